@@ -1,0 +1,142 @@
+#include "platform/app/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/render/Renderer.h"
+#include "platform/time/TimeSource.h"
+
+namespace platform {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(RuntimeOptions options, std::unique_ptr<VideoBackend> backend)
+    : options_(std::move(options)),
+      stage_(std::make_shared<Stage>(options_.width, options_.height)),
+      input_(*stage_),
+      backend_(backend ? std::move(backend) : std::make_unique<NullVideoBackend>()) {
+    if (options_.fakeClock) {
+        auto fake = std::make_unique<FakeClock>();
+        fake_ = fake.get();
+        clock_ = std::move(fake);
+    } else {
+        clock_ = std::make_unique<RealClock>();
+    }
+    TimeSource::install(clock_.get(), &scheduler_);
+    g_current = this;
+    stage_->setFrameRate(options_.frameRate);
+    stage_->setFullScreenRequestHandler([this](bool on) { backend_->setFullScreen(on); });
+    backend_->open(options_.width, options_.height, options_.title);
+    nextFrameAt_ = 1000.0 / stage_->frameRate();
+}
+
+Runtime::~Runtime() {
+    // Children may hold timers; take the tree down while the time source exists.
+    stage_->removeChildren();
+    if (g_current == this) g_current = nullptr;
+    TimeSource::install(nullptr, nullptr);
+}
+
+Runtime* Runtime::current() { return g_current; }
+
+void Runtime::guarded(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        if (errorHandler_) errorHandler_(e);
+        else std::fprintf(stderr, "uncaught error: %s\n", e.what());
+    }
+}
+
+void Runtime::tickFrame() {
+    ++frames_;
+    guarded([this] { stage_->tickFrame(); });
+    nextFrameAt_ += 1000.0 / stage_->frameRate();
+}
+
+bool Runtime::step(double until) {
+    double timerDue = scheduler_.nextDue();
+    // Timers due at the same time as a frame run first.
+    if (timerDue <= until && timerDue <= nextFrameAt_) {
+        if (fake_) fake_->set(timerDue);
+        guarded([&] { scheduler_.runNext(clock_->nowMs()); });
+        return true;
+    }
+    if (nextFrameAt_ <= until) {
+        if (fake_) fake_->set(nextFrameAt_);
+        tickFrame();
+        return true;
+    }
+    return false;
+}
+
+void Runtime::advance(double ms) {
+    if (fake_) {
+        double until = fake_->nowMs() + ms;
+        while (!quitting_ && step(until)) {
+        }
+        fake_->set(until);
+        return;
+    }
+    double until = clock_->nowMs() + ms;
+    while (!quitting_) {
+        backend_->pollEvents(*this);
+        double now = clock_->nowMs();
+        if (now >= until) break;
+        if (!step(now)) {
+            double next = std::min({scheduler_.nextDue(), nextFrameAt_, until});
+            double wait = std::max(0.0, next - clock_->nowMs());
+            std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(std::min(wait, 5.0) * 1000)));
+        }
+    }
+}
+
+void Runtime::runFrames(int n) {
+    std::uint64_t target = frames_ + static_cast<std::uint64_t>(std::max(0, n));
+    while (!quitting_ && frames_ < target) {
+        double until = fake_ ? nextFrameAt_ : clock_->nowMs();
+        if (fake_) {
+            step(until);
+        } else {
+            advance(std::max(1.0, nextFrameAt_ - clock_->nowMs()));
+        }
+    }
+}
+
+const BitmapData& Runtime::renderFrame() {
+    if (!frame_ || frame_->width() != stage_->stageWidth() || frame_->height() != stage_->stageHeight())
+        frame_ = std::make_shared<BitmapData>(stage_->stageWidth(), stage_->stageHeight(), false, 0xFF000000u);
+    guarded([this] { Renderer::renderFrame(*stage_, *frame_); });
+    return *frame_;
+}
+
+int Runtime::run() {
+    // Real time: a late frame is not caught up frame by frame.
+    while (!quitting_) {
+        backend_->pollEvents(*this);
+        double now = clock_->nowMs();
+        if (nextFrameAt_ < now - 200) nextFrameAt_ = now;
+        std::uint64_t before = frames_;
+        while (!quitting_ && step(now)) {
+            if (frames_ != before) break;
+        }
+        if (frames_ != before) backend_->present(renderFrame());
+        double next = std::min(scheduler_.nextDue(), nextFrameAt_);
+        double wait = next - clock_->nowMs();
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(std::min(wait, 10.0) * 1000)));
+    }
+    return exitCode_;
+}
+
+void Runtime::quit(int code) {
+    quitting_ = true;
+    exitCode_ = code;
+}
+
+void Runtime::windowResized(int width, int height) { stage_->setSize(width, height); }
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// Owns the stage, the clock, the call queue and the window, and runs the one
+// loop: timers and delayed calls at their due times, frame ticks at the stage's
+// frame rate, a render after each frame when a window shows it.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/app/VideoBackend.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputRouter.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
+
+namespace platform {
+
+struct RuntimeOptions {
+    bool fakeClock = false;
+    int width = 1024;
+    int height = 768;
+    double frameRate = 25;
+    std::string title = "hopa";
+};
+
+class Runtime : public InputSink {
+public:
+    Runtime(RuntimeOptions options, std::unique_ptr<VideoBackend> backend);
+    ~Runtime() override;
+
+    /// The runtime alive now, or none.
+    static Runtime* current();
+
+    Stage& stage() override { return *stage_; }
+    std::shared_ptr<Stage> stagePtr() { return stage_; }
+    InputRouter& input() override { return input_; }
+    Clock& clock() { return *clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    VideoBackend& backend() { return *backend_; }
+    const RuntimeOptions& options() const { return options_; }
+
+    /// Runs everything due in the next `ms` milliseconds (fake clock: exactly; real clock: as time passes).
+    void advance(double ms);
+    /// Runs until `n` more frame ticks have happened.
+    void runFrames(int n);
+    std::uint64_t frameCount() const { return frames_; }
+
+    /// Draws the stage into the frame bitmap and answers it.
+    const BitmapData& renderFrame();
+
+    /// Real-time loop until `quit()`; answers the exit code.
+    int run();
+    void quit(int code = 0);
+    bool quitting() const { return quitting_; }
+
+    /// Errors thrown by handlers are caught at the loop and given here (default: stderr).
+    void setErrorHandler(std::function<void(const std::exception&)> h) { errorHandler_ = std::move(h); }
+
+    void quitRequested() override { quit(0); }
+    void windowResized(int width, int height) override;
+
+private:
+    /// Runs the next due timer or frame at or before `until`; answers whether one ran.
+    bool step(double until);
+    void tickFrame();
+    void guarded(const std::function<void()>& fn);
+
+    RuntimeOptions options_;
+    std::unique_ptr<Clock> clock_;
+    FakeClock* fake_ = nullptr;
+    Scheduler scheduler_;
+    std::shared_ptr<Stage> stage_;
+    InputRouter input_;
+    std::unique_ptr<VideoBackend> backend_;
+    std::shared_ptr<BitmapData> frame_;
+    double nextFrameAt_ = 0;
+    std::uint64_t frames_ = 0;
+    bool quitting_ = false;
+    int exitCode_ = 0;
+    std::function<void(const std::exception&)> errorHandler_;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// The seam between the runtime and the machine: a window that shows frames and
+// delivers input, or nothing at all (headless).
+
+#include <string>
+
+#include "platform/display/BitmapData.h"
+#include "platform/input/InputRouter.h"
+
+namespace platform {
+
+class InputSink {
+public:
+    virtual ~InputSink() = default;
+    virtual InputRouter& input() = 0;
+    virtual Stage& stage() = 0;
+    /// The user closed the window.
+    virtual void quitRequested() = 0;
+    /// The window's pixel size changed.
+    virtual void windowResized(int width, int height) = 0;
+};
+
+class VideoBackend {
+public:
+    virtual ~VideoBackend() = default;
+    virtual bool open(int width, int height, const std::string& title) = 0;
+    /// Shows a finished frame.
+    virtual void present(const BitmapData& frame) = 0;
+    /// Delivers pending input; never blocks.
+    virtual void pollEvents(InputSink& sink) = 0;
+    virtual void setFullScreen(bool on) = 0;
+    virtual bool headless() const = 0;
+};
+
+/// No window: frames are rendered only when asked for, input comes from scripts.
+class NullVideoBackend : public VideoBackend {
+public:
+    bool open(int, int, const std::string&) override { return true; }
+    void present(const BitmapData&) override {}
+    void pollEvents(InputSink&) override {}
+    void setFullScreen(bool) override {}
+    bool headless() const override { return true; }
+};
+
+}  // namespace platform

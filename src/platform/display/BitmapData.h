@@ -1,0 +1,65 @@
+#pragma once
+// Pixels: 32-bit ARGB, premultiplied, rows `stride` bytes apart (the layout
+// cairo draws from directly). Colours passed in and out are straight ARGB.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/display/Filters.h"
+#include "platform/display/Geometry.h"
+
+namespace platform {
+
+class DisplayObject;
+
+class BitmapData : public Object {
+public:
+    /// A bitmap filled with `fillArgb`; an opaque one keeps alpha 255 everywhere.
+    BitmapData(int width, int height, bool transparent = true, std::uint32_t fillArgb = 0xFFFFFFFF);
+    std::string className() const override { return "BitmapData"; }
+
+    /// Decodes PNG or JPEG bytes; none when they are not an image.
+    static std::shared_ptr<BitmapData> decode(const std::vector<unsigned char>& bytes);
+    static std::shared_ptr<BitmapData> decodeFile(const std::string& path);
+    /// Writes a PNG file; answers false on failure.
+    bool writePng(const std::string& path) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool transparent() const { return transparent_; }
+    Rectangle rect() const { return {0, 0, double(width_), double(height_)}; }
+
+    std::uint32_t getPixel32(int x, int y) const;  // straight ARGB; 0 outside
+    std::uint32_t getPixel(int x, int y) const;    // RGB
+    void setPixel32(int x, int y, std::uint32_t argb);
+    void fillRect(const Rectangle& r, std::uint32_t argb);
+    void copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point dest);
+    /// Draws a node subtree (its own coordinates mapped by `m`), clipped to `clip` when given.
+    void draw(const DisplayObject& source, const Matrix& m = {}, const ColorTransform* ct = nullptr,
+              BlendMode blend = BlendMode::Normal, const Rectangle* clip = nullptr, bool smoothing = false);
+    void draw(const BitmapData& source, const Matrix& m = {}, const ColorTransform* ct = nullptr,
+              BlendMode blend = BlendMode::Normal, const Rectangle* clip = nullptr, bool smoothing = false);
+    /// Filters `sourceRect` of `source` into this bitmap at `dest`; source may be this bitmap.
+    void applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point dest, const Filter& filter);
+    void applyColorTransform(const Rectangle& r, const ColorTransform& ct);
+    /// Whether the pixel at `p` (relative to `topLeft`) has an alpha above `alphaThreshold`.
+    bool hitTest(Point topLeft, unsigned alphaThreshold, Point p) const;
+    std::shared_ptr<BitmapData> clone() const;
+    /// Frees the pixels; the bitmap then draws nothing and reads as empty.
+    void dispose();
+    bool disposed() const { return pixels_.empty() && width_ == 0; }
+
+    std::uint32_t* data() { return pixels_.data(); }
+    const std::uint32_t* data() const { return pixels_.data(); }
+    int stride() const { return width_ * 4; }
+
+private:
+    int width_, height_;
+    bool transparent_;
+    std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace platform

@@ -1,0 +1,190 @@
+#include "platform/display/DisplayObject.h"
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+
+namespace platform {
+
+namespace {
+std::uint64_t g_nextSerial = 1;
+// Nodes that listen to the frame events, by creation order.
+std::map<std::uint64_t, DisplayObject*>& frameListeners() {
+    static std::map<std::uint64_t, DisplayObject*> m;
+    return m;
+}
+bool isFrameEvent(const std::string& type) { return type == Event::ENTER_FRAME || type == Event::EXIT_FRAME; }
+}  // namespace
+
+DisplayObject::DisplayObject() : serial_(g_nextSerial++) {}
+
+DisplayObject::~DisplayObject() {
+    frameListeners().erase(serial_);
+    if (mask_) mask_->maskedCount_--;
+}
+
+Stage* DisplayObject::stage() const {
+    const DisplayObject* n = this;
+    while (n->parent_) n = n->parent_;
+    return const_cast<Stage*>(dynamic_cast<const Stage*>(n));
+}
+
+DisplayObject* DisplayObject::root() const {
+    DisplayObject* n = const_cast<DisplayObject*>(this);
+    while (n->parent_) n = n->parent_;
+    return n;
+}
+
+void DisplayObject::setRotation(double deg) {
+    double r = std::fmod(deg, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    rotation_ = r;
+    scripted_ = true;
+}
+
+double DisplayObject::width() const { return getBounds(parent_).width; }
+double DisplayObject::height() const { return getBounds(parent_).height; }
+
+void DisplayObject::setWidth(double w) {
+    Rectangle local = getBounds(this);
+    if (local.width <= 0) return;
+    double cur = width();
+    if (cur <= 0) {
+        setScaleX(w / local.width);
+    } else {
+        setScaleX(scaleX_ * w / cur);
+    }
+}
+
+void DisplayObject::setHeight(double h) {
+    Rectangle local = getBounds(this);
+    if (local.height <= 0) return;
+    double cur = height();
+    if (cur <= 0) {
+        setScaleY(h / local.height);
+    } else {
+        setScaleY(scaleY_ * h / cur);
+    }
+}
+
+Matrix DisplayObject::matrix() const { return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_); }
+
+void DisplayObject::setMatrix(const Matrix& m) {
+    x_ = m.tx;
+    y_ = m.ty;
+    scaleX_ = std::sqrt(m.a * m.a + m.b * m.b);
+    scaleY_ = std::sqrt(m.c * m.c + m.d * m.d);
+    if (m.determinant() < 0) scaleY_ = -scaleY_;
+    rotation_ = std::atan2(m.b, m.a) * 180.0 / M_PI;
+    scripted_ = true;
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+    Matrix m = matrix();
+    for (const DisplayObject* p = parent_; p; p = p->parent_) m = m.then(p->matrix());
+    return m;
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
+    if (mask_) mask_->maskedCount_--;
+    mask_ = std::move(m);
+    if (mask_) mask_->maskedCount_++;
+}
+
+namespace {
+// Bounds of a subtree in its own root's coordinates, through `toTarget`.
+Rectangle subtreeBounds(const DisplayObject& node, const Matrix& toTarget) {
+    Rectangle r = toTarget.applyBounds(node.contentBounds());
+    if (node.isContainer()) {
+        const auto& c = static_cast<const DisplayObjectContainer&>(node);
+        for (const auto& child : c.children()) {
+            if (child->isMask()) continue;
+            r = r.united(subtreeBounds(*child, child->matrix().then(toTarget)));
+        }
+    }
+    return r;
+}
+}  // namespace
+
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    Matrix toTarget;  // identity: own space
+    if (targetSpace && targetSpace != this) {
+        toTarget = concatenatedMatrix().then(targetSpace->concatenatedMatrix().inverted());
+    }
+    return subtreeBounds(*this, toTarget);
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+
+namespace {
+bool shapeHit(const DisplayObject& node, Point global) {
+    if (!node.visible() && node.parent()) return false;
+    Point local = node.globalToLocal(global);
+    if (node.hitTestContent(local)) return true;
+    if (node.isContainer()) {
+        for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
+            if (!child->visible() || child->isMask()) continue;
+            if (shapeHit(*child, global)) return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
+    if (!shapeFlag) {
+        Rectangle b = getBounds(root());
+        return b.contains(stageX, stageY);
+    }
+    if (mask_ && !shapeHit(*mask_, {stageX, stageY})) return false;
+    return shapeHit(*this, {stageX, stageY});
+}
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+    return getBounds(root()).intersects(other.getBounds(other.root()));
+}
+
+Value DisplayObject::prop(const std::string& key) const { return props_ ? props_->get(key) : Value(); }
+void DisplayObject::setProp(const std::string& key, Value v) {
+    if (!props_) props_ = std::make_shared<Value::Record>();
+    props_->set(key, std::move(v));
+}
+bool DisplayObject::hasProp(const std::string& key) const { return props_ && props_->has(key); }
+void DisplayObject::removeProp(const std::string& key) {
+    if (props_) props_->remove(key);
+}
+
+void DisplayObject::applyTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha) {
+    x_ = x, y_ = y, scaleX_ = sx, scaleY_ = sy, rotation_ = rot, alpha_ = alpha;
+}
+
+EventDispatcher* DisplayObject::propagationParent() const { return parent_; }
+
+void DisplayObject::listenersChanged(const std::string& type, bool) {
+    if (!isFrameEvent(type)) return;
+    if (hasEventListener(Event::ENTER_FRAME) || hasEventListener(Event::EXIT_FRAME))
+        frameListeners()[serial_] = this;
+    else
+        frameListeners().erase(serial_);
+}
+
+void DisplayObject::broadcastFrameEvent(const std::string& type) {
+    std::vector<std::uint64_t> serials;
+    serials.reserve(frameListeners().size());
+    for (const auto& [serial, node] : frameListeners()) serials.push_back(serial);
+    for (auto serial : serials) {
+        auto it = frameListeners().find(serial);
+        if (it == frameListeners().end()) continue;  // gone meanwhile
+        DisplayObject* node = it->second;
+        if (!node->hasEventListener(type)) continue;
+        Event e(type);
+        node->dispatchEvent(e);
+    }
+}
+
+}  // namespace platform

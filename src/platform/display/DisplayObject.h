@@ -1,0 +1,157 @@
+#pragma once
+// Base of every node of the display tree: transform, visibility, opacity,
+// mask, filters, bounds and hit tests, free properties, and event propagation
+// through the parent chain.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/Value.h"
+#include "platform/display/Filters.h"
+#include "platform/display/Geometry.h"
+#include "platform/events/EventDispatcher.h"
+
+typedef struct _cairo cairo_t;
+
+namespace platform {
+
+class DisplayObjectContainer;
+class Stage;
+
+class DisplayObject : public EventDispatcher {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+    std::string className() const override { return "DisplayObject"; }
+
+    /// Creates a node owned by a shared pointer (nodes are always shared-owned).
+    template <class T, class... Args>
+    static std::shared_ptr<T> create(Args&&... args) {
+        return std::make_shared<T>(std::forward<Args>(args)...);
+    }
+    std::shared_ptr<DisplayObject> self() { return std::static_pointer_cast<DisplayObject>(shared_from_this()); }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    /// Creation order; stable across runs of the same script.
+    std::uint64_t serial() const { return serial_; }
+
+    DisplayObjectContainer* parent() const { return parent_; }
+    /// The stage when this node is on it, otherwise none.
+    Stage* stage() const;
+    /// The top-most ancestor (this node when it has no parent).
+    DisplayObject* root() const;
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    double rotation() const { return rotation_; }
+    double alpha() const { return alpha_; }
+    bool visible() const { return visible_; }
+    void setX(double v) { x_ = v, scripted_ = true; }
+    void setY(double v) { y_ = v, scripted_ = true; }
+    void setPosition(double x, double y) { x_ = x, y_ = y, scripted_ = true; }
+    void setScaleX(double v) { scaleX_ = v, scripted_ = true; }
+    void setScaleY(double v) { scaleY_ = v, scripted_ = true; }
+    void setScale(double v) { scaleX_ = scaleY_ = v, scripted_ = true; }
+    /// Degrees, clockwise; kept within (−180, 180].
+    void setRotation(double deg);
+    void setAlpha(double v) { alpha_ = v; }
+    void setVisible(bool v) { visible_ = v; }
+
+    /// Size of the bounds in the parent's space; setting scales the node.
+    double width() const;
+    double height() const;
+    void setWidth(double w);
+    void setHeight(double h);
+
+    /// Local → parent transform.
+    Matrix matrix() const;
+    void setMatrix(const Matrix& m);
+    /// Local → stage (or top-most ancestor) transform.
+    Matrix concatenatedMatrix() const;
+    const ColorTransform& colorTransform() const { return colorTransform_; }
+    void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct; }
+
+    /// The node whose alpha shapes this one; a mask is not drawn itself.
+    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    void setMask(std::shared_ptr<DisplayObject> m);
+    bool isMask() const { return maskedCount_ > 0; }
+
+    const FilterList& filters() const { return filters_; }
+    void setFilters(FilterList f) { filters_ = std::move(f); }
+    BlendMode blendMode() const { return blendMode_; }
+    void setBlendMode(BlendMode m) { blendMode_ = m; }
+
+    /// Bounds of this subtree in the coordinates of `targetSpace` (own space when null).
+    Rectangle getBounds(const DisplayObject* targetSpace) const;
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+
+    /// Whether a stage point lies on the node: within its bounds, or with
+    /// `shapeFlag` on its drawn geometry (fills, bitmap and text boxes).
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+    /// Whether the two nodes' stage bounds overlap.
+    bool hitTestObject(const DisplayObject& other) const;
+    /// Whether the drawn pixel of this subtree at a stage point has an alpha above `threshold` (0–255).
+    bool hitTestPixel(double stageX, double stageY, unsigned threshold = 0) const;
+
+    /// Free properties that code and data attach to a node.
+    Value prop(const std::string& key) const;
+    void setProp(const std::string& key, Value v);
+    bool hasProp(const std::string& key) const;
+    void removeProp(const std::string& key);
+
+    /// Whether code has set the transform, so the timeline no longer moves it.
+    bool scriptTransformed() const { return scripted_; }
+    /// Used by timelines: sets the transform without claiming it for code.
+    void applyTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha);
+
+    // Hooks for the renderer and hit tests.
+    /// Bounds of the node's own drawing (not its children), local coordinates.
+    virtual Rectangle contentBounds() const { return {}; }
+    /// Whether a local point lies on the node's own drawing.
+    virtual bool hitTestContent(Point local) const { (void)local; return false; }
+    /// Draws the node's own content; the context already carries its transform.
+    virtual void drawContent(cairo_t* cr) const { (void)cr; }
+    virtual bool isContainer() const { return false; }
+    virtual bool isInteractive() const { return false; }
+
+    /// Dispatches ENTER_FRAME to every node that listens to it, in creation order.
+    static void broadcastFrameEvent(const std::string& type);
+
+protected:
+    EventDispatcher* propagationParent() const override;
+    void listenersChanged(const std::string& type, bool hasAny) override;
+
+private:
+    friend class DisplayObjectContainer;
+    std::string name_;
+    std::uint64_t serial_;
+    DisplayObjectContainer* parent_ = nullptr;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool scripted_ = false;
+    ColorTransform colorTransform_;
+    std::shared_ptr<DisplayObject> mask_;
+    int maskedCount_ = 0;
+    FilterList filters_;
+    BlendMode blendMode_ = BlendMode::Normal;
+    std::shared_ptr<Value::Record> props_;
+};
+
+/// A node that can receive pointer events.
+class InteractiveObject : public DisplayObject {
+public:
+    std::string className() const override { return "InteractiveObject"; }
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    bool isInteractive() const override { return true; }
+
+private:
+    bool mouseEnabled_ = true;
+};
+
+}  // namespace platform

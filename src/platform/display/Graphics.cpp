@@ -1,0 +1,268 @@
+#include "platform/display/Graphics.h"
+
+#include <cairo.h>
+
+#include <cmath>
+
+#include "platform/display/BitmapData.h"
+
+namespace platform {
+
+namespace {
+void setRgba(cairo_t* cr, std::uint32_t rgb, double alpha) {
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+}
+
+void ellipsePath(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2, y + h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double ew, double eh) {
+    double rx = std::min(ew / 2, w / 2), ry = std::min(eh / 2, h / 2);
+    if (rx <= 0 || ry <= 0) {
+        cairo_rectangle(cr, x, y, w, h);
+        return;
+    }
+    cairo_new_sub_path(cr);
+    auto corner = [&](double cx, double cy, double a0) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, a0, a0 + M_PI / 2);
+        cairo_restore(cr);
+    };
+    corner(x + w - rx, y + ry, -M_PI / 2);
+    corner(x + w - rx, y + h - ry, 0);
+    corner(x + rx, y + h - ry, M_PI / 2);
+    corner(x + rx, y + ry, M_PI);
+    cairo_close_path(cr);
+}
+
+struct Style {
+    bool fill = false;
+    std::uint32_t fillColor = 0;
+    double fillAlpha = 1;
+    std::shared_ptr<BitmapData> bitmap;
+    Matrix bitmapMatrix;
+    bool repeat = true, smooth = false;
+    double lineWidth = -1;
+    std::uint32_t lineColor = 0;
+    double lineAlpha = 1;
+};
+
+// Replays the commands; `paint` fills and strokes each finished path.
+template <class Paint>
+void replay(cairo_t* cr, const std::vector<Graphics::Command>& commands, Paint paint) {
+    using Op = Graphics::Command::Op;
+    Style style;
+    bool hasPath = false;
+    auto flush = [&] {
+        if (hasPath) paint(style);
+        cairo_new_path(cr);
+        hasPath = false;
+    };
+    for (const auto& c : commands) {
+        switch (c.op) {
+            case Op::BeginFill:
+                flush();
+                style.fill = true, style.fillColor = c.color, style.fillAlpha = c.alpha, style.bitmap.reset();
+                break;
+            case Op::BeginBitmapFill:
+                flush();
+                style.fill = true, style.bitmap = c.bitmap, style.bitmapMatrix = c.matrix;
+                style.repeat = c.repeat, style.smooth = c.smooth;
+                break;
+            case Op::EndFill:
+                flush();
+                style.fill = false, style.bitmap.reset();
+                break;
+            case Op::LineStyle:
+                // A line style change ends the current path when nothing is being filled.
+                if (!style.fill) flush();
+                style.lineWidth = c.v[0], style.lineColor = c.color, style.lineAlpha = c.alpha;
+                break;
+            case Op::MoveTo: cairo_move_to(cr, c.v[0], c.v[1]), hasPath = true; break;
+            case Op::LineTo:
+                if (!cairo_has_current_point(cr)) cairo_move_to(cr, 0, 0);
+                cairo_line_to(cr, c.v[0], c.v[1]), hasPath = true;
+                break;
+            case Op::CurveTo: {
+                if (!cairo_has_current_point(cr)) cairo_move_to(cr, 0, 0);
+                double x0, y0;
+                cairo_get_current_point(cr, &x0, &y0);
+                double cx = c.v[0], cy = c.v[1], x = c.v[2], y = c.v[3];
+                cairo_curve_to(cr, x0 + 2.0 / 3 * (cx - x0), y0 + 2.0 / 3 * (cy - y0), x + 2.0 / 3 * (cx - x),
+                               y + 2.0 / 3 * (cy - y), x, y);
+                hasPath = true;
+                break;
+            }
+            case Op::Rect:
+                cairo_new_sub_path(cr);
+                cairo_rectangle(cr, c.v[0], c.v[1], c.v[2], c.v[3]), hasPath = true;
+                break;
+            case Op::RoundRect: roundRectPath(cr, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]), hasPath = true; break;
+            case Op::Ellipse: ellipsePath(cr, c.v[0], c.v[1], c.v[2], c.v[3]), hasPath = true; break;
+        }
+    }
+    flush();
+}
+
+cairo_surface_t* bitmapSurface(const BitmapData& b) {
+    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(b.data())),
+                                               CAIRO_FORMAT_ARGB32, b.width(), b.height(), b.stride());
+}
+}  // namespace
+
+void Graphics::clear() { commands_.clear(); }
+
+void Graphics::beginFill(std::uint32_t rgb, double alpha) {
+    Command c{Command::Op::BeginFill};
+    c.color = rgb & 0xFFFFFF;
+    c.alpha = alpha;
+    commands_.push_back(c);
+}
+
+void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& m, bool repeat, bool smooth) {
+    Command c{Command::Op::BeginBitmapFill};
+    c.bitmap = std::move(bitmap), c.matrix = m, c.repeat = repeat, c.smooth = smooth;
+    commands_.push_back(c);
+}
+
+void Graphics::endFill() { commands_.push_back(Command{Command::Op::EndFill}); }
+
+void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha) {
+    Command c{Command::Op::LineStyle};
+    c.v[0] = thickness, c.color = rgb & 0xFFFFFF, c.alpha = alpha;
+    commands_.push_back(c);
+}
+
+void Graphics::moveTo(double x, double y) {
+    Command c{Command::Op::MoveTo};
+    c.v[0] = x, c.v[1] = y;
+    commands_.push_back(c);
+}
+
+void Graphics::lineTo(double x, double y) {
+    Command c{Command::Op::LineTo};
+    c.v[0] = x, c.v[1] = y;
+    commands_.push_back(c);
+}
+
+void Graphics::curveTo(double cx, double cy, double x, double y) {
+    Command c{Command::Op::CurveTo};
+    c.v[0] = cx, c.v[1] = cy, c.v[2] = x, c.v[3] = y;
+    commands_.push_back(c);
+}
+
+void Graphics::drawRect(double x, double y, double w, double h) {
+    Command c{Command::Op::Rect};
+    c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h;
+    commands_.push_back(c);
+}
+
+void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
+    Command c{Command::Op::RoundRect};
+    c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h, c.v[4] = ew, c.v[5] = eh < 0 ? ew : eh;
+    commands_.push_back(c);
+}
+
+void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y - r, 2 * r, 2 * r); }
+
+void Graphics::drawEllipse(double x, double y, double w, double h) {
+    Command c{Command::Op::Ellipse};
+    c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h;
+    commands_.push_back(c);
+}
+
+namespace {
+// A scratch context for geometry queries (no pixels).
+cairo_t* geometryContext() {
+    static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    static cairo_t* cr = cairo_create(surface);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    return cr;
+}
+}  // namespace
+
+Rectangle Graphics::bounds() const {
+    if (commands_.empty()) return {};
+    cairo_t* cr = geometryContext();
+    Rectangle out;
+    replay(cr, commands_, [&](const Style& s) {
+        double x1, y1, x2, y2;
+        if (s.lineWidth >= 0) {
+            cairo_set_line_width(cr, std::max(1.0, s.lineWidth));
+            cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+        } else {
+            cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+        }
+        out = out.united({x1, y1, x2 - x1, y2 - y1});
+    });
+    return out;
+}
+
+bool Graphics::containsPoint(Point p) const {
+    if (commands_.empty()) return false;
+    cairo_t* cr = geometryContext();
+    bool hit = false;
+    replay(cr, commands_, [&](const Style& s) {
+        if (hit) return;
+        if (s.fill && cairo_in_fill(cr, p.x, p.y)) hit = true;
+        else if (s.lineWidth >= 0) {
+            cairo_set_line_width(cr, std::max(1.0, s.lineWidth));
+            if (cairo_in_stroke(cr, p.x, p.y)) hit = true;
+        }
+    });
+    return hit;
+}
+
+void Graphics::draw(cairo_t* cr) const {
+    if (commands_.empty()) return;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    replay(cr, commands_, [&](const Style& s) {
+        if (s.fill) {
+            if (s.bitmap && !s.bitmap->disposed()) {
+                cairo_surface_t* surf = bitmapSurface(*s.bitmap);
+                cairo_pattern_t* pat = cairo_pattern_create_for_surface(surf);
+                cairo_matrix_t m;
+                Matrix inv = s.bitmapMatrix.inverted();
+                cairo_matrix_init(&m, inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty);
+                cairo_pattern_set_matrix(pat, &m);
+                cairo_pattern_set_extend(pat, s.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+                cairo_pattern_set_filter(pat, s.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+                cairo_set_source(cr, pat);
+                cairo_fill_preserve(cr);
+                cairo_pattern_destroy(pat);
+                cairo_surface_destroy(surf);
+            } else {
+                setRgba(cr, s.fillColor, s.fillAlpha);
+                cairo_fill_preserve(cr);
+            }
+        }
+        if (s.lineWidth >= 0) {
+            // Thickness 0 is a hairline of one device pixel.
+            if (s.lineWidth == 0) {
+                double ux = 1, uy = 1;
+                cairo_device_to_user_distance(cr, &ux, &uy);
+                cairo_set_line_width(cr, std::max(std::abs(ux), std::abs(uy)));
+            } else {
+                cairo_set_line_width(cr, s.lineWidth);
+            }
+            setRgba(cr, s.lineColor, s.lineAlpha);
+            cairo_stroke_preserve(cr);
+        }
+    });
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace platform

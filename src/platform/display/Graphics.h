@@ -1,0 +1,57 @@
+#pragma once
+// Vector drawing commands of a shape or sprite, replayed by the renderer.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Geometry.h"
+
+typedef struct _cairo cairo_t;
+
+namespace platform {
+
+class BitmapData;
+
+class Graphics {
+public:
+    void clear();
+    /// RGB colour and opacity of the fill of the following shapes.
+    void beginFill(std::uint32_t rgb, double alpha = 1);
+    void beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& m = {}, bool repeat = true,
+                         bool smooth = false);
+    void endFill();
+    /// Thickness 0 is a hairline; a negative thickness (the default) draws no line.
+    void lineStyle(double thickness = -1, std::uint32_t rgb = 0, double alpha = 1);
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+    void curveTo(double cx, double cy, double x, double y);
+    void drawRect(double x, double y, double w, double h);
+    void drawRoundRect(double x, double y, double w, double h, double ellipseW, double ellipseH = -1);
+    void drawCircle(double x, double y, double r);
+    void drawEllipse(double x, double y, double w, double h);
+
+    bool empty() const { return commands_.empty(); }
+    /// Bounds of everything drawn, lines included.
+    Rectangle bounds() const;
+    /// Whether a point lies inside a filled area.
+    bool containsPoint(Point p) const;
+    void draw(cairo_t* cr) const;
+
+    struct Command {
+        enum class Op { BeginFill, BeginBitmapFill, EndFill, LineStyle, MoveTo, LineTo, CurveTo, Rect, RoundRect, Ellipse };
+        Op op;
+        double v[6] = {0, 0, 0, 0, 0, 0};
+        std::uint32_t color = 0;
+        double alpha = 1;
+        std::shared_ptr<BitmapData> bitmap;
+        Matrix matrix;
+        bool repeat = true, smooth = false;
+    };
+    const std::vector<Command>& commands() const { return commands_; }
+
+private:
+    std::vector<Command> commands_;
+};
+
+}  // namespace platform

@@ -1,0 +1,242 @@
+#include "platform/display/MovieClip.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+std::map<std::uint64_t, MovieClip*>& liveClips() {
+    static std::map<std::uint64_t, MovieClip*> m;
+    return m;
+}
+std::function<void(MovieClip&, const std::string&)>& frameSoundHook() {
+    static std::function<void(MovieClip&, const std::string&)> hook;
+    return hook;
+}
+std::shared_ptr<const TimelineData> emptyTimeline() {
+    static auto t = std::make_shared<const TimelineData>();
+    return t;
+}
+
+bool isNumber(const std::string& s) {
+    if (s.empty()) return false;
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Transform of a placement on a frame, from its keys.
+const TimelineKey* keyAt(const TimelinePlacement& p, int frame, TimelineKey& scratch) {
+    const TimelineKey* cur = nullptr;
+    const TimelineKey* next = nullptr;
+    for (const auto& k : p.keys) {
+        if (k.frame <= frame) cur = &k;
+        else {
+            next = &k;
+            break;
+        }
+    }
+    if (!cur) return p.keys.empty() ? nullptr : &p.keys.front();
+    if (!cur->tween || !next || next->frame == cur->frame) return cur;
+    double t = double(frame - cur->frame) / double(next->frame - cur->frame);
+    auto lerp = [t](double a, double b) { return a + (b - a) * t; };
+    scratch = *cur;
+    scratch.x = lerp(cur->x, next->x);
+    scratch.y = lerp(cur->y, next->y);
+    scratch.scaleX = lerp(cur->scaleX, next->scaleX);
+    scratch.scaleY = lerp(cur->scaleY, next->scaleY);
+    scratch.rotation = lerp(cur->rotation, next->rotation);
+    scratch.alpha = lerp(cur->alpha, next->alpha);
+    return &scratch;
+}
+}  // namespace
+
+MovieClip::MovieClip() : MovieClip(emptyTimeline()) {}
+
+MovieClip::MovieClip(std::shared_ptr<const TimelineData> timeline)
+    : timeline_(timeline ? std::move(timeline) : emptyTimeline()) {
+    liveClips()[serial()] = this;
+    buildFrame();
+    // The first frame's actions run at construction (a "stop" there keeps the clip still).
+    runFrameActions();
+}
+
+MovieClip::~MovieClip() { liveClips().erase(serial()); }
+
+std::string MovieClip::currentLabel() const {
+    std::string found;
+    for (const auto& l : timeline_->labels) {
+        if (l.frame <= frame_) found = l.name;
+        else break;
+    }
+    return found;
+}
+
+std::string MovieClip::currentFrameLabel() const {
+    for (const auto& l : timeline_->labels)
+        if (l.frame == frame_) return l.name;
+    return "";
+}
+
+void MovieClip::play() { playing_ = true; }
+void MovieClip::stop() { playing_ = false; }
+
+int MovieClip::resolveFrame(const std::string& label) const {
+    if (isNumber(label)) return std::atoi(label.c_str());
+    int f = timeline_->frameOfLabel(label);
+    if (f == 0) throw std::invalid_argument("Frame label " + label + " not found in scene " + name() + ".");
+    return f;
+}
+
+void MovieClip::gotoAndPlay(int frame) { goTo(frame, true); }
+void MovieClip::gotoAndPlay(const std::string& label) { goTo(resolveFrame(label), true); }
+void MovieClip::gotoAndPlay(const Value& v) {
+    if (v.isNumber()) gotoAndPlay(v.asInt());
+    else gotoAndPlay(v.asString());
+}
+void MovieClip::gotoAndStop(int frame) { goTo(frame, false); }
+void MovieClip::gotoAndStop(const std::string& label) { goTo(resolveFrame(label), false); }
+void MovieClip::gotoAndStop(const Value& v) {
+    if (v.isNumber()) gotoAndStop(v.asInt());
+    else gotoAndStop(v.asString());
+}
+
+void MovieClip::nextFrame() { goTo(std::min(frame_ + 1, totalFrames()), false); }
+void MovieClip::prevFrame() { goTo(std::max(frame_ - 1, 1), false); }
+
+void MovieClip::goTo(int frame, bool play) {
+    frame = std::clamp(frame, 1, totalFrames());
+    // Through the virtual play/stop so subclasses keep their own playback state.
+    if (play) this->play();
+    else this->stop();
+    if (frame == frame_) return;
+    frame_ = frame;
+    buildFrame();
+    runFrameActions();
+}
+
+void MovieClip::addFrameScript(int frame, std::function<void()> script) {
+    if (script) scripts_[frame] = std::move(script);
+    else scripts_.erase(frame);
+}
+
+void MovieClip::setFrameCall(const std::string& name, std::function<void()> fn) {
+    if (fn) calls_[name] = std::move(fn);
+    else calls_.erase(name);
+}
+
+void MovieClip::setFrameSoundHook(std::function<void(MovieClip&, const std::string&)> hook) {
+    frameSoundHook() = std::move(hook);
+}
+
+void MovieClip::buildFrame() {
+    const auto& placements = timeline_->placements;
+    for (size_t i = 0; i < placements.size(); ++i) {
+        const TimelinePlacement& p = placements[i];
+        bool wanted = p.firstFrame <= frame_ && frame_ <= p.lastFrame;
+        auto it = placed_.find(i);
+        if (!wanted) {
+            if (it != placed_.end()) {
+                if (it->second->parent() == this) removeChild(it->second.get());
+                placed_.erase(it);
+            }
+            continue;
+        }
+        std::shared_ptr<DisplayObject> child;
+        if (it != placed_.end()) {
+            child = it->second;
+        } else {
+            if (!p.factory) continue;
+            child = p.factory();
+            if (!child) continue;
+            child->setName(p.name);
+            // Stack by depth among the timeline's own children.
+            int index = -1;
+            int lastLower = -1;
+            for (const auto& [j, other] : placed_) {
+                int at = getChildIndex(other.get());
+                if (at < 0) continue;
+                if (placements[j].depth > p.depth) index = index < 0 ? at : std::min(index, at);
+                else lastLower = std::max(lastLower, at);
+            }
+            if (index < 0) index = lastLower >= 0 ? lastLower + 1 : numChildren();
+            placed_[i] = child;
+            TimelineKey scratch;
+            if (const TimelineKey* k = keyAt(p, frame_, scratch))
+                child->applyTimelineTransform(k->x, k->y, k->scaleX, k->scaleY, k->rotation, k->alpha);
+            addChildAt(child, index);
+            continue;
+        }
+        if (!child->scriptTransformed()) {
+            TimelineKey scratch;
+            if (const TimelineKey* k = keyAt(p, frame_, scratch))
+                child->applyTimelineTransform(k->x, k->y, k->scaleX, k->scaleY, k->rotation, k->alpha);
+        }
+    }
+}
+
+void MovieClip::runFrameActions() {
+    int frame = frame_;
+    auto sound = timeline_->sounds.find(frame);
+    if (sound != timeline_->sounds.end() && frameSoundHook()) frameSoundHook()(*this, sound->second);
+    std::weak_ptr<const void> alive = lifetime().watch();
+    auto actions = timeline_->actions.find(frame);
+    if (actions != timeline_->actions.end()) {
+        for (const FrameAction& a : actions->second) {
+            switch (a.kind) {
+                case FrameAction::Kind::Stop: stop(); break;
+                case FrameAction::Kind::Play: play(); break;
+                case FrameAction::Kind::Call: {
+                    auto c = calls_.find(a.argument);
+                    if (c != calls_.end()) {
+                        auto fn = c->second;
+                        fn();
+                    }
+                    break;
+                }
+                case FrameAction::Kind::GotoAndPlay:
+                case FrameAction::Kind::GotoAndStop: {
+                    // Guard against timelines that jump to each other forever.
+                    if (actionDepth_ > 8) break;
+                    ++actionDepth_;
+                    if (a.kind == FrameAction::Kind::GotoAndPlay) gotoAndPlay(a.argument);
+                    else gotoAndStop(a.argument);
+                    --actionDepth_;
+                    return;
+                }
+            }
+            if (alive.expired() || frame_ != frame) return;
+        }
+    }
+    auto script = scripts_.find(frame);
+    if (script != scripts_.end()) {
+        auto fn = script->second;
+        fn();
+    }
+}
+
+std::vector<std::weak_ptr<MovieClip>> MovieClip::advanceAll() {
+    std::vector<std::uint64_t> serials;
+    serials.reserve(liveClips().size());
+    for (const auto& [serial, clip] : liveClips())
+        if (clip->playing_ && clip->totalFrames() > 1) serials.push_back(serial);
+    std::vector<std::weak_ptr<MovieClip>> entered;
+    for (auto serial : serials) {
+        auto it = liveClips().find(serial);
+        if (it == liveClips().end()) continue;
+        MovieClip* clip = it->second;
+        if (!clip->playing_) continue;
+        clip->frame_ = clip->frame_ >= clip->totalFrames() ? 1 : clip->frame_ + 1;
+        clip->buildFrame();
+        auto weak = std::weak_ptr<MovieClip>(std::static_pointer_cast<MovieClip>(clip->weak_from_this().lock()));
+        entered.push_back(weak);
+    }
+    return entered;
+}
+
+void MovieClip::runEnteredFrameActions(const std::vector<std::weak_ptr<MovieClip>>& entered) {
+    for (const auto& w : entered)
+        if (auto clip = w.lock()) clip->runFrameActions();
+}
+
+}  // namespace platform

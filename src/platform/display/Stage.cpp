@@ -1,0 +1,70 @@
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+
+#include "platform/display/MovieClip.h"
+#include "platform/events/InputEvents.h"
+
+namespace platform {
+
+Stage::Stage(int width, int height) : width_(width), height_(height) { setName("stage"); }
+
+void Stage::setSize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    Event e(Event::RESIZE);
+    dispatchEvent(e);
+}
+
+void Stage::setFrameRate(double fps) { frameRate_ = std::clamp(fps, 1.0, 200.0); }
+
+InteractiveObject* Stage::focus() const {
+    auto f = focus_.lock();
+    if (f && f->stage() == this) return static_cast<InteractiveObject*>(f.get());
+    return nullptr;
+}
+
+void Stage::setFocus(InteractiveObject* node) {
+    auto old = focus_.lock();
+    if (old.get() == node) return;
+    if (old) {
+        FocusEvent out(FocusEvent::FOCUS_OUT);
+        out.relatedObject = node;
+        old->dispatchEvent(out);
+    }
+    focus_ = node ? node->self() : std::shared_ptr<DisplayObject>();
+    if (node) {
+        FocusEvent in(FocusEvent::FOCUS_IN);
+        in.relatedObject = old.get();
+        node->dispatchEvent(in);
+    }
+}
+
+void Stage::setFullScreen(bool on) {
+    if (fullScreenRequest_) fullScreenRequest_(on);
+    else applyFullScreen(on);
+}
+
+void Stage::applyFullScreen(bool on) {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    Event e(Event::FULLSCREEN);
+    dispatchEvent(e);
+}
+
+void Stage::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    Event e(active ? Event::ACTIVATE : Event::DEACTIVATE);
+    dispatchEvent(e);
+}
+
+void Stage::tickFrame() {
+    auto entered = MovieClip::advanceAll();
+    DisplayObject::broadcastFrameEvent(Event::ENTER_FRAME);
+    MovieClip::runEnteredFrameActions(entered);
+    DisplayObject::broadcastFrameEvent(Event::EXIT_FRAME);
+}
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#include "platform/display/MovieClip.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/display/Stage.h"
+#include "support/FakeTime.h"
+
+using namespace platform;
+
+namespace {
+// A 10-frame clip: labels "up" 1, "over" 4, "down" 7; a stop on frame 6 (end of "over");
+// a child "kept" on frames 1–10 and a child "blink" on frames 3–4 only.
+std::shared_ptr<const TimelineData> buttonTimeline() {
+    auto t = std::make_shared<TimelineData>();
+    t->totalFrames = 10;
+    t->labels = {{"down", 7}, {"up", 1}, {"over", 4}};
+    TimelinePlacement kept;
+    kept.name = "kept";
+    kept.factory = [] { return std::make_shared<Sprite>(); };
+    kept.firstFrame = 1, kept.lastFrame = 10;
+    kept.keys = {{1, 0, 0}, {10, 90, 0, 1, 1, 0, 1, false}};
+    kept.keys[0].tween = true;
+    TimelinePlacement blink;
+    blink.name = "blink";
+    blink.factory = [] { return std::make_shared<Sprite>(); };
+    blink.firstFrame = 3, blink.lastFrame = 4;
+    blink.depth = -1;
+    t->placements = {kept, blink};
+    t->actions[6].push_back({FrameAction::Kind::Stop, ""});
+    t->normalise();
+    return t;
+}
+}  // namespace
+
+class MovieClipTest : public ::testing::Test {
+protected:
+    test::FakeTime time;
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(100, 100);
+    std::shared_ptr<MovieClip> clip = std::make_shared<MovieClip>(buttonTimeline());
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) stage->tickFrame();
+    }
+};
+
+TEST_F(MovieClipTest, playheadOperationsTable) {
+    struct Case {
+        const char* what;
+        std::function<void(MovieClip&)> act;
+        int frame;
+        const char* label;
+        bool playing;
+    } cases[] = {
+        {"goto by label", [](MovieClip& c) { c.gotoAndStop("over"); }, 4, "over", false},
+        {"label is latest at or before frame", [](MovieClip& c) { c.gotoAndStop(5); }, 5, "over", false},
+        {"previous frame at frame 1 stays", [](MovieClip& c) { c.gotoAndStop(1); c.prevFrame(); }, 1, "up", false},
+        {"next frame at the end stays", [](MovieClip& c) { c.gotoAndStop(10); c.nextFrame(); }, 10, "down", false},
+        {"frame numbers are clamped", [](MovieClip& c) { c.gotoAndStop(99); }, 10, "down", false},
+        {"goto and play by label text of a number", [](MovieClip& c) { c.gotoAndPlay(Value("8")); }, 8, "down", true},
+    };
+    for (const auto& c : cases) {
+        auto fresh = std::make_shared<MovieClip>(buttonTimeline());
+        c.act(*fresh);
+        EXPECT_EQ(fresh->currentFrame(), c.frame) << c.what;
+        EXPECT_EQ(fresh->currentLabel(), c.label) << c.what;
+        EXPECT_EQ(fresh->isPlaying(), c.playing) << c.what;
+    }
+}
+
+TEST_F(MovieClipTest, currentLabelsAreInFrameOrder) {
+    const auto& labels = clip->currentLabels();
+    ASSERT_EQ(labels.size(), 3u);
+    EXPECT_EQ(labels[0].name, "up");
+    EXPECT_EQ(labels[1].name, "over");
+    EXPECT_EQ(labels[2].name, "down");
+    EXPECT_EQ(labels[2].frame, 7);
+}
+
+TEST_F(MovieClipTest, unknownLabelIsAnArgumentError) {
+    EXPECT_THROW(clip->gotoAndStop("nowhere"), std::invalid_argument);
+}
+
+TEST_F(MovieClipTest, stopActionHoldsAtSegmentEnd) {
+    clip->gotoAndPlay("over");
+    tick(5);
+    EXPECT_EQ(clip->currentFrame(), 6);
+    EXPECT_FALSE(clip->isPlaying());
+}
+
+TEST_F(MovieClipTest, playheadWrapsAfterLastFrame) {
+    clip->gotoAndPlay(9);
+    tick(2);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_TRUE(clip->isPlaying());
+}
+
+TEST_F(MovieClipTest, keptInstanceKeepsItsStateAndTimelineMovesIt) {
+    auto kept = clip->getChildByName("kept");
+    ASSERT_TRUE(kept);
+    kept->setProp("score", 42);
+    clip->gotoAndStop(2);
+    EXPECT_EQ(clip->getChildByName("kept"), kept);
+    EXPECT_EQ(kept->prop("score").asInt(), 42);
+    EXPECT_DOUBLE_EQ(kept->x(), 10);  // tweened 0 → 90 over frames 1–10
+    clip->gotoAndStop(10);
+    EXPECT_DOUBLE_EQ(kept->x(), 90);
+}
+
+TEST_F(MovieClipTest, childrenAppearAndDisappearWithTheirFrames) {
+    EXPECT_FALSE(clip->getChildByName("blink"));
+    clip->gotoAndStop(3);
+    auto blink = clip->getChildByName("blink");
+    ASSERT_TRUE(blink);
+    EXPECT_EQ(clip->getChildIndex(blink.get()), 0);  // lower depth, further back
+    clip->gotoAndStop(4);
+    EXPECT_EQ(clip->getChildByName("blink"), blink);
+    clip->gotoAndStop(5);
+    EXPECT_FALSE(clip->getChildByName("blink"));
+    clip->gotoAndStop(3);
+    EXPECT_NE(clip->getChildByName("blink"), blink);  // a new visit gives a new instance
+}
+
+TEST_F(MovieClipTest, codeMovedChildIsLeftAloneByTheTimeline) {
+    auto kept = clip->getChildByName("kept");
+    kept->setX(500);
+    clip->gotoAndStop(5);
+    EXPECT_DOUBLE_EQ(kept->x(), 500);
+}
+
+TEST_F(MovieClipTest, frameScriptsAndNamedCallsRunOnEntry) {
+    int scripted = 0, finalized = 0;
+    clip->addFrameScript(3, [&] { ++scripted; });
+    auto t = std::make_shared<TimelineData>(*buttonTimeline());
+    t->actions[10].push_back({FrameAction::Kind::Call, "finalize"});
+    auto withCall = std::make_shared<MovieClip>(t);
+    withCall->setFrameCall("finalize", [&] { ++finalized; });
+    withCall->gotoAndPlay(9);
+    clip->gotoAndPlay(2);
+    tick(1);
+    EXPECT_EQ(scripted, 1);
+    EXPECT_EQ(finalized, 1);
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/Runtime.h"
+#include "platform/display/Shape.h"
+#include "platform/time/Timer.h"
+#include "support/FakeTime.h"
+
+using namespace platform;
+
+TEST(TimerTest, firesAtItsDelayAndCountsRepeats) {
+    test::FakeTime time;
+    Timer timer(300, 3);
+    std::vector<double> fired;
+    bool completed = false;
+    timer.addEventListener(TimerEvent::TIMER, Handler::fn([&](Event&) { fired.push_back(time.now()); }));
+    timer.addEventListener(TimerEvent::TIMER_COMPLETE, Handler::fn([&](Event&) { completed = true; }));
+    timer.start();
+    time.advance(299);
+    EXPECT_TRUE(fired.empty());
+    time.advance(1);
+    EXPECT_EQ(fired, (std::vector<double>{300}));
+    time.advance(1000);
+    EXPECT_EQ(fired, (std::vector<double>{300, 600, 900}));
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(timer.running());
+    EXPECT_EQ(timer.currentCount(), 3u);
+}
+
+TEST(TimerTest, stopAndStartWaitsAFullDelay) {
+    test::FakeTime time;
+    Timer timer(100);
+    int ticks = 0;
+    timer.addEventListener(TimerEvent::TIMER, Handler::fn([&](Event&) { ++ticks; }));
+    timer.start();
+    time.advance(50);
+    timer.stop();
+    timer.start();
+    time.advance(99);
+    EXPECT_EQ(ticks, 0);
+    time.advance(1);
+    EXPECT_EQ(ticks, 1);
+    timer.reset();
+    EXPECT_EQ(timer.currentCount(), 0u);
+}
+
+TEST(TimerTest, destroyedTimerNeverCallsBack) {
+    test::FakeTime time;
+    int ticks = 0;
+    {
+        Timer timer(10);
+        timer.addEventListener(TimerEvent::TIMER, Handler::fn([&](Event&) { ++ticks; }));
+        timer.start();
+    }
+    time.advance(100);
+    EXPECT_EQ(ticks, 0);
+}
+
+TEST(CallLaterTest, cancelledAndGuardedCallsDoNotRun) {
+    test::FakeTime time;
+    std::vector<int> ran;
+    auto id = callLater(1, [&] { ran.push_back(1); });
+    callLater(1, [&] { ran.push_back(2); });
+    auto guard = std::make_unique<Lifetime>();
+    callLater(1, [&] { ran.push_back(3); }, *guard);
+    guard.reset();
+    EXPECT_TRUE(cancelCall(id));
+    time.advance(1);
+    EXPECT_EQ(ran, (std::vector<int>{2}));
+}
+
+TEST(RuntimeTest, fakeClockTicksTwentyFiveFramesASecondInterleavedWithTimers) {
+    RuntimeOptions options;
+    options.fakeClock = true;
+    Runtime runtime(options, nullptr);
+    std::vector<std::string> log;
+    auto probe = std::make_shared<Sprite>();
+    runtime.stage().addChild(probe);
+    probe->addEventListener(Event::ENTER_FRAME, Handler::fn([&](Event&) { log.push_back("f" + std::to_string(int(nowMs()))); }));
+    Timer timer(300, 1);
+    timer.addEventListener(TimerEvent::TIMER, Handler::fn([&](Event&) { log.push_back("t" + std::to_string(int(nowMs()))); }));
+    timer.start();
+    runtime.advance(1000);
+    EXPECT_EQ(runtime.frameCount(), 25u);
+    auto t = std::find(log.begin(), log.end(), "t300");
+    ASSERT_NE(t, log.end());
+    EXPECT_EQ(*(t - 1), "f280");
+    EXPECT_EQ(*(t + 1), "f320");
+    EXPECT_DOUBLE_EQ(runtime.clock().nowMs(), 1000);
+}
+
+TEST(RuntimeTest, errorsThrownByHandlersAreCaughtAtTheLoop) {
+    RuntimeOptions options;
+    options.fakeClock = true;
+    Runtime runtime(options, nullptr);
+    std::vector<std::string> errors;
+    runtime.setErrorHandler([&](const std::exception& e) { errors.push_back(e.what()); });
+    callLater(1, [] { throw std::runtime_error("boom"); });
+    runtime.advance(100);
+    EXPECT_EQ(errors, (std::vector<std::string>{"boom"}));
+    EXPECT_EQ(runtime.frameCount(), 2u);
+}
