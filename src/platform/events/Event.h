@@ -61,6 +61,10 @@ public:
         : type_(other.type_), bubbles_(other.bubbles_), cancelable_(other.cancelable_) {}
     Event& operator=(const Event&) = delete;
 
+protected:
+    /// For events that a sender reuses for every announcement.
+    void setType(std::string type) { type_ = std::move(type); }
+
 private:
     friend class EventDispatcher;
     std::string type_;

@@ -1,0 +1,30 @@
+#pragma once
+// Base of every manager: Init hands the configuration document to the
+// manager's own reader; Destroy is its teardown.
+
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "platform/core/Value.h"
+#include "sdk/core/BaseObject.h"
+
+namespace sdk::managers {
+
+class BaseMgr : public core::BaseObject {
+public:
+    /// Reads `params.config` (an XML element value) through parseConfig when present.
+    virtual void Init(const platform::Value& params);
+    void Destroy() override { core::BaseObject::Destroy(); }
+
+protected:
+    /// The manager's configuration reader; does nothing here.
+    virtual void parseConfig(const platform::Value& config) {}
+
+    /// The `params/variables` element of a configuration document value; empty when missing.
+    static pugi::xml_node configVariables(const platform::Value& config);
+    /// First element of that name anywhere below `node`; empty when none.
+    static pugi::xml_node findVariable(pugi::xml_node node, const char* name);
+};
+
+}  // namespace sdk::managers

@@ -1,0 +1,69 @@
+#include "sdk/managers/MgrContainer.h"
+
+#include <string>
+
+#include "sdk/core/SingleInstance.h"
+#include "sdk/managers/DataMgr.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LogMgr.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SettingsMgr.h"
+
+namespace sdk::managers {
+
+MgrContainer& MgrContainer::GetInstance() { return core::SingleInstances::of<MgrContainer>(); }
+
+MgrContainer::~MgrContainer() {
+    if (mgrContainer() == this) setMgrContainer(nullptr);
+}
+
+namespace {
+template <class Mgr>
+Mgr* initialise(const platform::Value& params) {
+    Mgr& mgr = Mgr::GetInstance();
+    mgr.Init(params);
+    return &mgr;
+}
+}  // namespace
+
+void MgrContainer::Init(const platform::Value& params) {
+    setMgrContainer(this);
+    useNativeCursors_ = false;
+    BaseMgr::Init(params);
+
+    // The order carries the dependencies: the bus before anyone who sends or
+    // listens, the host manager before the log that writes through it, the
+    // document loader before any document is asked for, the animation driver last.
+    // Steps marked "wired with" take their manager when that manager's class lands.
+    /*  1 */ // embeddedResourcesMgr_ = initialise<EmbeddedResourcesMgr>(params);  wired with EmbeddedResourcesMgr
+    /*  2 */ globalEventMgr_ = initialise<GlobalEventMgr>(params);
+    /*  3 */ settingsMgr_ = initialise<SettingsMgr>(params);
+    /*  4 */ playerInteractionMgr_ = initialise<PlayerInteractionMgr>(params);
+    /*  5 */ logMgr_ = initialise<LogMgr>(params);
+    /*  6 */ // xmlMgr_ = initialise<XmlMgr>(params);  wired with XmlMgr
+    /*  7 */ dataMgr_ = initialise<DataMgr>(params);
+    /*  8 */ // soundMgr_ = initialise<SoundMgr>(params);  wired with SoundMgr
+    /*  9 */ // libraryMgr_ = initialise<LibraryMgr>(params);  wired with LibraryMgr
+    /* 10 */ // saveMgr_ = initialise<SaveMgr>(params);  wired with SaveMgr
+    /* 11 */ // dialogMgr_ = initialise<DialogMgr>(params);  wired with DialogMgr
+    /* 12 */ // customCursorMgr_ = initialise<CustomCursorMgr>(params);  wired with the cursor managers
+    /* 13 */ // nativeCursorMgr_ = initialise<NativeCursorMgr>(params);  wired with the cursor managers
+    /* 14 */ // animationMgr_ = initialise<AnimationMgr>(params);  wired with AnimationMgr
+}
+
+void MgrContainer::parseConfig(const platform::Value& config) {
+    pugi::xml_node flag = findVariable(configVariables(config), "useNativeCursors");
+    useNativeCursors_ = flag && std::string(flag.attribute("value").as_string()) == "true" && nativeCursorsSupported();
+}
+
+bool MgrContainer::useNativeCursors() const { return useNativeCursors_ && nativeCursorsSupported(); }
+
+void MgrContainer::setUseNativeCursors(bool use) { useNativeCursors_ = use && nativeCursorsSupported(); }
+
+bool MgrContainer::nativeCursorsSupported() const {
+    // Answered by BaseCursorMgr::nativeCursorsSupported once the cursor managers
+    // land; until then no cursor manager can show a native cursor.
+    return false;
+}
+
+}  // namespace sdk::managers

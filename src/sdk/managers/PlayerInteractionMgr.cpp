@@ -1,0 +1,165 @@
+#include "sdk/managers/PlayerInteractionMgr.h"
+
+#include <algorithm>
+
+#include "platform/app/Runtime.h"
+#include "sdk/core/SingleInstance.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/events/PlayerStateEvent.h"
+#include "sdk/events/RightMouseButtonEvent.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LogOutput.h"
+
+namespace sdk::managers {
+
+using platform::Handler;
+
+namespace {
+const char* flag(bool b) { return b ? "true" : "false"; }
+
+std::string operatingSystemName() {
+#if defined(__APPLE__)
+    return "Mac OS";
+#elif defined(_WIN32)
+    return "Windows";
+#else
+    return "Linux";
+#endif
+}
+}  // namespace
+
+PlayerInteractionMgr& PlayerInteractionMgr::GetInstance() { return core::SingleInstances::of<PlayerInteractionMgr>(); }
+
+PlayerInteractionMgr::~PlayerInteractionMgr() {
+    if (stage_) stage_->removeListenersOf(this);
+    if (contextMenuHolder_) contextMenuHolder_->removeListenersOf(this);
+}
+
+void PlayerInteractionMgr::Init(const platform::Value& params) {
+    BaseMgr::Init(params);
+    if (stage_) stage_->removeListenersOf(this);
+    if (contextMenuHolder_) contextMenuHolder_->removeListenersOf(this);
+    stage_ = params.get("stage").objectAs<platform::Stage>();
+    stageSize_ = stage_ ? platform::Point{double(stage_->stageWidth()), double(stage_->stageHeight())} : platform::Point{};
+    originalGameSize_ = {1024, 768};
+    focus_ = true;
+    fullscreen_ = false;
+    savedQuality_.clear();
+
+    // The desktop's context menu is the right mouse button itself.
+    contextMenuHolder_ = params.get("contextMenuHolder").objectAs<platform::DisplayObject>();
+    platform::DisplayObject* holder = contextMenuHolder_ ? contextMenuHolder_.get() : stage_.get();
+    if (holder)
+        holder->addEventListener(platform::MouseEvent::RIGHT_MOUSE_DOWN,
+                                 Handler::of(this, &PlayerInteractionMgr::onRightMouseDown));
+    if (!stage_) return;
+    stage_->addEventListener(platform::Event::FULLSCREEN, Handler::of(this, &PlayerInteractionMgr::onFullScreen));
+    stage_->addEventListener(platform::Event::ACTIVATE, Handler::of(this, &PlayerInteractionMgr::onActivate));
+    stage_->addEventListener(platform::Event::DEACTIVATE, Handler::of(this, &PlayerInteractionMgr::onDeactivate));
+}
+
+void PlayerInteractionMgr::onRightMouseDown(platform::MouseEvent& event) {
+    events::RightMouseButtonEvent e(events::RightMouseButtonEvent::RIGHT_MOUSE_DOWN, event.stageX, event.stageY);
+    GlobalEventMgr::GetInstance().dispatchEvent(e);
+}
+
+void PlayerInteractionMgr::onFullScreen(platform::Event&) {
+    bool on = stage_ && stage_->fullScreen();
+    Log(std::string("onScreenModeChanged ") + flag(on));
+    fullscreen_ = on;
+}
+
+void PlayerInteractionMgr::onActivate(platform::Event&) {
+    Log("Activity state change - activate");
+    focusChange(true);
+}
+
+void PlayerInteractionMgr::onDeactivate(platform::Event&) {
+    Log("Activity state change - deactivate");
+    focusChange(false);
+}
+
+void PlayerInteractionMgr::focusChange(bool active) {
+    focus_ = active;
+    events::PlayerStateEvent e(events::PlayerStateEvent::FOCUS_CHANGE, active);
+    GlobalEventMgr::GetInstance().dispatchEvent(e);
+    if (!stage_) return;
+    if (active) {
+        if (savedQuality_.empty()) return;
+        // Phones and tablets would stay on low quality here; this desktop restores the saved one.
+        stage_->setQuality(savedQuality_);
+        logConsoleMessage("Stage quality now set to " + stage_->quality());
+    } else {
+        savedQuality_ = stage_->quality();
+        stage_->setQuality("medium");
+        logConsoleMessage("Stage quality set to " + stage_->quality());
+    }
+}
+
+void PlayerInteractionMgr::setFullscreen(bool on) {
+    Log(std::string("fullscreen ") + flag(on));
+    if (on == fullscreen_) return;
+    fullscreen_ = on;
+    if (stage_) stage_->setFullScreen(on);
+    Trace("Stage Scale Mode: noScale");
+}
+
+bool PlayerInteractionMgr::preserveAspectRatio() {
+    LogError("Can't hold movie's aspect ratio - function is not implemented.");
+    return true;
+}
+
+void PlayerInteractionMgr::setPreserveAspectRatio(bool keep) {
+    Log(std::string("preserveAspectRatio ") + flag(keep) + "," + flag(fullscreen_));
+    LogError("Can't hold movie's aspect ratio - function is not implemented.");
+}
+
+void PlayerInteractionMgr::checkHasNativeResolution() {
+    hasNativeRes_ = true;
+    events::EventTrans e(NATIVE_RESOLUTION_CHECK_COMPLETE, platform::record({{"result", true}}));
+    GlobalEventMgr::GetInstance().dispatchEvent(e);
+}
+
+bool PlayerInteractionMgr::isMacOS() const {
+    std::string os = operatingSystemName();
+    std::transform(os.begin(), os.end(), os.begin(), [](unsigned char c) { return std::tolower(c); });
+    return os.find("mac") != std::string::npos;
+}
+
+void PlayerInteractionMgr::ClosePlayer() {
+    if (auto* runtime = platform::Runtime::current()) runtime->quit(0);
+}
+
+void PlayerInteractionMgr::SetMousePosition(double, double) {
+    LogError("Can't set cursor position - function is not supported.");
+}
+
+void PlayerInteractionMgr::WriteFile(const std::string&, const std::string&, bool) {
+    LogError("Can't write file - function is not supported.");
+}
+
+void PlayerInteractionMgr::addLogDelegate(ILogDelegate* delegate) {
+    if (delegate && std::find(delegates_.begin(), delegates_.end(), delegate) == delegates_.end())
+        delegates_.push_back(delegate);
+}
+
+void PlayerInteractionMgr::removeLogDelegate(ILogDelegate* delegate) {
+    delegates_.erase(std::remove(delegates_.begin(), delegates_.end(), delegate), delegates_.end());
+}
+
+void PlayerInteractionMgr::Trace(const std::string& text) {
+    emitLogLine(LogChannel::Tagged, text);
+    // A delegate may remove itself while it logs.
+    auto delegates = delegates_;
+    for (ILogDelegate* d : delegates)
+        if (std::find(delegates_.begin(), delegates_.end(), d) != delegates_.end()) d->log(text);
+}
+
+void PlayerInteractionMgr::logConsoleMessage(const std::string& text) {
+    if (consoleOutput_) consoleOutput_(text);
+    else emitLogLine(LogChannel::Console, text);
+}
+
+void PlayerInteractionMgr::setUserDataFolder(const std::string& folder) { setConsoleLogFolder(folder); }
+
+}  // namespace sdk::managers

@@ -1,0 +1,98 @@
+#pragma once
+// The framework's contact with the environment: focus changes become
+// "focus_change" on the bus, the right mouse button is reported, full screen
+// and quitting are asked of the platform, stage and layout sizes are answered,
+// and both logs leave the framework here.
+//
+// Implemented: focus and render quality, right mouse button, full screen, sizes,
+// native-resolution check, log delegates, the console log (standard error and
+// a file in the user data folder).
+// Not here: the record store's storage operations (they come with the store).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Geometry.h"
+#include "platform/display/Stage.h"
+#include "platform/events/InputEvents.h"
+#include "sdk/managers/BaseMgr.h"
+#include "sdk/managers/ILogDelegate.h"
+
+namespace sdk::managers {
+
+class PlayerInteractionMgr : public BaseMgr {
+public:
+    static constexpr const char* DATA_LOADING_RESPONSE_EMPTY = "empty";
+    static constexpr const char* DATA_LOADING_RESPONSE_ERROR = "error";
+    static constexpr unsigned MIN_DISK_SPACE = 100000;
+    static constexpr const char* NATIVE_RESOLUTION_CHECK_COMPLETE = "NATIVE_RESOLUTION_CHECK_COMPLETE";
+
+    static PlayerInteractionMgr& GetInstance();
+    ~PlayerInteractionMgr() override;
+
+    /// Reads `stage` and `contextMenuHolder`; hears activation, full screen and the right button.
+    void Init(const platform::Value& params) override;
+
+    /// Whether the application has focus; screens start paused when it has not.
+    bool focusSet() const { return focus_; }
+    platform::Point stageSize() const { return stageSize_; }
+    /// The 1024 × 768 layout space.
+    platform::Point originalGameSize() const { return originalGameSize_; }
+
+    bool fullscreen() const { return fullscreen_; }
+    /// Logs the request; asks the platform to switch only when the value differs.
+    void setFullscreen(bool on);
+    bool windowedModeAvailable() const { return true; }
+    /// Not available here: logs an error and answers true.
+    bool preserveAspectRatio();
+    void setPreserveAspectRatio(bool keep);
+    bool canChangeAspectRatio() const { return true; }
+
+    bool hasNativeRes() const { return hasNativeRes_; }
+    /// Sends "NATIVE_RESOLUTION_CHECK_COMPLETE" with result true before it returns.
+    void checkHasNativeResolution();
+
+    bool isMacOS() const;
+    bool runningInPlayer() const { return false; }
+    /// Asks the platform to quit.
+    void ClosePlayer();
+    /// Not supported: log an error line and do nothing.
+    void SetMousePosition(double x, double y);
+    void WriteFile(const std::string& path, const std::string& text, bool append = true);
+
+    /// A delegate receives every class-tagged line output after its addition; never twice.
+    void addLogDelegate(ILogDelegate* delegate);
+    void removeLogDelegate(ILogDelegate* delegate);
+    /// Hands a class-tagged log line to every delegate.
+    void Trace(const std::string& text);
+
+    /// The console log. The application root takes this channel over with
+    /// setConsoleLogOutput once it exists; until then lines go to standard error
+    /// and to the console log file.
+    void logConsoleMessage(const std::string& text);
+    void setConsoleLogOutput(std::function<void(const std::string&)> output) { consoleOutput_ = std::move(output); }
+    /// Folder of the console log file ("console.log"); none keeps lines on standard error only.
+    void setUserDataFolder(const std::string& folder);
+
+private:
+    void onActivate(platform::Event& event);
+    void onDeactivate(platform::Event& event);
+    void onFullScreen(platform::Event& event);
+    void onRightMouseDown(platform::MouseEvent& event);
+    void focusChange(bool active);
+
+    std::shared_ptr<platform::Stage> stage_;
+    std::shared_ptr<platform::DisplayObject> contextMenuHolder_;
+    platform::Point stageSize_;
+    platform::Point originalGameSize_{1024, 768};
+    bool focus_ = true;
+    bool fullscreen_ = false;
+    std::string savedQuality_;
+    std::vector<ILogDelegate*> delegates_;
+    bool hasNativeRes_ = false;
+    std::function<void(const std::string&)> consoleOutput_;
+};
+
+}  // namespace sdk::managers

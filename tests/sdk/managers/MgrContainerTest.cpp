@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "sdk/core/ClassTag.h"
+#include "sdk/managers/DataMgr.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LogMgr.h"
+#include "sdk/managers/MgrContainer.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SettingsMgr.h"
+#include "sdk/support/Framework.h"
+
+using namespace sdk::managers;
+
+TEST(MgrContainerTest, accessorsAnswerTheSingleInstancesAfterInit) {
+    sdk::core::SingleInstances::dropAllForTesting();
+    EXPECT_EQ(MgrContainer::GetInstance().GetDataMgr(), nullptr);
+    {
+        test::Framework fw;
+        auto& reg = test::Framework::registry();
+        EXPECT_EQ(reg.GetGlobalEventMgr(), &GlobalEventMgr::GetInstance());
+        EXPECT_EQ(reg.GetSettingsMgr(), &SettingsMgr::GetInstance());
+        EXPECT_EQ(reg.GetPlayerInteractionMgr(), &PlayerInteractionMgr::GetInstance());
+        EXPECT_EQ(reg.GetLogMgr(), &LogMgr::GetInstance());
+        EXPECT_EQ(reg.GetDataMgr(), &DataMgr::GetInstance());
+        EXPECT_EQ(sdk::core::BaseObject::mgrContainer(), &reg);
+    }
+    EXPECT_EQ(sdk::core::BaseObject::mgrContainer(), nullptr);
+}
+
+TEST(MgrContainerTest, nativeCursorsNeedDeviceSupport) {
+    // No cursor manager here reports native cursor support, so the configured "true" reads false.
+    test::Framework fw;
+    auto& reg = test::Framework::registry();
+    EXPECT_FALSE(reg.useNativeCursors());
+    reg.setUseNativeCursors(true);
+    EXPECT_FALSE(reg.useNativeCursors());
+}
+
+TEST(SettingsMgrTest, readsTheConfigurationVariables) {
+    test::Framework fw;
+    auto& settings = SettingsMgr::GetInstance();
+    EXPECT_EQ(settings.safeArea(), (platform::Rectangle{128, 16, 1024, 768}));
+    EXPECT_EQ(settings.defaultFrameRate(), 25);
+    settings.setInitialGameSize({640, 480});
+    EXPECT_EQ(settings.initialGameSize(), (platform::Point{1280, 800}));
+    settings.setDefaultFrameRate(30);
+    settings.resetDefaultFrameRate();
+    EXPECT_EQ(fw.stage->frameRate(), 30);
+    EXPECT_EQ(settings.frameRate(), 30);
+}
+
+TEST(SettingsMgrTest, missingVariablesKeepTheDefaults) {
+    test::Framework fw("<params><other/></params>");
+    auto& settings = SettingsMgr::GetInstance();
+    EXPECT_TRUE(settings.safeArea().isEmpty());
+    EXPECT_EQ(settings.resourcesPathPrefix(), "");
+    EXPECT_EQ(settings.initialGameSize(), (platform::Point{1280, 800}));
+}
+
+namespace sdk::ui::controls {
+struct CheckBox : sdk::core::BaseObject {};
+}  // namespace sdk::ui::controls
+struct GameContainer : sdk::core::BaseObject {};
+
+TEST(ClassTagTest, followsTheFolderOfTheClass) {
+    struct Case {
+        const char* qualified;
+        const char* tag;
+    } cases[] = {
+        {"sdk::managers::XmlMgr", "sdk.managers::XmlMgr"},
+        {"sdk::ui::controls::CheckBox", "sdk.ui.controls::CheckBox"},
+        {"GameContainer", "GameContainer"},
+        {"basegame::script::Game", "basegame.script::Game"},
+        {"(anonymous namespace)::Probe", "Probe"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sdk::core::classTagFromQualifiedName(c.qualified), c.tag) << c.qualified;
+
+    EXPECT_EQ(sdk::ui::controls::CheckBox().classTag(), "sdk.ui.controls::CheckBox");
+    EXPECT_EQ(GameContainer().classTag(), "GameContainer");
+    EXPECT_EQ(DataMgr::GetInstance().classTag(), "sdk.managers::DataMgr");
+}
