@@ -1,0 +1,156 @@
+#include "platform/sound/SoundChannel.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sound/AudioDevice.h"
+#include "platform/time/TimeSource.h"
+
+namespace platform {
+
+std::unique_ptr<SoundChannel> SoundChannel::play(std::shared_ptr<const SoundData> sound, double startMs,
+                                                 unsigned loops, const SoundTransform& transform) {
+    if (!sound) return nullptr;
+    std::unique_ptr<SoundChannel> ch(new SoundChannel());
+    ch->slot_ = AudioDevice::acquireChannel(ch.get());
+    if (ch->slot_ < 0) return nullptr;
+    ch->sound_ = std::move(sound);
+    ch->loops_ = loops;
+    ch->transform_ = transform;
+    ch->state_ = State::Playing;
+    double start = std::clamp(startMs, 0.0, ch->sound_->durationMs());
+    ch->loopOffsetMs_ = start;
+    ch->stretchStart_ = nowMs();
+    ch->startMixer(start);
+    ch->schedule(ch->sound_->durationMs() - start);
+    return ch;
+}
+
+SoundChannel::~SoundChannel() { stop(); }
+
+void SoundChannel::stop() {
+    if (state_ == State::Stopped) return;
+    heldPosition_ = position();
+    finish();
+}
+
+void SoundChannel::pause() {
+    if (state_ != State::Playing) return;
+    heldPosition_ = position();
+    state_ = State::Paused;
+    if (pending_) cancelCall(pending_);
+    pending_ = 0;
+    if (mixing_) Mix_Pause(slot_);
+}
+
+void SoundChannel::resume() {
+    if (state_ != State::Paused) return;
+    state_ = State::Playing;
+    loopOffsetMs_ = heldPosition_;
+    stretchStart_ = nowMs();
+    if (mixing_) Mix_Resume(slot_);
+    schedule(sound_->durationMs() - heldPosition_);
+}
+
+double SoundChannel::position() const {
+    if (state_ != State::Playing) return heldPosition_;
+    return std::min(sound_->durationMs(), loopOffsetMs_ + (nowMs() - stretchStart_));
+}
+
+void SoundChannel::setTransform(const SoundTransform& transform) {
+    transform_ = transform;
+    applyTransform();
+}
+
+void SoundChannel::startMixer(double offsetMs) {
+    mixing_ = false;
+    if (!AudioDevice::isOpen() || !sound_->audible()) return;
+    Mix_Chunk* full = sound_->chunk_;
+    Mix_Chunk* chunk = full;
+    int repeats = loops_ == 0 ? -1 : static_cast<int>(loops_) - 1;
+    if (offsetMs > 0) {
+        // Play the tail from the offset once; the following loops restart the whole sound.
+        int frameBytes = AudioDevice::bytesPerSample() * AudioDevice::outputChannels();
+        Uint32 skip = static_cast<Uint32>(offsetMs * AudioDevice::frequency() / 1000.0) * frameBytes;
+        if (skip >= full->alen) return;
+        offsetChunk_ = Mix_QuickLoad_RAW(full->abuf + skip, full->alen - skip);
+        if (!offsetChunk_) return;
+        chunk = offsetChunk_;
+        repeats = 0;
+    }
+    mixing_ = Mix_PlayChannel(slot_, chunk, repeats) >= 0;
+    if (!mixing_) freeOffsetChunk();
+    applyTransform();
+}
+
+void SoundChannel::restartMixerForNextLoop() {
+    // From 0 the mixer loops by itself; after a first loop from an offset (or one
+    // left silent because it started at the very end) the rest plays from 0.
+    if (mixing_ && !offsetChunk_) return;
+    if (mixing_) Mix_HaltChannel(slot_);
+    mixing_ = false;
+    freeOffsetChunk();
+    if (!AudioDevice::isOpen() || !sound_->audible()) return;
+    int repeats = loops_ == 0 ? -1 : static_cast<int>(loops_ - loopsDone_) - 1;
+    mixing_ = Mix_PlayChannel(slot_, sound_->chunk_, repeats) >= 0;
+    applyTransform();
+}
+
+void SoundChannel::applyTransform() {
+    if (!mixing_) return;
+    double v = std::clamp(transform_.volume, 0.0, 1.0);
+    Mix_Volume(slot_, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    StereoGains g = transform_.outputGains();
+    Mix_SetPanning(slot_, static_cast<Uint8>(std::lround(g.left * 255)),
+                   static_cast<Uint8>(std::lround(g.right * 255)));
+}
+
+void SoundChannel::schedule(double inMs) {
+    pending_ = callLater(std::max(inMs, 0.0), [this] { onLoopEnd(); }, lifetime());
+}
+
+void SoundChannel::onLoopEnd() {
+    pending_ = 0;
+    if (state_ != State::Playing) return;
+    ++loopsDone_;
+    bool last = loops_ != 0 && loopsDone_ >= loops_;
+    if (last) {
+        heldPosition_ = sound_->durationMs();
+        finish();
+    } else {
+        loopOffsetMs_ = 0;
+        stretchStart_ = nowMs();
+        restartMixerForNextLoop();
+        schedule(sound_->durationMs());
+    }
+    std::weak_ptr<const void> alive = lifetime().watch();
+    dispatchEvent(SoundEvent(SoundEvent::LOOP_COMPLETE));
+    if (alive.expired() || !last) return;
+    dispatchEvent(SoundEvent(SoundEvent::COMPLETE));
+}
+
+void SoundChannel::finish() {
+    state_ = State::Stopped;
+    if (pending_) cancelCall(pending_);
+    pending_ = 0;
+    if (mixing_) Mix_HaltChannel(slot_);
+    mixing_ = false;
+    freeOffsetChunk();
+    AudioDevice::releaseChannel(slot_);
+    slot_ = -1;
+}
+
+void SoundChannel::detachMixer() {
+    if (mixing_) Mix_HaltChannel(slot_);
+    mixing_ = false;
+    freeOffsetChunk();
+}
+
+void SoundChannel::freeOffsetChunk() {
+    if (offsetChunk_) Mix_FreeChunk(offsetChunk_);
+    offsetChunk_ = nullptr;
+}
+
+}  // namespace platform

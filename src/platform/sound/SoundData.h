@@ -1,0 +1,43 @@
+#pragma once
+// A decoded sound, ready to play on any number of channels at once.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace platform {
+
+class SoundData {
+public:
+    /// Decodes WAV or OGG bytes (a package symbol's data). Answers none and sets
+    /// `error` when the bytes are not a sound or no mixer is open to decode them.
+    static std::shared_ptr<const SoundData> fromBytes(std::span<const std::uint8_t> bytes,
+                                                      std::string* error = nullptr);
+    static std::shared_ptr<const SoundData> fromFile(const std::string& path, std::string* error = nullptr);
+    /// A generated sound from interleaved samples in -1..1 (`channels` 1 or 2).
+    /// Without an open mixer it keeps only its duration, enough for bookkeeping.
+    static std::shared_ptr<const SoundData> fromSamples(std::span<const float> samples, int channels,
+                                                        int rate, std::string* error = nullptr);
+
+    ~SoundData();
+    SoundData(const SoundData&) = delete;
+    SoundData& operator=(const SoundData&) = delete;
+
+    double durationMs() const { return durationMs_; }
+    /// Whether it has samples the mixer can play (false for bookkeeping-only sounds).
+    bool audible() const { return chunk_ != nullptr; }
+
+private:
+    friend class SoundChannel;
+    SoundData() = default;
+
+    Mix_Chunk* chunk_ = nullptr;
+    std::vector<std::uint8_t> pcm_;  // the chunk's samples when generated here
+    double durationMs_ = 0;
+};
+
+}  // namespace platform
