@@ -11,6 +11,8 @@
 //  [x] Playback position, loop ends and the end of playback kept by this layer from the platform
 //      clock and reported on the main thread; the fake clock drives them in tests. The audio thread's
 //      own end-of-chunk report is not used.
+//  [x] Resume restarts the mixer from the kept position, so pauses never let sound and
+//      bookkeeping drift apart.
 //  [x] Per-channel volume and pan; a global volume and a global mute (focus loss).
 //  [x] A fixed number of channels owned by this layer; play answers none when all are taken.
 //  [x] Silent mode: with no device at all, channels work by bookkeeping alone.

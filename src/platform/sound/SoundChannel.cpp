@@ -50,7 +50,9 @@ void SoundChannel::resume() {
     state_ = State::Playing;
     loopOffsetMs_ = heldPosition_;
     stretchStart_ = nowMs();
-    if (mixing_) Mix_Resume(slot_);
+    // Restarting from the kept position (rather than unpausing the mixer) keeps
+    // what is heard in step with the bookkeeping however often a sound pauses.
+    startMixer(heldPosition_);
     schedule(sound_->durationMs() - heldPosition_);
 }
 
@@ -65,17 +67,19 @@ void SoundChannel::setTransform(const SoundTransform& transform) {
 }
 
 void SoundChannel::startMixer(double offsetMs) {
+    if (mixing_) Mix_HaltChannel(slot_);
     mixing_ = false;
+    freeOffsetChunk();
     if (!AudioDevice::isOpen() || !sound_->audible()) return;
-    Mix_Chunk* full = sound_->chunk_;
-    Mix_Chunk* chunk = full;
-    int repeats = loops_ == 0 ? -1 : static_cast<int>(loops_) - 1;
+    Mix_Chunk* chunk = sound_->chunk_;
+    // From 0 the mixer plays all loops left by itself, seamlessly.
+    int repeats = loops_ == 0 ? -1 : static_cast<int>(loops_ - loopsDone_) - 1;
     if (offsetMs > 0) {
-        // Play the tail from the offset once; the following loops restart the whole sound.
+        // From an offset: the tail plays once; the next loop restarts the whole sound.
         int frameBytes = AudioDevice::bytesPerSample() * AudioDevice::outputChannels();
         Uint32 skip = static_cast<Uint32>(offsetMs * AudioDevice::frequency() / 1000.0) * frameBytes;
-        if (skip >= full->alen) return;
-        offsetChunk_ = Mix_QuickLoad_RAW(full->abuf + skip, full->alen - skip);
+        if (skip >= chunk->alen) return;
+        offsetChunk_ = Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip);
         if (!offsetChunk_) return;
         chunk = offsetChunk_;
         repeats = 0;
@@ -86,16 +90,10 @@ void SoundChannel::startMixer(double offsetMs) {
 }
 
 void SoundChannel::restartMixerForNextLoop() {
-    // From 0 the mixer loops by itself; after a first loop from an offset (or one
-    // left silent because it started at the very end) the rest plays from 0.
+    // Already looping in the mixer unless this loop began at an offset (or was
+    // left silent because it began at the very end).
     if (mixing_ && !offsetChunk_) return;
-    if (mixing_) Mix_HaltChannel(slot_);
-    mixing_ = false;
-    freeOffsetChunk();
-    if (!AudioDevice::isOpen() || !sound_->audible()) return;
-    int repeats = loops_ == 0 ? -1 : static_cast<int>(loops_ - loopsDone_) - 1;
-    mixing_ = Mix_PlayChannel(slot_, sound_->chunk_, repeats) >= 0;
-    applyTransform();
+    startMixer(0);
 }
 
 void SoundChannel::applyTransform() {
