@@ -114,7 +114,7 @@ bool AudioDevice::isOpen() { return state().open; }
 bool AudioDevice::available() { return state().simulated || state().audible; }
 
 bool AudioDevice::probe() {
-    // A quarter of a second of silence is long enough to need a real channel.
+    // 8192 zero samples: long enough that the mixer must really take it on.
     std::vector<float> silence(8192, 0.0f);
     auto sound = SoundData::fromSamples(silence, 1, 44100);
     if (!sound) return false;

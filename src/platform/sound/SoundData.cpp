@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "platform/sound/AudioDevice.h"
 
@@ -36,6 +37,10 @@ std::shared_ptr<const SoundData> SoundData::fromBytes(std::span<const std::uint8
     }
     if (!AudioDevice::isOpen()) {
         fail(error, "cannot decode sound: the audio mixer is not open");
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        fail(error, "sound data is too large (" + std::to_string(bytes.size()) + " bytes)");
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

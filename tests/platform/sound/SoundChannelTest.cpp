@@ -140,6 +140,16 @@ TEST_P(SoundChannelTest, listenerMayDestroyTheChannelAtALoopEnd) {
     EXPECT_FALSE(completed) << "a destroyed channel sends nothing more";
 }
 
+TEST_P(SoundChannelTest, stopInALoopEndCancelsTheNextLoop) {
+    auto ch = SoundChannel::play(sound_, 0, 3);
+    ASSERT_TRUE(ch);
+    record(*ch);
+    ch->addEventListener(SoundEvent::LOOP_COMPLETE, Handler::fn([&](Event&) { ch->stop(); }));
+    time_.advance(5000);
+    EXPECT_EQ(events_, (Log{{LOOP, 1000}}));
+    EXPECT_FALSE(ch->active());
+}
+
 TEST_P(SoundChannelTest, listenerMayPlayAgainAtTheEnd) {
     auto ch = SoundChannel::play(sound_, 0, 1);
     ASSERT_TRUE(ch);
