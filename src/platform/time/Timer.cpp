@@ -6,11 +6,10 @@ namespace platform {
 
 Timer::Timer(double delayMs, unsigned repeatCount) : delay_(delayMs), repeatCount_(repeatCount) {}
 
-Timer::~Timer() { stop(); }
+Timer::~Timer() { Timer::stop(); }
 
 void Timer::start() {
     if (running_) return;
-    if (repeatCount_ != 0 && currentCount_ >= repeatCount_) return;
     running_ = true;
     schedule();
 }

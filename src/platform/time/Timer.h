@@ -1,7 +1,9 @@
 #pragma once
 // A repeating timer: ticks every `delay` ms from its start, `repeatCount`
 // times (0 = forever), sending "timer" on each tick and "timerComplete" after
-// the last. Stopping and starting again waits a full delay.
+// the last. Stopping and starting again waits a full delay. Started again
+// after its last tick without a reset, it runs one more interval and completes
+// again.
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/time/Scheduler.h"
@@ -22,10 +24,10 @@ public:
     ~Timer() override;
     std::string className() const override { return "Timer"; }
 
-    void start();
-    void stop();
+    virtual void start();
+    virtual void stop();
     /// Stops and sets the tick count back to 0.
-    void reset();
+    virtual void reset();
 
     double delay() const { return delay_; }
     /// Takes effect from the next tick; a running timer reschedules from now.

@@ -2,6 +2,7 @@
 // Base of every framework object with logic: an event source, the one shared
 // reference to the manager registry, and log lines tagged with its class.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
 
     /// Declared properties that the generic object copy moves besides free entries.
     virtual std::vector<std::string> alloted() const { return {}; }
+    /// A declared readable property by name; none when the class declares no such property.
+    virtual std::optional<platform::Value> property(const std::string& name) const { return std::nullopt; }
+    /// Writes a declared property, converting the value to its type; false when there is none.
+    virtual bool setProperty(const std::string& name, const platform::Value& value) { return false; }
 
     /// Teardown: releases every listener and shortcut this object registered on the bus.
     /// Derived classes release their own parts first, then call this.

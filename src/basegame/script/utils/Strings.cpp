@@ -1,0 +1,47 @@
+#include "basegame/script/utils/Strings.h"
+
+#include <sstream>
+#include <vector>
+
+#include "sdk/data/Xml.h"
+#include "sdk/managers/DataMgr.h"
+#include "sdk/managers/SettingsMgr.h"
+
+namespace basegame::script::utils {
+
+namespace {
+using Nodes = std::vector<pugi::xml_node>;
+
+Nodes childrenNamed(const Nodes& parents, const std::string& name) {
+    Nodes out;
+    for (const auto& p : parents)
+        for (pugi::xml_node c = p.child(name.c_str()); c; c = c.next_sibling(name.c_str())) out.push_back(c);
+    return out;
+}
+
+bool holdsOnlyText(const pugi::xml_node& node) {
+    for (pugi::xml_node c : node.children())
+        if (c.type() == pugi::node_element) return false;
+    return true;
+}
+}  // namespace
+
+std::string getString(const std::string& section, const std::string& key) {
+    auto table = sdk::data::Xml::from(
+        sdk::managers::DataMgr::GetInstance().GetData(sdk::managers::SettingsMgr::STRINGS_STORAGE_NAME));
+    if (!table) return {};
+    Nodes found = childrenNamed({table->node()}, section);
+    std::stringstream parts(key);
+    std::string part;
+    while (std::getline(parts, part, '.')) found = childrenNamed(found, part);
+    if (found.empty()) return {};
+    if (found.size() == 1 && holdsOnlyText(found.front())) return found.front().text().get();
+    std::ostringstream markup;
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (i) markup << '\n';
+        found[i].print(markup, "", pugi::format_raw);
+    }
+    return markup.str();
+}
+
+}  // namespace basegame::script::utils

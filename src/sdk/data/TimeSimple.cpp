@@ -1,0 +1,29 @@
+#include "sdk/data/TimeSimple.h"
+
+namespace sdk::data {
+
+TimeSimple::TimeSimple(std::uint32_t hours, std::uint32_t minutes, std::uint32_t seconds, std::uint32_t milliseconds) {
+    setHours(hours);
+    setMinutes(minutes);
+    setSeconds(seconds);
+    setMilliseconds(milliseconds);
+}
+
+void TimeSimple::setHours(std::uint32_t value) { hours_ = value % 24; }
+
+void TimeSimple::setMinutes(std::uint32_t value) {
+    minutes_ = value % 60;
+    hours_ += value / 60;  // no wrap at 24: played time counts on
+}
+
+void TimeSimple::setSeconds(std::uint32_t value) {
+    seconds_ = value % 60;
+    setMinutes(minutes_ + value / 60);
+}
+
+void TimeSimple::setMilliseconds(std::uint32_t value) {
+    milliseconds_ = value % 1000;
+    setSeconds(seconds_ + value / 1000);
+}
+
+}  // namespace sdk::data
