@@ -13,14 +13,10 @@ bool Bitmap::hitTestContent(Point local) const { return contentBounds().contains
 
 void Bitmap::drawContent(cairo_t* cr) const {
     if (!data_ || data_->disposed()) return;
-    cairo_surface_t* s = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(data_->data())), CAIRO_FORMAT_ARGB32,
-        data_->width(), data_->height(), data_->stride());
-    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_set_source_surface(cr, data_->cairoSurface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), smoothing_ ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
     cairo_rectangle(cr, 0, 0, data_->width(), data_->height());
     cairo_fill(cr);
-    cairo_surface_destroy(s);
 }
 
 }  // namespace platform

@@ -35,6 +35,23 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     pixels_.assign(size_t(width_) * size_t(height_), premultiply(fillArgb));
 }
 
+BitmapData::~BitmapData() {
+    if (surface_) cairo_surface_destroy(surface_);
+}
+
+cairo_surface_t* BitmapData::cairoSurface() const {
+    if (!surface_ && width_ > 0 && height_ > 0) {
+        surface_ = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels_.data())),
+            transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_, stride());
+    }
+    return surface_;
+}
+
+void BitmapData::markDirty() const {
+    if (surface_) cairo_surface_mark_dirty(surface_);
+}
+
 std::shared_ptr<BitmapData> BitmapData::decode(const std::vector<unsigned char>& bytes) {
     if (bytes.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -83,6 +100,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (!transparent_) argb |= 0xFF000000u;
     pixels_[size_t(y) * width_ + x] = premultiply(argb);
+    markDirty();
 }
 
 void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
@@ -93,6 +111,7 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
     int x1 = int(std::ceil(c.right())), y1 = int(std::ceil(c.bottom()));
     for (int y = y0; y < y1; ++y)
         std::fill(pixels_.begin() + size_t(y) * width_ + x0, pixels_.begin() + size_t(y) * width_ + x1, p);
+    markDirty();
 }
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point dest) {
@@ -111,6 +130,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
             pixels_[size_t(dy) * width_ + dx] = p;
         }
     }
+    markDirty();
 }
 
 bool BitmapData::hitTest(Point topLeft, unsigned alphaThreshold, Point p) const {
@@ -128,6 +148,8 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 }
 
 void BitmapData::dispose() {
+    if (surface_) cairo_surface_destroy(surface_);
+    surface_ = nullptr;
     pixels_.clear();
     pixels_.shrink_to_fit();
     width_ = height_ = 0;

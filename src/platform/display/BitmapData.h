@@ -11,6 +11,8 @@
 #include "platform/display/Filters.h"
 #include "platform/display/Geometry.h"
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace platform {
 
 class DisplayObject;
@@ -19,6 +21,7 @@ class BitmapData : public Object {
 public:
     /// A bitmap filled with `fillArgb`; an opaque one keeps alpha 255 everywhere.
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fillArgb = 0xFFFFFFFF);
+    ~BitmapData() override;
     std::string className() const override { return "BitmapData"; }
 
     /// Decodes PNG or JPEG bytes; none when they are not an image.
@@ -55,11 +58,17 @@ public:
     std::uint32_t* data() { return pixels_.data(); }
     const std::uint32_t* data() const { return pixels_.data(); }
     int stride() const { return width_ * 4; }
+    /// A cairo surface over the pixels for reading (drawing from), made once and kept until
+    /// `dispose`; RGB24 when opaque, so cairo copies instead of blending. Never draw into it:
+    /// cairo may clear the unused byte. Call `markDirty` after writing through `data()`.
+    cairo_surface_t* cairoSurface() const;
+    void markDirty() const;
 
 private:
     int width_, height_;
     bool transparent_;
     std::vector<std::uint32_t> pixels_;
+    mutable cairo_surface_t* surface_ = nullptr;
 };
 
 }  // namespace platform

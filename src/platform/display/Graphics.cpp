@@ -113,10 +113,6 @@ void replay(cairo_t* cr, const std::vector<Graphics::Command>& commands, Paint p
     flush();
 }
 
-cairo_surface_t* bitmapSurface(const BitmapData& b) {
-    return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(b.data())),
-                                               CAIRO_FORMAT_ARGB32, b.width(), b.height(), b.stride());
-}
 }  // namespace
 
 void Graphics::clear() { commands_.clear(); }
@@ -231,8 +227,7 @@ void Graphics::draw(cairo_t* cr) const {
     replay(cr, commands_, [&](const Style& s) {
         if (s.fill) {
             if (s.bitmap && !s.bitmap->disposed()) {
-                cairo_surface_t* surf = bitmapSurface(*s.bitmap);
-                cairo_pattern_t* pat = cairo_pattern_create_for_surface(surf);
+                cairo_pattern_t* pat = cairo_pattern_create_for_surface(s.bitmap->cairoSurface());
                 cairo_matrix_t m;
                 Matrix inv = s.bitmapMatrix.inverted();
                 cairo_matrix_init(&m, inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty);
@@ -242,7 +237,6 @@ void Graphics::draw(cairo_t* cr) const {
                 cairo_set_source(cr, pat);
                 cairo_fill_preserve(cr);
                 cairo_pattern_destroy(pat);
-                cairo_surface_destroy(surf);
             } else {
                 setRgba(cr, s.fillColor, s.fillAlpha);
                 cairo_fill_preserve(cr);

@@ -1,8 +1,14 @@
 #pragma once
 // Draws a display subtree into a bitmap with cairo.
 //
-// Implemented: transforms, visibility, opacity, colour transforms (multipliers),
-// vector shapes, bitmaps, text, masks, filters, blend modes normal and add.
+// Implemented: transforms, visibility, opacity, full colour transforms (multipliers
+// and offsets), vector shapes, bitmaps (smoothed or not), text (through drawContent),
+// masks (any node, by its drawn alpha), filters (blur, glow, colour matrix,
+// displacement map), blend modes normal and add.
+// Missing: the other blend modes (drawn as normal), cached bitmaps of subtrees.
+//
+// Nodes without filters, mask, colour transform or add blend, and at full opacity,
+// are drawn straight into the target; the others go through an offscreen layer.
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
@@ -11,11 +17,13 @@ namespace platform {
 
 class Renderer {
 public:
-    /// Draws `root` (with its own transform ignored, mapped by `m`) into `target`,
-    /// over what is there, clipped to `clip` when given.
+    /// Draws `root` into `target` over what is there, in the root's own coordinates
+    /// mapped by `m`: the root's own transform, opacity, colour transform, blend mode
+    /// and visibility do not apply (`ct` and `blend` take their place); its mask and
+    /// filters do. Clipped to `clip` (target pixels) when given.
     static void draw(const DisplayObject& root, BitmapData& target, const Matrix& m = {},
                      const ColorTransform* ct = nullptr, BlendMode blend = BlendMode::Normal,
-                     const Rectangle* clip = nullptr, bool smoothing = false);
+                     const Rectangle* clip = nullptr);
     /// A whole frame: clears `target` to `background` (RGB) and draws the stage with its transform.
     static void renderFrame(const DisplayObject& stage, BitmapData& target, std::uint32_t background = 0x000000);
 };

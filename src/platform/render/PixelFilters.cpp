@@ -1,0 +1,283 @@
+#include "platform/render/PixelFilters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/display/BitmapData.h"
+
+namespace platform::pixels {
+
+namespace {
+
+inline std::uint32_t alphaOf(std::uint32_t p) { return p >> 24; }
+
+inline std::uint32_t pack(int a, int r, int g, int b) {
+    return (std::uint32_t(a) << 24) | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
+}
+
+inline int clamp255(double v) { return v <= 0 ? 0 : v >= 255 ? 255 : int(v + 0.5); }
+
+// Straight (a, r, g, b) of a premultiplied pixel.
+inline void unpremultiply(std::uint32_t p, double& a, double& r, double& g, double& b) {
+    a = alphaOf(p);
+    if (a == 0) {
+        r = g = b = 0;
+        return;
+    }
+    double k = 255.0 / a;
+    r = std::min(255.0, ((p >> 16) & 0xFF) * k);
+    g = std::min(255.0, ((p >> 8) & 0xFF) * k);
+    b = std::min(255.0, (p & 0xFF) * k);
+}
+
+inline std::uint32_t premultiply(int a, int r, int g, int b) {
+    if (a <= 0) return 0;
+    if (a >= 255) return pack(255, r, g, b);
+    auto ch = [a](int c) { return (c * a + 127) / 255; };
+    return pack(a, ch(r), ch(g), ch(b));
+}
+
+// What a blur sees beyond the buffer's edge.
+enum class Edge { Transparent, Extend, Full };
+
+int radiusOf(double blur) { return std::max(0, int(std::floor(blur / 2))); }
+int passesOf(int quality) { return std::clamp(quality, 0, 15); }
+
+// Box blur of one line of n values `step` apart: each becomes the mean of the 2r + 1
+// values around it. Values are 16-bit so that repeated passes keep faint spreads.
+void blurLine(std::uint16_t* base, int n, std::ptrdiff_t step, int r, Edge edge, std::vector<std::uint32_t>& line) {
+    line.resize(size_t(n));
+    for (int i = 0; i < n; ++i) line[size_t(i)] = base[i * step];
+    const std::uint32_t outside0 = edge == Edge::Full ? 65535 : edge == Edge::Extend ? line[0] : 0;
+    const std::uint32_t outside1 = edge == Edge::Full ? 65535 : edge == Edge::Extend ? line[size_t(n - 1)] : 0;
+    auto at = [&](int j) { return j < 0 ? outside0 : j >= n ? outside1 : line[size_t(j)]; };
+    const std::uint64_t k = std::uint64_t(2 * r + 1);
+    // sum / k as a multiply; exact while sum < 2^32 / k, that is for k below 256.
+    const std::uint64_t mul = (std::uint64_t(1) << 32) / k + 1;
+    const bool exactMul = k < 256;
+    std::uint64_t sum = 0;
+    for (int j = -r; j <= r; ++j) sum += at(j);
+    for (int i = 0; i < n; ++i) {
+        std::uint64_t rounded = sum + k / 2;
+        base[i * step] = std::uint16_t(std::min<std::uint64_t>(65535, exactMul ? (rounded * mul) >> 32 : rounded / k));
+        sum += at(i + r + 1);
+        sum -= at(i - r);
+    }
+}
+
+// Blurs `channels` interleaved byte channels (4 for ARGB pixels, 1 for a plane).
+void boxBlur(std::uint8_t* data, int w, int h, int channels, int rx, int ry, int passes, Edge edge) {
+    size_t count = size_t(w) * size_t(h) * size_t(channels);
+    std::vector<std::uint16_t> wide(count);
+    for (size_t i = 0; i < count; ++i) wide[i] = std::uint16_t(data[i] * 257);
+    std::vector<std::uint32_t> line;
+    for (int pass = 0; pass < passes; ++pass) {
+        if (rx > 0)
+            for (int y = 0; y < h; ++y)
+                for (int c = 0; c < channels; ++c)
+                    blurLine(wide.data() + (size_t(y) * w) * channels + c, w, channels, rx, edge, line);
+        if (ry > 0)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < channels; ++c)
+                    blurLine(wide.data() + size_t(x) * channels + c, h, std::ptrdiff_t(w) * channels, ry, edge, line);
+    }
+    for (size_t i = 0; i < count; ++i) data[i] = std::uint8_t((wide[i] + 128) / 257);
+}
+
+void blur(std::uint32_t* px, int w, int h, const BlurFilter& f, bool opaque) {
+    int rx = radiusOf(f.blurX), ry = radiusOf(f.blurY), passes = passesOf(f.quality);
+    if ((rx == 0 && ry == 0) || passes == 0) return;
+    boxBlur(reinterpret_cast<std::uint8_t*>(px), w, h, 4, rx, ry, passes, opaque ? Edge::Extend : Edge::Transparent);
+}
+
+void glow(std::uint32_t* px, int w, int h, const GlowFilter& f) {
+    size_t n = size_t(w) * size_t(h);
+    std::vector<std::uint8_t> plane(n);
+    // Outer glow spreads the shape's alpha; inner glow spreads the alpha of what lies outside it.
+    for (size_t i = 0; i < n; ++i) plane[i] = std::uint8_t(f.inner ? 255 - alphaOf(px[i]) : alphaOf(px[i]));
+    boxBlur(plane.data(), w, h, 1, radiusOf(f.blurX), radiusOf(f.blurY), passesOf(f.quality),
+            f.inner ? Edge::Full : Edge::Transparent);
+    const int cr = (f.color >> 16) & 0xFF, cg = (f.color >> 8) & 0xFF, cb = f.color & 0xFF;
+    const double opacity = std::clamp(f.alpha, 0.0, 1.0), strength = std::max(0.0, f.strength);
+    for (size_t i = 0; i < n; ++i) {
+        double g = std::min(255.0, plane[i] * strength) * opacity / 255.0;  // glow coverage 0–1
+        std::uint32_t s = px[i];
+        double sa = alphaOf(s) / 255.0;
+        double ga = f.inner ? g * sa : g * (1 - sa);  // glow alpha where it shows
+        double keep = f.knockout ? 0.0 : f.inner ? 1 - g : 1.0;
+        int a = clamp255(ga * 255 + keep * alphaOf(s));
+        int r = clamp255(ga * cr + keep * ((s >> 16) & 0xFF));
+        int gg = clamp255(ga * cg + keep * ((s >> 8) & 0xFF));
+        int b = clamp255(ga * cb + keep * (s & 0xFF));
+        px[i] = pack(a, std::min(r, a), std::min(gg, a), std::min(b, a));
+    }
+}
+
+void colorMatrix(std::uint32_t* px, int w, int h, const ColorMatrixFilter& f, bool opaque) {
+    const auto& m = f.matrix;
+    size_t n = size_t(w) * size_t(h);
+    for (size_t i = 0; i < n; ++i) {
+        double a, r, g, b;
+        unpremultiply(px[i], a, r, g, b);
+        int nr = clamp255(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4]);
+        int ng = clamp255(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9]);
+        int nb = clamp255(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14]);
+        int na = opaque ? 255 : clamp255(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19]);
+        px[i] = premultiply(na, nr, ng, nb);
+    }
+}
+
+int channelShift(DisplacementMapFilter::Channel c) {
+    switch (c) {
+        case DisplacementMapFilter::Channel::Red: return 16;
+        case DisplacementMapFilter::Channel::Green: return 8;
+        case DisplacementMapFilter::Channel::Blue: return 0;
+        case DisplacementMapFilter::Channel::Alpha: return 24;
+    }
+    return 16;
+}
+
+void displace(std::uint32_t* px, int w, int h, const DisplacementMapFilter& f, bool opaque) {
+    if (!f.mapBitmap || f.mapBitmap->disposed()) return;
+    const BitmapData& map = *f.mapBitmap;
+    std::vector<std::uint32_t> src(px, px + size_t(w) * size_t(h));
+    const int sx = channelShift(f.componentX), sy = channelShift(f.componentY);
+    const int mx0 = int(std::floor(f.mapPoint.x)), my0 = int(std::floor(f.mapPoint.y));
+    const std::uint32_t fill = premultiply(opaque ? 255 : clamp255(f.alpha * 255), (f.color >> 16) & 0xFF,
+                                           (f.color >> 8) & 0xFF, f.color & 0xFF);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            int mx = x - mx0, my = y - my0;
+            if (mx < 0 || my < 0 || mx >= map.width() || my >= map.height()) continue;  // no map: unmoved
+            std::uint32_t mp = map.getPixel32(mx, my);
+            double dx = (double((mp >> sx) & 0xFF) - 128) * f.scaleX / 256;
+            double dy = (double((mp >> sy) & 0xFF) - 128) * f.scaleY / 256;
+            int tx = int(std::floor(x + dx + 0.5)), ty = int(std::floor(y + dy + 0.5));
+            std::uint32_t out;
+            if (tx >= 0 && ty >= 0 && tx < w && ty < h) {
+                out = src[size_t(ty) * w + tx];
+            } else {
+                switch (f.mode) {
+                    case DisplacementMapFilter::Mode::Wrap:
+                        out = src[size_t(((ty % h) + h) % h) * w + ((tx % w) + w) % w];
+                        break;
+                    case DisplacementMapFilter::Mode::Clamp:
+                        out = src[size_t(std::clamp(ty, 0, h - 1)) * w + std::clamp(tx, 0, w - 1)];
+                        break;
+                    case DisplacementMapFilter::Mode::Ignore: out = src[size_t(y) * w + x]; break;
+                    case DisplacementMapFilter::Mode::Color:
+                    default: out = fill; break;
+                }
+            }
+            px[size_t(y) * w + x] = out;
+        }
+    }
+}
+
+}  // namespace
+
+Point filterExtent(const Filter& filter) {
+    if (auto* b = std::get_if<BlurFilter>(&filter))
+        return {double(radiusOf(b->blurX) * passesOf(b->quality)), double(radiusOf(b->blurY) * passesOf(b->quality))};
+    if (auto* g = std::get_if<GlowFilter>(&filter)) {
+        if (g->inner) return {};
+        return {double(radiusOf(g->blurX) * passesOf(g->quality)), double(radiusOf(g->blurY) * passesOf(g->quality))};
+    }
+    if (auto* d = std::get_if<DisplacementMapFilter>(&filter))
+        return {std::ceil(std::abs(d->scaleX) / 2), std::ceil(std::abs(d->scaleY) / 2)};
+    return {};
+}
+
+void applyFilter(std::uint32_t* pixels, int w, int h, const Filter& filter, bool opaque) {
+    if (w <= 0 || h <= 0) return;
+    std::visit(
+        [&](const auto& f) {
+            using F = std::decay_t<decltype(f)>;
+            if constexpr (std::is_same_v<F, BlurFilter>) blur(pixels, w, h, f, opaque);
+            if constexpr (std::is_same_v<F, GlowFilter>) glow(pixels, w, h, f);
+            if constexpr (std::is_same_v<F, ColorMatrixFilter>) colorMatrix(pixels, w, h, f, opaque);
+            if constexpr (std::is_same_v<F, DisplacementMapFilter>) displace(pixels, w, h, f, opaque);
+        },
+        filter);
+    if (opaque)
+        for (size_t i = 0, n = size_t(w) * size_t(h); i < n; ++i) pixels[i] |= 0xFF000000u;
+}
+
+void applyColorTransform(std::uint32_t* pixels, int w, int h, int stride, const ColorTransform& ct, bool opaque) {
+    if (ct.isIdentity()) return;
+    const bool alphaOnly = ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 &&
+                           ct.redOffset == 0 && ct.greenOffset == 0 && ct.blueOffset == 0 && ct.alphaOffset == 0;
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = pixels + size_t(y) * stride;
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = row[x];
+            if (alphaOnly) {
+                // Premultiplied channels scale together with alpha.
+                if (opaque) continue;
+                double k = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
+                row[x] = pack(int(alphaOf(p) * k + 0.5), int(((p >> 16) & 0xFF) * k + 0.5),
+                              int(((p >> 8) & 0xFF) * k + 0.5), int((p & 0xFF) * k + 0.5));
+                continue;
+            }
+            double a, r, g, b;
+            unpremultiply(p, a, r, g, b);
+            if (a == 0 && ct.alphaOffset <= 0) continue;  // nothing there to colour
+            int na = opaque ? 255 : clamp255(a * ct.alphaMultiplier + ct.alphaOffset);
+            row[x] = premultiply(na, clamp255(r * ct.redMultiplier + ct.redOffset),
+                                 clamp255(g * ct.greenMultiplier + ct.greenOffset),
+                                 clamp255(b * ct.blueMultiplier + ct.blueOffset));
+        }
+    }
+}
+
+}  // namespace platform::pixels
+
+namespace platform {
+
+namespace {
+// Whole-pixel part of `r` within a w × h bitmap.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+PixelRect pixelRect(const Rectangle& r, int width, int height) {
+    int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
+    int x1 = std::min(width, int(std::ceil(r.right()))), y1 = std::min(height, int(std::ceil(r.bottom())));
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
+
+void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point dest, const Filter& filter) {
+    if (disposed() || source.disposed()) return;
+    PixelRect s = pixelRect(sourceRect, source.width(), source.height());
+    if (s.w == 0) return;
+    // Work on a copy: the source may be this bitmap.
+    std::vector<std::uint32_t> work(size_t(s.w) * size_t(s.h));
+    for (int y = 0; y < s.h; ++y)
+        std::copy_n(source.data() + size_t(s.y + y) * source.width() + s.x, s.w, work.data() + size_t(y) * s.w);
+    pixels::applyFilter(work.data(), s.w, s.h, filter, !source.transparent());
+    int dx0 = int(std::floor(dest.x)) + (s.x - int(std::floor(sourceRect.x)));
+    int dy0 = int(std::floor(dest.y)) + (s.y - int(std::floor(sourceRect.y)));
+    for (int y = 0; y < s.h; ++y) {
+        int dy = dy0 + y;
+        if (dy < 0 || dy >= height_) continue;
+        for (int x = 0; x < s.w; ++x) {
+            int dx = dx0 + x;
+            if (dx < 0 || dx >= width_) continue;
+            std::uint32_t p = work[size_t(y) * s.w + x];
+            pixels_[size_t(dy) * width_ + dx] = transparent_ ? p : (p | 0xFF000000u);
+        }
+    }
+    markDirty();
+}
+
+void BitmapData::applyColorTransform(const Rectangle& r, const ColorTransform& ct) {
+    if (disposed()) return;
+    PixelRect p = pixelRect(r, width_, height_);
+    if (p.w == 0) return;
+    pixels::applyColorTransform(pixels_.data() + size_t(p.y) * width_ + p.x, p.w, p.h, width_, ct, !transparent_);
+    markDirty();
+}
+
+}  // namespace platform

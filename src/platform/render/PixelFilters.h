@@ -1,0 +1,26 @@
+#pragma once
+// Filters as pixel operations on premultiplied ARGB32 buffers (cairo has no blur).
+//
+// Implemented: box blur (separable, `quality` passes), glow (outer and inner,
+// strength, knockout), colour matrix (on straight values), displacement map
+// (wrap, clamp, ignore and colour modes), colour transforms.
+// Missing: fractional blur sizes (rounded down to a whole radius), bevel, drop shadow.
+
+#include <cstdint>
+
+#include "platform/display/Filters.h"
+#include "platform/display/Geometry.h"
+
+namespace platform::pixels {
+
+/// How far a filter can move colour beyond the drawing, in pixels on each side.
+Point filterExtent(const Filter& filter);
+
+/// Filters a w × h premultiplied buffer in place. `opaque`: the buffer belongs to an
+/// opaque bitmap (edges are extended instead of fading to transparent; alpha stays 255).
+void applyFilter(std::uint32_t* pixels, int w, int h, const Filter& filter, bool opaque);
+
+/// Applies multipliers and offsets to every pixel of a w × h buffer rows `stride` pixels apart.
+void applyColorTransform(std::uint32_t* pixels, int w, int h, int stride, const ColorTransform& ct, bool opaque);
+
+}  // namespace platform::pixels

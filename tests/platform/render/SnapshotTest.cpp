@@ -1,0 +1,189 @@
+// Snapshots of display subtrees into bitmaps, and whole frames.
+
+#include <gtest/gtest.h>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+
+using namespace platform;
+
+namespace {
+std::shared_ptr<Shape> square(double x, double y, double size, std::uint32_t rgb, double alpha = 1) {
+    auto s = std::make_shared<Shape>();
+    s->graphics().beginFill(rgb, alpha);
+    s->graphics().drawRect(x, y, size, size);
+    return s;
+}
+
+unsigned alphaAt(const BitmapData& b, int x, int y) { return b.getPixel32(x, y) >> 24; }
+unsigned red(std::uint32_t argb) { return (argb >> 16) & 0xFF; }
+unsigned green(std::uint32_t argb) { return (argb >> 8) & 0xFF; }
+}  // namespace
+
+TEST(Snapshot, clipOnOpaqueBlackKeepsAlpha) {
+    auto root = std::make_shared<Sprite>();
+    root->addChild(square(0, 0, 20, 0xFF0000, 0.5));
+    BitmapData shot(20, 20, false, 0xFF000000);
+    Rectangle clip{0, 0, 10, 10};
+    shot.draw(*root, {}, nullptr, BlendMode::Normal, &clip);
+    EXPECT_NEAR(red(shot.getPixel32(5, 5)), 128, 2);
+    EXPECT_EQ(shot.getPixel32(15, 15), 0xFF000000u);  // outside the clip: the black fill
+    for (int y = 0; y < 20; y += 3)
+        for (int x = 0; x < 20; x += 3) EXPECT_EQ(alphaAt(shot, x, y), 255u) << x << "," << y;
+}
+
+TEST(Snapshot, ownCoordinatesAndChildTransforms) {
+    auto stage = std::make_shared<Stage>(200, 200);
+    auto root = std::make_shared<Sprite>();
+    root->setPosition(50, 40);
+    root->setScale(3);
+    root->setAlpha(0.2);
+    root->setVisible(false);  // a snapshot draws hidden content too
+    auto child = square(0, 0, 2, 0x00FF00);
+    child->setPosition(4, 4);
+    child->setScale(2);  // covers 4..8
+    root->addChild(child);
+    stage->addChild(root);
+
+    BitmapData shot(20, 20, true, 0);
+    shot.draw(*root);
+    EXPECT_EQ(shot.getPixel32(5, 5), 0xFF00FF00u);
+    EXPECT_EQ(shot.getPixel32(7, 7), 0xFF00FF00u);
+    EXPECT_EQ(shot.getPixel32(8, 8), 0u);
+    EXPECT_EQ(shot.getPixel32(3, 3), 0u);
+
+    BitmapData moved(20, 20, true, 0);
+    moved.draw(*root, Matrix::translation(10, 0));
+    EXPECT_EQ(moved.getPixel32(15, 5), 0xFF00FF00u);
+    EXPECT_EQ(moved.getPixel32(5, 5), 0u);
+}
+
+TEST(Snapshot, childAlphaAndColorTransform) {
+    auto root = std::make_shared<Sprite>();
+    auto faded = square(0, 0, 10, 0xFF0000);
+    faded->setAlpha(0.5);
+    auto tinted = square(10, 0, 10, 0x000000);
+    ColorTransform toRed;
+    toRed.redOffset = 255;
+    toRed.alphaMultiplier = 0.5;
+    tinted->setColorTransform(toRed);
+    root->addChild(faded);
+    root->addChild(tinted);
+
+    BitmapData shot(20, 10, true, 0);
+    shot.draw(*root);
+    EXPECT_NEAR(alphaAt(shot, 5, 5), 128, 2);
+    EXPECT_NEAR(red(shot.getPixel32(5, 5)), 255, 3);
+    EXPECT_NEAR(alphaAt(shot, 15, 5), 128, 2);
+    EXPECT_NEAR(red(shot.getPixel32(15, 5)), 255, 3);
+
+    // The draw's own colour transform applies to everything.
+    BitmapData dim(20, 10, true, 0);
+    ColorTransform half;
+    half.alphaMultiplier = 0.5;
+    dim.draw(*root, {}, &half);
+    EXPECT_NEAR(alphaAt(dim, 5, 5), 64, 2);
+}
+
+TEST(Snapshot, maskCutsPixelsAndIsNotDrawn) {
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto root = std::make_shared<Sprite>();
+    auto content = square(0, 0, 20, 0xFF0000);
+    auto mask = square(0, 0, 10, 0x0000FF);
+    mask->setPosition(5, 0);  // the mask lies at its own place: 5..15
+    root->addChild(content);
+    root->addChild(mask);
+    content->setMask(mask);
+    root->setPosition(30, 30);
+    stage->addChild(root);
+
+    BitmapData shot(20, 20, true, 0);
+    shot.draw(*root);
+    EXPECT_EQ(shot.getPixel32(10, 5), 0xFFFF0000u);  // red, never the mask's blue
+    EXPECT_EQ(shot.getPixel32(2, 5), 0u);
+    EXPECT_EQ(shot.getPixel32(17, 5), 0u);
+    EXPECT_EQ(shot.getPixel32(10, 15), 0u);
+
+    // The same through a whole frame, where the root's transform applies.
+    BitmapData frame(100, 100, false, 0);
+    Renderer::renderFrame(*stage, frame);
+    EXPECT_EQ(frame.getPixel32(40, 35), 0xFFFF0000u);
+    EXPECT_EQ(frame.getPixel32(32, 35), 0xFF000000u);
+
+    // A half-transparent mask lets half through.
+    mask->setAlpha(0.5);
+    BitmapData soft(20, 20, true, 0);
+    soft.draw(*root);
+    EXPECT_NEAR(alphaAt(soft, 10, 5), 128, 2);
+}
+
+TEST(Snapshot, addBlendBrightens) {
+    auto root = std::make_shared<Sprite>();
+    auto normal = square(0, 0, 10, 0x404040);
+    auto added = square(10, 0, 10, 0x404040);
+    added->setBlendMode(BlendMode::Add);
+    root->addChild(normal);
+    root->addChild(added);
+    BitmapData shot(20, 10, false, 0xFF404040);
+    shot.draw(*root);
+    EXPECT_EQ(shot.getPixel32(5, 5), 0xFF404040u);
+    EXPECT_EQ(shot.getPixel32(15, 5), 0xFF808080u);
+}
+
+TEST(Snapshot, filtersSpreadBeyondTheNode) {
+    auto root = std::make_shared<Sprite>();
+    auto dot = square(10, 10, 2, 0xFFFFFF);
+    dot->setFilters({BlurFilter{8, 8, 1}});
+    root->addChild(dot);
+    BitmapData shot(24, 24, true, 0);
+    shot.draw(*root);
+    EXPECT_GT(alphaAt(shot, 7, 11), 0u);   // 3 pixels out: within the blur
+    EXPECT_EQ(alphaAt(shot, 3, 11), 0u);   // beyond radius 4
+    EXPECT_LT(alphaAt(shot, 10, 10), 255u);
+    EXPECT_EQ(alphaAt(shot, 7, 11), alphaAt(shot, 14, 11));  // symmetric about the dot
+}
+
+TEST(Snapshot, bitmapSourceWithMatrixAndColors) {
+    BitmapData src(2, 2, true, 0xFF00FF00);
+    src.setPixel32(1, 1, 0x00000000);
+    BitmapData shot(10, 10, true, 0);
+    ColorTransform noGreen;
+    noGreen.greenMultiplier = 0;
+    noGreen.redOffset = 255;
+    shot.draw(src, Matrix::compose(2, 2, 3, 3, 0), &noGreen);
+    EXPECT_EQ(shot.getPixel32(3, 3), 0xFFFF0000u);
+    EXPECT_EQ(shot.getPixel32(6, 6), 0u);  // the clear pixel, scaled ×3
+    EXPECT_EQ(shot.getPixel32(1, 1), 0u);
+    EXPECT_EQ(src.getPixel32(0, 0), 0xFF00FF00u);  // the source is untouched
+
+    shot.draw(shot, Matrix::translation(1, 0));  // a bitmap drawn onto itself
+    EXPECT_EQ(shot.getPixel32(8, 3), 0xFFFF0000u);
+    EXPECT_EQ(shot.getPixel32(1, 3), 0u);
+}
+
+TEST(Snapshot, sameTreeGivesSamePixels) {
+    auto stage = std::make_shared<Stage>(64, 64);
+    auto root = std::make_shared<Sprite>();
+    auto a = square(4, 4, 30, 0x3366CC, 0.8);
+    a->setRotation(17);
+    a->setFilters({GlowFilter{0xFFCC00, 0.7, 6, 6, 2, 3}, BlurFilter{3, 3, 2}});
+    auto b = std::make_shared<Shape>();
+    b->graphics().beginFill(0xCC2200);
+    b->graphics().drawCircle(40, 40, 14);
+    b->setBlendMode(BlendMode::Add);
+    b->setAlpha(0.6);
+    auto m = square(20, 20, 30, 0xFFFFFF);
+    root->addChild(a);
+    root->addChild(b);
+    root->addChild(m);
+    b->setMask(m);
+    stage->addChild(root);
+
+    BitmapData first(64, 64, false, 0), second(64, 64, false, 0);
+    Renderer::renderFrame(*stage, first);
+    Renderer::renderFrame(*stage, second);
+    EXPECT_TRUE(std::equal(first.data(), first.data() + 64 * 64, second.data()));
+    EXPECT_NE(first.getPixel32(40, 40), 0xFF000000u);
+}
