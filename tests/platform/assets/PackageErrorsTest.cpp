@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/PackageError.h"
 #include "platform/assets/ZipArchive.h"
@@ -110,5 +114,36 @@ TEST(PackageErrorsTest, BadArchivesAreRefused) {
         ADD_FAILURE() << "loaded";
     } catch (const PackageError& e) {
         EXPECT_NE(std::string(e.what()).find("bytes.zip: not a zip archive"), std::string::npos) << e.what();
+    }
+}
+
+// Damaged input of any length either loads or raises PackageError; nothing else.
+TEST(PackageErrorsTest, TruncatedManifestsAndArchivesNeverCrash) {
+    const std::string basic = std::string(HOPA_TEST_DATA) + "/assets/basic";
+    auto slurp = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    test::TempDir dir;
+    std::map<std::string, Bytes> files;
+    for (const char* f : {"img/dot.png", "beep.wav", "mono.ttf"}) {
+        files[f] = slurp(basic + "/" + f);
+        dir.write(f, std::string(files[f].begin(), files[f].end()));
+    }
+    const Bytes manifest = slurp(basic + "/package.xml");
+    const std::string text(manifest.begin(), manifest.end());
+    const size_t complete = text.rfind("</package>") + std::string("</package>").size();
+    for (size_t cut = 0; cut < complete; cut += 7) {
+        dir.write("package.xml", std::string(manifest.begin(), manifest.begin() + cut));
+        EXPECT_THROW(AssetPackage::fromFolder(dir.path().string()), PackageError) << cut;
+    }
+
+    files["package.xml"] = manifest;
+    writeZip(dir / "whole.zip", files);
+    const Bytes zip = slurp(dir / "whole.zip");
+    EXPECT_TRUE(AssetPackage::fromZipBytes(zip, "whole.zip"));
+    for (size_t cut = 0; cut < zip.size(); cut += 5) {
+        Bytes part(zip.begin(), zip.begin() + cut);
+        EXPECT_THROW(AssetPackage::fromZipBytes(part, "cut.zip"), PackageError) << cut;
     }
 }
