@@ -178,6 +178,8 @@ TEST(SamplePackageTest, ButtonClipHasTheFourStatesAHitZoneAndALabel) {
     for (const char* label : {"up", "over", "down", "dis"}) EXPECT_GT(button->timeline().frameOfLabel(label), 0) << label;
     auto hit = button->getChildByName("hit");
     ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit->isInteractive());
+    EXPECT_TRUE(hit->hitTestPoint(100, 30, true));
     ASSERT_TRUE(button->getChildByName("text"));
     auto upArt = button->getChildByName("bg");
     for (const char* label : {"over", "down", "dis"}) {
