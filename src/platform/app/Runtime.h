@@ -53,6 +53,8 @@ public:
     int run();
     void quit(int code = 0);
     bool quitting() const { return quitting_; }
+    /// The code given to `quit`.
+    int exitCode() const { return exitCode_; }
 
     /// Errors thrown by handlers are caught at the loop and given here (default: stderr).
     void setErrorHandler(std::function<void(const std::exception&)> h) { errorHandler_ = std::move(h); }

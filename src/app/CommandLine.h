@@ -1,0 +1,37 @@
+#pragma once
+// The options of the `hopa` binary.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    bool fakeClock = false;
+    std::string script;       // empty: play
+    std::string dataDir;      // the content
+    std::string userDataDir;  // saves and logs
+    int width = 1024, height = 768;
+    std::optional<std::uint64_t> seed;
+};
+
+/// Where the defaults come from; filled from the process by `fromProcess`.
+struct CommandLineEnvironment {
+    std::string exeDir;     // folder of the running binary
+    std::string sourceDir;  // the source tree the binary was built from
+    std::string xdgDataHome, home;
+
+    static CommandLineEnvironment fromProcess(const char* argv0);
+};
+
+/// Parses the arguments (without the program name); throws std::invalid_argument naming the bad one.
+CommandLine parseCommandLine(const std::vector<std::string>& args, const CommandLineEnvironment& env);
+
+/// The text of --help.
+std::string usage();
+
+}  // namespace app

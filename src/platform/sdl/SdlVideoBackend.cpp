@@ -1,0 +1,182 @@
+#include "platform/sdl/SdlVideoBackend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/input/KeyCodes.h"
+
+namespace platform {
+
+namespace {
+Modifiers modifiersOf(SDL_Keymod mod) {
+    Modifiers m;
+    m.shift = (mod & KMOD_SHIFT) != 0;
+    m.ctrl = (mod & KMOD_CTRL) != 0;
+    m.alt = (mod & KMOD_ALT) != 0;
+    return m;
+}
+}  // namespace
+
+SdlVideoBackend::~SdlVideoBackend() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool SdlVideoBackend::open(int width, int height, const std::string& title) {
+    if (window_) return true;
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error_ = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error_ = SDL_GetError();
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    frameWidth_ = width;
+    frameHeight_ = height;
+    SDL_StartTextInput();
+    return true;
+}
+
+Letterbox SdlVideoBackend::letterbox() const {
+    int w = frameWidth_, h = frameHeight_;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return Letterbox::fit(frameWidth_, frameHeight_, w, h);
+}
+
+void SdlVideoBackend::present(const BitmapData& frame) {
+    if (!renderer_ || frame.width() <= 0 || frame.height() <= 0) return;
+    if (!texture_ || frame.width() != frameWidth_ || frame.height() != frameHeight_) {
+        if (texture_) SDL_DestroyTexture(texture_);
+        // Cairo's native-endian ARGB32 is SDL's ARGB8888; frames are opaque.
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),
+                                     frame.height());
+        frameWidth_ = frame.width();
+        frameHeight_ = frame.height();
+        if (!texture_) return;
+    }
+    SDL_UpdateTexture(texture_, nullptr, frame.data(), frame.stride());
+    hasFrame_ = true;
+    redraw();
+}
+
+void SdlVideoBackend::redraw() {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (hasFrame_ && texture_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        Letterbox b = Letterbox::fit(frameWidth_, frameHeight_, w, h);
+        SDL_Rect dst{b.x, b.y, b.width, b.height};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlVideoBackend::setFullScreen(bool on) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) error_ = SDL_GetError();
+}
+
+void SdlVideoBackend::reportFullScreen(Stage& stage) {
+    if (!window_) return;
+    bool on = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (on == reportedFullScreen_) return;
+    reportedFullScreen_ = on;
+    stage.applyFullScreen(on);
+}
+
+void SdlVideoBackend::pollEvents(InputSink& sink) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleEvent(e, sink);
+    reportFullScreen(sink.stage());
+}
+
+void SdlVideoBackend::handleEvent(const SDL_Event& e, InputSink& sink) {
+    InputRouter& input = sink.input();
+    auto toStage = [this](int x, int y) { return letterbox().toPicture(x, y); };
+    switch (e.type) {
+        case SDL_QUIT:
+            sink.quitRequested();
+            break;
+        case SDL_MOUSEMOTION: {
+            input.setModifiers(modifiersOf(SDL_GetModState()));
+            Point p = toStage(e.motion.x, e.motion.y);
+            input.pointerMove(p.x, p.y);
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            int button = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 3 : 0;
+            if (!button) break;
+            input.setModifiers(modifiersOf(SDL_GetModState()));
+            Point p = toStage(e.button.x, e.button.y);
+            if (e.type == SDL_MOUSEBUTTONDOWN) input.pointerDown(p.x, p.y, button);
+            else input.pointerUp(p.x, p.y, button);
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (!steps) break;
+            Modifiers m = modifiersOf(SDL_GetModState());
+            input.setModifiers(m);
+            Point p = toStage(e.wheel.mouseX, e.wheel.mouseY);
+            if (m.ctrl) input.zoom(p.x, p.y, std::pow(1.1, steps));
+            else input.wheel(p.x, p.y, steps);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            bool down = e.type == SDL_KEYDOWN;
+            SDL_Keycode sym = e.key.keysym.sym;
+            // F11 is the desktop's own switch; Alt+Enter goes on to the game, which switches itself.
+            if (sym == SDLK_F11 && !(e.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_SHIFT))) {
+                if (down && !e.key.repeat) sink.stage().setFullScreen(!sink.stage().fullScreen());
+                break;
+            }
+            unsigned code = KeyCodes::fromSdl(sym);
+            if (!code) break;
+            Modifiers m = modifiersOf(static_cast<SDL_Keymod>(e.key.keysym.mod));
+            input.setModifiers(m);
+            unsigned ch = KeyCodes::charCode(code, m.shift);
+            if (down) input.keyDown(code, ch);
+            else input.keyUp(code, ch);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            input.textInput(e.text.text);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: sink.stage().setActive(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: sink.stage().setActive(false); break;
+                case SDL_WINDOWEVENT_LEAVE: input.pointerLeave(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_EXPOSED: redraw(); break;
+                default: break;
+            }
+            reportFullScreen(sink.stage());
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+// The window: an SDL2 window showing each rendered frame letterboxed (the
+// stage keeps its size; the window may have any size), and SDL input turned
+// into input-router calls in stage coordinates.
+//
+// Implemented: [x] resizable window, streaming texture, letterboxed presentation, redraw on expose
+//              [x] pointer move/down/up (left and right), leave, wheel, ctrl+wheel → zoom gesture
+//              [x] keys through the key table with Shift/Ctrl/Alt, key repeat, device back → Escape
+//              [x] text input; focus gained/lost → Stage::setActive; close → quit
+//              [x] full screen (desktop mode) on request or F11, reported by Stage::applyFullScreen
+// Missing:     [ ] multi-touch gestures (touches arrive as the mouse), [ ] cursor shapes,
+//              [ ] high-DPI pointer scaling beyond the window's own coordinates.
+
+#include <string>
+
+#include "platform/app/VideoBackend.h"
+#include "platform/sdl/Letterbox.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace platform {
+
+class SdlVideoBackend : public VideoBackend {
+public:
+    SdlVideoBackend() = default;
+    ~SdlVideoBackend() override;
+    SdlVideoBackend(const SdlVideoBackend&) = delete;
+    SdlVideoBackend& operator=(const SdlVideoBackend&) = delete;
+
+    /// Opens the window at the stage size; a second call does nothing. False with `error()` on failure.
+    bool open(int width, int height, const std::string& title) override;
+    void present(const BitmapData& frame) override;
+    void pollEvents(InputSink& sink) override;
+    /// Asks for desktop full screen; the stage hears of it once the window has changed.
+    void setFullScreen(bool on) override;
+    bool headless() const override { return false; }
+
+    const std::string& error() const { return error_; }
+    /// Handles one SDL event (pollEvents calls this for each pending one).
+    void handleEvent(const SDL_Event& event, InputSink& sink);
+    /// Where the stage shows in the window now.
+    Letterbox letterbox() const;
+    SDL_Window* window() const { return window_; }
+
+private:
+    void redraw();
+    void reportFullScreen(Stage& stage);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int frameWidth_ = 0, frameHeight_ = 0;  // size of the frame shown (the stage)
+    bool hasFrame_ = false;
+    bool reportedFullScreen_ = false;
+    std::string error_;
+};
+
+}  // namespace platform
