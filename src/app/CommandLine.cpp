@@ -39,7 +39,7 @@ CommandLineEnvironment CommandLineEnvironment::fromProcess(const char* argv0) {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec && argv0) exe = fs::absolute(argv0, ec);
     env.exeDir = exe.parent_path().string();
-    // The build compiles this file by its absolute path: two folders up is the tree.
+    // The build compiles this file by its absolute path, src/app/CommandLine.cpp in the tree.
     fs::path self(__FILE__);
     if (self.is_absolute()) env.sourceDir = self.parent_path().parent_path().parent_path().string();
     if (const char* x = std::getenv("XDG_DATA_HOME")) env.xdgDataHome = x;

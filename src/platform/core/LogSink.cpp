@@ -28,9 +28,8 @@ void LogSink::write(const std::string& line) {
     {
         std::lock_guard lock(s.mutex);
         if (s.echo) {
-            std::fwrite(line.data(), 1, line.size(), stdout);
-            std::fputc('\n', stdout);
-            std::fflush(stdout);
+            std::fwrite(line.data(), 1, line.size(), stderr);
+            std::fputc('\n', stderr);
         }
         if (s.file) {
             std::fwrite(line.data(), 1, line.size(), s.file);

@@ -1,6 +1,6 @@
 #pragma once
 // The one way out for console and log lines. Every line is echoed to the
-// console (unless muted), appended to the log file when one is open, and
+// console (standard error, unless muted), appended to the log file when one is open, and
 // handed to each listener (the scenario runner records them this way).
 //
 // Implemented: [x] console echo, [x] log file, [x] listeners.

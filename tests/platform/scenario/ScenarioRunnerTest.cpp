@@ -1,0 +1,178 @@
+#include "platform/scenario/ScenarioRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/app/Runtime.h"
+#include "platform/core/LogSink.h"
+#include "platform/display/Shape.h"
+#include "platform/events/InputEvents.h"
+#include "platform/time/TimeSource.h"
+
+using namespace platform;
+
+class ScenarioRunnerTest : public ::testing::Test {
+protected:
+    ScenarioRunnerTest() {
+        LogSink::setConsoleEcho(false);
+        box->setName("box");
+        box->graphics().beginFill(0x808080);
+        box->graphics().drawRect(0, 0, 100, 50);
+        box->graphics().endFill();
+        box->setPosition(200, 100);
+        panel->setName("panel");
+        panel->addChild(box);
+        runtime.stage().addChild(panel);
+    }
+    ~ScenarioRunnerTest() override { LogSink::setConsoleEcho(true); }
+
+    RuntimeOptions options() {
+        RuntimeOptions o;
+        o.fakeClock = true;
+        o.width = 640, o.height = 480;
+        return o;
+    }
+    void record(DisplayObject& node, const std::string& type) {
+        node.addEventListener(type, Handler::fn([this, type](Event& e) {
+            std::string line = type;
+            if (auto* k = dynamic_cast<KeyboardEvent*>(&e)) {
+                line += " " + std::to_string(k->keyCode) + (k->ctrlKey ? " ctrl" : "") + (k->shiftKey ? " shift" : "");
+                if (k->charCode) line += " '" + std::string(1, char(k->charCode)) + "'";
+            }
+            if (auto* t = dynamic_cast<TextEvent*>(&e)) line += " " + t->text;
+            events.push_back(line);
+        }));
+    }
+
+    Runtime runtime{options(), nullptr};
+    std::shared_ptr<Sprite> panel = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> box = std::make_shared<Sprite>();
+    ScenarioRunner runner{runtime};
+    std::vector<std::string> events;
+};
+
+TEST_F(ScenarioRunnerTest, clickNodePressesAndReleasesOnTheNodeWithAFrameBetween) {
+    for (auto type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK}) record(*box, type);
+    auto before = runtime.frameCount();
+    ScenarioResult r = runner.run("click-node panel.box\n");
+    ASSERT_TRUE(r.ok) << r.describe();
+    EXPECT_EQ(events, (std::vector<std::string>{"mouseDown", "mouseUp", "click"}));
+    EXPECT_EQ(runtime.frameCount() - before, 2u);
+    EXPECT_DOUBLE_EQ(runtime.input().mouseX(), 250);
+    EXPECT_DOUBLE_EQ(runtime.input().mouseY(), 125);
+}
+
+TEST_F(ScenarioRunnerTest, clickNodeFailsOnMissingOrHiddenNodes) {
+    ScenarioResult r = runner.run("frames 1\nclick-node panel.nothing\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.line, 2);
+    EXPECT_EQ(r.describe(), "line 2: click-node: no node 'panel.nothing' on the stage");
+    panel->setVisible(false);
+    r = runner.run("click-node stage.panel.box\n");
+    EXPECT_EQ(r.describe(), "line 1: click-node: node 'stage.panel.box' is hidden");
+}
+
+TEST_F(ScenarioRunnerTest, expectLogWaitsForLateLinesUpToItsLimit) {
+    callLater(300, [] { LogSink::write("Loader > late line"); });
+    ScenarioResult r = runner.run("expect-log late 100\n");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("no log line matched /late/ within 100 ms"), std::string::npos) << r.message;
+    r = runner.run("expect-log late\n");
+    ASSERT_TRUE(r.ok) << r.describe();
+    EXPECT_GE(runtime.clock().nowMs(), 300);
+    EXPECT_LT(runtime.clock().nowMs(), 330);
+}
+
+TEST_F(ScenarioRunnerTest, expectLogSearchesOnlyAfterThePreviousMatch) {
+    LogSink::write("A > one");
+    LogSink::write("B > two");
+    ScenarioResult r = runner.run("expect-log two\nexpect-log one 50\n");
+    EXPECT_EQ(r.line, 2) << r.describe();
+    LogSink::write("C > one again");
+    r = runner.run("expect-log ^C.*again$ 0\n");
+    EXPECT_TRUE(r.ok) << r.describe();
+}
+
+TEST_F(ScenarioRunnerTest, pointerCommandsGoThroughTheLayoutMapping) {
+    runner.setLayoutToStage([](Point p) { return Point{p.x * 2, p.y * 2 + 1}; });
+    ScenarioResult r = runner.run("move 110 55\n");
+    ASSERT_TRUE(r.ok) << r.describe();
+    EXPECT_DOUBLE_EQ(runtime.input().mouseX(), 220);
+    EXPECT_DOUBLE_EQ(runtime.input().mouseY(), 111);
+    record(*box, MouseEvent::MOUSE_DOWN);
+    r = runner.run("down\nup\n");
+    EXPECT_EQ(events, (std::vector<std::string>{"mouseDown"}));
+}
+
+TEST_F(ScenarioRunnerTest, keysPressModifiersAroundTheKeyAndTypeSendsCharacters) {
+    Stage& stage = runtime.stage();
+    record(stage, KeyboardEvent::KEY_DOWN);
+    record(stage, KeyboardEvent::KEY_UP);
+    record(stage, TextEvent::TEXT_INPUT);
+    ScenarioResult r = runner.run("key ctrl+shift+A\nkey 5\ntype hé\n");
+    ASSERT_TRUE(r.ok) << r.describe();
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "keyDown 17 ctrl", "keyDown 16 ctrl shift", "keyDown 65 ctrl shift 'A'",
+                          "keyUp 65 ctrl shift 'A'", "keyUp 16 ctrl", "keyUp 17",
+                          "keyDown 53 '5'", "keyUp 53 '5'", "textInput h", "textInput é"}));
+    EXPECT_FALSE(runtime.input().modifiers().ctrl);
+}
+
+TEST_F(ScenarioRunnerTest, expectNodeComparesClipAndNodeProperties) {
+    ScenarioResult r = runner.run("expect-node panel.box visible=true class=Sprite\n");
+    EXPECT_TRUE(r.ok) << r.describe();
+    r = runner.run("expect-node panel.box visible=false\n");
+    EXPECT_EQ(r.describe(), "line 1: expect-node: panel.box visible is 'true', expected 'false'");
+    r = runner.run("expect-node panel.box label=up\n");
+    EXPECT_NE(r.message.find("needs a clip"), std::string::npos) << r.message;
+}
+
+TEST_F(ScenarioRunnerTest, quitEndsTheScriptAndLaterCommandsDoNotRun) {
+    ScenarioResult r = runner.run("quit\nexpect-log never 10\n");
+    EXPECT_TRUE(r.ok) << r.describe();
+    EXPECT_EQ(r.exitCode, 0);
+}
+
+TEST_F(ScenarioRunnerTest, badScriptRunsNothing) {
+    ScenarioResult r = runner.run("frames 5\nfly away\n");
+    EXPECT_EQ(r.describe(), "line 2: fly: unknown command");
+    EXPECT_EQ(runtime.frameCount(), 0u);
+}
+
+TEST_F(ScenarioRunnerTest, addedCommandsRunLikeBuiltIns) {
+    int seen = 0;
+    runner.addCommand("poke", [&seen](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.size() != 1) throw std::invalid_argument("usage: poke N");
+        int n = std::stoi(l.args[0]);
+        return [&seen, n](ScenarioRunner&) { seen += n; };
+    });
+    ScenarioResult r = runner.run("poke 2\npoke 3\n");
+    EXPECT_TRUE(r.ok) << r.describe();
+    EXPECT_EQ(seen, 5);
+    EXPECT_EQ(runner.run("poke\n").describe(), "line 1: poke: usage: poke N");
+}
+
+TEST_F(ScenarioRunnerTest, screenshotAndDumpWriteFiles) {
+    auto dir = std::filesystem::temp_directory_path() / ("hopa-scenario-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::string png = (dir / "shots" / "a.png").string();
+    std::string txt = (dir / "tree.txt").string();
+    ScenarioResult r = runner.run("screenshot " + png + "\ndump " + txt + "\n");
+    ASSERT_TRUE(r.ok) << r.describe();
+    auto shot = BitmapData::decodeFile(png);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 640);
+    EXPECT_EQ(shot->height(), 480);
+    EXPECT_EQ(shot->getPixel(250, 125), 0x808080u);
+    std::ifstream in(txt);
+    std::stringstream s;
+    s << in.rdbuf();
+    EXPECT_EQ(s.str().rfind("stage Stage visible", 0), 0u) << s.str();
+    std::filesystem::remove_all(dir);
+}

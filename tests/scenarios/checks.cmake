@@ -1,0 +1,13 @@
+# Scenario checks that compare runs or expect a failure (included by the root list).
+set(hopa_checks ${CMAKE_SOURCE_DIR}/tests/scenarios/checks)
+add_test(NAME scenario.screenshot_repeats
+         COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DSCRIPT=${hopa_checks}/screenshot.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/scenario-data/screenshot_repeats -DMODE=repeat -DWIDTH=800 -DHEIGHT=600
+                 -P ${hopa_checks}/run.cmake)
+add_test(NAME scenario.expect_log_fails
+         COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DSCRIPT=${hopa_checks}/missing_log.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/scenario-data/expect_log_fails -DMODE=fail
+                 "-DEXPECT=line 3: expect-log: no log line matched /never written/ within 200 ms"
+                 -P ${hopa_checks}/run.cmake)
+set_tests_properties(scenario.screenshot_repeats scenario.expect_log_fails
+                     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
