@@ -1,0 +1,48 @@
+#pragma once
+// Read-only zip archive: the resource archive kept whole in memory, or an
+// archive file on disk (the expansion archive).
+//
+// Implemented features:
+//  [X] opening from a byte block (kept for the archive's life) or from a file
+//  [X] entry lookup by exact stored name (case and separators as stored)
+//  [X] entry sizes, entry names in stored order
+//  [X] real decompression of an entry when it is read (stored and deflate; whatever libzip knows)
+// Missing features:
+//  [ ] writing, encrypted entries
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ZipArchive {
+public:
+    ~ZipArchive();
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+
+    /// Opens an archive held in memory; none when the bytes are not a readable zip (reason in `error`).
+    static std::unique_ptr<ZipArchive> fromBytes(std::vector<std::uint8_t> bytes, std::string* error = nullptr);
+    static std::unique_ptr<ZipArchive> fromBytes(const std::string& bytes, std::string* error = nullptr);
+    /// Opens an archive file; none when it is missing or not a readable zip.
+    static std::unique_ptr<ZipArchive> fromFile(const std::string& path, std::string* error = nullptr);
+
+    /// True when an entry has exactly this stored name.
+    bool has(const std::string& name) const;
+    /// Uncompressed size of the entry, or none when there is no such entry.
+    std::optional<std::uint64_t> size(const std::string& name) const;
+    /// The entry's uncompressed bytes; none when missing or when decompression fails (reason in `error`).
+    std::optional<std::string> read(const std::string& name, std::string* error = nullptr) const;
+    /// Every stored entry name, directories included, in archive order.
+    std::vector<std::string> names() const;
+
+private:
+    struct Impl;
+    explicit ZipArchive(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+// Turns value trees into record elements and back: flags, numbers and texts
+// become attributes (texts percent-encoded), records and lists become child
+// elements, lists under the names "0", "1", ...; nothing is left out.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Value.h"
+#include "sdk/data/Xml.h"
+
+namespace sdk::utils {
+
+class RecordTree {
+public:
+    /// Receives a line about an entry that could not be written (bad key, cycle, too deep).
+    using Problem = std::function<void(const std::string&)>;
+
+    /// Builds an element named `name` from a record or list; entries that cannot be written are reported and skipped.
+    static std::shared_ptr<data::Xml> toElement(const platform::Value& tree, const std::string& name,
+                                                const Problem& problem = nullptr);
+    /// Adds the entries read from `element` to `target` (a record): child elements
+    /// over attributes, the first in document order among equals; "true"/"false" become flags.
+    static void fill(pugi::xml_node element, const platform::Value& target);
+    /// The attribute value as a record entry: a flag for "true"/"false", else the decoded text.
+    static platform::Value attributeValue(const char* raw);
+};
+
+}  // namespace sdk::utils
