@@ -16,13 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Object.h"
+
 namespace platform {
 
-class ZipArchive {
+/// An Object, so the open archive can travel in a Value (the registry's "zip" parameter).
+class ZipArchive : public Object {
 public:
-    ~ZipArchive();
-    ZipArchive(const ZipArchive&) = delete;
-    ZipArchive& operator=(const ZipArchive&) = delete;
+    ~ZipArchive() override;
+    std::string className() const override { return "ZipArchive"; }
 
     /// Opens an archive held in memory; none when the bytes are not a readable zip (reason in `error`).
     static std::unique_ptr<ZipArchive> fromBytes(std::vector<std::uint8_t> bytes, std::string* error = nullptr);

@@ -4,10 +4,13 @@
 
 #include "sdk/core/SingleInstance.h"
 #include "sdk/managers/DataMgr.h"
+#include "sdk/managers/EmbeddedResourcesMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LogMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SaveMgr.h"
 #include "sdk/managers/SettingsMgr.h"
+#include "sdk/managers/XmlMgr.h"
 
 namespace sdk::managers {
 
@@ -35,16 +38,16 @@ void MgrContainer::Init(const platform::Value& params) {
     // listens, the host manager before the log that writes through it, the
     // document loader before any document is asked for, the animation driver last.
     // Steps marked "wired with" take their manager when that manager's class lands.
-    /*  1 */ // embeddedResourcesMgr_ = initialise<EmbeddedResourcesMgr>(params);  wired with EmbeddedResourcesMgr
+    /*  1 */ embeddedResourcesMgr_ = initialise<EmbeddedResourcesMgr>(params);
     /*  2 */ globalEventMgr_ = initialise<GlobalEventMgr>(params);
     /*  3 */ settingsMgr_ = initialise<SettingsMgr>(params);
     /*  4 */ playerInteractionMgr_ = initialise<PlayerInteractionMgr>(params);
     /*  5 */ logMgr_ = initialise<LogMgr>(params);
-    /*  6 */ // xmlMgr_ = initialise<XmlMgr>(params);  wired with XmlMgr
+    /*  6 */ xmlMgr_ = initialise<XmlMgr>(params);
     /*  7 */ dataMgr_ = initialise<DataMgr>(params);
     /*  8 */ // soundMgr_ = initialise<SoundMgr>(params);  wired with SoundMgr
     /*  9 */ // libraryMgr_ = initialise<LibraryMgr>(params);  wired with LibraryMgr
-    /* 10 */ // saveMgr_ = initialise<SaveMgr>(params);  wired with SaveMgr
+    /* 10 */ saveMgr_ = initialise<SaveMgr>(params);
     /* 11 */ // dialogMgr_ = initialise<DialogMgr>(params);  wired with DialogMgr
     /* 12 */ // customCursorMgr_ = initialise<CustomCursorMgr>(params);  wired with the cursor managers
     /* 13 */ // nativeCursorMgr_ = initialise<NativeCursorMgr>(params);  wired with the cursor managers

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/Runtime.h"
+#include "platform/store/RecordDatabase.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
@@ -160,6 +161,61 @@ void PlayerInteractionMgr::logConsoleMessage(const std::string& text) {
     else emitLogLine(LogChannel::Console, text);
 }
 
-void PlayerInteractionMgr::setUserDataFolder(const std::string& folder) { setConsoleLogFolder(folder); }
+void PlayerInteractionMgr::setUserDataFolder(const std::string& folder) {
+    setConsoleLogFolder(folder);
+    setRecordDatabasePath(folder.empty() ? std::string() : platform::RecordDatabase::pathIn(folder));
+}
+
+void PlayerInteractionMgr::setRecordDatabasePath(const std::string& path) {
+    if (path == recordDatabasePath_) return;
+    recordDatabasePath_ = path;
+    records_.reset();
+}
+
+std::string PlayerInteractionMgr::recordDatabasePath() const {
+    return recordDatabasePath_.empty() ? platform::RecordDatabase::defaultPath() : recordDatabasePath_;
+}
+
+platform::RecordDatabase* PlayerInteractionMgr::records(const std::string& storeName) {
+    if (!records_) {
+        std::string error;
+        records_ = platform::RecordDatabase::open(recordDatabasePath(), &error);
+        if (!records_) {
+            LogError("Can't access data storage \"" + storeName + "\".");
+            LogError("Record database \"" + recordDatabasePath() + "\": " + error);
+        }
+    }
+    return records_.get();
+}
+
+bool PlayerInteractionMgr::SaveData(const std::string& storeName, unsigned type, const std::string& text) {
+    platform::RecordDatabase* db = records(storeName);
+    if (!db) return false;
+    // The database commits the whole write or nothing, so a failure keeps what was stored.
+    std::string error;
+    if (!db->write(storeName, type, text, &error)) {
+        LogError("Can't write data to disk.");
+        LogError("Record " + std::to_string(type) + " of \"" + storeName + "\": " + error);
+        return false;
+    }
+    Log("Saving done.");
+    return true;
+}
+
+std::optional<std::string> PlayerInteractionMgr::LoadData(const std::string& storeName, unsigned type) {
+    platform::RecordDatabase* db = records(storeName);
+    if (!db) return std::nullopt;
+    std::string error;
+    auto text = db->read(storeName, type, &error);
+    if (!text && !error.empty()) LogError("Can't access data storage \"" + storeName + "\".");
+    return text;
+}
+
+void PlayerInteractionMgr::RemoveDataFile(const std::string& storeName) {
+    platform::RecordDatabase* db = records(storeName);
+    if (!db) return;
+    std::string error;
+    if (!db->removeStore(storeName, &error)) LogError("Can't access data storage \"" + storeName + "\".");
+}
 
 }  // namespace sdk::managers

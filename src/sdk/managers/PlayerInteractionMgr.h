@@ -7,10 +7,11 @@
 // Implemented: focus and render quality, right mouse button, full screen, sizes,
 // native-resolution check, log delegates, the console log (standard error and
 // a file in the user data folder).
-// Not here: the record store's storage operations (they come with the store).
+// The storage medium of the record store: one database in the user data folder.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@
 #include "platform/events/InputEvents.h"
 #include "sdk/managers/BaseMgr.h"
 #include "sdk/managers/ILogDelegate.h"
+
+namespace platform {
+class RecordDatabase;
+}
 
 namespace sdk::managers {
 
@@ -73,8 +78,20 @@ public:
     /// and to the console log file.
     void logConsoleMessage(const std::string& text);
     void setConsoleLogOutput(std::function<void(const std::string&)> output) { consoleOutput_ = std::move(output); }
-    /// Folder of the console log file ("console.log"); none keeps lines on standard error only.
+    /// Folder of the console log file ("console.log") and of the record database;
+    /// none keeps lines on standard error only and the records in the default folder.
     void setUserDataFolder(const std::string& folder);
+
+    // Storage medium of the record store. Failures log their line and answer false or none.
+    /// Puts the text under (store, type), replacing what was there, and writes it to disk.
+    bool SaveData(const std::string& storeName, unsigned type, const std::string& text);
+    /// The stored text, or none.
+    std::optional<std::string> LoadData(const std::string& storeName, unsigned type);
+    /// Deletes every record of the store.
+    void RemoveDataFile(const std::string& storeName);
+    /// Database file of the records; defaults to $XDG_DATA_HOME/hopa/records.db. Closes an open one.
+    void setRecordDatabasePath(const std::string& path);
+    std::string recordDatabasePath() const;
 
 private:
     void onActivate(platform::Event& event);
@@ -82,6 +99,8 @@ private:
     void onFullScreen(platform::Event& event);
     void onRightMouseDown(platform::MouseEvent& event);
     void focusChange(bool active);
+    /// The open database, opened on first use; none (with the access line logged) when it can't be.
+    platform::RecordDatabase* records(const std::string& storeName);
 
     std::shared_ptr<platform::Stage> stage_;
     std::shared_ptr<platform::DisplayObject> contextMenuHolder_;
@@ -93,6 +112,8 @@ private:
     std::vector<ILogDelegate*> delegates_;
     bool hasNativeRes_ = false;
     std::function<void(const std::string&)> consoleOutput_;
+    std::string recordDatabasePath_;
+    std::unique_ptr<platform::RecordDatabase> records_;
 };
 
 }  // namespace sdk::managers

@@ -1,0 +1,48 @@
+#pragma once
+// Everything kept across runs: named stores (the settings, one per profile
+// slot), each holding one record per record type, written as record text
+// through the host manager's storage medium.
+//
+//   auto& save = SaveMgr::GetInstance();
+//   save.SetDataStorage("settings");
+//   save.SaveData(1, settings);
+//   if (save.LoadData(1, target) == SaveMgr::LOAD_DATA_CORRUPT) ...
+
+#include <optional>
+#include <string>
+
+#include "platform/core/Value.h"
+#include "sdk/managers/BaseMgr.h"
+
+namespace sdk::managers {
+
+class SaveMgr : public BaseMgr {
+public:
+    static constexpr int LOAD_DATA_OK = 0;
+    static constexpr int LOAD_DATA_EMPTY = 1;
+    static constexpr int LOAD_DATA_CORRUPT = 2;
+
+    static SaveMgr& GetInstance();
+
+    /// Makes `storeName` the current store of every call made without one.
+    void SetDataStorage(const std::string& storeName) { dataStorage_ = storeName; }
+    /// The current store; none until set.
+    const std::optional<std::string>& dataStorage() const { return dataStorage_; }
+
+    /// Writes the record under the type; false (with a log line) when the medium failed.
+    /// An empty store name means the current one; without either, throws std::logic_error
+    /// "Data storage is undefined." and writes nothing.
+    bool SaveData(unsigned type, const platform::Value& record, const std::string& storeName = {});
+    /// LOAD_DATA_OK with the stored entries added to `target`; LOAD_DATA_EMPTY for nothing,
+    /// "" or "empty"; LOAD_DATA_CORRUPT for "error" or an unreadable text. The target is
+    /// touched only on LOAD_DATA_OK. Throws like SaveData, and core::ArgumentError without a target.
+    int LoadData(unsigned type, const platform::Value& target, const std::string& storeName = {});
+    /// Deletes every record of the store; throws core::ArgumentError for an empty name.
+    void RemoveDataStorage(const std::string& storeName);
+
+private:
+    std::string storeFor(const std::string& storeName) const;
+    std::optional<std::string> dataStorage_;
+};
+
+}  // namespace sdk::managers

@@ -1,0 +1,245 @@
+#include "sdk/managers/XmlMgr.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/time/TimeSource.h"
+#include "sdk/core/ArgumentError.h"
+#include "sdk/core/SingleInstance.h"
+#include "sdk/events/LoadEvent.h"
+#include "sdk/managers/EmbeddedResourcesMgr.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SettingsMgr.h"
+#include "sdk/utils/FilePathUtils.h"
+#include "sdk/utils/RecordTree.h"
+
+namespace sdk::managers {
+
+using platform::Value;
+using sdk::data::Xml;
+using sdk::events::LoadEvent;
+using utils::FilePathUtils;
+
+namespace {
+
+const char* kWrongXml = "Wrong \"xml\" param type (must be XML or XMLList)!";
+const char* kWrongUrlList = "Wrong \"urlList\" param type (must be String, Array, XML or Object)!";
+
+// The children of an element that name files, in document order.
+void addElementEntries(pugi::xml_node element, std::deque<data::RequestData::Entry>& out, const std::string& language) {
+    for (pugi::xml_node child : element.children()) {
+        if (child.type() != pugi::node_element) continue;
+        std::string url = child.attribute("url").as_string();
+        const std::string folder = XmlMgr::STRINGS_FOLDER;
+        if (url.compare(0, folder.size(), folder) == 0) url.insert(folder.size(), language);
+        out.push_back({child.attribute("name").as_string(), url});
+    }
+}
+
+data::RequestData::Entry recordEntry(const Value& v) { return {v.get("name").asString(), v.get("url").asString()}; }
+
+std::optional<std::string> readLocalFile(const std::filesystem::path& path, std::string& why) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        why = "no such file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (!in.good() && !in.eof()) {
+        why = "read failed";
+        return std::nullopt;
+    }
+    return ss.str();
+}
+
+}  // namespace
+
+XmlMgr& XmlMgr::GetInstance() { return core::SingleInstances::of<XmlMgr>(); }
+
+XmlMgr::~XmlMgr() = default;
+
+void XmlMgr::Init(const Value& params) {
+    if (auto zip = params.get("zip").objectAs<platform::ZipArchive>()) archive_ = zip;
+    BaseMgr::Init(params);
+}
+
+size_t XmlMgr::Load(const Value& urlList, Handler onComplete, Callback callback, bool abortOnError) {
+    Handlers handlers;
+    if (onComplete) handlers[LoadEvent::COMPLETE].push_back(std::move(onComplete));
+    return Load(urlList, std::move(handlers), std::move(callback), abortOnError);
+}
+
+size_t XmlMgr::Load(const Value& urlList, Handlers handlers, Callback callback, bool abortOnError) {
+    auto request = std::make_shared<data::RequestData>(data::RequestData::TEXT);
+    auto& entries = request->urlList;
+    if (urlList.isString()) {
+        entries.push_back({FilePathUtils::getFileName(urlList.stringRef()), urlList.stringRef()});
+    } else if (auto xml = Xml::from(urlList)) {
+        addElementEntries(xml->node(), entries, localizationPrefix_);
+    } else if (urlList.isList()) {
+        for (const Value& item : urlList.list()->items()) {
+            if (auto element = Xml::from(item)) addElementEntries(element->node(), entries, localizationPrefix_);
+            else if (item.isRecord()) entries.push_back(recordEntry(item));
+        }
+    } else if (urlList.isRecord()) {
+        entries.push_back(recordEntry(urlList));
+    } else {
+        throw core::ArgumentError(kWrongUrlList);
+    }
+    request->eventCallbacksList = std::move(handlers);
+    request->callback = std::move(callback);
+    request->abortOnError = abortOnError;
+    size_t count = entries.size();
+    active_.insert(request);
+    startHead(request);
+    return count;
+}
+
+std::string XmlMgr::safePrefix() const {
+    const std::string& prefix = SettingsMgr::GetInstance().resourcesPathPrefix();
+    std::string why;
+    if (FilePathUtils::isSafeResourcePath(prefix, &why, true)) return prefix;
+    if (refusedPrefix_ != prefix) {
+        refusedPrefix_ = prefix;
+        LogError("Resource path prefix \"" + prefix + "\" refused: " + why + ".");
+    }
+    return {};
+}
+
+void XmlMgr::startHead(const Request& request) {
+    if (request->urlList.empty()) {
+        end(request);
+        return;
+    }
+    const data::RequestData::Entry entry = request->urlList.front();
+
+    if (auto embedded = EmbeddedResourcesMgr::GetInstance().GetResourceClass(entry.url)) {
+        complete(request, *embedded);
+        return;
+    }
+
+    std::string path = FilePathUtils::isPathRelative(entry.url) ? safePrefix() + entry.url : entry.url;
+    std::string why;
+    // Documents come from the archive and local files only: no URL, nothing
+    // absolute, nothing that climbs out of the game's folder.
+    if (!FilePathUtils::isSafeResourcePath(path, &why)) {
+        LogError("Document path \"" + path + "\" refused: " + why + ".");
+        platform::callLater(1, [this, request, why] { fail(request, LoadEvent::SECURITY_ERROR, why); }, lifetime());
+        return;
+    }
+
+    if (archive_ && archive_->has(path)) {
+        std::string error;
+        auto bytes = archive_->read(path, &error);
+        platform::callLater(
+            1,
+            [this, request, bytes, error] {
+                if (bytes) complete(request, *bytes);
+                else fail(request, LoadEvent::IO_ERROR, error);
+            },
+            lifetime());
+        return;
+    }
+
+    std::filesystem::path file = documentRoot_.empty() ? std::filesystem::path(path)
+                                                       : std::filesystem::path(documentRoot_) / path;
+    platform::callLater(
+        1,
+        [this, request, file] {
+            std::string error;
+            auto text = readLocalFile(file, error);
+            if (!text) {
+                fail(request, LoadEvent::IO_ERROR, error);
+                return;
+            }
+            double size = static_cast<double>(text->size());
+            LoadEvent open(LoadEvent::OPEN);
+            runHandlers(request, open, Value(request));
+            LoadEvent progress(LoadEvent::PROGRESS, size, size);
+            runHandlers(request, progress, Value(request));
+            complete(request, *text);
+        },
+        lifetime());
+}
+
+void XmlMgr::runHandlers(const Request& request, platform::Event& event, const Value& payload) {
+    auto it = request->eventCallbacksList.find(event.type());
+    if (it == request->eventCallbacksList.end() || request->urlList.empty()) return;
+    const std::string name = request->urlList.front().name;
+    auto handlers = it->second;  // a handler may not change the list under us
+    for (auto& handler : handlers)
+        if (handler) handler(event, name, payload);
+}
+
+void XmlMgr::complete(const Request& request, const std::string& text) {
+    LoadEvent event(LoadEvent::COMPLETE, static_cast<double>(text.size()), static_cast<double>(text.size()));
+    runHandlers(request, event, Value(text));
+    if (!request->urlList.empty()) request->urlList.pop_front();
+    startHead(request);
+}
+
+void XmlMgr::fail(const Request& request, const std::string& kind, const std::string& why) {
+    LoadEvent event(kind, 0, 0, why);
+    runHandlers(request, event, Value(request));
+    if (!request->urlList.empty())
+        PlayerInteractionMgr::GetInstance().logConsoleMessage("XmlMgr: Can't load file \"" +
+                                                              request->urlList.front().url + "\".");
+    request->errorOccured = true;
+    if (request->abortOnError) request->urlList.clear();
+    else if (!request->urlList.empty()) request->urlList.pop_front();
+    startHead(request);
+}
+
+void XmlMgr::end(const Request& request) {
+    Request keep = request;  // the record lives until its callback has read it
+    active_.erase(request);
+    if (keep->callback) keep->callback(keep->errorOccured);
+}
+
+std::shared_ptr<Xml> XmlMgr::getXMLFromZip(const std::string& path) const {
+    if (!archive_ || !archive_->has(path)) return nullptr;
+    std::string error;
+    auto bytes = archive_->read(path, &error);
+    if (!bytes) throw std::runtime_error("Can't read \"" + path + "\" from the archive: " + error);
+    auto xml = Xml::parse(*bytes, &error);
+    if (!xml) throw std::runtime_error("Malformed document \"" + path + "\": " + error);
+    return xml;
+}
+
+bool XmlMgr::IsXMLEmpty(const Value& xml) {
+    if (Xml::from(xml)) return false;
+    if (xml.isList()) return xml.list()->size() == 0;
+    throw core::ArgumentError(kWrongXml);
+}
+
+std::shared_ptr<Xml> XmlMgr::ObjectToXML(const Value& record, const std::string& name) const {
+    return utils::RecordTree::toElement(record, name, [this](const std::string& problem) { LogError(problem); });
+}
+
+Value XmlMgr::XMLToObject(const Value& xml, Value target) const {
+    std::shared_ptr<Xml> element = Xml::from(xml);
+    if (!element) {
+        if (!xml.isList()) throw core::ArgumentError(kWrongXml);
+        if (xml.list()->size() == 0) return Value();
+        element = Xml::from(xml.list()->at(0));
+        if (!element) throw core::ArgumentError(kWrongXml);
+    }
+    if (!target.isRecord()) target = Value::newRecord();
+    utils::RecordTree::fill(element->node(), target);
+    return target;
+}
+
+void XmlMgr::setLocalizationPrefix(const std::string& prefix) {
+    if (prefix.empty() || prefix == "FR/" || prefix == "DE/") {
+        localizationPrefix_ = prefix;
+        return;
+    }
+    LogError("Language folder \"" + prefix + "\" refused; the string tables stay in the English folder.");
+    localizationPrefix_.clear();
+}
+
+}  // namespace sdk::managers

@@ -1,0 +1,43 @@
+#pragma once
+// One load request of the document or package loader: the files still to
+// load (the head is the one loading), the caller's handlers per event kind,
+// the end callback and the error flags.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Value.h"
+#include "platform/events/Event.h"
+
+namespace sdk::managers::data {
+
+class RequestData : public platform::Object {
+public:
+    static constexpr const char* TEXT = "text";
+    static constexpr const char* BINARY = "binary";
+
+    struct Entry {
+        std::string name;  // the key under which the caller knows the file
+        std::string url;   // its path as listed
+    };
+    /// Called with the event, the head entry's name, and the document text ("complete") or this record.
+    using Handler = std::function<void(platform::Event& event, const std::string& name, const platform::Value& payload)>;
+    using Handlers = std::map<std::string, std::vector<Handler>>;
+    using Callback = std::function<void(bool errorOccured)>;
+
+    explicit RequestData(std::string dataType) : dataType(std::move(dataType)) {}
+    std::string className() const override { return "RequestData"; }
+
+    const std::string dataType;
+    std::deque<Entry> urlList;
+    Handlers eventCallbacksList;
+    Callback callback;
+    bool abortOnError = false;
+    bool errorOccured = false;
+};
+
+}  // namespace sdk::managers::data
