@@ -1,5 +1,7 @@
 #include "sdk/data/TimeSimple.h"
 
+#include <cstdio>
+
 namespace sdk::data {
 
 TimeSimple::TimeSimple(std::uint32_t hours, std::uint32_t minutes, std::uint32_t seconds, std::uint32_t milliseconds) {
@@ -24,6 +26,13 @@ void TimeSimple::setSeconds(std::uint32_t value) {
 void TimeSimple::setMilliseconds(std::uint32_t value) {
     milliseconds_ = value % 1000;
     setSeconds(seconds_ + value / 1000);
+}
+
+std::string TimeSimple::toString() const {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%u:%02u:%02u", static_cast<unsigned>(hours_), static_cast<unsigned>(minutes_),
+                  static_cast<unsigned>(seconds_));
+    return buf;
 }
 
 }  // namespace sdk::data

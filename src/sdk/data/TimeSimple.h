@@ -4,6 +4,7 @@
 // 2:30:00. Hours reached by carrying may exceed 23; unsigned arithmetic wraps.
 
 #include <cstdint>
+#include <string>
 
 namespace sdk::data {
 
@@ -22,6 +23,9 @@ public:
     void setMinutes(std::uint32_t value);
     void setSeconds(std::uint32_t value);
     void setMilliseconds(std::uint32_t value);
+
+    /// "H:MM:SS", hours unpadded: "1:31:10", "25:01:01".
+    std::string toString() const;
 
 private:
     std::uint32_t hours_ = 0, minutes_ = 0, seconds_ = 0, milliseconds_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sdk/core/SingleInstance.h"
+#include "sdk/data/KeyCode.h"
 #include "sdk/events/InputTextFieldEvent.h"
 #include "sdk/events/PlayerStateEvent.h"
 
@@ -28,6 +29,10 @@ void GlobalEventMgr::Init(const Value& params) {
     stage_->addEventListener(platform::KeyboardEvent::KEY_UP, Handler::of(this, &GlobalEventMgr::onKeyUp));
     stage_->addEventListener(platform::KeyboardEvent::KEY_DOWN, Handler::of(this, &GlobalEventMgr::onKeyDown));
     stage_->addEventListener(platform::FocusEvent::FOCUS_IN, Handler::of(this, &GlobalEventMgr::onFocusIn));
+    // A press anywhere moves the focus by mouse; hear it before the pressed object does,
+    // so a field that takes the focus on its own press stays active.
+    stage_->addEventListener(platform::MouseEvent::MOUSE_DOWN, Handler::of(this, &GlobalEventMgr::onMouseFocusMove), true);
+    stage_->addEventListener(platform::MouseEvent::MOUSE_DOWN, Handler::of(this, &GlobalEventMgr::onMouseFocusMove));
 }
 
 bool GlobalEventMgr::validModifiers(const Value& modifiers) {
@@ -136,7 +141,16 @@ void GlobalEventMgr::deliver(const std::string& kind, platform::KeyboardEvent& e
 
 void GlobalEventMgr::onKeyUp(platform::KeyboardEvent& event) { deliver(KEY_UP, event); }
 
-void GlobalEventMgr::onKeyDown(platform::KeyboardEvent& event) { deliver(KEY_DOWN, event); }
+void GlobalEventMgr::onKeyDown(platform::KeyboardEvent& event) {
+    if (event.keyCode == data::KeyCode::TAB) dropActiveInputField();  // Tab moves the focus by keyboard
+    deliver(KEY_DOWN, event);
+}
+
+void GlobalEventMgr::onMouseFocusMove(platform::MouseEvent& event) {
+    // The capture listener hears presses on children; this one also hears presses on the stage itself.
+    if (event.eventPhase() == platform::EventPhase::Capturing || event.target() == stage_.get())
+        dropActiveInputField();
+}
 
 void GlobalEventMgr::onFocusIn(platform::FocusEvent& event) {
     auto* target = dynamic_cast<platform::DisplayObject*>(event.target());

@@ -68,6 +68,7 @@ private:
     void onKeyUp(platform::KeyboardEvent& event);
     void onKeyDown(platform::KeyboardEvent& event);
     void onFocusIn(platform::FocusEvent& event);
+    void onMouseFocusMove(platform::MouseEvent& event);
     void onFocusChange(platform::Event& event);
     void dropActiveInputField();
 

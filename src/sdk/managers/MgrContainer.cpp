@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sdk/core/ArgumentError.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/EmbeddedResourcesMgr.h"
@@ -30,6 +31,7 @@ Mgr* initialise(const platform::Value& params) {
 }  // namespace
 
 void MgrContainer::Init(const platform::Value& params) {
+    if (!params.isRecord()) throw core::ArgumentError::wrong("params", "expected a record of start-up entries");
     setMgrContainer(this);
     useNativeCursors_ = false;
     BaseMgr::Init(params);

@@ -34,6 +34,7 @@ public:
     /// Makes this the registry of every BaseObject, reads `useNativeCursors`, then
     /// obtains and initialises the managers in their fixed order with the same params.
     /// params: stage, dialogsContainer, cursorContainerParent, contextMenuHolder, config, zip.
+    /// Throws ArgumentError when params is not a record.
     void Init(const platform::Value& params) override;
 
     // Each answers the manager stored by Init; none before Init.

@@ -20,7 +20,7 @@ public:
     static constexpr const char* LOADING_LIBRARY_NAME = "loading";
     static constexpr const char* GAMECONTAINER_LIBRARY_NAME = "container";
     /// Data-store key of the start-up variables.
-    static constexpr const char* FLASHVARS_STORAGE_NAME = "startupVariables";
+    static constexpr const char* STARTUP_VARIABLES_STORAGE_NAME = "startupVariables";
 
     static SettingsMgr& GetInstance();
 

@@ -46,4 +46,22 @@ TEST(TimeSimpleTest, playedTimeCountsPastADay) {
     played.setSeconds(25 * 3600 + 60);
     played.setSeconds(played.seconds() + 1);
     EXPECT_EQ(hms(played), (Hms{25, 1, 1}));
+    EXPECT_EQ(played.toString(), "25:01:01");
+}
+
+TEST(TimeSimpleTest, readsAsHoursMinutesSeconds) {
+    TimeSimple late(23, 59, 59);
+    late.setSeconds(late.seconds() + 1);
+    TimeSimple carried(1, 50, 0);
+    carried.setMinutes(90);
+    struct Case {
+        TimeSimple time;
+        const char* text;
+    } cases[] = {
+        {TimeSimple(0, 90, 70), "1:31:10"},
+        {late, "24:00:00"},
+        {carried, "2:30:00"},
+        {TimeSimple(), "0:00:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.time.toString(), c.text);
 }

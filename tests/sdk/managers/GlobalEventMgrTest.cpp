@@ -188,4 +188,14 @@ TEST(GlobalEventMgrTest, anEditableFieldBecomesActiveAndLosesTheFocusAtOnce) {
     bus.dispatchEvent(sdk::events::PlayerStateEvent(sdk::events::PlayerStateEvent::FOCUS_CHANGE, false));
     EXPECT_EQ(bus.activeInputField(), nullptr);
     EXPECT_EQ(heard, (std::vector<std::string>{"input_activated", "input_deactivated"}));
+
+    // Moving the focus by mouse or by keyboard lets the field go as well.
+    platform::InputRouter input(*fw.stage);
+    fw.stage->setFocus(field.get());
+    input.pointerDown(500, 500);
+    EXPECT_EQ(bus.activeInputField(), nullptr);
+    fw.stage->setFocus(field.get());
+    input.keyDown(KeyCode::TAB);
+    EXPECT_EQ(bus.activeInputField(), nullptr);
+    EXPECT_EQ(heard.size(), 6u);
 }

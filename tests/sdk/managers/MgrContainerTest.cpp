@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sdk/core/ArgumentError.h"
 #include "sdk/core/ClassTag.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -25,6 +26,16 @@ TEST(MgrContainerTest, accessorsAnswerTheSingleInstancesAfterInit) {
         EXPECT_EQ(sdk::core::BaseObject::mgrContainer(), &reg);
     }
     EXPECT_EQ(sdk::core::BaseObject::mgrContainer(), nullptr);
+}
+
+TEST(MgrContainerTest, initWithoutARecordIsAnArgumentError) {
+    test::Framework fw;
+    try {
+        MgrContainer::GetInstance().Init("stage");
+        FAIL() << "no error";
+    } catch (const sdk::core::ArgumentError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Wrong \"params\"", 0), 0u) << e.what();
+    }
 }
 
 TEST(MgrContainerTest, nativeCursorsNeedDeviceSupport) {
