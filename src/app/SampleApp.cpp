@@ -1,7 +1,11 @@
 #include "app/SampleApp.h"
 
+#include <filesystem>
+
 #include "app/SampleButtonDriver.h"
 #include "platform/app/Runtime.h"
+#include "platform/assets/AssetPackage.h"
+#include "platform/assets/PackageError.h"
 #include "platform/core/LogSink.h"
 #include "platform/display/MovieClip.h"
 
@@ -10,85 +14,21 @@ namespace app {
 using namespace platform;
 
 namespace {
-std::shared_ptr<Shape> rect(double w, double h, std::uint32_t rgb, double alpha = 1) {
-    auto s = std::make_shared<Shape>();
-    s->graphics().beginFill(rgb, alpha);
-    s->graphics().drawRect(0, 0, w, h);
-    s->graphics().endFill();
-    return s;
+std::shared_ptr<AssetPackage> loadSample(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    fs::path zip = fs::path(dataDir) / "sample.zip";
+    std::error_code ec;
+    if (fs::exists(zip, ec)) return AssetPackage::load(zip.string());
+    return AssetPackage::load((fs::path(dataDir) / "packages" / "sample").string());
 }
 
-// Stand-in art until the sample package is loaded: 1280 × 800 with a frame
-// that marks the 1024 × 768 safe area.
-std::shared_ptr<Sprite> background() {
-    auto bg = std::make_shared<Sprite>();
-    bg->setName("background");
-    auto& g = bg->graphics();
-    g.beginFill(0x1B2A3A);
-    g.drawRect(0, 0, 1280, 800);
-    g.endFill();
-    g.lineStyle(2, 0x4F7CA8);
-    g.drawRect(128, 16, 1024, 768);
-    for (int i = 0; i < 8; ++i) {
-        g.lineStyle(-1);
-        g.beginFill(0x23384D);
-        g.drawCircle(200 + i * 130, 150 + (i % 3) * 40, 30 + (i % 4) * 8);
-        g.endFill();
-    }
-    bg->setPosition(-128, -16);
-    return bg;
-}
-
-// A ball that swings left and right once every two seconds.
-std::shared_ptr<MovieClip> animation() {
-    auto t = std::make_shared<TimelineData>();
-    t->totalFrames = 50;
-    TimelinePlacement ball;
-    ball.name = "ball";
-    ball.factory = [] {
-        auto s = std::make_shared<Shape>();
-        s->graphics().beginFill(0xE8B04A);
-        s->graphics().drawCircle(0, 0, 24);
-        s->graphics().endFill();
-        return s;
-    };
-    ball.firstFrame = 1, ball.lastFrame = 50;
-    ball.keys = {{1, 0, 0}, {25, 600, 0}, {50, 0, 0}};
-    ball.keys[0].tween = ball.keys[1].tween = true;
-    t->placements = {ball};
-    t->normalise();
-    auto clip = std::make_shared<MovieClip>(t);
-    clip->setName("anim");
-    clip->setPosition(212, 260);
-    return clip;
-}
-
-// A button clip in the shape the packages give: labels up, over, down, dis and a "hit" area.
-std::shared_ptr<MovieClip> button() {
-    auto t = std::make_shared<TimelineData>();
-    t->totalFrames = 4;
-    t->labels = {{"up", 1}, {"over", 2}, {"down", 3}, {"dis", 4}};
-    const std::uint32_t faces[4] = {0x3C6E9E, 0x5A93C8, 0x244766, 0x666666};
-    for (int f = 1; f <= 4; ++f) {
-        TimelinePlacement face;
-        face.name = "face";
-        std::uint32_t colour = faces[f - 1];
-        face.factory = [colour] { return rect(200, 80, colour); };
-        face.firstFrame = face.lastFrame = f;
-        t->placements.push_back(face);
-    }
-    TimelinePlacement hit;
-    hit.name = "hit";
-    hit.factory = [] { return rect(200, 80, 0xFFFFFF, 0); };
-    hit.firstFrame = 1, hit.lastFrame = 4;
-    hit.depth = 1;
-    t->placements.push_back(hit);
-    t->actions[1].push_back({FrameAction::Kind::Stop, ""});
-    t->normalise();
-    auto clip = std::make_shared<MovieClip>(t);
-    clip->setName("button");
-    clip->setPosition(412, 560);
-    return clip;
+template <class T>
+std::shared_ptr<T> make(AssetPackage& pkg, const std::string& cls, const std::string& name, double x, double y) {
+    auto node = std::dynamic_pointer_cast<T>(pkg.instantiate(cls));
+    if (!node) throw PackageError(pkg.origin() + ": no " + cls);
+    node->setName(name);
+    node->setPosition(x, y);
+    return node;
 }
 }  // namespace
 
@@ -96,14 +36,33 @@ SampleApp::SampleApp(Runtime& runtime, std::string dataDir) : runtime_(runtime),
     root_ = std::make_shared<Sprite>();
     root_->setName("root");
     runtime_.stage().addChild(root_);
-    root_->addChild(background());
-    root_->addChild(animation());
-    auto btn = button();
-    root_->addChild(btn);
-    SampleButtonDriver::attach(btn);
     fitToStage();
     runtime_.stage().addEventListener(Event::RESIZE, Handler::fn([this](Event&) { fitToStage(); }));
-    LogSink::write("SampleApp > sample scene ready");
+    try {
+        buildScene();
+        LogSink::write("SampleApp > sample scene ready");
+    } catch (const std::exception& e) {
+        LogSink::write("SampleApp > ERROR: cannot show the sample from " + dataDir_ + ": " + e.what());
+    }
+}
+
+void SampleApp::buildScene() {
+    package_ = loadSample(dataDir_);
+    AssetPackage& pkg = *package_;
+    // The 1280 × 800 art centred on the 1024 × 768 layout space.
+    root_->addChild(make<DisplayObject>(pkg, "SampleBackground", "background", -128, -16));
+
+    auto spinner = make<MovieClip>(pkg, "SampleSpinner", "anim", 392, 300);
+    std::weak_ptr<MovieClip> weak = spinner;
+    spinner->setFrameCall("finalize", [weak] {
+        if (auto s = weak.lock()) s->gotoAndPlay("spin");
+    });
+    spinner->gotoAndPlay("spin");
+    root_->addChild(spinner);
+
+    auto button = make<MovieClip>(pkg, "SampleButton", "button", 412, 560);
+    root_->addChild(button);
+    SampleButtonDriver::attach(button);
 }
 
 void SampleApp::fitToStage() {

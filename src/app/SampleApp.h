@@ -1,6 +1,7 @@
 #pragma once
-// What the binary shows today: the sample scene on a layout root of
-// 1024 × 768 that is stretched to the stage, with 1280 × 800 art centred on it.
+// What the binary shows today: the sample package's scene on a layout root of
+// 1024 × 768 that is stretched to the stage, with its 1280 × 800 background
+// centred on it, a clip that keeps playing and a button that follows the pointer.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/display/Shape.h"
 
 namespace platform {
+class AssetPackage;
 class Runtime;
 }
 
@@ -18,7 +20,8 @@ class SampleApp {
 public:
     static constexpr double LAYOUT_WIDTH = 1024, LAYOUT_HEIGHT = 768;
 
-    /// Builds the scene on the runtime's stage from the content in `dataDir`.
+    /// Builds the scene on the runtime's stage from `dataDir`/sample.zip (or the authoring
+    /// folder `dataDir`/packages/sample); without a package it logs why and shows nothing.
     SampleApp(platform::Runtime& runtime, std::string dataDir);
 
     /// A layout point in stage coordinates.
@@ -27,10 +30,12 @@ public:
 
 private:
     void fitToStage();
+    void buildScene();
 
     platform::Runtime& runtime_;
     std::string dataDir_;
     std::shared_ptr<platform::Sprite> root_;
+    std::shared_ptr<platform::AssetPackage> package_;
 };
 
 }  // namespace app

@@ -12,12 +12,12 @@ void SampleButtonDriver::attach(const std::shared_ptr<MovieClip>& clip) {
     auto show = [weak](const char* label) {
         auto c = weak.lock();
         if (!c || c->currentLabel() == label) return;
-        c->gotoAndStop(label);
+        c->gotoAndPlay(label);  // each state plays its own frames, then stops
         LogSink::write("SampleButton > " + std::string(label));
     };
     clip->setMouseChildren(false);
     clip->setButtonMode(true);
-    clip->gotoAndStop("up");
+    clip->gotoAndPlay("up");
     clip->addEventListener(MouseEvent::ROLL_OVER, Handler::fn([show](Event& e) {
         show(static_cast<MouseEvent&>(e).buttonDown ? "down" : "over");
     }));

@@ -1,0 +1,66 @@
+#include "app/SampleApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/app/Runtime.h"
+#include "platform/core/LogSink.h"
+#include "platform/display/MovieClip.h"
+
+using namespace platform;
+
+namespace {
+struct Recorded {
+    Recorded() {
+        LogSink::setConsoleEcho(false);
+        id = LogSink::addListener([this](const std::string& l) { lines.push_back(l); });
+    }
+    ~Recorded() {
+        LogSink::removeListener(id);
+        LogSink::setConsoleEcho(true);
+    }
+    std::vector<std::string> lines;
+    LogSink::ListenerId id;
+};
+
+RuntimeOptions fake() {
+    RuntimeOptions o;
+    o.fakeClock = true;
+    return o;
+}
+}  // namespace
+
+// The authoring folder in the source tree stands in for the packed archive.
+TEST(SampleAppTest, buttonFollowsThePointerOnTheSamplePackage) {
+    Recorded log;
+    Runtime runtime(fake(), nullptr);
+    app::SampleApp sample(runtime, (std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample").string());
+    auto button = std::dynamic_pointer_cast<MovieClip>(runtime.stage().findByPath("root.button"));
+    ASSERT_TRUE(button) << (log.lines.empty() ? "" : log.lines.back());
+    auto& in = runtime.input();
+    Point p = sample.layoutToStage({512, 590});
+    std::vector<std::string> labels{button->currentLabel()};
+    in.pointerMove(p.x, p.y);
+    labels.push_back(button->currentLabel());
+    in.pointerDown(p.x, p.y);
+    labels.push_back(button->currentLabel());
+    in.pointerUp(p.x, p.y);
+    labels.push_back(button->currentLabel());
+    in.pointerMove(5, 5);
+    labels.push_back(button->currentLabel());
+    EXPECT_EQ(labels, (std::vector<std::string>{"up", "over", "down", "over", "up"}));
+    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "SampleButton > click"), log.lines.end());
+}
+
+TEST(SampleAppTest, missingContentIsLoggedAndLeavesAnEmptyScene) {
+    Recorded log;
+    Runtime runtime(fake(), nullptr);
+    app::SampleApp sample(runtime, "/nonexistent/content");
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.back().find("SampleApp > ERROR: cannot show the sample from /nonexistent/content"),
+              std::string::npos)
+        << log.lines.back();
+    EXPECT_EQ(sample.root()->numChildren(), 0);
+    runtime.runFrames(2);  // and the game goes on
+}
