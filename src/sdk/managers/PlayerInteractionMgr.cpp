@@ -162,7 +162,6 @@ void PlayerInteractionMgr::logConsoleMessage(const std::string& text) {
 }
 
 void PlayerInteractionMgr::setUserDataFolder(const std::string& folder) {
-    setConsoleLogFolder(folder);
     setRecordDatabasePath(folder.empty() ? std::string() : platform::RecordDatabase::pathIn(folder));
 }
 

@@ -5,8 +5,8 @@
 // and both logs leave the framework here.
 //
 // Implemented: focus and render quality, right mouse button, full screen, sizes,
-// native-resolution check, log delegates, the console log (standard error and
-// a file in the user data folder).
+// native-resolution check, log delegates, the console log (through the
+// platform's log sink: standard error and the log file in the user data folder).
 // The storage medium of the record store: one database in the user data folder.
 
 #include <functional>
@@ -74,12 +74,11 @@ public:
     void Trace(const std::string& text);
 
     /// The console log. The application root takes this channel over with
-    /// setConsoleLogOutput once it exists; until then lines go to standard error
-    /// and to the console log file.
+    /// setConsoleLogOutput once it exists; until then lines go to the platform's log sink.
     void logConsoleMessage(const std::string& text);
     void setConsoleLogOutput(std::function<void(const std::string&)> output) { consoleOutput_ = std::move(output); }
-    /// Folder of the console log file ("console.log") and of the record database;
-    /// none keeps lines on standard error only and the records in the default folder.
+    /// Folder of the record database; none keeps the records in the default folder.
+    /// (The program opens its log file in the same folder through the log sink.)
     void setUserDataFolder(const std::string& folder);
 
     // Storage medium of the record store. Failures log their line and answer false or none.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/LogSink.h"
 #include "sdk/managers/LogMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/support/Framework.h"
@@ -80,4 +81,17 @@ TEST(LogMgrTest, aDelegateAddedTwiceHearsEachLineOnce) {
     host.removeLogDelegate(&fw.log);
     LogMgr::GetInstance().Log("gone", "T");
     EXPECT_EQ(fw.log.lines.size(), 1u);
+}
+
+TEST(LogMgrTest, taggedAndConsoleLinesLeaveThroughThePlatformSink) {
+    test::Framework fw;
+    std::vector<std::string> sunk;
+    auto id = platform::LogSink::addListener([&](const std::string& l) { sunk.push_back(l); });
+    fw.time.advance(12);
+    LogMgr::GetInstance().LogError("broken", "sdk.managers::XmlMgr");
+    auto& host = PlayerInteractionMgr::GetInstance();
+    host.setConsoleLogOutput(nullptr);  // no root yet: the framework's own console output
+    host.logConsoleMessage("Start version 1.0.7");
+    platform::LogSink::removeListener(id);
+    EXPECT_EQ(sunk, (std::vector<std::string>{"12  sdk.managers::XmlMgr > ERROR: broken", "Start version 1.0.7"}));
 }
