@@ -46,8 +46,9 @@ void DisplayObject::setRotation(double deg) {
     scripted_ = true;
 }
 
-double DisplayObject::width() const { return getBounds(parent_).width; }
-double DisplayObject::height() const { return getBounds(parent_).height; }
+// Through the node's own transform, so a node without a parent still counts its scale.
+double DisplayObject::width() const { return matrix().applyBounds(getBounds(this)).width; }
+double DisplayObject::height() const { return matrix().applyBounds(getBounds(this)).height; }
 
 void DisplayObject::setWidth(double w) {
     Rectangle local = getBounds(this);

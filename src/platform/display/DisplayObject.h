@@ -61,11 +61,12 @@ public:
     void setAlpha(double v) { alpha_ = v; }
     void setVisible(bool v) { visible_ = v; }
 
-    /// Size of the bounds in the parent's space; setting scales the node.
+    /// Size of the bounds in the parent's space; setting scales the node
+    /// (a text field resizes its box instead).
     double width() const;
     double height() const;
-    void setWidth(double w);
-    void setHeight(double h);
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     /// Local → parent transform.
     Matrix matrix() const;

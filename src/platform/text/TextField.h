@@ -1,0 +1,154 @@
+#pragma once
+// A box of formatted text drawn with Pango, in the classic text field model:
+// a 2-pixel gutter on every side (textWidth/textHeight exclude it, the box
+// includes it), formats per character, paragraph formats per paragraph.
+// Character indices count code points of the UTF-8 text.
+//
+// Implemented: plain and HTML text, default format and formats over ranges,
+// line breaks, word wrap, auto-size, line metrics, background, border,
+// scrolling by lines, bundled fonts (FontRegistry).
+// Missing: editing (an input field only stores its settings: type, maxChars,
+// restrict), selection, images in text, style sheets.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/text/TextFormat.h"
+
+namespace platform {
+
+enum class TextFieldAutoSize { None, Left, Center, Right };
+enum class TextFieldType { Dynamic, Input };
+
+struct TextLineMetrics {
+    double x = 0;  // left edge of the line in the field, gutter included
+    double width = 0, height = 0, ascent = 0, descent = 0, leading = 0;
+};
+
+class TextField : public InteractiveObject {
+public:
+    TextField();
+    ~TextField() override;
+    std::string className() const override { return "TextField"; }
+
+    const std::string& text() const { return text_; }
+    /// Replaces the text; all of it takes the default format.
+    void setText(const std::string& t);
+    /// The text and its formats written as the HTML subset.
+    std::string htmlText() const;
+    /// Replaces the text by the HTML's, formatted over the default format (see HtmlText.h).
+    void setHtmlText(const std::string& html);
+    /// Number of characters.
+    int length() const { return int(chars_.size()); }
+
+    /// The fully set format that new text takes.
+    const TextFormat& defaultTextFormat() const { return defaultFormat_; }
+    /// Sets the fields `f` sets; text already there keeps its format.
+    void setDefaultTextFormat(const TextFormat& f);
+    /// Applies the fields `f` sets to [begin, end): the whole text when begin is −1,
+    /// the one character at begin when end is −1. Paragraph fields reach whole paragraphs.
+    void setTextFormat(const TextFormat& f, int begin = -1, int end = -1);
+    /// The fields that are the same over the range (same range rules); the default
+    /// format when the field is empty.
+    TextFormat getTextFormat(int begin = -1, int end = -1) const;
+    /// Colour of the whole text and of the default format.
+    std::uint32_t textColor() const { return defaultFormat_.color.value_or(0); }
+    void setTextColor(std::uint32_t rgb);
+
+    bool multiline() const { return multiline_; }
+    /// Only HTML line breaks depend on it; a line break character in the text always breaks.
+    void setMultiline(bool v);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool v);
+    TextFieldAutoSize autoSize() const { return autoSize_; }
+    /// Height follows the text; width too unless the text wraps, growing from
+    /// the left edge, the centre or the right edge.
+    void setAutoSize(TextFieldAutoSize a);
+
+    /// Box size, gutter included, before the node's scale.
+    double boxWidth() const { return boxWidth_; }
+    double boxHeight() const { return boxHeight_; }
+    /// Resize the box (not the scale) so that the width/height in the parent is `w`/`h`.
+    void setWidth(double w) override;
+    void setHeight(double h) override;
+
+    double textWidth() const;
+    double textHeight() const;
+    int numLines() const;
+    /// Metrics of line `i` (0-based); zeros when there is no such line.
+    TextLineMetrics getLineMetrics(int i) const;
+    /// The characters of line `i`, its line break included.
+    std::string getLineText(int i) const;
+    /// Index of the first character of line `i`, −1 when there is no such line.
+    int getLineOffset(int i) const;
+
+    /// First visible line, 1-based.
+    int scrollV() const;
+    void setScrollV(int v);
+    int maxScrollV() const;
+    /// Last line that is visible whole, 1-based.
+    int bottomScrollV() const;
+
+    bool background() const { return background_; }
+    void setBackground(bool v) { background_ = v; }
+    std::uint32_t backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(std::uint32_t rgb) { backgroundColor_ = rgb & 0xFFFFFF; }
+    bool border() const { return border_; }
+    void setBorder(bool v) { border_ = v; }
+    std::uint32_t borderColor() const { return borderColor_; }
+    void setBorderColor(std::uint32_t rgb) { borderColor_ = rgb & 0xFFFFFF; }
+
+    bool selectable() const { return selectable_; }
+    void setSelectable(bool v) { selectable_ = v; }
+    TextFieldType type() const { return type_; }
+    void setType(TextFieldType t) { type_ = t; }
+    /// Longest text the user may type; 0 for no limit.
+    int maxChars() const { return maxChars_; }
+    void setMaxChars(int n) { maxChars_ = n < 0 ? 0 : n; }
+    /// Characters the user may type, in range notation ("A-Za-z"); empty for any.
+    const std::string& restrict() const { return restrict_; }
+    void setRestrict(std::string r) { restrict_ = std::move(r); }
+    /// Whether the content asks for its own bundled fonts; the fonts are looked up the same way.
+    bool embedFonts() const { return embedFonts_; }
+    void setEmbedFonts(bool v) { embedFonts_ = v; }
+
+    Rectangle contentBounds() const override;
+    /// The whole box counts, empty or not.
+    bool hitTestContent(Point local) const override;
+    void drawContent(cairo_t* cr) const override;
+
+    /// Characters that no installed or registered font can show (drawn as boxes).
+    int unknownGlyphCount() const;
+    /// How many times the layout has been computed (it is cached between changes).
+    std::uint64_t layoutCount() const { return layoutCount_; }
+
+private:
+    struct Layout;
+    void changed();
+    const Layout& layout() const;
+    void relayout();
+    void applyAutoSize();
+    void placeLines();
+    void setChars(std::u32string chars, std::vector<TextFormat> formats);
+
+    std::u32string chars_;
+    std::vector<TextFormat> formats_;  // fully set, one per character
+    std::string text_;
+    TextFormat defaultFormat_;
+    bool multiline_ = false, wordWrap_ = false;
+    TextFieldAutoSize autoSize_ = TextFieldAutoSize::None;
+    double boxWidth_ = 100, boxHeight_ = 100;
+    int scrollV_ = 1;
+    bool background_ = false, border_ = false, selectable_ = true, embedFonts_ = false;
+    std::uint32_t backgroundColor_ = 0xFFFFFF, borderColor_ = 0x000000;
+    TextFieldType type_ = TextFieldType::Dynamic;
+    int maxChars_ = 0;
+    std::string restrict_;
+    std::unique_ptr<Layout> layout_;
+    std::uint64_t layoutCount_ = 0;
+};
+
+}  // namespace platform
