@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "sdk/core/ArgumentError.h"
@@ -161,4 +163,21 @@ TEST_F(SaveMgrTest, aMediumThatCannotOpenAnswersFalseAndKeepsWhatWasStored) {
     PlayerInteractionMgr::GetInstance().setUserDataFolder(dir_.string());
     EXPECT_EQ(save().LoadData(1, target), SaveMgr::LOAD_DATA_OK);
     EXPECT_EQ(target.get("v"), Value("1"));
+}
+
+// The records are plain rows that the sqlite3 shell reads while the program still runs.
+TEST_F(SaveMgrTest, storedRecordsAreRowsOfTheDatabase) {
+    if (std::system("command -v sqlite3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no sqlite3 shell";
+    save().SetDataStorage("settings");
+    ASSERT_TRUE(save().SaveData(1, platform::record({{"musicVolume", 0.5}})));
+    ASSERT_TRUE(save().SaveData(0, platform::record({{"name", "A"}}), "settings4"));
+    std::string command = "sqlite3 '" + (dir_ / "records.db").string() +
+                          "' 'select store, type, text from records order by store, type'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    char buf[256];
+    while (size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    EXPECT_EQ(::pclose(pipe), 0);
+    EXPECT_EQ(out, "settings|1|<data musicVolume=\"0.5\"/>\nsettings4|0|<data name=\"A\"/>\n");
 }

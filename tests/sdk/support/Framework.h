@@ -3,9 +3,12 @@
 // with a configuration, the class-tagged log collected, and every manager
 // dropped at the end so the next test starts clean.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/display/Stage.h"
 #include "sdk/core/SingleInstance.h"
@@ -59,11 +62,20 @@ public:
         registry().GetPlayerInteractionMgr()->addLogDelegate(&log);
         // Console lines stay in the test instead of going to standard error.
         registry().GetPlayerInteractionMgr()->setConsoleLogOutput([this](const std::string& l) { console.push_back(l); });
+        // Saved records go to a scratch database, never to the user's own.
+        registry().GetPlayerInteractionMgr()->setRecordDatabasePath(scratchRecords.string());
     }
-    ~Framework() { sdk::core::SingleInstances::dropAllForTesting(); }
+    ~Framework() {
+        sdk::core::SingleInstances::dropAllForTesting();
+        std::error_code ec;
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(scratchRecords.string() + suffix, ec);
+    }
 
     static sdk::managers::MgrContainer& registry() { return sdk::managers::MgrContainer::GetInstance(); }
 
+    const std::filesystem::path scratchRecords =
+        std::filesystem::temp_directory_path() / ("hopa-test-records-" + std::to_string(::getpid()) + ".db");
     FakeTime time;
     std::shared_ptr<platform::Stage> stage;
     LogLines log;
