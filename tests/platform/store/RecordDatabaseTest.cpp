@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/store/RecordDatabase.h"
@@ -58,11 +60,21 @@ TEST_F(RecordDatabaseTest, keepsOneTextPerStoreAndTypeAcrossReopening) {
     EXPECT_TRUE(db->removeStore("never-written"));
 }
 
-TEST_F(RecordDatabaseTest, refusesAPlaceWhereNoDatabaseCanLive) {
+TEST_F(RecordDatabaseTest, refusesAPlaceWhereNoDatabaseCanLiveAndLeavesItAlone) {
     std::filesystem::create_directories(path_);  // a folder where the file should be
     std::string error;
     EXPECT_FALSE(RecordDatabase::open(path_, &error));
     EXPECT_FALSE(error.empty());
+
+    // A file that is not a database is neither opened nor overwritten.
+    std::filesystem::remove_all(path_);
+    { std::ofstream(path_) << "not a database, but maybe someone's data"; }
+    error.clear();
+    EXPECT_FALSE(RecordDatabase::open(path_, &error));
+    EXPECT_FALSE(error.empty());
+    std::ifstream in(path_);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "not a database, but maybe someone's data");
 }
 
 TEST(RecordDatabasePathTest, followsTheDataHomeOfTheUser) {

@@ -191,4 +191,5 @@ TEST(RecordTextTest, leavesOutWhatCannotBeWrittenAndSaysSo) {
               "</data>");
     EXPECT_EQ(problems.size(), 3u);
     EXPECT_TRUE(RecordText::read(text));
+    loop.record()->remove("self");  // shared records in a cycle would never be freed
 }
