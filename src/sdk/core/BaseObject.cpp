@@ -10,8 +10,13 @@
 namespace sdk::core {
 
 const std::string& BaseObject::classTag() const {
-    // Taken from the dynamic type on first use: a constructor only sees its own base.
-    if (classTag_.empty()) classTag_ = classTagOf(typeid(*this));
+    // Kept per dynamic type: a line logged from a base class's constructor sees
+    // only that base, and must not fix the tag for the finished object.
+    const std::type_info& type = typeid(*this);
+    if (classTagType_ != &type) {
+        classTag_ = classTagOf(type);
+        classTagType_ = &type;
+    }
     return classTag_;
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Value.h"
@@ -54,6 +55,7 @@ private:
 
     static inline managers::MgrContainer* mgrContainer_ = nullptr;
     mutable std::string classTag_;
+    mutable const std::type_info* classTagType_ = nullptr;
 };
 
 }  // namespace sdk::core

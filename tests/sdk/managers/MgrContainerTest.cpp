@@ -72,6 +72,15 @@ namespace sdk::ui::controls {
 struct CheckBox : sdk::core::BaseObject {};
 }  // namespace sdk::ui::controls
 struct GameContainer : sdk::core::BaseObject {};
+namespace basegame::script::ui {
+struct GameDialog : sdk::core::BaseObject {
+    std::string tagInConstructor;
+    GameDialog() { tagInConstructor = classTag(); }
+};
+namespace dialogs {
+struct ConfirmDlg : GameDialog {};
+}  // namespace dialogs
+}  // namespace basegame::script::ui
 
 TEST(ClassTagTest, followsTheFolderOfTheClass) {
     struct Case {
@@ -89,4 +98,7 @@ TEST(ClassTagTest, followsTheFolderOfTheClass) {
     EXPECT_EQ(sdk::ui::controls::CheckBox().classTag(), "sdk.ui.controls::CheckBox");
     EXPECT_EQ(GameContainer().classTag(), "GameContainer");
     EXPECT_EQ(DataMgr::GetInstance().classTag(), "sdk.managers::DataMgr");
+    // A tag asked for in a base constructor does not stick to the finished object.
+    basegame::script::ui::dialogs::ConfirmDlg dlg;
+    EXPECT_EQ(dlg.classTag(), "basegame.script.ui.dialogs::ConfirmDlg");
 }
