@@ -18,6 +18,9 @@ TimerContinuing::TimerContinuing(double delay, unsigned repeatCount, platform::V
 TimerContinuing::~TimerContinuing() = default;
 
 void TimerContinuing::start() {
+    // A start on a running timer changes nothing, so it must not move the
+    // interval's start either: a later stop would keep too long a remainder.
+    if (running()) return;
     startTime_ = platform::nowMs();
     TimerTrans::start();
 }

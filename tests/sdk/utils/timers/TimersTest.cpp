@@ -47,6 +47,21 @@ TEST(TimerContinuingTest, aStopKeepsTheRemainderForTheNextStart) {
     EXPECT_EQ(timer.delay(), 1000);
 }
 
+TEST(TimerContinuingTest, aStartWhileRunningKeepsTheIntervalsStart) {
+    test::Framework fw;
+    TimerContinuing timer(1000);
+    Ticks ticks;
+    ticks.watch(timer, fw.time);
+    timer.start();
+    fw.time.advance(500);
+    timer.start();  // already running
+    fw.time.advance(300);
+    timer.stop();  // 200 ms of the interval were left
+    timer.start();
+    fw.time.advance(1000);
+    EXPECT_EQ(ticks.at, (std::vector<double>{1000}));
+}
+
 TEST(TimerContinuingTest, anOverdueStopRestartsWithAFullPeriod) {
     test::Framework fw;
     TimerContinuing timer(1000);
