@@ -87,7 +87,23 @@ void BM_Frame(benchmark::State& state) { runFrames(state, false); }
 // A tenth of the clips half transparent, a few glowing.
 void BM_FrameWithEffects(benchmark::State& state) { runFrames(state, true); }
 
+// The pause backdrop: a snapshot of the whole scene on black, blurred 12 × 12 in three
+// passes and darkened; made once per pause, so a few frames' worth is acceptable.
+void BM_BlurOverlay(benchmark::State& state) {
+    Scene scene(100, false);
+    Rectangle clip{0, 0, kWidth, kHeight};
+    ColorMatrixFilter darken{{0.7, 0, 0, 0, 0, 0, 0.7, 0, 0, 0, 0, 0, 0.7, 0, 0, 0, 0, 0, 1, 0}};
+    for (auto _ : state) {
+        BitmapData overlay(kWidth, kHeight, false, 0xFF000000);
+        overlay.draw(*scene.stage, {}, nullptr, BlendMode::Normal, &clip);
+        overlay.applyFilter(overlay, overlay.rect(), {0, 0}, BlurFilter{12, 12, 3});
+        overlay.applyFilter(overlay, overlay.rect(), {0, 0}, darken);
+        benchmark::DoNotOptimize(overlay.data());
+    }
+}
+
 }  // namespace
 
-BENCHMARK(BM_Frame)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlurOverlay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithEffects)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -41,48 +41,99 @@ inline std::uint32_t premultiply(int a, int r, int g, int b) {
 // What a blur sees beyond the buffer's edge.
 enum class Edge { Transparent, Extend, Full };
 
-int radiusOf(double blur) { return std::max(0, int(std::floor(blur / 2))); }
+int radiusOf(double blur) { return std::clamp(int(std::floor(blur / 2)), 0, 127); }
 int passesOf(int quality) { return std::clamp(quality, 0, 15); }
 
-// Box blur of one line of n values `step` apart: each becomes the mean of the 2r + 1
-// values around it. Values are 16-bit so that repeated passes keep faint spreads.
-void blurLine(std::uint16_t* base, int n, std::ptrdiff_t step, int r, Edge edge, std::vector<std::uint32_t>& line) {
-    line.resize(size_t(n));
-    for (int i = 0; i < n; ++i) line[size_t(i)] = base[i * step];
-    const std::uint32_t outside0 = edge == Edge::Full ? 65535 : edge == Edge::Extend ? line[0] : 0;
-    const std::uint32_t outside1 = edge == Edge::Full ? 65535 : edge == Edge::Extend ? line[size_t(n - 1)] : 0;
-    auto at = [&](int j) { return j < 0 ? outside0 : j >= n ? outside1 : line[size_t(j)]; };
-    const std::uint64_t k = std::uint64_t(2 * r + 1);
-    // sum / k as a multiply; exact while sum < 2^32 / k, that is for k below 256.
-    const std::uint64_t mul = (std::uint64_t(1) << 32) / k + 1;
-    const bool exactMul = k < 256;
-    std::uint64_t sum = 0;
-    for (int j = -r; j <= r; ++j) sum += at(j);
-    for (int i = 0; i < n; ++i) {
-        std::uint64_t rounded = sum + k / 2;
-        base[i * step] = std::uint16_t(std::min<std::uint64_t>(65535, exactMul ? (rounded * mul) >> 32 : rounded / k));
-        sum += at(i + r + 1);
-        sum -= at(i - r);
+// Mean of 2r + 1 values from their sum, rounded. Sums stay below 2^24 (r is at most
+// 127), where a float holds them exactly; the loops then vectorise.
+struct BoxDivider {
+    explicit BoxDivider(int r) : inv(1.0f / float(2 * r + 1)) {}
+    std::uint16_t operator()(std::uint32_t sum) const { return std::uint16_t(float(sum) * inv + 0.5f); }
+    float inv;
+};
+
+std::uint32_t outsideValue(Edge edge, std::uint32_t nearest) {
+    return edge == Edge::Full ? 65535 : edge == Edge::Extend ? nearest : 0;
+}
+
+// One box pass along rows, C interleaved 16-bit values a pixel. Each row is copied
+// with r pixels of edge on both sides, so the inner loop has no bounds tests.
+template <int C>
+void blurRows(const std::uint16_t* src, std::uint16_t* dst, int w, int h, int r, Edge edge) {
+    BoxDivider div(r);
+    std::vector<std::uint16_t> line(size_t(w + 2 * r + 1) * C);
+    for (int y = 0; y < h; ++y) {
+        const std::uint16_t* s = src + size_t(y) * w * C;
+        std::uint16_t* d = dst + size_t(y) * w * C;
+        for (int c = 0; c < C; ++c) {
+            auto before = std::uint16_t(outsideValue(edge, s[c]));
+            auto after = std::uint16_t(outsideValue(edge, s[(w - 1) * C + c]));
+            for (int j = 0; j < r; ++j) line[size_t(j) * C + c] = before;
+            for (int j = w + r; j < w + 2 * r + 1; ++j) line[size_t(j) * C + c] = after;
+        }
+        std::copy_n(s, size_t(w) * C, line.data() + size_t(r) * C);
+        std::uint32_t sum[C] = {};
+        for (int j = 0; j < 2 * r + 1; ++j)
+            for (int c = 0; c < C; ++c) sum[c] += line[size_t(j) * C + c];
+        const std::uint16_t* in = line.data() + size_t(2 * r + 1) * C;  // enters the box
+        const std::uint16_t* out = line.data();                          // leaves it
+        for (int x = 0; x < w; ++x) {
+            for (int c = 0; c < C; ++c) {
+                d[x * C + c] = div(sum[c]);
+                sum[c] += in[c];
+                sum[c] -= out[c];
+            }
+            in += C, out += C;
+        }
     }
 }
 
-// Blurs `channels` interleaved byte channels (4 for ARGB pixels, 1 for a plane).
+// One box pass down the columns, a whole row at a time so memory is read in order.
+void blurColumns(const std::uint16_t* src, std::uint16_t* dst, int w, int h, int channels, int r, Edge edge) {
+    BoxDivider div(r);
+    const size_t n = size_t(w) * channels;
+    std::vector<std::uint32_t> sum(n, 0);
+    auto addRow = [&](int y, bool add) {
+        if ((y < 0 || y >= h) && edge != Edge::Extend) {
+            if (edge == Edge::Full)
+                for (size_t i = 0; i < n; ++i) add ? sum[i] += 65535 : sum[i] -= 65535;
+            return;
+        }
+        const std::uint16_t* row = src + size_t(std::clamp(y, 0, h - 1)) * n;
+        if (add)
+            for (size_t i = 0; i < n; ++i) sum[i] += row[i];
+        else
+            for (size_t i = 0; i < n; ++i) sum[i] -= row[i];
+    };
+    for (int j = -r; j <= r; ++j) addRow(j, true);
+    for (int y = 0; y < h; ++y) {
+        std::uint16_t* d = dst + size_t(y) * n;
+        for (size_t i = 0; i < n; ++i) d[i] = div(sum[i]);
+        addRow(y + r + 1, true);
+        addRow(y - r, false);
+    }
+}
+
+// Blurs `channels` interleaved byte channels (4 for ARGB pixels, 1 for a plane). Values
+// are widened to 16 bits so that repeated passes keep faint spreads.
 void boxBlur(std::uint8_t* data, int w, int h, int channels, int rx, int ry, int passes, Edge edge) {
     size_t count = size_t(w) * size_t(h) * size_t(channels);
-    std::vector<std::uint16_t> wide(count);
-    for (size_t i = 0; i < count; ++i) wide[i] = std::uint16_t(data[i] * 257);
-    std::vector<std::uint32_t> line;
+    std::vector<std::uint16_t> a(count), b(count);
+    for (size_t i = 0; i < count; ++i) a[i] = std::uint16_t(data[i] * 257);
     for (int pass = 0; pass < passes; ++pass) {
-        if (rx > 0)
-            for (int y = 0; y < h; ++y)
-                for (int c = 0; c < channels; ++c)
-                    blurLine(wide.data() + (size_t(y) * w) * channels + c, w, channels, rx, edge, line);
-        if (ry > 0)
-            for (int x = 0; x < w; ++x)
-                for (int c = 0; c < channels; ++c)
-                    blurLine(wide.data() + size_t(x) * channels + c, h, std::ptrdiff_t(w) * channels, ry, edge, line);
+        if (rx > 0) {
+            if (channels == 4)
+                blurRows<4>(a.data(), b.data(), w, h, rx, edge);
+            else
+                blurRows<1>(a.data(), b.data(), w, h, rx, edge);
+            a.swap(b);
+        }
+        if (ry > 0) {
+            blurColumns(a.data(), b.data(), w, h, channels, ry, edge);
+            a.swap(b);
+        }
     }
-    for (size_t i = 0; i < count; ++i) data[i] = std::uint8_t((wide[i] + 128) / 257);
+    for (size_t i = 0; i < count; ++i) data[i] = std::uint8_t((a[i] + 128) / 257);
 }
 
 void blur(std::uint32_t* px, int w, int h, const BlurFilter& f, bool opaque) {
@@ -115,15 +166,28 @@ void glow(std::uint32_t* px, int w, int h, const GlowFilter& f) {
 }
 
 void colorMatrix(std::uint32_t* px, int w, int h, const ColorMatrixFilter& f, bool opaque) {
-    const auto& m = f.matrix;
+    float m[20];
+    for (int i = 0; i < 20; ++i) m[i] = float(f.matrix[size_t(i)]);
+    auto clampByte = [](float v) { return v <= 0 ? 0 : v >= 255 ? 255 : int(v + 0.5f); };
     size_t n = size_t(w) * size_t(h);
     for (size_t i = 0; i < n; ++i) {
-        double a, r, g, b;
-        unpremultiply(px[i], a, r, g, b);
-        int nr = clamp255(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4]);
-        int ng = clamp255(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9]);
-        int nb = clamp255(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14]);
-        int na = opaque ? 255 : clamp255(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19]);
+        std::uint32_t p = px[i];
+        std::uint32_t a8 = alphaOf(p);
+        float a = float(a8), r, g, b;
+        if (a8 == 255) {  // the common case: nothing to unpremultiply
+            r = float((p >> 16) & 0xFF), g = float((p >> 8) & 0xFF), b = float(p & 0xFF);
+        } else if (a8 == 0) {
+            r = g = b = 0;
+        } else {
+            float k = 255.0f / a;
+            r = std::min(255.0f, float((p >> 16) & 0xFF) * k);
+            g = std::min(255.0f, float((p >> 8) & 0xFF) * k);
+            b = std::min(255.0f, float(p & 0xFF) * k);
+        }
+        int nr = clampByte(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4]);
+        int ng = clampByte(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9]);
+        int nb = clampByte(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14]);
+        int na = opaque ? 255 : clampByte(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19]);
         px[i] = premultiply(na, nr, ng, nb);
     }
 }

@@ -175,13 +175,21 @@ void drawNode(cairo_t* cr, const DisplayObject& node, const Matrix& toDevice, co
     if (!node.filters().empty() || node.mask() || !onlyAlpha(look.ct)) {
         drawLayer(cr, node, toDevice, rootToDevice, frame, look);
     } else if (look.ct.alphaMultiplier < 1 || look.blend == BlendMode::Add) {
+        // A group is as large as the clip: clip it to the node first (whole pixels).
+        Rectangle b = deviceBounds(node, toDevice);
+        if (b.isEmpty()) return;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        double x0 = std::floor(b.x), y0 = std::floor(b.y);
+        cairo_rectangle(cr, x0, y0, std::ceil(b.right()) - x0, std::ceil(b.bottom()) - y0);
+        cairo_clip(cr);
         cairo_push_group(cr);
         drawInside(cr, node, toDevice, rootToDevice, frame);
         cairo_pop_group_to_source(cr);
         cairo_identity_matrix(cr);
         cairo_set_operator(cr, operatorOf(look.blend));
         cairo_paint_with_alpha(cr, std::min(1.0, look.ct.alphaMultiplier));
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_restore(cr);
     } else {
         drawInside(cr, node, toDevice, rootToDevice, frame);
     }
@@ -203,6 +211,7 @@ void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, co
         cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
         cairo_clip(cr);
     }
+
     Frame frame{&root, root.concatenatedMatrix().inverted()};
     Look look;
     if (ct) look.ct = *ct;
