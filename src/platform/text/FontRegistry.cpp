@@ -4,11 +4,12 @@
 #include <pango/pangocairo.h>
 
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <strings.h>
+
+#include "platform/core/LogSink.h"
 
 namespace platform {
 
@@ -81,12 +82,12 @@ std::string cacheFileName(const std::string& name) {
 std::optional<std::string> FontRegistry::registerFontFile(const std::string& path) {
     auto family = firstFamily(path);
     if (!family) {
-        std::fprintf(stderr, "[FontRegistry] no font in '%s'\n", path.c_str());
+        LogSink::write("FontRegistry > ERROR: no font in '" + path + "'");
         return std::nullopt;
     }
     State& s = state();
     if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str()))) {
-        std::fprintf(stderr, "[FontRegistry] fontconfig refused '%s'\n", path.c_str());
+        LogSink::write("FontRegistry > ERROR: fontconfig refused '" + path + "'");
         return std::nullopt;
     }
     s.rebuild();
@@ -104,7 +105,7 @@ std::optional<std::string> FontRegistry::registerFontBytes(const std::string& na
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         if (!out) {
-            std::fprintf(stderr, "[FontRegistry] cannot write font cache '%s'\n", file.c_str());
+            LogSink::write("FontRegistry > ERROR: cannot write the font cache '" + file.string() + "'");
             return std::nullopt;
         }
     }
