@@ -37,7 +37,7 @@ SampleApp::SampleApp(Runtime& runtime, std::string dataDir) : runtime_(runtime),
     root_->setName("root");
     runtime_.stage().addChild(root_);
     fitToStage();
-    runtime_.stage().addEventListener(Event::RESIZE, Handler::fn([this](Event&) { fitToStage(); }));
+    runtime_.stage().addEventListener(Event::RESIZE, Handler::keyed(*this, 1, [this](Event&) { fitToStage(); }));
     try {
         buildScene();
         LogSink::write("SampleApp > sample scene ready");

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Object.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Shape.h"
 
@@ -16,7 +17,7 @@ class Runtime;
 
 namespace app {
 
-class SampleApp {
+class SampleApp : public platform::Trackable {
 public:
     static constexpr double LAYOUT_WIDTH = 1024, LAYOUT_HEIGHT = 768;
 

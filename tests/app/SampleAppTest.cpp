@@ -64,3 +64,13 @@ TEST(SampleAppTest, missingContentIsLoggedAndLeavesAnEmptyScene) {
     EXPECT_EQ(sample.root()->numChildren(), 0);
     runtime.runFrames(2);  // and the game goes on
 }
+
+TEST(SampleAppTest, layoutFollowsTheStageSizeEachAxisOnItsOwn) {
+    Recorded log;
+    Runtime runtime(fake(), nullptr);
+    app::SampleApp sample(runtime, "/nonexistent/content");
+    runtime.stage().setSize(2048, 1200);
+    Point p = sample.layoutToStage({512, 384});
+    EXPECT_DOUBLE_EQ(p.x, 1024);
+    EXPECT_DOUBLE_EQ(p.y, 600);
+}

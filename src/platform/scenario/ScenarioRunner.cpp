@@ -157,7 +157,10 @@ int ScenarioRunner::runFile(const std::string& path) {
 }
 
 void ScenarioRunner::show() {
-    if (!runtime_.backend().headless()) runtime_.backend().present(runtime_.renderFrame());
+    if (runtime_.backend().headless()) return;
+    // Keeps the window alive under the fake clock too, which never polls on its own.
+    runtime_.backend().pollEvents(runtime_);
+    runtime_.backend().present(runtime_.renderFrame());
 }
 
 void ScenarioRunner::frames(int n) {
