@@ -11,6 +11,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
+#include "platform/text/TextField.h"
 
 namespace fs = std::filesystem;
 
@@ -53,6 +54,25 @@ void drawShape(Graphics& g, const ShapeSymbol& shape) {
         if (p.filled) g.endFill();
     }
     g.lineStyle();
+}
+
+std::shared_ptr<TextField> makeTextField(const TextTemplate& t) {
+    auto field = std::make_shared<TextField>();
+    TextFormat format(t.font, t.size, t.color);
+    format.bold = t.bold;
+    format.italic = t.italic;
+    format.leading = t.leading;
+    format.letterSpacing = t.letterSpacing;
+    format.align = t.align == "center" ? TextFormatAlign::Center
+                 : t.align == "right"  ? TextFormatAlign::Right
+                                       : TextFormatAlign::Left;
+    field->setDefaultTextFormat(format);
+    field->setMultiline(t.multiline);
+    field->setWordWrap(t.wordWrap);
+    field->setWidth(t.width);
+    field->setHeight(t.height);
+    field->setText(t.text);
+    return field;
 }
 }  // namespace
 
@@ -138,11 +158,7 @@ std::shared_ptr<DisplayObject> AssetPackage::instantiate(const std::string& clas
             drawShape(shape->graphics(), std::get<ShapeSymbol>(def->content));
             return shape;
         }
-        case SymbolKind::Text: {
-            auto placeholder = std::make_shared<Sprite>();
-            placeholder->setName(className);
-            return placeholder;
-        }
+        case SymbolKind::Text: return makeTextField(std::get<TextTemplate>(def->content));
         case SymbolKind::Sound: return nullptr;
     }
     return nullptr;

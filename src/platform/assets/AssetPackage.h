@@ -5,8 +5,9 @@
 // [X] instantiation gives a fresh node tree; clip instances share one timeline
 // [X] nested symbols of this package, or of any loaded package through a resolver
 // [X] bitmaps decoded once and shared; raw sound and font bytes for their layers
+// [X] text templates become text fields
 // [X] unload stops the package's clips, tells listeners (sounds), releases content
-// [ ] text templates build a placeholder container until text fields exist
+// [ ] fonts are handed out as bytes; registering them is the caller's
 // Packages never carry code.
 
 #include <functional>

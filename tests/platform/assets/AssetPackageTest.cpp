@@ -9,6 +9,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
 #include "platform/support/FakeTime.h"
 #include "platform/support/TempDir.h"
 
@@ -127,10 +128,30 @@ TEST(AssetPackageTest, ContentRootIsTheRootClassMadeOnce) {
     auto mover = asClip(root->getChildByName("mover"));
     ASSERT_TRUE(mover);
     EXPECT_EQ(mover->totalFrames(), 6);
-    auto caption = root->getChildByName("caption");
+    auto caption = std::dynamic_pointer_cast<TextField>(root->getChildByName("caption"));
     ASSERT_TRUE(caption);
     EXPECT_DOUBLE_EQ(caption->x(), 5);
     EXPECT_DOUBLE_EQ(caption->y(), 6);
+}
+
+TEST(AssetPackageTest, TextTemplatesBecomeFormattedTextFields) {
+    auto pkg = AssetPackage::fromFolder(kBasic);
+    auto a = std::dynamic_pointer_cast<TextField>(pkg->instantiate("Caption"));
+    auto b = std::dynamic_pointer_cast<TextField>(pkg->instantiate("Caption"));
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->text(), "Größe");
+    EXPECT_EQ(a->length(), 5);
+    const TextFormat& f = a->defaultTextFormat();
+    EXPECT_EQ(f.font, "DejaVu Sans");
+    EXPECT_EQ(f.size, 14);
+    EXPECT_EQ(f.color, 0x00ff00u);
+    EXPECT_EQ(f.align, TextFormatAlign::Left);
+    EXPECT_DOUBLE_EQ(a->boxWidth(), 120);
+    EXPECT_DOUBLE_EQ(a->boxHeight(), 24);
+    EXPECT_FALSE(a->multiline());
+    a->setText("changed");
+    EXPECT_EQ(b->text(), "Größe");
 }
 
 TEST(AssetPackageTest, UnloadStopsClipsTellsListenersAndReleasesContent) {
@@ -180,7 +201,9 @@ TEST(SamplePackageTest, ButtonClipHasTheFourStatesAHitZoneAndALabel) {
     ASSERT_TRUE(hit);
     EXPECT_TRUE(hit->isInteractive());
     EXPECT_TRUE(hit->hitTestPoint(100, 30, true));
-    ASSERT_TRUE(button->getChildByName("text"));
+    auto label = std::dynamic_pointer_cast<TextField>(button->getChildByName("text"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->defaultTextFormat().align, TextFormatAlign::Center);
     auto upArt = button->getChildByName("bg");
     for (const char* label : {"over", "down", "dis"}) {
         button->gotoAndPlay(label);
@@ -213,7 +236,9 @@ TEST(SamplePackageTest, SpinnerAndArtAreThere) {
     auto star = pkg->bitmapData("SampleStar");
     ASSERT_TRUE(star);
     EXPECT_EQ(star->getPixel32(0, 0) >> 24, 0u);
-    const auto& greeting = std::get<TextTemplate>(pkg->definition("SampleGreeting")->content).text;
-    EXPECT_NE(greeting.find("Façade"), std::string::npos);
-    EXPECT_NE(greeting.find("Größe"), std::string::npos);
+    auto greeting = std::dynamic_pointer_cast<TextField>(pkg->instantiate("SampleGreeting"));
+    ASSERT_TRUE(greeting);
+    EXPECT_NE(greeting->text().find("Façade"), std::string::npos);
+    EXPECT_NE(greeting->text().find("Größe"), std::string::npos);
+    EXPECT_EQ(greeting->unknownGlyphCount(), 0);
 }
