@@ -7,6 +7,7 @@
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/EmbeddedResourcesMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/LogMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SaveMgr.h"
@@ -48,7 +49,7 @@ void MgrContainer::Init(const platform::Value& params) {
     /*  6 */ xmlMgr_ = initialise<XmlMgr>(params);
     /*  7 */ dataMgr_ = initialise<DataMgr>(params);
     /*  8 */ // soundMgr_ = initialise<SoundMgr>(params);  wired with SoundMgr
-    /*  9 */ // libraryMgr_ = initialise<LibraryMgr>(params);  wired with LibraryMgr
+    /*  9 */ libraryMgr_ = initialise<LibraryMgr>(params);
     /* 10 */ saveMgr_ = initialise<SaveMgr>(params);
     /* 11 */ // dialogMgr_ = initialise<DialogMgr>(params);  wired with DialogMgr
     /* 12 */ // customCursorMgr_ = initialise<CustomCursorMgr>(params);  wired with the cursor managers
