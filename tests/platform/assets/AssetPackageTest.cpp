@@ -242,3 +242,25 @@ TEST(SamplePackageTest, SpinnerAndArtAreThere) {
     EXPECT_NE(greeting->text().find("Größe"), std::string::npos);
     EXPECT_EQ(greeting->unknownGlyphCount(), 0);
 }
+
+// The example in the format notes stays a valid package.
+TEST(AssetPackageTest, DocumentedExampleLoads) {
+    test::FakeTime time;
+    std::ifstream in(std::string(HOPA_TEST_DATA) + "/../../docs/packages.md");
+    const std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t start = doc.find("```xml\n");
+    ASSERT_NE(start, std::string::npos);
+    start += 7;
+    const std::string manifest = doc.substr(start, doc.find("```", start) - start);
+    test::TempDir dir;
+    dir.write("package.xml", manifest);
+    const Bytes png = readFile(kBasic + "/img/dot.png");
+    dir.write("art/star.png", std::string(png.begin(), png.end()));
+    dir.write("sounds/click.wav", "wav");
+    dir.write("fonts/title.ttf", "ttf");
+    auto pkg = AssetPackage::fromFolder(dir.path().string());
+    auto button = asClip(pkg->instantiate("Button"));
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->getChildByName("hit"));
+    EXPECT_TRUE(button->getChildByName("text"));
+}
