@@ -4,9 +4,9 @@
 // font options (grey antialiasing, no hinting, no metric rounding) so that
 // two runs lay out and draw the same pixels.
 //
-// Implemented: font files, font bytes (through a cache file), aliases from
-// a content font name to the family inside the file.
-// Missing: removing a font again.
+// Implemented: [x] font files, [x] font bytes (through a cache file), [x] aliases
+// from a content font name to the family inside the file.
+// Missing:     [ ] removing a font again.
 
 #include <cstdint>
 #include <optional>

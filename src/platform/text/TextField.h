@@ -4,11 +4,11 @@
 // includes it), formats per character, paragraph formats per paragraph.
 // Character indices count code points of the UTF-8 text.
 //
-// Implemented: plain and HTML text, default format and formats over ranges,
-// line breaks, word wrap, auto-size, line metrics, background, border,
-// scrolling by lines, bundled fonts (FontRegistry).
-// Missing: editing (an input field only stores its settings: type, maxChars,
-// restrict), selection, images in text, style sheets.
+// Implemented: [x] plain and HTML text, [x] default format and formats over
+// ranges, [x] line breaks, word wrap, auto-size, [x] line metrics, [x] background,
+// border, [x] scrolling by lines, [x] bundled fonts (FontRegistry).
+// Missing:     [ ] editing (an input field only stores its settings: type, maxChars,
+// restrict), [ ] selection, [ ] images in text, [ ] style sheets, [ ] kerning control.
 
 #include <cstdint>
 #include <memory>
