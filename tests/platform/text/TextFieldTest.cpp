@@ -201,6 +201,8 @@ TEST(TextFieldMetrics, FrenchAndGermanCharactersHaveGlyphs) {
             EXPECT_EQ(f->unknownGlyphCount(), 0);
         }
     }
+    // The check itself sees a character no font has.
+    EXPECT_GT(field("a\U000F0001b")->unknownGlyphCount(), 0);
     // Characters count as code points.
     EXPECT_EQ(field("Größe")->length(), 5);
 }
