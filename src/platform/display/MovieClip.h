@@ -30,6 +30,8 @@ public:
     const std::vector<FrameLabel>& currentLabels() const { return timeline_->labels; }
     bool isPlaying() const { return playing_; }
     const TimelineData& timeline() const { return *timeline_; }
+    /// The shared description, for making another clip of the same symbol.
+    const std::shared_ptr<const TimelineData>& timelinePtr() const { return timeline_; }
 
     virtual void play();
     virtual void stop();

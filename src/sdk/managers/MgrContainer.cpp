@@ -4,6 +4,7 @@
 
 #include "sdk/core/ArgumentError.h"
 #include "sdk/core/SingleInstance.h"
+#include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/EmbeddedResourcesMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -54,7 +55,7 @@ void MgrContainer::Init(const platform::Value& params) {
     /* 11 */ // dialogMgr_ = initialise<DialogMgr>(params);  wired with DialogMgr
     /* 12 */ // customCursorMgr_ = initialise<CustomCursorMgr>(params);  wired with the cursor managers
     /* 13 */ // nativeCursorMgr_ = initialise<NativeCursorMgr>(params);  wired with the cursor managers
-    /* 14 */ // animationMgr_ = initialise<AnimationMgr>(params);  wired with AnimationMgr
+    /* 14 */ animationMgr_ = initialise<AnimationMgr>(params);
 }
 
 void MgrContainer::parseConfig(const platform::Value& config) {
