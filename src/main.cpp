@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/CommandLine.h"
+#include "app/FrameworkHost.h"
 #include "app/SampleApp.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     // The runner records the log from the start, so start-up lines can be expected.
     std::unique_ptr<platform::ScenarioRunner> runner;
     if (!cl.script.empty()) runner = std::make_unique<platform::ScenarioRunner>(runtime);
+    app::FrameworkHost framework(runtime, cl);
     app::SampleApp game(runtime, cl.dataDir);
     if (!runner) return runtime.run();
     runner->setLayoutToStage([&game](platform::Point p) { return game.layoutToStage(p); });

@@ -68,6 +68,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const Command
             if (x == std::string::npos) throw std::invalid_argument("--window wants WIDTHxHEIGHT, got '" + v + "'");
             cl.width = dimension(v.substr(0, x), v);
             cl.height = dimension(v.substr(x + 1), v);
+        } else if (a == "--language") {
+            cl.language = value();
+        } else if (a == "--resources-path-prefix") {
+            cl.resourcesPathPrefix = value();
         } else if (a == "--seed") {
             const std::string& v = value();
             std::uint64_t s = 0;
@@ -98,6 +102,8 @@ std::string usage() {
            "  --user-data-dir DIR   saves and logs (default: $XDG_DATA_HOME/hopa or ~/.local/share/hopa)\n"
            "  --window WxH          the stage and first window size (default: 1024x768)\n"
            "  --seed N              seeds the random source\n"
+           "  --language CODE       the device language: EN, FR or DE (others count as EN)\n"
+           "  --resources-path-prefix P  put before every relative resource path\n"
            "  --help                this text\n"
            "\n"
            "In the window: F11 switches full screen; the window may be resized, the picture keeps\n"

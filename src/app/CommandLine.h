@@ -17,6 +17,10 @@ struct CommandLine {
     std::string userDataDir;  // saves and logs
     int width = 1024, height = 768;
     std::optional<std::uint64_t> seed;
+    /// The device language as the native library would report it ("EN", "FR", "DE"; others count as "EN").
+    std::string language = "EN";
+    /// Put before every relative resource path (the launch parameter "resources_path_prefix").
+    std::string resourcesPathPrefix;
 };
 
 /// Where the defaults come from; filled from the process by `fromProcess`.

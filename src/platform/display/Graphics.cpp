@@ -118,52 +118,62 @@ void replay(cairo_t* cr, const std::vector<Graphics::Command>& commands, Paint p
 void Graphics::clear() { commands_.clear(); }
 
 void Graphics::beginFill(std::uint32_t rgb, double alpha) {
-    Command c{Command::Op::BeginFill};
+    Command c;
+    c.op = Command::Op::BeginFill;
     c.color = rgb & 0xFFFFFF;
     c.alpha = alpha;
     commands_.push_back(c);
 }
 
 void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& m, bool repeat, bool smooth) {
-    Command c{Command::Op::BeginBitmapFill};
+    Command c;
+    c.op = Command::Op::BeginBitmapFill;
     c.bitmap = std::move(bitmap), c.matrix = m, c.repeat = repeat, c.smooth = smooth;
     commands_.push_back(c);
 }
 
-void Graphics::endFill() { commands_.push_back(Command{Command::Op::EndFill}); }
+void Graphics::endFill() { Command c;
+    c.op = Command::Op::EndFill;
+    commands_.push_back(c); }
 
 void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha) {
-    Command c{Command::Op::LineStyle};
+    Command c;
+    c.op = Command::Op::LineStyle;
     c.v[0] = thickness, c.color = rgb & 0xFFFFFF, c.alpha = alpha;
     commands_.push_back(c);
 }
 
 void Graphics::moveTo(double x, double y) {
-    Command c{Command::Op::MoveTo};
+    Command c;
+    c.op = Command::Op::MoveTo;
     c.v[0] = x, c.v[1] = y;
     commands_.push_back(c);
 }
 
 void Graphics::lineTo(double x, double y) {
-    Command c{Command::Op::LineTo};
+    Command c;
+    c.op = Command::Op::LineTo;
     c.v[0] = x, c.v[1] = y;
     commands_.push_back(c);
 }
 
 void Graphics::curveTo(double cx, double cy, double x, double y) {
-    Command c{Command::Op::CurveTo};
+    Command c;
+    c.op = Command::Op::CurveTo;
     c.v[0] = cx, c.v[1] = cy, c.v[2] = x, c.v[3] = y;
     commands_.push_back(c);
 }
 
 void Graphics::drawRect(double x, double y, double w, double h) {
-    Command c{Command::Op::Rect};
+    Command c;
+    c.op = Command::Op::Rect;
     c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h;
     commands_.push_back(c);
 }
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
-    Command c{Command::Op::RoundRect};
+    Command c;
+    c.op = Command::Op::RoundRect;
     c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h, c.v[4] = ew, c.v[5] = eh < 0 ? ew : eh;
     commands_.push_back(c);
 }
@@ -171,7 +181,8 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
 void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y - r, 2 * r, 2 * r); }
 
 void Graphics::drawEllipse(double x, double y, double w, double h) {
-    Command c{Command::Op::Ellipse};
+    Command c;
+    c.op = Command::Op::Ellipse;
     c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h;
     commands_.push_back(c);
 }

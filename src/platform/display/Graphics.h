@@ -40,7 +40,7 @@ public:
 
     struct Command {
         enum class Op { BeginFill, BeginBitmapFill, EndFill, LineStyle, MoveTo, LineTo, CurveTo, Rect, RoundRect, Ellipse };
-        Op op;
+        Op op = Op::MoveTo;
         double v[6] = {0, 0, 0, 0, 0, 0};
         std::uint32_t color = 0;
         double alpha = 1;

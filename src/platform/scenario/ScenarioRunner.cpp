@@ -204,6 +204,12 @@ void ScenarioRunner::addBuiltins() {
         int n = static_cast<int>(count(l.args[0], "N"));
         return [n](ScenarioRunner& r) { r.frames(n); };
     });
+    addCommand("focus", [](const ScenarioLine& l) -> ScenarioAction {
+        arity(l, 1, 1, "focus in|out");
+        if (l.args[0] != "in" && l.args[0] != "out") throw std::invalid_argument("focus wants in or out");
+        bool active = l.args[0] == "in";
+        return [active](ScenarioRunner& r) { r.runtime().stage().setActive(active); };
+    });
     addCommand("move", [](const ScenarioLine& l) -> ScenarioAction {
         arity(l, 2, 2, "move X Y");
         Point p{number(l.args[0], "X"), number(l.args[1], "Y")};

@@ -1,0 +1,100 @@
+#include "app/FrameworkHost.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "platform/app/Runtime.h"
+#include "platform/archive/ZipArchive.h"
+#include "sdk/data/Xml.h"
+#include "sdk/managers/LogMgr.h"
+#include "sdk/managers/MgrContainer.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SettingsMgr.h"
+#include "sdk/managers/XmlMgr.h"
+#include "sdk/utils/FilePathUtils.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+using namespace sdk::managers;
+
+namespace {
+constexpr const char* TAG = "app::FrameworkHost";
+
+void log(const std::string& line) { LogMgr::GetInstance().Log(line, TAG); }
+void logError(const std::string& line) { LogMgr::GetInstance().LogError(line, TAG); }
+
+std::shared_ptr<sdk::data::Xml> readConfig(const fs::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + file.string();
+        return nullptr;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto xml = sdk::data::Xml::parse(text, &error);
+    if (!xml) error = file.string() + ": " + error;
+    return xml;
+}
+
+// The archive the configuration names in `xmlZipPath`, relative to the content folder.
+std::shared_ptr<platform::ZipArchive> openArchive(const std::shared_ptr<sdk::data::Xml>& config, const fs::path& dataDir,
+                                                  std::string& note) {
+    if (!config) return nullptr;
+    pugi::xml_node var = config->node().select_node("//variables/xmlZipPath").node();
+    std::string path = var.attribute("value").as_string(var.child_value());
+    if (path.empty()) return nullptr;
+    std::string why;
+    if (!sdk::utils::FilePathUtils::isSafeResourcePath(path, &why, false)) {
+        note = "Resource archive path \"" + path + "\" refused: " + why;
+        return nullptr;
+    }
+    std::string error;
+    std::unique_ptr<platform::ZipArchive> zip = platform::ZipArchive::fromFile((dataDir / path).string(), &error);
+    if (!zip) {
+        // An archive that fails to load is ignored; documents then come from files.
+        note = "Resource archive \"" + path + "\" ignored: " + error;
+        return nullptr;
+    }
+    return std::shared_ptr<platform::ZipArchive>(std::move(zip));
+}
+}  // namespace
+
+std::string FrameworkHost::localizationPrefix(const std::string& language) {
+    if (language == "FR") return "FR/";
+    if (language == "DE") return "DE/";
+    return "";
+}
+
+FrameworkHost::FrameworkHost(platform::Runtime& runtime, const CommandLine& options) {
+    fs::path dataDir = options.dataDir;
+    std::string configError, archiveNote;
+    auto config = readConfig(dataDir / "config.xml", configError);
+    configured_ = static_cast<bool>(config);
+    auto archive = openArchive(config, dataDir, archiveNote);
+
+    platform::Value params = platform::Value::newRecord();
+    params.set("stage", runtime.stagePtr());
+    params.set("contextMenuHolder", runtime.stagePtr());
+    if (config) params.set("config", config);
+    if (archive) params.set("zip", archive);
+    MgrContainer& registry = MgrContainer::GetInstance();
+    registry.Init(params);
+
+    registry.GetPlayerInteractionMgr()->setUserDataFolder(options.userDataDir);
+    registry.GetXmlMgr()->setDocumentRoot(dataDir.string());
+    registry.GetXmlMgr()->setLocalizationPrefix(localizationPrefix(options.language));
+    std::string why;
+    if (options.resourcesPathPrefix.empty() ||
+        sdk::utils::FilePathUtils::isSafeResourcePath(options.resourcesPathPrefix, &why, true))
+        registry.GetSettingsMgr()->setResourcesPathPrefix(options.resourcesPathPrefix);
+    else
+        logError("Resource path prefix \"" + options.resourcesPathPrefix + "\" refused: " + why);
+
+    if (!configured_) logError("Configuration not loaded: " + configError);
+    if (!archiveNote.empty()) logError(archiveNote);
+    log("Framework ready" + std::string(archive ? " with resource archive" : ""));
+}
+
+}  // namespace app
