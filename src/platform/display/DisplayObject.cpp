@@ -11,10 +11,11 @@ namespace platform {
 
 namespace {
 std::uint64_t g_nextSerial = 1;
-// Nodes that listen to the frame events, by creation order.
+// Nodes that listen to the frame events, by creation order. Never destroyed:
+// nodes held by long-lived singletons die after ordinary statics at exit.
 std::map<std::uint64_t, DisplayObject*>& frameListeners() {
-    static std::map<std::uint64_t, DisplayObject*> m;
-    return m;
+    static auto* m = new std::map<std::uint64_t, DisplayObject*>;
+    return *m;
 }
 bool isFrameEvent(const std::string& type) { return type == Event::ENTER_FRAME || type == Event::EXIT_FRAME; }
 }  // namespace

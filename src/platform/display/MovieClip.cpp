@@ -7,17 +7,18 @@
 namespace platform {
 
 namespace {
+// Never destroyed, like the frame listener registry: clips may outlive ordinary statics at exit.
 std::map<std::uint64_t, MovieClip*>& liveClips() {
-    static std::map<std::uint64_t, MovieClip*> m;
-    return m;
+    static auto* m = new std::map<std::uint64_t, MovieClip*>;
+    return *m;
 }
 std::function<void(MovieClip&, const std::string&)>& frameSoundHook() {
-    static std::function<void(MovieClip&, const std::string&)> hook;
-    return hook;
+    static auto* hook = new std::function<void(MovieClip&, const std::string&)>;
+    return *hook;
 }
 std::shared_ptr<const TimelineData> emptyTimeline() {
-    static auto t = std::make_shared<const TimelineData>();
-    return t;
+    static auto* t = new std::shared_ptr<const TimelineData>(std::make_shared<const TimelineData>());
+    return *t;
 }
 
 bool isNumber(const std::string& s) {
