@@ -102,8 +102,19 @@ void BM_BlurOverlay(benchmark::State& state) {
     }
 }
 
+// A pixel hit test on a whole scene (the worst case; items test only their own clips).
+void BM_HitTestPixelScene(benchmark::State& state) {
+    Scene scene(100, false);
+    double x = 0;
+    for (auto _ : state) {
+        x = x > 1200 ? 0 : x + 37;
+        benchmark::DoNotOptimize(scene.stage->hitTestPixel(x, 400, 127));
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_HitTestPixelScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlurOverlay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithEffects)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -115,67 +115,77 @@ void replay(cairo_t* cr, const std::vector<Graphics::Command>& commands, Paint p
 
 }  // namespace
 
-void Graphics::clear() { commands_.clear(); }
+void Graphics::add(Command c) {
+    commands_.push_back(std::move(c));
+    boundsKnown_ = false;
+}
+
+void Graphics::clear() {
+    commands_.clear();
+    boundsKnown_ = false;
+}
 
 void Graphics::beginFill(std::uint32_t rgb, double alpha) {
     Command c;
     c.op = Command::Op::BeginFill;
     c.color = rgb & 0xFFFFFF;
     c.alpha = alpha;
-    commands_.push_back(c);
+    add(c);
 }
 
 void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& m, bool repeat, bool smooth) {
     Command c;
     c.op = Command::Op::BeginBitmapFill;
     c.bitmap = std::move(bitmap), c.matrix = m, c.repeat = repeat, c.smooth = smooth;
-    commands_.push_back(c);
+    add(c);
 }
 
-void Graphics::endFill() { Command c;
+void Graphics::endFill() {
+    Command c;
     c.op = Command::Op::EndFill;
-    commands_.push_back(c); }
+    add(c);
+}
 
 void Graphics::lineStyle(double thickness, std::uint32_t rgb, double alpha) {
     Command c;
     c.op = Command::Op::LineStyle;
     c.v[0] = thickness, c.color = rgb & 0xFFFFFF, c.alpha = alpha;
-    commands_.push_back(c);
+    add(c);
 }
 
 void Graphics::moveTo(double x, double y) {
     Command c;
     c.op = Command::Op::MoveTo;
     c.v[0] = x, c.v[1] = y;
-    commands_.push_back(c);
+    add(c);
 }
 
 void Graphics::lineTo(double x, double y) {
     Command c;
     c.op = Command::Op::LineTo;
     c.v[0] = x, c.v[1] = y;
-    commands_.push_back(c);
+    add(c);
 }
 
 void Graphics::curveTo(double cx, double cy, double x, double y) {
     Command c;
     c.op = Command::Op::CurveTo;
     c.v[0] = cx, c.v[1] = cy, c.v[2] = x, c.v[3] = y;
-    commands_.push_back(c);
+    add(c);
 }
 
 void Graphics::drawRect(double x, double y, double w, double h) {
     Command c;
     c.op = Command::Op::Rect;
     c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h;
-    commands_.push_back(c);
+    add(c);
 }
 
 void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, double eh) {
     Command c;
     c.op = Command::Op::RoundRect;
     c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h, c.v[4] = ew, c.v[5] = eh < 0 ? ew : eh;
-    commands_.push_back(c);
+    add(c);
 }
 
 void Graphics::drawCircle(double x, double y, double r) { drawEllipse(x - r, y - r, 2 * r, 2 * r); }
@@ -184,7 +194,7 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
     Command c;
     c.op = Command::Op::Ellipse;
     c.v[0] = x, c.v[1] = y, c.v[2] = w, c.v[3] = h;
-    commands_.push_back(c);
+    add(c);
 }
 
 namespace {
@@ -200,6 +210,7 @@ cairo_t* geometryContext() {
 
 Rectangle Graphics::bounds() const {
     if (commands_.empty()) return {};
+    if (boundsKnown_) return bounds_;
     cairo_t* cr = geometryContext();
     Rectangle out;
     replay(cr, commands_, [&](const Style& s) {
@@ -212,6 +223,8 @@ Rectangle Graphics::bounds() const {
         }
         out = out.united({x1, y1, x2 - x1, y2 - y1});
     });
+    bounds_ = out;
+    boundsKnown_ = true;
     return out;
 }
 

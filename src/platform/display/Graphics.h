@@ -51,7 +51,11 @@ public:
     const std::vector<Command>& commands() const { return commands_; }
 
 private:
+    void add(Command c);
     std::vector<Command> commands_;
+    // Bounds are asked for on every hit test and layer; tracing the path each time is costly.
+    mutable Rectangle bounds_;
+    mutable bool boundsKnown_ = false;
 };
 
 }  // namespace platform

@@ -14,10 +14,16 @@ namespace {
 // A mask that contains the node it masks would recurse without end.
 constexpr int kMaxLayerDepth = 32;
 
+// Below this many target pixels (pixel hit tests), subtrees outside the target are
+// skipped by their bounds; for whole frames the bounds would cost more than they save.
+constexpr double kCullArea = 64 * 64;
+
 struct Frame {
     const DisplayObject* root;
     Matrix stageToRoot;  // the root's coordinates from those of its tree's top
     int depth = 0;
+    bool cull = false;
+    Rectangle target;  // device pixels that can change, for culling
 };
 
 // How a node composites: its own properties, or the caller's for the root of a draw.
@@ -90,7 +96,11 @@ void drawInside(cairo_t* cr, const DisplayObject& node, const Matrix& toDevice, 
     if (!node.isContainer()) return;
     for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
         if (child->isMask()) continue;
-        drawNode(cr, *child, child->matrix().then(toDevice), rootToDevice, frame, nullptr);
+        Matrix m = child->matrix().then(toDevice);
+        // Layers draw in their own coordinates; cull only on the target itself.
+        if (frame.cull && frame.depth == 0 && !grow(deviceBounds(*child, m), {1, 1}).intersects(frame.target))
+            continue;
+        drawNode(cr, *child, m, rootToDevice, frame, nullptr);
     }
 }
 
@@ -213,6 +223,8 @@ void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, co
     }
 
     Frame frame{&root, root.concatenatedMatrix().inverted()};
+    frame.target = clipExtents(cr);
+    frame.cull = frame.target.width * frame.target.height <= kCullArea;
     Look look;
     if (ct) look.ct = *ct;
     look.blend = blend;

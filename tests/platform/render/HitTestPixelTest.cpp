@@ -86,4 +86,9 @@ TEST(HitTestPixel, vectorFillOpacityAndHiddenChildren) {
     EXPECT_TRUE(holder->hitTestPixel(15, 15, 0));
     hidden->setVisible(true);
     EXPECT_TRUE(holder->hitTestPixel(35, 15, 127));
+    // Drawing more after a test: the new area counts (bounds are not stale).
+    EXPECT_FALSE(holder->hitTestPixel(55, 15, 0));
+    hidden->graphics().drawRect(40, 0, 10, 10);
+    EXPECT_TRUE(holder->hitTestPixel(55, 15, 0));
+    EXPECT_NEAR(hidden->getBounds(hidden.get()).right(), 50, 1);
 }
