@@ -102,6 +102,19 @@ void BM_BlurOverlay(benchmark::State& state) {
     }
 }
 
+// A zoomed, smoothed full-screen backdrop (scaled bitmaps must stay on pixman's fast paths).
+void BM_ScaledBackdrop(benchmark::State& state) {
+    auto stage = std::make_shared<Stage>(kWidth, kHeight);
+    auto backdrop = std::make_shared<Bitmap>(noise(kWidth, kHeight, false), true);
+    backdrop->setScale(double(state.range(0)) / 100);
+    stage->addChild(backdrop);
+    BitmapData frame(kWidth, kHeight, false, 0xFF000000);
+    for (auto _ : state) {
+        Renderer::renderFrame(*stage, frame);
+        benchmark::DoNotOptimize(frame.data());
+    }
+}
+
 // A pixel hit test on a whole scene (the worst case; items test only their own clips).
 void BM_HitTestPixelScene(benchmark::State& state) {
     Scene scene(100, false);
@@ -114,6 +127,7 @@ void BM_HitTestPixelScene(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_ScaledBackdrop)->Arg(80)->Arg(125)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitTestPixelScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlurOverlay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -187,3 +187,21 @@ TEST(Snapshot, sameTreeGivesSamePixels) {
     EXPECT_TRUE(std::equal(first.data(), first.data() + 64 * 64, second.data()));
     EXPECT_NE(first.getPixel32(40, 40), 0xFF000000u);
 }
+
+TEST(Snapshot, smoothedBitmapKeepsItsEdgesWhenScaled) {
+    auto root = std::make_shared<Sprite>();
+    auto pic = std::make_shared<BitmapData>(2, 2, true, 0xFFFF0000);
+    pic->setPixel32(1, 1, 0xFF0000FF);
+    auto bitmap = std::make_shared<Bitmap>(pic, true);
+    bitmap->setScale(4);
+    root->addChild(bitmap);
+    BitmapData shot(10, 10, true, 0);
+    shot.draw(*root);
+    EXPECT_EQ(shot.getPixel32(0, 0), 0xFFFF0000u);  // edges do not fade into the outside
+    EXPECT_EQ(shot.getPixel32(7, 0), 0xFFFF0000u);
+    EXPECT_EQ(alphaAt(shot, 7, 7), 255u);
+    std::uint32_t middle = shot.getPixel32(4, 4);  // smoothing blends red and blue
+    EXPECT_GT(red(middle), 0u);
+    EXPECT_GT(middle & 0xFF, 0u);
+    EXPECT_EQ(shot.getPixel32(8, 8), 0u);
+}
