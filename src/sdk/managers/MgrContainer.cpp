@@ -13,6 +13,7 @@
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/managers/SettingsMgr.h"
+#include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/XmlMgr.h"
 
 namespace sdk::managers {
@@ -49,7 +50,7 @@ void MgrContainer::Init(const platform::Value& params) {
     /*  5 */ logMgr_ = initialise<LogMgr>(params);
     /*  6 */ xmlMgr_ = initialise<XmlMgr>(params);
     /*  7 */ dataMgr_ = initialise<DataMgr>(params);
-    /*  8 */ // soundMgr_ = initialise<SoundMgr>(params);  wired with SoundMgr
+    /*  8 */ soundMgr_ = initialise<SoundMgr>(params);
     /*  9 */ libraryMgr_ = initialise<LibraryMgr>(params);
     /* 10 */ saveMgr_ = initialise<SaveMgr>(params);
     /* 11 */ // dialogMgr_ = initialise<DialogMgr>(params);  wired with DialogMgr

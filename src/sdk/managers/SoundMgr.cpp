@@ -1,0 +1,353 @@
+#include "sdk/managers/SoundMgr.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/sound/AudioDevice.h"
+#include "platform/sound/SoundChannel.h"
+#include "sdk/core/ArgumentError.h"
+#include "sdk/core/SingleInstance.h"
+#include "sdk/data/Xml.h"
+#include "sdk/events/PlayerStateEvent.h"
+#include "sdk/events/SoundChannelDataEvent.h"
+#include "sdk/events/SoundTypeEvent.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/utils/FilePathUtils.h"
+
+namespace sdk::managers {
+
+using data::SoundChannelData;
+using data::SoundType;
+using events::SoundChannelDataEvent;
+using events::SoundTypeEvent;
+using platform::AudioDevice;
+using platform::Handler;
+using platform::Value;
+
+SoundMgr& SoundMgr::GetInstance() { return core::SingleInstances::of<SoundMgr>(); }
+
+SoundMgr::SoundMgr() = default;
+
+SoundMgr::~SoundMgr() {
+    // Records the caller still keeps must not call back into a mixer that is gone.
+    for (auto& ts : soundTypeChannelsList_)
+        for (auto& rec : ts.records) rec->removeListenersOf(this);
+}
+
+void SoundMgr::Init(const Value& params) {
+    BaseMgr::Init(params);
+    soundsList_.clear();
+    soundTypesList_.clear();
+    soundTypeChannelsList_.clear();
+    isCachingLibrarySounds_ = false;
+    dummySoundData_.assign(SAMPLE_DATA_LENGTH, 0.0f);
+
+    if (!AudioDevice::isOpen()) AudioDevice::open();
+    isSoundCardAvailable_ = AudioDevice::probe();
+    if (!isSoundCardAvailable_) {
+        std::string why = AudioDevice::lastError();
+        Log("No sound device: the game runs silently" + (why.empty() ? std::string() : " (" + why + ")"));
+    }
+
+    auto& bus = GlobalEventMgr::GetInstance();
+    bus.removeEventListener(events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &SoundMgr::onFocusChange));
+    bus.addEventListener(events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &SoundMgr::onFocusChange));
+}
+
+void SoundMgr::onFocusChange(platform::Event& event) {
+    auto* change = event.as<events::EventTrans>();
+    if (!change) return;
+    // Types and sounds stay as they are; only the output goes quiet.
+    AudioDevice::setVolume(change->data().truthy() ? 1 : 0);
+}
+
+// ---- loading ----
+
+unsigned SoundMgr::Load(const Value& urlList) {
+    if (urlList.isString()) {
+        const std::string& path = urlList.stringRef();
+        loadOne(utils::FilePathUtils::getFileName(path), path);
+        return 1;
+    }
+    if (urlList.isList()) {
+        const auto& items = urlList.list()->items();
+        for (auto it = items.rbegin(); it != items.rend(); ++it) Load(*it);
+        return static_cast<unsigned>(items.size());
+    }
+    if (auto xml = ::sdk::data::Xml::from(urlList)) {
+        std::vector<pugi::xml_node> children;
+        for (pugi::xml_node child : xml->node().children())
+            if (child.type() == pugi::node_element) children.push_back(child);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            loadOne(it->attribute("name").as_string(), it->attribute("url").as_string());
+        return static_cast<unsigned>(children.size());
+    }
+    if (urlList.isRecord()) {
+        loadOne(urlList.get("name").asString(), urlList.get("url").asString());
+        return 1;
+    }
+    throw core::ArgumentError("Wrong \"urlList\" param type (must be String, XML, Array or Object).");
+}
+
+void SoundMgr::loadOne(const std::string& name, const std::string& url) {
+    if (name.empty() || url.empty())
+        throw core::ArgumentError("Wrong sound description - \"name\" and \"url\" fields required!");
+    // Decoded at once: a sound file is small and the mixer has no streaming.
+    std::string error;
+    auto sound = platform::SoundData::fromFile(url, &error);
+    if (!sound) {
+        soundsList_.erase(name);
+        LogError("Can't load file \"" + url + "\".");
+        return;
+    }
+    soundsList_[name] = std::move(sound);
+}
+
+std::shared_ptr<const platform::SoundData> SoundMgr::findSound(const std::string& name) {
+    auto it = soundsList_.find(name);
+    if (it != soundsList_.end()) return it->second;
+    if (librarySounds_) {
+        if (auto sound = librarySounds_(name)) {
+            if (isCachingLibrarySounds_) soundsList_[name] = sound;
+            return sound;
+        }
+    }
+    LogError("Can't access \"" + name + "\" sound (probably, it is not loaded).");
+    return nullptr;
+}
+
+// ---- types ----
+
+void SoundMgr::SetSoundType(const Value& soundTypeId, std::shared_ptr<SoundType> type) {
+    if (soundTypeId.isNone()) {
+        LogError("The value of \"soundTypeId\" param can't be null.");
+        return;
+    }
+    if (type) {
+        soundTypesList_[soundTypeId.asString()] = std::move(type);
+        return;
+    }
+    StopTypeSounds(soundTypeId);
+    soundTypesList_.erase(soundTypeId.asString());
+}
+
+std::shared_ptr<SoundType> SoundMgr::GetSoundType(const Value& soundTypeId) const {
+    if (soundTypeId.isNone()) return nullptr;
+    auto it = soundTypesList_.find(soundTypeId.asString());
+    return it == soundTypesList_.end() ? nullptr : it->second;
+}
+
+Value SoundMgr::GetSoundTypeId(const SoundType* type) const {
+    for (const auto& [id, t] : soundTypesList_)
+        if (t.get() == type) return Value(id);
+    return {};
+}
+
+SoundMgr::TypeSounds* SoundMgr::typeSounds(const SoundType* type) {
+    for (auto& ts : soundTypeChannelsList_)
+        if (ts.type == type) return &ts;
+    return nullptr;
+}
+
+std::vector<SoundMgr::SoundRecord> SoundMgr::GetSoundTypeChannelsList(const Value& soundTypeId) const {
+    auto type = GetSoundType(soundTypeId);
+    if (!type) return {};
+    for (const auto& ts : soundTypeChannelsList_)
+        if (ts.type == type.get()) return ts.records;
+    return {};
+}
+
+// ---- playing ----
+
+bool SoundMgr::startChannel(SoundChannelData& record, double fromMs) {
+    // From 0 the platform loops by itself without a gap; from an offset every
+    // loop must restart at the offset, so the channel plays one loop.
+    unsigned loops = 1;
+    if (record.startPosition() == 0) loops = record.loopsTotal() == 0 ? 0 : record.loopsLeft();
+    auto channel = platform::SoundChannel::play(record.sound(), fromMs, loops, record.channelTransform());
+    if (!channel) return false;
+    record.setSoundChannel(std::shared_ptr<platform::SoundChannel>(std::move(channel)));
+    return true;
+}
+
+SoundMgr::SoundRecord SoundMgr::PlaySound(const std::string& soundName, double startPosition, unsigned loops,
+                                          const Value& soundTypeId, double fadeInTime) {
+    if (!isSoundCardAvailable_) return nullptr;
+    if (soundName.empty()) {
+        LogError("Wrong \"soundName\" param value - can't be null.");
+        return nullptr;
+    }
+    auto type = GetSoundType(soundTypeId);
+    auto sound = findSound(soundName);
+    if (!sound) return nullptr;
+    auto record = std::make_shared<SoundChannelData>(soundName, sound, startPosition, loops, type);
+    if (!startChannel(*record, startPosition)) {
+        LogError("Can't play \"" + soundName + "\" sound (probably, the maximum number of sound channels exceeded).");
+        return nullptr;
+    }
+    record->fade(SoundChannelData::FADE_IN, fadeInTime);
+    // Heard before anyone else: the next loop starts, and the end releases, before the caller's listeners run.
+    record->addEventListener(SoundChannelDataEvent::LOOP_COMPLETE, Handler::of(this, &SoundMgr::onSoundLoopComplete),
+                             false, INT_MAX);
+    record->addEventListener(SoundChannelDataEvent::PLAYBACK_COMPLETE,
+                             Handler::of(this, &SoundMgr::onSoundPlaybackComplete), false, INT_MAX);
+    TypeSounds* ts = typeSounds(type.get());
+    if (!ts) {
+        soundTypeChannelsList_.push_back({type.get(), {}});
+        ts = &soundTypeChannelsList_.back();
+        if (type) {
+            type->addEventListener(SoundTypeEvent::CHANGE, Handler::of(this, &SoundMgr::onTypeChanged));
+            type->addEventListener(SoundTypeEvent::PAUSE, Handler::of(this, &SoundMgr::onTypePaused));
+        }
+    }
+    ts->records.push_back(record);
+    return record;
+}
+
+SoundMgr::SoundRecord SoundMgr::holdOf(const SoundChannelData& record) const {
+    for (const auto& ts : soundTypeChannelsList_)
+        for (const auto& r : ts.records)
+            if (r.get() == &record) return r;
+    return nullptr;
+}
+
+void SoundMgr::onSoundLoopComplete(platform::Event& event) {
+    auto* record = dynamic_cast<SoundChannelData*>(event.currentTarget());
+    if (!record || record->soundName().empty() || record->loopsLeft() == 0) return;
+    if (record->soundChannel() && record->soundChannel()->active()) return;  // the platform loops it
+    if (!startChannel(*record, record->startPosition())) {
+        LogError("Can't play sound (probably, the maximum number of sound channels exceeded).");
+        release(*record);
+    }
+}
+
+void SoundMgr::onSoundPlaybackComplete(platform::Event& event) {
+    if (auto* record = dynamic_cast<SoundChannelData*>(event.currentTarget())) release(*record);
+}
+
+void SoundMgr::release(SoundChannelData& record) {
+    auto keep = holdOf(record);  // the list may hold the last reference
+    if (auto channel = record.soundChannel()) channel->stop();
+    record.removeEventListener(SoundChannelDataEvent::LOOP_COMPLETE, Handler::of(this, &SoundMgr::onSoundLoopComplete));
+    record.removeEventListener(SoundChannelDataEvent::PLAYBACK_COMPLETE,
+                               Handler::of(this, &SoundMgr::onSoundPlaybackComplete));
+    for (auto it = soundTypeChannelsList_.begin(); it != soundTypeChannelsList_.end(); ++it) {
+        auto& recs = it->records;
+        auto pos = std::find_if(recs.begin(), recs.end(), [&](const SoundRecord& r) { return r.get() == &record; });
+        if (pos == recs.end()) continue;
+        recs.erase(pos);
+        if (recs.empty()) {
+            if (SoundType* type = it->type) {
+                type->removeEventListener(SoundTypeEvent::CHANGE, Handler::of(this, &SoundMgr::onTypeChanged));
+                type->removeEventListener(SoundTypeEvent::PAUSE, Handler::of(this, &SoundMgr::onTypePaused));
+            }
+            soundTypeChannelsList_.erase(it);
+        }
+        break;
+    }
+    record.destroy();
+}
+
+void SoundMgr::StopSound(const SoundRecord& sound, double fadeOutTime) {
+    if (!isSoundCardAvailable_ || !sound) return;
+    if (fadeOutTime <= 0) {
+        release(*sound);
+        return;
+    }
+    sound->fade(SoundChannelData::FADE_OUT, fadeOutTime, [this](SoundChannelData& r) { release(r); });
+}
+
+bool SoundMgr::IsSoundPaused(const SoundRecord& sound) const {
+    if (!isSoundCardAvailable_ || !sound) return false;
+    return !sound->soundChannel();
+}
+
+void SoundMgr::pauseOrResume(const SoundRecord& record, bool paused) {
+    if (paused) {
+        auto channel = record->soundChannel();
+        if (!channel) return;
+        record->setPauseAtPosition(channel->position());
+        channel->stop();
+        record->setSoundChannel(nullptr);
+        return;
+    }
+    if (record->soundName().empty() || record->soundChannel()) return;
+    if (!startChannel(*record, record->pauseAtPosition())) {
+        LogError("Can't play sound (probably, the maximum number of sound channels exceeded).");
+        release(*record);
+    }
+}
+
+void SoundMgr::PauseSound(const SoundRecord& sound, bool paused) {
+    if (!isSoundCardAvailable_ || !sound) return;
+    if (IsSoundPaused(sound) == paused) return;
+    sound->setPausedDirectly(paused);
+    if (sound->soundType() && sound->soundType()->IsPaused()) return;  // stays paused with its type
+    pauseOrResume(sound, paused);
+}
+
+void SoundMgr::PauseTypeSounds(bool paused, const Value& ids) {
+    if (!isSoundCardAvailable_) return;
+    if (ids.isNone()) {
+        auto types = soundTypesList_;  // a listener may change the registry
+        for (auto& [id, type] : types) type->Pause(paused);
+        return;
+    }
+    if (ids.isList()) {
+        for (const Value& id : ids.list()->items()) PauseTypeSounds(paused, Value(static_cast<unsigned>(id.asNumber())));
+        return;
+    }
+    auto type = GetSoundType(ids);
+    if (!type) {
+        LogError("Sound type for given id (" + ids.asString() + ") was not found.");
+        return;
+    }
+    type->Pause(paused);
+}
+
+void SoundMgr::onTypePaused(platform::Event& event) {
+    auto* type = dynamic_cast<SoundType*>(event.currentTarget());
+    auto* pause = event.as<events::EventTrans>();
+    TypeSounds* ts = type ? typeSounds(type) : nullptr;
+    if (!ts || !pause) return;
+    bool flag = pause->data().truthy();
+    std::vector<SoundRecord> records = ts->records;
+    for (const auto& rec : records) {
+        bool isPaused = !rec->soundChannel();
+        if (isPaused == flag) continue;
+        if (isPaused && rec->pausedDirectly()) continue;  // paused by itself, stays paused
+        pauseOrResume(rec, flag);
+    }
+}
+
+void SoundMgr::onTypeChanged(platform::Event& event) {
+    auto* type = dynamic_cast<SoundType*>(event.currentTarget());
+    TypeSounds* ts = type ? typeSounds(type) : nullptr;
+    if (!ts) return;
+    for (const auto& rec : ts->records) rec->updateChannelSoundTransform();
+}
+
+void SoundMgr::StopTypeSounds(const Value& ids) {
+    if (!isSoundCardAvailable_) return;
+    if (ids.isNone()) {
+        std::vector<SoundRecord> all;
+        for (const auto& ts : soundTypeChannelsList_) all.insert(all.end(), ts.records.begin(), ts.records.end());
+        for (const auto& rec : all) release(*rec);
+        return;
+    }
+    if (ids.isList()) {
+        for (const Value& id : ids.list()->items()) StopTypeSounds(id);
+        return;
+    }
+    auto type = GetSoundType(ids);
+    if (!type) {
+        LogError("Sound type for given id (" + ids.asString() + ") was not found.");
+        return;
+    }
+    if (TypeSounds* ts = typeSounds(type.get())) {
+        std::vector<SoundRecord> records = ts->records;
+        for (const auto& rec : records) release(*rec);
+    }
+}
+
+}  // namespace sdk::managers

@@ -1,0 +1,102 @@
+#pragma once
+// The sound mixer: named sounds (files from the sound list, or sound symbols of
+// the loaded packages) played under sound types with their own volume, mute,
+// pan and pause; loops, fades, pause per sound and per type. Without a sound
+// device it plays nothing and says so (soundCardAvailable).
+//
+//   auto rec = SoundMgr::GetInstance().PlaySound("click", 0, 1, 4);
+//   SoundMgr::GetInstance().StopSound(rec, 500);  // fades out, then releases
+//
+// Completion events of a sound ("sound_loop_complete", "sound_playback_complete")
+// arrive on the main thread, from the platform clock.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sound/SoundData.h"
+#include "sdk/managers/BaseMgr.h"
+#include "sdk/managers/data/SoundChannelData.h"
+#include "sdk/managers/data/SoundType.h"
+
+namespace sdk::managers {
+
+class SoundMgr : public BaseMgr {
+public:
+    static constexpr unsigned SAMPLE_DATA_LENGTH = 8192;
+    using SoundRecord = std::shared_ptr<data::SoundChannelData>;
+    /// Finds a sound symbol of that class name in the loaded packages; none when no package has one.
+    using LibrarySoundSource = std::function<std::shared_ptr<const platform::SoundData>(const std::string&)>;
+
+    static SoundMgr& GetInstance();
+    SoundMgr();
+    ~SoundMgr() override;
+
+    /// Opens the audio device when no one has, probes it, and hears "focus_change".
+    void Init(const platform::Value& params) override;
+
+    bool soundCardAvailable() const { return isSoundCardAvailable_; }
+    bool cacheLibrarySounds() const { return isCachingLibrarySounds_; }
+    void setCacheLibrarySounds(bool on) { isCachingLibrarySounds_ = on; }
+    /// Where sound symbols come from (the library manager installs it).
+    void setLibrarySoundSource(LibrarySoundSource source) { librarySounds_ = std::move(source); }
+
+    /// Loads a path text, a sound list element (children with `name` and `url`), a list of
+    /// those inputs, or a record {name, url}; answers how many sounds it started to load.
+    /// Throws ArgumentError for a description without name or url, and for nothing at all.
+    unsigned Load(const platform::Value& urlList);
+
+    /// Registers `type` under the id (ids compare by text); with no type stops the id's sounds and unregisters it.
+    void SetSoundType(const platform::Value& soundTypeId, std::shared_ptr<data::SoundType> type);
+    std::shared_ptr<data::SoundType> GetSoundType(const platform::Value& soundTypeId) const;
+    /// The id (as text) under which the type is registered; none when it is not.
+    platform::Value GetSoundTypeId(const data::SoundType* type) const;
+    /// A copy of the records held for the type; none (empty) when not registered or none held.
+    std::vector<SoundRecord> GetSoundTypeChannelsList(const platform::Value& soundTypeId) const;
+
+    /// Times in ms; loops 0 plays until stopped. Answers none without a device or a sound.
+    SoundRecord PlaySound(const std::string& soundName, double startPosition = 0, unsigned loops = 1,
+                          const platform::Value& soundTypeId = {}, double fadeInTime = 0);
+    void PauseSound(const SoundRecord& sound, bool paused);
+    bool IsSoundPaused(const SoundRecord& sound) const;
+    /// Fades out over `fadeOutTime` (shortened to the play time left), then releases; 0 at once.
+    void StopSound(const SoundRecord& sound, double fadeOutTime = 0);
+    /// `ids`: one id, a list of ids, or none for every registered type.
+    void PauseTypeSounds(bool paused, const platform::Value& ids = {});
+    /// `ids`: one id, a list of ids, or none for every held sound, typed or not.
+    void StopTypeSounds(const platform::Value& ids = {});
+
+private:
+    struct TypeSounds {
+        data::SoundType* type;  // none for sounds without a type
+        std::vector<SoundRecord> records;
+    };
+
+    std::shared_ptr<const platform::SoundData> findSound(const std::string& name);
+    void loadOne(const std::string& name, const std::string& url);
+    /// A new channel for the record at `fromMs` under its transform; false when none is free.
+    bool startChannel(data::SoundChannelData& record, double fromMs);
+    void pauseOrResume(const SoundRecord& record, bool paused);
+    void release(data::SoundChannelData& record);
+    SoundRecord holdOf(const data::SoundChannelData& record) const;
+    TypeSounds* typeSounds(const data::SoundType* type);
+
+    void onSoundLoopComplete(platform::Event& event);
+    void onSoundPlaybackComplete(platform::Event& event);
+    void onTypeChanged(platform::Event& event);
+    void onTypePaused(platform::Event& event);
+    void onFocusChange(platform::Event& event);
+
+    std::unordered_map<std::string, std::shared_ptr<const platform::SoundData>> soundsList_;
+    std::map<std::string, std::shared_ptr<data::SoundType>> soundTypesList_;
+    std::vector<TypeSounds> soundTypeChannelsList_;
+    bool isSoundCardAvailable_ = false;
+    bool isCachingLibrarySounds_ = false;
+    std::vector<float> dummySoundData_;
+    LibrarySoundSource librarySounds_;
+};
+
+}  // namespace sdk::managers

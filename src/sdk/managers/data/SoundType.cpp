@@ -1,0 +1,99 @@
+#include "sdk/managers/data/SoundType.h"
+
+#include "sdk/events/SoundTypeEvent.h"
+
+namespace sdk::managers::data {
+
+using events::SoundTypeEvent;
+
+SoundType::SoundType(double volume, double pan) : realVolume_(volume) {
+    sndTransform_.volume = volume;
+    sndTransform_.pan = pan;
+}
+
+void SoundType::Pause(bool paused) {
+    pause_ = paused;
+    dispatchEvent(SoundTypeEvent(SoundTypeEvent::PAUSE, paused));
+}
+
+double SoundType::volume() const { return mute_ ? realVolume_ : sndTransform_.volume; }
+
+void SoundType::setVolume(double v) {
+    if (!mute_) sndTransform_.volume = v;
+    realVolume_ = v;
+    changed();
+}
+
+void SoundType::setMuted(bool m) {
+    if (m == mute_) return;
+    if (m) {
+        realVolume_ = sndTransform_.volume;
+        sndTransform_.volume = 0;
+    } else {
+        sndTransform_.volume = realVolume_;
+    }
+    mute_ = m;
+    changed();
+}
+
+void SoundType::setPan(double v) {
+    sndTransform_.pan = v;
+    changed();
+}
+void SoundType::setLeftToLeft(double v) {
+    sndTransform_.leftToLeft = v;
+    changed();
+}
+void SoundType::setLeftToRight(double v) {
+    sndTransform_.leftToRight = v;
+    changed();
+}
+void SoundType::setRightToLeft(double v) {
+    sndTransform_.rightToLeft = v;
+    changed();
+}
+void SoundType::setRightToRight(double v) {
+    sndTransform_.rightToRight = v;
+    changed();
+}
+
+void SoundType::setSoundTransform(const platform::SoundTransform& t) {
+    sndTransform_ = t;
+    realVolume_ = t.volume;
+    if (mute_) sndTransform_.volume = 0;
+    changed();
+}
+
+void SoundType::changed() { dispatchEvent(SoundTypeEvent(SoundTypeEvent::CHANGE)); }
+
+std::vector<std::string> SoundType::alloted() const {
+    std::vector<std::string> names = BaseObject::alloted();
+    for (const char* n : {"muted", "leftToLeft", "leftToRight", "pan", "rightToLeft", "rightToRight", "volume"})
+        names.push_back(n);
+    return names;
+}
+
+std::optional<platform::Value> SoundType::property(const std::string& name) const {
+    if (name == "muted") return platform::Value(muted());
+    if (name == "volume") return platform::Value(volume());
+    if (name == "pan") return platform::Value(pan());
+    if (name == "leftToLeft") return platform::Value(leftToLeft());
+    if (name == "leftToRight") return platform::Value(leftToRight());
+    if (name == "rightToLeft") return platform::Value(rightToLeft());
+    if (name == "rightToRight") return platform::Value(rightToRight());
+    return BaseObject::property(name);
+}
+
+bool SoundType::setProperty(const std::string& name, const platform::Value& value) {
+    if (name == "muted") setMuted(value.truthy());
+    else if (name == "volume") setVolume(value.asNumber());
+    else if (name == "pan") setPan(value.asNumber());
+    else if (name == "leftToLeft") setLeftToLeft(value.asNumber());
+    else if (name == "leftToRight") setLeftToRight(value.asNumber());
+    else if (name == "rightToLeft") setRightToLeft(value.asNumber());
+    else if (name == "rightToRight") setRightToRight(value.asNumber());
+    else return BaseObject::setProperty(name, value);
+    return true;
+}
+
+}  // namespace sdk::managers::data
