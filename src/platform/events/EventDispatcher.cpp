@@ -10,8 +10,14 @@ void EventDispatcher::addEventListener(const std::string& type, Handler handler,
     if (!handler) return;
     bool had = hasAny(type);
     Slot& slot = listeners_[useCapture ? 1 : 0][type];
-    for (auto& e : slot.entries)
-        if (!e->removed && e->handler == handler) return;
+    for (auto e = slot.entries.begin(); e != slot.entries.end(); ++e) {
+        if ((*e)->removed || (*e)->handler != handler) continue;
+        if ((*e)->handler.alive()) return;
+        // A dead owner's entry: a new owner at the same address must not be mistaken for it.
+        (*e)->removed = true;
+        slot.entries.erase(e);
+        break;
+    }
     auto entry = std::make_shared<Entry>(Entry{std::move(handler), priority, nextOrder_++});
     auto pos = std::find_if(slot.entries.begin(), slot.entries.end(),
                             [&](const std::shared_ptr<Entry>& e) { return e->priority < priority; });

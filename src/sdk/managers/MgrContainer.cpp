@@ -6,6 +6,7 @@
 #include "sdk/core/SingleInstance.h"
 #include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/DataMgr.h"
+#include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/EmbeddedResourcesMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
@@ -53,7 +54,7 @@ void MgrContainer::Init(const platform::Value& params) {
     /*  8 */ soundMgr_ = initialise<SoundMgr>(params);
     /*  9 */ libraryMgr_ = initialise<LibraryMgr>(params);
     /* 10 */ saveMgr_ = initialise<SaveMgr>(params);
-    /* 11 */ // dialogMgr_ = initialise<DialogMgr>(params);  wired with DialogMgr
+    /* 11 */ dialogMgr_ = initialise<DialogMgr>(params);
     /* 12 */ // customCursorMgr_ = initialise<CustomCursorMgr>(params);  wired with the cursor managers
     /* 13 */ // nativeCursorMgr_ = initialise<NativeCursorMgr>(params);  wired with the cursor managers
     /* 14 */ animationMgr_ = initialise<AnimationMgr>(params);
