@@ -27,14 +27,27 @@ zip_int64_t locate(zip_t* z, const std::string& name) {
 
 }  // namespace
 
+bool isSafeEntryName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+    if (name.size() >= 2 && name[1] == ':') return false;  // drive letter
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 ZipArchive::ZipArchive(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 ZipArchive::~ZipArchive() = default;
 
 std::unique_ptr<ZipArchive> ZipArchive::fromBytes(const std::string& bytes, std::string* error) {
-    return fromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), error);
+    return fromBytes(Bytes(bytes.begin(), bytes.end()), error);
 }
 
-std::unique_ptr<ZipArchive> ZipArchive::fromBytes(std::vector<std::uint8_t> bytes, std::string* error) {
+std::unique_ptr<ZipArchive> ZipArchive::fromBytes(Bytes bytes, std::string* error) {
     auto impl = std::make_unique<Impl>();
     impl->bytes = std::move(bytes);
     zip_error_t err;
@@ -127,6 +140,17 @@ std::vector<std::string> ZipArchive::names() const {
     for (zip_int64_t i = 0; i < n; ++i) {
         const char* nm = zip_get_name(impl_->handle, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
         if (nm) out.emplace_back(nm);
+    }
+    return out;
+}
+
+std::vector<std::string> ZipArchive::unsafeEntryNames() const {
+    std::vector<std::string> out;
+    for (const std::string& name : names()) {
+        // A folder entry is judged without its trailing "/".
+        std::string path = name;
+        if (!path.empty() && path.back() == '/') path.pop_back();
+        if (!isSafeEntryName(path)) out.push_back(name);
     }
     return out;
 }

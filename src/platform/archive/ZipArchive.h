@@ -1,14 +1,18 @@
 #pragma once
-// Read-only zip archive: the resource archive kept whole in memory, or an
-// archive file on disk (the expansion archive).
+// Zip archives through libzip. Reading (here): the resource archive kept whole
+// in memory, an archive file on disk (the expansion archive), asset packages.
+// Writing: ZipWriter.h.
 //
 // Implemented features:
 //  [X] opening from a byte block (kept for the archive's life) or from a file
 //  [X] entry lookup by exact stored name (case and separators as stored)
 //  [X] entry sizes, entry names in stored order
 //  [X] real decompression of an entry when it is read (stored and deflate; whatever libzip knows)
+//  [X] listing entry names that leave the archive ("..", absolute), for callers that refuse such archives
+//  [X] writing deterministic archives: sorted entries, fixed timestamps, images stored, the rest
+//      deflated; the file is replaced only once complete
 // Missing features:
-//  [ ] writing, encrypted entries
+//  [ ] encrypted entries, zip64 writing, streaming reads
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +24,11 @@
 
 namespace platform {
 
+using Bytes = std::vector<std::uint8_t>;
+
+/// Whether a stored name stays inside the archive: relative, no "..", no backslash, no drive letter.
+bool isSafeEntryName(const std::string& name);
+
 /// An Object, so the open archive can travel in a Value (the registry's "zip" parameter).
 class ZipArchive : public Object {
 public:
@@ -27,7 +36,7 @@ public:
     std::string className() const override { return "ZipArchive"; }
 
     /// Opens an archive held in memory; none when the bytes are not a readable zip (reason in `error`).
-    static std::unique_ptr<ZipArchive> fromBytes(std::vector<std::uint8_t> bytes, std::string* error = nullptr);
+    static std::unique_ptr<ZipArchive> fromBytes(Bytes bytes, std::string* error = nullptr);
     static std::unique_ptr<ZipArchive> fromBytes(const std::string& bytes, std::string* error = nullptr);
     /// Opens an archive file; none when it is missing or not a readable zip.
     static std::unique_ptr<ZipArchive> fromFile(const std::string& path, std::string* error = nullptr);
@@ -40,6 +49,8 @@ public:
     std::optional<std::string> read(const std::string& name, std::string* error = nullptr) const;
     /// Every stored entry name, directories included, in archive order.
     std::vector<std::string> names() const;
+    /// Stored names (as in names()) that leave the archive when extracted; empty for a safe archive.
+    std::vector<std::string> unsafeEntryNames() const;
 
 private:
     struct Impl;

@@ -21,6 +21,8 @@ namespace {
 // Clips that reach each other through other packages are only caught here.
 constexpr int kMaxNesting = 32;
 int nesting = 0;
+// Bigger entries are refused rather than inflated (a damaged or hostile archive).
+constexpr std::uint64_t kMaxEntrySize = 256ull * 1024 * 1024;
 
 struct NestingGuard {
     NestingGuard() { ++nesting; }
@@ -98,13 +100,35 @@ std::shared_ptr<AssetPackage> AssetPackage::fromFolder(const std::string& dir) {
 }
 
 std::shared_ptr<AssetPackage> AssetPackage::fromZipFile(const std::string& path) {
-    auto zip = ZipReader::openFile(path);
-    return build(path, [&](const std::string& n) { return zip->has(n); }, [&](const std::string& n) { return zip->read(n); });
+    std::string error;
+    auto zip = ZipArchive::fromFile(path, &error);
+    if (!zip) throw PackageError(path + ": cannot open as a zip archive: " + error);
+    return fromZip(*zip, path);
 }
 
 std::shared_ptr<AssetPackage> AssetPackage::fromZipBytes(Bytes bytes, const std::string& origin) {
-    auto zip = ZipReader::openBytes(std::move(bytes), origin);
-    return build(origin, [&](const std::string& n) { return zip->has(n); }, [&](const std::string& n) { return zip->read(n); });
+    std::string error;
+    auto zip = ZipArchive::fromBytes(std::move(bytes), &error);
+    if (!zip) throw PackageError(origin + ": not a zip archive: " + error);
+    return fromZip(*zip, origin);
+}
+
+std::shared_ptr<AssetPackage> AssetPackage::fromZip(const ZipArchive& zip, const std::string& origin) {
+    // One entry that could land outside the package on extraction condemns the whole archive.
+    std::vector<std::string> problems;
+    for (const std::string& name : zip.unsafeEntryNames())
+        problems.push_back(origin + ": entry \"" + name + "\" leaves the archive (absolute or \"..\")");
+    if (!problems.empty()) throw PackageError(problems);
+    auto read = [&](const std::string& name) -> std::optional<Bytes> {
+        auto size = zip.size(name);
+        if (!size) return std::nullopt;
+        if (*size > kMaxEntrySize) throw PackageError(origin + ": entry \"" + name + "\" is too large");
+        std::string error;
+        auto data = zip.read(name, &error);
+        if (!data) throw PackageError(origin + ": entry \"" + name + "\" is damaged: " + error);
+        return Bytes(data->begin(), data->end());
+    };
+    return build(origin, [&](const std::string& n) { return zip.has(n); }, read);
 }
 
 std::shared_ptr<AssetPackage> AssetPackage::build(const std::string& origin, const std::function<bool(const std::string&)>& hasFile,

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/archive/ZipArchive.h"
 #include "platform/assets/SymbolDefinition.h"
-#include "platform/assets/ZipArchive.h"
 
 namespace platform {
 
@@ -77,6 +77,7 @@ private:
     using FileReader = std::function<std::optional<Bytes>(const std::string&)>;
     static std::shared_ptr<AssetPackage> build(const std::string& origin, const std::function<bool(const std::string&)>& hasFile,
                                                const FileReader& read);
+    static std::shared_ptr<AssetPackage> fromZip(const ZipArchive& zip, const std::string& origin);
     std::shared_ptr<DisplayObject> instantiateChild(const std::string& className, bool external);
     std::shared_ptr<const TimelineData> timelineOf(const std::string& className, const ClipSymbol& clip);
     void track(const std::shared_ptr<MovieClip>& clip);

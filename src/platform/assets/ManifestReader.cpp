@@ -11,20 +11,6 @@
 
 namespace platform {
 
-bool isSafeEntryName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
-    if (name.size() >= 2 && name[1] == ':') return false;  // drive letter
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find('/', start);
-        if (end == std::string::npos) end = name.size();
-        std::string part = name.substr(start, end - start);
-        if (part == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 const char* symbolKindName(SymbolKind kind) {
     switch (kind) {
         case SymbolKind::Clip: return "clip";

@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/archive/ZipArchive.h"  // isSafeEntryName
 #include "platform/assets/SymbolDefinition.h"
 
 namespace platform {
 
 inline constexpr const char* kManifestName = "package.xml";
-
-/// Whether a file name stays inside the package: relative, no "..", no backslash.
-bool isSafeEntryName(const std::string& name);
 
 /// `hasFile` tells whether the package holds a file; `origin` names the package in messages.
 PackageManifest readManifest(const std::string& xml, const std::string& origin,

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/archive/ZipWriter.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/ManifestReader.h"
 #include "platform/assets/PackageError.h"
@@ -27,7 +28,8 @@ void packFolder(const std::string& sourceDir, const std::string& outZip) {
     std::ifstream manifest(std::filesystem::path(sourceDir) / kManifestName, std::ios::binary);
     entries[kManifestName] = Bytes(std::istreambuf_iterator<char>(manifest), std::istreambuf_iterator<char>());
     for (const std::string& file : pkg->manifest().referencedFiles()) entries[file] = *pkg->fileBytes(file);
-    writeZip(outZip, entries);
+    std::string error;
+    if (!writeZip(outZip, entries, &error)) throw PackageError(error);
 }
 
 }  // namespace platform

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/archive/ZipWriter.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/PackageError.h"
-#include "platform/assets/ZipArchive.h"
 #include "platform/support/TempDir.h"
 
 using namespace platform;
@@ -86,8 +86,8 @@ TEST(PackageErrorsTest, AllFaultsOfAManifestAreListed) {
 TEST(PackageErrorsTest, BadArchivesAreRefused) {
     test::TempDir dir;
     const std::string manifest = "<package name=\"p\"/>";
-    writeZip(dir / "escape.zip", {{"package.xml", Bytes(manifest.begin(), manifest.end())}, {"../evil.txt", Bytes{'x'}}});
-    writeZip(dir / "nomanifest.zip", {{"other.xml", Bytes(manifest.begin(), manifest.end())}});
+    ASSERT_TRUE(writeZip(dir / "escape.zip", {{"package.xml", Bytes(manifest.begin(), manifest.end())}, {"../evil.txt", Bytes{'x'}}}));
+    ASSERT_TRUE(writeZip(dir / "nomanifest.zip", {{"other.xml", Bytes(manifest.begin(), manifest.end())}}));
     dir.write("garbage.zip", "this is not a zip archive");
     struct Case {
         std::string what, path, fragment;
@@ -139,7 +139,7 @@ TEST(PackageErrorsTest, TruncatedManifestsAndArchivesNeverCrash) {
     }
 
     files["package.xml"] = manifest;
-    writeZip(dir / "whole.zip", files);
+    ASSERT_TRUE(writeZip(dir / "whole.zip", files));
     const Bytes zip = slurp(dir / "whole.zip");
     EXPECT_TRUE(AssetPackage::fromZipBytes(zip, "whole.zip"));
     for (size_t cut = 0; cut < zip.size(); cut += 5) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/archive/ZipArchive.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/PackageError.h"
 #include "platform/support/TempDir.h"
@@ -31,7 +32,8 @@ TEST(PackageWriterTest, PackedArchiveLoadsAsTheFolderDoes) {
         EXPECT_EQ(*zip->fileBytes(file), *folder->fileBytes(file)) << file;
     }
     // Only the manifest and what it names go in.
-    auto reader = ZipReader::openFile(tmp / "basic.zip");
+    auto reader = ZipArchive::fromFile(tmp / "basic.zip");
+    ASSERT_TRUE(reader);
     EXPECT_EQ(reader->names(), (std::vector<std::string>{"beep.wav", "img/dot.png", "mono.ttf", "package.xml"}));
 }
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/assets/ZipArchive.h"
+#include "platform/archive/ZipWriter.h"
 #include "platform/display/MovieClip.h"
 #include "sdk/core/ArgumentError.h"
 #include "sdk/data/Xml.h"
@@ -170,14 +170,14 @@ protected:
     ExpansionTest() {
         storage = dir / "storage";
         // A packed package and every video but one inside the archive.
-        platform::writeZip(dir / "packed.zip", {{"package.xml", bytesOf("<package name=\"x\"><clip class=\"FromObb\"/></package>")}});
+        EXPECT_TRUE(platform::writeZip(dir / "packed.zip", {{"package.xml", bytesOf("<package name=\"x\"><clip class=\"FromObb\"/></package>")}}));
         std::ifstream packed(dir / "packed.zip", std::ios::binary);
         std::string pkg((std::istreambuf_iterator<char>(packed)), {});
         std::map<std::string, platform::Bytes> entries{{"packages/x.zip", bytesOf(pkg)}};
         for (const auto& n : LibraryMgr::baseVideoName())
             if (n != "outro") entries["basegame/res/videos/" + n + ".mp4"] = bytesOf("video " + n);
         for (const auto& n : LibraryMgr::brimwaldVideoName()) entries["Brimwald/res/videos/" + n + ".mp4"] = bytesOf("bw " + n);
-        platform::writeZip(dir / "main.obb", entries);
+        EXPECT_TRUE(platform::writeZip(dir / "main.obb", entries));
     }
     void initWith(const std::string& obb) {
         sdk::managers::ExpansionHost host;
