@@ -3,7 +3,6 @@
 #include "basegame/script/MiniGameLoader.h"
 #include "basegame/script/events/MiniGameLoaderEvent.h"
 #include "platform/archive/ZipArchive.h"
-#include "platform/assets/ZipArchive.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/LibraryMgr.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/archive/ZipArchive.h"
-#include "platform/assets/ZipArchive.h"
+#include "platform/archive/ZipWriter.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/LoadEvent.h"
@@ -34,9 +34,9 @@ protected:
         XmlMgr::GetInstance().setDocumentRoot(dir.path().string());
         dir.write("xml/local.xml", "<local/>");
         dir.write("xml/broken.xml", "<broken>");
-        platform::writeZip(dir / "game.zip", {{"xml/rooms.xml", bytesOf("<rooms/>")},
-                                              {"xml/sound.xml", bytesOf("<sound/>")},
-                                              {"xml/video.xml", bytesOf("<video/>")}});
+        EXPECT_TRUE(platform::writeZip(dir / "game.zip", {{"xml/rooms.xml", bytesOf("<rooms/>")},
+                                                          {"xml/sound.xml", bytesOf("<sound/>")},
+                                                          {"xml/video.xml", bytesOf("<video/>")}}));
         std::shared_ptr<platform::ZipArchive> zip = platform::ZipArchive::fromFile(dir / "game.zip");
         XmlMgr::GetInstance().Init(platform::record({{"zip", zip}}));
     }
