@@ -56,34 +56,53 @@ std::uint32_t outsideValue(Edge edge, std::uint32_t nearest) {
     return edge == Edge::Full ? 65535 : edge == Edge::Extend ? nearest : 0;
 }
 
-// One box pass along rows, C interleaved 16-bit values a pixel. Each row is copied
-// with r pixels of edge on both sides, so the inner loop has no bounds tests.
+// `passes` box passes along rows, C interleaved 16-bit values a pixel, in place. All
+// passes run on one row while it is in cache. The row is copied with r pixels of edge on
+// both sides, so the inner loop has no bounds tests.
 template <int C>
-void blurRows(const std::uint16_t* src, std::uint16_t* dst, int w, int h, int r, Edge edge) {
+void blurRows(std::uint16_t* data, int w, int h, int r, int passes, Edge edge) {
     BoxDivider div(r);
     std::vector<std::uint16_t> line(size_t(w + 2 * r + 1) * C);
     for (int y = 0; y < h; ++y) {
-        const std::uint16_t* s = src + size_t(y) * w * C;
-        std::uint16_t* d = dst + size_t(y) * w * C;
-        for (int c = 0; c < C; ++c) {
-            auto before = std::uint16_t(outsideValue(edge, s[c]));
-            auto after = std::uint16_t(outsideValue(edge, s[(w - 1) * C + c]));
-            for (int j = 0; j < r; ++j) line[size_t(j) * C + c] = before;
-            for (int j = w + r; j < w + 2 * r + 1; ++j) line[size_t(j) * C + c] = after;
-        }
-        std::copy_n(s, size_t(w) * C, line.data() + size_t(r) * C);
-        std::uint32_t sum[C] = {};
-        for (int j = 0; j < 2 * r + 1; ++j)
-            for (int c = 0; c < C; ++c) sum[c] += line[size_t(j) * C + c];
-        const std::uint16_t* in = line.data() + size_t(2 * r + 1) * C;  // enters the box
-        const std::uint16_t* out = line.data();                          // leaves it
-        for (int x = 0; x < w; ++x) {
+        std::uint16_t* d = data + size_t(y) * w * C;
+        for (int pass = 0; pass < passes; ++pass) {
             for (int c = 0; c < C; ++c) {
-                d[x * C + c] = div(sum[c]);
-                sum[c] += in[c];
-                sum[c] -= out[c];
+                auto before = std::uint16_t(outsideValue(edge, d[c]));
+                auto after = std::uint16_t(outsideValue(edge, d[(w - 1) * C + c]));
+                for (int j = 0; j < r; ++j) line[size_t(j) * C + c] = before;
+                for (int j = w + r; j < w + 2 * r + 1; ++j) line[size_t(j) * C + c] = after;
             }
-            in += C, out += C;
+            std::copy_n(d, size_t(w) * C, line.data() + size_t(r) * C);
+            const std::uint16_t* in = line.data() + size_t(2 * r + 1) * C;  // enters the box
+            const std::uint16_t* out = line.data();                          // leaves it
+            if constexpr (C == 4) {
+                // The four channels of a pixel as one vector.
+                using U4 = std::int32_t __attribute__((vector_size(16)));  // signed: converts in one step
+                using F4 = float __attribute__((vector_size(16)));
+                auto load = [](const std::uint16_t* p) { return U4{p[0], p[1], p[2], p[3]}; };
+                U4 sum = {0, 0, 0, 0};
+                for (int j = 0; j < 2 * r + 1; ++j) sum += load(line.data() + size_t(j) * 4);
+                const F4 inv = {div.inv, div.inv, div.inv, div.inv};
+                for (int x = 0; x < w; ++x) {
+                    U4 mean = __builtin_convertvector(__builtin_convertvector(sum, F4) * inv + 0.5f, U4);
+                    for (int c = 0; c < 4; ++c) d[x * 4 + c] = std::uint16_t(mean[c]);
+                    sum += load(in);
+                    sum -= load(out);
+                    in += 4, out += 4;
+                }
+            } else {
+                std::uint32_t sum[C] = {};
+                for (int j = 0; j < 2 * r + 1; ++j)
+                    for (int c = 0; c < C; ++c) sum[c] += line[size_t(j) * C + c];
+                for (int x = 0; x < w; ++x) {
+                    for (int c = 0; c < C; ++c) {
+                        d[x * C + c] = div(sum[c]);
+                        sum[c] += in[c];
+                        sum[c] -= out[c];
+                    }
+                    in += C, out += C;
+                }
+            }
         }
     }
 }
@@ -120,19 +139,18 @@ void boxBlur(std::uint8_t* data, int w, int h, int channels, int rx, int ry, int
     size_t count = size_t(w) * size_t(h) * size_t(channels);
     std::vector<std::uint16_t> a(count), b(count);
     for (size_t i = 0; i < count; ++i) a[i] = std::uint16_t(data[i] * 257);
-    for (int pass = 0; pass < passes; ++pass) {
-        if (rx > 0) {
-            if (channels == 4)
-                blurRows<4>(a.data(), b.data(), w, h, rx, edge);
-            else
-                blurRows<1>(a.data(), b.data(), w, h, rx, edge);
-            a.swap(b);
-        }
-        if (ry > 0) {
+    // Box blurs commute, so the passes across can all run first.
+    if (rx > 0) {
+        if (channels == 4)
+            blurRows<4>(a.data(), w, h, rx, passes, edge);
+        else
+            blurRows<1>(a.data(), w, h, rx, passes, edge);
+    }
+    if (ry > 0)
+        for (int pass = 0; pass < passes; ++pass) {
             blurColumns(a.data(), b.data(), w, h, channels, ry, edge);
             a.swap(b);
         }
-    }
     for (size_t i = 0; i < count; ++i) data[i] = std::uint8_t((a[i] + 128) / 257);
 }
 

@@ -162,6 +162,8 @@ void drawLayer(cairo_t* cr, const DisplayObject& node, const Matrix& toDevice, c
         cairo_paint_with_alpha(cr, paintAlpha);
     }
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // The layer's pixels go with this function; the context must not keep pointing at them.
+    cairo_set_source_rgb(cr, 0, 0, 0);
     frame.depth--;
     cairo_surface_destroy(ls);
 }
