@@ -55,6 +55,7 @@ void Runtime::guarded(const std::function<void()>& fn) {
 void Runtime::tickFrame() {
     ++frames_;
     guarded([this] { stage_->tickFrame(); });
+    backend_->cursors().update(clock_->nowMs());
     nextFrameAt_ += 1000.0 / stage_->frameRate();
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/app/CursorBackend.h"
 #include "platform/display/BitmapData.h"
 #include "platform/input/InputRouter.h"
 
@@ -30,6 +31,11 @@ public:
     virtual void pollEvents(InputSink& sink) = 0;
     virtual void setFullScreen(bool on) = 0;
     virtual bool headless() const = 0;
+    /// Native cursors; the default keeps their state only.
+    virtual CursorBackend& cursors() { return cursors_; }
+
+private:
+    CursorBackend cursors_;
 };
 
 /// No window: frames are rendered only when asked for, input comes from scripts.

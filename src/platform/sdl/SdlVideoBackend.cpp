@@ -19,6 +19,7 @@ Modifiers modifiersOf(SDL_Keymod mod) {
 }  // namespace
 
 SdlVideoBackend::~SdlVideoBackend() {
+    cursors_.release();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) {

@@ -8,13 +8,14 @@
 //              [x] keys through the key table with Shift/Ctrl/Alt, key repeat, device back → Escape
 //              [x] text input; focus gained/lost → Stage::setActive; close → quit
 //              [x] full screen (desktop mode) on request or F11, reported by Stage::applyFullScreen
-// Missing:     [ ] multi-touch gestures (touches arrive as the mouse), [ ] cursor shapes,
+// Missing:     [ ] multi-touch gestures (touches arrive as the mouse), [x] native colour cursors (SdlCursorBackend),
 //              [ ] high-DPI pointer scaling beyond the window's own coordinates.
 
 #include <string>
 
 #include "platform/app/VideoBackend.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/SdlCursorBackend.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -37,6 +38,7 @@ public:
     /// Asks for desktop full screen; the stage hears of it once the window has changed.
     void setFullScreen(bool on) override;
     bool headless() const override { return false; }
+    CursorBackend& cursors() override { return cursors_; }
 
     const std::string& error() const { return error_; }
     /// Handles one SDL event (pollEvents calls this for each pending one).
@@ -56,6 +58,7 @@ private:
     bool hasFrame_ = false;
     bool reportedFullScreen_ = false;
     std::string error_;
+    SdlCursorBackend cursors_;
 };
 
 }  // namespace platform

@@ -5,12 +5,14 @@
 #include "sdk/core/ArgumentError.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/managers/AnimationMgr.h"
+#include "sdk/managers/CustomCursorMgr.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/EmbeddedResourcesMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/LogMgr.h"
+#include "sdk/managers/NativeCursorMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/managers/SettingsMgr.h"
@@ -55,8 +57,8 @@ void MgrContainer::Init(const platform::Value& params) {
     /*  9 */ libraryMgr_ = initialise<LibraryMgr>(params);
     /* 10 */ saveMgr_ = initialise<SaveMgr>(params);
     /* 11 */ dialogMgr_ = initialise<DialogMgr>(params);
-    /* 12 */ // customCursorMgr_ = initialise<CustomCursorMgr>(params);  wired with the cursor managers
-    /* 13 */ // nativeCursorMgr_ = initialise<NativeCursorMgr>(params);  wired with the cursor managers
+    /* 12 */ customCursorMgr_ = initialise<CustomCursorMgr>(params);
+    /* 13 */ nativeCursorMgr_ = initialise<NativeCursorMgr>(params);
     /* 14 */ animationMgr_ = initialise<AnimationMgr>(params);
 }
 
@@ -70,9 +72,7 @@ bool MgrContainer::useNativeCursors() const { return useNativeCursors_ && native
 void MgrContainer::setUseNativeCursors(bool use) { useNativeCursors_ = use && nativeCursorsSupported(); }
 
 bool MgrContainer::nativeCursorsSupported() const {
-    // Answered by BaseCursorMgr::nativeCursorsSupported once the cursor managers
-    // land; until then no cursor manager can show a native cursor.
-    return false;
+    return BaseCursorMgr::nativeCursorsSupported();
 }
 
 }  // namespace sdk::managers

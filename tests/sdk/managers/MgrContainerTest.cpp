@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/CursorBackend.h"
+
 #include "sdk/core/ArgumentError.h"
 #include "sdk/core/ClassTag.h"
 #include "sdk/managers/DataMgr.h"
@@ -39,12 +41,15 @@ TEST(MgrContainerTest, initWithoutARecordIsAnArgumentError) {
 }
 
 TEST(MgrContainerTest, nativeCursorsNeedDeviceSupport) {
-    // No cursor manager here reports native cursor support, so the configured "true" reads false.
+    // The configured "true" holds only while the platform offers native cursors.
     test::Framework fw;
     auto& reg = test::Framework::registry();
+    EXPECT_TRUE(reg.useNativeCursors());
+    platform::cursorBackend().setSupported(false);
     EXPECT_FALSE(reg.useNativeCursors());
     reg.setUseNativeCursors(true);
     EXPECT_FALSE(reg.useNativeCursors());
+    platform::cursorBackend().setSupported(true);
 }
 
 TEST(SettingsMgrTest, readsTheConfigurationVariables) {

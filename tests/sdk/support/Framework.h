@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/data/Xml.h"
@@ -52,10 +53,13 @@ public:
 class Framework {
 public:
     explicit Framework(const std::string& config = kShippedConfig)
-        : stage(std::make_shared<platform::Stage>(1024, 768)) {
+        : stage(std::make_shared<platform::Stage>(1024, 768)), root(std::make_shared<platform::Sprite>()) {
         sdk::core::SingleInstances::dropAllForTesting();
+        root->setName("root");
+        stage->addChild(root);
         platform::Value params = platform::Value::newRecord();
         params.set("stage", stage);
+        params.set("cursorContainerParent", root);
         params.set("contextMenuHolder", stage);
         if (!config.empty()) params.set("config", sdk::data::Xml::parse(config));
         registry().Init(params);
@@ -78,6 +82,8 @@ public:
         std::filesystem::temp_directory_path() / ("hopa-test-records-" + std::to_string(::getpid()) + ".db");
     FakeTime time;
     std::shared_ptr<platform::Stage> stage;
+    /// The application root: parent of the custom cursor.
+    std::shared_ptr<platform::Sprite> root;
     LogLines log;
     std::vector<std::string> console;
 };
