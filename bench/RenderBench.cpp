@@ -127,7 +127,7 @@ void BM_HitTestPixelScene(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ScaledBackdrop)->Arg(80)->Arg(125)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaledBackdrop)->Arg(80)->Arg(100)->Arg(125)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitTestPixelScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlurOverlay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -280,7 +280,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, const ColorTran
     cairo_set_operator(cr, operatorOf(blend));
     cairo_set_source_surface(cr, from->cairoSurface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    if (smoothing) cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_rectangle(cr, 0, 0, from->width(), from->height());
     cairo_fill(cr);
     cairo_destroy(cr);
