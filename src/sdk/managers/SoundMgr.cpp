@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/display/MovieClip.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SoundChannel.h"
 #include "sdk/core/ArgumentError.h"
@@ -12,6 +13,7 @@
 #include "sdk/events/SoundChannelDataEvent.h"
 #include "sdk/events/SoundTypeEvent.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
 #include "sdk/utils/FilePathUtils.h"
 
 namespace sdk::managers {
@@ -52,6 +54,11 @@ void SoundMgr::Init(const Value& params) {
     auto& bus = GlobalEventMgr::GetInstance();
     bus.removeEventListener(events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &SoundMgr::onFocusChange));
     bus.addEventListener(events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &SoundMgr::onFocusChange));
+
+    // Sounds placed on clip frames play here, without a type.
+    platform::MovieClip::setFrameSoundHook([this, alive = lifetime().watch()](platform::MovieClip&, const std::string& name) {
+        if (!alive.expired()) PlaySound(name);
+    });
 }
 
 void SoundMgr::onFocusChange(platform::Event& event) {
@@ -103,14 +110,63 @@ void SoundMgr::loadOne(const std::string& name, const std::string& url) {
     soundsList_[name] = std::move(sound);
 }
 
+std::shared_ptr<const platform::SoundData> SoundMgr::librarySound(const std::string& name) {
+    if (librarySounds_) return librarySounds_(name);
+    data::SymbolClass symbol = LibraryMgr::GetInstance().GetDefinitionFromLibrary(name);
+    const platform::SymbolDefinition* def = symbol.definition();
+    if (!def || def->kind() != platform::SymbolKind::Sound) return nullptr;
+    const platform::Bytes* bytes = symbol.package->soundBytes(name);
+    if (!bytes) return nullptr;
+    std::string error;
+    auto sound = platform::SoundData::fromBytes(*bytes, &error);
+    if (!sound) {
+        LogError("Can't decode sound \"" + name + "\": " + error);
+        return nullptr;
+    }
+    watchPackage(symbol.package, sound);
+    return sound;
+}
+
+void SoundMgr::watchPackage(const std::shared_ptr<platform::AssetPackage>& package,
+                            const std::shared_ptr<const platform::SoundData>& sound) {
+    auto& sounds = packageSounds_[package.get()];
+    auto listened = listenedPackages_.find(package.get());
+    if (listened == listenedPackages_.end() || listened->second.expired()) {
+        listenedPackages_[package.get()] = package;
+        const platform::AssetPackage* key = package.get();
+        // Unloading a package stops its sounds.
+        package->addUnloadListener([this, key, alive = lifetime().watch()] {
+            if (!alive.expired()) onPackageUnloaded(key);
+        });
+    }
+    sounds.erase(std::remove_if(sounds.begin(), sounds.end(), [](const auto& w) { return w.expired(); }), sounds.end());
+    sounds.push_back(sound);
+}
+
+void SoundMgr::onPackageUnloaded(const platform::AssetPackage* package) {
+    auto it = packageSounds_.find(package);
+    listenedPackages_.erase(package);
+    if (it == packageSounds_.end()) return;
+    std::vector<std::weak_ptr<const platform::SoundData>> sounds = std::move(it->second);
+    packageSounds_.erase(it);
+    auto fromPackage = [&](const std::shared_ptr<const platform::SoundData>& s) {
+        return std::any_of(sounds.begin(), sounds.end(), [&](const auto& w) { return w.lock() == s; });
+    };
+    for (auto cached = soundsList_.begin(); cached != soundsList_.end();)
+        cached = fromPackage(cached->second) ? soundsList_.erase(cached) : std::next(cached);
+    std::vector<SoundRecord> doomed;
+    for (const auto& ts : soundTypeChannelsList_)
+        for (const auto& rec : ts.records)
+            if (fromPackage(rec->sound())) doomed.push_back(rec);
+    for (const auto& rec : doomed) release(*rec);
+}
+
 std::shared_ptr<const platform::SoundData> SoundMgr::findSound(const std::string& name) {
     auto it = soundsList_.find(name);
     if (it != soundsList_.end()) return it->second;
-    if (librarySounds_) {
-        if (auto sound = librarySounds_(name)) {
-            if (isCachingLibrarySounds_) soundsList_[name] = sound;
-            return sound;
-        }
+    if (auto sound = librarySound(name)) {
+        if (isCachingLibrarySounds_) soundsList_[name] = sound;
+        return sound;
     }
     LogError("Can't access \"" + name + "\" sound (probably, it is not loaded).");
     return nullptr;

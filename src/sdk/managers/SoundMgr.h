@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/assets/AssetPackage.h"
 #include "platform/sound/SoundData.h"
 #include "sdk/managers/BaseMgr.h"
 #include "sdk/managers/data/SoundChannelData.h"
@@ -41,7 +42,8 @@ public:
     bool soundCardAvailable() const { return isSoundCardAvailable_; }
     bool cacheLibrarySounds() const { return isCachingLibrarySounds_; }
     void setCacheLibrarySounds(bool on) { isCachingLibrarySounds_ = on; }
-    /// Where sound symbols come from (the library manager installs it).
+    /// Replaces the lookup of sound symbols in the library manager's packages
+    /// (for a program that keeps its packages itself).
     void setLibrarySoundSource(LibrarySoundSource source) { librarySounds_ = std::move(source); }
 
     /// Loads a path text, a sound list element (children with `name` and `url`), a list of
@@ -76,6 +78,11 @@ private:
     };
 
     std::shared_ptr<const platform::SoundData> findSound(const std::string& name);
+    /// A fresh decode of the sound symbol of that name; none when no package has one.
+    std::shared_ptr<const platform::SoundData> librarySound(const std::string& name);
+    void watchPackage(const std::shared_ptr<platform::AssetPackage>& package,
+                      const std::shared_ptr<const platform::SoundData>& sound);
+    void onPackageUnloaded(const platform::AssetPackage* package);
     void loadOne(const std::string& name, const std::string& url);
     /// A new channel for the record at `fromMs` under its transform; false when none is free.
     bool startChannel(data::SoundChannelData& record, double fromMs);
@@ -97,6 +104,8 @@ private:
     bool isCachingLibrarySounds_ = false;
     std::vector<float> dummySoundData_;
     LibrarySoundSource librarySounds_;
+    std::map<const platform::AssetPackage*, std::vector<std::weak_ptr<const platform::SoundData>>> packageSounds_;
+    std::map<const platform::AssetPackage*, std::weak_ptr<platform::AssetPackage>> listenedPackages_;
 };
 
 }  // namespace sdk::managers

@@ -4,6 +4,7 @@
 
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/MgrContainer.h"
 #include "sdk/utils/CommonUtils.h"
 
@@ -29,17 +30,18 @@ public:
     std::weak_ptr<const void> alive;
 };
 
-WindowBase::DefinitionLookup& definitionLookup() {
-    static WindowBase::DefinitionLookup lookup;
-    return lookup;
+// An instance of the symbol: across every loaded package, or from the named one.
+std::shared_ptr<DisplayObject> instantiate(const std::string& name, const std::string& library) {
+    auto& libs = managers::LibraryMgr::GetInstance();
+    if (library.empty()) return libs.GetDefinitionFromLibrary(name).create();
+    auto package = libs.GetLibrary(library);
+    return package && package->hasSymbol(name) ? package->instantiate(name) : nullptr;
 }
 
 // Tags of the window's own dispatchers, so each is registered once per source, type and phase.
 constexpr unsigned long long CASUAL_WINDOW = 1, PERMANENT_WINDOW = 2, CASUAL_KEY = 3, PERMANENT_KEY = 4;
 
 }  // namespace
-
-void WindowBase::setDefinitionLookup(DefinitionLookup lookup) { definitionLookup() = std::move(lookup); }
 
 WindowBase* WindowBase::holderWindowOf(const DisplayObject* node) {
     if (!node) return nullptr;
@@ -365,14 +367,14 @@ std::shared_ptr<DisplayObject> WindowBase::resolveDisplay(const Value& wndDispla
     std::string name;
     if (wndDisplay.isString()) {
         name = wndDisplay.asString();
-        if (definitionLookup()) display = definitionLookup()(name, "");
+        display = instantiate(name, "");
         if (!display) throw core::ArgumentError("Wrong \"wndDisplay\" value - definition \"" + name + "\" was not found");
     } else if (auto object = wndDisplay.objectAs<DisplayObject>()) {
         display = object;
     } else if (wndDisplay.isRecord()) {
         name = wndDisplay.get("name").asString();
         std::string library = wndDisplay.get("library").asString();
-        if (definitionLookup()) display = definitionLookup()(name, library);
+        display = instantiate(name, library);
         if (!display)
             throw core::ArgumentError("Wrong \"wndDisplay\" value - definition \"" + name + "\" was not found in library \"" +
                                       library + "\"");

@@ -39,9 +39,6 @@ namespace sdk::ui {
 class WindowBase : public core::BaseObject {
 public:
     using Content = std::shared_ptr<platform::DisplayObjectContainer>;
-    /// Finds a symbol: across every loaded package when `library` is empty, else in that package.
-    using DefinitionLookup =
-        std::function<std::shared_ptr<platform::DisplayObject>(const std::string& name, const std::string& library)>;
 
     static constexpr const char* CONTENT_HOLDER_WINDOW = "holderWindow";
 
@@ -50,16 +47,14 @@ public:
     WindowBase(Content content, const platform::Value& params = {});
     ~WindowBase() override;
 
-    /// Builds a window of class W on a symbol name (text), a display container, or a record
-    /// {name, library}; assigns `displayProps` to the display object and `windowProps` to the
+    /// Builds a window of class W on a symbol name (text, looked up across the library manager's
+    /// packages), a display container, or a record {name, library}; assigns `displayProps` to the display object and `windowProps` to the
     /// window after its construction. Throws ArgumentError for a symbol no package holds or a
     /// `wndDisplay` of another kind.
     template <class W>
     static std::shared_ptr<W> CreateWindow(const platform::Value& wndDisplay, const platform::Value& params = {},
                                            const platform::Value& windowProps = {},
                                            const platform::Value& displayProps = {});
-    /// How symbols are found (the library manager's lookup).
-    static void setDefinitionLookup(DefinitionLookup lookup);
 
     /// The live window a display object is the content of, or none.
     static WindowBase* holderWindowOf(const platform::DisplayObject* node);

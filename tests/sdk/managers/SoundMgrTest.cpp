@@ -9,7 +9,9 @@
 #include "sdk/data/Xml.h"
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/events/SoundChannelDataEvent.h"
+#include "platform/display/MovieClip.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/support/Framework.h"
 
@@ -320,4 +322,40 @@ TEST(SoundMgrSilentTest, withoutADeviceTheProbeSaysSoAndNothingPlays) {
     EXPECT_DOUBLE_EQ(mgr.GetSoundType(2)->volume(), 0.5);
     mgr.PauseTypeSounds(true);
     EXPECT_FALSE(mgr.GetSoundType(2)->IsPaused());
+}
+
+TEST(SoundMgrPackageTest, packageSoundsPlayOnFramesAndStopWhenThePackageUnloads) {
+    Output output(true);
+    test::TempDir dir;
+    {
+        auto bytes = test::wavBytes(8000, 1, 8000);  // 1000 ms
+        std::filesystem::create_directories(dir.path() / "sfx");
+        std::ofstream out(dir / "sfx/ping.wav", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    dir.write("sfx/package.xml",
+              "<package name=\"sfx\"><sound class=\"Ping\" file=\"ping.wav\"/>"
+              "<shape class=\"Dot\"><rect x=\"0\" y=\"0\" width=\"2\" height=\"2\" fill=\"#ffffff\"/></shape>"
+              "<clip class=\"Pinger\" frames=\"2\"><child symbol=\"Dot\"/><sound frame=\"2\" symbol=\"Ping\"/></clip>"
+              "</package>");
+    test::Framework fw;
+    auto& libs = LibraryMgr::GetInstance();
+    libs.setPackageRoot(dir.path().string());
+    libs.Load(platform::list({platform::record({{"name", "sfx"}, {"url", "sfx"}})}));
+    fw.time.advance(20);
+    ASSERT_TRUE(libs.GetLibrary("sfx"));
+
+    auto& mgr = SoundMgr::GetInstance();
+    auto rec = mgr.PlaySound("Ping", 0, 0, 2);
+    ASSERT_TRUE(rec);
+    EXPECT_DOUBLE_EQ(rec->sound()->durationMs(), 1000);
+
+    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(libs.GetDefinitionFromLibrary("Pinger").create());
+    ASSERT_TRUE(clip);
+    clip->gotoAndStop(2);
+    EXPECT_EQ(AudioDevice::channelsInUse(), 2);
+
+    libs.Unload(Value("sfx"));
+    EXPECT_EQ(rec->soundName(), "");
+    EXPECT_EQ(AudioDevice::channelsInUse(), 0);
 }

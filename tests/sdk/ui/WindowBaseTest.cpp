@@ -6,6 +6,8 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
+#include "sdk/support/Packages.h"
 #include "sdk/support/Framework.h"
 #include "sdk/ui/Window.h"
 #include "sdk/ui/WindowBase.h"
@@ -261,4 +263,33 @@ TEST_F(WindowBaseTest, aTextWindowDestroyedInItsFirstMillisecondNeverCompletes) 
     fw.time.advance(5);
     EXPECT_EQ(w->completions, 0);
     EXPECT_FALSE(content->visible());
+}
+
+TEST_F(WindowBaseTest, windowsAreBuiltOnPackageSymbols) {
+    test::TempDir dir;
+    test::writePackage(dir, "game", "PanelClip:2");
+    auto& libs = sdk::managers::LibraryMgr::GetInstance();
+    libs.setPackageRoot(dir.path().string());
+    libs.Load(platform::list({platform::record({{"name", "game"}, {"url", "game"}})}));
+    fw.time.advance(20);
+    ASSERT_TRUE(libs.GetLibrary("game"));
+
+    Value params = platform::record({{"parentContent", layer}});
+    auto byName = WindowBase::CreateWindow<WindowBase>(Value("PanelClip"), params);
+    EXPECT_EQ(byName->content()->name(), "PanelClip");
+    EXPECT_TRUE(byName->content()->getChildByName("box"));
+    auto renamed = WindowBase::CreateWindow<WindowBase>(platform::record({{"name", "PanelClip"}, {"library", "game"}}),
+                                                        params, {}, platform::record({{"name", "Panel"}}));
+    EXPECT_EQ(renamed->content()->name(), "Panel");
+    try {
+        WindowBase::CreateWindow<WindowBase>(platform::record({{"name", "PanelClip"}, {"library", "room"}}), params);
+        ADD_FAILURE() << "no error";
+    } catch (const sdk::core::ArgumentError& e) {
+        EXPECT_STREQ(e.what(), "Wrong \"wndDisplay\" value - definition \"PanelClip\" was not found in library \"room\"");
+    }
+
+    // A child window sits on its parent's content.
+    auto child = byName->CreateChildWindow<WindowBase>(Value("PanelClip"), {}, {}, platform::record({{"name", "inner"}}));
+    EXPECT_EQ(child->content()->parent(), byName->content().get());
+    for (auto& w : {child, renamed, byName}) w->Destroy();
 }
