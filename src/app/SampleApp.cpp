@@ -8,6 +8,8 @@
 #include "platform/assets/PackageError.h"
 #include "platform/core/LogSink.h"
 #include "platform/display/MovieClip.h"
+#include "platform/sound/SoundData.h"
+#include "sdk/managers/SoundMgr.h"
 
 namespace app {
 
@@ -40,6 +42,7 @@ SampleApp::SampleApp(Runtime& runtime, std::string dataDir) : runtime_(runtime),
     runtime_.stage().addEventListener(Event::RESIZE, Handler::keyed(*this, 1, [this](Event&) { fitToStage(); }));
     try {
         buildScene();
+        setUpSound();
         LogSink::write("SampleApp > sample scene ready");
     } catch (const std::exception& e) {
         LogSink::write("SampleApp > ERROR: cannot show the sample from " + dataDir_ + ": " + e.what());
@@ -63,6 +66,20 @@ void SampleApp::buildScene() {
     auto button = make<MovieClip>(pkg, "SampleButton", "button", 412, 560);
     root_->addChild(button);
     SampleButtonDriver::attach(button);
+}
+
+void SampleApp::setUpSound() {
+    auto& sounds = sdk::managers::SoundMgr::GetInstance();
+    sounds.Init(Value::newRecord());
+    // The sample keeps its package itself, so the mixer finds its sound symbols here;
+    // the button's "down" frame plays the click through it.
+    std::weak_ptr<AssetPackage> weak = package_;
+    sounds.setLibrarySoundSource([weak](const std::string& name) -> std::shared_ptr<const SoundData> {
+        auto pkg = weak.lock();
+        const Bytes* bytes = pkg ? pkg->soundBytes(name) : nullptr;
+        return bytes ? SoundData::fromBytes(*bytes) : nullptr;
+    });
+    LogSink::write(std::string("SampleApp > sound ") + (sounds.soundCardAvailable() ? "on" : "off: no audio device"));
 }
 
 void SampleApp::fitToStage() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the binary shows today: the sample package's scene on a layout root of
 // 1024 × 768 that is stretched to the stage, with its 1280 × 800 background
-// centred on it, a clip that keeps playing and a button that follows the pointer.
+// centred on it, a clip that keeps playing and a button that follows the pointer
+// and clicks when pressed.
 
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ public:
 private:
     void fitToStage();
     void buildScene();
+    void setUpSound();
 
     platform::Runtime& runtime_;
     std::string dataDir_;

@@ -7,6 +7,9 @@
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
 #include "platform/display/MovieClip.h"
+#include "platform/sound/AudioDevice.h"
+#include "sdk/core/SingleInstance.h"
+#include "sdk/managers/SoundMgr.h"
 
 using namespace platform;
 
@@ -73,4 +76,26 @@ TEST(SampleAppTest, layoutFollowsTheStageSizeEachAxisOnItsOwn) {
     Point p = sample.layoutToStage({512, 384});
     EXPECT_DOUBLE_EQ(p.x, 1024);
     EXPECT_DOUBLE_EQ(p.y, 600);
+}
+
+TEST(SampleAppTest, pressingTheButtonPlaysTheClickThroughTheMixer) {
+    Recorded log;
+    AudioOptions silent;
+    silent.driver = "dummy";
+    AudioDevice::open(silent);
+    AudioDevice::simulateOutput(true);
+    {
+        Runtime runtime(fake(), nullptr);
+        app::SampleApp sample(runtime, (std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample").string());
+        EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "SampleApp > sound on"), log.lines.end());
+        Point p = sample.layoutToStage({512, 590});
+        runtime.input().pointerMove(p.x, p.y);
+        EXPECT_EQ(AudioDevice::channelsInUse(), 0);
+        runtime.input().pointerDown(p.x, p.y);
+        EXPECT_EQ(AudioDevice::channelsInUse(), 1);
+        sdk::managers::SoundMgr::GetInstance().StopTypeSounds();
+    }
+    sdk::core::SingleInstances::dropAllForTesting();
+    AudioDevice::simulateOutput(false);
+    AudioDevice::close();
 }

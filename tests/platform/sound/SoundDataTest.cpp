@@ -25,11 +25,14 @@ TEST(SoundDataTest, sampleSoundsDecode) {
     test::SilentDevice device;
     std::string root = HOPA_TEST_DATA;
     root = root.substr(0, root.rfind("/tests/data"));
-    const std::string dir = root + "/content/sample/sounds/";
+    const std::string dir = root + "/content/sample/";
     struct Case {
         const char* file;
         double ms;
-    } cases[] = {{"click.ogg", 80}, {"chime.ogg", 600}, {"whoosh.ogg", 400}, {"music.ogg", 8000}};
+    } cases[] = {{"sounds/click.ogg", 80},
+                 {"packages/sample/sounds/chime.ogg", 600},
+                 {"packages/sample/sounds/whoosh.ogg", 400},
+                 {"sounds/music.ogg", 8000}};
     for (const Case& c : cases) {
         std::string error;
         auto sound = SoundData::fromFile(dir + c.file, &error);
