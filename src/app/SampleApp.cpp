@@ -55,6 +55,9 @@ void SampleApp::buildScene() {
     // The 1280 × 800 art centred on the 1024 × 768 layout space.
     root_->addChild(make<DisplayObject>(pkg, "SampleBackground", "background", -128, -16));
 
+    root_->addChild(make<DisplayObject>(pkg, "SampleGreeting", "greeting", 192, 120));
+    root_->addChild(make<DisplayObject>(pkg, "SampleStar", "star", 800, 160));
+
     auto spinner = make<MovieClip>(pkg, "SampleSpinner", "anim", 392, 300);
     std::weak_ptr<MovieClip> weak = spinner;
     spinner->setFrameCall("finalize", [weak] {
