@@ -72,6 +72,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const Command
             cl.language = value();
         } else if (a == "--resources-path-prefix") {
             cl.resourcesPathPrefix = value();
+        } else if (a == "--expansion") {
+            cl.expansionFile = value();
         } else if (a == "--seed") {
             const std::string& v = value();
             std::uint64_t s = 0;
@@ -104,6 +106,8 @@ std::string usage() {
            "  --seed N              seeds the random source\n"
            "  --language CODE       the device language: EN, FR or DE (others count as EN)\n"
            "  --resources-path-prefix P  put before every relative resource path\n"
+           "  --expansion FILE      a local zip standing for the expansion archive: packages are\n"
+           "                        read from it and its videos extracted to <user data>/videos\n"
            "  --help                this text\n"
            "\n"
            "In the window: F11 switches full screen; the window may be resized, the picture keeps\n"

@@ -21,6 +21,8 @@ struct CommandLine {
     std::string language = "EN";
     /// Put before every relative resource path (the launch parameter "resources_path_prefix").
     std::string resourcesPathPrefix;
+    /// A local zip that stands for the device's expansion archive; empty: none is needed.
+    std::string expansionFile;
 };
 
 /// Where the defaults come from; filled from the process by `fromProcess`.

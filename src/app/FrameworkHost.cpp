@@ -7,7 +7,10 @@
 
 #include "platform/app/Runtime.h"
 #include "platform/archive/ZipArchive.h"
+#include "platform/time/TimeSource.h"
 #include "sdk/data/Xml.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/LogMgr.h"
 #include "sdk/managers/MgrContainer.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
@@ -59,6 +62,25 @@ std::shared_ptr<platform::ZipArchive> openArchive(const std::shared_ptr<sdk::dat
     }
     return std::shared_ptr<platform::ZipArchive>(std::move(zip));
 }
+// The native library's answers about the expansion archive, played by a local zip.
+ExpansionHost localExpansion(const CommandLine& options) {
+    ExpansionHost host;
+    std::string file = options.expansionFile;
+    std::string videos = (fs::path(options.userDataDir) / "videos").string();
+    host.isExpansionFileNeeded = [] { return true; };
+    host.getMainObbExpansionFilePath = [file] { return file; };
+    host.getExternalStoragePath = [videos] { return videos; };
+    // There is no download screen on the desktop: a missing archive ends the program
+    // with a clear line rather than holding every package forever.
+    host.showSideloader = [file] {
+        logError("Expansion archive \"" + file + "\" can't be opened and there is no download screen here.");
+        platform::callLater(1, [] {
+            platform::Event quit(LibraryMgr::SIDELOADER_QUIT);
+            GlobalEventMgr::GetInstance().dispatchEvent(quit);
+        });
+    };
+    return host;
+}
 }  // namespace
 
 std::string FrameworkHost::localizationPrefix(const std::string& language) {
@@ -77,9 +99,13 @@ FrameworkHost::FrameworkHost(platform::Runtime& runtime, const CommandLine& opti
     platform::Value params = platform::Value::newRecord();
     params.set("stage", runtime.stagePtr());
     params.set("contextMenuHolder", runtime.stagePtr());
+    // The stage stands for the application root until the root exists: the custom cursor lives on it.
+    params.set("cursorContainerParent", runtime.stagePtr());
     if (config) params.set("config", config);
     if (archive) params.set("zip", archive);
     MgrContainer& registry = MgrContainer::GetInstance();
+    LibraryMgr::GetInstance().setPackageRoot(dataDir.string());
+    if (!options.expansionFile.empty()) LibraryMgr::GetInstance().setExpansionHost(localExpansion(options));
     registry.Init(params);
 
     registry.GetPlayerInteractionMgr()->setUserDataFolder(options.userDataDir);

@@ -10,6 +10,9 @@
 #include "platform/display/MovieClip.h"
 #include "platform/sound/SoundData.h"
 #include "sdk/managers/SoundMgr.h"
+#include "platform/events/InputEvents.h"
+#include "sdk/managers/BaseCursorMgr.h"
+#include "sdk/managers/MgrContainer.h"
 
 namespace app {
 
@@ -69,6 +72,35 @@ void SampleApp::buildScene() {
     auto button = make<MovieClip>(pkg, "SampleButton", "button", 412, 560);
     root_->addChild(button);
     SampleButtonDriver::attach(button);
+    setUpCursors(pkg, button);
+}
+
+void SampleApp::setUpCursors(AssetPackage& pkg, const std::shared_ptr<MovieClip>& button) {
+    auto& registry = sdk::managers::MgrContainer::GetInstance();
+    auto* custom = registry.GetCustomCursorMgr();
+    auto* native = registry.GetNativeCursorMgr();
+    if (!custom || !native) return;  // no framework: the system pointer stays
+
+    // The arrow follows the pointer as a node on top of everything.
+    auto arrow = make<DisplayObject>(pkg, "SampleCursorArrow", "cursor", 0, 0);
+    const int arrowId = custom->AddCursor(Value(arrow));
+    custom->SetCursor(arrowId);
+    if (!registry.useNativeCursors()) return;
+
+    // Over the button the pulsing hand shows as an operating-system cursor.
+    auto hand = make<DisplayObject>(pkg, "SampleCursorHand", "hand", 0, 0);
+    hand->setProp("fps", 8);
+    const int handId = native->AddCursor(Value(hand));
+    button->addEventListener(MouseEvent::ROLL_OVER, Handler::keyed(*this, 2, [custom, native, handId](Event&) {
+        custom->SetCursor(sdk::managers::BaseCursorMgr::STANDARD_CURSOR);
+        native->SetCursor(handId);
+        LogSink::write("SampleApp > cursor hand");
+    }));
+    button->addEventListener(MouseEvent::ROLL_OUT, Handler::keyed(*this, 3, [custom, native, arrowId](Event&) {
+        native->SetCursor(sdk::managers::BaseCursorMgr::STANDARD_CURSOR);
+        custom->SetCursor(arrowId);
+        LogSink::write("SampleApp > cursor arrow");
+    }));
 }
 
 void SampleApp::setUpSound() {

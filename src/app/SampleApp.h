@@ -13,6 +13,7 @@
 
 namespace platform {
 class AssetPackage;
+class MovieClip;
 class Runtime;
 }
 
@@ -34,6 +35,8 @@ private:
     void fitToStage();
     void buildScene();
     void setUpSound();
+    /// The custom arrow cursor, and the animated native hand over the button.
+    void setUpCursors(platform::AssetPackage& pkg, const std::shared_ptr<platform::MovieClip>& button);
 
     platform::Runtime& runtime_;
     std::string dataDir_;

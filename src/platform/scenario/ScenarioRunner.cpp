@@ -81,6 +81,9 @@ std::string actual(const DisplayObject& node, const std::string& key) {
     auto* clip = dynamic_cast<const MovieClip*>(&node);
     if (key == "visible") return node.visible() ? "true" : "false";
     if (key == "class") return node.className();
+    // Position in the parent's coordinates, rounded to whole units.
+    if (key == "x") return std::to_string(std::lround(node.x()));
+    if (key == "y") return std::to_string(std::lround(node.y()));
     if (!clip) throw std::runtime_error("'" + key + "' needs a clip, the node is a " + node.className());
     if (key == "label") return clip->currentLabel();
     if (key == "frame") return std::to_string(clip->currentFrame());
@@ -362,10 +365,10 @@ void ScenarioRunner::addBuiltins() {
             size_t eq = l.args[i].find('=');
             if (eq == std::string::npos) throw Bad("'" + l.args[i] + "' is not KEY=VALUE");
             NodeCheck c{l.args[i].substr(0, eq), l.args[i].substr(eq + 1)};
-            static const char* keys[] = {"label", "frame", "visible", "playing", "class"};
+            static const char* keys[] = {"label", "frame", "visible", "playing", "class", "x", "y"};
             bool known = false;
             for (auto* k : keys) known = known || c.key == k;
-            if (!known) throw Bad("unknown property '" + c.key + "' (label, frame, visible, playing, class)");
+            if (!known) throw Bad("unknown property '" + c.key + "' (label, frame, visible, playing, class, x, y)");
             checks.push_back(std::move(c));
         }
         return [path, checks](ScenarioRunner& r) {
