@@ -68,6 +68,9 @@ public:
     void setResolver(SymbolResolver resolver) { resolver_ = std::move(resolver); }
     /// Called once when the package unloads (the sound layer stops its sounds here).
     void addUnloadListener(std::function<void()> listener);
+    /// A clip made elsewhere from one of this package's timelines (a subclass of MovieClip);
+    /// unload stops it like the package's own.
+    void adoptClip(const std::shared_ptr<MovieClip>& clip) { track(clip); }
     /// Stops every clip made from this package, runs the unload listeners and releases content.
     void unload();
     bool unloaded() const { return unloaded_; }

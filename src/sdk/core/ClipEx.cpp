@@ -24,6 +24,7 @@ std::shared_ptr<ClipEx> ClipEx::fromSymbol(const managers::data::SymbolClass& sy
     if (!made) return nullptr;
     auto clip = std::make_shared<ClipEx>(made->timelinePtr());
     clip->setName(made->name());
+    if (symbol.package) symbol.package->adoptClip(clip);
     return clip;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/assets/PackageError.h"
 #include "platform/core/ProcessMemory.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/text/TextField.h"
 #include "platform/time/TimeSource.h"
 #include "sdk/core/ArgumentError.h"
 #include "sdk/core/SingleInstance.h"
@@ -380,7 +381,7 @@ void LibraryMgr::videoStep() {
         return;
     }
     console("Videos need extraction");
-    console(pleaseWaitText());
+    showPleaseWait();
     extractVideoFrames_ = 0;
     if (stage_) stage_->addEventListener(Event::ENTER_FRAME, platform::Handler::of(this, &LibraryMgr::onExtractFrame));
     else extractVideos();
@@ -391,6 +392,26 @@ std::string LibraryMgr::pleaseWaitText() const {
     if (language == "FR/") return "Veuillez patienter...";
     if (language == "DE/") return "Bitte warten...";
     return "Please wait...";
+}
+
+void LibraryMgr::showPleaseWait() {
+    if (!stage_) return;
+    auto field = std::make_shared<platform::TextField>();
+    field->setName("pleaseWait");
+    platform::TextFormat format;
+    format.size = 40;
+    format.bold = true;
+    format.color = 0xFFFFFF;
+    format.align = platform::TextFormatAlign::Center;
+    field->setDefaultTextFormat(format);
+    field->setSelectable(false);
+    field->setMouseEnabled(false);
+    field->setText(pleaseWaitText());
+    field->setWidth(stage_->stageWidth());
+    field->setHeight(50);
+    field->setPosition(0, stage_->stageHeight() / 2.0 - field->textHeight() / 2.0);
+    stage_->addChild(field);
+    pleaseWaitTextField_ = field;
 }
 
 void LibraryMgr::onExtractFrame(Event&) {
@@ -432,6 +453,9 @@ void LibraryMgr::extractVideos() {
             console("ERROR: can't extract video \"" + entry + "\"" + (error.empty() ? "" : ": " + error) + ".");
         }
     }
+    if (pleaseWaitTextField_ && pleaseWaitTextField_->parent())
+        pleaseWaitTextField_->parent()->removeChild(pleaseWaitTextField_.get());
+    pleaseWaitTextField_.reset();
     console("Videos extraction completed");
     settleExpansion();
 }

@@ -15,8 +15,8 @@
 //   auto arrow = libs.GetDefinitionFromLibrary("CursorArrow").create();
 //
 // Implemented: queue, path / compiled-in / expansion sources, filter stripping,
-// lookup, unload with the memory lines, expansion check and video extraction.
-// Missing: the wait text is written to the console log only (no text fields yet).
+// lookup, unload with the memory lines, expansion check and video extraction
+// with its wait text. Missing: the native memory log (no native library yet).
 
 #include <deque>
 #include <functional>
@@ -121,6 +121,7 @@ private:
 
     void expansionCheck();
     void videoStep();
+    void showPleaseWait();
     void onExtractFrame(platform::Event& event);
     void extractVideos();
     void settleExpansion();
@@ -145,6 +146,7 @@ private:
     std::unique_ptr<platform::ZipArchive> expansionZipFile_;
     std::vector<std::string> expansionEntries_;
     int extractVideoFrames_ = 0;
+    std::shared_ptr<platform::DisplayObject> pleaseWaitTextField_;
     mutable std::string refusedPrefix_;
 };
 

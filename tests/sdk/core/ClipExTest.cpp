@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/assets/AssetPackage.h"
 #include "sdk/core/ClipEx.h"
+#include "sdk/support/Packages.h"
 
 using sdk::core::ClipEx;
 
@@ -77,6 +79,22 @@ TEST(ClipExTest, StopOnCreateIsReadAtEachConstruction) {
     tick();
     EXPECT_EQ(after->currentFrame(), 1);
     EXPECT_EQ(before->currentFrame(), 2);
+}
+
+TEST(ClipExTest, MadeFromAPackageSymbolAndStoppedWhenThePackageUnloads) {
+    test::TempDir dir;
+    test::writePackage(dir, "logo", "Logo:6");
+    auto package = platform::AssetPackage::load(dir / "logo");
+    sdk::managers::data::SymbolClass symbol{"Logo", package, nullptr};
+    auto clip = ClipEx::fromSymbol(symbol);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->totalFrames(), 6);
+    EXPECT_FALSE(ClipEx::fromSymbol({"logo_Box", package, nullptr})) << "a shape is not a clip";
+    clip->reverseFrom(6);
+    package->unload();
+    EXPECT_EQ(clip->playbackState(), ClipEx::PLAYBACK_STOPPED);
+    tick(2);
+    EXPECT_EQ(clip->currentFrame(), 6);
 }
 
 }  // namespace

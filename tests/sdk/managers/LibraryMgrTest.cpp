@@ -5,6 +5,7 @@
 
 #include "platform/archive/ZipWriter.h"
 #include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
 #include "sdk/core/ArgumentError.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/LoadEvent.h"
@@ -198,10 +199,15 @@ TEST_F(ExpansionTest, VideosAreExtractedAtTheThirdFrameThenPackagesLoadFromTheAr
     load(entries({{"x", "packages/x.zip"}}), events);
     fw.time.advance(20);
     EXPECT_TRUE(events.empty()) << "packages wait for the extraction";
+    auto wait = std::dynamic_pointer_cast<platform::TextField>(fw.stage->getChildByName("pleaseWait"));
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(wait->text(), "Please wait...");
+    EXPECT_EQ(fw.stage->getChildIndex(wait.get()), fw.stage->numChildren() - 1) << "on top of everything";
     fw.stage->tickFrame();
     fw.stage->tickFrame();
     EXPECT_FALSE(fs::exists(fs::path(storage) / "intro.mp4"));
     fw.stage->tickFrame();
+    EXPECT_FALSE(fw.stage->getChildByName("pleaseWait"));
     for (const auto& n : LibraryMgr::brimwaldVideoName()) {
         fs::path file = fs::path(storage) / (n + ".mp4");
         ASSERT_TRUE(fs::exists(file)) << n;
