@@ -1,0 +1,56 @@
+#pragma once
+// A framework, a stage with an input router, and an ear for button events.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/events/InputEvents.h"
+#include "platform/input/InputRouter.h"
+#include "sdk/support/ButtonClips.h"
+#include "sdk/support/Framework.h"
+#include "sdk/ui/controls/ButtonEvent.h"
+
+namespace test {
+
+struct ButtonEar : platform::Trackable {
+    std::vector<std::string> heard;
+    /// Records every button event of `source` by its type name.
+    void listen(platform::EventDispatcher& source, const std::string& tag = {}) {
+        using sdk::ui::controls::ButtonEvent;
+        for (const char* type : {ButtonEvent::ROLL_OVER, ButtonEvent::ROLL_OUT, ButtonEvent::DOWN, ButtonEvent::CLICK})
+            source.addEventListener(type, platform::Handler::keyed(*this, std::hash<std::string>{}(tag + type),
+                                                                   [this, tag](platform::Event& e) {
+                                                                       heard.push_back(tag + e.type());
+                                                                   }));
+    }
+    size_t count(const std::string& type) const {
+        size_t n = 0;
+        for (const auto& h : heard) n += h == type;
+        return n;
+    }
+};
+
+class ControlTest {
+protected:
+    ControlTest() { fw.stage->addChild(layer); }
+    /// Window parameters: on `layer`, created at once unless asked otherwise.
+    platform::Value params(bool createdImmediately = true) const {
+        return platform::record({{"parentContent", layer}, {"createdImmediately", createdImmediately}});
+    }
+    /// A clip placed on the layer at (x, 0).
+    std::shared_ptr<platform::MovieClip> clipAt(double x, ButtonClipSpec spec = {}) {
+        auto clip = makeButtonClip(spec);
+        clip->setX(x);
+        layer->addChild(clip);
+        return clip;
+    }
+    static void frame() { platform::DisplayObject::broadcastFrameEvent(platform::Event::ENTER_FRAME); }
+
+    Framework fw;
+    std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
+    platform::InputRouter input{*fw.stage};
+    ButtonEar ear;
+};
+
+}  // namespace test
