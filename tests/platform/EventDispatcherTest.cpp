@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/Shape.h"
@@ -114,4 +115,16 @@ TEST(EventDispatcherTest, handlerThatDestroysItsSourceStopsCleanly) {
     raw->dispatchEvent(e);  // the dispatch holds the source alive until it ends
     EXPECT_TRUE(weak.expired());
     EXPECT_EQ(second, 1);
+}
+
+TEST(EventDispatcherTest, aListenerOfANewOwnerAtADeadOwnersAddressIsAdded) {
+    EventDispatcher source;
+    std::optional<Recorder> owner;
+    owner.emplace();
+    source.addEventListener("ping", Handler::of(&*owner, &Recorder::onEvent));
+    owner.reset();
+    owner.emplace();  // same storage, so the same handler identity
+    source.addEventListener("ping", Handler::of(&*owner, &Recorder::onEvent));
+    source.dispatchEvent(Event("ping"));
+    EXPECT_EQ(owner->calls, std::vector<std::string>{"ping"});
 }

@@ -42,7 +42,6 @@ void SoundMgr::Init(const Value& params) {
     soundTypesList_.clear();
     soundTypeChannelsList_.clear();
     isCachingLibrarySounds_ = false;
-    dummySoundData_.assign(SAMPLE_DATA_LENGTH, 0.0f);
 
     if (!AudioDevice::isOpen()) AudioDevice::open();
     isSoundCardAvailable_ = AudioDevice::probe();

@@ -27,6 +27,7 @@ namespace sdk::managers {
 
 class SoundMgr : public BaseMgr {
 public:
+    /// Samples of the silence the device probe plays (AudioDevice::probe).
     static constexpr unsigned SAMPLE_DATA_LENGTH = 8192;
     using SoundRecord = std::shared_ptr<data::SoundChannelData>;
     /// Finds a sound symbol of that class name in the loaded packages; none when no package has one.
@@ -102,7 +103,6 @@ private:
     std::vector<TypeSounds> soundTypeChannelsList_;
     bool isSoundCardAvailable_ = false;
     bool isCachingLibrarySounds_ = false;
-    std::vector<float> dummySoundData_;
     LibrarySoundSource librarySounds_;
     std::map<const platform::AssetPackage*, std::vector<std::weak_ptr<const platform::SoundData>>> packageSounds_;
     std::map<const platform::AssetPackage*, std::weak_ptr<platform::AssetPackage>> listenedPackages_;

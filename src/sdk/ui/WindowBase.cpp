@@ -264,7 +264,12 @@ void WindowBase::RemoveInputEventListener(unsigned keyCode, const Value& modifie
     auto kind = inputListeners_.find(eventType);
     auto it = kind == inputListeners_.end() ? decltype(kind->second.end()){} : kind->second.find(id);
     if (kind == inputListeners_.end() || it == kind->second.end()) {
-        std::string mods = modifiers.isList() ? "[list]" : modifiers.asString();
+        std::string mods;
+        if (modifiers.isList()) {
+            for (const Value& code : modifiers.list()->items()) mods += (mods.empty() ? "" : ",") + code.asString();
+        } else {
+            mods = modifiers.asString();
+        }
         LogError("Input event listener [" + std::to_string(keyCode) + "," + mods + ",function," + eventType +
                  "] not found. Remove failed.");
         return;
