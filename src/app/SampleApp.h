@@ -1,8 +1,9 @@
 #pragma once
 // What the binary shows today: the sample package's scene on a layout root of
 // 1024 × 768 that is stretched to the stage, with its 1280 × 800 background
-// centred on it, a clip that keeps playing and a button that follows the pointer
-// and clicks when pressed.
+// centred on it, a clip that keeps playing, a button that follows the pointer
+// and clicks when pressed, and an arrow cursor that follows the pointer (an
+// animated native hand over the button).
 
 #include <memory>
 #include <string>

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "platform/app/CursorBackend.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "sdk/core/SingleInstance.h"
@@ -55,6 +56,8 @@ public:
     explicit Framework(const std::string& config = kShippedConfig)
         : stage(std::make_shared<platform::Stage>(1024, 768)), root(std::make_shared<platform::Sprite>()) {
         sdk::core::SingleInstances::dropAllForTesting();
+        // The headless cursors outlive a test; start each from a clean state.
+        platform::cursorBackend() = platform::CursorBackend();
         root->setName("root");
         stage->addChild(root);
         platform::Value params = platform::Value::newRecord();
