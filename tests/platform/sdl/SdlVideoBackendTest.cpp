@@ -162,3 +162,30 @@ TEST_F(SdlVideoBackendTest, presentsFramesOfAnySize) {
     EXPECT_EQ(backend->letterbox().width, 400);  // 200 × 100 in a 400 × 300 window: scale 2
     EXPECT_EQ(backend->letterbox().y, 50);
 }
+
+// Native cursors become SDL colour cursors; the animated one moves to its
+// next frame as the runtime's frames pass. The dummy driver has no mouse
+// cursors, so there only the bookkeeping shows.
+TEST_F(SdlVideoBackendTest, nativeCursorsAreSdlCursorsAnimatedByTheRuntime) {
+    CursorBackend& cursors = runtime->backend().cursors();
+    EXPECT_EQ(&cursorBackend(), &cursors) << "the running window's cursors";
+    const bool sdlCursors = SDL_GetDefaultCursor() != nullptr;
+    CursorData data;
+    for (std::uint32_t colour : {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu})
+        data.frames.push_back(std::make_shared<BitmapData>(32, 32, true, colour));
+    data.hotSpot = {40, -3};  // clamped into the image
+    data.frameRate = 12.5;    // one frame every 80 ms
+    cursors.registerCursor("cursor0", data);
+    ASSERT_TRUE(cursors.setCursor("cursor0", runtime->clock().nowMs()));
+    SDL_Cursor* first = SDL_GetCursor();
+    if (sdlCursors) EXPECT_NE(first, SDL_GetDefaultCursor());
+    runtime->runFrames(2);
+    EXPECT_EQ(cursors.currentFrame(), 1u);
+    if (sdlCursors) EXPECT_NE(SDL_GetCursor(), first);
+    cursors.setPointerVisible(false);
+    EXPECT_FALSE(cursors.pointerVisible());
+    cursors.setPointerVisible(true);
+    cursors.unregisterCursor("cursor0");
+    EXPECT_EQ(cursors.currentCursor(), "");
+    if (sdlCursors) EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+}
