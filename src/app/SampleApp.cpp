@@ -13,6 +13,7 @@
 #include "platform/events/InputEvents.h"
 #include "sdk/managers/BaseCursorMgr.h"
 #include "sdk/managers/MgrContainer.h"
+#include "sdk/ui/controls/NativeText.h"
 
 namespace app {
 
@@ -72,6 +73,23 @@ void SampleApp::buildScene() {
     auto button = make<MovieClip>(pkg, "SampleButton", "button", 412, 560);
     root_->addChild(button);
     SampleButtonDriver::attach(button);
+
+    // A player-name field as the front end builds one: letters only, twelve at most.
+    auto name = DisplayObject::create<sdk::ui::controls::NativeText>();
+    name->setName("nameField");
+    name->setFontSize(28);
+    name->setTextAlign("center");
+    name->setMaxChars(12);
+    name->setRestrict("A-Za-zÀ-ÖØ-öø-ÿ");
+    name->setBorderThickness(2);
+    name->setBorderColor(0x3A2A1A);
+    name->setBorderCornerSize(10);
+    name->setWidth(300);
+    name->setPosition(362, 470);
+    name->addEventListener(Event::CHANGE, Handler::keyed(*this, 10, [weakName = std::weak_ptr(name)](Event&) {
+        if (auto n = weakName.lock()) LogSink::write("SampleApp > name: " + n->text());
+    }));
+    root_->addChild(name);
     setUpCursors(pkg, button);
 }
 

@@ -41,6 +41,29 @@ void Stage::setFocus(InteractiveObject* node) {
     }
 }
 
+InteractiveObject* Stage::textFocus() const {
+    auto f = textFocus_.lock();
+    if (f && f->stage() == this) return static_cast<InteractiveObject*>(f.get());
+    return nullptr;
+}
+
+void Stage::setTextFocus(InteractiveObject* field) {
+    auto old = textFocus_.lock();
+    if (old && old->stage() != this) old.reset();  // left the stage meanwhile: it hears nothing
+    if (old.get() == field) return;
+    textFocus_ = field ? field->self() : std::shared_ptr<DisplayObject>();
+    if (old) {
+        FocusEvent out(FocusEvent::FOCUS_OUT);
+        out.relatedObject = field;
+        old->dispatchEvent(out);
+    }
+    if (field && textFocus() == field) {
+        FocusEvent in(FocusEvent::FOCUS_IN);
+        in.relatedObject = old.get();
+        field->dispatchEvent(in);
+    }
+}
+
 void Stage::setFullScreen(bool on) {
     if (fullScreenRequest_) fullScreenRequest_(on);
     else applyFullScreen(on);

@@ -27,6 +27,11 @@ public:
     /// The node that receives keyboard events; the stage itself when none.
     InteractiveObject* focus() const;
     void setFocus(InteractiveObject* node);
+    /// The input field that has the keyboard for typing: keys and typed text go to it
+    /// ahead of the focus, and clearing the focus leaves it. Changes send FOCUS_OUT
+    /// and FOCUS_IN to the fields concerned.
+    InteractiveObject* textFocus() const;
+    void setTextFocus(InteractiveObject* field);
 
     bool fullScreen() const { return fullScreen_; }
     /// Asks the window to switch; the change shows through `applyFullScreen`.
@@ -49,6 +54,7 @@ private:
     int width_, height_;
     double frameRate_ = 25;
     std::weak_ptr<DisplayObject> focus_;
+    std::weak_ptr<DisplayObject> textFocus_;
     bool fullScreen_ = false;
     bool active_ = true;
     std::string quality_ = "high";

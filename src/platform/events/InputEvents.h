@@ -76,6 +76,17 @@ public:
     DisplayObject* relatedObject = nullptr;
 };
 
+/// The on-screen keyboard of a native text input opens or closes (sent on the input).
+class SoftKeyboardEvent : public Event {
+public:
+    static constexpr const char* SOFT_KEYBOARD_ACTIVATING = "softKeyboardActivating";
+    static constexpr const char* SOFT_KEYBOARD_ACTIVATE = "softKeyboardActivate";
+    static constexpr const char* SOFT_KEYBOARD_DEACTIVATE = "softKeyboardDeactivate";
+
+    explicit SoftKeyboardEvent(std::string type) : Event(std::move(type), false, false) {}
+    std::unique_ptr<Event> clone() const override { return std::make_unique<SoftKeyboardEvent>(*this); }
+};
+
 /// Two-finger zoom; on the desktop, ctrl + wheel.
 class GestureEvent : public Event {
 public:

@@ -124,6 +124,8 @@ void InputRouter::pointerDown(double stageX, double stageY, int button) {
     }
     down_ = true;
     pressed_ = keep;
+    // A press elsewhere takes the keyboard from the input field, as a tap outside it would.
+    if (InteractiveObject* typing = stage_.textFocus(); typing && typing != target) stage_.setTextFocus(nullptr);
     dispatchMouse(target, MouseEvent::MOUSE_DOWN);
 }
 
@@ -168,9 +170,14 @@ void InputRouter::zoom(double stageX, double stageY, double scale) {
     target->dispatchEvent(e);
 }
 
+InteractiveObject* InputRouter::keyTarget() const {
+    if (InteractiveObject* typing = stage_.textFocus()) return typing;
+    if (InteractiveObject* focus = stage_.focus()) return focus;
+    return &stage_;
+}
+
 void InputRouter::dispatchKey(const char* type, unsigned keyCode, unsigned charCode) {
-    InteractiveObject* target = stage_.focus();
-    if (!target) target = &stage_;
+    InteractiveObject* target = keyTarget();
     auto keep = target->self();
     KeyboardEvent e(type, keyCode);
     e.charCode = charCode;
@@ -182,8 +189,7 @@ void InputRouter::keyDown(unsigned keyCode, unsigned charCode) { dispatchKey(Key
 void InputRouter::keyUp(unsigned keyCode, unsigned charCode) { dispatchKey(KeyboardEvent::KEY_UP, keyCode, charCode); }
 
 void InputRouter::textInput(const std::string& utf8) {
-    InteractiveObject* target = stage_.focus();
-    if (!target) target = &stage_;
+    InteractiveObject* target = keyTarget();
     auto keep = target->self();
     TextEvent e(TextEvent::TEXT_INPUT, utf8);
     target->dispatchEvent(e);

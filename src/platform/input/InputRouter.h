@@ -36,6 +36,8 @@ public:
 
     /// The node that would receive a press at a stage point (the stage when nothing else).
     InteractiveObject* targetAt(double stageX, double stageY) const;
+    /// Where keys and typed text go: the stage's text focus, else its focus, else the stage.
+    InteractiveObject* keyTarget() const;
 
 private:
     void updateOver(InteractiveObject* target);

@@ -12,6 +12,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/scenario/DisplayDump.h"
+#include "platform/text/TextField.h"
 
 namespace platform {
 
@@ -84,6 +85,11 @@ std::string actual(const DisplayObject& node, const std::string& key) {
     // Position in the parent's coordinates, rounded to whole units.
     if (key == "x") return std::to_string(std::lround(node.x()));
     if (key == "y") return std::to_string(std::lround(node.y()));
+    if (key == "text") {
+        auto* field = dynamic_cast<const TextField*>(&node);
+        if (!field) throw std::runtime_error("'text' needs a text field, the node is a " + node.className());
+        return field->text();
+    }
     if (!clip) throw std::runtime_error("'" + key + "' needs a clip, the node is a " + node.className());
     if (key == "label") return clip->currentLabel();
     if (key == "frame") return std::to_string(clip->currentFrame());
@@ -365,10 +371,10 @@ void ScenarioRunner::addBuiltins() {
             size_t eq = l.args[i].find('=');
             if (eq == std::string::npos) throw Bad("'" + l.args[i] + "' is not KEY=VALUE");
             NodeCheck c{l.args[i].substr(0, eq), l.args[i].substr(eq + 1)};
-            static const char* keys[] = {"label", "frame", "visible", "playing", "class", "x", "y"};
+            static const char* keys[] = {"label", "frame", "visible", "playing", "class", "x", "y", "text"};
             bool known = false;
             for (auto* k : keys) known = known || c.key == k;
-            if (!known) throw Bad("unknown property '" + c.key + "' (label, frame, visible, playing, class, x, y)");
+            if (!known) throw Bad("unknown property '" + c.key + "' (label, frame, visible, playing, class, x, y, text)");
             checks.push_back(std::move(c));
         }
         return [path, checks](ScenarioRunner& r) {

@@ -5,7 +5,7 @@
 // runs, so a typo fails at once with its line number.
 //
 // Implemented: [x] wait, frames, move, down, up, click, click-node, key, type, screenshot,
-//              dump, expect-log, expect-node, quit; [x] commands added by the game.
+//              dump, expect-log, expect-node (text= reads a text field), quit; [x] commands added by the game.
 // Missing:     [ ] right button, wheel and drag commands.
 
 #include <functional>

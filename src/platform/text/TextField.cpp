@@ -3,8 +3,14 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "platform/display/Stage.h"
+#include "platform/events/InputEvents.h"
+#include "platform/input/KeyCodes.h"
 #include "platform/text/FontRegistry.h"
+#include "platform/time/TimeSource.h"
 #include "platform/text/HtmlText.h"
 #include "platform/text/Utf8.h"
 
@@ -13,6 +19,11 @@ namespace platform {
 namespace {
 
 constexpr double GUTTER = 2;
+constexpr double BLINK_MS = 530;  // caret on, then off, for this long each
+constexpr int LAST = std::numeric_limits<int>::min();  // field handlers run after the user's
+constexpr char32_t BULLET = U'\u2022';
+
+double clockMs() { return TimeSource::installed() ? nowMs() : 0; }
 
 bool isBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
 
@@ -87,6 +98,7 @@ double units(int v) { return double(v) / PANGO_SCALE; }
 struct TextField::Layout {
     struct Line {
         int begin = 0, length = 0;  // characters, the line break included on a paragraph's last line
+        int paragraph = 0;
         PangoLayoutLine* line = nullptr;
         bool firstOfParagraph = false;
         TextFormatAlign align = TextFormatAlign::Left;
@@ -95,6 +107,8 @@ struct TextField::Layout {
         double bottom() const { return top + ascent + descent; }
     };
     std::vector<PangoLayout*> paragraphs;
+    std::vector<int> paragraphBegin;           // first character of each paragraph
+    std::vector<std::vector<guint>> byteOf;    // per paragraph: byte offset of each character, and the end
     std::vector<Line> lines;
     double textWidth = 0, textHeight = 0;
     std::uint64_t generation = 0;
@@ -112,6 +126,7 @@ void TextField::setChars(std::u32string chars, std::vector<TextFormat> formats) 
     chars_ = std::move(chars);
     formats_ = std::move(formats);
     text_ = utf8::encode(chars_);
+    editor_.setText(chars_);
     changed();
 }
 
@@ -172,7 +187,10 @@ void TextField::setTextColor(std::uint32_t rgb) {
     changed();
 }
 
-void TextField::setMultiline(bool v) { multiline_ = v; }
+void TextField::setMultiline(bool v) {
+    multiline_ = v;
+    editor_.setMultiline(v);
+}
 
 void TextField::setWordWrap(bool v) {
     if (wordWrap_ == v) return;
@@ -216,15 +234,22 @@ void TextField::relayout() {
     auto L = std::make_unique<Layout>();
     L->generation = FontRegistry::generation();
     PangoContext* ctx = FontRegistry::context();
-    size_t n = chars_.size();
+    std::u32string masked;
+    if (password_) {
+        masked = chars_;
+        for (char32_t& c : masked)
+            if (!isBreak(c)) c = BULLET;
+    }
+    const std::u32string& shown = password_ ? masked : chars_;
+    size_t n = shown.size();
     size_t p = 0;
     for (;;) {
         size_t end = p;
-        while (end < n && !isBreak(chars_[end])) ++end;
+        while (end < n && !isBreak(shown[end])) ++end;
         size_t next = end;
         if (end < n) {
             next = end + 1;
-            if (chars_[end] == U'\r' && next < n && chars_[next] == U'\n') ++next;
+            if (shown[end] == U'\r' && next < n && shown[next] == U'\n') ++next;
         }
         const TextFormat& pf = p < end ? formats_[p] : end < n ? formats_[end] : n > 0 ? formats_[n - 1] : defaultFormat_;
 
@@ -232,12 +257,15 @@ void TextField::relayout() {
         std::vector<guint> byteOf;
         for (size_t i = p; i < end; ++i) {
             byteOf.push_back(guint(utf.size()));
-            utf8::append(utf, chars_[i]);
+            utf8::append(utf, shown[i]);
         }
         byteOf.push_back(guint(utf.size()));
 
         PangoLayout* pl = pango_layout_new(ctx);
         L->paragraphs.push_back(pl);
+        L->paragraphBegin.push_back(int(p));
+        L->byteOf.push_back(byteOf);
+        int paragraph = int(L->paragraphs.size()) - 1;
         pango_layout_set_text(pl, utf.data(), int(utf.size()));
         PangoFontDescription* d = describe(pf);
         pango_layout_set_font_description(pl, d);
@@ -267,6 +295,7 @@ void TextField::relayout() {
             auto* line = static_cast<PangoLayoutLine*>(it->data);
             Layout::Line ln;
             ln.line = line;
+            ln.paragraph = paragraph;
             auto charAt = [&](guint byte) {
                 return int(std::lower_bound(byteOf.begin(), byteOf.end(), byte) - byteOf.begin());
             };
@@ -395,6 +424,9 @@ void TextField::drawContent(cairo_t* cr) const {
     auto rgb = [&](std::uint32_t c) {
         cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
     };
+    bool typing = hasTextFocus();
+    if (typing) scrollToCaret();
+    double dx = typing || type_ == TextFieldType::Input ? scrollH_ : 0;
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, boxWidth_, boxHeight_);
     if (background_) {
@@ -404,13 +436,38 @@ void TextField::drawContent(cairo_t* cr) const {
     cairo_clip(cr);
     size_t first = size_t(scrollV() - 1);
     double shift = L.lines[first].top - GUTTER;
+    if (typing && editor_.hasSelection()) {
+        // Selection highlight under the text, one band per line it touches.
+        cairo_set_source_rgba(cr, 0.55, 0.7, 1.0, 0.6);
+        int sb = editor_.selectionBegin(), se = editor_.selectionEnd();
+        for (size_t i = first; i < L.lines.size(); ++i) {
+            const auto& ln = L.lines[i];
+            int b = std::max(sb, ln.begin), e = std::min(se, ln.begin + ln.length);
+            if (b >= e) continue;
+            double x0 = boundaryX(b), x1 = boundaryX(e);
+            cairo_rectangle(cr, std::min(x0, x1) - dx, ln.top - shift, std::abs(x1 - x0), ln.ascent + ln.descent);
+        }
+        cairo_fill(cr);
+    }
     for (size_t i = first; i < L.lines.size(); ++i) {
         const auto& ln = L.lines[i];
         double top = ln.top - shift;
         if (top >= boxHeight_) break;
         if (ln.width <= 0) continue;
-        cairo_move_to(cr, ln.x, top + ln.ascent);
+        cairo_move_to(cr, ln.x - dx, top + ln.ascent);
         pango_cairo_show_layout_line(cr, ln.line);
+    }
+    if (typing && caretShown()) {
+        int c = editor_.caret();
+        size_t li = 0;
+        while (li + 1 < L.lines.size() && L.lines[li + 1].begin <= c) ++li;
+        const auto& ln = L.lines[li];
+        double x = std::round(boundaryX(c) - dx) + 0.5;
+        rgb(getTextFormat(std::max(0, c - 1), -1).color.value_or(textColor()));
+        cairo_set_line_width(cr, 1);
+        cairo_move_to(cr, x, ln.top - shift);
+        cairo_line_to(cr, x, ln.top - shift + ln.ascent + ln.descent);
+        cairo_stroke(cr);
     }
     cairo_restore(cr);
     if (border_) {
@@ -421,6 +478,156 @@ void TextField::drawContent(cairo_t* cr) const {
         cairo_stroke(cr);
         cairo_restore(cr);
     }
+}
+
+// Editing.
+
+void TextField::setType(TextFieldType t) {
+    type_ = t;
+    if (t != TextFieldType::Input || listening_) return;
+    listening_ = true;
+    addEventListener(MouseEvent::MOUSE_DOWN, Handler::of(this, &TextField::onMouseDown), false, LAST);
+    addEventListener(KeyboardEvent::KEY_DOWN, Handler::of(this, &TextField::onKeyDown), false, LAST);
+    addEventListener(KeyboardEvent::KEY_UP, Handler::of(this, &TextField::onKeyUp), false, LAST);
+    addEventListener(TextEvent::TEXT_INPUT, Handler::of(this, &TextField::onTextInput), false, LAST);
+    addEventListener(FocusEvent::FOCUS_IN, Handler::of(this, &TextField::onFocusIn), false, LAST);
+}
+
+void TextField::setRestrict(std::string r) {
+    restrict_ = std::move(r);
+    editor_.setRestrict(restrict_);
+}
+
+void TextField::setDisplayAsPassword(bool v) {
+    if (password_ == v) return;
+    password_ = v;
+    changed();
+}
+
+void TextField::setSelection(int anchor, int active) {
+    editor_.select(anchor, active);
+    blinkFrom_ = clockMs();
+}
+
+bool TextField::hasTextFocus() const {
+    Stage* s = stage();
+    return type_ == TextFieldType::Input && s && s->textFocus() == this;
+}
+
+bool TextField::caretShown() const {
+    double since = clockMs() - blinkFrom_;
+    return since < 0 || std::fmod(since, 2 * BLINK_MS) < BLINK_MS;
+}
+
+// x of the boundary before character `index`, in the field's coordinates without scrolling.
+double TextField::boundaryX(int index) const {
+    const Layout& L = layout();
+    size_t li = 0;
+    while (li + 1 < L.lines.size() && L.lines[li + 1].begin <= index) ++li;
+    const auto& ln = L.lines[li];
+    const auto& bytes = L.byteOf[size_t(ln.paragraph)];
+    int k = std::clamp(index - L.paragraphBegin[size_t(ln.paragraph)], 0, int(bytes.size()) - 1);
+    int x = 0;
+    pango_layout_line_index_to_x(ln.line, int(bytes[size_t(k)]), 0, &x);
+    return ln.x + units(x);
+}
+
+void TextField::scrollToCaret() const {
+    if (wordWrap_) {
+        scrollH_ = 0;
+        return;
+    }
+    double x = boundaryX(editor_.caret());
+    double right = boxWidth_ - GUTTER;
+    if (x - scrollH_ > right) scrollH_ = x - right;
+    if (x - scrollH_ < GUTTER) scrollH_ = x - GUTTER;
+    scrollH_ = std::max(0.0, std::min(scrollH_, std::max(0.0, layout().textWidth + 2 * GUTTER - boxWidth_ + 1)));
+}
+
+int TextField::caretIndexAtPoint(double x, double y) const {
+    const Layout& L = layout();
+    size_t first = size_t(scrollV() - 1);
+    double shift = L.lines[first].top - GUTTER;
+    size_t li = first;
+    while (li + 1 < L.lines.size() && L.lines[li + 1].top - shift <= y) ++li;
+    const auto& ln = L.lines[li];
+    const auto& bytes = L.byteOf[size_t(ln.paragraph)];
+    int index = 0, trailing = 0;
+    double dx = type_ == TextFieldType::Input ? scrollH_ : 0;
+    pango_layout_line_x_to_index(ln.line, int((x + dx - ln.x) * PANGO_SCALE), &index, &trailing);
+    int k = int(std::lower_bound(bytes.begin(), bytes.end(), guint(index)) - bytes.begin());
+    int c = L.paragraphBegin[size_t(ln.paragraph)] + k + trailing;
+    int end = ln.begin + ln.length;
+    while (end > ln.begin && isBreak(chars_[size_t(end - 1)])) --end;
+    return std::clamp(c, ln.begin, end);
+}
+
+void TextField::commitEdit() {
+    std::u32string chars = editor_.text();
+    int anchor = editor_.anchor(), caret = editor_.caret();
+    std::vector<TextFormat> formats(chars.size(), defaultFormat_);
+    setChars(std::move(chars), std::move(formats));
+    editor_.select(anchor, caret);
+    Event change(Event::CHANGE, true);
+    dispatchEvent(change);
+}
+
+void TextField::onMouseDown(MouseEvent& e) {
+    Stage* s = stage();
+    if (type_ != TextFieldType::Input || !s) return;
+    bool had = hasTextFocus();
+    int at = caretIndexAtPoint(e.localX, e.localY);
+    editor_.moveTo(at, had && e.shiftKey);
+    s->setTextFocus(this);
+    blinkFrom_ = clockMs();
+}
+
+void TextField::onFocusIn(FocusEvent& e) {
+    if (e.target() == this) blinkFrom_ = clockMs();
+}
+
+void TextField::onKeyDown(KeyboardEvent& e) {
+    if (!hasTextFocus()) return;
+    bool shift = e.shiftKey, changedText = false, used = true;
+    switch (e.keyCode) {
+        case 37: editor_.left(shift); break;                       // Left
+        case 39: editor_.right(shift); break;                      // Right
+        case 36: editor_.moveTo(0, shift); break;                  // Home
+        case 35: editor_.moveTo(editor_.length(), shift); break;   // End
+        case KeyCodes::BACKSPACE: changedText = editor_.backspace(); break;
+        case 46: changedText = editor_.deleteForward(); break;     // Delete
+        case KeyCodes::ENTER:
+            if (multiline_) changedText = editor_.type(U"\n");
+            break;
+        case KeyCodes::ESCAPE: break;
+        case 65:  // A
+            if (e.ctrlKey && !e.altKey) editor_.selectAll();
+            else used = !e.ctrlKey && !e.altKey;
+            break;
+        default:
+            // Keys that type a character are the field's too; their text arrives as text input.
+            used = e.charCode != 0 && !e.ctrlKey && !e.altKey;
+            break;
+    }
+    if (!used) return;
+    blinkFrom_ = clockMs();
+    e.stopPropagation();
+    if (changedText) commitEdit();
+}
+
+void TextField::onKeyUp(KeyboardEvent& e) {
+    if (!hasTextFocus()) return;
+    bool editing = e.keyCode == 8 || e.keyCode == 13 || e.keyCode == 27 || (e.keyCode >= 35 && e.keyCode <= 40) ||
+                   e.keyCode == 46;
+    if (editing || (e.charCode != 0 && !e.ctrlKey && !e.altKey) || (e.keyCode == 65 && e.ctrlKey)) e.stopPropagation();
+}
+
+void TextField::onTextInput(TextEvent& e) {
+    if (!hasTextFocus()) return;
+    e.stopPropagation();
+    if (e.isDefaultPrevented()) return;
+    blinkFrom_ = clockMs();
+    if (editor_.type(utf8::decode(e.text))) commitEdit();
 }
 
 }  // namespace platform

@@ -7,8 +7,15 @@
 // Implemented: [x] plain and HTML text, [x] default format and formats over
 // ranges, [x] line breaks, word wrap, auto-size, [x] line metrics, [x] background,
 // border, [x] scrolling by lines, [x] bundled fonts (FontRegistry).
-// Missing:     [ ] editing (an input field only stores its settings: type, maxChars,
-// restrict), [ ] selection, [ ] images in text, [ ] style sheets, [ ] kerning control.
+// [x] editing of input fields: caret (blinking), selection, shift+arrows, Home/End,
+// Backspace/Delete, ctrl+A, a press places the caret, maxChars, restrict, password
+// display, CHANGE on every edit, horizontal scrolling to the caret.
+// Missing:     [ ] clipboard, [ ] undo, [ ] vertical caret moves in multi-line fields,
+// [ ] selection of dynamic fields, [ ] images in text, [ ] style sheets, [ ] kerning control.
+//
+// An input field types only while it holds the stage's text focus (a press on it
+// takes it); typed text and editing keys then stop at the field. Typed text takes
+// the default format.
 
 #include <cstdint>
 #include <memory>
@@ -16,9 +23,15 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/text/TextEditor.h"
 #include "platform/text/TextFormat.h"
 
 namespace platform {
+
+class FocusEvent;
+class KeyboardEvent;
+class MouseEvent;
+class TextEvent;
 
 enum class TextFieldAutoSize { None, Left, Center, Right };
 enum class TextFieldType { Dynamic, Input };
@@ -104,13 +117,31 @@ public:
     bool selectable() const { return selectable_; }
     void setSelectable(bool v) { selectable_ = v; }
     TextFieldType type() const { return type_; }
-    void setType(TextFieldType t) { type_ = t; }
-    /// Longest text the user may type; 0 for no limit.
-    int maxChars() const { return maxChars_; }
-    void setMaxChars(int n) { maxChars_ = n < 0 ? 0 : n; }
-    /// Characters the user may type, in range notation ("A-Za-z"); empty for any.
+    /// An input field hears presses, keys and typed text from then on.
+    void setType(TextFieldType t);
+    /// Longest text the user may type, in characters; 0 for no limit.
+    int maxChars() const { return editor_.maxChars(); }
+    void setMaxChars(int n) { editor_.setMaxChars(n); }
+    /// Characters the user may type, in the notation of TextRestrict ("A-Za-z"); empty for any.
     const std::string& restrict() const { return restrict_; }
-    void setRestrict(std::string r) { restrict_ = std::move(r); }
+    void setRestrict(std::string r);
+    /// Draws every character as a bullet; the text itself stays as it is.
+    bool displayAsPassword() const { return password_; }
+    void setDisplayAsPassword(bool v);
+
+    /// Caret and selection (character indices); the caret is the selection's active end.
+    int caretIndex() const { return editor_.caret(); }
+    int selectionAnchorIndex() const { return editor_.anchor(); }
+    int selectionBeginIndex() const { return editor_.selectionBegin(); }
+    int selectionEndIndex() const { return editor_.selectionEnd(); }
+    /// Selects from `anchor` to `active` (the caret), both clamped to the text.
+    void setSelection(int anchor, int active);
+    /// The caret position nearest to a point in the field's own coordinates.
+    int caretIndexAtPoint(double x, double y) const;
+    /// Whether the user types into this field now: an input field holding the stage's text focus.
+    bool hasTextFocus() const;
+    /// Whether the user may type into it at all.
+    bool editable() const { return type_ == TextFieldType::Input; }
     /// Whether the content asks for its own bundled fonts; the fonts are looked up the same way.
     bool embedFonts() const { return embedFonts_; }
     void setEmbedFonts(bool v) { embedFonts_ = v; }
@@ -133,6 +164,15 @@ private:
     void applyAutoSize();
     void placeLines();
     void setChars(std::u32string chars, std::vector<TextFormat> formats);
+    void commitEdit();
+    bool caretShown() const;
+    double boundaryX(int index) const;
+    void scrollToCaret() const;
+    void onMouseDown(MouseEvent& e);
+    void onKeyDown(KeyboardEvent& e);
+    void onKeyUp(KeyboardEvent& e);
+    void onTextInput(TextEvent& e);
+    void onFocusIn(FocusEvent& e);
 
     std::u32string chars_;
     std::vector<TextFormat> formats_;  // fully set, one per character
@@ -145,8 +185,12 @@ private:
     bool background_ = false, border_ = false, selectable_ = true, embedFonts_ = false;
     std::uint32_t backgroundColor_ = 0xFFFFFF, borderColor_ = 0x000000;
     TextFieldType type_ = TextFieldType::Dynamic;
-    int maxChars_ = 0;
     std::string restrict_;
+    TextEditor editor_;
+    bool password_ = false;
+    bool listening_ = false;
+    double blinkFrom_ = 0;
+    mutable double scrollH_ = 0;  // pixels the text is shifted left to keep the caret in view
     std::unique_ptr<Layout> layout_;
     std::uint64_t layoutCount_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/text/TextField.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/events/InputTextFieldEvent.h"
@@ -25,6 +26,13 @@ void GlobalEventMgr::Init(const Value& params) {
     }
     stage_ = params.get("stage").objectAs<platform::Stage>();
     if (!stage_) return;
+    if (!isEditable_) {
+        // The text layer's input fields (the native text input among them) are the editable ones.
+        isEditable_ = [](const platform::DisplayObject& node) {
+            auto* field = dynamic_cast<const platform::TextField*>(&node);
+            return field && field->editable();
+        };
+    }
     // The stage keeps no focus rectangle of its own, so there is nothing to switch off here.
     stage_->addEventListener(platform::KeyboardEvent::KEY_UP, Handler::of(this, &GlobalEventMgr::onKeyUp));
     stage_->addEventListener(platform::KeyboardEvent::KEY_DOWN, Handler::of(this, &GlobalEventMgr::onKeyDown));
@@ -148,8 +156,11 @@ void GlobalEventMgr::onKeyDown(platform::KeyboardEvent& event) {
 
 void GlobalEventMgr::onMouseFocusMove(platform::MouseEvent& event) {
     // The capture listener hears presses on children; this one also hears presses on the stage itself.
-    if (event.eventPhase() == platform::EventPhase::Capturing || event.target() == stage_.get())
-        dropActiveInputField();
+    if (event.eventPhase() != platform::EventPhase::Capturing && event.target() != stage_.get()) return;
+    // A press on the active field itself moves no focus.
+    auto field = activeInputField_.lock();
+    if (field && event.target() == field.get()) return;
+    dropActiveInputField();
 }
 
 void GlobalEventMgr::onFocusIn(platform::FocusEvent& event) {
