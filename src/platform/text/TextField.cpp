@@ -606,7 +606,7 @@ void TextField::onKeyDown(KeyboardEvent& e) {
             break;
         default:
             // Keys that type a character are the field's too; their text arrives as text input.
-            used = e.charCode != 0 && !e.ctrlKey && !e.altKey;
+            used = e.charCode >= 0x20 && !e.ctrlKey && !e.altKey;
             break;
     }
     if (!used) return;
@@ -619,7 +619,7 @@ void TextField::onKeyUp(KeyboardEvent& e) {
     if (!hasTextFocus()) return;
     bool editing = e.keyCode == 8 || e.keyCode == 13 || e.keyCode == 27 || (e.keyCode >= 35 && e.keyCode <= 40) ||
                    e.keyCode == 46;
-    if (editing || (e.charCode != 0 && !e.ctrlKey && !e.altKey) || (e.keyCode == 65 && e.ctrlKey)) e.stopPropagation();
+    if (editing || (e.charCode >= 0x20 && !e.ctrlKey && !e.altKey) || (e.keyCode == 65 && e.ctrlKey)) e.stopPropagation();
 }
 
 void TextField::onTextInput(TextEvent& e) {
