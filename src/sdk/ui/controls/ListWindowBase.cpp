@@ -90,10 +90,6 @@ void ListWindowBase::RemoveItems(const Value& startFrom, int count, bool removeC
     checkScrollingSuitable(WindowDirected::VERTICAL);
 }
 
-void ListWindowBase::RemoveItems(const std::shared_ptr<WindowBase>& startFrom, int count, bool removeContent) {
-    RemoveItems(Value(startFrom), count, removeContent);
-}
-
 void ListWindowBase::removeRange(int start, int count, bool removeContent) {
     if (start < 0 || start >= length() || count <= 0) return;
     int last = std::min(length() - 1, start + count - 1);

@@ -30,7 +30,6 @@ public:
                                                 int index = -1);
     /// Removes `count` rows (−1: all) from `startFrom` (a row index or a row window) and restacks the rest.
     virtual void RemoveItems(const platform::Value& startFrom = 0, int count = -1, bool removeContent = true);
-    void RemoveItems(const std::shared_ptr<WindowBase>& startFrom, int count = -1, bool removeContent = true);
     virtual std::shared_ptr<WindowBase> GetItem(int index) const;
     virtual int GetItemIndex(const WindowBase* item) const;
     /// Out of range becomes −1; turns that row on and the others off; sends nothing.

@@ -2,6 +2,7 @@
 // Small clips for the control tests, built in code: filled boxes, a slider or
 // scroll bar with its named parts, a scrollable window, list rows.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ inline std::shared_ptr<platform::Sprite> rowClip(double h, double w = 100) {
     auto row = box(w, h);
     auto text = std::make_shared<platform::TextField>();
     text->setName("text");
+    text->setWidth(w);
+    text->setHeight(std::min(h, 10.0));
     row->addChild(text);
     return row;
 }
