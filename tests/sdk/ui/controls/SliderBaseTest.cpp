@@ -88,14 +88,20 @@ TEST_F(SliderBaseTest, valueFollowsTheDirectionAndClamps) {
 }
 
 TEST_F(SliderBaseTest, destroyingTheSliderMidDragEndsTheDrag) {
+    // A stage of its own, so that no other part of the framework listens to it.
+    auto stage = std::make_shared<platform::Stage>(1024, 768);
+    stage->addChild(layer);
+    platform::InputRouter own{*stage};
     auto slider = makeSlider(200, true);
-    router.pointerDown(105, 105);
-    ASSERT_TRUE(fw.stage->hasEventListener(platform::MouseEvent::MOUSE_MOVE));
+    own.pointerDown(105, 105);
+    ASSERT_TRUE(slider->dragging());
+    ASSERT_TRUE(stage->hasEventListener(platform::MouseEvent::MOUSE_MOVE));
     slider->Destroy();
-    EXPECT_FALSE(fw.stage->hasEventListener(platform::MouseEvent::MOUSE_MOVE));
-    EXPECT_FALSE(fw.stage->hasEventListener(platform::MouseEvent::MOUSE_UP));
-    router.pointerMove(200, 105);
-    router.pointerUp(200, 105);
+    EXPECT_FALSE(slider->dragging());
+    EXPECT_FALSE(stage->hasEventListener(platform::MouseEvent::MOUSE_MOVE));
+    EXPECT_FALSE(stage->hasEventListener(platform::MouseEvent::MOUSE_UP));
+    own.pointerMove(200, 105);
+    own.pointerUp(200, 105);
     EXPECT_TRUE(heard.events.empty());
 }
 
