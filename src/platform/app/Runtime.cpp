@@ -30,6 +30,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<VideoBackend> backend)
     g_current = this;
     stage_->setFrameRate(options_.frameRate);
     stage_->setFullScreenRequestHandler([this](bool on) { backend_->setFullScreen(on); });
+    stage_->setTextInputHandler([this](bool on) { backend_->setTextInput(on); });
     backend_->open(options_.width, options_.height, options_.title);
     nextFrameAt_ = 1000.0 / stage_->frameRate();
 }

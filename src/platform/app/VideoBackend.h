@@ -30,6 +30,8 @@ public:
     /// Delivers pending input; never blocks.
     virtual void pollEvents(InputSink& sink) = 0;
     virtual void setFullScreen(bool on) = 0;
+    /// Text input (and an on-screen keyboard where there is one) on while a field has the keyboard.
+    virtual void setTextInput(bool on) {}
     virtual bool headless() const = 0;
     /// Native cursors; the default keeps their state only.
     virtual CursorBackend& cursors() { return cursors_; }

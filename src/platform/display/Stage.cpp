@@ -62,6 +62,10 @@ void Stage::setTextFocus(InteractiveObject* field) {
         in.relatedObject = old.get();
         field->dispatchEvent(in);
     }
+    bool typing = textFocus() != nullptr;
+    if (typing == textInputOn_) return;
+    textInputOn_ = typing;
+    if (textInputHandler_) textInputHandler_(typing);
 }
 
 void Stage::setFullScreen(bool on) {

@@ -32,6 +32,9 @@ public:
     /// and FOCUS_IN to the fields concerned.
     InteractiveObject* textFocus() const;
     void setTextFocus(InteractiveObject* field);
+    /// Told true when a field takes the keyboard and false when none has it any more
+    /// (the window starts and stops text input, an on-screen keyboard shows and hides).
+    void setTextInputHandler(std::function<void(bool)> h) { textInputHandler_ = std::move(h); }
 
     bool fullScreen() const { return fullScreen_; }
     /// Asks the window to switch; the change shows through `applyFullScreen`.
@@ -59,6 +62,8 @@ private:
     bool active_ = true;
     std::string quality_ = "high";
     std::function<void(bool)> fullScreenRequest_;
+    std::function<void(bool)> textInputHandler_;
+    bool textInputOn_ = false;
 };
 
 }  // namespace platform

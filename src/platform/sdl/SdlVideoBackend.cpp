@@ -51,7 +51,8 @@ bool SdlVideoBackend::open(int width, int height, const std::string& title) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     frameWidth_ = width;
     frameHeight_ = height;
-    SDL_StartTextInput();
+    // Text input runs only while a field has the keyboard (Stage::setTextFocus).
+    SDL_StopTextInput();
     return true;
 }
 
@@ -89,6 +90,12 @@ void SdlVideoBackend::redraw() {
         SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     }
     SDL_RenderPresent(renderer_);
+}
+
+void SdlVideoBackend::setTextInput(bool on) {
+    if (!window_) return;
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
 }
 
 void SdlVideoBackend::setFullScreen(bool on) {

@@ -6,7 +6,7 @@
 // Implemented: [x] resizable window, streaming texture, letterboxed presentation, redraw on expose
 //              [x] pointer move/down/up (left and right), leave, wheel, ctrl+wheel → zoom gesture
 //              [x] keys through the key table with Shift/Ctrl/Alt, key repeat, device back → Escape
-//              [x] text input; focus gained/lost → Stage::setActive; close → quit
+//              [x] text input while a field has the keyboard; focus gained/lost → Stage::setActive; close → quit
 //              [x] full screen (desktop mode) on request or F11, reported by Stage::applyFullScreen
 // Missing:     [ ] multi-touch gestures (touches arrive as the mouse), [x] native colour cursors (SdlCursorBackend),
 //              [ ] high-DPI pointer scaling beyond the window's own coordinates.
@@ -37,6 +37,7 @@ public:
     void pollEvents(InputSink& sink) override;
     /// Asks for desktop full screen; the stage hears of it once the window has changed.
     void setFullScreen(bool on) override;
+    void setTextInput(bool on) override;
     bool headless() const override { return false; }
     CursorBackend& cursors() override { return cursors_; }
 

@@ -590,17 +590,17 @@ void TextField::onKeyDown(KeyboardEvent& e) {
     if (!hasTextFocus()) return;
     bool shift = e.shiftKey, changedText = false, used = true;
     switch (e.keyCode) {
-        case 37: editor_.left(shift); break;                       // Left
-        case 39: editor_.right(shift); break;                      // Right
-        case 36: editor_.moveTo(0, shift); break;                  // Home
-        case 35: editor_.moveTo(editor_.length(), shift); break;   // End
+        case KeyCodes::LEFT: editor_.left(shift); break;
+        case KeyCodes::RIGHT: editor_.right(shift); break;
+        case KeyCodes::HOME: editor_.moveTo(0, shift); break;
+        case KeyCodes::END: editor_.moveTo(editor_.length(), shift); break;
         case KeyCodes::BACKSPACE: changedText = editor_.backspace(); break;
-        case 46: changedText = editor_.deleteForward(); break;     // Delete
+        case KeyCodes::DELETE: changedText = editor_.deleteForward(); break;
         case KeyCodes::ENTER:
             if (multiline_) changedText = editor_.type(U"\n");
             break;
         case KeyCodes::ESCAPE: break;
-        case 65:  // A
+        case KeyCodes::A:
             if (e.ctrlKey && !e.altKey) editor_.selectAll();
             else used = !e.ctrlKey && !e.altKey;
             break;
@@ -617,9 +617,10 @@ void TextField::onKeyDown(KeyboardEvent& e) {
 
 void TextField::onKeyUp(KeyboardEvent& e) {
     if (!hasTextFocus()) return;
-    bool editing = e.keyCode == 8 || e.keyCode == 13 || e.keyCode == 27 || (e.keyCode >= 35 && e.keyCode <= 40) ||
-                   e.keyCode == 46;
-    if (editing || (e.charCode >= 0x20 && !e.ctrlKey && !e.altKey) || (e.keyCode == 65 && e.ctrlKey)) e.stopPropagation();
+    unsigned k = e.keyCode;
+    bool editing = k == KeyCodes::BACKSPACE || k == KeyCodes::ENTER || k == KeyCodes::ESCAPE ||
+                   k == KeyCodes::END || k == KeyCodes::HOME || k == KeyCodes::LEFT || k == KeyCodes::RIGHT || k == KeyCodes::DELETE || (k == KeyCodes::A && e.ctrlKey);
+    if (editing || (e.charCode >= 0x20 && !e.ctrlKey && !e.altKey)) e.stopPropagation();
 }
 
 void TextField::onTextInput(TextEvent& e) {

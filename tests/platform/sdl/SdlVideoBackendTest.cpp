@@ -6,6 +6,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
 
 using namespace platform;
 
@@ -188,4 +189,16 @@ TEST_F(SdlVideoBackendTest, nativeCursorsAreSdlCursorsAnimatedByTheRuntime) {
     cursors.unregisterCursor("cursor0");
     EXPECT_EQ(cursors.currentCursor(), "");
     if (sdlCursors) EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+}
+
+TEST_F(SdlVideoBackendTest, textInputRunsWhileAFieldHasTheKeyboard) {
+    Stage& stage = runtime->stage();
+    auto field = DisplayObject::create<TextField>();
+    field->setType(TextFieldType::Input);
+    stage.addChild(field);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    stage.setTextFocus(field.get());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    stage.setTextFocus(nullptr);
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }

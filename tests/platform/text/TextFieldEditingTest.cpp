@@ -48,8 +48,6 @@ struct Fixture {
     int changes = 0, stageKeys = 0;
 };
 
-constexpr unsigned LEFT = 37, HOME = 36, END = 35, DEL = 46;
-
 }  // namespace
 
 TEST(TextFieldEditing, APressGivesTheKeyboardAndTypingEditsWithChangeEvents) {
@@ -68,10 +66,10 @@ TEST(TextFieldEditing, APressGivesTheKeyboardAndTypingEditsWithChangeEvents) {
     f.key(KeyCodes::BACKSPACE);
     EXPECT_EQ(f.field->text(), "Grüß");
     EXPECT_EQ(f.changes, 2);
-    f.key(HOME);
+    f.key(KeyCodes::HOME);
     f.key(KeyCodes::BACKSPACE);  // nothing before the caret: no change
     EXPECT_EQ(f.changes, 2);
-    f.key(DEL);
+    f.key(KeyCodes::DELETE);
     EXPECT_EQ(f.field->text(), "rüß");
     // Editing and typing keys stay with the field; other keys still reach the stage.
     EXPECT_EQ(f.stageKeys, 0);
@@ -93,17 +91,17 @@ TEST(TextFieldEditing, ShiftArrowsAndCtrlASelectWhatTypingReplaces) {
     f.field->setMaxChars(6);
     f.press(50, 20);
     f.input.textInput("abcdef");
-    f.key(LEFT, true);
-    f.key(LEFT, true);
+    f.key(KeyCodes::LEFT, true);
+    f.key(KeyCodes::LEFT, true);
     EXPECT_EQ(f.field->selectionBeginIndex(), 4);
     EXPECT_EQ(f.field->selectionEndIndex(), 6);
     f.input.textInput("XYZ");  // two characters selected: room for two
     EXPECT_EQ(f.field->text(), "abcdXY");
-    f.key('A', false, true);
+    f.key(KeyCodes::A, false, true);
     f.input.textInput("q");
     EXPECT_EQ(f.field->text(), "q");
-    f.key(HOME);
-    f.key(END, true);
+    f.key(KeyCodes::HOME);
+    f.key(KeyCodes::END, true);
     f.key(KeyCodes::BACKSPACE);
     EXPECT_EQ(f.field->text(), "");
 }
