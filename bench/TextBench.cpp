@@ -1,10 +1,13 @@
 // Text field costs: laying out a wrapped paragraph after a text change (what a
 // caption or dialog update pays once), and drawing an unchanged field (what
-// every frame pays).
+// every frame pays), and a keystroke into a focused input field with its redraw.
 
 #include <benchmark/benchmark.h>
 
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputRouter.h"
+#include "platform/input/KeyCodes.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/TextField.h"
 
@@ -48,5 +51,28 @@ void BM_TextDrawUnchanged(benchmark::State& state) {
     for (auto _ : state) Renderer::draw(*root, target);
 }
 BENCHMARK(BM_TextDrawUnchanged);
+
+void BM_InputFieldKeystroke(benchmark::State& state) {
+    auto stage = std::make_shared<Stage>(320, 60);
+    InputRouter input(*stage);
+    auto f = DisplayObject::create<TextField>();
+    f->setType(TextFieldType::Input);
+    f->setWidth(300);
+    f->setHeight(40);
+    TextFormat t;
+    t.size = 28;
+    f->setDefaultTextFormat(t);
+    f->setText("Zoë Müller");
+    stage->addChild(f);
+    stage->setTextFocus(f.get());
+    BitmapData target(320, 60, true, 0);
+    for (auto _ : state) {
+        input.textInput("ß");
+        Renderer::draw(*stage, target);
+        input.keyDown(KeyCodes::BACKSPACE);
+        Renderer::draw(*stage, target);
+    }
+}
+BENCHMARK(BM_InputFieldKeystroke);
 
 }  // namespace

@@ -541,7 +541,13 @@ void TextField::scrollToCaret() const {
     double right = boxWidth_ - GUTTER;
     if (x - scrollH_ > right) scrollH_ = x - right;
     if (x - scrollH_ < GUTTER) scrollH_ = x - GUTTER;
-    scrollH_ = std::max(0.0, std::min(scrollH_, std::max(0.0, layout().textWidth + 2 * GUTTER - boxWidth_ + 1)));
+    // A centred or right-aligned line that overflows starts left of the box: it scrolls that far too.
+    double left = 0, far = 0;
+    for (const auto& ln : layout().lines) {
+        left = std::min(left, ln.x - GUTTER);
+        far = std::max(far, ln.x + ln.width + GUTTER + 1 - boxWidth_);
+    }
+    scrollH_ = std::clamp(scrollH_, left, far);
 }
 
 int TextField::caretIndexAtPoint(double x, double y) const {
@@ -580,6 +586,7 @@ void TextField::onMouseDown(MouseEvent& e) {
     editor_.moveTo(at, had && e.shiftKey);
     s->setTextFocus(this);
     blinkFrom_ = clockMs();
+    scrollToCaret();
 }
 
 void TextField::onFocusIn(FocusEvent& e) {
@@ -613,6 +620,7 @@ void TextField::onKeyDown(KeyboardEvent& e) {
     blinkFrom_ = clockMs();
     e.stopPropagation();
     if (changedText) commitEdit();
+    scrollToCaret();
 }
 
 void TextField::onKeyUp(KeyboardEvent& e) {
@@ -629,6 +637,7 @@ void TextField::onTextInput(TextEvent& e) {
     if (e.isDefaultPrevented()) return;
     blinkFrom_ = clockMs();
     if (editor_.type(utf8::decode(e.text))) commitEdit();
+    scrollToCaret();
 }
 
 }  // namespace platform

@@ -157,3 +157,22 @@ TEST(TextFieldEditing, TheCaretBlinksOnTheClockWhileTheFieldHasTheKeyboard) {
     f.key(KeyCodes::BACKSPACE);  // any key shows the caret at once
     EXPECT_EQ(f.pixels(), on);
 }
+
+TEST(TextFieldEditing, ALongLineScrollsToKeepTheCaretInTheBox) {
+    for (TextFormatAlign align : {TextFormatAlign::Left, TextFormatAlign::Center}) {
+        SCOPED_TRACE(int(align));
+        Fixture f;
+        TextFormat t;
+        t.align = align;
+        f.field->setDefaultTextFormat(t);
+        f.field->setWidth(60);
+        f.press(30, 20);
+        f.input.textInput("abcdefghijklmnopqrstuvwxyz");
+        // The caret at the end sits at the box's right edge.
+        EXPECT_EQ(f.field->caretIndexAtPoint(57, 10), 26);
+        EXPECT_GT(f.field->caretIndexAtPoint(3, 10), 10);
+        f.key(KeyCodes::HOME);
+        EXPECT_EQ(f.field->caretIndexAtPoint(3, 10), 0);
+        EXPECT_LT(f.field->caretIndexAtPoint(57, 10), 16);
+    }
+}
