@@ -2,18 +2,21 @@
 
 #include <filesystem>
 
-#include "app/SampleButtonDriver.h"
+#include "app/SampleControlsScreen.h"
 #include "platform/app/Runtime.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/PackageError.h"
 #include "platform/core/LogSink.h"
 #include "platform/display/MovieClip.h"
 #include "platform/sound/SoundData.h"
+#include "platform/time/TimeSource.h"
 #include "sdk/managers/SoundMgr.h"
 #include "platform/events/InputEvents.h"
 #include "sdk/managers/BaseCursorMgr.h"
 #include "sdk/managers/MgrContainer.h"
 #include "sdk/ui/controls/NativeText.h"
+#include "sdk/events/WindowEvent.h"
+#include "sdk/ui/controls/ButtonEvent.h"
 
 namespace app {
 
@@ -72,7 +75,13 @@ void SampleApp::buildScene() {
 
     auto button = make<MovieClip>(pkg, "SampleButton", "button", 412, 560);
     root_->addChild(button);
-    SampleButtonDriver::attach(button);
+    startButton_ = sdk::ui::WindowBase::CreateWindow<sdk::ui::controls::ButtonBase>(
+        Value(button), record({{"createdImmediately", true}}));
+    using sdk::ui::controls::ButtonEvent;
+    for (const char* type : {ButtonEvent::ROLL_OVER, ButtonEvent::ROLL_OUT, ButtonEvent::DOWN, ButtonEvent::CLICK})
+        startButton_->addEventListener(type, Handler::keyed(*this, std::hash<std::string>{}(type), [](Event& e) {
+            LogSink::write("SampleButton > " + e.type());
+        }));
 
     // A player-name field as the front end builds one: letters only, twelve at most.
     auto name = DisplayObject::create<sdk::ui::controls::NativeText>();
@@ -91,6 +100,24 @@ void SampleApp::buildScene() {
     }));
     root_->addChild(name);
     setUpCursors(pkg, button);
+
+    auto opener = make<MovieClip>(pkg, "SampleButton", "btnControls", 412, 650);
+    root_->addChild(opener);
+    controlsButton_ = sdk::ui::WindowBase::CreateWindow<sdk::ui::controls::ButtonInscribed>(
+        Value(opener), record({{"createdImmediately", true}}));
+    controlsButton_->setText("Controls");
+    controlsButton_->addEventListener(ButtonEvent::CLICK, Handler::keyed(*this, 4, [this](Event&) { openControls(); }));
+}
+
+void SampleApp::openControls() {
+    if (controls_ || !package_) return;
+    auto clip = make<DisplayObjectContainer>(*package_, SampleControlsScreen::SYMBOL, "controls", 0, 0);
+    root_->addChild(clip);
+    controls_ = sdk::ui::WindowBase::CreateWindow<SampleControlsScreen>(Value(clip), record({{"createdImmediately", true}}));
+    controls_->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 5, [this](Event&) {
+        // The window is still tearing itself down: let it go once that is over.
+        callLater(1, [closing = std::move(controls_)] {});
+    }));
 }
 
 void SampleApp::setUpCursors(AssetPackage& pkg, const std::shared_ptr<MovieClip>& button) {

@@ -2,8 +2,9 @@
 // What the binary shows today: the sample package's scene on a layout root of
 // 1024 × 768 that is stretched to the stage, with its 1280 × 800 background
 // centred on it, a clip that keeps playing, a button that follows the pointer
-// and clicks when pressed, and an arrow cursor that follows the pointer (an
-// animated native hand over the button).
+// and clicks when pressed, an arrow cursor that follows the pointer (an
+// animated native hand over the button), and the button "btnControls" that
+// opens the controls screen ("controls") above it.
 
 #include <memory>
 #include <string>
@@ -18,7 +19,14 @@ class MovieClip;
 class Runtime;
 }
 
+namespace sdk::ui::controls {
+class ButtonBase;
+class ButtonInscribed;
+}
+
 namespace app {
+
+class SampleControlsScreen;
 
 class SampleApp : public platform::Trackable {
 public:
@@ -36,6 +44,7 @@ private:
     void fitToStage();
     void buildScene();
     void setUpSound();
+    void openControls();
     /// The custom arrow cursor, and the animated native hand over the button.
     void setUpCursors(platform::AssetPackage& pkg, const std::shared_ptr<platform::MovieClip>& button);
 
@@ -43,6 +52,9 @@ private:
     std::string dataDir_;
     std::shared_ptr<platform::Sprite> root_;
     std::shared_ptr<platform::AssetPackage> package_;
+    std::shared_ptr<sdk::ui::controls::ButtonBase> startButton_;
+    std::shared_ptr<sdk::ui::controls::ButtonInscribed> controlsButton_;
+    std::shared_ptr<SampleControlsScreen> controls_;
 };
 
 }  // namespace app

@@ -53,7 +53,7 @@ TEST(SampleAppTest, buttonFollowsThePointerOnTheSamplePackage) {
     in.pointerMove(5, 5);
     labels.push_back(button->currentLabel());
     EXPECT_EQ(labels, (std::vector<std::string>{"up", "over", "down", "over", "up"}));
-    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "SampleButton > click"), log.lines.end());
+    EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "SampleButton > button_clicked"), log.lines.end());
 }
 
 TEST(SampleAppTest, missingContentIsLoggedAndLeavesAnEmptyScene) {

@@ -1,0 +1,112 @@
+#include "app/SampleControlsScreen.h"
+
+#include "platform/core/LogSink.h"
+#include "platform/text/TextField.h"
+#include "platform/time/TimeSource.h"
+#include "sdk/ui/WindowUtils.h"
+#include "sdk/ui/controls/ButtonEvent.h"
+#include "sdk/ui/controls/RadioGroupEvent.h"
+
+namespace app {
+
+using namespace sdk::ui::controls;
+using platform::Event;
+using platform::Handler;
+using platform::Value;
+
+namespace {
+const char* const kRadioTexts[] = {"Casual", "Advanced", "Hardcore"};
+}
+
+SampleControlsScreen::SampleControlsScreen(Content content, const Value& params) : WindowBase(std::move(content), params) {
+    btnPlain_ = button<ButtonInscribed>("btnPlain");
+    btnPlain_->setText("Press me");
+    btnRepeat_ = button<ButtonReiterative>("btnRepeat");
+    btnRepeat_->setText("Hold me");
+    btnDisabled_ = button<ButtonInscribed>("btnDisabled");
+    btnDisabled_->setText("Disabled");
+    btnDisabled_->setEnabled(false);
+    checkBox_ = button<CheckboxBase>("checkBox");
+    checkBox_->setText("Music");
+
+    radioGroup_ = std::make_unique<RadioGroupBase>();
+    for (int i = 0; i < 3; ++i) {
+        auto radio = button<RadioButtonBase>("radio" + std::to_string(i));
+        radio->setText(kRadioTexts[i]);
+        radios_.push_back(radio);
+        radioGroup_->AddRadioButton(radio);
+    }
+    radioGroup_->setCurrent(0);
+    radioGroup_->addEventListener(RadioGroupEvent::RADIO_BUTTON_CHECKED, Handler::of(this, &SampleControlsScreen::onRadioPicked));
+
+    btnBack_ = button<ButtonInscribed>("btnBack");
+    btnBack_->setText("Back");
+    btnBack_->addEventListener(ButtonEvent::CLICK, Handler::of(this, &SampleControlsScreen::onBack));
+
+    buildSlotControls();
+    platform::LogSink::write("ControlsScreen > open");
+}
+
+template <class B>
+std::shared_ptr<B> SampleControlsScreen::button(const std::string& name) {
+    auto child = content()->getChildByName(name);
+    if (!child) throw sdk::core::ArgumentError("The controls screen has no \"" + name + "\"");
+    auto made = CreateWindow<B>(Value(child), platform::record({{"createdImmediately", true}}));
+    listenToButton(*made);
+    return made;
+}
+
+void SampleControlsScreen::listenToButton(ButtonBase& button) {
+    for (const char* type : {ButtonEvent::ROLL_OVER, ButtonEvent::ROLL_OUT, ButtonEvent::DOWN, ButtonEvent::CLICK})
+        button.addEventListener(type, Handler::of(this, &SampleControlsScreen::onButtonEvent));
+}
+
+std::shared_ptr<platform::DisplayObjectContainer> SampleControlsScreen::slot(const std::string& name) const {
+    if (!content()) return nullptr;
+    return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(content()->getChildByName(name));
+}
+
+void SampleControlsScreen::logEvent(const std::string& who, const std::string& what) {
+    std::string line = who + " " + what;
+    platform::LogSink::write("ControlsScreen > " + line);
+    if (!content()) return;
+    if (auto status = std::dynamic_pointer_cast<platform::TextField>(content()->getChildByName("status")))
+        sdk::ui::WindowUtils::setText(*status, line);
+}
+
+void SampleControlsScreen::onButtonEvent(Event& event) {
+    auto* button = dynamic_cast<ButtonBase*>(event.currentTarget());
+    if (!button || !button->content()) return;
+    std::string what = event.type();
+    if (auto* box = dynamic_cast<CheckboxBase*>(button); box && event.type() == ButtonEvent::CLICK)
+        what += box->checked() ? " on" : " off";
+    if (button == btnRepeat_.get() && event.type() == ButtonEvent::CLICK)
+        what += " " + std::to_string(++repeatClicks_);  // counted, so a script sees every repeat
+    logEvent(button->content()->name(), what);
+}
+
+void SampleControlsScreen::onRadioPicked(Event& event) {
+    auto* picked = event.as<RadioGroupEvent>();
+    logEvent("radioGroup", std::string(RadioGroupEvent::RADIO_BUTTON_CHECKED) + " " + picked->data().asString());
+}
+
+void SampleControlsScreen::onBack(Event&) {
+    // Closed after the click is over: the button is still inside its own handler here.
+    if (!closeCall_) closeCall_ = platform::callLater(1, [this] { RemoveWindow(); }, lifetime());
+}
+
+void SampleControlsScreen::Destroy() {
+    if (closeCall_) platform::cancelCall(closeCall_);
+    closeCall_ = 0;
+    if (radioGroup_) radioGroup_->Destroy();
+    radioGroup_.reset();
+    for (auto& b : std::initializer_list<std::shared_ptr<ButtonBase>>{btnPlain_, btnRepeat_, btnDisabled_, checkBox_, btnBack_})
+        if (b) b->Destroy(false);
+    for (auto& r : radios_) r->Destroy(false);
+    radios_.clear();
+    btnPlain_.reset(), btnRepeat_.reset(), btnDisabled_.reset(), checkBox_.reset(), btnBack_.reset();
+    platform::LogSink::write("ControlsScreen > closed");
+    WindowBase::Destroy();
+}
+
+}  // namespace app
