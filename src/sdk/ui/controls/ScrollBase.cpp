@@ -1,6 +1,8 @@
 #include "sdk/ui/controls/ScrollBase.h"
 
 #include "sdk/events/SliderEvent.h"
+#include "sdk/ui/controls/ButtonEvent.h"
+#include "sdk/ui/controls/ButtonReiterative.h"
 #include "sdk/ui/controls/ControlParts.h"
 #include "sdk/utils/CommonUtils.h"
 
@@ -12,20 +14,16 @@ using platform::Point;
 using platform::Value;
 using utils::CommonUtils;
 
-namespace {
-constexpr const char* BUTTON_CLICKED = "button_clicked";
-}
-
 ScrollBase::ScrollBase(Content content, const Value& params) : SliderBase(std::move(content), params) {
     Value buttonParams = CommonUtils::getFieldSafe(params, "buttonParams");
-    btnInc = CreateChildWindow<WindowBase>(Value(requireContainer(*this->content(), BUTTON_INC_NAME)),
+    btnInc = CreateChildWindow<ButtonReiterative>(Value(requireContainer(*this->content(), BUTTON_INC_NAME)),
                                            CommonUtils::copyObject(buttonParams, Value::newRecord()));
-    btnDec = CreateChildWindow<WindowBase>(Value(requireContainer(*this->content(), BUTTON_DEC_NAME)),
+    btnDec = CreateChildWindow<ButtonReiterative>(Value(requireContainer(*this->content(), BUTTON_DEC_NAME)),
                                            CommonUtils::copyObject(buttonParams, Value::newRecord()));
     currentDelta = CommonUtils::getFieldSafe(params, "delta", DEFAULT_DELTA).asNumber(DEFAULT_DELTA);
     hideDisabled = CommonUtils::getFieldSafe(params, "hideDisabled", false).asBool();
-    AddWindowEventListener(*btnInc, BUTTON_CLICKED, Handler::of(this, &ScrollBase::onIncBtnClick));
-    AddWindowEventListener(*btnDec, BUTTON_CLICKED, Handler::of(this, &ScrollBase::onDecBtnClick));
+    AddWindowEventListener(*btnInc, ButtonEvent::CLICK, Handler::of(this, &ScrollBase::onIncBtnClick));
+    AddWindowEventListener(*btnDec, ButtonEvent::CLICK, Handler::of(this, &ScrollBase::onDecBtnClick));
 }
 
 void ScrollBase::Destroy() {
@@ -34,7 +32,7 @@ void ScrollBase::Destroy() {
         if (!*arrow) continue;
         auto handler = arrow == &btnInc ? Handler::of(this, &ScrollBase::onIncBtnClick)
                                         : Handler::of(this, &ScrollBase::onDecBtnClick);
-        RemoveWindowEventListener(**arrow, BUTTON_CLICKED, handler);
+        RemoveWindowEventListener(**arrow, ButtonEvent::CLICK, handler);
         (*arrow)->Destroy(false);
         arrow->reset();
     }

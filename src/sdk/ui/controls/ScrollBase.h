@@ -3,6 +3,7 @@
 // bar. An arrow click moves the value by one step and sends "slider_released";
 // the arrow towards an end is disabled there.
 
+#include "sdk/ui/controls/ButtonReiterative.h"
 #include "sdk/ui/controls/SliderBase.h"
 
 namespace sdk::ui::controls {
@@ -24,8 +25,8 @@ public:
     virtual double delta() const { return currentDelta; }
     virtual void setDelta(double value) { currentDelta = value; }
 
-    const std::shared_ptr<WindowBase>& incButton() const { return btnInc; }
-    const std::shared_ptr<WindowBase>& decButton() const { return btnDec; }
+    const std::shared_ptr<ButtonReiterative>& incButton() const { return btnInc; }
+    const std::shared_ptr<ButtonReiterative>& decButton() const { return btnDec; }
 
 protected:
     virtual void onIncBtnClick(platform::Event& event);
@@ -33,7 +34,7 @@ protected:
     /// The slider's placement, then each arrow is enabled while the requested point lies short of its end.
     void setSliderButtonPosition(platform::Point point) override;
 
-    std::shared_ptr<WindowBase> btnInc, btnDec;
+    std::shared_ptr<ButtonReiterative> btnInc, btnDec;
     double currentDelta = DEFAULT_DELTA;
     bool hideDisabled = false;
 };

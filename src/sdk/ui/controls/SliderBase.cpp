@@ -5,6 +5,7 @@
 
 #include "platform/display/Stage.h"
 #include "sdk/events/SliderEvent.h"
+#include "sdk/ui/controls/ButtonBase.h"
 #include "sdk/ui/controls/ControlParts.h"
 #include "sdk/utils/CommonUtils.h"
 
@@ -20,7 +21,8 @@ SliderBase::SliderBase(Content content, const Value& params) : WindowDirected(st
     vertical_ = CommonUtils::getFieldSafe(params, "direction", VERTICAL).asString() != HORIZONTAL;
     auto knob = requireContainer(*this->content(), SLIDER_NAME);
     track = requireChild(*this->content(), TRACK_NAME);
-    sliderBtn = CreateChildWindow<WindowBase>(Value(knob), CommonUtils::getFieldSafe(params, "sliderEvents"));
+    sliderBtn = CreateChildWindow<ButtonBase>(Value(knob), CommonUtils::copyObject(CommonUtils::getFieldSafe(params, "sliderEvents"),
+                                                                       Value::newRecord()));
     knobClip_ = knob.get();
     AddWindowEventListener(*knob, MouseEvent::MOUSE_DOWN, Handler::of(this, &SliderBase::onSliderButtonDownEvent));
     AddWindowEventListener(*track, MouseEvent::MOUSE_DOWN, Handler::of(this, &SliderBase::onTrackDownEvent));

@@ -14,9 +14,11 @@
 
 #include "platform/display/Geometry.h"
 #include "platform/events/InputEvents.h"
+#include "sdk/ui/controls/ButtonBase.h"
 #include "sdk/ui/controls/WindowDirected.h"
 
 namespace sdk::ui::controls {
+
 
 class SliderBase : public WindowDirected {
 public:
@@ -38,7 +40,7 @@ public:
     virtual void setValue(double value);
 
     bool dragging() const { return !dragStage_.expired(); }
-    const std::shared_ptr<WindowBase>& sliderButton() const { return sliderBtn; }
+    const std::shared_ptr<ButtonBase>& sliderButton() const { return sliderBtn; }
     const std::shared_ptr<platform::DisplayObject>& trackObject() const { return track; }
 
 protected:
@@ -55,7 +57,7 @@ protected:
     void sendValue(const char* type);
     void endDrag();
 
-    std::shared_ptr<WindowBase> sliderBtn;
+    std::shared_ptr<ButtonBase> sliderBtn;
     std::shared_ptr<platform::DisplayObject> track;
     bool vertical_ = true;
 

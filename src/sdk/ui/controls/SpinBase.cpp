@@ -3,6 +3,8 @@
 #include "sdk/data/Xml.h"
 #include "sdk/events/SpinEvent.h"
 #include "sdk/events/WindowSpinningEvent.h"
+#include "sdk/ui/controls/ButtonEvent.h"
+#include "sdk/ui/controls/ButtonReiterative.h"
 #include "sdk/ui/controls/WindowClass.h"
 #include "sdk/utils/CommonUtils.h"
 
@@ -14,14 +16,12 @@ using platform::Value;
 using utils::CommonUtils;
 
 namespace {
-constexpr const char* BUTTON_CLICKED = "button_clicked";
-
 std::string elementText(const data::Xml& element) { return element.node().text().as_string(); }
 }  // namespace
 
 SpinBase::SpinBase(Content content, const Value& params) : WindowBase(std::move(content), params), params_(params) {
     auto buttonClass = WindowClass::from(CommonUtils::getFieldSafe(params, "buttonLogicClass"));
-    if (!buttonClass) buttonClass = WindowClass::from(WindowClass::of<WindowBase>("WindowBase"));
+    if (!buttonClass) buttonClass = WindowClass::from(WindowClass::of<ButtonReiterative>("ButtonReiterative"));
     Value buttonParams = CommonUtils::getFieldSafe(params, "buttonParams");
     auto makeButton = [&](const char* name) -> std::shared_ptr<WindowBase> {
         auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(this->content()->getChildByName(name));
@@ -77,16 +77,16 @@ void SpinBase::onConstructed() {
     else
         SetRange(Value::newList());
 
-    if (btnInc) AddWindowEventListener(*btnInc, BUTTON_CLICKED, Handler::of(this, &SpinBase::onIncBtnClick));
-    if (btnDec) AddWindowEventListener(*btnDec, BUTTON_CLICKED, Handler::of(this, &SpinBase::onDecBtnClick));
+    if (btnInc) AddWindowEventListener(*btnInc, ButtonEvent::CLICK, Handler::of(this, &SpinBase::onIncBtnClick));
+    if (btnDec) AddWindowEventListener(*btnDec, ButtonEvent::CLICK, Handler::of(this, &SpinBase::onDecBtnClick));
 }
 
 void SpinBase::Destroy() {
     if (destroyed()) return;
     // Only the spinner's own copy is emptied: the caller's list stays as it was given.
     if (auto* list = _range.list()) list->items().clear();
-    if (btnInc) RemoveWindowEventListener(*btnInc, BUTTON_CLICKED, Handler::of(this, &SpinBase::onIncBtnClick));
-    if (btnDec) RemoveWindowEventListener(*btnDec, BUTTON_CLICKED, Handler::of(this, &SpinBase::onDecBtnClick));
+    if (btnInc) RemoveWindowEventListener(*btnInc, ButtonEvent::CLICK, Handler::of(this, &SpinBase::onIncBtnClick));
+    if (btnDec) RemoveWindowEventListener(*btnDec, ButtonEvent::CLICK, Handler::of(this, &SpinBase::onDecBtnClick));
     for (auto* button : {&btnInc, &btnDec}) {
         if (*button) (*button)->Destroy(false);
         button->reset();

@@ -32,14 +32,34 @@ inline std::shared_ptr<platform::Sprite> named(std::shared_ptr<platform::Sprite>
     return s;
 }
 
+/// A clip of `frames` frames with one label per given name on frames 1, 2, ...
+inline std::shared_ptr<platform::MovieClip> framesClip(int frames, const std::vector<std::string>& labels = {}) {
+    auto data = std::make_shared<platform::TimelineData>();
+    data->totalFrames = frames;
+    for (size_t i = 0; i < labels.size(); ++i) data->labels.push_back({labels[i], static_cast<int>(i) + 1});
+    data->normalise();
+    auto clip = std::make_shared<platform::MovieClip>(data);
+    clip->addChild(box(10, 10));
+    return clip;
+}
+
+/// A button clip: the four state labels over a w × h box.
+inline std::shared_ptr<platform::MovieClip> buttonClip(double w, double h, const std::string& name) {
+    auto clip = framesClip(4, {"up", "over", "down", "dis"});
+    clip->removeChildren();
+    clip->addChild(box(w, h));
+    clip->setName(name);
+    return clip;
+}
+
 /// A slider clip: a track of `length` along the direction and a 10 × 10 knob at 0.
 inline std::shared_ptr<platform::Sprite> sliderClip(double length, bool horizontal, bool arrows = false) {
     auto clip = std::make_shared<platform::Sprite>();
     clip->addChild(horizontal ? box(length, 10, "track") : box(10, length, "track"));
-    clip->addChild(box(10, 10, "btnSlider"));
+    clip->addChild(buttonClip(10, 10, "btnSlider"));
     if (arrows) {
-        auto inc = box(10, 10, "btnInc");
-        auto dec = box(10, 10, "btnDec");
+        auto inc = buttonClip(10, 10, "btnInc");
+        auto dec = buttonClip(10, 10, "btnDec");
         (horizontal ? static_cast<void>(inc->setX(length + 20)) : static_cast<void>(inc->setY(length + 20)));
         (horizontal ? static_cast<void>(dec->setX(-30)) : static_cast<void>(dec->setY(-30)));
         clip->addChild(inc);
@@ -69,17 +89,6 @@ inline std::shared_ptr<platform::Sprite> rowClip(double h, double w = 100) {
     text->setHeight(std::min(h, 10.0));
     row->addChild(text);
     return row;
-}
-
-/// A clip of `frames` frames with one label per given name on frames 1, 2, ...
-inline std::shared_ptr<platform::MovieClip> framesClip(int frames, const std::vector<std::string>& labels = {}) {
-    auto data = std::make_shared<platform::TimelineData>();
-    data->totalFrames = frames;
-    for (size_t i = 0; i < labels.size(); ++i) data->labels.push_back({labels[i], static_cast<int>(i) + 1});
-    data->normalise();
-    auto clip = std::make_shared<platform::MovieClip>(data);
-    clip->addChild(box(10, 10));
-    return clip;
 }
 
 inline void frame() { platform::DisplayObject::broadcastFrameEvent(platform::Event::ENTER_FRAME); }

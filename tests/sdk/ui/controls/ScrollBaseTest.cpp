@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/InputRouter.h"
 #include "sdk/events/SliderEvent.h"
 #include "sdk/support/Framework.h"
 #include "sdk/ui/controls/ScrollBase.h"
@@ -25,8 +26,13 @@ protected:
     }
     static void click(sdk::ui::WindowBase& arrow) { arrow.dispatchEvent(sdk::events::EventTrans("button_clicked")); }
 
+    // The bar's arrows: decrease at y −30, increase at y 120 (10 × 10 each).
+    void pressInc() { router.pointerDown(5, 125); }
+    void releaseInc() { router.pointerUp(5, 125); }
+
     test::Framework fw;
     std::shared_ptr<platform::Sprite> layer;
+    platform::InputRouter router{*fw.stage};
     Heard heard;
 };
 
@@ -38,11 +44,15 @@ TEST_F(ScrollBaseTest, anArrowStepsByTheDeltaAndTheArrowTowardsAnEndIsDisabledTh
     EXPECT_DOUBLE_EQ(bar->delta(), ScrollBase::DEFAULT_DELTA);
     bar->setValue(0.995);
     EXPECT_TRUE(bar->incButton()->enabled());
-    click(*bar->incButton());
+    pressInc();
+    releaseInc();
     EXPECT_EQ(heard.events, (std::vector<std::string>{"slider_released:1"}));
     EXPECT_DOUBLE_EQ(bar->value(), 1);
     EXPECT_FALSE(bar->incButton()->enabled());
     EXPECT_TRUE(bar->decButton()->enabled());
+    pressInc();  // a disabled arrow takes no click
+    releaseInc();
+    EXPECT_EQ(heard.events.size(), 1u);
 
     bar->setDelta(0.25);
     click(*bar->decButton());
@@ -73,4 +83,18 @@ TEST_F(ScrollBaseTest, disablingSwitchesTheArrowsAndHidesKnobAndOptionallyTheBar
         EXPECT_TRUE(bar->content()->visible());
         bar->Destroy();
     }
+}
+
+TEST_F(ScrollBaseTest, aHeldArrowRepeatsUntilItsEndDisablesIt) {
+    auto bar = makeBar(platform::record({{"delta", 0.25}}));
+    pressInc();
+    fw.time.advance(250);
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"slider_released:0.25", "slider_released:0.5"}));
+    fw.time.advance(1000);  // 0.75, then 1: the arrow is disabled and stops repeating
+    EXPECT_EQ(heard.events.back(), "slider_released:1");
+    EXPECT_EQ(heard.events.size(), 4u);
+    EXPECT_FALSE(bar->incButton()->reiterating());
+    releaseInc();
+    EXPECT_EQ(heard.events.size(), 4u);
+    bar->Destroy();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/InputRouter.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/SpinEvent.h"
 #include "sdk/events/WindowSpinningEvent.h"
@@ -37,8 +38,10 @@ protected:
 
     std::shared_ptr<platform::Sprite> spinClip(bool withContent = true) {
         auto clip = std::make_shared<platform::Sprite>();
-        clip->addChild(box(10, 10, "btnInc"));
-        clip->addChild(box(10, 10, "btnDec"));
+        auto inc = buttonClip(10, 10, "btnInc");
+        inc->setX(200);
+        clip->addChild(inc);
+        clip->addChild(buttonClip(10, 10, "btnDec"));
         if (withContent) {
             pages = framesClip(5, kPages);
             pages->setName("spinningContent");
@@ -195,4 +198,23 @@ TEST_F(SpinBaseTest, aSpinnerWithoutContentIsLoggedStepsNothingAndCanBeDestroyed
         spin->Destroy();
         EXPECT_TRUE(spin->destroyed());
     }
+}
+
+TEST_F(SpinBaseTest, aHeldIncreaseButtonStepsEveryPeriodAndStopsAtTheLastValue) {
+    auto spin = makeSpin(platform::record({{"rangeStart", 1}, {"rangeEnd", 4}}));
+    platform::InputRouter router{*fw.stage};
+    router.pointerDown(205, 5);
+    fw.time.advance(150);
+    EXPECT_EQ(spin->currentValue().asString(), "2");
+    router.pointerUp(205, 5);  // the release on the button steps once more
+    EXPECT_EQ(spin->currentValue().asString(), "3");
+    router.pointerDown(205, 5);
+    fw.time.advance(1000);
+    EXPECT_EQ(spin->currentValue().asString(), "4");
+    EXPECT_FALSE(spin->incButton()->enabled());
+    router.pointerUp(205, 5);
+    EXPECT_EQ(spin->currentValue().asString(), "4");
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"spin_value_changed:2", "spin_value_changed:3",
+                                                      "spin_value_changed:4"}));
+    spin->Destroy();
 }
