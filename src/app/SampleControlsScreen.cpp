@@ -21,6 +21,8 @@ const char* const kRadioTexts[] = {"Casual", "Advanced", "Hardcore"};
 SampleControlsScreen::SampleControlsScreen(Content content, const Value& params) : WindowBase(std::move(content), params) {
     btnPlain_ = button<ButtonInscribed>("btnPlain");
     btnPlain_->setText("Press me");
+    btnSmooth_ = button<basegame::script::ui::controls::ButtonSmoothed>("btnSmooth");
+    btnSmooth_->setText("Smooth");
     btnRepeat_ = button<ButtonReiterative>("btnRepeat");
     btnRepeat_->setText("Hold me");
     btnDisabled_ = button<ButtonInscribed>("btnDisabled");
@@ -100,11 +102,11 @@ void SampleControlsScreen::Destroy() {
     closeCall_ = 0;
     if (radioGroup_) radioGroup_->Destroy();
     radioGroup_.reset();
-    for (auto& b : std::initializer_list<std::shared_ptr<ButtonBase>>{btnPlain_, btnRepeat_, btnDisabled_, checkBox_, btnBack_})
+    for (auto& b : std::initializer_list<std::shared_ptr<ButtonBase>>{btnPlain_, btnSmooth_, btnRepeat_, btnDisabled_, checkBox_, btnBack_})
         if (b) b->Destroy(false);
     for (auto& r : radios_) r->Destroy(false);
     radios_.clear();
-    btnPlain_.reset(), btnRepeat_.reset(), btnDisabled_.reset(), checkBox_.reset(), btnBack_.reset();
+    btnPlain_.reset(), btnSmooth_.reset(), btnRepeat_.reset(), btnDisabled_.reset(), checkBox_.reset(), btnBack_.reset();
     platform::LogSink::write("ControlsScreen > closed");
     WindowBase::Destroy();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/time/Scheduler.h"
+#include "basegame/script/ui/controls/ButtonSmoothed.h"
 #include "sdk/ui/WindowBase.h"
 #include "sdk/ui/controls/ButtonBase.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
@@ -52,6 +53,7 @@ private:
     void onBack(platform::Event& event);
 
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> btnPlain_;
+    std::shared_ptr<basegame::script::ui::controls::ButtonSmoothed> btnSmooth_;
     std::shared_ptr<sdk::ui::controls::ButtonReiterative> btnRepeat_;
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> btnDisabled_;
     std::shared_ptr<sdk::ui::controls::CheckboxBase> checkBox_;
