@@ -15,7 +15,7 @@ platform::TextField* fieldOf(const WindowBase& row, const std::string& name) {
 }
 }  // namespace
 
-ListItemBase::ListItemBase(Content content, const Value& params) : WindowBase(std::move(content), params) {
+ListItemBase::ListItemBase(Content content, const Value& params) : RadioButtonBase(std::move(content), params) {
     Value itemValue = utils::CommonUtils::getFieldSafe(params, "itemValue");
     if (itemValue.isString() || itemValue.isNumber()) {
         SetValue(itemValue);

@@ -1,14 +1,14 @@
 #pragma once
-// The default row of a list: its texts go into named child text fields
-// ("text" unless told otherwise).
+// The default row of a list: a radio button whose texts go into named child
+// text fields ("text", also the button's label, unless told otherwise).
 
 #include <string>
 
-#include "sdk/ui/WindowBase.h"
+#include "sdk/ui/controls/RadioButtonBase.h"
 
 namespace sdk::ui::controls {
 
-class ListItemBase : public WindowBase {
+class ListItemBase : public RadioButtonBase {
 public:
     static constexpr const char* DEFAULT_TEXT_FIELD_NAME = "text";
 

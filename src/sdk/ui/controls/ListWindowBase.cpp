@@ -4,6 +4,7 @@
 
 #include "sdk/events/ListWindowEvent.h"
 #include "sdk/ui/controls/ListItemBase.h"
+#include "sdk/ui/controls/RadioGroupEvent.h"
 #include "sdk/utils/CommonUtils.h"
 
 namespace sdk::ui::controls {
@@ -12,11 +13,6 @@ using platform::Event;
 using platform::Handler;
 using platform::Value;
 using utils::CommonUtils;
-
-namespace {
-constexpr const char* BUTTON_CLICKED = "button_clicked";
-
-}  // namespace
 
 ListWindowBase::ListWindowBase(Content content, const Value& params)
     : WindowScrollableBase(std::move(content), params) {
@@ -28,12 +24,20 @@ ListWindowBase::ListWindowBase(Content content, const Value& params)
     itemAdditionalParams = CommonUtils::getFieldSafe(itemData, "additionalParams");
     if (!itemAdditionalParams.isRecord()) itemAdditionalParams = Value::newRecord();
     itemAdditionalParams.set("parentContent", scrollableContent());
+    itemsGroup = std::make_unique<RadioGroupBase>();
+    AddWindowEventListener(*itemsGroup, RadioGroupEvent::RADIO_BUTTON_CHECKED,
+                           Handler::of(this, &ListWindowBase::onRadioButtonChecked));
 }
 
 void ListWindowBase::Destroy() {
     if (destroyed()) return;
     removeRange(0, length(), true);
-    currentIndex_ = -1;
+    if (itemsGroup) {
+        RemoveWindowEventListener(*itemsGroup, RadioGroupEvent::RADIO_BUTTON_CHECKED,
+                                  Handler::of(this, &ListWindowBase::onRadioButtonChecked));
+        itemsGroup->Destroy();
+        itemsGroup.reset();
+    }
     WindowScrollableBase::Destroy();
 }
 
@@ -41,9 +45,9 @@ void ListWindowBase::AttachScroll(const std::shared_ptr<ScrollBase>& scroll, con
     WindowScrollableBase::AttachScroll(scroll, direction);
 }
 
-std::shared_ptr<WindowBase> ListWindowBase::AddItem(const Value& display, const Value& params, int index) {
+std::shared_ptr<RadioButtonBase> ListWindowBase::AddItem(const Value& display, const Value& params, int index) {
     const auto& content = scrollableContent();
-    if (!content) return nullptr;
+    if (!content || !itemsGroup) return nullptr;
     Value rowParams = itemAdditionalParams;
     if (params.isRecord()) {
         rowParams = params;
@@ -51,22 +55,25 @@ std::shared_ptr<WindowBase> ListWindowBase::AddItem(const Value& display, const 
     }
     if (index >= length()) index = -1;
     double h = content->height();
-    auto row = itemLogicClass->create(display, rowParams, platform::record({{"x", shiftX}}));
-    if (!row || !row->content()) return row;
+    auto made = itemLogicClass->create(display, rowParams, platform::record({{"x", shiftX}}));
+    auto row = std::dynamic_pointer_cast<RadioButtonBase>(made);
+    if (!row || !row->content()) {
+        LogError("Wrong row class " + itemLogicClass->className() + " - list rows are radio buttons.");
+        if (made) made->Destroy();
+        return nullptr;
+    }
     auto& clip = *row->content();
     if (index < 0) {
-        clip.setY(rows_.empty() ? h : h + shiftY);
-        rows_.push_back(row);
+        clip.setY(length() == 0 ? h : h + shiftY);
     } else {
-        clip.setY(rows_[index]->content()->y());
+        clip.setY(GetItem(index)->content()->y());
         double grow = clip.height();
-        for (size_t i = index; i < rows_.size(); ++i) {
-            auto& later = *rows_[i]->content();
+        for (int i = index; i < length(); ++i) {
+            auto& later = *GetItem(i)->content();
             later.setY(later.y() + grow);
         }
-        rows_.insert(rows_.begin() + index, row);
     }
-    AddWindowEventListener(*row, BUTTON_CLICKED, Handler::of(this, &ListWindowBase::onRowClicked));
+    itemsGroup->AddRadioButton(row, index);
     checkScrollingSuitable(WindowDirected::VERTICAL);
     return row;
 }
@@ -91,40 +98,32 @@ void ListWindowBase::RemoveItems(const Value& startFrom, int count, bool removeC
 }
 
 void ListWindowBase::removeRange(int start, int count, bool removeContent) {
-    if (start < 0 || start >= length() || count <= 0) return;
+    if (!itemsGroup || start < 0 || start >= length() || count <= 0) return;
     int last = std::min(length() - 1, start + count - 1);
-    double y = rows_[start]->content() ? rows_[start]->content()->y() : 0;
+    double y = GetItem(start)->content() ? GetItem(start)->content()->y() : 0;
     for (int i = last; i >= start; --i) {
-        auto row = rows_[i];
-        rows_.erase(rows_.begin() + i);
-        RemoveWindowEventListener(*row, BUTTON_CLICKED, Handler::of(this, &ListWindowBase::onRowClicked));
+        auto row = GetItem(i);
         row->Destroy(removeContent);
+        itemsGroup->RemoveRadioButton(i);
     }
-    for (size_t i = start; i < rows_.size(); ++i) {
-        auto& clip = *rows_[i]->content();
+    for (int i = start; i < length(); ++i) {
+        auto& clip = *GetItem(i)->content();
         clip.setY(y);
         y += clip.height() + shiftY;
     }
 }
 
-std::shared_ptr<WindowBase> ListWindowBase::GetItem(int index) const {
-    return index >= 0 && index < length() ? rows_[index] : nullptr;
+std::shared_ptr<RadioButtonBase> ListWindowBase::GetItem(int index) const {
+    return itemsGroup ? itemsGroup->GetRadioButton(index) : nullptr;
 }
 
 int ListWindowBase::GetItemIndex(const WindowBase* item) const {
-    for (size_t i = 0; i < rows_.size(); ++i)
-        if (rows_[i].get() == item) return static_cast<int>(i);
-    return -1;
+    return itemsGroup ? itemsGroup->GetRadioButtonIndex(dynamic_cast<const RadioButtonBase*>(item)) : -1;
 }
 
 void ListWindowBase::setCurrentItemIndex(int index) {
     if (index < -1 || index >= length()) index = -1;
-    currentIndex_ = index;
-    showChecked();
-}
-
-void ListWindowBase::showChecked() {
-    for (size_t i = 0; i < rows_.size(); ++i) rows_[i]->setProperty("checked", static_cast<int>(i) == currentIndex_);
+    if (itemsGroup) itemsGroup->setCurrent(index);
 }
 
 bool ListWindowBase::checkScrollingSuitable(const std::string& direction) {
@@ -136,16 +135,8 @@ bool ListWindowBase::checkScrollingSuitable(const std::string& direction) {
     return WindowScrollableBase::checkScrollingSuitable(direction);
 }
 
-void ListWindowBase::onRowClicked(Event& event) {
-    int index = GetItemIndex(dynamic_cast<WindowBase*>(event.target()));
-    if (index < 0 || index == currentIndex_) return;
-    currentIndex_ = index;
-    showChecked();
-    onRadioButtonChecked(event);
-}
-
 void ListWindowBase::onRadioButtonChecked(Event&) {
-    dispatchEvent(events::ListWindowEvent(events::ListWindowEvent::LIST_ITEM_SELECTED, currentIndex_));
+    dispatchEvent(events::ListWindowEvent(events::ListWindowEvent::LIST_ITEM_SELECTED, currentItemIndex()));
 }
 
 }  // namespace sdk::ui::controls

@@ -1,7 +1,8 @@
 #pragma once
 // A scrollable list of row windows stacked from top to bottom in the
-// scrollable content; one row can be selected. Rows are built from a symbol (or
-// display object) with the list's row class; the list owns them.
+// scrollable content. The rows are radio buttons kept in a radio group, so that
+// one row can be selected. Rows are built from a symbol (or display object)
+// with the list's row class; the list destroys them.
 //
 //   auto list = screen.CreateChildWindow<ListWindowBase>(Value(clip), record({{"itemData", record({{"shiftY", 4}})}}));
 //   list->AddItem("mcListItem", record({{"itemValue", "Anna"}}));
@@ -10,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "sdk/ui/controls/RadioGroupBase.h"
 #include "sdk/ui/controls/WindowClass.h"
 #include "sdk/ui/controls/WindowScrollableBase.h"
 
@@ -17,7 +19,8 @@ namespace sdk::ui::controls {
 
 class ListWindowBase : public WindowScrollableBase {
 public:
-    /// params.itemData: shiftX, shiftY, logicClass (a WindowClass; ListItemBase by default), additionalParams.
+    /// params.itemData: shiftX, shiftY, logicClass (a WindowClass of radio-button rows; ListItemBase
+    /// by default), additionalParams.
     ListWindowBase(Content content, const platform::Value& params = {});
 
     /// Removes every row (with its clip), then the scrollable window's teardown.
@@ -25,35 +28,30 @@ public:
     using WindowBase::Destroy;
 
     void AttachScroll(const std::shared_ptr<ScrollBase>& scroll, const std::string& direction = {}) override;
-    /// Builds a row and stacks it at `index` (−1, negative or past the end: appended).
-    virtual std::shared_ptr<WindowBase> AddItem(const platform::Value& display, const platform::Value& params = {},
+    /// Builds a row and stacks it at `index` (−1, negative or past the end: appended). A row class
+    /// that does not make a radio button is logged and gives none.
+    virtual std::shared_ptr<RadioButtonBase> AddItem(const platform::Value& display, const platform::Value& params = {},
                                                 int index = -1);
     /// Removes `count` rows (−1: all) from `startFrom` (a row index or a row window) and restacks the rest.
     virtual void RemoveItems(const platform::Value& startFrom = 0, int count = -1, bool removeContent = true);
-    virtual std::shared_ptr<WindowBase> GetItem(int index) const;
+    virtual std::shared_ptr<RadioButtonBase> GetItem(int index) const;
     virtual int GetItemIndex(const WindowBase* item) const;
     /// Out of range becomes −1; turns that row on and the others off; sends nothing.
     virtual void setCurrentItemIndex(int index);
-    virtual int currentItemIndex() const { return currentIndex_; }
-    virtual std::shared_ptr<WindowBase> currentItem() const { return GetItem(currentIndex_); }
-    virtual int length() const { return static_cast<int>(rows_.size()); }
+    virtual int currentItemIndex() const { return itemsGroup ? itemsGroup->current() : -1; }
+    virtual std::shared_ptr<RadioButtonBase> currentItem() const { return GetItem(currentItemIndex()); }
+    virtual int length() const { return itemsGroup ? itemsGroup->length() : 0; }
 
 protected:
     /// The vertical bar's step becomes 1 / rows first.
     bool checkScrollingSuitable(const std::string& direction) override;
     virtual void onRadioButtonChecked(platform::Event& event);
-    /// A row's click: that row becomes the selection, announced.
-    void onRowClicked(platform::Event& event);
     void removeRange(int start, int count, bool removeContent);
-    void showChecked();
 
     double shiftX = 0, shiftY = 0;
+    std::unique_ptr<RadioGroupBase> itemsGroup;
     std::shared_ptr<WindowClass> itemLogicClass;
     platform::Value itemAdditionalParams;
-
-private:
-    std::vector<std::shared_ptr<WindowBase>> rows_;
-    int currentIndex_ = -1;
 };
 
 }  // namespace sdk::ui::controls

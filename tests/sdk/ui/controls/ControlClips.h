@@ -43,6 +43,22 @@ inline std::shared_ptr<platform::MovieClip> framesClip(int frames, const std::ve
     return clip;
 }
 
+/// A list row: a radio-button clip (the eight suffixed labels) over a w × h box with a text field "text".
+inline std::shared_ptr<platform::MovieClip> rowClip(double h, double w = 100) {
+    std::vector<std::string> labels;
+    for (const char* state : {"up", "over", "down", "dis"})
+        for (const char* suffix : {"_checked", "_unchecked"}) labels.push_back(std::string(state) + suffix);
+    auto row = framesClip(8, labels);
+    row->removeChildren();
+    row->addChild(box(w, h));
+    auto text = std::make_shared<platform::TextField>();
+    text->setName("text");
+    text->setWidth(w);
+    text->setHeight(std::min(h, 10.0));
+    row->addChild(text);
+    return row;
+}
+
 /// A button clip: the four state labels over a w × h box.
 inline std::shared_ptr<platform::MovieClip> buttonClip(double w, double h, const std::string& name) {
     auto clip = framesClip(4, {"up", "over", "down", "dis"});
@@ -78,17 +94,6 @@ inline std::shared_ptr<platform::Sprite> scrollableClip(double x, double y, doub
     clip->addChild(content);
     clip->addChild(viewport);
     return clip;
-}
-
-/// A list row: a w × h box with a text field "text".
-inline std::shared_ptr<platform::Sprite> rowClip(double h, double w = 100) {
-    auto row = box(w, h);
-    auto text = std::make_shared<platform::TextField>();
-    text->setName("text");
-    text->setWidth(w);
-    text->setHeight(std::min(h, 10.0));
-    row->addChild(text);
-    return row;
 }
 
 inline void frame() { platform::DisplayObject::broadcastFrameEvent(platform::Event::ENTER_FRAME); }

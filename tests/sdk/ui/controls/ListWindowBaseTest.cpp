@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/input/InputRouter.h"
 #include "sdk/events/ListWindowEvent.h"
 #include "sdk/events/SliderEvent.h"
 #include "sdk/support/Framework.h"
@@ -165,13 +166,37 @@ TEST_F(ListWindowBaseTest, aClickedRowIsSelectedAndAnnouncedWhileTheSetterIsSile
     auto list = makeList(160);
     addRows(*list, 3, 40);
     frame();
-    list->GetItem(1)->dispatchEvent(sdk::events::EventTrans("button_clicked"));
+    platform::InputRouter router{*fw.stage};
+    auto clickRow = [&](int i) {  // rows start at the viewport's y
+        router.pointerDown(5, kViewportY + 40 * i + 20);
+        router.pointerUp(5, kViewportY + 40 * i + 20);
+    };
+    clickRow(1);
     EXPECT_EQ(heard.events, (std::vector<std::string>{"list_window_item_selected:1"}));
     EXPECT_EQ(list->currentItemIndex(), 1);
+    EXPECT_TRUE(list->GetItem(1)->checked());
+    clickRow(1);  // already selected: nothing new
+    clickRow(2);
+    EXPECT_EQ(heard.events.back(), "list_window_item_selected:2");
+    EXPECT_EQ(heard.events.size(), 2u);
+    EXPECT_FALSE(list->GetItem(1)->checked());
+
     heard.events.clear();
-    for (int index : {2, 3, -2}) list->setCurrentItemIndex(index);
+    list->setCurrentItemIndex(0);
+    EXPECT_TRUE(list->GetItem(0)->checked());
+    EXPECT_FALSE(list->GetItem(2)->checked());
+    for (int index : {3, -2}) list->setCurrentItemIndex(index);
     EXPECT_EQ(list->currentItemIndex(), -1);
+    EXPECT_EQ(list->currentItem(), nullptr);
     EXPECT_TRUE(heard.events.empty());
+    list->Destroy();
+}
+
+TEST_F(ListWindowBaseTest, aRowClassThatMakesNoRadioButtonIsRefused) {
+    auto list = makeList(160, platform::record({{"itemData", platform::record({{"logicClass", WindowClass::of<WindowBase>("WindowBase")}})}}));
+    EXPECT_EQ(list->AddItem(Value(rowClip(40))), nullptr);
+    EXPECT_EQ(list->length(), 0);
+    EXPECT_TRUE(fw.log.contains("list rows are radio buttons"));
     list->Destroy();
 }
 
