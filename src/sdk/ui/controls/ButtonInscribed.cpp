@@ -107,6 +107,17 @@ void ButtonInscribed::setText(const std::string& value) {
     if (textField_) WindowUtils::setText(*textField_, value);
 }
 
+std::optional<Value> ButtonInscribed::property(const std::string& name) const {
+    if (name == "text") return Value(text());
+    return ButtonBase::property(name);
+}
+
+bool ButtonInscribed::setProperty(const std::string& name, const Value& value) {
+    if (name != "text") return ButtonBase::setProperty(name, value);
+    setText(value.asString());
+    return true;
+}
+
 void ButtonInscribed::updateDisplay(platform::MovieClip& clip) {
     ButtonBase::updateDisplay(clip);
     updateInscription();

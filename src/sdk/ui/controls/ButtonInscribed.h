@@ -24,6 +24,9 @@ public:
     virtual std::string text() const { return inscriptionText_.value_or(std::string()); }
     /// Keeps the text and writes it into the label field when there is one.
     virtual void setText(const std::string& value);
+    /// "text" besides the window's properties.
+    std::optional<platform::Value> property(const std::string& name) const override;
+    bool setProperty(const std::string& name, const platform::Value& value) override;
     /// The label field of the state shown, or none.
     const std::shared_ptr<platform::TextField>& textField() const { return textField_; }
 

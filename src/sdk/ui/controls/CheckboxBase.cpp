@@ -10,6 +10,17 @@ CheckboxBase::CheckboxBase(Content content, const platform::Value& params)
 CheckboxBase::CheckboxBase(Content content, const platform::Value& params, DeferDraw)
     : ButtonInscribed(std::move(content), params, DeferDraw{}) {}
 
+std::optional<platform::Value> CheckboxBase::property(const std::string& name) const {
+    if (name == "checked") return platform::Value(checked());
+    return ButtonInscribed::property(name);
+}
+
+bool CheckboxBase::setProperty(const std::string& name, const platform::Value& value) {
+    if (name != "checked") return ButtonInscribed::setProperty(name, value);
+    setChecked(value.truthy());
+    return true;
+}
+
 void CheckboxBase::setChecked(bool value) {
     stateChecked_ = value;
     if (clip_) updateDisplay(*clip_);

@@ -20,6 +20,10 @@ public:
     /// Stores the state and redraws, also when it is unchanged; sends nothing.
     virtual void setChecked(bool value);
 
+    /// "checked" besides the inscribed button's properties.
+    std::optional<platform::Value> property(const std::string& name) const override;
+    bool setProperty(const std::string& name, const platform::Value& value) override;
+
 protected:
     CheckboxBase(Content content, const platform::Value& params, DeferDraw);
 

@@ -170,3 +170,17 @@ TEST_F(CheckboxTest, destroyingTheGroupLeavesTheButtonsAsTheyAre) {
     click(120);
     EXPECT_TRUE(groupHeard.empty());
 }
+
+TEST_F(CheckboxTest, windowPropertiesSetTheTextAndTheState) {
+    auto clip = clipAt(0, [] {
+        auto spec = checkboxSpec();
+        spec.withText = true;
+        return spec;
+    }());
+    auto box = WindowBase::CreateWindow<CheckboxBase>(Value(clip), params(),
+                                                      platform::record({{"text", "Music"}, {"checked", true}}));
+    EXPECT_TRUE(box->checked());
+    EXPECT_EQ(box->clip()->currentLabel(), "up_checked");
+    EXPECT_EQ(box->textField()->text(), "Music");
+    EXPECT_EQ(box->property("text")->asString(), "Music");
+}
