@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ButtonTestSupport.h"
+#include "platform/sound/AudioDevice.h"
+#include "platform/sound/SoundData.h"
+#include "sdk/managers/SoundMgr.h"
+#include "sdk/managers/data/SoundType.h"
 
 using namespace sdk::ui::controls;
 using platform::MovieClip;
@@ -149,4 +153,55 @@ TEST_F(ButtonBaseTest, aContentThatIsNoClipIsRefused) {
     auto sprite = std::make_shared<platform::Sprite>();
     layer->addChild(sprite);
     EXPECT_THROW(WindowBase::CreateWindow<ButtonBase>(Value(sprite), params()), sdk::core::ArgumentError);
+}
+
+namespace {
+
+// The mixer on the silent driver, reporting a device so that it plays.
+struct HeardOutput {
+    HeardOutput() {
+        platform::AudioOptions o;
+        o.driver = "dummy";
+        platform::AudioDevice::open(o);
+        platform::AudioDevice::simulateOutput(true);
+    }
+    ~HeardOutput() {
+        platform::AudioDevice::simulateOutput(false);
+        platform::AudioDevice::close();
+    }
+};
+
+class ButtonSoundTest : public ::testing::Test {
+protected:
+    HeardOutput output;  // before the framework, whose mixer probes the device
+    struct Controls : test::ControlTest {
+        using ControlTest::clipAt;
+        using ControlTest::input;
+        using ControlTest::params;
+    } controls;
+};
+
+}  // namespace
+
+TEST_F(ButtonSoundTest, eachPointerEventPlaysItsOwnSoundUnderItsType) {
+    auto& mixer = sdk::managers::SoundMgr::GetInstance();
+    ASSERT_TRUE(mixer.soundCardAvailable());
+    std::vector<std::string> asked;
+    mixer.setLibrarySoundSource([&asked](const std::string& name) -> std::shared_ptr<const platform::SoundData> {
+        asked.push_back(name);
+        return platform::SoundData::fromSamples(std::vector<float>(8000, 0.0f), 1, 8000);
+    });
+    mixer.SetSoundType(4, std::make_shared<sdk::managers::data::SoundType>());
+    Value sounds = platform::record({{platform::MouseEvent::MOUSE_DOWN, std::make_shared<EventSoundData>("press", 4)},
+                                     {platform::MouseEvent::CLICK, std::make_shared<EventSoundData>("click", 4)}});
+    Value p = controls.params();
+    p.set("eventSoundsList", sounds);
+    auto button = WindowBase::CreateWindow<ButtonBase>(Value(controls.clipAt(0)), p);
+    controls.input.pointerMove(50, 20);  // no sound for the roll-over
+    EXPECT_TRUE(asked.empty());
+    controls.input.pointerDown(50, 20);
+    controls.input.pointerUp(50, 20);
+    EXPECT_EQ(asked, (std::vector<std::string>{"press", "click"}));
+    EXPECT_EQ(mixer.GetSoundTypeChannelsList(4).size(), 2u);
+    button->Destroy();
 }
