@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/text/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace platform {
 

@@ -12,7 +12,7 @@
 #include "platform/text/FontRegistry.h"
 #include "platform/time/TimeSource.h"
 #include "platform/text/HtmlText.h"
-#include "platform/text/Utf8.h"
+#include "platform/core/Utf8.h"
 
 namespace platform {
 

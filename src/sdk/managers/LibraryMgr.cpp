@@ -37,14 +37,6 @@ void console(const std::string& line) { PlayerInteractionMgr::GetInstance().logC
 
 std::string memoryText() { return std::to_string(platform::memoryInUse()); }
 
-void addElementEntries(pugi::xml_node element, std::deque<data::RequestData::Entry>& out) {
-    for (pugi::xml_node child : element.children())
-        if (child.type() == pugi::node_element)
-            out.push_back({child.attribute("name").as_string(), child.attribute("url").as_string()});
-}
-
-data::RequestData::Entry recordEntry(const Value& v) { return {v.get("name").asString(), v.get("url").asString()}; }
-
 void stripFilters(platform::DisplayObject& node) {
     node.setFilters({});
     if (!node.isContainer()) return;
@@ -108,20 +100,7 @@ size_t LibraryMgr::Load(const Value& urlList, Handler onComplete, Callback callb
 size_t LibraryMgr::Load(const Value& urlList, Handlers handlers, Callback callback, bool abortOnError) {
     auto request = std::make_shared<data::RequestData>(data::RequestData::BINARY);
     auto& entries = request->urlList;
-    if (urlList.isString()) {
-        entries.push_back({FilePathUtils::getFileName(urlList.stringRef()), urlList.stringRef()});
-    } else if (auto xml = Xml::from(urlList)) {
-        addElementEntries(xml->node(), entries);
-    } else if (urlList.isList()) {
-        for (const Value& item : urlList.list()->items()) {
-            if (auto element = Xml::from(item)) addElementEntries(element->node(), entries);
-            else if (item.isRecord()) entries.push_back(recordEntry(item));
-        }
-    } else if (urlList.isRecord()) {
-        entries.push_back(recordEntry(urlList));
-    } else {
-        throw core::ArgumentError(kWrongUrlList);
-    }
+    if (!data::RequestData::appendEntries(urlList, entries)) throw core::ArgumentError(kWrongUrlList);
     console("Memory before loading library: " + memoryText());
     request->eventCallbacksList = std::move(handlers);
     request->callback = std::move(callback);

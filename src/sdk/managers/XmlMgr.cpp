@@ -27,19 +27,6 @@ namespace {
 const char* kWrongXml = "Wrong \"xml\" param type (must be XML or XMLList)!";
 const char* kWrongUrlList = "Wrong \"urlList\" param type (must be String, Array, XML or Object)!";
 
-// The children of an element that name files, in document order.
-void addElementEntries(pugi::xml_node element, std::deque<data::RequestData::Entry>& out, const std::string& language) {
-    for (pugi::xml_node child : element.children()) {
-        if (child.type() != pugi::node_element) continue;
-        std::string url = child.attribute("url").as_string();
-        const std::string folder = XmlMgr::STRINGS_FOLDER;
-        if (url.compare(0, folder.size(), folder) == 0) url.insert(folder.size(), language);
-        out.push_back({child.attribute("name").as_string(), url});
-    }
-}
-
-data::RequestData::Entry recordEntry(const Value& v) { return {v.get("name").asString(), v.get("url").asString()}; }
-
 std::optional<std::string> readLocalFile(const std::filesystem::path& path, std::string& why) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
@@ -76,20 +63,13 @@ size_t XmlMgr::Load(const Value& urlList, Handler onComplete, Callback callback,
 size_t XmlMgr::Load(const Value& urlList, Handlers handlers, Callback callback, bool abortOnError) {
     auto request = std::make_shared<data::RequestData>(data::RequestData::TEXT);
     auto& entries = request->urlList;
-    if (urlList.isString()) {
-        entries.push_back({FilePathUtils::getFileName(urlList.stringRef()), urlList.stringRef()});
-    } else if (auto xml = Xml::from(urlList)) {
-        addElementEntries(xml->node(), entries, localizationPrefix_);
-    } else if (urlList.isList()) {
-        for (const Value& item : urlList.list()->items()) {
-            if (auto element = Xml::from(item)) addElementEntries(element->node(), entries, localizationPrefix_);
-            else if (item.isRecord()) entries.push_back(recordEntry(item));
-        }
-    } else if (urlList.isRecord()) {
-        entries.push_back(recordEntry(urlList));
-    } else {
-        throw core::ArgumentError(kWrongUrlList);
-    }
+    // String tables live in per-language folders.
+    auto languageFolder = [this](std::string url) {
+        const std::string folder = STRINGS_FOLDER;
+        if (url.compare(0, folder.size(), folder) == 0) url.insert(folder.size(), localizationPrefix_);
+        return url;
+    };
+    if (!data::RequestData::appendEntries(urlList, entries, languageFolder)) throw core::ArgumentError(kWrongUrlList);
     request->eventCallbacksList = std::move(handlers);
     request->callback = std::move(callback);
     request->abortOnError = abortOnError;

@@ -1,5 +1,7 @@
 #include "sdk/ui/WindowUtils.h"
 
+#include "platform/core/Utf8.h"
+
 #include <vector>
 
 #include "sdk/core/ArgumentError.h"
@@ -14,23 +16,7 @@ namespace {
 
 using Elements = std::vector<std::shared_ptr<::sdk::data::Xml>>;
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
+void appendUtf8(std::string& out, char32_t cp) { platform::utf8::append(out, cp); }
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

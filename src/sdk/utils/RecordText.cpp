@@ -1,5 +1,7 @@
 #include "sdk/utils/RecordText.h"
 
+#include "platform/core/Utf8.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -44,23 +46,7 @@ std::uint32_t nextCodePoint(std::string_view s, size_t& i) {
     return c;
 }
 
-void appendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+void appendUtf8(std::string& out, char32_t cp) { platform::utf8::append(out, cp); }
 
 // Collects UTF-16 code units and writes them out as UTF-8, pairing surrogates.
 class Utf16Sink {

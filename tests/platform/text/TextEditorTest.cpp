@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text/Utf8.h"
+#include "platform/core/Utf8.h"
 
 using namespace platform;
 

@@ -30,6 +30,12 @@ public:
     using Callback = std::function<void(bool errorOccured)>;
 
     explicit RequestData(std::string dataType) : dataType(std::move(dataType)) {}
+
+    /// Adds the files a load list names: a path, an element whose child elements carry
+    /// `name` and `url`, a list of such elements or of {name, url} records, or one record.
+    /// `elementUrl` may rewrite the url of an element's child. Answers false for any other kind.
+    static bool appendEntries(const platform::Value& urlList, std::deque<Entry>& out,
+                              const std::function<std::string(std::string)>& elementUrl = {});
     std::string className() const override { return "RequestData"; }
 
     const std::string dataType;

@@ -1,5 +1,5 @@
 #pragma once
-// UTF-8 ⇄ code points for the text classes; malformed bytes decode as U+FFFD.
+// UTF-8 ⇄ code points; malformed bytes decode as U+FFFD.
 
 #include <string>
 
