@@ -113,7 +113,8 @@ void SampleApp::openControls() {
     if (controls_ || !package_) return;
     auto clip = make<DisplayObjectContainer>(*package_, SampleControlsScreen::SYMBOL, "controls", 0, 0);
     root_->addChild(clip);
-    controls_ = sdk::ui::WindowBase::CreateWindow<SampleControlsScreen>(Value(clip), record({{"createdImmediately", true}}));
+    controls_ = sdk::ui::WindowBase::CreateWindow<SampleControlsScreen>(
+        Value(clip), record({{"createdImmediately", true}, {"symbols", std::make_shared<SampleSymbols>(package_)}}));
     controls_->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 5, [this](Event&) {
         // The window is still tearing itself down: let it go once that is over.
         callLater(1, [closing = std::move(controls_)] {});

@@ -4,8 +4,15 @@
 #include "platform/text/TextField.h"
 #include "platform/time/TimeSource.h"
 #include "sdk/ui/WindowUtils.h"
+#include "sdk/utils/CommonUtils.h"
 #include "sdk/ui/controls/ButtonEvent.h"
+#include "platform/assets/AssetPackage.h"
+#include "sdk/events/ListWindowEvent.h"
+#include "sdk/events/SliderEvent.h"
+#include "sdk/events/SpinEvent.h"
 #include "sdk/ui/controls/RadioGroupEvent.h"
+#include "sdk/ui/controls/WindowClass.h"
+#include "sdk/ui/controls/WindowSpinningBase.h"
 
 namespace app {
 
@@ -45,7 +52,7 @@ SampleControlsScreen::SampleControlsScreen(Content content, const Value& params)
     btnBack_->setText("Back");
     btnBack_->addEventListener(ButtonEvent::CLICK, Handler::of(this, &SampleControlsScreen::onBack));
 
-    buildSlotControls();
+    buildSlotControls(params);
     platform::LogSink::write("ControlsScreen > open");
 }
 
@@ -100,6 +107,7 @@ void SampleControlsScreen::onBack(Event&) {
 void SampleControlsScreen::Destroy() {
     if (closeCall_) platform::cancelCall(closeCall_);
     closeCall_ = 0;
+    destroySlotControls();
     if (radioGroup_) radioGroup_->Destroy();
     radioGroup_.reset();
     for (auto& b : std::initializer_list<std::shared_ptr<ButtonBase>>{btnPlain_, btnSmooth_, btnRepeat_, btnDisabled_, checkBox_, btnBack_})
@@ -109,6 +117,77 @@ void SampleControlsScreen::Destroy() {
     btnPlain_.reset(), btnSmooth_.reset(), btnRepeat_.reset(), btnDisabled_.reset(), checkBox_.reset(), btnBack_.reset();
     platform::LogSink::write("ControlsScreen > closed");
     WindowBase::Destroy();
+}
+
+std::shared_ptr<platform::DisplayObject> SampleSymbols::instantiate(const std::string& className) const {
+    auto package = package_.lock();
+    return package ? package->instantiate(className) : nullptr;
+}
+
+void SampleControlsScreen::buildSlotControls(const Value& params) {
+    using namespace sdk::events;
+    auto symbols = sdk::utils::CommonUtils::getFieldSafe(params, "symbols").objectAs<SampleSymbols>();
+    auto on = [](const std::shared_ptr<platform::DisplayObjectContainer>& clip) {
+        if (!clip) throw sdk::core::ArgumentError("The controls screen lacks a control's slot");
+        return Value(clip);
+    };
+    const Value immediately = platform::record({{"createdImmediately", true}});
+
+    // Ten rows of 40 in a viewport of 160, scrolled by the bar beside it.
+    list_ = CreateWindow<ListWindowBase>(on(slot("slotList")), immediately);
+    scrollBar_ = CreateWindow<ScrollBase>(on(slot("slotScrollBar")), immediately);
+    list_->AttachScroll(scrollBar_);
+    for (int i = 1; symbols && i <= 10; ++i) {
+        auto row = symbols->instantiate("SampleListRow");
+        if (!row) break;
+        row->setName("row" + std::to_string(i));
+        list_->AddItem(Value(row), platform::record({{"itemValue", "Row" + std::to_string(i)}}));
+    }
+    list_->addEventListener(ListWindowEvent::LIST_ITEM_SELECTED, Handler::of(this, &SampleControlsScreen::onListSelected));
+    scrollBar_->addEventListener(SliderEvent::RELEASE, Handler::of(this, &SampleControlsScreen::onScrollReleased));
+
+    // A 200-unit slider whose value the progress bar shows.
+    slider_ = CreateWindow<SliderBase>(on(slot("slotSlider")), platform::record({{"createdImmediately", true},
+                                                                                {"direction", "horizontal"}}));
+    slider_->addEventListener(SliderEvent::MOVE, Handler::of(this, &SampleControlsScreen::onSliderEvent));
+    slider_->addEventListener(SliderEvent::RELEASE, Handler::of(this, &SampleControlsScreen::onSliderEvent));
+    progressBar_ = CreateWindow<ProgressBarSequenced>(on(slot("slotProgressBar")), immediately);
+
+    // Five pages, "p1" to "p5", each a frame label of the spinner's content.
+    Value pages = Value::newList();
+    for (int i = 1; i <= 5; ++i) pages.list()->push("p" + std::to_string(i));
+    spinner_ = CreateWindow<SpinBase>(
+        on(slot("slotSpinner")),
+        platform::record({{"createdImmediately", true},
+                          {"spinningContent", platform::record({{"logicClass", WindowClass::of<WindowSpinningSequenced>()}})},
+                          {"range", pages}}));
+    spinner_->addEventListener(SpinEvent::VALUE_CHANGE, Handler::of(this, &SampleControlsScreen::onSpinValue));
+}
+
+void SampleControlsScreen::destroySlotControls() {
+    if (list_) list_->Destroy(false);  // lets go of the bar
+    std::shared_ptr<WindowBase> controls[] = {scrollBar_, slider_, spinner_, progressBar_};
+    for (auto& control : controls)
+        if (control) control->Destroy(false);
+    list_.reset(), scrollBar_.reset(), slider_.reset(), spinner_.reset(), progressBar_.reset();
+}
+
+void SampleControlsScreen::onListSelected(Event& event) {
+    logEvent("list", event.type() + " " + event.as<sdk::events::EventTrans>()->data().asString());
+}
+
+void SampleControlsScreen::onScrollReleased(Event& event) {
+    logEvent("scrollBar", event.type() + " " + event.as<sdk::events::EventTrans>()->data().asString());
+}
+
+void SampleControlsScreen::onSliderEvent(Event& event) {
+    double value = event.as<sdk::events::EventTrans>()->data().asNumber();
+    if (progressBar_) progressBar_->setValue(value);
+    logEvent("slider", event.type() + " " + Value(value).asString());
+}
+
+void SampleControlsScreen::onSpinValue(Event& event) {
+    logEvent("spinner", event.type() + " " + event.as<sdk::events::EventTrans>()->data().asString());
 }
 
 }  // namespace app

@@ -5,10 +5,10 @@
 // shown in the "status" line; the repeat button's clicks are numbered since the
 // screen opened. "btnBack" closes the screen.
 //
-// The symbol keeps empty places for the controls built after the buttons:
-// "slotList", "slotScrollBar", "slotSlider", "slotSpinner", "slotProgressBar".
-// Build each on its slot (`slot(name)`) in `buildSlotControls`, and report its
-// events through `logEvent`.
+// On the right: a list of ten rows in "slotList" with its scroll bar in
+// "slotScrollBar", a slider in "slotSlider" that drives the progress bar in
+// "slotProgressBar", and a page spinner in "slotSpinner". The list rows are
+// made from the package that `params.symbols` (a SampleSymbols) gives.
 
 #include <memory>
 #include <string>
@@ -21,10 +21,31 @@
 #include "sdk/ui/controls/ButtonInscribed.h"
 #include "sdk/ui/controls/ButtonReiterative.h"
 #include "sdk/ui/controls/CheckboxBase.h"
+#include "sdk/ui/controls/ListWindowBase.h"
+#include "sdk/ui/controls/ProgressBarSequenced.h"
+#include "sdk/ui/controls/ScrollBase.h"
+#include "sdk/ui/controls/SliderBase.h"
+#include "sdk/ui/controls/SpinBase.h"
 #include "sdk/ui/controls/RadioButtonBase.h"
 #include "sdk/ui/controls/RadioGroupBase.h"
 
+namespace platform {
+class AssetPackage;
+}
+
 namespace app {
+
+/// The sample package's symbols, for a window's parameters.
+class SampleSymbols : public platform::Object {
+public:
+    explicit SampleSymbols(std::weak_ptr<platform::AssetPackage> package) : package_(std::move(package)) {}
+    std::string className() const override { return "SampleSymbols"; }
+    /// A new instance of the symbol, or none.
+    std::shared_ptr<platform::DisplayObject> instantiate(const std::string& className) const;
+
+private:
+    std::weak_ptr<platform::AssetPackage> package_;
+};
 
 class SampleControlsScreen : public sdk::ui::WindowBase {
 public:
@@ -35,12 +56,13 @@ public:
     void Destroy() override;
     using WindowBase::Destroy;
 
-    /// The empty place kept for a control, or none.
+    /// The clip of a control's place ("slotList", ...), or none.
     std::shared_ptr<platform::DisplayObjectContainer> slot(const std::string& name) const;
 
 protected:
     /// The list, scroll bar, slider, spinner and progress bar, each on its slot.
-    virtual void buildSlotControls() {}
+    void buildSlotControls(const platform::Value& params);
+    void destroySlotControls();
     /// One log line and the status line for an event of the control named `who`.
     void logEvent(const std::string& who, const std::string& what);
 
@@ -51,6 +73,10 @@ private:
     void onButtonEvent(platform::Event& event);
     void onRadioPicked(platform::Event& event);
     void onBack(platform::Event& event);
+    void onListSelected(platform::Event& event);
+    void onScrollReleased(platform::Event& event);
+    void onSliderEvent(platform::Event& event);
+    void onSpinValue(platform::Event& event);
 
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> btnPlain_;
     std::shared_ptr<basegame::script::ui::controls::ButtonSmoothed> btnSmooth_;
@@ -60,6 +86,11 @@ private:
     std::vector<std::shared_ptr<sdk::ui::controls::RadioButtonBase>> radios_;
     std::unique_ptr<sdk::ui::controls::RadioGroupBase> radioGroup_;
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> btnBack_;
+    std::shared_ptr<sdk::ui::controls::ListWindowBase> list_;
+    std::shared_ptr<sdk::ui::controls::ScrollBase> scrollBar_;
+    std::shared_ptr<sdk::ui::controls::SliderBase> slider_;
+    std::shared_ptr<sdk::ui::controls::SpinBase> spinner_;
+    std::shared_ptr<sdk::ui::controls::ProgressBarSequenced> progressBar_;
     platform::Scheduler::CallId closeCall_ = 0;
     int repeatClicks_ = 0;
 };
