@@ -24,14 +24,16 @@ public:
     /// params: buttonLogicClass (a WindowClass; repeating buttons by default), buttonParams,
     /// spinningContent {logicClass (required), additionalParams}, range (a list or an XML element
     /// list), rangeStart and rangeEnd. The content window and the list are set up once the spinner
-    /// is built (CreateWindow), so that the content hears the first value.
+    /// is built by CreateWindow (the content holds a reference to it), so that the content hears
+    /// the first value; a spinner constructed otherwise has buttons only.
     SpinBase(Content content, const platform::Value& params = {});
 
     /// Empties the spinner's own list, destroys the buttons and the content window, then the window's teardown.
     void Destroy() override;
     using WindowBase::Destroy;
 
-    /// A list or XML element list of values; the spinner keeps its own copy. Selects index 0.
+    /// A list (XML elements in it become their texts) or an XML element (its child elements'
+    /// texts); the spinner keeps its own copy. Selects index 0. Anything else is logged and changes nothing.
     virtual void SetRange(const platform::Value& values);
     /// The texts of every integer from start to end, both included, counting either way. Selects index 0.
     virtual void SetRange(int start, int end);

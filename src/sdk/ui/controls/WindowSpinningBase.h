@@ -28,7 +28,8 @@ private:
     SpinBase* spin_ = nullptr;
 };
 
-/// Shows each value as the frame label of that name, playing from there.
+/// Shows each value as the frame label of that name, playing from there; the text of a
+/// number names a frame number. A label the clip lacks is logged.
 class WindowSpinningSequenced : public WindowSpinningBase {
 public:
     using WindowSpinningBase::WindowSpinningBase;
