@@ -79,14 +79,19 @@ void SpinBase::onConstructed() {
 
     if (btnInc) AddWindowEventListener(*btnInc, ButtonEvent::CLICK, Handler::of(this, &SpinBase::onIncBtnClick));
     if (btnDec) AddWindowEventListener(*btnDec, ButtonEvent::CLICK, Handler::of(this, &SpinBase::onDecBtnClick));
+    listeningToButtons_ = true;
 }
 
 void SpinBase::Destroy() {
     if (destroyed()) return;
     // Only the spinner's own copy is emptied: the caller's list stays as it was given.
     if (auto* list = _range.list()) list->items().clear();
-    if (btnInc) RemoveWindowEventListener(*btnInc, ButtonEvent::CLICK, Handler::of(this, &SpinBase::onIncBtnClick));
-    if (btnDec) RemoveWindowEventListener(*btnDec, ButtonEvent::CLICK, Handler::of(this, &SpinBase::onDecBtnClick));
+    // A spinner whose building stopped early never listened to its buttons.
+    if (listeningToButtons_) {
+        if (btnInc) RemoveWindowEventListener(*btnInc, ButtonEvent::CLICK, Handler::of(this, &SpinBase::onIncBtnClick));
+        if (btnDec) RemoveWindowEventListener(*btnDec, ButtonEvent::CLICK, Handler::of(this, &SpinBase::onDecBtnClick));
+    }
+    listeningToButtons_ = false;
     for (auto* button : {&btnInc, &btnDec}) {
         if (*button) (*button)->Destroy(false);
         button->reset();

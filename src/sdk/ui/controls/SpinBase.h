@@ -71,6 +71,7 @@ protected:
 
 private:
     platform::Value params_;
+    bool listeningToButtons_ = false;
 };
 
 }  // namespace sdk::ui::controls

@@ -197,6 +197,7 @@ TEST_F(SpinBaseTest, aSpinnerWithoutContentIsLoggedStepsNothingAndCanBeDestroyed
         EXPECT_EQ(spin->currentIndex(), 0);
         spin->Destroy();
         EXPECT_TRUE(spin->destroyed());
+        EXPECT_FALSE(fw.log.contains("Remove failed"));
     }
 }
 
