@@ -128,6 +128,46 @@ TEST_F(AnimationMgrTest, OwnRateIsIndependentOfTheStage) {
     EXPECT_EQ(shown, (std::vector<int>{12, 12, 12, 11, 11, 11, 10}));
 }
 
+TEST_F(AnimationMgrTest, ARateAboveTheStagesPlaysAtTheStagesRate) {
+    auto clip = clipOf(10);
+    anims().Play(clip, platform::record({{"frames", "1..6"}, {"fps", 100}}));
+    std::vector<int> shown{clip->currentFrame()};
+    for (int i = 0; i < 5; ++i) {
+        frame();
+        shown.push_back(clip->currentFrame());
+    }
+    // 10 ms a frame on 40 ms ticks: one frame a tick, none skipped, none caught up.
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(AnimationMgrTest, TheFirstFrameShowsAtOnceAlsoWhenTheClockIsNearZero) {
+    // At start-up less than one frame time has passed since the clock began.
+    ASSERT_LT(fw.time.now(), 40);
+    fw.time.advance(5);
+    auto clip = clipOf(4);
+    clip->gotoAndStop(4);
+    anims().Play(clip, platform::record({{"frames", "2..3"}}));
+    EXPECT_EQ(clip->currentFrame(), 2);
+    frame();
+    EXPECT_EQ(clip->currentFrame(), 3) << "the next frame one frame time later";
+}
+
+TEST_F(AnimationMgrTest, LoopCallbackComesOneFrameTimeAfterTheLoopsLastFrame) {
+    auto clip = clipOf(3);
+    std::vector<std::pair<unsigned, double>> loops;
+    double endedAt = -1;
+    const double start = fw.time.now();
+    anims().Play(clip, platform::record({{"frames", "1..2"}, {"loops", 2}}),
+                 [&](const AnimationMgr::Clip&) { endedAt = fw.time.now() - start; },
+                 [&](const AnimationMgr::Clip&, unsigned n) { loops.emplace_back(n, fw.time.now() - start); });
+    for (int i = 0; i < 6; ++i) frame();
+    // Frames at 0, 40 | 80, 120; loop 1 with the second showing of frame 1 at 80,
+    // loop 2 and the end together at 160, one frame time after frame 2 at 120.
+    EXPECT_EQ(loops, (std::vector<std::pair<unsigned, double>>{{1, 80}, {2, 160}}));
+    EXPECT_EQ(endedAt, 160);
+    EXPECT_EQ(clip->currentFrame(), 2);
+}
+
 TEST_F(AnimationMgrTest, EndCallbackMayStartANewAnimationOnTheSameClip) {
     auto clip = clipOf(6);
     anims().Play(clip, platform::record({{"frames", "3"}}), [&](const AnimationMgr::Clip& c) {

@@ -6,7 +6,10 @@
 #include "sdk/core/ArgumentError.h"
 #include "sdk/managers/CustomCursorMgr.h"
 #include "sdk/managers/NativeCursorMgr.h"
+#include "sdk/support/ButtonClips.h"
 #include "sdk/support/Framework.h"
+#include "sdk/ui/controls/ButtonBase.h"
+#include "sdk/ui/controls/ButtonEvent.h"
 
 using platform::MovieClip;
 using platform::Point;
@@ -217,6 +220,44 @@ TEST_F(CursorMgrTest, BlockedClicksSilenceButtonsUntilUnblocked) {
     // A bad kind in a list does not stop the others.
     custom().UnblockMouseEvents(platform::list({"click", "mouseDown"}));
     EXPECT_TRUE(custom().blockedMouseEvents().empty());
+}
+
+TEST_F(CursorMgrTest, BlockedClicksSilenceRealButtonsUntilUnblocked) {
+    using sdk::ui::controls::ButtonBase;
+    using sdk::ui::controls::ButtonEvent;
+    // A button of the control library under the root: its hit zone covers (100..150, 0..20) on the stage.
+    auto clip = test::makeButtonClip();
+    fw.root->addChild(clip);
+    auto button = sdk::ui::WindowBase::CreateWindow<ButtonBase>(
+        Value(clip), platform::record({{"parentContent", fw.root}, {"createdImmediately", true}}));
+    std::vector<std::string> heard;
+    for (const char* type : {ButtonEvent::DOWN, ButtonEvent::CLICK})
+        button->addEventListener(type, platform::Handler::fn([&heard](platform::Event& e) { heard.push_back(e.type()); }));
+    auto press = [&] {
+        input.pointerMove(120, 10);
+        input.pointerDown(120, 10);
+        input.pointerUp(120, 10);
+        input.pointerMove(500, 500);
+    };
+
+    custom().BlockMouseEvents("click");
+    press();
+    press();
+    EXPECT_EQ(heard, (std::vector<std::string>{ButtonEvent::DOWN, ButtonEvent::DOWN})) << "only the clicks are swallowed";
+    EXPECT_EQ(clip->currentLabel(), "up");
+
+    heard.clear();
+    custom().UnblockMouseEvents("click");
+    press();
+    EXPECT_EQ(heard, (std::vector<std::string>{ButtonEvent::DOWN, ButtonEvent::CLICK}));
+
+    heard.clear();
+    custom().BlockMouseEvents(platform::list({"mouseDown", "click"}));
+    press();
+    EXPECT_TRUE(heard.empty());
+    custom().UnblockMouseEvents(platform::list({"mouseDown", "click"}));
+    press();
+    EXPECT_EQ(heard, (std::vector<std::string>{ButtonEvent::DOWN, ButtonEvent::CLICK}));
 }
 
 TEST_F(CursorMgrTest, NativeCursorFromAClipHasAFrameEachAndAnimates) {
