@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -162,6 +164,28 @@ TEST_F(SaveMgrTest, aMediumThatCannotOpenAnswersFalseAndKeepsWhatWasStored) {
 
     PlayerInteractionMgr::GetInstance().setUserDataFolder(dir_.string());
     EXPECT_EQ(save().LoadData(1, target), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(target.get("v"), Value("1"));
+}
+
+// Another program holding the database's write lock makes the write fail: the
+// save answers false with its line, and the record stored before stays whole.
+TEST_F(SaveMgrTest, aFailedWriteAnswersFalseAndKeepsTheStoredRecord) {
+    save().SetDataStorage("settings");
+    ASSERT_TRUE(save().SaveData(1, platform::record({{"v", 1}})));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / "records.db").string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_FALSE(save().SaveData(1, platform::record({{"v", 2}})));
+    EXPECT_TRUE(log().contains("sdk.managers::PlayerInteractionMgr > ERROR: Can't write data to disk."));
+    auto bodies = log().bodies();
+    EXPECT_EQ(std::count(bodies.begin(), bodies.end(), "sdk.managers::PlayerInteractionMgr > Saving done."), 1);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    start();
+    Value target = Value::newRecord();
+    EXPECT_EQ(save().LoadData(1, target, "settings"), SaveMgr::LOAD_DATA_OK);
     EXPECT_EQ(target.get("v"), Value("1"));
 }
 
