@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameworkHost.h"
+#include "app/FrameworkScenarioCommands.h"
 #include "app/SampleApp.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     app::FrameworkHost framework(runtime, cl);
     app::SampleApp game(runtime, cl.dataDir);
     if (!runner) return runtime.run();
+    app::addFrameworkScenarioCommands(*runner);
     runner->setLayoutToStage([&game](platform::Point p) { return game.layoutToStage(p); });
     return runner->runFile(cl.script);
 }

@@ -63,7 +63,9 @@ std::unique_ptr<ZipArchive> ZipArchive::fromBytes(Bytes bytes, std::string* erro
         if (error) *error = describe(&err);
         return nullptr;
     }
-    zip_t* z = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &err);
+    // No ZIP_CHECKCONS: it refuses valid archives written as a stream (local header
+    // and directory differ in their extra fields); damaged entries fail their CRC on read.
+    zip_t* z = zip_open_from_source(src, ZIP_RDONLY, &err);
     if (!z) {
         zip_source_free(src);
         if (error) *error = describe(&err);
@@ -76,7 +78,7 @@ std::unique_ptr<ZipArchive> ZipArchive::fromBytes(Bytes bytes, std::string* erro
 
 std::unique_ptr<ZipArchive> ZipArchive::fromFile(const std::string& path, std::string* error) {
     int code = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip_t* z = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (!z) {
         if (error) {
             zip_error_t err;

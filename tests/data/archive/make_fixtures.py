@@ -17,3 +17,6 @@ name = b"basegame/xml/help.xml"
 at = data.index(name) + len(name) + 10  # inside the first entry's compressed bytes
 data[at] ^= 0xFF
 open(os.path.join(here, "damaged.zip"), "wb").write(bytes(data))
+# streamed.zip is not made here: it is what `cmake -E tar cf streamed.zip --format=zip basegame/xml/help.xml`
+# writes for a help.xml of "<help>", fifty <page text="streamed"/> and "</help>" (entry sizes in a data
+# descriptor, extra fields that differ between the local header and the directory).

@@ -82,3 +82,18 @@ TEST(ZipArchiveTest, refusesWhatIsNotAnArchiveAndReportsDamagedEntries) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(damaged->read("stored.txt"), std::optional<std::string>("plain bytes"));
 }
+
+// Archives written as a stream (sizes in a data descriptor after the entry, other
+// extra fields in the local header than in the directory) are common and valid.
+TEST(ZipArchiveTest, readsArchivesWrittenAsAStream) {
+    std::string error;
+    std::string expected = "<help>";
+    for (int i = 0; i < 50; ++i) expected += "<page text=\"streamed\"/>";
+    expected += "</help>";
+    auto fromMemory = ZipArchive::fromBytes(slurp(fixture("streamed.zip")), &error);
+    ASSERT_TRUE(fromMemory) << error;
+    EXPECT_EQ(fromMemory->read("basegame/xml/help.xml"), std::optional<std::string>(expected));
+    auto fromFile = ZipArchive::fromFile(fixture("streamed.zip"), &error);
+    ASSERT_TRUE(fromFile) << error;
+    EXPECT_EQ(fromFile->read("basegame/xml/help.xml"), std::optional<std::string>(expected));
+}
