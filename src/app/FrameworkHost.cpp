@@ -53,8 +53,12 @@ std::shared_ptr<platform::ZipArchive> openArchive(const std::shared_ptr<sdk::dat
         note = "Resource archive path \"" + path + "\" refused: " + why;
         return nullptr;
     }
+    // The whole archive is kept in memory for the life of the program.
     std::string error;
-    std::unique_ptr<platform::ZipArchive> zip = platform::ZipArchive::fromFile((dataDir / path).string(), &error);
+    std::unique_ptr<platform::ZipArchive> zip;
+    std::ifstream in(dataDir / path, std::ios::binary);
+    if (!in) error = "cannot read " + (dataDir / path).string();
+    else zip = platform::ZipArchive::fromBytes(std::string(std::istreambuf_iterator<char>(in), {}), &error);
     if (!zip) {
         // An archive that fails to load is ignored; documents then come from files.
         note = "Resource archive \"" + path + "\" ignored: " + error;

@@ -11,3 +11,7 @@ add_test(NAME scenario.expect_log_fails
                  -P ${hopa_checks}/run.cmake)
 set_tests_properties(scenario.screenshot_repeats scenario.expect_log_fails
                      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+add_test(NAME scenario.framework_data
+         COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DWORK=${CMAKE_BINARY_DIR}/scenario-data/framework_data
+                 -DSCRIPTS=${hopa_checks} -P ${hopa_checks}/framework_data.cmake)
+set_tests_properties(scenario.framework_data PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
