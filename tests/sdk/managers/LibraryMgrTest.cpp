@@ -162,6 +162,23 @@ TEST_F(LibraryMgrTest, UnloadStopsClipsAndLogsUnknownNames) {
     EXPECT_EQ(unloads, (std::vector<std::string>{"Unload room", "Unload cursors", "Unload game"}));
 }
 
+TEST_F(LibraryMgrTest, UnloadingAListRunsAMemoryStepPerNameAndOneMoreAndLowersQualityOnAndroid) {
+    libs().Init(platform::record({{"stage", fw.stage}, {"deviceManufacturer", "Android"}}));
+    std::vector<std::string> events;
+    load(entries({{"game", "game"}, {"cursors", "cursors"}, {"room", "room"}}), events);
+    fw.time.advance(20);
+    ASSERT_EQ(libs().libraryNames().size(), 3u);
+    libs().Unload(platform::list({"game", "cursors", "room"}));
+    EXPECT_EQ(consoleCount("Memory after unloading library: "), 4);
+    EXPECT_EQ(fw.stage->quality(), "medium");
+    EXPECT_EQ(consoleCount("Stage quality now: medium"), 4);
+    fw.stage->tickFrame();
+    fw.stage->tickFrame();
+    EXPECT_EQ(fw.stage->quality(), "low");
+    EXPECT_EQ(consoleCount("Stage quality now: low"), 1) << "one handler however many unloads in the frame";
+    EXPECT_EQ(consoleCount("Memory after GC: "), 1);
+}
+
 // --- expansion archive -------------------------------------------------------
 
 platform::Bytes bytesOf(const std::string& s) { return platform::Bytes(s.begin(), s.end()); }
