@@ -18,6 +18,8 @@ using sdk::events::LoadEvent;
 using sdk::managers::data::RequestData;
 
 MiniGameLoader::MiniGameLoader(const Value& package, const Value& document) {
+    // Its log lines go through the framework registry, also when no other object has set it yet.
+    setMgrContainer(&sdk::managers::MgrContainer::GetInstance());
     auto alive = lifetime().watch();
     auto& libs = sdk::managers::LibraryMgr::GetInstance();
     RequestData::Handler progress = [this, alive](platform::Event& e, const std::string& name, const Value& p) {
