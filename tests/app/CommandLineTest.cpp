@@ -46,6 +46,9 @@ TEST(CommandLineTest, optionsTable) {
              EXPECT_EQ(c.seed, 42u);
          }},
         {{"--help"}, nullptr, [](const CommandLine& c) { EXPECT_TRUE(c.help); }},
+        {{"--expansion", "main.obb"}, nullptr, [](const CommandLine& c) { EXPECT_EQ(c.expansionFile, "main.obb"); }},
+        {{}, nullptr, [](const CommandLine& c) { EXPECT_TRUE(c.expansionFile.empty()) << "no archive needed by default"; }},
+        {{"--expansion"}, "--expansion needs a value", nullptr},
         {{"--script"}, "--script needs a value", nullptr},
         {{"--window", "800"}, "WIDTHxHEIGHT", nullptr},
         {{"--window", "800x"}, "WIDTHxHEIGHT", nullptr},
