@@ -7,6 +7,7 @@
 namespace sdk::managers {
 
 void BaseMgr::Init(const platform::Value& params) {
+    if (initObserver_) initObserver_(*this);
     platform::Value config = params.get("config");
     if (!config.isNone()) parseConfig(config);
 }

@@ -4,7 +4,16 @@
 
 #include "sdk/core/ArgumentError.h"
 #include "sdk/core/ClassTag.h"
+#include "sdk/managers/AnimationMgr.h"
+#include "sdk/managers/CustomCursorMgr.h"
+#include "sdk/managers/DialogMgr.h"
+#include "sdk/managers/EmbeddedResourcesMgr.h"
+#include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/NativeCursorMgr.h"
+#include "sdk/managers/SoundMgr.h"
+#include "sdk/managers/XmlMgr.h"
 #include "sdk/managers/DataMgr.h"
+#include "sdk/managers/SaveMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LogMgr.h"
 #include "sdk/managers/MgrContainer.h"
@@ -28,6 +37,38 @@ TEST(MgrContainerTest, accessorsAnswerTheSingleInstancesAfterInit) {
         EXPECT_EQ(sdk::core::BaseObject::mgrContainer(), &reg);
     }
     EXPECT_EQ(sdk::core::BaseObject::mgrContainer(), nullptr);
+}
+
+TEST(MgrContainerTest, initialisesEveryManagerOnceInTheFixedOrder) {
+    std::vector<std::string> inits;
+    BaseMgr::setInitObserver([&](const BaseMgr& mgr) { inits.push_back(mgr.classTag()); });
+    {
+        test::Framework fw;
+        BaseMgr::setInitObserver(nullptr);
+        auto& reg = test::Framework::registry();
+        const std::vector<std::string> order = {
+            "sdk.managers::MgrContainer",       "sdk.managers::EmbeddedResourcesMgr", "sdk.managers::GlobalEventMgr",
+            "sdk.managers::SettingsMgr",        "sdk.managers::PlayerInteractionMgr", "sdk.managers::LogMgr",
+            "sdk.managers::XmlMgr",             "sdk.managers::DataMgr",              "sdk.managers::SoundMgr",
+            "sdk.managers::LibraryMgr",         "sdk.managers::SaveMgr",              "sdk.managers::DialogMgr",
+            "sdk.managers::CustomCursorMgr",    "sdk.managers::NativeCursorMgr",      "sdk.managers::AnimationMgr",
+        };
+        EXPECT_EQ(inits, order);
+        // Each accessor answers the manager that was initialised at its step.
+        const BaseMgr* answered[] = {
+            reg.GetEmbeddedResourcesMgr(), reg.GetGlobalEventMgr(), reg.GetSettingsMgr(), reg.GetPlayerInteractionMgr(),
+            reg.GetLogMgr(),     reg.GetXmlMgr(),     reg.GetDataMgr(),         reg.GetSoundMgr(),
+            reg.GetLibraryMgr(), reg.GetSaveMgr(),    reg.GetDialogMgr(),       reg.GetCustomCursorMgr(),
+            reg.GetNativeCursorMgr(), reg.GetAnimationMgr(),
+        };
+        for (size_t i = 0; i < std::size(answered); ++i) {
+            ASSERT_NE(answered[i], nullptr) << order[i + 1];
+            EXPECT_EQ(answered[i]->classTag(), order[i + 1]);
+        }
+        EXPECT_EQ(reg.GetSaveMgr(), &SaveMgr::GetInstance());
+        EXPECT_EQ(reg.GetAnimationMgr(), &AnimationMgr::GetInstance());
+    }
+    BaseMgr::setInitObserver(nullptr);
 }
 
 TEST(MgrContainerTest, initWithoutARecordIsAnArgumentError) {
