@@ -6,6 +6,7 @@
 #   run en:      a restart: the record reads back, a never written type is empty;
 #                the string table comes from its plain path
 #   run prefix:  unsafe resource path prefixes are refused with a log line
+# The log file of the user data folder holds the console and the class-tagged lines.
 # Arguments: -DHOPA=… -DWORK=… -DSCRIPTS=… (folder of the .txt scripts)
 file(REMOVE_RECURSE ${WORK})
 set(data ${WORK}/data)
@@ -31,6 +32,14 @@ function(run_game name)
 endfunction()
 
 run_game(framework_data_fr --language FR)
+# Both logs reach the log file in the user data folder: the console line and the class-tagged one.
+file(READ ${WORK}/user/hopa.log logged)
+foreach(line "XmlMgr: Can't load file \"basegame/xml/missing.xml\"." "  app::Scenario > Document \"lab\" loaded")
+  string(FIND "${logged}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the log file lacks '${line}':\n${logged}")
+  endif()
+endforeach()
 run_game(framework_data_en --language EN)
 run_game(framework_data_prefix --resources-path-prefix ../)
 run_game(framework_data_prefix --resources-path-prefix /etc/)
