@@ -78,6 +78,31 @@ TEST(TimerContinuingTest, anOverdueStopRestartsWithAFullPeriod) {
     EXPECT_EQ(ticks.at, (std::vector<double>{2200}));
 }
 
+TEST(TimerContinuingTest, aNewDelayRestartsTheRunningIntervalAndCountsForStops) {
+    test::Framework fw;
+    TimerContinuing timer(1000);
+    Ticks ticks;
+    ticks.watch(timer, fw.time);
+    timer.start();
+    fw.time.advance(300);
+    timer.setDelay(500);  // the running interval starts again, 500 ms long
+    EXPECT_EQ(timer.delay(), 500);
+    fw.time.advance(200);
+    timer.stop();  // at 500: 300 ms of the new interval are left
+    fw.time.advance(1000);
+    timer.start();  // at 1500
+    fw.time.advance(799);
+    EXPECT_EQ(ticks.at, (std::vector<double>{1800}));
+    fw.time.advance(1);
+    EXPECT_EQ(ticks.at, (std::vector<double>{1800, 2300}));
+    // Written while stopped with a remainder, the new delay replaces the remainder.
+    timer.stop();
+    timer.setDelay(200);
+    timer.start();  // at 2300
+    fw.time.advance(200);
+    EXPECT_EQ(ticks.at, (std::vector<double>{1800, 2300, 2500}));
+}
+
 TEST(TimerContinuingTest, aOneShotTicksAndCompletesOnceUntilReset) {
     test::Framework fw;
     TimerContinuing timer(100, 1);
