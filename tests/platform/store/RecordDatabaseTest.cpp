@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,6 +59,25 @@ TEST_F(RecordDatabaseTest, keepsOneTextPerStoreAndTypeAcrossReopening) {
     EXPECT_FALSE(db->read("settings3", 7));
     EXPECT_EQ(db->read("settings", 1), std::optional<std::string>("<data a=\"2\"/>"));
     EXPECT_TRUE(db->removeStore("never-written"));
+}
+
+// The write-ahead log keeps committed records whole when the program dies mid-write.
+TEST_F(RecordDatabaseTest, theDatabaseKeepsAWriteAheadLog) {
+    auto db = RecordDatabase::open(path_);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->write("settings", 1, "<data/>"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path_.c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::string mode;
+    sqlite3_exec(
+        other, "PRAGMA journal_mode",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+            return 0;
+        },
+        &mode, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(mode, "wal");
 }
 
 TEST_F(RecordDatabaseTest, refusesAPlaceWhereNoDatabaseCanLiveAndLeavesItAlone) {
