@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "platform/display/MovieClip.h"
 #include "platform/sound/AudioDevice.h"
@@ -235,6 +236,12 @@ SoundMgr::SoundRecord SoundMgr::PlaySound(const std::string& soundName, double s
     auto type = GetSoundType(soundTypeId);
     auto sound = findSound(soundName);
     if (!sound) return nullptr;
+    // Every loop would start at the end: nothing is heard and the loops never let the clock move on.
+    if (loops == 0 && startPosition >= sound->durationMs()) {
+        LogError("Can't play \"" + soundName + "\" sound endlessly from " + std::to_string(std::lround(startPosition)) +
+                 " ms: it is only " + std::to_string(std::lround(sound->durationMs())) + " ms long.");
+        return nullptr;
+    }
     auto record = std::make_shared<SoundChannelData>(soundName, sound, startPosition, loops, type);
     if (!startChannel(*record, startPosition)) {
         LogError("Can't play \"" + soundName + "\" sound (probably, the maximum number of sound channels exceeded).");

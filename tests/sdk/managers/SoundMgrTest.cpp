@@ -154,6 +154,49 @@ TEST_F(SoundMgrTest, aFadeOutStartsFromTheLevelAFadeInReached) {
     }
 }
 
+TEST_F(SoundMgrTest, aFadeKeepsItsClockWhenTheNextLoopStarts) {
+    // 520 ms loops from 480: every loop takes a new channel, between two fade ticks.
+    auto rec = mgr().PlaySound("one", 480, 0, 2, 1000);
+    ASSERT_TRUE(rec);
+    fw.time.advance(550);
+    EXPECT_NEAR(level(rec), 0.55, 1e-9);
+    EXPECT_NEAR(heardVolume(rec), 0.55, 1e-9);
+    fw.time.advance(500);  // 1050 ms: past the fade's 1000 ms although two loops began meanwhile
+    EXPECT_FALSE(rec->fadeData());
+    EXPECT_EQ(level(rec), 1);
+    mgr().StopSound(rec);
+}
+
+TEST_F(SoundMgrTest, anEndlessSoundWithNothingLeftToPlayIsRefused) {
+    struct Case {
+        double start;
+        unsigned loops;
+        bool plays;
+    };
+    for (Case c : {Case{1000, 0, false}, Case{5000, 0, false}, Case{999, 0, true}, Case{5000, 2, true}}) {
+        SCOPED_TRACE(testing::Message() << c.start << " ms, " << c.loops << " loops");
+        events.clear();
+        auto rec = mgr().PlaySound("one", c.start, c.loops, 2);
+        EXPECT_EQ(bool(rec), c.plays);
+        if (!rec) {
+            EXPECT_TRUE(fw.log.contains("Can't play \"one\" sound endlessly from " +
+                                        std::to_string(int(c.start)) + " ms: it is only 1000 ms long."));
+            continue;
+        }
+        watch(rec);
+        fw.time.advance(10);
+        if (c.loops == 0) {
+            EXPECT_GE(events.size(), 1u);  // a 1 ms loop, and the game goes on
+            mgr().StopSound(rec);
+        } else {
+            // Finite: its empty loops end at once, then it is released.
+            EXPECT_EQ(events.size(), 3u);
+            EXPECT_EQ(rec->soundName(), "");
+        }
+    }
+    EXPECT_TRUE(mgr().GetSoundTypeChannelsList(2).empty());
+}
+
 TEST_F(SoundMgrTest, fadeTimeStandsStillWhileTheSoundIsPaused) {
     auto rec = mgr().PlaySound("two", 0, 0, 2);
     mgr().StopSound(rec, 1000);

@@ -43,7 +43,9 @@ void SoundChannelData::setSoundChannel(std::shared_ptr<platform::SoundChannel> c
         _soundChannel->addEventListener(platform::SoundEvent::LOOP_COMPLETE,
                                         Handler::of(this, &SoundChannelData::onChannelLoopEnd));
         updateChannelSoundTransform();
-        if (_fadeTimer && fade_) {
+        // Resuming after a pause: the fade clock starts again now. A channel taking
+        // over from the last one (the next loop) leaves the running fade as it is.
+        if (_fadeTimer && fade_ && !_fadeTimer->running()) {
             fade_->startTime = clockMs();
             _fadeTimer->start();  // finishes the interval its stop kept
         }
