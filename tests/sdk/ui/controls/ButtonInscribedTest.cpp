@@ -94,6 +94,72 @@ TEST_F(ButtonInscribedTest, frenchAndGermanLabelsGetTheirCorrections) {
     }
 }
 
+TEST_F(ButtonInscribedTest, eachListedLabelGetsItsSizeLeadingLinesAndPlace) {
+    // The art's field: size 32, leading 2, letter spacing 1.5, single line, at y 5
+    // (or the placement under test); "keep" below means the art's value stays.
+    constexpr double keep = -1000, rate = -2000;  // rate: centred on 47
+    struct Case {
+        const char* clipName;
+        const char* prefix;
+        double fieldY;
+        double size, leading, letterSpacing, y;
+        bool multiline;
+        bool corrected;  // the height then fits the text
+    };
+    const Case cases[] = {
+        {"btnRate", "", 5, 32, -3, 1.5, rate, true, true},
+        {"btnRate", "FR/", 5, 18.5, -3, 1.5, rate, true, true},
+        {"btnRate", "DE/", 5, 18, -3, 1.5, rate, true, true},
+        {"btnPrivacy", "FR/", 5, 14, -3, 1.5, 17, true, true},
+        {"btnSupport", "FR/", 5, 17, -3, 1.5, 21, true, true},
+        {"btnTerms", "FR/", 5, 17, -3, 1.5, 21, false, true},
+        {"btnCollectableItems", "FR/", 5, 19, 2, 1.5, keep, false, true},
+        {"btnHome", "FR/", 152.7, 20, 2, 0, keep, false, true},
+        {"btnHome", "FR/", 153.7, 20, 2, 0, keep, false, true},
+        {"btnHome", "FR/", 150, 32, 2, 1.5, keep, false, false},
+        {"btnPrivacy", "DE/", 5, 16, -3, 1.5, 22, false, true},
+        {"btnTerms", "DE/", 5, 16, -3, 1.5, 22, false, true},
+        {"btnExit", "DE/", 5, 19, 2, 1.5, 21, false, true},
+        // Not listed for that language.
+        {"btnSupport", "DE/", 5, 32, 2, 1.5, keep, false, false},
+        {"btnCollectableItems", "DE/", 5, 32, 2, 1.5, keep, false, false},
+        {"btnHome", "DE/", 152.7, 32, 2, 1.5, keep, false, false},
+        {"btnExit", "FR/", 5, 32, 2, 1.5, keep, false, false},
+        {"btnPrivacy", "", 5, 32, 2, 1.5, keep, false, false},
+        {"btnOther", "FR/", 5, 32, 2, 1.5, keep, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clipName) + " " + c.prefix);
+        setLanguage(c.prefix);
+        test::ButtonClipSpec spec;
+        spec.withText = true;
+        auto clip = clipAt(0, spec);
+        clip->setName(c.clipName);
+        auto art = std::dynamic_pointer_cast<platform::TextField>(clip->getChildByName("text"));
+        platform::TextFormat format;
+        format.size = 32;
+        format.leading = 2;
+        format.letterSpacing = 1.5;
+        art->setTextFormat(format);
+        art->setY(c.fieldY);
+        const double artHeight = art->height();
+        auto button = WindowBase::CreateWindow<ButtonInscribed>(Value(clip), params());
+        button->setText("Confidentialit\u00e9");
+        auto field = button->textField();
+        const platform::TextFormat shown = field->getTextFormat();
+        EXPECT_DOUBLE_EQ(shown.size.value_or(0), c.size);
+        EXPECT_DOUBLE_EQ(shown.leading.value_or(0), c.leading);
+        EXPECT_DOUBLE_EQ(shown.letterSpacing.value_or(0), c.letterSpacing);
+        EXPECT_EQ(field->multiline(), c.multiline);
+        if (c.corrected) EXPECT_NEAR(field->height(), field->textHeight() + 4, 1e-9);
+        else EXPECT_NEAR(field->height(), artHeight, 1e-9);
+        const double y = c.y == keep ? c.fieldY : c.y == rate ? 20 + 54 / 2.0 - field->height() / 2 : c.y;
+        EXPECT_NEAR(field->y(), y, 1e-9);
+        button->Destroy();
+    }
+    setLanguage("");
+}
+
 TEST_F(ButtonInscribedTest, correctionsHoldAcrossRedraws) {
     setLanguage("DE/");
     auto button = make("btnExit");
