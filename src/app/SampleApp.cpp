@@ -1,8 +1,10 @@
 #include "app/SampleApp.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "app/SampleControlsScreen.h"
+#include "basegame/script/ui/controls/ButtonWithCursor.h"
 #include "platform/app/Runtime.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/PackageError.h"
@@ -137,17 +139,38 @@ void SampleApp::setUpCursors(AssetPackage& pkg, const std::shared_ptr<MovieClip>
     auto hand = make<DisplayObject>(pkg, "SampleCursorHand", "hand", 0, 0);
     hand->setProp("fps", 8);
     const int handId = native->AddCursor(Value(hand));
-    button->addEventListener(MouseEvent::ROLL_OVER, Handler::keyed(*this, 2, [custom, native, handId](Event&) {
+    auto showHand = [custom, native, handId] {
         custom->SetCursor(sdk::managers::BaseCursorMgr::STANDARD_CURSOR);
         native->SetCursor(handId);
         LogSink::write("SampleApp > cursor hand");
-    }));
-    button->addEventListener(MouseEvent::ROLL_OUT, Handler::keyed(*this, 3, [custom, native, arrowId](Event&) {
+    };
+    auto showArrow = [custom, native, arrowId] {
         native->SetCursor(sdk::managers::BaseCursorMgr::STANDARD_CURSOR);
         custom->SetCursor(arrowId);
         LogSink::write("SampleApp > cursor arrow");
-    }));
+    };
+    button->addEventListener(MouseEvent::ROLL_OVER, Handler::keyed(*this, 2, [showHand](Event&) { showHand(); }));
+    button->addEventListener(MouseEvent::ROLL_OUT, Handler::keyed(*this, 3, [showArrow](Event&) { showArrow(); }));
+
+    // Buttons with a cursor of their own name it by type; the sample knows the hand.
+    using basegame::script::ui::controls::ButtonWithCursor;
+    struct Holder : ButtonWithCursor::CursorHolder {
+        std::function<void()> hand, arrow;
+        std::string type;
+        void setCustomCursorType(const std::string& t) override { type = t; }
+        void listenerRollOver() override { type == "hand" ? hand() : arrow(); }
+        void resetGameDefaultCursor() override { arrow(); }
+    };
+    ButtonWithCursor::setCursorHolderFactory([showHand, showArrow]() -> std::unique_ptr<ButtonWithCursor::CursorHolder> {
+        auto holder = std::make_unique<Holder>();
+        holder->hand = showHand;
+        holder->arrow = showArrow;
+        holder->resetGameDefaultCursor();
+        return holder;
+    });
 }
+
+SampleApp::~SampleApp() { basegame::script::ui::controls::ButtonWithCursor::setCursorHolderFactory(nullptr); }
 
 void SampleApp::setUpSound() {
     auto& sounds = sdk::managers::SoundMgr::GetInstance();

@@ -35,6 +35,8 @@ public:
     /// Builds the scene on the runtime's stage from `dataDir`/sample.zip (or the authoring
     /// folder `dataDir`/packages/sample); without a package it logs why and shows nothing.
     SampleApp(platform::Runtime& runtime, std::string dataDir);
+    /// Takes back the cursor holders it gave to cursor buttons.
+    ~SampleApp();
 
     /// A layout point in stage coordinates.
     platform::Point layoutToStage(platform::Point p) const;

@@ -32,6 +32,9 @@ SampleControlsScreen::SampleControlsScreen(Content content, const Value& params)
     btnSmooth_->setText("Smooth");
     btnRepeat_ = button<ButtonReiterative>("btnRepeat");
     btnRepeat_->setText("Hold me");
+    btnCursor_ = button<basegame::script::ui::controls::ButtonWithCursor>("btnCursor", platform::record({{"overCursor", "hand"}}));
+    if (auto label = std::dynamic_pointer_cast<platform::TextField>(btnCursor_->content()->getChildByName("text")))
+        sdk::ui::WindowUtils::setText(*label, "Hand");
     btnDisabled_ = button<ButtonInscribed>("btnDisabled");
     btnDisabled_->setText("Disabled");
     btnDisabled_->setEnabled(false);
@@ -57,10 +60,11 @@ SampleControlsScreen::SampleControlsScreen(Content content, const Value& params)
 }
 
 template <class B>
-std::shared_ptr<B> SampleControlsScreen::button(const std::string& name) {
+std::shared_ptr<B> SampleControlsScreen::button(const std::string& name, Value params) {
     auto child = content()->getChildByName(name);
     if (!child) throw sdk::core::ArgumentError("The controls screen has no \"" + name + "\"");
-    auto made = CreateWindow<B>(Value(child), platform::record({{"createdImmediately", true}}));
+    params.set("createdImmediately", true);
+    auto made = CreateWindow<B>(Value(child), params);
     listenToButton(*made);
     return made;
 }
@@ -110,11 +114,11 @@ void SampleControlsScreen::Destroy() {
     destroySlotControls();
     if (radioGroup_) radioGroup_->Destroy();
     radioGroup_.reset();
-    for (auto& b : std::initializer_list<std::shared_ptr<ButtonBase>>{btnPlain_, btnSmooth_, btnRepeat_, btnDisabled_, checkBox_, btnBack_})
+    for (auto& b : std::initializer_list<std::shared_ptr<ButtonBase>>{btnPlain_, btnSmooth_, btnRepeat_, btnCursor_, btnDisabled_, checkBox_, btnBack_})
         if (b) b->Destroy(false);
     for (auto& r : radios_) r->Destroy(false);
     radios_.clear();
-    btnPlain_.reset(), btnSmooth_.reset(), btnRepeat_.reset(), btnDisabled_.reset(), checkBox_.reset(), btnBack_.reset();
+    btnPlain_.reset(), btnSmooth_.reset(), btnRepeat_.reset(), btnCursor_.reset(), btnDisabled_.reset(), checkBox_.reset(), btnBack_.reset();
     platform::LogSink::write("ControlsScreen > closed");
     WindowBase::Destroy();
 }

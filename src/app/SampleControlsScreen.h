@@ -3,7 +3,8 @@
 // "ControlsScreen", so that scenario scripts can drive them. Every control
 // event is logged as "ControlsScreen > <child name> <event type>[ <value>]" and
 // shown in the "status" line; the repeat button's clicks are numbered since the
-// screen opened. "btnBack" closes the screen.
+// screen opened. "btnCursor" shows the hand cursor while the pointer is over it.
+// "btnBack" closes the screen.
 //
 // On the right: a list of ten rows in "slotList" with its scroll bar in
 // "slotScrollBar", a slider in "slotSlider" that drives the progress bar in
@@ -16,6 +17,7 @@
 
 #include "platform/time/Scheduler.h"
 #include "basegame/script/ui/controls/ButtonSmoothed.h"
+#include "basegame/script/ui/controls/ButtonWithCursor.h"
 #include "sdk/ui/WindowBase.h"
 #include "sdk/ui/controls/ButtonBase.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
@@ -68,7 +70,7 @@ protected:
 
 private:
     template <class B>
-    std::shared_ptr<B> button(const std::string& name);
+    std::shared_ptr<B> button(const std::string& name, platform::Value params = platform::Value::newRecord());
     void listenToButton(sdk::ui::controls::ButtonBase& button);
     void onButtonEvent(platform::Event& event);
     void onRadioPicked(platform::Event& event);
@@ -81,6 +83,7 @@ private:
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> btnPlain_;
     std::shared_ptr<basegame::script::ui::controls::ButtonSmoothed> btnSmooth_;
     std::shared_ptr<sdk::ui::controls::ButtonReiterative> btnRepeat_;
+    std::shared_ptr<basegame::script::ui::controls::ButtonWithCursor> btnCursor_;
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> btnDisabled_;
     std::shared_ptr<sdk::ui::controls::CheckboxBase> checkBox_;
     std::vector<std::shared_ptr<sdk::ui::controls::RadioButtonBase>> radios_;
