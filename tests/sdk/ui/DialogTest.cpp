@@ -77,10 +77,13 @@ TEST_F(DialogTest, insertingBelowTheTopShowsTheDialogBeneathItDisabled) {
     for (auto& child : layer->children()) order.push_back(child->name());
     EXPECT_EQ(order, (std::vector<std::string>{"Bottom", "Loading", "Top"}));
 
-    // An index at or above the length goes on top.
-    auto above = open("Above", platform::record({{"indexInQueue", 10}}));
+    // An index at or above the length goes on top; a child index cannot put it beneath the others.
+    Value params = platform::record({{"indexInQueue", 10}, {"childIndex", 0}});
+    auto above = open("Above", params);
     EXPECT_FALSE(top->enabled());
     EXPECT_TRUE(above->enabled());
+    EXPECT_EQ(layer->getChildIndex(above->content().get()), layer->numChildren() - 1);
+    EXPECT_FALSE(params.has("childIndex"));
     for (auto& d : {above, top, loading, bottom}) d->RemoveWindow();
 }
 
