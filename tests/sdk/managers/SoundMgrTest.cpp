@@ -278,6 +278,14 @@ TEST_F(SoundMgrTest, focusLossSilencesTheOutputOnly) {
     EXPECT_DOUBLE_EQ(heardVolume(rec), 1);
     bus.dispatchEvent(sdk::events::PlayerStateEvent(sdk::events::PlayerStateEvent::FOCUS_CHANGE, true));
     EXPECT_DOUBLE_EQ(AudioDevice::volume(), 1);
+
+    // The same through the program window's own focus.
+    fw.stage->setActive(false);
+    EXPECT_DOUBLE_EQ(AudioDevice::volume(), 0);
+    EXPECT_FALSE(mgr().IsSoundPaused(rec));
+    fw.stage->setActive(true);
+    EXPECT_DOUBLE_EQ(AudioDevice::volume(), 1);
+    EXPECT_DOUBLE_EQ(heardVolume(rec), 1);
 }
 
 TEST_F(SoundMgrTest, stoppingByTypeAndUnregisteringATypeReleaseItsSounds) {
