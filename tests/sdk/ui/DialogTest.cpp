@@ -117,6 +117,18 @@ TEST_F(DialogTest, anOwnerBeneathHearsTheResultOnlyUnwatched) {
     child->RemoveWindow(Value("btnOK"));
     EXPECT_EQ(heard, (std::vector<std::string>{"unwatched:btnOK"}));
     EXPECT_TRUE(owner->enabled());
+
+    // A permanent registration holds the result until the owner is the top again.
+    heard.clear();
+    auto next = open("Next");
+    owner->AddWindowEventListener(*next, WindowEvent::REMOVE, Handler::fn([&](Event& e) {
+                                      heard.push_back("held:" + e.as<sdk::events::EventTrans>()->data().asString() +
+                                                      (owner->enabled() ? " enabled" : " disabled"));
+                                  }),
+                                  true, false);
+    next->RemoveWindow(Value("btnCancel"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"held:btnCancel enabled"}));
+    EXPECT_EQ(owner->queuedEvents(), 0u);
     owner->RemoveWindow();
 }
 
