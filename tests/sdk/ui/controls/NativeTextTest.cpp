@@ -217,3 +217,70 @@ TEST(NativeText, LeavingTheStageDisposesTheInputForGood) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("cannot come back"), std::string::npos);
 }
+
+TEST(NativeText, ASeveralLineFieldIsSizedForItsLinesAndItsBorderFramesIt) {
+    test::Framework fw;
+    struct Case {
+        unsigned lines, border;
+    };
+    for (const Case& c : {Case{1, 0}, Case{3, 0}, Case{3, 4}}) {
+        SCOPED_TRACE(std::to_string(c.lines) + " lines, border " + std::to_string(c.border));
+        auto t = DisplayObject::create<NativeText>(c.lines);
+        t->setFontSize(28);
+        t->setBorderThickness(c.border);
+        t->setWidth(300);
+        EXPECT_EQ(t->multiline(), c.lines > 1);
+        fw.stage->addChild(t);
+        const double h = t->fontHeight();
+        EXPECT_EQ(t->height(), std::floor(h * c.lines + 2 * c.border + 4));
+        EXPECT_EQ(t->viewPort().height, std::round((2 * h - 28) * c.lines));
+        EXPECT_EQ(t->viewPort().width, std::round(300 - 2.5 * c.border));
+        // One stroke of the border's width around (0, 0) to (width - border, height).
+        if (c.border == 0) {
+            EXPECT_TRUE(t->graphics().empty());
+        } else {
+            const platform::Rectangle b = t->graphics().bounds();
+            const double half = c.border / 2.0;
+            EXPECT_NEAR(b.x, -half, 0.5);
+            EXPECT_NEAR(b.y, -half, 0.5);
+            EXPECT_NEAR(b.width, 300 - c.border + c.border, 0.5);
+            EXPECT_NEAR(b.height, t->height() + c.border, 0.5);
+        }
+        fw.stage->removeChild(t.get());
+    }
+}
+
+TEST(NativeText, EveryInputEventKindIsHeardOnTheNativeInput) {
+    auto t = DisplayObject::create<NativeText>();
+    sdk::core::BaseObject owner;
+    int heard = 0;
+    auto record = Handler::keyed(owner, 1, [&](Event&) { ++heard; });
+    for (const char* type : {"change", "focusIn", "focusOut", "keyDown", "keyUp", "softKeyboardActivating",
+                             "softKeyboardActivate", "softKeyboardDeactivate"}) {
+        SCOPED_TRACE(type);
+        t->addEventListener(type, record);
+        EXPECT_TRUE(t->nativeInput().events().hasEventListener(type));
+        EXPECT_FALSE(t->platform::Sprite::hasEventListener(type));
+    }
+    // Removal goes the same way: the input no longer calls the handler.
+    for (const char* type : {"keyDown", "softKeyboardActivating"}) {
+        SCOPED_TRACE(type);
+        heard = 0;
+        Event e(type);
+        t->nativeInput().events().dispatchEvent(e);
+        EXPECT_EQ(heard, 1);
+        t->removeEventListener(type, record);
+        Event again(type);
+        t->nativeInput().events().dispatchEvent(again);
+        EXPECT_EQ(heard, 1);
+    }
+    for (const char* type : {"mouseDown", "button_clicked"}) {
+        SCOPED_TRACE(type);
+        heard = 0;
+        t->addEventListener(type, record);
+        EXPECT_TRUE(t->platform::Sprite::hasEventListener(type));
+        Event e(type);
+        t->nativeInput().events().dispatchEvent(e);
+        EXPECT_EQ(heard, 0);
+    }
+}
