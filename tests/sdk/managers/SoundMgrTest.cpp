@@ -132,6 +132,26 @@ TEST_F(SoundMgrTest, aFadeOutIsShortenedToThePlayTimeLeft) {
     EXPECT_FALSE(rec->soundChannel());
 }
 
+TEST_F(SoundMgrTest, aFadeIsShortenedToTheLoopsLeftAsWell) {
+    struct Case {
+        unsigned loops;
+        double stopAt;
+        unsigned fadeTime;  // of a 5000 ms fade-out of the 2000 ms sound
+    };
+    for (Case c : {Case{1, 1500, 500}, Case{2, 1500, 2500}, Case{2, 2500, 1500}, Case{3, 250, 5000}, Case{0, 1500, 5000}}) {
+        SCOPED_TRACE(testing::Message() << c.loops << " loops, stopped at " << c.stopAt);
+        auto rec = mgr().PlaySound("two", 0, c.loops, 2);
+        ASSERT_TRUE(rec);
+        fw.time.advance(c.stopAt);
+        mgr().StopSound(rec, 5000);
+        ASSERT_TRUE(rec->fadeData());
+        EXPECT_EQ(rec->fadeData()->fadeTime, c.fadeTime);
+        fw.time.advance(c.fadeTime / 2.0);
+        EXPECT_NEAR(level(rec), 0.5, 0.01);
+        mgr().StopSound(rec);
+    }
+}
+
 TEST_F(SoundMgrTest, aFadeOutStartsFromTheLevelAFadeInReached) {
     struct Case {
         double stopAt;      // ms after the start
