@@ -344,7 +344,12 @@ void SoundMgr::PauseSound(const SoundRecord& sound, bool paused) {
     if (!isSoundCardAvailable_ || !sound) return;
     if (IsSoundPaused(sound) == paused) return;
     sound->setPausedDirectly(paused);
-    if (sound->soundType() && sound->soundType()->IsPaused()) return;  // stays paused with its type
+    if (sound->soundType() && sound->soundType()->IsPaused()) {
+        // A resume waits for the type. A pause still stops a sound started while
+        // its type was paused: it is the one sound of the type that plays.
+        if (paused) pauseOrResume(sound, true);
+        return;
+    }
     pauseOrResume(sound, paused);
 }
 

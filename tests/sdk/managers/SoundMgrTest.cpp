@@ -250,12 +250,18 @@ TEST_F(SoundMgrTest, resumingTypesLeavesDirectlyPausedSoundsPaused) {
     // A sound started while its type is paused plays at once.
     auto late = mgr().PlaySound("one", 0, 0, 2);
     EXPECT_FALSE(mgr().IsSoundPaused(late));
+    // Paused by itself while its type is paused, it stops, and stays paused when the type resumes.
+    auto lateDirect = mgr().PlaySound("one", 0, 0, 3);
+    mgr().PauseSound(lateDirect, true);
+    EXPECT_TRUE(mgr().IsSoundPaused(lateDirect));
 
     fw.time.advance(1000);
     mgr().PauseTypeSounds(false, platform::list({2, 3}));
     EXPECT_FALSE(mgr().IsSoundPaused(game));
     EXPECT_FALSE(mgr().IsSoundPaused(music));
     EXPECT_TRUE(mgr().IsSoundPaused(direct));
+    EXPECT_TRUE(mgr().IsSoundPaused(lateDirect));
+    EXPECT_FALSE(mgr().IsSoundPaused(late));
     EXPECT_NEAR(game->position(), 300, 1e-6);  // resumed where it was paused
 }
 
