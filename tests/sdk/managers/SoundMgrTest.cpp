@@ -394,6 +394,9 @@ TEST(SoundMgrSilentTest, withoutADeviceTheProbeSaysSoAndNothingPlays) {
     auto& mgr = SoundMgr::GetInstance();
     mgr.setLibrarySoundSource([](const std::string&) { return silence(1000); });
     EXPECT_FALSE(mgr.soundCardAvailable());
+    mgr.Init(Value::newRecord());  // the probe again, now with the log collected
+    EXPECT_FALSE(mgr.soundCardAvailable());
+    EXPECT_TRUE(fw.log.contains("No sound device: the game runs silently"));
     EXPECT_FALSE(mgr.PlaySound("one"));
     mgr.SetSoundType(2, std::make_shared<SoundType>(0.5));
     EXPECT_DOUBLE_EQ(mgr.GetSoundType(2)->volume(), 0.5);
