@@ -160,6 +160,22 @@ TEST_F(ButtonInscribedTest, eachListedLabelGetsItsSizeLeadingLinesAndPlace) {
     setLanguage("");
 }
 
+TEST_F(ButtonInscribedTest, aTextSetWithoutAFieldIsWrittenWhenARedrawFindsOne) {
+    auto clip = clipAt(0);  // art without a label field
+    auto button = WindowBase::CreateWindow<ButtonInscribed>(Value(clip), params());
+    button->setText("Play");
+    EXPECT_EQ(button->textField(), nullptr);
+    EXPECT_EQ(button->text(), "Play");
+    auto late = platform::DisplayObject::create<platform::TextField>();
+    late->setName("text");
+    late->setText("art");
+    clip->addChildAt(late, 0);  // under the hit zone, as art is
+    input.pointerMove(50, 20);  // the "over" redraw looks the field up again
+    EXPECT_EQ(button->currentLabelName(), "over");
+    EXPECT_EQ(button->textField(), late);
+    EXPECT_EQ(late->text(), "Play");
+}
+
 TEST_F(ButtonInscribedTest, correctionsHoldAcrossRedraws) {
     setLanguage("DE/");
     auto button = make("btnExit");
