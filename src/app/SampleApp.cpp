@@ -174,7 +174,8 @@ SampleApp::~SampleApp() { basegame::script::ui::controls::ButtonWithCursor::setC
 
 void SampleApp::setUpSound() {
     auto& sounds = sdk::managers::SoundMgr::GetInstance();
-    sounds.Init(Value::newRecord());
+    // The registry starts the mixer with the framework; only a scene shown without it starts one here.
+    if (!sdk::managers::MgrContainer::GetInstance().GetSoundMgr()) sounds.Init(Value::newRecord());
     // The sample keeps its package itself, so the mixer finds its sound symbols here;
     // the button's "down" frame plays the click through it.
     std::weak_ptr<AssetPackage> weak = package_;

@@ -14,6 +14,8 @@
 #include "sdk/core/SingleInstance.h"
 #include "sdk/managers/CustomCursorMgr.h"
 #include "sdk/managers/MgrContainer.h"
+#include "sdk/managers/SoundMgr.h"
+#include "sdk/managers/data/SoundType.h"
 
 using namespace platform;
 
@@ -76,3 +78,25 @@ TEST(SampleBlockedClicksTest, BlockedClicksSilenceTheSampleButtonsUntilUnblocked
 }
 
 }  // namespace
+
+TEST(SampleStartTest, TheSceneKeepsTheMixerTheFrameworkStarted) {
+    sdk::core::SingleInstances::dropAllForTesting();
+    Recorded log;
+    test::TempDir user;
+    app::CommandLine options;
+    options.headless = options.fakeClock = true;
+    options.dataDir = (std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample").string();
+    options.userDataDir = user.path().string();
+    RuntimeOptions fake;
+    fake.fakeClock = true;
+    {
+        Runtime runtime(fake, nullptr);
+        app::FrameworkHost framework(runtime, options);
+        auto& sounds = sdk::managers::SoundMgr::GetInstance();
+        sounds.SetSoundType(7, std::make_shared<sdk::managers::data::SoundType>(0.5, 0));
+        app::SampleApp sample(runtime, options.dataDir);
+        // A second start of the mixer would have dropped the type registered before the scene.
+        EXPECT_TRUE(sounds.GetSoundType(7));
+    }
+    sdk::core::SingleInstances::dropAllForTesting();
+}
