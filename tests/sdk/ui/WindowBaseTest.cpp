@@ -191,7 +191,7 @@ TEST_F(WindowBaseTest, constructionPlacesTheContentAndRefersBackToTheWindow) {
 
 TEST_F(WindowBaseTest, removeAnnouncesTheResultFirstAndDestroyedLast) {
     std::shared_ptr<WindowBase> owned = make();
-    auto* content = owned->content().get();
+    auto content = owned->content();  // kept so the last listener can still look at it
     WindowBase* raw = owned.get();
     raw->AddWindowEventListener(*raw, WindowEvent::REMOVE, Handler::fn([&](Event& e) {
                                     heard.push_back("removing:" + e.as<EventTrans>()->data().asString() +
