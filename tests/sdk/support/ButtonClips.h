@@ -14,23 +14,23 @@
 
 namespace test {
 
-struct ButtonClipSpec {
+struct ButtonClipLayout {
     std::vector<std::string> labels{"up", "over", "down", "dis"};
     bool withHit = true;
     bool withText = false;
     bool fieldPerState = false;
 };
 
-inline std::shared_ptr<platform::MovieClip> makeButtonClip(const ButtonClipSpec& spec = {}) {
+inline std::shared_ptr<platform::MovieClip> makeButtonClip(const ButtonClipLayout& clipLayout = {}) {
     using namespace platform;
     auto t = std::make_shared<TimelineData>();
-    t->totalFrames = int(spec.labels.size()) * 2;
-    for (size_t i = 0; i < spec.labels.size(); ++i) {
+    t->totalFrames = int(clipLayout.labels.size()) * 2;
+    for (size_t i = 0; i < clipLayout.labels.size(); ++i) {
         int first = int(i) * 2 + 1;
-        t->labels.push_back({spec.labels[i], first});
+        t->labels.push_back({clipLayout.labels[i], first});
         t->actions[first + 1].push_back({FrameAction::Kind::Stop, ""});
     }
-    if (spec.withHit) {
+    if (clipLayout.withHit) {
         TimelinePlacement hit;
         hit.name = "hit";
         hit.factory = [] {
@@ -44,7 +44,7 @@ inline std::shared_ptr<platform::MovieClip> makeButtonClip(const ButtonClipSpec&
         hit.depth = 10;
         t->placements.push_back(hit);
     }
-    if (spec.withText) {
+    if (clipLayout.withText) {
         auto field = [] {
             auto f = std::make_shared<TextField>();
             f->setDefaultTextFormat(TextFormat("DejaVu Sans", 20, 0xFFFFFF));
@@ -53,13 +53,13 @@ inline std::shared_ptr<platform::MovieClip> makeButtonClip(const ButtonClipSpec&
             f->setHeight(30);
             return f;
         };
-        int ranges = spec.fieldPerState ? int(spec.labels.size()) : 1;
+        int ranges = clipLayout.fieldPerState ? int(clipLayout.labels.size()) : 1;
         for (int i = 0; i < ranges; ++i) {
             TimelinePlacement text;
             text.name = "text";
             text.factory = field;
-            text.firstFrame = spec.fieldPerState ? i * 2 + 1 : 1;
-            text.lastFrame = spec.fieldPerState ? i * 2 + 2 : t->totalFrames;
+            text.firstFrame = clipLayout.fieldPerState ? i * 2 + 1 : 1;
+            text.lastFrame = clipLayout.fieldPerState ? i * 2 + 2 : t->totalFrames;
             t->placements.push_back(text);
         }
     }

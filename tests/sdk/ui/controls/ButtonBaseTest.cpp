@@ -92,9 +92,9 @@ TEST_F(ButtonBaseTest, theEnabledSetterRedrawsOnlyOnALabelChange) {
 }
 
 TEST_F(ButtonBaseTest, withoutAHitChildTheWholeClipTakesThePointer) {
-    test::ButtonClipSpec spec;
-    spec.withHit = false;
-    auto clip = clipAt(0, spec);
+    test::ButtonClipLayout clipLayout;
+    clipLayout.withHit = false;
+    auto clip = clipAt(0, clipLayout);
     auto box = std::make_shared<platform::Sprite>();  // art inside the clip
     box->graphics().beginFill(0xFF0000);
     box->graphics().drawRect(0, 0, 60, 30);
@@ -129,9 +129,9 @@ TEST_F(ButtonBaseTest, eventSoundsAreLookedUpByPointerEventAndMissingOnesAreSile
 }
 
 TEST_F(ButtonBaseTest, aClipWithoutAStateLabelIsLoggedAndTheButtonGoesOn) {
-    test::ButtonClipSpec spec;
-    spec.labels = {"up", "over", "down"};
-    auto clip = clipAt(0, spec);
+    test::ButtonClipLayout clipLayout;
+    clipLayout.labels = {"up", "over", "down"};
+    auto clip = clipAt(0, clipLayout);
     auto button = make(clip, params());
     button->setEnabled(false);
     EXPECT_TRUE(fw.log.contains("has no frame label \"dis\""));

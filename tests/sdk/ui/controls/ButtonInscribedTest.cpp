@@ -16,10 +16,10 @@ namespace {
 class ButtonInscribedTest : public ::testing::Test, protected test::ControlTest {
 protected:
     std::shared_ptr<ButtonInscribed> make(const std::string& name = "btn", bool fieldPerState = true) {
-        test::ButtonClipSpec spec;
-        spec.withText = true;
-        spec.fieldPerState = fieldPerState;
-        auto clip = clipAt(0, spec);
+        test::ButtonClipLayout clipLayout;
+        clipLayout.withText = true;
+        clipLayout.fieldPerState = fieldPerState;
+        auto clip = clipAt(0, clipLayout);
         clip->setName(name);
         return WindowBase::CreateWindow<ButtonInscribed>(Value(clip), params());
     }
@@ -75,9 +75,9 @@ TEST_F(ButtonInscribedTest, frenchAndGermanLabelsGetTheirCorrections) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.clipName) + " " + c.prefix);
         setLanguage(c.prefix);
-        test::ButtonClipSpec spec;
-        spec.withText = true;
-        auto clip = clipAt(0, spec);
+        test::ButtonClipLayout clipLayout;
+        clipLayout.withText = true;
+        auto clip = clipAt(0, clipLayout);
         clip->setName(c.clipName);
         auto field = std::dynamic_pointer_cast<platform::TextField>(clip->getChildByName("text"));
         platform::TextFormat big;
@@ -131,9 +131,9 @@ TEST_F(ButtonInscribedTest, eachListedLabelGetsItsSizeLeadingLinesAndPlace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.clipName) + " " + c.prefix);
         setLanguage(c.prefix);
-        test::ButtonClipSpec spec;
-        spec.withText = true;
-        auto clip = clipAt(0, spec);
+        test::ButtonClipLayout clipLayout;
+        clipLayout.withText = true;
+        auto clip = clipAt(0, clipLayout);
         clip->setName(c.clipName);
         auto art = std::dynamic_pointer_cast<platform::TextField>(clip->getChildByName("text"));
         platform::TextFormat format;

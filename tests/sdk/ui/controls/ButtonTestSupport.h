@@ -39,8 +39,8 @@ protected:
         return platform::record({{"parentContent", layer}, {"createdImmediately", createdImmediately}});
     }
     /// A clip placed on the layer at (x, 0).
-    std::shared_ptr<platform::MovieClip> clipAt(double x, ButtonClipSpec spec = {}) {
-        auto clip = makeButtonClip(spec);
+    std::shared_ptr<platform::MovieClip> clipAt(double x, ButtonClipLayout clipLayout = {}) {
+        auto clip = makeButtonClip(clipLayout);
         clip->setX(x);
         layer->addChild(clip);
         return clip;

@@ -12,11 +12,11 @@ using sdk::ui::WindowBase;
 
 namespace {
 
-test::ButtonClipSpec checkboxSpec() {
-    test::ButtonClipSpec spec;
-    spec.labels = {"up_checked", "up_unchecked", "over_checked", "over_unchecked",
+test::ButtonClipLayout checkboxSpec() {
+    test::ButtonClipLayout clipLayout;
+    clipLayout.labels = {"up_checked", "up_unchecked", "over_checked", "over_unchecked",
                    "down_checked", "down_unchecked", "dis_checked", "dis_unchecked"};
-    return spec;
+    return clipLayout;
 }
 
 class CheckboxTest : public ::testing::Test, protected test::ControlTest {
@@ -173,9 +173,9 @@ TEST_F(CheckboxTest, destroyingTheGroupLeavesTheButtonsAsTheyAre) {
 
 TEST_F(CheckboxTest, windowPropertiesSetTheTextAndTheState) {
     auto clip = clipAt(0, [] {
-        auto spec = checkboxSpec();
-        spec.withText = true;
-        return spec;
+        auto clipLayout = checkboxSpec();
+        clipLayout.withText = true;
+        return clipLayout;
     }());
     auto box = WindowBase::CreateWindow<CheckboxBase>(Value(clip), params(),
                                                       platform::record({{"text", "Music"}, {"checked", true}}));
