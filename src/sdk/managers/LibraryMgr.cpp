@@ -126,14 +126,8 @@ void LibraryMgr::startHead() {
 }
 
 std::string LibraryMgr::safePrefix() const {
-    const std::string& prefix = SettingsMgr::GetInstance().resourcesPathPrefix();
-    std::string why;
-    if (FilePathUtils::isSafeResourcePath(prefix, &why, true)) return prefix;
-    if (refusedPrefix_ != prefix) {
-        refusedPrefix_ = prefix;
-        LogError("Resource path prefix \"" + prefix + "\" refused: " + why + ".");
-    }
-    return {};
+    return FilePathUtils::safePrefix(SettingsMgr::GetInstance().resourcesPathPrefix(), refusedPrefix_,
+                                     [this](const std::string& line) { LogError(line); });
 }
 
 void LibraryMgr::loadEntry(const Request& request, const data::RequestData::Entry& entry) {

@@ -80,14 +80,8 @@ size_t XmlMgr::Load(const Value& urlList, Handlers handlers, Callback callback, 
 }
 
 std::string XmlMgr::safePrefix() const {
-    const std::string& prefix = SettingsMgr::GetInstance().resourcesPathPrefix();
-    std::string why;
-    if (FilePathUtils::isSafeResourcePath(prefix, &why, true)) return prefix;
-    if (refusedPrefix_ != prefix) {
-        refusedPrefix_ = prefix;
-        LogError("Resource path prefix \"" + prefix + "\" refused: " + why + ".");
-    }
-    return {};
+    return FilePathUtils::safePrefix(SettingsMgr::GetInstance().resourcesPathPrefix(), refusedPrefix_,
+                                     [this](const std::string& line) { LogError(line); });
 }
 
 void XmlMgr::startHead(const Request& request) {
