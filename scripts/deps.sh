@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, play and test.
+# Installs the Debian packages the game needs to build, play and test
+# (clang with its libFuzzer runtime for the short fuzz run of scripts/test).
 # As root it installs what is missing; otherwise it prints the command to run.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-dejavu-core
   libpugixml-dev libzip-dev libsqlite3-dev sqlite3 libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev zip
+  clang libclang-rt-dev
 )
 
 missing=()

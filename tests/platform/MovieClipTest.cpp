@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/display/Stage.h"
 #include "support/FakeTime.h"
 
@@ -138,4 +140,43 @@ TEST_F(MovieClipTest, frameScriptsAndNamedCallsRunOnEntry) {
     tick(1);
     EXPECT_EQ(scripted, 1);
     EXPECT_EQ(finalized, 1);
+}
+
+// A script bound to the frame on show runs at the next tick, once, and never inside the binding call.
+TEST_F(MovieClipTest, scriptBoundToShownFrameRunsAtNextTick) {
+    struct Case {
+        const char* what;
+        std::function<void(MovieClip&)> beforeTick;
+        int expected;
+    };
+    const Case cases[] = {
+        {"left alone", [](MovieClip&) {}, 1},
+        {"rebound replaces", [](MovieClip& c) { c.addFrameScript(6, [] {}); }, 0},
+        {"cleared", [](MovieClip& c) { c.addFrameScript(6, {}); }, 0},
+        {"jumped away", [](MovieClip& c) { c.gotoAndStop(2); }, 0},
+        {"jumped to the same frame", [](MovieClip& c) { c.gotoAndStop(6); }, 1},
+    };
+    for (const auto& c : cases) {
+        auto held = std::make_shared<MovieClip>(buttonTimeline());
+        held->gotoAndStop(6);
+        int runs = 0;
+        held->addFrameScript(6, [&] { ++runs; });
+        EXPECT_EQ(runs, 0) << c.what;
+        c.beforeTick(*held);
+        tick(1);
+        EXPECT_EQ(runs, c.expected) << c.what;
+        tick(3);
+        EXPECT_EQ(runs, c.expected) << c.what << ": once only";
+    }
+}
+
+TEST_F(MovieClipTest, scriptBoundToShownFrameOfAPlayingClipWaitsForTheNextEntry) {
+    clip->gotoAndPlay(1);
+    int runs = 0;
+    clip->addFrameScript(1, [&] { ++runs; });
+    tick(1);
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_EQ(runs, 0);
+    clip->gotoAndPlay(1);
+    EXPECT_EQ(runs, 1);
 }

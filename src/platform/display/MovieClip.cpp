@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -112,13 +113,19 @@ void MovieClip::goTo(int frame, bool play) {
     else this->stop();
     if (frame == frame_) return;
     frame_ = frame;
+    pendingScriptFrame_ = 0;
     buildFrame();
     runFrameActions();
 }
 
 void MovieClip::addFrameScript(int frame, std::function<void()> script) {
-    if (script) scripts_[frame] = std::move(script);
-    else scripts_.erase(frame);
+    if (script) {
+        scripts_[frame] = std::move(script);
+        if (frame == frame_) pendingScriptFrame_ = frame;
+    } else {
+        scripts_.erase(frame);
+        if (frame == pendingScriptFrame_) pendingScriptFrame_ = 0;
+    }
 }
 
 void MovieClip::setFrameCall(const std::string& name, std::function<void()> fn) {
@@ -220,24 +227,48 @@ std::vector<std::weak_ptr<MovieClip>> MovieClip::advanceAll() {
     std::vector<std::uint64_t> serials;
     serials.reserve(liveClips().size());
     for (const auto& [serial, clip] : liveClips())
-        if (clip->playing_ && clip->totalFrames() > 1) serials.push_back(serial);
+        if ((clip->playing_ && clip->totalFrames() > 1) || clip->pendingScriptFrame_ != 0) serials.push_back(serial);
     std::vector<std::weak_ptr<MovieClip>> entered;
     for (auto serial : serials) {
         auto it = liveClips().find(serial);
         if (it == liveClips().end()) continue;
         MovieClip* clip = it->second;
-        if (!clip->playing_) continue;
-        clip->frame_ = clip->frame_ >= clip->totalFrames() ? 1 : clip->frame_ + 1;
-        clip->buildFrame();
-        auto weak = std::weak_ptr<MovieClip>(std::static_pointer_cast<MovieClip>(clip->weak_from_this().lock()));
-        entered.push_back(weak);
+        auto owner = clip->weak_from_this().lock();
+        if (clip->playing_ && clip->totalFrames() > 1) {
+            clip->frame_ = clip->frame_ >= clip->totalFrames() ? 1 : clip->frame_ + 1;
+            clip->pendingScriptFrame_ = 0;
+            clip->buildFrame();
+        } else if (clip->pendingScriptFrame_ != 0 && clip->pendingScriptFrame_ == clip->frame_) {
+            // Still on the frame its script was bound to: only that script runs this tick.
+            clip->runScriptFrame_ = clip->pendingScriptFrame_;
+            clip->pendingScriptFrame_ = 0;
+        } else {
+            clip->pendingScriptFrame_ = 0;
+            continue;
+        }
+        if (!owner) continue;
+        entered.push_back(std::static_pointer_cast<MovieClip>(owner));
     }
     return entered;
 }
 
 void MovieClip::runEnteredFrameActions(const std::vector<std::weak_ptr<MovieClip>>& entered) {
-    for (const auto& w : entered)
-        if (auto clip = w.lock()) clip->runFrameActions();
+    for (const auto& w : entered) {
+        auto clip = w.lock();
+        if (!clip) continue;
+        int armed = std::exchange(clip->runScriptFrame_, 0);
+        if (armed == 0) {
+            clip->runFrameActions();
+            continue;
+        }
+        // A jump since the tick began has already run the new frame's actions.
+        if (armed != clip->frame_) continue;
+        auto script = clip->scripts_.find(armed);
+        if (script != clip->scripts_.end()) {
+            auto fn = script->second;
+            fn();
+        }
+    }
 }
 
 }  // namespace platform

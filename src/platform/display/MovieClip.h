@@ -50,6 +50,7 @@ public:
     void prevFrame();
 
     /// Code run each time the frame is entered; an empty function clears it.
+    /// Bound to the frame already shown, it runs at the next frame tick unless the playhead moves first.
     void addFrameScript(int frame, std::function<void()> script);
     /// Target of the named calls of frame actions ("finalize" and the like).
     void setFrameCall(const std::string& name, std::function<void()> fn);
@@ -77,6 +78,8 @@ private:
     std::map<int, std::function<void()>> scripts_;
     std::map<std::string, std::function<void()>> calls_;
     int actionDepth_ = 0;
+    int pendingScriptFrame_ = 0;  // frame whose script was bound while shown; 0 when none
+    int runScriptFrame_ = 0;      // that frame, armed for this tick's actions
 };
 
 }  // namespace platform
