@@ -2,6 +2,7 @@
 
 #include "platform/app/Runtime.h"
 #include "platform/display/Shape.h"
+#include "platform/time/Random.h"
 #include "platform/time/Timer.h"
 #include "support/FakeTime.h"
 
@@ -98,4 +99,46 @@ TEST(RuntimeTest, errorsThrownByHandlersAreCaughtAtTheLoop) {
     runtime.advance(100);
     EXPECT_EQ(errors, (std::vector<std::string>{"boom"}));
     EXPECT_EQ(runtime.frameCount(), 2u);
+}
+
+TEST(RuntimeTest, frameRateSetWhileRunningTakesEffectWithinItsRange) {
+    RuntimeOptions options;
+    options.fakeClock = true;
+    Runtime runtime(options, nullptr);
+    runtime.advance(1000);
+    ASSERT_EQ(runtime.frameCount(), 25u);
+    struct Case {
+        double asked, kept;
+        unsigned framesPerSecond;
+    };
+    for (const Case& c : {Case{50, 50, 50}, Case{500, 200, 200}, Case{0, 1, 1}, Case{25, 25, 25}}) {
+        runtime.stage().setFrameRate(c.asked);
+        EXPECT_DOUBLE_EQ(runtime.stage().frameRate(), c.kept) << c.asked;
+        runtime.advance(1000);  // the first frame at the new rate may still come at the old spacing
+        auto before = runtime.frameCount();
+        runtime.advance(1000);
+        EXPECT_NEAR(double(runtime.frameCount() - before), double(c.framesPerSecond), 1.0) << c.asked;
+    }
+}
+
+TEST(RandomTest, aSeedRepeatsTheSequence) {
+    auto draw = [] {
+        std::vector<double> v;
+        for (int i = 0; i < 5; ++i) v.push_back(Random::next());
+        v.push_back(Random::between(1, 6));
+        return v;
+    };
+    Random::seed(42);
+    auto first = draw();
+    Random::seed(42);
+    EXPECT_EQ(draw(), first);
+    Random::seed(43);
+    EXPECT_NE(draw(), first);
+    for (int i = 0; i < 200; ++i) {
+        double x = Random::next();
+        EXPECT_GE(x, 0.0);
+        EXPECT_LT(x, 1.0);
+        int d = Random::between(1, 6);
+        EXPECT_TRUE(d >= 1 && d <= 6);
+    }
 }
