@@ -205,3 +205,34 @@ TEST(Snapshot, smoothedBitmapKeepsItsEdgesWhenScaled) {
     EXPECT_GT(middle & 0xFF, 0u);
     EXPECT_EQ(shot.getPixel32(8, 8), 0u);
 }
+
+// A transparent snapshot of a scene larger than its clip rectangle stands in for the scene;
+// once its pixels are released it draws, measures and hits as nothing.
+TEST(Snapshot, transparentStandInAndItsReleasedPixels) {
+    auto stage = std::make_shared<Stage>(64, 40);
+    auto scene = std::make_shared<Sprite>();
+    scene->addChild(square(-10, -10, 30, 0x00FF00));  // reaches outside the clip rectangle
+    scene->addChild(square(50, 20, 30, 0xFF0000));
+    auto shot = std::make_shared<BitmapData>(64, 40, true, 0);
+    Rectangle area{0, 0, 64, 40};
+    shot->draw(*scene, {}, nullptr, BlendMode::Normal, &area, true);
+    EXPECT_EQ(shot->getPixel32(5, 5), 0xFF00FF00u);
+    EXPECT_EQ(alphaAt(*shot, 30, 5), 0u);  // between the squares: still clear
+    EXPECT_EQ(shot->getPixel32(60, 30), 0xFFFF0000u);
+
+    auto standIn = std::make_shared<Bitmap>(shot, true);
+    stage->addChild(standIn);
+    BitmapData frame(64, 40, false, 0xFF000000);
+    Renderer::renderFrame(*stage, frame);
+    EXPECT_EQ(frame.getPixel32(5, 5), 0xFF00FF00u);
+    EXPECT_TRUE(standIn->hitTestPoint(30, 5, true));  // a bitmap is hit over its whole rectangle
+
+    shot->dispose();
+    shot->dispose();  // twice is harmless
+    EXPECT_TRUE(shot->disposed());
+    EXPECT_EQ(shot->getPixel32(5, 5), 0u);
+    EXPECT_EQ(standIn->width(), 0);
+    EXPECT_FALSE(standIn->hitTestPoint(5, 5, true));
+    Renderer::renderFrame(*stage, frame);
+    EXPECT_EQ(frame.getPixel32(5, 5), 0xFF000000u);  // only the background is left
+}
