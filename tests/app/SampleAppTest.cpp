@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/support/SampleStart.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
 #include "platform/display/MovieClip.h"
@@ -14,19 +15,6 @@
 using namespace platform;
 
 namespace {
-struct Recorded {
-    Recorded() {
-        LogSink::setConsoleEcho(false);
-        id = LogSink::addListener([this](const std::string& l) { lines.push_back(l); });
-    }
-    ~Recorded() {
-        LogSink::removeListener(id);
-        LogSink::setConsoleEcho(true);
-    }
-    std::vector<std::string> lines;
-    LogSink::ListenerId id;
-};
-
 RuntimeOptions fake() {
     RuntimeOptions o;
     o.fakeClock = true;
@@ -36,9 +24,9 @@ RuntimeOptions fake() {
 
 // The authoring folder in the source tree stands in for the packed archive.
 TEST(SampleAppTest, buttonFollowsThePointerOnTheSamplePackage) {
-    Recorded log;
+    test::RecordedLog log;
     Runtime runtime(fake(), nullptr);
-    app::SampleApp sample(runtime, (std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample").string());
+    app::SampleApp sample(runtime, test::sampleContentDir());
     auto button = std::dynamic_pointer_cast<MovieClip>(runtime.stage().findByPath("root.button"));
     ASSERT_TRUE(button) << (log.lines.empty() ? "" : log.lines.back());
     auto& in = runtime.input();
@@ -57,7 +45,7 @@ TEST(SampleAppTest, buttonFollowsThePointerOnTheSamplePackage) {
 }
 
 TEST(SampleAppTest, missingContentIsLoggedAndLeavesAnEmptyScene) {
-    Recorded log;
+    test::RecordedLog log;
     Runtime runtime(fake(), nullptr);
     app::SampleApp sample(runtime, "/nonexistent/content");
     ASSERT_FALSE(log.lines.empty());
@@ -69,7 +57,7 @@ TEST(SampleAppTest, missingContentIsLoggedAndLeavesAnEmptyScene) {
 }
 
 TEST(SampleAppTest, layoutFollowsTheStageSizeEachAxisOnItsOwn) {
-    Recorded log;
+    test::RecordedLog log;
     Runtime runtime(fake(), nullptr);
     app::SampleApp sample(runtime, "/nonexistent/content");
     runtime.stage().setSize(2048, 1200);
@@ -79,14 +67,14 @@ TEST(SampleAppTest, layoutFollowsTheStageSizeEachAxisOnItsOwn) {
 }
 
 TEST(SampleAppTest, pressingTheButtonPlaysTheClickThroughTheMixer) {
-    Recorded log;
+    test::RecordedLog log;
     AudioOptions silent;
     silent.driver = "dummy";
     AudioDevice::open(silent);
     AudioDevice::simulateOutput(true);
     {
         Runtime runtime(fake(), nullptr);
-        app::SampleApp sample(runtime, (std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample").string());
+        app::SampleApp sample(runtime, test::sampleContentDir());
         EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "SampleApp > sound on"), log.lines.end());
         Point p = sample.layoutToStage({512, 590});
         runtime.input().pointerMove(p.x, p.y);

@@ -19,7 +19,7 @@ constexpr int kMaxLayerDepth = 32;
 constexpr double kCullArea = 64 * 64;
 
 struct Frame {
-    const DisplayObject* root;
+    const DisplayObject* root = nullptr;
     Matrix stageToRoot;  // the root's coordinates from those of its tree's top
     int depth = 0;
     bool cull = false;
@@ -224,7 +224,9 @@ void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, co
         cairo_clip(cr);
     }
 
-    Frame frame{&root, root.concatenatedMatrix().inverted()};
+    Frame frame;
+    frame.root = &root;
+    frame.stageToRoot = root.concatenatedMatrix().inverted();
     frame.target = clipExtents(cr);
     frame.cull = frame.target.width * frame.target.height <= kCullArea;
     Look look;

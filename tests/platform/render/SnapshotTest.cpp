@@ -19,7 +19,6 @@ std::shared_ptr<Shape> square(double x, double y, double size, std::uint32_t rgb
 
 unsigned alphaAt(const BitmapData& b, int x, int y) { return b.getPixel32(x, y) >> 24; }
 unsigned red(std::uint32_t argb) { return (argb >> 16) & 0xFF; }
-unsigned green(std::uint32_t argb) { return (argb >> 8) & 0xFF; }
 }  // namespace
 
 TEST(Snapshot, clipOnOpaqueBlackKeepsAlpha) {

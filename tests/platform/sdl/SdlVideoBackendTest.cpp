@@ -179,16 +179,22 @@ TEST_F(SdlVideoBackendTest, nativeCursorsAreSdlCursorsAnimatedByTheRuntime) {
     cursors.registerCursor("cursor0", data);
     ASSERT_TRUE(cursors.setCursor("cursor0", runtime->clock().nowMs()));
     SDL_Cursor* first = SDL_GetCursor();
-    if (sdlCursors) EXPECT_NE(first, SDL_GetDefaultCursor());
+    if (sdlCursors) {
+        EXPECT_NE(first, SDL_GetDefaultCursor());
+    }
     runtime->runFrames(2);
     EXPECT_EQ(cursors.currentFrame(), 1u);
-    if (sdlCursors) EXPECT_NE(SDL_GetCursor(), first);
+    if (sdlCursors) {
+        EXPECT_NE(SDL_GetCursor(), first);
+    }
     cursors.setPointerVisible(false);
     EXPECT_FALSE(cursors.pointerVisible());
     cursors.setPointerVisible(true);
     cursors.unregisterCursor("cursor0");
     EXPECT_EQ(cursors.currentCursor(), "");
-    if (sdlCursors) EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+    if (sdlCursors) {
+        EXPECT_EQ(SDL_GetCursor(), SDL_GetDefaultCursor());
+    }
 }
 
 TEST_F(SdlVideoBackendTest, textInputRunsWhileAFieldHasTheKeyboard) {

@@ -147,6 +147,8 @@ TEST_F(RecordDatabaseTest, everyReportedWriteSurvivesAKill) {
         if (n + 370 <= last) continue;  // a later write of the same slot replaced it
         auto got = db->read("settings" + std::to_string(n % 10), static_cast<std::uint32_t>(n % 37));
         ASSERT_TRUE(got) << n;
-        if (*got != text(n)) EXPECT_EQ(*got, text(n + 370)) << n;
+        if (*got != text(n)) {
+            EXPECT_EQ(*got, text(n + 370)) << n;
+        }
     }
 }
