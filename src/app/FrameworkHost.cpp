@@ -1,12 +1,12 @@
 #include "app/FrameworkHost.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "platform/app/Runtime.h"
 #include "platform/archive/ZipArchive.h"
+#include "platform/core/FileRead.h"
 #include "platform/time/TimeSource.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -30,13 +30,13 @@ void log(const std::string& line) { LogMgr::GetInstance().Log(line, TAG); }
 void logError(const std::string& line) { LogMgr::GetInstance().LogError(line, TAG); }
 
 std::shared_ptr<sdk::data::Xml> readConfig(const fs::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + file.string();
+    std::string why;
+    std::optional<std::string> text = platform::readFileText(file.string(), &why);
+    if (!text) {
+        error = "cannot read " + file.string() + ": " + why;
         return nullptr;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto xml = sdk::data::Xml::parse(text, &error);
+    auto xml = sdk::data::Xml::parse(*text, &error);
     if (!xml) error = file.string() + ": " + error;
     return xml;
 }
@@ -56,9 +56,9 @@ std::shared_ptr<platform::ZipArchive> openArchive(const std::shared_ptr<sdk::dat
     // The whole archive is kept in memory for the life of the program.
     std::string error;
     std::unique_ptr<platform::ZipArchive> zip;
-    std::ifstream in(dataDir / path, std::ios::binary);
-    if (!in) error = "cannot read " + (dataDir / path).string();
-    else zip = platform::ZipArchive::fromBytes(std::string(std::istreambuf_iterator<char>(in), {}), &error);
+    auto bytes = platform::readFileBytes((dataDir / path).string(), &why);
+    if (!bytes) error = "cannot read " + (dataDir / path).string() + ": " + why;
+    else zip = platform::ZipArchive::fromBytes(std::move(*bytes), &error);
     if (!zip) {
         // An archive that fails to load is ignored; documents then come from files.
         note = "Resource archive \"" + path + "\" ignored: " + error;
@@ -81,6 +81,8 @@ ExpansionHost localExpansion(const CommandLine& options) {
         platform::callLater(1, [] {
             platform::Event quit(LibraryMgr::SIDELOADER_QUIT);
             GlobalEventMgr::GetInstance().dispatchEvent(quit);
+            // The player closes with success; this end is a failure to start.
+            if (auto* runtime = platform::Runtime::current()) runtime->quit(1);
         });
     };
     return host;

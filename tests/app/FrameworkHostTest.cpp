@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 
 #include "platform/app/Runtime.h"
@@ -87,13 +88,51 @@ TEST_F(FrameworkHostExpansionTest, ALocalArchiveIsOpenedItsVideosExtractedAndIts
     EXPECT_EQ(libs.GetNativeVideoPath("basegame/res/videos/intro.mp4"), "file://" + (videos() / "intro.mp4").string());
 }
 
-TEST_F(FrameworkHostExpansionTest, AnArchiveThatCannotBeOpenedEndsTheProgram) {
-    options.expansionFile = dir / "nothing.obb";
-    platform::Runtime runtime(fake(), nullptr);
-    app::FrameworkHost host(runtime, options);
-    EXPECT_FALSE(LibraryMgr::GetInstance().expansionStateKnown());
-    runtime.advance(10);
-    EXPECT_TRUE(runtime.quitting()) << "no download screen here: the program ends rather than wait forever";
+TEST_F(FrameworkHostExpansionTest, AnArchiveThatCannotBeOpenedEndsTheProgramWithAFailure) {
+    fs::create_directories(dir.path() / "folder.obb");
+    for (const char* name : {"nothing.obb", "folder.obb"}) {
+        sdk::core::SingleInstances::dropAllForTesting();
+        options.expansionFile = dir / name;
+        platform::Runtime runtime(fake(), nullptr);
+        app::FrameworkHost host(runtime, options);
+        EXPECT_FALSE(LibraryMgr::GetInstance().expansionStateKnown()) << name;
+        runtime.advance(10);
+        EXPECT_TRUE(runtime.quitting()) << name << ": no download screen here, so the program ends rather than wait";
+        EXPECT_NE(runtime.exitCode(), 0) << name;
+    }
+}
+
+// Folders where the configuration or the archive should be: start-up names the file and goes on.
+TEST_F(FrameworkHostExpansionTest, FoldersInPlaceOfTheConfigurationOrTheArchiveAreReportedAndStartUpGoesOn) {
+    struct Case {
+        bool configIsFolder;
+        const char* expected;
+    } cases[] = {
+        {true, "Configuration not loaded: cannot read "},
+        {false, "Resource archive \"game.zip\" ignored: cannot read "},
+    };
+    for (const auto& c : cases) {
+        sdk::core::SingleInstances::dropAllForTesting();
+        test::TempDir data;
+        options.dataDir = data.path();
+        if (c.configIsFolder) {
+            fs::create_directories(data.path() / "config.xml");
+        } else {
+            data.write("config.xml", "<params><variables><xmlZipPath value=\"game.zip\"/></variables></params>");
+            fs::create_directories(data.path() / "game.zip");
+        }
+        std::vector<std::string> lines;
+        auto id = platform::LogSink::addListener([&lines](const std::string& line) { lines.push_back(line); });
+        platform::Runtime runtime(fake(), nullptr);
+        app::FrameworkHost host(runtime, options);
+        platform::LogSink::removeListener(id);
+        auto said = [&lines](const std::string& text) {
+            return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        };
+        EXPECT_TRUE(said(c.expected)) << c.expected;
+        EXPECT_TRUE(said("is a folder, not a file")) << c.expected;
+        EXPECT_TRUE(said("Framework ready")) << c.expected;
+    }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
+#include <new>
 #include <vector>
 
 #include "platform/display/Shape.h"
@@ -119,12 +119,13 @@ TEST(EventDispatcherTest, handlerThatDestroysItsSourceStopsCleanly) {
 
 TEST(EventDispatcherTest, aListenerOfANewOwnerAtADeadOwnersAddressIsAdded) {
     EventDispatcher source;
-    std::optional<Recorder> owner;
-    owner.emplace();
-    source.addEventListener("ping", Handler::of(&*owner, &Recorder::onEvent));
-    owner.reset();
-    owner.emplace();  // same storage, so the same handler identity
-    source.addEventListener("ping", Handler::of(&*owner, &Recorder::onEvent));
+    alignas(Recorder) unsigned char storage[sizeof(Recorder)];
+    Recorder* owner = new (storage) Recorder;
+    source.addEventListener("ping", Handler::of(owner, &Recorder::onEvent));
+    owner->~Recorder();
+    owner = new (storage) Recorder;  // same storage, so the same handler identity
+    source.addEventListener("ping", Handler::of(owner, &Recorder::onEvent));
     source.dispatchEvent(Event("ping"));
     EXPECT_EQ(owner->calls, std::vector<std::string>{"ping"});
+    owner->~Recorder();
 }

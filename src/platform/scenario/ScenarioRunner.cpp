@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/app/Runtime.h"
+#include "platform/core/FileRead.h"
 #include "platform/display/MovieClip.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/scenario/DisplayDump.h"
@@ -153,14 +154,13 @@ ScenarioResult ScenarioRunner::run(std::string_view text) {
 }
 
 int ScenarioRunner::runFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << "scenario " << path << ": cannot read the file\n";
+    std::string why;
+    std::optional<std::string> text = readFileText(path, &why);
+    if (!text) {
+        std::cerr << "scenario " << path << ": cannot read the file: " << why << "\n";
         return 1;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    ScenarioResult r = run(text.str());
+    ScenarioResult r = run(*text);
     if (!r.ok) std::cerr << "scenario " << path << ": " << r.describe() << "\n";
     return r.exitCode;
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 
+#include "platform/core/FileRead.h"
 #include "platform/sound/AudioDevice.h"
 
 namespace platform {
@@ -65,14 +66,13 @@ std::shared_ptr<const SoundData> SoundData::fromBytes(std::span<const std::uint8
 }
 
 std::shared_ptr<const SoundData> SoundData::fromFile(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        fail(error, "cannot open sound file \"" + path + "\"");
+    std::string why;
+    auto bytes = readFileBytes(path, &why);
+    if (!bytes) {
+        fail(error, "cannot open sound file \"" + path + "\": " + why);
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string why;
-    auto sound = fromBytes(bytes, &why);
+    auto sound = fromBytes(*bytes, &why);
     if (!sound) fail(error, "\"" + path + "\": " + why);
     return sound;
 }

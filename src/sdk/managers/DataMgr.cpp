@@ -1,6 +1,10 @@
 #include "sdk/managers/DataMgr.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "sdk/core/SingleInstance.h"
 #include "sdk/data/Xml.h"
@@ -9,17 +13,33 @@
 namespace sdk::managers {
 
 namespace {
+using Attributes = std::vector<std::pair<std::string_view, std::string_view>>;
+
+// Attribute order carries no meaning in a document, so they compare as a set.
+Attributes sortedAttributes(const pugi::xml_node& n) {
+    Attributes out;
+    for (pugi::xml_attribute a : n.attributes()) out.emplace_back(a.name(), a.value());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+bool sameHead(const pugi::xml_node& a, const pugi::xml_node& b) {
+    return a.type() == b.type() && std::strcmp(a.name(), b.name()) == 0 && std::strcmp(a.value(), b.value()) == 0 &&
+           sortedAttributes(a) == sortedAttributes(b);
+}
+
+// Children in order; walked without recursion, since a document may nest arbitrarily deep.
 bool sameNode(const pugi::xml_node& a, const pugi::xml_node& b) {
-    if (a.type() != b.type() || std::strcmp(a.name(), b.name()) != 0 || std::strcmp(a.value(), b.value()) != 0)
-        return false;
-    auto ia = a.attributes_begin(), ib = b.attributes_begin();
-    for (; ia != a.attributes_end() && ib != b.attributes_end(); ++ia, ++ib)
-        if (std::strcmp(ia->name(), ib->name()) != 0 || std::strcmp(ia->value(), ib->value()) != 0) return false;
-    if (ia != a.attributes_end() || ib != b.attributes_end()) return false;
-    pugi::xml_node ca = a.first_child(), cb = b.first_child();
-    for (; ca && cb; ca = ca.next_sibling(), cb = cb.next_sibling())
-        if (!sameNode(ca, cb)) return false;
-    return !ca && !cb;
+    std::vector<std::pair<pugi::xml_node, pugi::xml_node>> pending{{a, b}};
+    while (!pending.empty()) {
+        auto [x, y] = pending.back();
+        pending.pop_back();
+        if (!sameHead(x, y)) return false;
+        pugi::xml_node cx = x.first_child(), cy = y.first_child();
+        for (; cx && cy; cx = cx.next_sibling(), cy = cy.next_sibling()) pending.emplace_back(cx, cy);
+        if (cx || cy) return false;
+    }
+    return true;
 }
 }  // namespace
 

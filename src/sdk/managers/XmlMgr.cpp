@@ -1,10 +1,10 @@
 #include "sdk/managers/XmlMgr.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/FileRead.h"
 #include "platform/time/TimeSource.h"
 #include "sdk/core/ArgumentError.h"
 #include "sdk/core/SingleInstance.h"
@@ -28,19 +28,7 @@ const char* kWrongXml = "Wrong \"xml\" param type (must be XML or XMLList)!";
 const char* kWrongUrlList = "Wrong \"urlList\" param type (must be String, Array, XML or Object)!";
 
 std::optional<std::string> readLocalFile(const std::filesystem::path& path, std::string& why) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        why = "no such file";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        why = "read failed";
-        return std::nullopt;
-    }
-    return ss.str();
+    return platform::readFileText(path.string(), &why);
 }
 
 }  // namespace
@@ -203,7 +191,7 @@ Value XmlMgr::XMLToObject(const Value& xml, Value target) const {
         if (!element) throw core::ArgumentError(kWrongXml);
     }
     if (!target.isRecord()) target = Value::newRecord();
-    utils::RecordTree::fill(element->node(), target);
+    utils::RecordTree::fill(element->node(), target, [this](const std::string& problem) { LogError(problem); });
     return target;
 }
 

@@ -83,7 +83,11 @@ Value RecordTree::attributeValue(const char* raw) {
     return Value(RecordText::unescape(raw));
 }
 
-void RecordTree::fill(pugi::xml_node element, const Value& target) {
+namespace {
+
+// Bounded like the record reader: no document can exhaust the stack here.
+void fillAt(pugi::xml_node element, const Value& target, int depth, const RecordTree::Problem& problem,
+            bool& reported) {
     platform::Value::Record* rec = target.record();
     if (!rec || !element) return;
     // Among entries of one element, the first of a key in document order wins,
@@ -91,15 +95,29 @@ void RecordTree::fill(pugi::xml_node element, const Value& target) {
     std::unordered_set<std::string> fromAttributes, fromChildren;
     for (pugi::xml_attribute a : element.attributes()) {
         if (!fromAttributes.insert(a.name()).second) continue;
-        rec->set(a.name(), attributeValue(a.value()));
+        rec->set(a.name(), RecordTree::attributeValue(a.value()));
     }
     for (pugi::xml_node c : element.children()) {
         if (c.type() != pugi::node_element) continue;
         if (!fromChildren.insert(c.name()).second) continue;
+        if (depth + 1 >= RecordText::kMaxDepth) {
+            if (!reported && problem)
+                problem("Elements nested deeper than " + std::to_string(RecordText::kMaxDepth) + " levels are left out (\"" +
+                        c.name() + "\").");
+            reported = true;
+            continue;
+        }
         Value child = Value::newRecord();
-        fill(c, child);
+        fillAt(c, child, depth + 1, problem, reported);
         rec->set(c.name(), child);
     }
+}
+
+}  // namespace
+
+void RecordTree::fill(pugi::xml_node element, const Value& target, const Problem& problem) {
+    bool reported = false;
+    fillAt(element, target, 0, problem, reported);
 }
 
 }  // namespace sdk::utils

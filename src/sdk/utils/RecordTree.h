@@ -22,7 +22,8 @@ public:
                                                 const Problem& problem = nullptr);
     /// Adds the entries read from `element` to `target` (a record): child elements
     /// over attributes, the first in document order among equals; "true"/"false" become flags.
-    static void fill(pugi::xml_node element, const platform::Value& target);
+    /// Elements deeper than the record text allows are left out and reported once.
+    static void fill(pugi::xml_node element, const platform::Value& target, const Problem& problem = nullptr);
     /// The attribute value as a record entry: a flag for "true"/"false", else the decoded text.
     static platform::Value attributeValue(const char* raw);
 };

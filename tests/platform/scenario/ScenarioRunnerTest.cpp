@@ -12,6 +12,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
+#include "platform/support/TempDir.h"
 #include "platform/time/TimeSource.h"
 
 using namespace platform;
@@ -142,6 +143,18 @@ TEST_F(ScenarioRunnerTest, quitEndsTheScriptAndLaterCommandsDoNotRun) {
 TEST_F(ScenarioRunnerTest, badScriptRunsNothing) {
     ScenarioResult r = runner.run("frames 5\nfly away\n");
     EXPECT_EQ(r.describe(), "line 2: fly: unknown command");
+    EXPECT_EQ(runtime.frameCount(), 0u);
+}
+
+TEST_F(ScenarioRunnerTest, aScriptThatCannotBeReadFailsWithoutRunningAnything) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "folder.txt");
+    for (const std::string& path : {dir / "folder.txt", dir / "missing.txt"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_NE(runner.runFile(path), 0) << path;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("scenario " + path + ": cannot read the file"),
+                  std::string::npos);
+    }
     EXPECT_EQ(runtime.frameCount(), 0u);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sound/SoundData.h"
+#include "platform/support/TempDir.h"
 #include "SoundFixtures.h"
 
 using namespace platform;
@@ -60,11 +61,15 @@ TEST(SoundDataTest, brokenBytesFailWithAReason) {
     }
 }
 
-TEST(SoundDataTest, missingFileNamesThePath) {
+TEST(SoundDataTest, aMissingFileOrAFolderFailsNamingThePath) {
     test::SilentDevice device;
-    std::string error;
-    EXPECT_FALSE(SoundData::fromFile("/nonexistent/boom.ogg", &error));
-    EXPECT_NE(error.find("/nonexistent/boom.ogg"), std::string::npos) << error;
+    test::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "boom.ogg");
+    for (const std::string& path : {std::string("/nonexistent/boom.ogg"), dir / "boom.ogg"}) {
+        std::string error;
+        EXPECT_FALSE(SoundData::fromFile(path, &error));
+        EXPECT_NE(error.find("\"" + path + "\""), std::string::npos) << error;
+    }
 }
 
 TEST(SoundDataTest, withoutAMixerOnlyGeneratedSoundsExistForBookkeeping) {

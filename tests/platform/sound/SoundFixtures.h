@@ -21,7 +21,9 @@ inline std::vector<std::uint8_t> wavBytes(int rate, int channels, int frames) {
         out.push_back(static_cast<std::uint8_t>(v));
         out.push_back(static_cast<std::uint8_t>(v >> 8));
     };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+    };
     std::uint32_t dataBytes = static_cast<std::uint32_t>(frames * channels * 2);
     tag("RIFF");
     u32(36 + dataBytes);

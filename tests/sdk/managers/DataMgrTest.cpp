@@ -75,3 +75,38 @@ TEST(DataMgrTest, documentsCompareByContentRecordsByIdentity) {
     data.SetData("rec", platform::record({{"a", 1}}));
     EXPECT_EQ(changes.seen.size(), 4u);
 }
+
+TEST(DataMgrTest, documentsAreEqualByNamesAttributeSetAndChildOrder) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"<a x='1' y='2'><b/></a>", "<a y='2' x='1'><b/></a>", true},
+        {"<a x='1' y='2'/>", "<a x='1'/>", false},
+        {"<a x='1'/>", "<a x='1' y=''/>", false},
+        {"<a x='1'/>", "<a y='1'/>", false},
+        {"<a><b/><c/></a>", "<a><c/><b/></a>", false},
+        {"<a><b>t</b></a>", "<a><b>u</b></a>", false},
+        {"<a><b/></a>", "<a><b/><b/></a>", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DataMgr::sameValue(sdk::data::Xml::parse(c.a), sdk::data::Xml::parse(c.b)), c.same)
+            << c.a << " vs " << c.b;
+    }
+}
+
+TEST(DataMgrTest, deeplyNestedDocumentsCompareWithoutExhaustingTheStack) {
+    auto nested = [](const char* innermost) {
+        std::string s;
+        for (int i = 0; i < 100000; ++i) s += "<n>";
+        s += innermost;
+        for (int i = 0; i < 100000; ++i) s += "</n>";
+        return s;
+    };
+    std::string deep = nested(""), other = nested("<m/>");
+    auto a = sdk::data::Xml::parse(deep);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(DataMgr::sameValue(a, sdk::data::Xml::parse(deep)));
+    EXPECT_FALSE(DataMgr::sameValue(a, sdk::data::Xml::parse(other)));
+}

@@ -11,6 +11,7 @@
 #include "sdk/managers/SettingsMgr.h"
 #include "sdk/managers/XmlMgr.h"
 #include "sdk/support/Framework.h"
+#include "sdk/utils/RecordText.h"
 
 using platform::Value;
 using sdk::data::Xml;
@@ -281,4 +282,26 @@ TEST(XmlMgrRegistryTest, theRegistryHandsTheArchiveToTheDocumentManager) {
     ASSERT_TRUE(zip);
     reg.Init(platform::record({{"stage", fw.stage}, {"zip", zip}}));
     EXPECT_EQ(reg.GetXmlMgr()->archive(), zip.get());
+}
+
+TEST_F(XmlMgrTest, conversionLeavesOutElementsNestedDeeperThanARecordAndSaysSo) {
+    std::string deep;
+    const int levels = 50000;
+    for (int i = 0; i < levels; ++i) deep += "<n v=\"" + std::to_string(i) + "\">";
+    for (int i = 0; i < levels; ++i) deep += "</n>";
+    Value tree = xml().XMLToObject(element(deep));
+    int depth = 0;
+    for (Value v = tree; v.get("n").isRecord(); v = v.get("n")) ++depth;
+    EXPECT_EQ(depth, sdk::utils::RecordText::kMaxDepth - 1) << "the root and 255 levels beneath it, as a record holds";
+    EXPECT_TRUE(fw.log.contains("ERROR: Elements nested deeper than 256 levels are left out (\"n\")."));
+}
+
+TEST_F(XmlMgrTest, aFolderWhereADocumentIsExpectedFailsLikeAMissingFile) {
+    Loaded got;
+    load(platform::list({platform::record({{"name", "dir"}, {"url", "basegame/xml/strings"}}),
+                         platform::record({{"name", "ok"}, {"url", "basegame/xml/help.xml"}})}),
+         got);
+    fw.time.advance(10);
+    EXPECT_EQ(got.events, (std::vector<std::string>{"ioError dir", "open ok", "progress ok", "complete ok"}));
+    EXPECT_TRUE(consoleHas("XmlMgr: Can't load file \"basegame/xml/strings\"."));
 }

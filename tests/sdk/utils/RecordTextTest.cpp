@@ -78,7 +78,9 @@ TEST(RecordTextTest, writesNumbersInTheirShortestRoundTripForm) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(writeRecord(platform::record({{"v", c.n}})), std::string("<data v=\"") + c.text + "\"/>") << c.text;
-        if (std::isfinite(c.n)) EXPECT_EQ(std::strtod(c.text, nullptr), c.n) << c.text;
+        if (std::isfinite(c.n)) {
+            EXPECT_EQ(std::strtod(c.text, nullptr), c.n) << c.text;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "basegame/script/utils/Strings.h"
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "sdk/data/Xml.h"
@@ -14,6 +15,7 @@ using Nodes = std::vector<pugi::xml_node>;
 
 Nodes childrenNamed(const Nodes& parents, const std::string& name) {
     Nodes out;
+    if (name.empty()) return out;
     for (const auto& p : parents)
         for (pugi::xml_node c = p.child(name.c_str()); c; c = c.next_sibling(name.c_str())) out.push_back(c);
     return out;
@@ -31,9 +33,13 @@ std::string getString(const std::string& section, const std::string& key) {
         sdk::managers::DataMgr::GetInstance().GetData(sdk::managers::SettingsMgr::STRINGS_STORAGE_NAME));
     if (!table) return {};
     Nodes found = childrenNamed({table->node()}, section);
-    std::stringstream parts(key);
-    std::string part;
-    while (std::getline(parts, part, '.')) found = childrenNamed(found, part);
+    // Every part counts, empty ones too ("a." or ""): an empty name matches no element.
+    for (size_t start = 0;;) {
+        size_t dot = key.find('.', start);
+        found = childrenNamed(found, key.substr(start, dot - start));
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
     if (found.empty()) return {};
     if (found.size() == 1 && holdsOnlyText(found.front())) return found.front().text().get();
     std::ostringstream markup;

@@ -36,6 +36,12 @@ TEST(GetStringTest, walksDottedKeysThroughTheActiveTable) {
         {"NoSection", "tip", ""},
         {"GamePanel", "tip", "<tip>one</tip>\n<tip>two</tip>"},
         {"GamePanel", "hint", "<hint><ready>Hint ready</ready><charging>Charging</charging></hint>"},
+        // A part that names nothing, an empty one included, finds nothing rather than its parent.
+        {"GamePanel", "hint.", ""},
+        {"GamePanel", ".ready", ""},
+        {"GamePanel", "hint..ready", ""},
+        {"GamePanel", "", ""},
+        {"", "tip", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(getString(c.section, c.key), c.text) << c.section << "/" << c.key;
 }
