@@ -2,11 +2,18 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace platform {
 
 struct ZipArchive::Impl {
     std::vector<std::uint8_t> bytes;  // the archive reads from this block; it must outlive the handle
     zip_t* handle = nullptr;
+    // Names as libzip lists them (old code-page names converted to UTF-8), so every
+    // listed name finds its entry; libzip's own lookup compares other forms of the name.
+    std::vector<std::string> names;
+    std::unordered_map<std::string, zip_uint64_t> indexByName;
     ~Impl() {
         if (handle) zip_discard(handle);
     }
@@ -20,9 +27,11 @@ std::string describe(zip_error_t* err) {
     return s;
 }
 
-// Stored name lookup without libzip's name normalisation flags: exact match only.
-zip_int64_t locate(zip_t* z, const std::string& name) {
-    return zip_name_locate(z, name.c_str(), ZIP_FL_ENC_RAW);
+std::optional<std::uint64_t> declaredSize(zip_t* z, zip_uint64_t index) {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(z, index, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return std::nullopt;
+    return st.size;
 }
 
 }  // namespace
@@ -40,7 +49,15 @@ bool isSafeEntryName(const std::string& name) {
     return true;
 }
 
-ZipArchive::ZipArchive(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+ZipArchive::ZipArchive(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    zip_int64_t n = zip_get_num_entries(impl_->handle, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* name = zip_get_name(impl_->handle, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        if (!name) continue;
+        impl_->names.emplace_back(name);
+        impl_->indexByName.try_emplace(name, static_cast<zip_uint64_t>(i));  // the first of equal names wins
+    }
+}
 ZipArchive::~ZipArchive() = default;
 
 std::unique_ptr<ZipArchive> ZipArchive::fromBytes(const std::string& bytes, std::string* error) {
@@ -92,59 +109,60 @@ std::unique_ptr<ZipArchive> ZipArchive::fromFile(const std::string& path, std::s
     return std::unique_ptr<ZipArchive>(new ZipArchive(std::move(impl)));
 }
 
-bool ZipArchive::has(const std::string& name) const { return locate(impl_->handle, name) >= 0; }
+std::optional<std::uint64_t> ZipArchive::find(const std::string& name) const {
+    auto it = impl_->indexByName.find(name);
+    if (it == impl_->indexByName.end()) return std::nullopt;
+    return it->second;
+}
+
+bool ZipArchive::has(const std::string& name) const { return find(name).has_value(); }
 
 std::optional<std::uint64_t> ZipArchive::size(const std::string& name) const {
-    zip_int64_t index = locate(impl_->handle, name);
-    if (index < 0) return std::nullopt;
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(impl_->handle, static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE))
-        return std::nullopt;
-    return st.size;
+    auto index = find(name);
+    return index ? declaredSize(impl_->handle, *index) : std::nullopt;
 }
 
 std::optional<std::string> ZipArchive::read(const std::string& name, std::string* error) const {
-    zip_int64_t index = locate(impl_->handle, name);
-    if (index < 0) {
-        if (error) *error = "no such entry";
+    auto fail = [&](const std::string& problem) -> std::optional<std::string> {
+        if (error) *error = "entry \"" + name + "\" " + problem;
         return std::nullopt;
-    }
-    zip_file_t* f = zip_fopen_index(impl_->handle, static_cast<zip_uint64_t>(index), 0);
-    if (!f) {
-        if (error) *error = zip_strerror(impl_->handle);
-        return std::nullopt;
-    }
-    // Read to the end rather than trusting the stored size; libzip checks the CRC at the end.
+    };
+    auto index = find(name);
+    if (!index) return fail("does not exist");
+    auto declared = declaredSize(impl_->handle, *index);
+    if (!declared) return fail("has no size in the directory");
+    if (*declared > kMaxEntryBytes)
+        return fail("declares " + std::to_string(*declared) + " bytes, more than the " +
+                    std::to_string(kMaxEntryBytes) + " any entry may have");
+    zip_file_t* f = zip_fopen_index(impl_->handle, *index, 0);
+    if (!f) return fail(std::string("cannot be opened: ") + zip_strerror(impl_->handle));
+    // Read one byte past the declared size at most: an entry that inflates further
+    // (damaged, or built to exhaust memory) fails there instead of at its end.
     std::string out;
     char buf[16384];
     for (;;) {
-        zip_int64_t n = zip_fread(f, buf, sizeof buf);
+        std::uint64_t room = *declared + 1 - out.size();
+        zip_int64_t n = zip_fread(f, buf, static_cast<zip_uint64_t>(std::min<std::uint64_t>(sizeof buf, room)));
         if (n < 0) {
-            if (error) *error = zip_file_strerror(f);
+            std::string why = zip_file_strerror(f);
             zip_fclose(f);
-            return std::nullopt;
+            return fail("cannot be read: " + why);
         }
         if (n == 0) break;
         out.append(buf, static_cast<size_t>(n));
+        if (out.size() > *declared) {
+            zip_fclose(f);
+            return fail("inflates beyond its declared " + std::to_string(*declared) + " bytes");
+        }
     }
-    int rc = zip_fclose(f);
-    if (rc != 0) {
-        if (error) *error = "entry is damaged";
-        return std::nullopt;
-    }
+    // libzip checks the CRC once the whole entry is read.
+    if (zip_fclose(f) != 0) return fail("is damaged");
+    if (out.size() != *declared)
+        return fail("holds " + std::to_string(out.size()) + " bytes, not the declared " + std::to_string(*declared));
     return out;
 }
 
-std::vector<std::string> ZipArchive::names() const {
-    std::vector<std::string> out;
-    zip_int64_t n = zip_get_num_entries(impl_->handle, 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        const char* nm = zip_get_name(impl_->handle, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-        if (nm) out.emplace_back(nm);
-    }
-    return out;
-}
+std::vector<std::string> ZipArchive::names() const { return impl_->names; }
 
 std::vector<std::string> ZipArchive::unsafeEntryNames() const {
     std::vector<std::string> out;

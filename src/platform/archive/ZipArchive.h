@@ -5,9 +5,11 @@
 //
 // Implemented features:
 //  [X] opening from a byte block (kept for the archive's life) or from a file
-//  [X] entry lookup by exact stored name (case and separators as stored)
+//  [X] entry lookup by exact name as listed (case and separators as stored; old code-page
+//      names as libzip converts them to UTF-8)
 //  [X] entry sizes, entry names in stored order
-//  [X] real decompression of an entry when it is read (stored and deflate; whatever libzip knows)
+//  [X] real decompression of an entry when it is read (stored and deflate; whatever libzip knows),
+//      stopped at the declared size and refused above kMaxEntryBytes
 //  [X] listing entry names that leave the archive ("..", absolute), for callers that refuse such archives
 //  [X] writing deterministic archives: sorted entries, fixed timestamps, images stored, the rest
 //      deflated; the file is replaced only once complete
@@ -26,6 +28,9 @@ namespace platform {
 
 using Bytes = std::vector<std::uint8_t>;
 
+/// Larger than any entry the game ships; an entry declaring more is refused unread.
+inline constexpr std::uint64_t kMaxEntryBytes = 256ull * 1024 * 1024;
+
 /// Whether a stored name stays inside the archive: relative, no "..", no backslash, no drive letter.
 bool isSafeEntryName(const std::string& name);
 
@@ -41,13 +46,14 @@ public:
     /// Opens an archive file; none when it is missing or not a readable zip.
     static std::unique_ptr<ZipArchive> fromFile(const std::string& path, std::string* error = nullptr);
 
-    /// True when an entry has exactly this stored name.
+    /// True when an entry has exactly this name, as names() lists it.
     bool has(const std::string& name) const;
     /// Uncompressed size of the entry, or none when there is no such entry.
     std::optional<std::uint64_t> size(const std::string& name) const;
-    /// The entry's uncompressed bytes; none when missing or when decompression fails (reason in `error`).
+    /// The entry's uncompressed bytes; none when missing, declared above kMaxEntryBytes, inflating
+    /// to another size than declared or failing its checksum (reason, naming the entry, in `error`).
     std::optional<std::string> read(const std::string& name, std::string* error = nullptr) const;
-    /// Every stored entry name, directories included, in archive order.
+    /// Every entry name (UTF-8), directories included, in archive order.
     std::vector<std::string> names() const;
     /// Stored names (as in names()) that leave the archive when extracted; empty for a safe archive.
     std::vector<std::string> unsafeEntryNames() const;
@@ -55,6 +61,7 @@ public:
 private:
     struct Impl;
     explicit ZipArchive(std::unique_ptr<Impl> impl);
+    std::optional<std::uint64_t> find(const std::string& name) const;
     std::unique_ptr<Impl> impl_;
 };
 

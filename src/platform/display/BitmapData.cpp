@@ -5,9 +5,12 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <optional>
+
+#include "platform/core/FileRead.h"
+#include "platform/core/LogSink.h"
 
 namespace platform {
 
@@ -26,6 +29,68 @@ std::uint32_t unpremultiply(std::uint32_t p) {
     if (a == 0) return 0;
     auto ch = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
     return (a << 24) | (ch((p >> 16) & 0xFF) << 16) | (ch((p >> 8) & 0xFF) << 8) | ch(p & 0xFF);
+}
+
+void logError(const std::string& name, const std::string& problem) {
+    LogSink::write("BitmapData > ERROR: '" + (name.empty() ? std::string("image data") : name) + "' " + problem);
+}
+
+struct ImageHeader {
+    bool jpeg = false;
+    std::uint32_t width = 0, height = 0;
+    int components = 0;  // JPEG only
+};
+
+std::uint32_t be16(const unsigned char* p) { return std::uint32_t(p[0]) << 8 | p[1]; }
+std::uint32_t be32(const unsigned char* p) { return be16(p) << 16 | be16(p + 2); }
+
+// The size an image declares, read from its first bytes only: SDL_image allocates the
+// whole surface from it before looking at any pixel.
+std::optional<ImageHeader> readHeader(const std::vector<unsigned char>& b) {
+    const size_t n = b.size();
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (n >= 24 && std::equal(kPng, kPng + 8, b.begin())) {
+        if (!std::equal(b.begin() + 12, b.begin() + 16, "IHDR")) return std::nullopt;
+        return ImageHeader{false, be32(&b[16]), be32(&b[20]), 0};
+    }
+    if (n < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+    // JPEG: walk the marker segments up to the frame header.
+    size_t i = 2;
+    while (i + 2 <= n) {
+        if (b[i] != 0xFF) return std::nullopt;
+        unsigned m = b[i + 1];
+        if (m == 0xFF) {  // fill byte
+            ++i;
+            continue;
+        }
+        if (m == 0x01 || (m >= 0xD0 && m <= 0xD8)) {  // markers without a length
+            i += 2;
+            continue;
+        }
+        if (m == 0xD9 || m == 0xDA || i + 4 > n) return std::nullopt;  // no frame header before the data
+        size_t length = be16(&b[i + 2]);
+        if (length < 2) return std::nullopt;
+        bool frame = m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
+        if (frame) {
+            if (length < 8 || i + 10 > n) return std::nullopt;
+            return ImageHeader{true, be16(&b[i + 7]), be16(&b[i + 5]), b[i + 9]};
+        }
+        i += 2 + length;
+    }
+    return std::nullopt;
+}
+
+// Four-component JPEGs arrive from libjpeg as raw C, M, Y, K bytes, stored inverted
+// (255 = no ink) as Adobe tools write them.
+void copyCmyk(const SDL_Surface* s, std::uint32_t* out) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            const unsigned char* p = row + x * 4;
+            auto ink = [k = std::uint32_t(p[3])](std::uint32_t c) { return (c * k + 127) / 255; };
+            *out++ = 0xFF000000u | ink(p[0]) << 16 | ink(p[1]) << 8 | ink(p[2]);
+        }
+    }
 }
 }  // namespace
 
@@ -52,15 +117,50 @@ void BitmapData::markDirty() const {
     if (surface_) cairo_surface_mark_dirty(surface_);
 }
 
-std::shared_ptr<BitmapData> BitmapData::decode(const std::vector<unsigned char>& bytes) {
-    if (bytes.empty()) return nullptr;
+std::shared_ptr<BitmapData> BitmapData::decode(const std::vector<unsigned char>& bytes, const std::string& name) {
+    auto header = bytes.size() <= size_t(INT_MAX) ? readHeader(bytes) : std::nullopt;
+    if (!header) {
+        logError(name, "is not a PNG or JPEG image");
+        return nullptr;
+    }
+    if (std::uint64_t(header->width) * header->height > kMaxPixels) {
+        logError(name, "is " + std::to_string(header->width) + " x " + std::to_string(header->height) +
+                           " pixels, more than the " + std::to_string(kMaxPixels) + " an image may have");
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (!loaded) return nullptr;
+    SDL_Surface* loaded = header->jpeg ? IMG_LoadJPG_RW(rw) : IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
+    if (!loaded) {
+        logError(name, std::string("does not decode: ") + IMG_GetError());
+        return nullptr;
+    }
+    if (std::uint64_t(loaded->w) * std::uint64_t(loaded->h) > kMaxPixels) {  // the header said otherwise
+        SDL_FreeSurface(loaded);
+        logError(name, "decodes larger than its header says");
+        return nullptr;
+    }
+    if (header->jpeg && header->components == 4 && loaded->format->BytesPerPixel != 3) {
+        // Three bytes a pixel would mean the decoder converted to RGB itself.
+        if (loaded->format->BytesPerPixel != 4) {
+            SDL_FreeSurface(loaded);
+            logError(name, "is a four-component JPEG in an unknown layout");
+            return nullptr;
+        }
+        auto out = std::make_shared<BitmapData>(loaded->w, loaded->h, true, 0);
+        SDL_LockSurface(loaded);
+        copyCmyk(loaded, out->pixels_.data());
+        SDL_UnlockSurface(loaded);
+        SDL_FreeSurface(loaded);
+        return out;
+    }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    if (!argb) return nullptr;
+    if (!argb) {
+        logError(name, std::string("cannot be converted: ") + SDL_GetError());
+        return nullptr;
+    }
     auto out = std::make_shared<BitmapData>(argb->w, argb->h, true, 0);
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
@@ -73,10 +173,13 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::vector<unsigned char>&
 }
 
 std::shared_ptr<BitmapData> BitmapData::decodeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decode(bytes);
+    std::string why;
+    auto bytes = readFileBytes(path, &why);
+    if (!bytes) {
+        logError(path, why);
+        return nullptr;
+    }
+    return decode(*bytes, path);
 }
 
 bool BitmapData::writePng(const std::string& path) const {

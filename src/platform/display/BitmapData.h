@@ -24,8 +24,13 @@ public:
     ~BitmapData() override;
     std::string className() const override { return "BitmapData"; }
 
-    /// Decodes PNG or JPEG bytes; none when they are not an image.
-    static std::shared_ptr<BitmapData> decode(const std::vector<unsigned char>& bytes);
+    /// Larger than any screen art; bigger images are refused from their header, before decoding.
+    static constexpr std::uint64_t kMaxPixels = 4096 * 4096;
+
+    /// Decodes PNG or JPEG bytes (CMYK JPEGs as Adobe writes them); none, with a log line
+    /// naming `name` (where they came from), when they are not such an image or exceed kMaxPixels.
+    static std::shared_ptr<BitmapData> decode(const std::vector<unsigned char>& bytes, const std::string& name = "");
+    /// The same for a file; a missing file or a folder is logged, never thrown.
     static std::shared_ptr<BitmapData> decodeFile(const std::string& path);
     /// Writes a PNG file; answers false on failure.
     bool writePng(const std::string& path) const;
