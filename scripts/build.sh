@@ -1,18 +1,30 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or build-asan/ with --sanitize).
+# Configures and builds.
+#   scripts/build.sh              build/        the usual build
+#   scripts/build.sh --sanitize   build-asan/   AddressSanitizer + UndefinedBehaviorSanitizer
+#   scripts/build.sh --clang      build-clang/  the same sources with clang, to keep both compilers happy
+# --werror (with any of them) turns compiler warnings into errors, as the test run does.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
 dir="$root/build"
 args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-if [ "${1:-}" = "--sanitize" ]; then
-  dir="$root/build-asan"
-  args=(-DCMAKE_BUILD_TYPE=Debug -DHOPA_SANITIZE=ON)
-fi
+werror=OFF
+for opt in "$@"; do
+  case "$opt" in
+    --sanitize) dir="$root/build-asan"; args=(-DCMAKE_BUILD_TYPE=Debug -DHOPA_SANITIZE=ON) ;;
+    --clang) dir="$root/build-clang"; args+=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang) ;;
+    --werror) werror=ON ;;
+    *) echo "build.sh: unknown option $opt" >&2; exit 2 ;;
+  esac
+done
+args+=(-DHOPA_WERROR=$werror)
 
 generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$dir" "${generator[@]}" "${args[@]}" >/dev/null
+else
+  cmake "$dir" "${args[@]}" >/dev/null
 fi
 cmake --build "$dir" -j "$(nproc)"
