@@ -8,6 +8,7 @@
 #include "app/FrameworkHost.h"
 #include "app/FrameworkScenarioCommands.h"
 #include "app/SampleApp.h"
+#include "platform/app/ProcessEnvironment.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
 #include "platform/scenario/ScenarioRunner.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    platform::installQuitSignals();
+    if (cl.headless) platform::useSilentDriversUnlessChosen();
+
     std::error_code ec;
     std::filesystem::create_directories(cl.userDataDir, ec);
     if (ec || !platform::LogSink::openFile((std::filesystem::path(cl.userDataDir) / "hopa.log").string()))
@@ -41,7 +45,7 @@ int main(int argc, char** argv) {
     if (!cl.headless) {
         auto sdl = std::make_unique<platform::SdlVideoBackend>();
         if (!sdl->open(cl.width, cl.height, options.title)) {
-            std::cerr << "hopa: no window: " << sdl->error() << " (try --headless)\n";
+            std::cerr << "cannot open a window: " << sdl->error() << " (use --headless to run without one)\n";
             return 1;
         }
         backend = std::move(sdl);

@@ -15,3 +15,6 @@ add_test(NAME scenario.framework_data
          COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DWORK=${CMAKE_BINARY_DIR}/scenario-data/framework_data
                  -DSCRIPTS=${hopa_checks} -P ${hopa_checks}/framework_data.cmake)
 set_tests_properties(scenario.framework_data PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# Not under the dummy drivers on purpose: the program must pick them itself when headless.
+add_test(NAME scenario.desktop
+         COMMAND bash ${hopa_checks}/desktop.sh $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/desktop)

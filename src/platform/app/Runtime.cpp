@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/app/ProcessEnvironment.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/TimeSource.h"
 
@@ -60,7 +61,14 @@ void Runtime::tickFrame() {
     nextFrameAt_ += 1000.0 / stage_->frameRate();
 }
 
+void Runtime::takeQuitSignal() {
+    if (!quitSignalled()) return;
+    clearQuitSignal();
+    quitRequested();
+}
+
 bool Runtime::step(double until) {
+    takeQuitSignal();
     double timerDue = scheduler_.nextDue();
     // Timers due at the same time as a frame run first.
     if (timerDue <= until && timerDue <= nextFrameAt_) {
@@ -120,6 +128,7 @@ int Runtime::run() {
     // Real time: a late frame is not caught up frame by frame.
     while (!quitting_) {
         backend_->pollEvents(*this);
+        takeQuitSignal();
         double now = clock_->nowMs();
         if (nextFrameAt_ < now - 200) nextFrameAt_ = now;
         std::uint64_t before = frames_;

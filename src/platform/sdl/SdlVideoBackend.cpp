@@ -35,6 +35,15 @@ bool SdlVideoBackend::open(int width, int height, const std::string& title) {
         error_ = SDL_GetError();
         return false;
     }
+    // Without a display SDL falls back to drivers that show nothing; only a user who asks for one gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    std::string name = driver ? driver : "";
+    if ((name == "offscreen" || name == "dummy") && !(chosen && name == chosen)) {
+        error_ = "no display found (DISPLAY and WAYLAND_DISPLAY name none)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {

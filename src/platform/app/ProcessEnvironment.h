@@ -1,0 +1,19 @@
+#pragma once
+// What the desktop process sets up before the platform starts.
+// [X] SIGINT and SIGTERM become a quit request, taken by the loop like a closed window
+// [X] headless runs keep off real sound and video devices unless the user chose a driver
+// [ ] SIGHUP, SIGQUIT and the rest keep their default action
+
+namespace platform {
+
+/// Catches SIGINT and SIGTERM (and keeps SDL from catching them itself); call before SDL starts.
+void installQuitSignals();
+/// True once a quit signal came; `Runtime` polls it and asks to quit as a window close does.
+bool quitSignalled();
+/// Forgets a signal already taken (tests).
+void clearQuitSignal();
+
+/// SDL's dummy video and audio drivers, except where SDL_VIDEODRIVER or SDL_AUDIODRIVER is set.
+void useSilentDriversUnlessChosen();
+
+}  // namespace platform
