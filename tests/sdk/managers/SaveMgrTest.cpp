@@ -96,7 +96,9 @@ TEST_F(SaveMgrTest, loadResultsTellEmptyFromDamaged) {
     unsigned type = 10;
     for (const Case& c : cases) {
         ++type;
-        if (c.stored) ASSERT_TRUE(medium.SaveData("settings0", type, c.stored));
+        if (c.stored) {
+            ASSERT_TRUE(medium.SaveData("settings0", type, c.stored));
+        }
         Value target = platform::record({{"untouched", true}});
         EXPECT_EQ(save().LoadData(type, target), c.result) << (c.stored ? c.stored : "(never written)");
         EXPECT_EQ(target.get("untouched"), Value(true));
