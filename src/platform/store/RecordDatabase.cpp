@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -36,6 +37,89 @@ void setError(sqlite3* db, std::string* error) {
     if (error) *error = sqlite3_errmsg(db);
 }
 
+// Failures of access rather than of content: a read-only open may still succeed.
+bool isAccessFailure(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
+
+int openConnection(const char* name, int flags, sqlite3** db, std::string* why) {
+    int rc = sqlite3_open_v2(name, db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        *why = *db ? sqlite3_errmsg(*db) : sqlite3_errstr(rc);
+        return rc;
+    }
+    sqlite3_extended_result_codes(*db, 1);
+    sqlite3_busy_timeout(*db, 2000);
+    return SQLITE_OK;
+}
+
+// SQLITE_OK when every page of the file reads as a sound database; `hasTable` tells
+// whether it holds the records table yet.
+int check(sqlite3* db, bool* hasTable, std::string* why) {
+    {
+        Statement st(db, "PRAGMA quick_check");
+        int rc = st.ok() ? sqlite3_step(st.get()) : sqlite3_errcode(db);
+        if (rc != SQLITE_ROW) {
+            *why = sqlite3_errmsg(db);
+            return rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
+        }
+        const unsigned char* verdict = sqlite3_column_text(st.get(), 0);
+        std::string text = verdict ? reinterpret_cast<const char*>(verdict) : "";
+        if (text != "ok") {
+            // The verdict lists every fault, one a line, after a heading: the first fault is enough.
+            std::string first;
+            size_t start = 0;
+            while (first.empty() && start < text.size()) {
+                size_t end = std::min(text.find('\n', start), text.size());
+                std::string line = text.substr(start, end - start);
+                if (line.rfind("***", 0) != 0) first = line;
+                start = end + 1;
+            }
+            *why = std::string(sqlite3_errstr(SQLITE_CORRUPT)) + " (" + first + ")";
+            return SQLITE_CORRUPT;
+        }
+    }
+    Statement st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'records'");
+    int rc = st.ok() ? sqlite3_step(st.get()) : sqlite3_errcode(db);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        *why = sqlite3_errmsg(db);
+        return rc;
+    }
+    *hasTable = rc == SQLITE_ROW;
+    return SQLITE_OK;
+}
+
+// WAL keeps committed records intact when the program dies mid-write; FULL
+// syncs the log on every commit so they also survive the machine going down.
+int setUp(sqlite3* db, std::string* why) {
+    const char* setup =
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=FULL;"
+        "CREATE TABLE IF NOT EXISTS records ("
+        " store TEXT NOT NULL,"
+        " type INTEGER NOT NULL,"
+        " text TEXT NOT NULL,"
+        " PRIMARY KEY (store, type)) WITHOUT ROWID;";
+    return exec(db, setup, why) ? SQLITE_OK : sqlite3_extended_errcode(db);
+}
+
+// The path as the path part of a file: URI.
+std::string uriPath(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string RecordDatabase::pathIn(const std::string& userDataDir) {
@@ -54,38 +138,77 @@ std::string RecordDatabase::defaultPath() {
     return (base / "hopa" / kFileName).string();
 }
 
-std::unique_ptr<RecordDatabase> RecordDatabase::open(const std::string& path, std::string* error) {
-    std::error_code ec;
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
-    if (rc != SQLITE_OK) {
-        if (error) *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    // WAL keeps committed records intact when the program dies mid-write; FULL
-    // syncs the log on every commit so they also survive the machine going down.
-    const char* setup =
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS records ("
-        " store TEXT NOT NULL,"
-        " type INTEGER NOT NULL,"
-        " text TEXT NOT NULL,"
-        " PRIMARY KEY (store, type)) WITHOUT ROWID;";
-    if (!exec(db, setup, error)) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    return std::unique_ptr<RecordDatabase>(new RecordDatabase(db, path));
+std::unique_ptr<RecordDatabase> RecordDatabase::open(const std::string& path, std::string* error, Status* status) {
+    return openFile(path, true, error, status);
 }
 
-RecordDatabase::RecordDatabase(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+std::unique_ptr<RecordDatabase> RecordDatabase::openExisting(const std::string& path, std::string* error,
+                                                             Status* status) {
+    return openFile(path, false, error, status);
+}
+
+std::unique_ptr<RecordDatabase> RecordDatabase::openFile(const std::string& path, bool create, std::string* error,
+                                                         Status* status) {
+    auto fail = [&](Status why, const std::string& reason) {
+        if (status) *status = why;
+        if (error) *error = reason;
+        return nullptr;
+    };
+    if (status) *status = Status::Opened;
+    std::error_code ec;
+    std::filesystem::file_status st = std::filesystem::status(path, ec);
+    if (st.type() == std::filesystem::file_type::not_found) {
+        if (!create) return fail(Status::Missing, "no database yet");
+        std::filesystem::path parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        sqlite3* db = nullptr;
+        std::string why;
+        int rc = openConnection(path.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db, &why);
+        if (rc == SQLITE_OK) rc = setUp(db, &why);
+        if (rc != SQLITE_OK) {
+            sqlite3_close(db);
+            return fail(Status::Missing, why);
+        }
+        return std::unique_ptr<RecordDatabase>(new RecordDatabase(db, path, true));
+    }
+    // A place that can't even be looked at may still hold someone's records.
+    if (ec) return fail(Status::Damaged, ec.message());
+    if (st.type() == std::filesystem::file_type::directory) return fail(Status::Damaged, "a folder, not a file");
+    if (st.type() != std::filesystem::file_type::regular) return fail(Status::Damaged, "not a regular file");
+
+    // Read the file before anything writes to it. Without write access, fall back to a
+    // read-only connection, and last to an immutable one: in a folder that can't be written,
+    // a WAL database without its -shm file opens no other way.
+    struct Attempt {
+        std::string name;
+        int flags;
+    };
+    const Attempt attempts[] = {
+        {path, SQLITE_OPEN_READWRITE},
+        {path, SQLITE_OPEN_READONLY},
+        {"file:" + uriPath(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI},
+    };
+    std::string firstWhy;
+    for (const Attempt& attempt : attempts) {
+        sqlite3* db = nullptr;
+        std::string why;
+        bool hasTable = false;
+        int rc = openConnection(attempt.name.c_str(), attempt.flags, &db, &why);
+        if (rc == SQLITE_OK) rc = check(db, &hasTable, &why);
+        if (rc == SQLITE_OK && !sqlite3_db_readonly(db, "main")) {
+            rc = setUp(db, &why);
+            hasTable = true;
+        }
+        if (rc == SQLITE_OK) return std::unique_ptr<RecordDatabase>(new RecordDatabase(db, path, hasTable));
+        sqlite3_close(db);
+        if (firstWhy.empty()) firstWhy = why;
+        if (!isAccessFailure(rc)) return fail(Status::Damaged, why);
+    }
+    return fail(Status::Damaged, firstWhy);
+}
+
+RecordDatabase::RecordDatabase(sqlite3* db, std::string path, bool hasTable)
+    : db_(db), path_(std::move(path)), readOnly_(sqlite3_db_readonly(db, "main") == 1), hasTable_(hasTable) {}
 
 RecordDatabase::~RecordDatabase() { sqlite3_close(db_); }
 
@@ -109,6 +232,7 @@ bool RecordDatabase::write(const std::string& store, std::uint32_t type, const s
 }
 
 std::optional<std::string> RecordDatabase::read(const std::string& store, std::uint32_t type, std::string* error) {
+    if (!hasTable_) return std::nullopt;
     Statement st(db_, "SELECT text FROM records WHERE store = ?1 AND type = ?2");
     if (!st.ok()) {
         setError(db_, error);

@@ -3,13 +3,18 @@
 // row per (store name, record type) holding the record's text.
 //
 // Implemented features:
-//  [X] one database file, created with its folder on first open
+//  [X] one database file, created with its folder on the first open that may create it
+//  [X] an existing file is checked before use and never recreated or rewritten when
+//      it can't be read (not a database, truncated, damaged pages, a folder)
+//  [X] a file that can't be written is opened read-only (also in a read-only folder,
+//      where a WAL database has no shared-memory file)
 //  [X] write (replace) one record, read one record, remove a whole store
 //  [X] bound parameters only; one transaction per write; WAL journal with
 //      synchronous=FULL, so a record whose write returned true survives a crash
 //  [X] a failed write changes nothing already stored
 // Missing features:
 //  [ ] quotas (the device never asks the user for room)
+//  [ ] a read-only folder hides records still in an orphaned write-ahead log (no -shm file)
 //
 // Schema:
 //   CREATE TABLE records (store TEXT NOT NULL, type INTEGER NOT NULL,
@@ -26,8 +31,20 @@ namespace platform {
 
 class RecordDatabase {
 public:
-    /// Opens (creating when needed) the database at `path`; none when it cannot be opened (reason in `error`).
-    static std::unique_ptr<RecordDatabase> open(const std::string& path, std::string* error = nullptr);
+    /// What an open found at the path.
+    enum class Status {
+        Opened,
+        Missing,  ///< no file there (or, when creating, it could not be made): nothing is stored
+        Damaged,  ///< something is there that can't be read as a database; it is left as it is
+    };
+
+    /// Opens the database at `path`, creating it and its folder when there is no file yet.
+    /// None when it cannot be opened (reason in `error`, kind in `status`).
+    static std::unique_ptr<RecordDatabase> open(const std::string& path, std::string* error = nullptr,
+                                                Status* status = nullptr);
+    /// Like open, but a missing file stays missing (Status::Missing, nothing logged in `error`).
+    static std::unique_ptr<RecordDatabase> openExisting(const std::string& path, std::string* error = nullptr,
+                                                        Status* status = nullptr);
     ~RecordDatabase();
     RecordDatabase(const RecordDatabase&) = delete;
     RecordDatabase& operator=(const RecordDatabase&) = delete;
@@ -40,6 +57,8 @@ public:
     bool removeStore(const std::string& store, std::string* error = nullptr);
 
     const std::string& path() const { return path_; }
+    /// True when the file could only be opened for reading: every write fails.
+    bool readOnly() const { return readOnly_; }
 
     /// The default database file: $XDG_DATA_HOME/hopa/records.db, or ~/.local/share/hopa/records.db.
     static std::string defaultPath();
@@ -47,9 +66,13 @@ public:
     static std::string pathIn(const std::string& userDataDir);
 
 private:
-    RecordDatabase(sqlite3* db, std::string path);
+    RecordDatabase(sqlite3* db, std::string path, bool hasTable);
+    static std::unique_ptr<RecordDatabase> openFile(const std::string& path, bool create, std::string* error,
+                                                    Status* status);
     sqlite3* db_;
     std::string path_;
+    bool readOnly_;
+    bool hasTable_;  // false only in a read-only file that never held a record
 };
 
 }  // namespace platform

@@ -175,20 +175,33 @@ std::string PlayerInteractionMgr::recordDatabasePath() const {
     return recordDatabasePath_.empty() ? platform::RecordDatabase::defaultPath() : recordDatabasePath_;
 }
 
-platform::RecordDatabase* PlayerInteractionMgr::records(const std::string& storeName) {
-    if (!records_) {
-        std::string error;
-        records_ = platform::RecordDatabase::open(recordDatabasePath(), &error);
-        if (!records_) {
-            LogError("Can't access data storage \"" + storeName + "\".");
-            LogError("Record database \"" + recordDatabasePath() + "\": " + error);
-        }
+platform::RecordDatabase* PlayerInteractionMgr::records(const std::string& storeName, bool create, bool* damaged) {
+    using platform::RecordDatabase;
+    if (damaged) *damaged = false;
+    if (records_) return records_.get();
+    std::string path = recordDatabasePath();
+    std::string error;
+    RecordDatabase::Status status = RecordDatabase::Status::Opened;
+    records_ = create ? RecordDatabase::open(path, &error, &status)
+                      : RecordDatabase::openExisting(path, &error, &status);
+    if (records_) {
+        if (records_->readOnly()) Log("Record database \"" + path + "\" can only be read: saves will fail.");
+        return records_.get();
     }
-    return records_.get();
+    // Nothing stored yet: the first save creates the database.
+    if (status == RecordDatabase::Status::Missing && !create) return nullptr;
+    LogError("Can't access data storage \"" + storeName + "\".");
+    if (status == RecordDatabase::Status::Damaged) {
+        if (damaged) *damaged = true;
+        LogError("Record database \"" + path + "\" can't be read and is left as it is: " + error);
+    } else {
+        LogError("Record database \"" + path + "\": " + error);
+    }
+    return nullptr;
 }
 
 bool PlayerInteractionMgr::SaveData(const std::string& storeName, unsigned type, const std::string& text) {
-    platform::RecordDatabase* db = records(storeName);
+    platform::RecordDatabase* db = records(storeName, true, nullptr);
     if (!db) return false;
     // The database commits the whole write or nothing, so a failure keeps what was stored.
     std::string error;
@@ -202,19 +215,27 @@ bool PlayerInteractionMgr::SaveData(const std::string& storeName, unsigned type,
 }
 
 std::optional<std::string> PlayerInteractionMgr::LoadData(const std::string& storeName, unsigned type) {
-    platform::RecordDatabase* db = records(storeName);
-    if (!db) return std::nullopt;
+    bool damaged = false;
+    platform::RecordDatabase* db = records(storeName, false, &damaged);
+    if (!db) return damaged ? std::optional<std::string>(DATA_LOADING_RESPONSE_ERROR) : std::nullopt;
     std::string error;
     auto text = db->read(storeName, type, &error);
-    if (!text && !error.empty()) LogError("Can't access data storage \"" + storeName + "\".");
+    if (!text && !error.empty()) {
+        LogError("Can't access data storage \"" + storeName + "\".");
+        LogError("Record " + std::to_string(type) + " of \"" + storeName + "\" in \"" + db->path() + "\": " + error);
+        return std::string(DATA_LOADING_RESPONSE_ERROR);
+    }
     return text;
 }
 
 void PlayerInteractionMgr::RemoveDataFile(const std::string& storeName) {
-    platform::RecordDatabase* db = records(storeName);
+    platform::RecordDatabase* db = records(storeName, false, nullptr);
     if (!db) return;
     std::string error;
-    if (!db->removeStore(storeName, &error)) LogError("Can't access data storage \"" + storeName + "\".");
+    if (!db->removeStore(storeName, &error)) {
+        LogError("Can't access data storage \"" + storeName + "\".");
+        LogError("Store \"" + storeName + "\" in \"" + db->path() + "\": " + error);
+    }
 }
 
 }  // namespace sdk::managers

@@ -81,10 +81,13 @@ public:
     /// (The program opens its log file in the same folder through the log sink.)
     void setUserDataFolder(const std::string& folder);
 
-    // Storage medium of the record store. Failures log their line and answer false or none.
-    /// Puts the text under (store, type), replacing what was there, and writes it to disk.
+    // Storage medium of the record store. Failures log their line and answer false, none or
+    // "error". A database that is there but can't be read is never written or replaced.
+    /// Puts the text under (store, type), replacing what was there, and writes it to disk
+    /// (creating the database on the first save).
     bool SaveData(const std::string& storeName, unsigned type, const std::string& text);
-    /// The stored text, or none.
+    /// The stored text; none when nothing is stored; DATA_LOADING_RESPONSE_ERROR when the
+    /// database or the record can't be read. Needs no write access.
     std::optional<std::string> LoadData(const std::string& storeName, unsigned type);
     /// Deletes every record of the store.
     void RemoveDataFile(const std::string& storeName);
@@ -98,8 +101,10 @@ private:
     void onFullScreen(platform::Event& event);
     void onRightMouseDown(platform::MouseEvent& event);
     void focusChange(bool active);
-    /// The open database, opened on first use; none (with the access line logged) when it can't be.
-    platform::RecordDatabase* records(const std::string& storeName);
+    /// The open database, opened on first use (created only with `create`); none when there
+    /// is none yet, or (with the access line logged) when it can't be opened, `damaged` then
+    /// telling whether a file is there that can't be read.
+    platform::RecordDatabase* records(const std::string& storeName, bool create, bool* damaged);
 
     std::shared_ptr<platform::Stage> stage_;
     std::shared_ptr<platform::DisplayObject> contextMenuHolder_;

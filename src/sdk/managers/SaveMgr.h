@@ -34,8 +34,9 @@ public:
     /// "Data storage is undefined." and writes nothing.
     bool SaveData(unsigned type, const platform::Value& record, const std::string& storeName = {});
     /// LOAD_DATA_OK with the stored entries added to `target`; LOAD_DATA_EMPTY for nothing,
-    /// "" or "empty"; LOAD_DATA_CORRUPT for "error" or an unreadable text. The target is
-    /// touched only on LOAD_DATA_OK. Throws like SaveData, and core::ArgumentError without a target.
+    /// "" or "empty"; LOAD_DATA_CORRUPT for "error" (also the medium's answer for a database
+    /// it can't read) or an unreadable text. The target is touched only on LOAD_DATA_OK.
+    /// Throws like SaveData, and core::ArgumentError without a target.
     int LoadData(unsigned type, const platform::Value& target, const std::string& storeName = {});
     /// Deletes every record of the store; throws core::ArgumentError for an empty name.
     void RemoveDataStorage(const std::string& storeName);

@@ -11,7 +11,9 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/core/FileRead.h"
 #include "platform/store/RecordDatabase.h"
+#include "platform/store/UnprivilegedChild.h"
 
 using platform::RecordDatabase;
 
@@ -31,6 +33,12 @@ protected:
     std::filesystem::path dir_;
     std::string path_;
 };
+
+std::string bytesOf(const std::string& file) {
+    std::string why;
+    auto text = platform::readFileText(file, &why);
+    return text ? *text : "(" + why + ")";
+}
 
 }  // namespace
 
@@ -80,21 +88,96 @@ TEST_F(RecordDatabaseTest, theDatabaseKeepsAWriteAheadLog) {
     EXPECT_EQ(mode, "wal");
 }
 
-TEST_F(RecordDatabaseTest, refusesAPlaceWhereNoDatabaseCanLiveAndLeavesItAlone) {
-    std::filesystem::create_directories(path_);  // a folder where the file should be
+TEST_F(RecordDatabaseTest, aMissingFileIsCreatedOnlyWhenAskedTo) {
+    RecordDatabase::Status status = RecordDatabase::Status::Opened;
+    EXPECT_FALSE(RecordDatabase::openExisting(path_, nullptr, &status));
+    EXPECT_EQ(status, RecordDatabase::Status::Missing);
+    EXPECT_FALSE(std::filesystem::exists(dir_));
+
     std::string error;
-    EXPECT_FALSE(RecordDatabase::open(path_, &error));
-    EXPECT_FALSE(error.empty());
+    auto db = RecordDatabase::open(path_, &error, &status);
+    ASSERT_TRUE(db) << error;
+    EXPECT_EQ(status, RecordDatabase::Status::Opened);
+    EXPECT_FALSE(db->readOnly());
+    EXPECT_TRUE(std::filesystem::is_regular_file(path_));
+}
+
+TEST_F(RecordDatabaseTest, refusesAPlaceWhereNoDatabaseCanLiveAndLeavesItAlone) {
+    auto expectDamaged = [&](const char* what) {
+        for (bool create : {true, false}) {
+            std::string error;
+            auto status = RecordDatabase::Status::Opened;
+            auto db = create ? RecordDatabase::open(path_, &error, &status)
+                             : RecordDatabase::openExisting(path_, &error, &status);
+            EXPECT_FALSE(db) << what;
+            EXPECT_EQ(status, RecordDatabase::Status::Damaged) << what;
+            EXPECT_FALSE(error.empty()) << what;
+        }
+    };
+    std::filesystem::create_directories(path_);  // a folder where the file should be
+    expectDamaged("folder");
+    EXPECT_TRUE(std::filesystem::is_directory(path_));
 
     // A file that is not a database is neither opened nor overwritten.
     std::filesystem::remove_all(path_);
     { std::ofstream(path_) << "not a database, but maybe someone's data"; }
-    error.clear();
-    EXPECT_FALSE(RecordDatabase::open(path_, &error));
-    EXPECT_FALSE(error.empty());
+    expectDamaged("text file");
     std::ifstream in(path_);
     std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, "not a database, but maybe someone's data");
+}
+
+// Without write access to the folder a WAL database still opens, read-only: after a clean
+// close (no -shm file, which can't be made) and after a writer died (its log still holds
+// records that are not in the main file yet).
+TEST_F(RecordDatabaseTest, aFolderThatCannotBeWrittenStillShowsEveryRecord) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(path_).parent_path();
+    for (bool writerDied : {false, true}) {
+        SCOPED_TRACE(writerDied ? "writer died" : "closed cleanly");
+        fs::remove_all(dir_);
+        {
+            auto db = RecordDatabase::open(path_);
+            ASSERT_TRUE(db);
+            ASSERT_TRUE(db->write("settings", 1, "in the file"));
+        }
+        if (writerDied) {
+            pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                auto db = RecordDatabase::open(path_);
+                ::_exit(db && db->write("settings", 2, "in the log") ? 0 : 1);  // no close: the log stays
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        ASSERT_EQ(fs::exists(path_ + "-wal"), writerDied);
+        // Readable by the unprivileged child, writable by nobody (a file left in the folder
+        // could still be written by its owner).
+        for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry.path(), fs::perms(0444));
+        fs::permissions(dir_, fs::perms(0755));
+        fs::permissions(folder, fs::perms(0555));
+        std::string mainBefore = bytesOf(path_), logBefore = bytesOf(path_ + "-wal");
+
+        test::ChildRun run = test::inUnprivilegedChild([&] {
+            std::string error;
+            auto status = RecordDatabase::Status::Opened;
+            auto db = RecordDatabase::open(path_, &error, &status);
+            if (!db) return "not opened (" + std::to_string(static_cast<int>(status)) + "): " + error;
+            std::string out = db->readOnly() ? "read-only" : "writable";
+            for (std::uint32_t type : {1u, 2u}) out += "; " + db->read("settings", type).value_or("none");
+            out += db->write("settings", 3, "x") ? "; written" : "; write refused";
+            return out;
+        });
+        fs::permissions(folder, fs::perms(0755));
+        if (run.stuckAsRoot) GTEST_SKIP() << run.failure;
+        ASSERT_TRUE(run.answer) << run.failure;
+        EXPECT_EQ(*run.answer, writerDied ? "read-only; in the file; in the log; write refused"
+                                          : "read-only; in the file; none; write refused");
+        EXPECT_TRUE(bytesOf(path_) == mainBefore) << "the database file changed";
+        EXPECT_TRUE(bytesOf(path_ + "-wal") == logBefore) << "the log changed";
+    }
 }
 
 TEST(RecordDatabasePathTest, followsTheDataHomeOfTheUser) {

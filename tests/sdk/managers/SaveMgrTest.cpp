@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
+#include "platform/core/FileRead.h"
+#include "platform/store/UnprivilegedChild.h"
 #include "sdk/core/ArgumentError.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SaveMgr.h"
@@ -58,6 +62,11 @@ Value sampleRecord() {
 
 TEST_F(SaveMgrTest, aSavedRecordSurvivesARestart) {
     save().SetDataStorage("settings");
+    // First run: nothing stored, and reading creates nothing.
+    Value none = Value::newRecord();
+    EXPECT_EQ(save().LoadData(1, none), SaveMgr::LOAD_DATA_EMPTY);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "records.db"));
+    EXPECT_FALSE(log().contains("ERROR"));
     EXPECT_EQ(save().dataStorage(), std::optional<std::string>("settings"));
     EXPECT_TRUE(save().SaveData(1, sampleRecord()));
     EXPECT_TRUE(log().contains("sdk.managers::PlayerInteractionMgr > Saving done."));
@@ -96,7 +105,9 @@ TEST_F(SaveMgrTest, loadResultsTellEmptyFromDamaged) {
     unsigned type = 10;
     for (const Case& c : cases) {
         ++type;
-        if (c.stored) ASSERT_TRUE(medium.SaveData("settings0", type, c.stored));
+        if (c.stored) {
+            ASSERT_TRUE(medium.SaveData("settings0", type, c.stored));
+        }
         Value target = platform::record({{"untouched", true}});
         EXPECT_EQ(save().LoadData(type, target), c.result) << (c.stored ? c.stored : "(never written)");
         EXPECT_EQ(target.get("untouched"), Value(true));
@@ -153,18 +164,150 @@ TEST_F(SaveMgrTest, callsWithoutAStoreOrTargetAreRefused) {
 TEST_F(SaveMgrTest, aMediumThatCannotOpenAnswersFalseAndKeepsWhatWasStored) {
     save().SetDataStorage("settings");
     ASSERT_TRUE(save().SaveData(1, platform::record({{"v", 1}})));
-    // Point the medium at a place where no database can be created.
-    std::filesystem::create_directories(dir_ / "blocked" / "records.db");
-    PlayerInteractionMgr::GetInstance().setUserDataFolder((dir_ / "blocked").string());
+    // A user data folder that can't be made (its parent is a file): nothing can be stored there.
+    { std::ofstream(dir_ / "file") << "x"; }
+    PlayerInteractionMgr::GetInstance().setUserDataFolder((dir_ / "file" / "data").string());
     EXPECT_FALSE(save().SaveData(1, platform::record({{"v", 2}})));
     EXPECT_TRUE(log().contains("sdk.managers::PlayerInteractionMgr > ERROR: Can't access data storage \"settings\"."));
     Value target = Value::newRecord();
     EXPECT_EQ(save().LoadData(1, target), SaveMgr::LOAD_DATA_EMPTY);
-    save().RemoveDataStorage("settings");  // logs, changes nothing
+    save().RemoveDataStorage("settings");  // changes nothing
 
     PlayerInteractionMgr::GetInstance().setUserDataFolder(dir_.string());
     EXPECT_EQ(save().LoadData(1, target), SaveMgr::LOAD_DATA_OK);
     EXPECT_EQ(target.get("v"), Value("1"));
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytesOf(const fs::path& file) {
+    std::string why;
+    auto text = platform::readFileText(file.string(), &why);
+    return text ? *text : "(" + why + ")";
+}
+
+// Bytes a valid database never starts with.
+std::string garbage(size_t size) {
+    std::string out(size, '\0');
+    unsigned x = 12345;
+    for (char& c : out) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 16);
+    }
+    return out;
+}
+
+}  // namespace
+
+// An existing player's database that can't be read, or only read, must never look like
+// a first run: damaged ones answer LOAD_DATA_CORRUPT and stay byte for byte as they were,
+// read-only ones still load their records.
+TEST_F(SaveMgrTest, aDatabaseThatCannotBeReadLoadsAsDamagedAndIsLeftAsItIs) {
+    auto& medium = PlayerInteractionMgr::GetInstance();
+    // A store holding record 1 {v: 1} and enough other records to fill several pages.
+    auto writeValid = [&](const fs::path& folder) {
+        medium.setUserDataFolder(folder.string());
+        ASSERT_TRUE(save().SaveData(1, platform::record({{"v", 1}}), "settings"));
+        for (unsigned type = 2; type < 20; ++type)
+            ASSERT_TRUE(medium.SaveData("settings", type, "<data pad=\"" + std::string(2000, 'a' + type) + "\"/>"));
+        medium.setUserDataFolder(dir_.string());  // closes it: the log is folded into the file
+        ASSERT_FALSE(fs::exists(folder / "records.db-wal"));
+    };
+    auto overwrite = [](const fs::path& db, size_t at, const std::string& bytes) {
+        std::fstream f(db, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(at));
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& folder)> make;  // lays out records.db in the folder
+        fs::perms folderMode, fileMode;
+        int code;
+        const char* reason;  // in the log line of a damaged store
+    } cases[] = {
+        {"garbage bytes",
+         [&](const fs::path& folder) { std::ofstream(folder / "records.db", std::ios::binary) << garbage(8192); },
+         fs::perms(0755), fs::perms(0644), SaveMgr::LOAD_DATA_CORRUPT, "file is not a database"},
+        {"truncated database",
+         [&](const fs::path& folder) {
+             writeValid(folder);
+             fs::resize_file(folder / "records.db", fs::file_size(folder / "records.db") / 2);
+         },
+         fs::perms(0755), fs::perms(0644), SaveMgr::LOAD_DATA_CORRUPT, "malformed"},
+        {"damaged page",
+         [&](const fs::path& folder) {
+             writeValid(folder);
+             overwrite(folder / "records.db", 4096, garbage(4096));
+         },
+         fs::perms(0755), fs::perms(0644), SaveMgr::LOAD_DATA_CORRUPT, "malformed"},
+        {"folder named records.db",
+         [&](const fs::path& folder) {
+             fs::create_directories(folder / "records.db");
+             std::ofstream(folder / "records.db" / "inside") << "kept";
+         },
+         fs::perms(0755), fs::perms(0755), SaveMgr::LOAD_DATA_CORRUPT, "a folder"},
+        {"read-only folder", writeValid, fs::perms(0555), fs::perms(0644), SaveMgr::LOAD_DATA_OK, nullptr},
+        {"read-only file", writeValid, fs::perms(0777), fs::perms(0444), SaveMgr::LOAD_DATA_OK, nullptr},
+    };
+    fs::create_directories(dir_);
+    fs::permissions(dir_, fs::perms(0755));  // the unprivileged child must get through it
+    std::string skipped;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path folder = dir_ / std::to_string(++n);
+        fs::create_directories(folder);
+        c.make(folder);
+        fs::path db = folder / "records.db";
+        std::string before = fs::is_directory(db) ? bytesOf(db / "inside") : bytesOf(db);
+        fs::permissions(db, c.fileMode);
+        fs::permissions(folder, c.folderMode);
+
+        // Load, then try what a game does next with settings it could not load.
+        auto attempt = [&]() -> std::string {
+            log().lines.clear();
+            medium.setUserDataFolder(folder.string());
+            Value target = Value::newRecord();
+            int code = save().LoadData(1, target, "settings");
+            bool saved = save().SaveData(1, platform::record({{"v", 2}}), "settings");
+            save().RemoveDataStorage("settings");
+            std::string v = target.has("v") ? target.get("v").asString() : "";
+            std::string out = "load " + std::to_string(code) + " v=" + v + " saved " + (saved ? "yes" : "no") + "\n";
+            for (const auto& line : log().bodies()) out += line + "\n";
+            medium.setUserDataFolder(dir_.string());
+            return out;
+        };
+        std::string answer;
+        if (c.code == SaveMgr::LOAD_DATA_OK) {
+            // Write access must really be missing, which permission bits alone don't do for root.
+            test::ChildRun run = test::inUnprivilegedChild(attempt);
+            if (run.stuckAsRoot) {
+                skipped += std::string(c.name) + " not checked: " + run.failure + ". ";
+                fs::permissions(folder, fs::perms(0755));
+                continue;
+            }
+            ASSERT_TRUE(run.answer) << run.failure;
+            answer = *run.answer;
+        } else {
+            answer = attempt();
+        }
+        fs::permissions(folder, fs::perms(0755));
+        fs::permissions(db, fs::perms(0755));
+
+        std::string expectedLoad = c.code == SaveMgr::LOAD_DATA_OK ? "load 0 v=1 saved no\n" : "load 2 v= saved no\n";
+        EXPECT_EQ(answer.substr(0, answer.find('\n') + 1), expectedLoad) << answer;
+        if (c.reason) {
+            std::string line = "ERROR: Record database \"" + db.string() + "\" can't be read and is left as it is: ";
+            EXPECT_NE(answer.find(line), std::string::npos) << answer;
+            EXPECT_NE(answer.find(c.reason), std::string::npos) << answer;
+        } else {
+            EXPECT_NE(answer.find("ERROR: Can't write data to disk."), std::string::npos) << answer;
+        }
+        EXPECT_TRUE((fs::is_directory(db) ? bytesOf(db / "inside") : bytesOf(db)) == before) << "the database changed";
+    }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
 // Another program holding the database's write lock makes the write fail: the
