@@ -1,5 +1,6 @@
 #include "platform/assets/AssetPackage.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -27,6 +28,11 @@ struct NestingGuard {
     NestingGuard() { ++nesting; }
     ~NestingGuard() { --nesting; }
 };
+
+// Display nodes the instance being built may still make; set when an outermost instantiation starts.
+std::uint64_t nodesLeft = 0;
+
+std::string countText(std::uint64_t n) { return std::to_string(n) + (n == UINT64_MAX ? " or more" : ""); }
 
 void drawShape(Graphics& g, const ShapeSymbol& shape) {
     for (const ShapePrimitive& p : shape.primitives) {
@@ -168,12 +174,29 @@ std::vector<std::string> AssetPackage::classNames() const {
 }
 
 std::shared_ptr<DisplayObject> AssetPackage::instantiate(const std::string& className) {
+    return make(className, true);
+}
+
+std::shared_ptr<DisplayObject> AssetPackage::make(const std::string& className, bool countsNodes) {
     if (unloaded_) return nullptr;
     const SymbolDefinition* def = definition(className);
     if (!def) return nullptr;
     if (nesting >= kMaxNesting) {
         std::fprintf(stderr, "%s: symbol \"%s\" nests too deep; left out\n", origin_.c_str(), className.c_str());
         return nullptr;
+    }
+    // Checked before anything is built: a symbol nesting wide and deep would otherwise
+    // make millions of nodes. Own children are in the symbol's count; another package's
+    // symbol placed inside draws on what the outermost instance has left.
+    if (countsNodes) {
+        if (nesting == 0) nodesLeft = kMaxNodesPerInstance;
+        if (def->nodes > nodesLeft) {
+            std::fprintf(stderr, "%s: symbol \"%s\" would build %s display nodes, more than the %llu allowed; left out\n",
+                         origin_.c_str(), className.c_str(), countText(def->nodes).c_str(),
+                         static_cast<unsigned long long>(nodesLeft));
+            return nullptr;
+        }
+        nodesLeft -= def->nodes;
     }
     NestingGuard guard;
     switch (def->kind()) {
@@ -205,7 +228,7 @@ std::shared_ptr<DisplayObject> AssetPackage::instantiateChild(const std::string&
         NestingGuard guard;
         return resolver_(className);
     }
-    return instantiate(className);
+    return make(className, false);
 }
 
 std::shared_ptr<const TimelineData> AssetPackage::timelineOf(const std::string& className, const ClipSymbol& clip) {
