@@ -1,12 +1,12 @@
 #include "platform/assets/AssetPackage.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/assets/ManifestReader.h"
 #include "platform/assets/PackageError.h"
+#include "platform/core/FileRead.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
@@ -29,11 +29,10 @@ struct NestingGuard {
     ~NestingGuard() { --nesting; }
 };
 
-std::optional<Bytes> readWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+// Display nodes the instance being built may still make; set when an outermost instantiation starts.
+std::uint64_t nodesLeft = 0;
+
+std::string countText(std::uint64_t n) { return std::to_string(n) + (n == UINT64_MAX ? " or more" : ""); }
 
 void drawShape(Graphics& g, const ShapeSymbol& shape) {
     for (const ShapePrimitive& p : shape.primitives) {
@@ -91,15 +90,23 @@ std::shared_ptr<AssetPackage> AssetPackage::fromFolder(const std::string& dir) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) throw PackageError(dir + ": no such package folder");
     fs::path root(dir);
-    auto hasFile = [&](const std::string& name) { return isSafeEntryName(name) && fs::is_regular_file(root / name, ec); };
+    // A folder or device under a file's name counts as there, so reading it says what it is.
+    auto hasFile = [&](const std::string& name) { return isSafeEntryName(name) && fs::exists(root / name, ec); };
     auto read = [&](const std::string& name) -> std::optional<Bytes> {
         if (!isSafeEntryName(name)) return std::nullopt;
-        return readWholeFile(root / name);
+        const std::string path = (root / name).string();
+        if (!fs::exists(path, ec)) return std::nullopt;
+        std::string why;
+        auto bytes = readFileBytes(path, &why);
+        if (!bytes) throw PackageError(path + ": " + why);
+        return bytes;
     };
     return build(dir, hasFile, read);
 }
 
 std::shared_ptr<AssetPackage> AssetPackage::fromZipFile(const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) throw PackageError(path + ": cannot open as a zip archive: is a folder, not a file");
     std::string error;
     auto zip = ZipArchive::fromFile(path, &error);
     if (!zip) throw PackageError(path + ": cannot open as a zip archive: " + error);
@@ -139,11 +146,17 @@ std::shared_ptr<AssetPackage> AssetPackage::build(const std::string& origin, con
     std::shared_ptr<AssetPackage> pkg(new AssetPackage());
     pkg->origin_ = origin;
     pkg->manifest_ = readManifest(xml, origin + "/" + kManifestName, hasFile);
+    std::vector<std::string> problems;
     for (const std::string& file : pkg->manifest_.referencedFiles()) {
-        auto bytes = read(file);
-        if (!bytes) throw PackageError(origin + ": cannot read \"" + file + "\"");
-        pkg->files_[file] = std::move(*bytes);
+        try {
+            auto bytes = read(file);
+            if (!bytes) problems.push_back(origin + ": cannot read \"" + file + "\"");
+            else pkg->files_[file] = std::move(*bytes);
+        } catch (const PackageError& e) {
+            problems.insert(problems.end(), e.problems().begin(), e.problems().end());
+        }
     }
+    if (!problems.empty()) throw PackageError(problems);
     return pkg;
 }
 
@@ -161,12 +174,29 @@ std::vector<std::string> AssetPackage::classNames() const {
 }
 
 std::shared_ptr<DisplayObject> AssetPackage::instantiate(const std::string& className) {
+    return make(className, true);
+}
+
+std::shared_ptr<DisplayObject> AssetPackage::make(const std::string& className, bool countsNodes) {
     if (unloaded_) return nullptr;
     const SymbolDefinition* def = definition(className);
     if (!def) return nullptr;
     if (nesting >= kMaxNesting) {
         std::fprintf(stderr, "%s: symbol \"%s\" nests too deep; left out\n", origin_.c_str(), className.c_str());
         return nullptr;
+    }
+    // Checked before anything is built: a symbol nesting wide and deep would otherwise
+    // make millions of nodes. Own children are in the symbol's count; another package's
+    // symbol placed inside draws on what the outermost instance has left.
+    if (countsNodes) {
+        if (nesting == 0) nodesLeft = kMaxNodesPerInstance;
+        if (def->nodes > nodesLeft) {
+            std::fprintf(stderr, "%s: symbol \"%s\" would build %s display nodes, more than the %llu allowed; left out\n",
+                         origin_.c_str(), className.c_str(), countText(def->nodes).c_str(),
+                         static_cast<unsigned long long>(nodesLeft));
+            return nullptr;
+        }
+        nodesLeft -= def->nodes;
     }
     NestingGuard guard;
     switch (def->kind()) {
@@ -198,7 +228,7 @@ std::shared_ptr<DisplayObject> AssetPackage::instantiateChild(const std::string&
         NestingGuard guard;
         return resolver_(className);
     }
-    return instantiate(className);
+    return make(className, false);
 }
 
 std::shared_ptr<const TimelineData> AssetPackage::timelineOf(const std::string& className, const ClipSymbol& clip) {

@@ -10,6 +10,7 @@
 // [ ] fonts are handed out as bytes; registering them is the caller's
 // Packages never carry code.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -51,8 +52,12 @@ public:
     /// Sorted.
     std::vector<std::string> classNames() const;
 
+    /// Most display nodes one instance may build, children from other packages included;
+    /// far above what a screen of the game needs.
+    static constexpr std::uint64_t kMaxNodesPerInstance = 20000;
+
     /// A fresh node tree for a clip, bitmap, shape or text symbol; none for an
-    /// unknown class, a sound, or after unload.
+    /// unknown class, a sound, a symbol over kMaxNodesPerInstance (logged), or after unload.
     std::shared_ptr<DisplayObject> instantiate(const std::string& className);
     /// The decoded pixels of a bitmap symbol, shared by every caller; none when not a decodable bitmap.
     std::shared_ptr<BitmapData> bitmapData(const std::string& className);
@@ -81,6 +86,9 @@ private:
     static std::shared_ptr<AssetPackage> build(const std::string& origin, const std::function<bool(const std::string&)>& hasFile,
                                                const FileReader& read);
     static std::shared_ptr<AssetPackage> fromZip(const ZipArchive& zip, const std::string& origin);
+    /// `countsNodes`: an instance of its own, charged against the node bound (not a child
+    /// already counted in its parent's symbol).
+    std::shared_ptr<DisplayObject> make(const std::string& className, bool countsNodes);
     std::shared_ptr<DisplayObject> instantiateChild(const std::string& className, bool external);
     std::shared_ptr<const TimelineData> timelineOf(const std::string& className, const ClipSymbol& clip);
     void track(const std::shared_ptr<MovieClip>& clip);

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "platform/assets/PackageError.h"
@@ -37,7 +40,10 @@ namespace {
 class Reader {
 public:
     Reader(const std::string& xml, std::string origin, const std::function<bool(const std::string&)>& hasFile)
-        : xml_(xml), origin_(std::move(origin)), hasFile_(hasFile) {}
+        : xml_(xml), origin_(std::move(origin)), hasFile_(hasFile) {
+        for (size_t i = 0; i < xml_.size(); ++i)
+            if (xml_[i] == '\n') lineBreaks_.push_back(std::ptrdiff_t(i));
+    }
 
     PackageManifest read();
 
@@ -45,8 +51,9 @@ private:
     int lineOf(const pugi::xml_node& n) const {
         auto offset = n.offset_debug();
         if (offset < 0) return 0;
-        auto end = xml_.begin() + std::min<std::ptrdiff_t>(offset, std::ptrdiff_t(xml_.size()));
-        return 1 + int(std::count(xml_.begin(), end, '\n'));
+        // Line breaks are found once: counting them from the start for every element is quadratic.
+        auto before = std::lower_bound(lineBreaks_.begin(), lineBreaks_.end(), offset);
+        return 1 + int(before - lineBreaks_.begin());
     }
 
     void fail(const pugi::xml_node& n, const std::string& problem) {
@@ -299,7 +306,9 @@ private:
                 c.firstFrame = integer(e, "from", 1);
                 c.lastFrame = integer(e, "to", total);
                 c.depth = integer(e, "depth", ++order);
-                bool rangeOk = inRange(e, "from", c.firstFrame, 1, total) & inRange(e, "to", c.lastFrame, 1, total);
+                const bool fromOk = inRange(e, "from", c.firstFrame, 1, total);  // both reported
+                const bool toOk = inRange(e, "to", c.lastFrame, 1, total);
+                bool rangeOk = fromOk && toOk;
                 if (rangeOk && c.firstFrame > c.lastFrame) {
                     fail(e, "\"from\" " + std::to_string(c.firstFrame) + " is after \"to\" " + std::to_string(c.lastFrame));
                     rangeOk = false;
@@ -425,23 +434,67 @@ private:
             if (it == m.symbols.end()) fail(s.node, "unknown sound \"" + s.target + "\"");
             else if (it->second.kind() != SymbolKind::Sound) fail(s.node, "symbol \"" + s.target + "\" is not a sound");
         }
-        checkCycles(m);
+        checkCyclesAndCountNodes(m);
     }
 
     /// A clip that contains itself, directly or not, would never finish instantiating.
-    void checkCycles(const PackageManifest& m) {
-        for (const auto& [cls, node] : symbolNodes_) {
-            std::set<std::string> seen;
-            std::function<bool(const std::string&)> reaches = [&](const std::string& at) -> bool {
-                auto it = m.symbols.find(at);
-                if (it == m.symbols.end()) return false;
-                auto* clip = std::get_if<ClipSymbol>(&it->second.content);
-                if (!clip || !seen.insert(at).second) return false;
-                for (const auto& c : clip->children)
-                    if (!c.external && (c.symbol == cls || reaches(c.symbol))) return true;
-                return false;
-            };
-            if (reaches(cls)) fail(node, "clip contains itself (directly or through other clips)");
+    /// One depth-first walk over every symbol on an explicit stack, so the check is linear
+    /// and a chain thousands of clips deep cannot overflow the call stack. On the way back
+    /// it counts the display nodes one instance of each symbol builds.
+    void checkCyclesAndCountNodes(PackageManifest& m) {
+        enum class Mark { New, Open, Done };
+        std::vector<SymbolDefinition*> defs;
+        std::map<std::string, size_t> index;
+        for (auto& [cls, def] : m.symbols) {
+            index.emplace(cls, defs.size());
+            defs.push_back(&def);
+        }
+        auto target = [&](const ClipChild& c) -> std::optional<size_t> {
+            if (c.external) return std::nullopt;
+            auto it = index.find(c.symbol);
+            if (it == index.end()) return std::nullopt;  // reported as unknown
+            return it->second;
+        };
+        std::vector<Mark> mark(defs.size(), Mark::New);
+        std::vector<bool> reported(defs.size(), false);
+        struct Step {
+            size_t symbol;
+            size_t nextChild;
+        };
+        std::vector<Step> stack;
+        for (size_t start = 0; start < defs.size(); ++start) {
+            if (mark[start] != Mark::New) continue;
+            mark[start] = Mark::Open;
+            stack.push_back({start, 0});
+            while (!stack.empty()) {
+                const size_t at = stack.back().symbol;
+                const auto* clip = std::get_if<ClipSymbol>(&defs[at]->content);
+                if (clip && stack.back().nextChild < clip->children.size()) {
+                    auto to = target(clip->children[stack.back().nextChild++]);
+                    if (!to) continue;
+                    if (mark[*to] == Mark::New) {
+                        mark[*to] = Mark::Open;
+                        stack.push_back({*to, 0});
+                    } else if (mark[*to] == Mark::Open && !reported[*to]) {
+                        reported[*to] = true;
+                        fail(symbolNodes_[defs[*to]->className], "clip contains itself (directly or through other clips)");
+                    }
+                    continue;
+                }
+                // Every child is done: its count is final. Another package's symbol counts
+                // as one node here; that package bounds its own instance.
+                std::uint64_t nodes = 1;
+                if (clip) {
+                    for (const ClipChild& c : clip->children) {
+                        auto to = target(c);
+                        std::uint64_t more = to ? defs[*to]->nodes : (c.external ? 1 : 0);
+                        nodes = more > UINT64_MAX - nodes ? UINT64_MAX : nodes + more;
+                    }
+                }
+                defs[at]->nodes = nodes;
+                mark[at] = Mark::Done;
+                stack.pop_back();
+            }
         }
     }
 
@@ -459,6 +512,7 @@ private:
     };
 
     const std::string& xml_;
+    std::vector<std::ptrdiff_t> lineBreaks_;  // offsets of '\n', ascending
     std::string origin_;
     const std::function<bool(const std::string&)>& hasFile_;
     std::vector<std::pair<int, std::string>> errors_;  // line, message

@@ -1,13 +1,12 @@
 #include "platform/assets/PackageWriter.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/archive/ZipWriter.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/assets/ManifestReader.h"
 #include "platform/assets/PackageError.h"
+#include "platform/core/FileRead.h"
 #include "platform/display/BitmapData.h"
 
 namespace platform {
@@ -25,8 +24,11 @@ void packFolder(const std::string& sourceDir, const std::string& outZip) {
     if (!problems.empty()) throw PackageError(problems);
 
     std::map<std::string, Bytes> entries;
-    std::ifstream manifest(std::filesystem::path(sourceDir) / kManifestName, std::ios::binary);
-    entries[kManifestName] = Bytes(std::istreambuf_iterator<char>(manifest), std::istreambuf_iterator<char>());
+    const std::string manifestPath = (std::filesystem::path(sourceDir) / kManifestName).string();
+    std::string why;
+    auto manifest = readFileBytes(manifestPath, &why);
+    if (!manifest) throw PackageError(manifestPath + ": " + why);
+    entries[kManifestName] = std::move(*manifest);
     for (const std::string& file : pkg->manifest().referencedFiles()) entries[file] = *pkg->fileBytes(file);
     std::string error;
     if (!writeZip(outZip, entries, &error)) throw PackageError(error);

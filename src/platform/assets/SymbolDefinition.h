@@ -80,6 +80,9 @@ struct SymbolDefinition {
     std::string className;
     /// Manifest line, for messages.
     int line = 0;
+    /// Display nodes one instance builds, itself and the children of every frame
+    /// included; saturates at UINT64_MAX.
+    std::uint64_t nodes = 1;
     std::variant<ClipSymbol, BitmapSymbol, ShapeSymbol, TextTemplate, SoundSymbol> content;
 
     SymbolKind kind() const { return static_cast<SymbolKind>(content.index()); }

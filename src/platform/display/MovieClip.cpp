@@ -57,10 +57,12 @@ MovieClip::MovieClip() : MovieClip(emptyTimeline()) {}
 
 MovieClip::MovieClip(std::shared_ptr<const TimelineData> timeline)
     : timeline_(timeline ? std::move(timeline) : emptyTimeline()) {
-    liveClips()[serial()] = this;
     buildFrame();
     // The first frame's actions run at construction (a "stop" there keeps the clip still).
     runFrameActions();
+    // Only a finished clip joins the frame tick: when building throws, no destructor
+    // would take a half-built one out again.
+    liveClips()[serial()] = this;
 }
 
 MovieClip::~MovieClip() { liveClips().erase(serial()); }
@@ -222,6 +224,8 @@ void MovieClip::runFrameActions() {
         fn();
     }
 }
+
+std::size_t MovieClip::liveCount() { return liveClips().size(); }
 
 std::vector<std::weak_ptr<MovieClip>> MovieClip::advanceAll() {
     std::vector<std::uint64_t> serials;

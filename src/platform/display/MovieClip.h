@@ -63,6 +63,8 @@ public:
     static std::vector<std::weak_ptr<MovieClip>> advanceAll();
     /// Frame tick, second half: the actions of the frames just entered.
     static void runEnteredFrameActions(const std::vector<std::weak_ptr<MovieClip>>& entered);
+    /// Clips that take part in the frame tick.
+    static std::size_t liveCount();
 
 private:
     int resolveFrame(const std::string& label) const;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/archive/ZipWriter.h"
@@ -114,6 +115,38 @@ TEST(PackageErrorsTest, BadArchivesAreRefused) {
         ADD_FAILURE() << "loaded";
     } catch (const PackageError& e) {
         EXPECT_NE(std::string(e.what()).find("bytes.zip: not a zip archive"), std::string::npos) << e.what();
+    }
+}
+
+// A folder where a file belongs is refused like a missing package, with the file named.
+TEST(PackageErrorsTest, FoldersWhereFilesBelongAreNamed) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "empty.zip");
+    std::filesystem::create_directories(dir / "manifest/package.xml");
+    dir.write("art/package.xml", "<package name=\"art\">\n<bitmap class=\"A\" file=\"a.png\"/>\n"
+                                 "<sound class=\"S\" file=\"s.wav\"/>\n</package>\n");
+    std::filesystem::create_directories(dir / "art/a.png");
+    std::filesystem::create_directories(dir / "art/s.wav");
+    struct Case {
+        std::string what;
+        std::function<void()> load;
+        std::vector<std::string> expected;  // one per fault
+    } cases[] = {
+        {"package path", [&] { AssetPackage::load(dir / "empty.zip"); }, {dir / "empty.zip" + ": no package.xml"}},
+        {"archive path", [&] { AssetPackage::fromZipFile(dir / "empty.zip"); },
+         {dir / "empty.zip" + ": cannot open as a zip archive: is a folder, not a file"}},
+        {"manifest", [&] { AssetPackage::load(dir / "manifest"); }, {dir / "manifest/package.xml: is a folder, not a file"}},
+        {"files the manifest names", [&] { AssetPackage::load(dir / "art"); },
+         {dir / "art/a.png: is a folder, not a file", dir / "art/s.wav: is a folder, not a file"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.load();
+            ADD_FAILURE() << "loaded";
+        } catch (const PackageError& e) {
+            EXPECT_EQ(e.problems(), c.expected);
+        }
     }
 }
 

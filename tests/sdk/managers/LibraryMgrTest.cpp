@@ -90,13 +90,15 @@ TEST_F(LibraryMgrTest, EmptyRequestAloneEndsInsideLoad) {
 }
 
 TEST_F(LibraryMgrTest, FailedPackageIsLoggedAndSkippedOrAbortsTheRequest) {
+    fs::create_directories(dir / "hollow.zip/package.xml");  // a folder where the manifest belongs
     std::vector<std::string> skipped, aborted;
-    load(entries({{"gone", "missing.zip"}, {"game", "game"}}), skipped);
+    load(entries({{"gone", "missing.zip"}, {"hollow", "hollow.zip"}, {"game", "game"}}), skipped);
     load(entries({{"gone", "missing.zip"}, {"room", "room"}}), aborted, true);
     fw.time.advance(20);
-    EXPECT_EQ(skipped, (std::vector<std::string>{"ioError gone", "complete game", "end true"}));
+    EXPECT_EQ(skipped, (std::vector<std::string>{"ioError gone", "ioError hollow", "complete game", "end true"}));
     EXPECT_EQ(aborted, (std::vector<std::string>{"ioError gone", "end true"}));
     EXPECT_EQ(consoleCount("ERROR: can't load file \"missing.zip\"."), 2);
+    EXPECT_EQ(consoleCount("ERROR: can't load file \"hollow.zip\"."), 1);
     EXPECT_FALSE(libs().GetLibrary("room"));
 }
 
