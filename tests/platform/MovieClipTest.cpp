@@ -180,3 +180,54 @@ TEST_F(MovieClipTest, scriptBoundToShownFrameOfAPlayingClipWaitsForTheNextEntry)
     clip->gotoAndPlay(1);
     EXPECT_EQ(runs, 1);
 }
+
+namespace {
+std::shared_ptr<const TimelineData> flatTimeline(const std::vector<int>& depths) {
+    auto t = std::make_shared<TimelineData>();
+    for (size_t i = 0; i < depths.size(); ++i) {
+        TimelinePlacement p;
+        p.name = std::to_string(i);
+        p.factory = [] { return std::make_shared<Sprite>(); };
+        p.depth = depths[i];
+        t->placements.push_back(std::move(p));
+    }
+    t->normalise();
+    return t;
+}
+
+std::vector<std::string> childNames(const MovieClip& clip) {
+    std::vector<std::string> out;
+    for (const auto& c : clip.children()) out.push_back(c->name());
+    return out;
+}
+}  // namespace
+
+TEST(MovieClipStackingTest, timelineChildrenStackByDepthThenByPlacementOrder) {
+    test::FakeTime time;
+    struct Case {
+        std::vector<int> depths;
+        std::vector<std::string> order;
+    } cases[] = {
+        {{0, 0, 0}, {"0", "1", "2"}},
+        {{3, 1, 2, 1, 5, 0}, {"5", "1", "3", "2", "0", "4"}},
+        {{2, 1, 0}, {"2", "1", "0"}},
+        {{0, 1, 0, 1}, {"0", "2", "1", "3"}},
+    };
+    for (const auto& c : cases) {
+        MovieClip clip(flatTimeline(c.depths));
+        EXPECT_EQ(childNames(clip), c.order);
+    }
+}
+
+TEST(MovieClipStackingTest, aFrameOfThousandsOfChildrenBuildsInEitherDepthOrder) {
+    test::FakeTime time;
+    const int n = 20000;
+    for (int sign : {1, -1}) {
+        std::vector<int> depths;
+        for (int i = 0; i < n; ++i) depths.push_back(sign * i);
+        MovieClip clip(flatTimeline(depths));
+        ASSERT_EQ(clip.numChildren(), n);
+        EXPECT_EQ(clip.getChildAt(0)->name(), sign > 0 ? "0" : std::to_string(n - 1));
+        EXPECT_EQ(clip.getChildAt(n - 1)->name(), sign > 0 ? std::to_string(n - 1) : "0");
+    }
+}

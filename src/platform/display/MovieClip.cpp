@@ -1,5 +1,7 @@
 #include "platform/display/MovieClip.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -139,6 +141,24 @@ void MovieClip::setFrameSoundHook(std::function<void(MovieClip&, const std::stri
     frameSoundHook() = std::move(hook);
 }
 
+// Stacks by depth among the timeline's own children: below the first deeper one, else above the
+// last one not deeper. One pass over the children at most, none in the usual case of a child
+// that goes on top, so a frame of thousands of children builds in reasonable time.
+int MovieClip::stackIndexFor(int depth) const {
+    if (placed_.empty()) return numChildren();
+    if (depth >= maxPlacedDepth_ && numChildren() > 0 && placedDepth_.count(children().back().get()))
+        return numChildren();
+    int lastLower = -1;
+    const auto& all = children();
+    for (int at = 0; at < static_cast<int>(all.size()); ++at) {
+        auto found = placedDepth_.find(all[at].get());
+        if (found == placedDepth_.end()) continue;
+        if (found->second > depth) return at;
+        lastLower = at;
+    }
+    return lastLower >= 0 ? lastLower + 1 : numChildren();
+}
+
 void MovieClip::buildFrame() {
     const auto& placements = timeline_->placements;
     for (size_t i = 0; i < placements.size(); ++i) {
@@ -148,7 +168,9 @@ void MovieClip::buildFrame() {
         if (!wanted) {
             if (it != placed_.end()) {
                 if (it->second->parent() == this) removeChild(it->second.get());
+                placedDepth_.erase(it->second.get());
                 placed_.erase(it);
+                if (placed_.empty()) maxPlacedDepth_ = std::numeric_limits<int>::min();
             }
             continue;
         }
@@ -160,17 +182,10 @@ void MovieClip::buildFrame() {
             child = p.factory();
             if (!child) continue;
             child->setName(p.name);
-            // Stack by depth among the timeline's own children.
-            int index = -1;
-            int lastLower = -1;
-            for (const auto& [j, other] : placed_) {
-                int at = getChildIndex(other.get());
-                if (at < 0) continue;
-                if (placements[j].depth > p.depth) index = index < 0 ? at : std::min(index, at);
-                else lastLower = std::max(lastLower, at);
-            }
-            if (index < 0) index = lastLower >= 0 ? lastLower + 1 : numChildren();
+            int index = stackIndexFor(p.depth);
             placed_[i] = child;
+            placedDepth_[child.get()] = p.depth;
+            maxPlacedDepth_ = std::max(maxPlacedDepth_, p.depth);
             TimelineKey scratch;
             if (const TimelineKey* k = keyAt(p, frame_, scratch))
                 child->applyTimelineTransform(k->x, k->y, k->scaleX, k->scaleY, k->rotation, k->alpha);

@@ -4,9 +4,11 @@
 // per frame, and actions run when a frame is entered.
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/Value.h"
 #include "platform/display/Shape.h"
@@ -71,12 +73,15 @@ private:
     void goTo(int frame, bool play);
     /// Places and removes the timeline's children for the current frame.
     void buildFrame();
+    int stackIndexFor(int depth) const;
     void runFrameActions();
 
     std::shared_ptr<const TimelineData> timeline_;
     int frame_ = 1;
     bool playing_ = true;
     std::map<size_t, std::shared_ptr<DisplayObject>> placed_;  // placement index → instance
+    std::unordered_map<const DisplayObject*, int> placedDepth_;  // the same instances → their depth
+    int maxPlacedDepth_ = std::numeric_limits<int>::min();      // at least the deepest placed depth
     std::map<int, std::function<void()>> scripts_;
     std::map<std::string, std::function<void()>> calls_;
     int actionDepth_ = 0;
