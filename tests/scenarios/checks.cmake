@@ -18,3 +18,8 @@ set_tests_properties(scenario.framework_data PROPERTIES ENVIRONMENT "SDL_VIDEODR
 # Not under the dummy drivers on purpose: the program must pick them itself when headless.
 add_test(NAME scenario.desktop
          COMMAND bash ${hopa_checks}/desktop.sh $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/desktop)
+# Every example in docs/ (see tests/docs/check_examples.sh).
+add_test(NAME docs.examples
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/docs/check_examples.sh $<TARGET_FILE:hopa> $<TARGET_FILE:hopa-pack>
+                 ${CMAKE_SOURCE_DIR}/docs ${CMAKE_BINARY_DIR}/docs-examples/run ${CMAKE_SOURCE_DIR}/content/sample)
+set_tests_properties(docs.examples PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
