@@ -3,22 +3,26 @@
 #   scripts/build.sh              build/        the usual build
 #   scripts/build.sh --sanitize   build-asan/   AddressSanitizer + UndefinedBehaviorSanitizer
 #   scripts/build.sh --clang      build-clang/  the same sources with clang, to keep both compilers happy
-# --werror (with any of them) turns compiler warnings into errors, as the test run does.
+# --werror (with any of them) turns compiler warnings into errors, as the test run does; without
+# it the folder keeps what it was configured with.
+# --game builds only the game and its sample content (no tests, benchmarks or other tools).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
 dir="$root/build"
-args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-werror=OFF
+type=RelWithDebInfo
+args=()
+targets=()
 for opt in "$@"; do
   case "$opt" in
-    --sanitize) dir="$root/build-asan"; args=(-DCMAKE_BUILD_TYPE=Debug -DHOPA_SANITIZE=ON) ;;
+    --sanitize) dir="$root/build-asan"; type=Debug; args+=(-DHOPA_SANITIZE=ON) ;;
     --clang) dir="$root/build-clang"; args+=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang) ;;
-    --werror) werror=ON ;;
+    --werror) args+=(-DHOPA_WERROR=ON) ;;
+    --game) targets=(--target hopa sample_content) ;;
     *) echo "build.sh: unknown option $opt" >&2; exit 2 ;;
   esac
 done
-args+=(-DHOPA_WERROR=$werror)
+args+=(-DCMAKE_BUILD_TYPE=$type)
 
 generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
@@ -27,4 +31,4 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
 else
   cmake "$dir" "${args[@]}" >/dev/null
 fi
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
