@@ -4,6 +4,7 @@
 #   dump      its lines ("..." skips any number) appear in order in what the scenario before it printed
 #   xml       a package manifest is packed with hopa-pack, each file it names made from a sample of its kind
 #   cpp       compiled into the unit tests (DocsExamples.*), nothing to do here
+#   text      a picture, not an example
 # Any other fenced block with a language is an error: give it a check or drop the language.
 # Arguments: HOPA PACK DOCS_DIR WORK SAMPLE_CONTENT_DIR
 set -uo pipefail
@@ -68,6 +69,7 @@ for doc in "$docs"/*.md; do
         "$pack" "$dir" "$path.zip" >"$path.err" 2>&1 || fail "$where: $(cat "$path.err")"
         ;;
       cpp) ;;
+      text) ;;  # pictures, not examples
       *) fail "$where: no check for \`\`\`$lang blocks" ;;
     esac
     checked=$((checked + 1))
