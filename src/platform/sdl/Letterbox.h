@@ -24,6 +24,8 @@ struct Letterbox {
         return b;
     }
 
+    /// Whether a window point falls on the picture rather than on a bar.
+    bool contains(double wx, double wy) const { return wx >= x && wy >= y && wx < x + width && wy < y + height; }
     /// A window point in picture coordinates (outside the picture when on a bar).
     Point toPicture(double wx, double wy) const { return {(wx - x) / scale, (wy - y) / scale}; }
 };

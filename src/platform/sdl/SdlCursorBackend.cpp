@@ -45,7 +45,20 @@ void SdlCursorBackend::destroyed(const std::string& name) {
     sdlCursors_.erase(it);
 }
 
+void SdlCursorBackend::setOverBars(bool over) {
+    if (over == overBars_) return;
+    overBars_ = over;
+    if (over) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        SDL_ShowCursor(SDL_ENABLE);
+        return;
+    }
+    show(currentCursor(), currentFrame());
+    pointerVisibilityChanged(pointerVisible());
+}
+
 void SdlCursorBackend::show(const std::string& name, size_t frame) {
+    if (overBars_) return;
     auto it = sdlCursors_.find(name);
     if (it == sdlCursors_.end() || frame >= it->second.size() || !it->second[frame]) {
         SDL_SetCursor(SDL_GetDefaultCursor());
@@ -54,6 +67,9 @@ void SdlCursorBackend::show(const std::string& name, size_t frame) {
     SDL_SetCursor(it->second[frame]);
 }
 
-void SdlCursorBackend::pointerVisibilityChanged(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+void SdlCursorBackend::pointerVisibilityChanged(bool visible) {
+    if (overBars_) return;
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
 
 }  // namespace platform

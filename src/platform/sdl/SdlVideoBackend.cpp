@@ -120,6 +120,14 @@ void SdlVideoBackend::reportFullScreen(Stage& stage) {
     stage.applyFullScreen(on);
 }
 
+void SdlVideoBackend::pointerAt(int windowX, int windowY, InputRouter& input) {
+    pointerInWindow_ = WindowPoint{windowX, windowY};
+    Letterbox box = letterbox();
+    cursors_.setOverBars(!box.contains(windowX, windowY));
+    Point p = box.toPicture(windowX, windowY);
+    input.pointerMove(p.x, p.y);
+}
+
 void SdlVideoBackend::pollEvents(InputSink& sink) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handleEvent(e, sink);
@@ -133,12 +141,10 @@ void SdlVideoBackend::handleEvent(const SDL_Event& e, InputSink& sink) {
         case SDL_QUIT:
             sink.quitRequested();
             break;
-        case SDL_MOUSEMOTION: {
+        case SDL_MOUSEMOTION:
             input.setModifiers(modifiersOf(SDL_GetModState()));
-            Point p = toStage(e.motion.x, e.motion.y);
-            input.pointerMove(p.x, p.y);
+            pointerAt(e.motion.x, e.motion.y, input);
             break;
-        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             int button = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 3 : 0;
@@ -184,8 +190,16 @@ void SdlVideoBackend::handleEvent(const SDL_Event& e, InputSink& sink) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: sink.stage().setActive(true); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: sink.stage().setActive(false); break;
-                case SDL_WINDOWEVENT_LEAVE: input.pointerLeave(); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_LEAVE:
+                    pointerInWindow_.reset();
+                    input.pointerLeave();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    redraw();
+                    // The picture moved under a still pointer: the drawn cursor follows at once.
+                    if (pointerInWindow_) pointerAt(pointerInWindow_->x, pointerInWindow_->y, input);
+                    break;
+                }
                 case SDL_WINDOWEVENT_EXPOSED: redraw(); break;
                 default: break;
             }

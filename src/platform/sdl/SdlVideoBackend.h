@@ -4,13 +4,15 @@
 // into input-router calls in stage coordinates.
 //
 // Implemented: [x] resizable window, streaming texture, letterboxed presentation, redraw on expose
-//              [x] pointer move/down/up (left and right), leave, wheel, ctrl+wheel → zoom gesture
+//              [x] pointer move/down/up (left and right), leave, wheel, ctrl+wheel → zoom gesture;
+//                  the system arrow over the bars; a still pointer re-placed when the window resizes
 //              [x] keys through the key table with Shift/Ctrl/Alt, key repeat, device back → Escape
 //              [x] text input while a field has the keyboard; focus gained/lost → Stage::setActive; close → quit
 //              [x] full screen (desktop mode) on request or F11, reported by Stage::applyFullScreen
 // Missing:     [ ] multi-touch gestures (touches arrive as the mouse), [x] native colour cursors (SdlCursorBackend),
 //              [ ] high-DPI pointer scaling beyond the window's own coordinates.
 
+#include <optional>
 #include <string>
 
 #include "platform/app/VideoBackend.h"
@@ -51,6 +53,8 @@ public:
 private:
     void redraw();
     void reportFullScreen(Stage& stage);
+    /// The pointer at a window point: a move in stage coordinates, the system arrow over the bars.
+    void pointerAt(int windowX, int windowY, InputRouter& input);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -60,6 +64,10 @@ private:
     bool reportedFullScreen_ = false;
     std::string error_;
     SdlCursorBackend cursors_;
+    struct WindowPoint {
+        int x, y;
+    };
+    std::optional<WindowPoint> pointerInWindow_;  // where the pointer last moved, while in the window
 };
 
 }  // namespace platform

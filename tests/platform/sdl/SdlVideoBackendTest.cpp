@@ -90,6 +90,42 @@ TEST_F(SdlVideoBackendTest, pointerEventsArriveInStageCoordinatesThroughTheLette
                                                 "rightClick 151,150", "rollOut 151,150"}));
 }
 
+TEST_F(SdlVideoBackendTest, theSystemArrowShowsOverTheBarsAndTheGamesPointerStateReturnsOverThePicture) {
+    SDL_SetWindowSize(backend->window(), 800, 300);  // bars of 200 pixels left and right
+    CursorBackend& cursors = runtime->backend().cursors();
+    cursors.setPointerVisible(false);  // as the game's own drawn cursor does
+    struct Step {
+        int x;
+        bool systemArrow;
+    } steps[] = {{350, false}, {100, true}, {190, true}, {200, false}, {599, false}, {600, true}, {400, false}};
+    for (const auto& s : steps) {
+        send(mouse(SDL_MOUSEMOTION, s.x, 150));
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE, s.systemArrow) << "window x " << s.x;
+    }
+    EXPECT_FALSE(cursors.pointerVisible()) << "the game's choice is kept";
+    send(mouse(SDL_MOUSEMOTION, 50, 150));
+    cursors.setPointerVisible(true);
+    cursors.setPointerVisible(false);  // chosen while over a bar: takes effect on the way back
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    send(mouse(SDL_MOUSEMOTION, 300, 150));
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+}
+
+TEST_F(SdlVideoBackendTest, aResizeMovesTheStillPointerToItsNewPlaceOnTheStage) {
+    record(runtime->stage(), MouseEvent::MOUSE_MOVE);
+    send(mouse(SDL_MOUSEMOTION, 200, 150));
+    EXPECT_EQ(events, std::vector<std::string>{"mouseMove 200,150"});
+    // 400 × 300 stage in an 800 × 300 window: window x 200 is now the stage's left edge.
+    SDL_SetWindowSize(backend->window(), 800, 300);
+    send(window(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_EQ(events, (std::vector<std::string>{"mouseMove 200,150", "mouseMove 0,150"}));
+    // A pointer that has left the window is not brought back by a resize.
+    send(window(SDL_WINDOWEVENT_LEAVE));
+    SDL_SetWindowSize(backend->window(), 400, 300);
+    send(window(SDL_WINDOWEVENT_SIZE_CHANGED));
+    EXPECT_EQ(events.size(), 2u);
+}
+
 TEST_F(SdlVideoBackendTest, wheelAndCtrlWheelZoom) {
     record(*box, MouseEvent::MOUSE_WHEEL);
     record(*box, GestureEvent::GESTURE_ZOOM);
