@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, play and test
-# (clang with its libFuzzer runtime for the short fuzz run of scripts/test).
+# (clang with its libFuzzer runtime for the short fuzz run of scripts/test, Xvfb for the window
+# tests on a bare X server).
 # As root it installs what is missing; otherwise it prints the command to run.
 set -euo pipefail
 
@@ -9,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-dejavu-core
   libpugixml-dev libzip-dev libsqlite3-dev sqlite3 libbox2d-dev
-  libgtest-dev libgmock-dev libbenchmark-dev zip
+  libgtest-dev libgmock-dev libbenchmark-dev zip xvfb
   clang libclang-rt-dev
 )
 

@@ -23,3 +23,6 @@ add_test(NAME docs.examples
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/docs/check_examples.sh $<TARGET_FILE:hopa> $<TARGET_FILE:hopa-pack>
                  ${CMAKE_SOURCE_DIR}/docs ${CMAKE_BINARY_DIR}/docs-examples/run ${CMAKE_SOURCE_DIR}/content/sample)
 set_tests_properties(docs.examples PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# The window on a bare X server (needs Xvfb; skipped without it).
+add_test(NAME scenario.bare_x11 COMMAND bash ${hopa_checks}/bare_x11.sh $<TARGET_FILE:hopa_tests>)
+set_tests_properties(scenario.bare_x11 PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT "SDL_AUDIODRIVER=dummy")

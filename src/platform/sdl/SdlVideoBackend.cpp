@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/input/KeyCodes.h"
+#include "platform/sdl/WindowManager.h"
 
 namespace platform {
 
@@ -109,12 +110,36 @@ void SdlVideoBackend::setTextInput(bool on) {
 
 void SdlVideoBackend::setFullScreen(bool on) {
     if (!window_) return;
+    if (emulatedFullScreen_) {
+        if (on) return;
+        emulatedFullScreen_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        return;
+    }
+    if (on && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) && !windowManagerHandlesFullScreen(window_)) {
+        // Nobody would honour the request: cover the display with a borderless window instead,
+        // which keeps SDL's idea of the window and the real window the same size.
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) != 0) {
+            error_ = SDL_GetError();
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        emulatedFullScreen_ = true;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        return;
+    }
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) error_ = SDL_GetError();
 }
 
 void SdlVideoBackend::reportFullScreen(Stage& stage) {
     if (!window_) return;
-    bool on = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    bool on = emulatedFullScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     if (on == reportedFullScreen_) return;
     reportedFullScreen_ = on;
     stage.applyFullScreen(on);

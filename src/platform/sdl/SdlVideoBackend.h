@@ -8,7 +8,8 @@
 //                  the system arrow over the bars; a still pointer re-placed when the window resizes
 //              [x] keys through the key table with Shift/Ctrl/Alt, key repeat, device back → Escape
 //              [x] text input while a field has the keyboard; focus gained/lost → Stage::setActive; close → quit
-//              [x] full screen (desktop mode) on request or F11, reported by Stage::applyFullScreen
+//              [x] full screen (desktop mode) on request or F11, reported by Stage::applyFullScreen;
+//                  without a window manager, a borderless window over the display
 // Missing:     [ ] multi-touch gestures (touches arrive as the mouse), [x] native colour cursors (SdlCursorBackend),
 //              [ ] high-DPI pointer scaling beyond the window's own coordinates.
 
@@ -62,6 +63,10 @@ private:
     int frameWidth_ = 0, frameHeight_ = 0;  // size of the frame shown (the stage)
     bool hasFrame_ = false;
     bool reportedFullScreen_ = false;
+    bool emulatedFullScreen_ = false;  // a borderless window over the display, where no window manager helps
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;  // the window's place before the emulated full screen
     std::string error_;
     SdlCursorBackend cursors_;
     struct WindowPoint {

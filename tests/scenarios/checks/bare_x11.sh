@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs the window tests that need a real X server without a window manager, on a private Xvfb.
+# Exits 77 (skipped) where Xvfb is not installed.
+# Arguments: HOPA_TESTS
+set -uo pipefail
+tests="$1"
+command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed: skipped"; exit 77; }
+fifo="$(mktemp -u)"
+mkfifo "$fifo"
+Xvfb -displayfd 4 -screen 0 1280x800x24 -nolisten tcp 4>"$fifo" >/dev/null 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null; rm -f "$fifo"' EXIT
+read -r -t 20 number <"$fifo" || { echo "Xvfb did not start"; exit 1; }
+out="$(DISPLAY=":$number" SDL_VIDEODRIVER=x11 HOPA_TEST_BARE_X11=1 "$tests" --gtest_filter='SdlBareX11Test.*' 2>&1)"
+rc=$?
+echo "$out"
+[ $rc -eq 0 ] || exit $rc
+grep -q "^\[  PASSED  \] 1 test" <<<"$out" || { echo "the bare X11 test did not run"; exit 1; }
