@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev
   libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-dejavu-core
   libpugixml-dev libzip-dev libsqlite3-dev sqlite3 libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev zip xvfb
