@@ -21,8 +21,6 @@ namespace {
 // Clips that reach each other through other packages are only caught here.
 constexpr int kMaxNesting = 32;
 int nesting = 0;
-// Bigger entries are refused rather than inflated (a damaged or hostile archive).
-constexpr std::uint64_t kMaxEntrySize = 256ull * 1024 * 1024;
 
 struct NestingGuard {
     NestingGuard() { ++nesting; }
@@ -127,12 +125,11 @@ std::shared_ptr<AssetPackage> AssetPackage::fromZip(const ZipArchive& zip, const
         problems.push_back(origin + ": entry \"" + name + "\" leaves the archive (absolute or \"..\")");
     if (!problems.empty()) throw PackageError(problems);
     auto read = [&](const std::string& name) -> std::optional<Bytes> {
-        auto size = zip.size(name);
-        if (!size) return std::nullopt;
-        if (*size > kMaxEntrySize) throw PackageError(origin + ": entry \"" + name + "\" is too large");
+        if (!zip.has(name)) return std::nullopt;
+        // The reader refuses entries above its ceiling and stops at the declared size.
         std::string error;
         auto data = zip.read(name, &error);
-        if (!data) throw PackageError(origin + ": entry \"" + name + "\" is damaged: " + error);
+        if (!data) throw PackageError(origin + ": " + error);
         return Bytes(data->begin(), data->end());
     };
     return build(origin, [&](const std::string& n) { return zip.has(n); }, read);
