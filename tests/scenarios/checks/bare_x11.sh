@@ -11,7 +11,11 @@ Xvfb -displayfd 4 -screen 0 1280x800x24 -nolisten tcp 4>"$fifo" >/dev/null 2>&1 
 server=$!
 trap 'kill $server 2>/dev/null; rm -f "$fifo"' EXIT
 read -r -t 20 number <"$fifo" || { echo "Xvfb did not start"; exit 1; }
-out="$(DISPLAY=":$number" SDL_VIDEODRIVER=x11 HOPA_TEST_BARE_X11=1 "$tests" --gtest_filter='SdlBareX11Test.*' 2>&1)"
+# The software renderer: no GL driver is loaded on a server without one. The X libraries that SDL
+# loads and unloads keep allocations the leak checker of a sanitizer build cannot name, so it is
+# off for this one run; every other test still checks for leaks.
+out="$(DISPLAY=":$number" SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software HOPA_TEST_BARE_X11=1 \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$tests" --gtest_filter='SdlBareX11Test.*' 2>&1)"
 rc=$?
 echo "$out"
 [ $rc -eq 0 ] || exit $rc
