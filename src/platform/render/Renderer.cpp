@@ -316,12 +316,22 @@ void keepOpaque(BitmapData& b) {
     for (size_t i = 0, n = size_t(b.width()) * size_t(b.height()); i < n; ++i) p[i] |= 0xFF000000u;
 }
 
+// `background`: RGB to clear the target to first (a whole frame).
 void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, const ColorTransform* ct,
-              BlendMode blend, const Rectangle* clip, bool keepAlpha) {
+              BlendMode blend, const Rectangle* clip, bool keepAlpha, const std::uint32_t* background = nullptr) {
     if (target.disposed()) return;
     cairo_surface_t* s = drawingSurface(target);
     {
         Canvas canvas(s, clip);
+        if (background) {
+            // Pixman's fill: the clear costs as much as a good part of a frame.
+            cairo_t* cr = canvas.cr();
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_rgb(cr, ((*background >> 16) & 0xFF) / 255.0, ((*background >> 8) & 0xFF) / 255.0,
+                                 (*background & 0xFF) / 255.0);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        }
         Frame frame;
         frame.root = &root;
         frame.target = canvas.area();
@@ -345,9 +355,8 @@ void Renderer::draw(const DisplayObject& root, BitmapData& target, const Matrix&
 }
 
 void Renderer::renderFrame(const DisplayObject& stage, BitmapData& target, std::uint32_t background) {
-    target.fillRect(target.rect(), 0xFF000000u | background);
     // Over an opaque background the result stays opaque; no alpha pass needed.
-    drawRoot(stage, target, stage.matrix(), nullptr, BlendMode::Normal, nullptr, false);
+    drawRoot(stage, target, stage.matrix(), nullptr, BlendMode::Normal, nullptr, false, &background);
 }
 
 // Snapshots, bitmap copies and pixel hit tests: members of the display classes that need the renderer.
