@@ -104,7 +104,8 @@ Rectangle subtreeBounds(const DisplayObject& node, const Matrix& toTarget) {
     if (node.isContainer()) {
         const auto& c = static_cast<const DisplayObjectContainer&>(node);
         for (const auto& child : c.children()) {
-            if (child->isMask()) continue;
+            // A collapsed or non-finite child covers nothing; it must not spoil the others.
+            if (child->isMask() || !child->matrix().invertible()) continue;
             r = r.united(subtreeBounds(*child, child->matrix().then(toTarget)));
         }
     }
@@ -126,8 +127,10 @@ Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().
 namespace {
 bool shapeHit(const DisplayObject& node, Point global) {
     if (!node.visible() && node.parent()) return false;
-    Point local = node.globalToLocal(global);
-    if (node.hitTestContent(local)) return true;
+    // Collapsed: every stage point would map onto its origin. Its children collapse too.
+    Matrix toStage = node.concatenatedMatrix();
+    if (!toStage.invertible()) return false;
+    if (node.hitTestContent(toStage.inverted().apply(global))) return true;
     if (node.isContainer()) {
         for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
             if (!child->visible() || child->isMask()) continue;

@@ -63,7 +63,11 @@ struct Matrix {
                 c * next.b + d * next.d,   tx * next.a + ty * next.c + next.tx, tx * next.b + ty * next.d + next.ty};
     }
     double determinant() const { return a * d - b * c; }
-    bool invertible() const { return std::abs(determinant()) > 1e-12; }
+    /// Finite and not collapsed: a node with such a transform can be drawn and hit.
+    bool invertible() const {
+        return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(tx) &&
+               std::isfinite(ty) && std::abs(determinant()) > 1e-12;
+    }
     Matrix inverted() const {
         double det = determinant();
         if (std::abs(det) <= 1e-12) return {0, 0, 0, 0, 0, 0};

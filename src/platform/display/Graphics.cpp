@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/display/BitmapData.h"
 
@@ -11,6 +12,19 @@ namespace platform {
 namespace {
 void setRgba(cairo_t* cr, std::uint32_t rgb, double alpha) {
     cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+}
+
+bool finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// Sizes a unit circle can be scaled to: beyond them cairo's matrix collapses or overflows,
+// which would put the whole context into its (sticky) error state. Also false for NaN.
+bool scalable(double w, double h) {
+    double aw = std::abs(w), ah = std::abs(h);
+    return aw > 1e-100 && ah > 1e-100 && aw < 1e100 && ah < 1e100;
 }
 
 void ellipsePath(cairo_t* cr, double x, double y, double w, double h) {
@@ -25,7 +39,7 @@ void ellipsePath(cairo_t* cr, double x, double y, double w, double h) {
 
 void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double ew, double eh) {
     double rx = std::min(ew / 2, w / 2), ry = std::min(eh / 2, h / 2);
-    if (rx <= 0 || ry <= 0) {
+    if (rx <= 0 || ry <= 0 || !scalable(rx, ry)) {
         cairo_rectangle(cr, x, y, w, h);
         return;
     }
@@ -85,14 +99,22 @@ void replay(cairo_t* cr, const std::vector<Graphics::Command>& commands, Paint p
             case Op::LineStyle:
                 // A line style change ends the current path when nothing is being filled.
                 if (!style.fill) flush();
-                style.lineWidth = c.v[0], style.lineColor = c.color, style.lineAlpha = c.alpha;
+                style.lineWidth = std::isfinite(c.v[0]) ? c.v[0] : -1;
+                style.lineColor = c.color, style.lineAlpha = c.alpha;
                 break;
-            case Op::MoveTo: cairo_move_to(cr, c.v[0], c.v[1]), hasPath = true; break;
+            // Points that are not finite, and shapes without area, are skipped: they draw
+            // nothing, and some would break the context.
+            case Op::MoveTo:
+                if (!finite({c.v[0], c.v[1]})) break;
+                cairo_move_to(cr, c.v[0], c.v[1]), hasPath = true;
+                break;
             case Op::LineTo:
+                if (!finite({c.v[0], c.v[1]})) break;
                 if (!cairo_has_current_point(cr)) cairo_move_to(cr, 0, 0);
                 cairo_line_to(cr, c.v[0], c.v[1]), hasPath = true;
                 break;
             case Op::CurveTo: {
+                if (!finite({c.v[0], c.v[1], c.v[2], c.v[3]})) break;
                 if (!cairo_has_current_point(cr)) cairo_move_to(cr, 0, 0);
                 double x0, y0;
                 cairo_get_current_point(cr, &x0, &y0);
@@ -103,11 +125,18 @@ void replay(cairo_t* cr, const std::vector<Graphics::Command>& commands, Paint p
                 break;
             }
             case Op::Rect:
+                if (!finite({c.v[0], c.v[1], c.v[2], c.v[3]}) || c.v[2] == 0 || c.v[3] == 0) break;
                 cairo_new_sub_path(cr);
                 cairo_rectangle(cr, c.v[0], c.v[1], c.v[2], c.v[3]), hasPath = true;
                 break;
-            case Op::RoundRect: roundRectPath(cr, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]), hasPath = true; break;
-            case Op::Ellipse: ellipsePath(cr, c.v[0], c.v[1], c.v[2], c.v[3]), hasPath = true; break;
+            case Op::RoundRect:
+                if (!finite({c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]}) || c.v[2] == 0 || c.v[3] == 0) break;
+                roundRectPath(cr, c.v[0], c.v[1], c.v[2], c.v[3], c.v[4], c.v[5]), hasPath = true;
+                break;
+            case Op::Ellipse:
+                if (!finite({c.v[0], c.v[1]}) || !scalable(c.v[2], c.v[3])) break;
+                ellipsePath(cr, c.v[0], c.v[1], c.v[2], c.v[3]), hasPath = true;
+                break;
         }
     }
     flush();
@@ -198,10 +227,15 @@ void Graphics::drawEllipse(double x, double y, double w, double h) {
 }
 
 namespace {
-// A scratch context for geometry queries (no pixels).
+// A scratch context for geometry queries (no pixels). Should it ever fall into cairo's
+// error state, it is replaced: every later query would fail with it.
 cairo_t* geometryContext() {
     static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     static cairo_t* cr = cairo_create(surface);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(cr);
+        cr = cairo_create(surface);
+    }
     cairo_identity_matrix(cr);
     cairo_new_path(cr);
     return cr;
@@ -251,16 +285,19 @@ void Graphics::draw(cairo_t* cr) const {
     replay(cr, commands_, [&](const Style& s) {
         if (s.fill) {
             if (s.bitmap && !s.bitmap->disposed()) {
-                cairo_pattern_t* pat = cairo_pattern_create_for_surface(s.bitmap->cairoSurface());
-                cairo_matrix_t m;
-                Matrix inv = s.bitmapMatrix.inverted();
-                cairo_matrix_init(&m, inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty);
-                cairo_pattern_set_matrix(pat, &m);
-                cairo_pattern_set_extend(pat, s.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
-                cairo_pattern_set_filter(pat, s.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-                cairo_set_source(cr, pat);
-                cairo_fill_preserve(cr);
-                cairo_pattern_destroy(pat);
+                // A bitmap squashed flat covers nothing (cairo would refuse its pattern).
+                if (s.bitmapMatrix.invertible()) {
+                    cairo_pattern_t* pat = cairo_pattern_create_for_surface(s.bitmap->cairoSurface());
+                    cairo_matrix_t m;
+                    Matrix inv = s.bitmapMatrix.inverted();
+                    cairo_matrix_init(&m, inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty);
+                    cairo_pattern_set_matrix(pat, &m);
+                    cairo_pattern_set_extend(pat, s.repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+                    cairo_pattern_set_filter(pat, s.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+                    cairo_set_source(cr, pat);
+                    cairo_fill_preserve(cr);
+                    cairo_pattern_destroy(pat);
+                }
             } else {
                 setRgba(cr, s.fillColor, s.fillAlpha);
                 cairo_fill_preserve(cr);

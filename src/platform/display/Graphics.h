@@ -1,5 +1,7 @@
 #pragma once
 // Vector drawing commands of a shape or sprite, replayed by the renderer.
+// Shapes without area (a circle of radius 0, a rectangle of width 0) and points that are
+// not finite are skipped: they draw nothing and are not measured or hit.
 
 #include <cstdint>
 #include <memory>

@@ -12,6 +12,12 @@ struct Hit {
     InteractiveObject* target = nullptr;
 };
 
+// A collapsed node (a scale of 0) would map every stage point onto its origin.
+bool contentHit(const DisplayObject& node, Point global) {
+    Matrix toStage = node.concatenatedMatrix();
+    return toStage.invertible() && node.hitTestContent(toStage.inverted().apply(global));
+}
+
 bool maskAllows(const DisplayObject& node, Point global) {
     return !node.mask() || node.mask()->hitTestPoint(global.x, global.y, true);
 }
@@ -34,7 +40,7 @@ Hit hitNode(const DisplayObject& node, Point global) {
         }
         if (found.target && !c.mouseChildren()) found = Hit{true, nullptr};
     }
-    if (!found.target && !found.raw && node.hitTestContent(node.globalToLocal(global))) found.raw = true;
+    if (!found.target && !found.raw && contentHit(node, global)) found.raw = true;
     if (found.raw && !found.target && node.isInteractive()) {
         auto* io = const_cast<InteractiveObject*>(static_cast<const InteractiveObject*>(&node));
         found = io->mouseEnabled() ? Hit{false, io} : Hit{};

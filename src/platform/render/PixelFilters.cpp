@@ -41,7 +41,8 @@ inline std::uint32_t premultiply(int a, int r, int g, int b) {
 // What a blur sees beyond the buffer's edge.
 enum class Edge { Transparent, Extend, Full };
 
-int radiusOf(double blur) { return std::clamp(int(std::floor(blur / 2)), 0, 127); }
+// Also 0 for NaN, which has no whole radius.
+int radiusOf(double blur) { return blur >= 2 ? int(std::min(127.0, std::floor(blur / 2))) : 0; }
 int passesOf(int quality) { return std::clamp(quality, 0, 15); }
 
 // Mean of 2r + 1 values from their sum, rounded. Sums stay below 2^24 (r is at most
@@ -222,6 +223,7 @@ int channelShift(DisplacementMapFilter::Channel c) {
 
 void displace(std::uint32_t* px, int w, int h, const DisplacementMapFilter& f, bool opaque) {
     if (!f.mapBitmap || f.mapBitmap->disposed()) return;
+    if (!std::isfinite(f.scaleX) || !std::isfinite(f.scaleY)) return;  // no distance to move by
     const BitmapData& map = *f.mapBitmap;
     std::vector<std::uint32_t> src(px, px + size_t(w) * size_t(h));
     const int sx = channelShift(f.componentX), sy = channelShift(f.componentY);
@@ -266,8 +268,10 @@ Point filterExtent(const Filter& filter) {
         if (g->inner) return {};
         return {double(radiusOf(g->blurX) * passesOf(g->quality)), double(radiusOf(g->blurY) * passesOf(g->quality))};
     }
-    if (auto* d = std::get_if<DisplacementMapFilter>(&filter))
+    if (auto* d = std::get_if<DisplacementMapFilter>(&filter)) {
+        if (!std::isfinite(d->scaleX) || !std::isfinite(d->scaleY)) return {};  // moves nothing
         return {std::ceil(std::abs(d->scaleX) / 2), std::ceil(std::abs(d->scaleY) / 2)};
+    }
     return {};
 }
 

@@ -3,7 +3,9 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <set>
 
+#include "platform/core/LogSink.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/render/PixelFilters.h"
 
@@ -20,7 +22,6 @@ constexpr double kCullArea = 64 * 64;
 
 struct Frame {
     const DisplayObject* root = nullptr;
-    Matrix stageToRoot;  // the root's coordinates from those of its tree's top
     int depth = 0;
     bool cull = false;
     Rectangle target;  // device pixels that can change, for culling
@@ -59,13 +60,15 @@ Point filtersExtent(const FilterList& filters) {
     return e;
 }
 
-// Device-space bounds of what a subtree draws, filter spread included.
+// Device-space bounds of what a subtree draws, filter spread included. Collapsed
+// children draw nothing and do not count.
 Rectangle deviceBounds(const DisplayObject& node, const Matrix& toDevice) {
     Rectangle r = toDevice.applyBounds(node.contentBounds());
     if (node.isContainer()) {
         for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
             if (child->isMask() || !child->visible()) continue;
-            r = r.united(deviceBounds(*child, child->matrix().then(toDevice)));
+            Matrix m = child->matrix().then(toDevice);
+            if (m.invertible()) r = r.united(deviceBounds(*child, m));
         }
     }
     return grow(r, filtersExtent(node.filters()));
@@ -78,21 +81,88 @@ Rectangle clipExtents(cairo_t* cr) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whole device pixels covering a rectangle; false when it is empty or not finite.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+bool wholePixels(const Rectangle& r, PixelBox& out) {
+    if (!(r.width > 0 && r.height > 0) || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.right()) ||
+        !std::isfinite(r.bottom()))
+        return false;
+    double x0 = std::floor(r.x), y0 = std::floor(r.y);
+    out = {int(x0), int(y0), int(std::ceil(r.right()) - x0), int(std::ceil(r.bottom()) - y0)};
+    return out.w > 0 && out.h > 0;
+}
+
 // An offscreen ARGB32 surface over a bitmap's pixels, for drawing into.
 cairo_surface_t* drawingSurface(BitmapData& b) {
     return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(b.data()), CAIRO_FORMAT_ARGB32,
                                                b.width(), b.height(), b.stride());
 }
 
-void drawNode(cairo_t* cr, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
+void reportBroken(const DisplayObject& node, cairo_status_t status) {
+    static std::set<std::uint64_t> reported;  // by serial: a broken node draws every frame
+    if (!reported.insert(node.serial()).second) return;
+    LogSink::write("Renderer > ERROR: drawing " + node.className() + " '" + node.name() +
+                   "' failed: " + cairo_status_to_string(status) + "; the nodes after it still draw");
+}
+
+// A context over one surface that can be replaced. Cairo's error state is sticky: a
+// node whose drawing breaks the context would blank everything drawn after it.
+class Canvas {
+public:
+    /// `area`: the device pixels of the surface that can change.
+    Canvas(cairo_surface_t* surface, const Rectangle& area) : surface_(surface), area_(area) { open(); }
+    /// Over the whole surface, or clipped to `clip` (device pixels) when given.
+    Canvas(cairo_surface_t* surface, const Rectangle* clip) : surface_(surface), clipped_(clip != nullptr) {
+        if (clip) clip_ = *clip;
+        open();
+        area_ = clipExtents(cr_);
+    }
+    ~Canvas() { cairo_destroy(cr_); }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
+    const Rectangle& area() const { return area_; }
+
+    /// After drawing `node`: a broken context is reported once and replaced.
+    void check(const DisplayObject& node) {
+        cairo_status_t status = cairo_status(cr_);
+        if (status == CAIRO_STATUS_SUCCESS) return;
+        reportBroken(node, status);
+        cairo_destroy(cr_);
+        open();
+    }
+
+private:
+    void open() {
+        cr_ = cairo_create(surface_);
+        if (clipped_) {
+            cairo_rectangle(cr_, clip_.x, clip_.y, clip_.width, clip_.height);
+            cairo_clip(cr_);
+        }
+    }
+
+    cairo_surface_t* surface_;
+    cairo_t* cr_ = nullptr;
+    Rectangle area_;
+    bool clipped_ = false;
+    Rectangle clip_;
+};
+
+void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
               Frame& frame, const Look* forced);
 
-void drawInside(cairo_t* cr, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
+void drawInside(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
                 Frame& frame) {
+    cairo_t* cr = canvas.cr();
     setMatrix(cr, toDevice);
     cairo_save(cr);
     node.drawContent(cr);
     cairo_restore(cr);
+    canvas.check(node);
     if (!node.isContainer()) return;
     for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
         if (child->isMask()) continue;
@@ -100,36 +170,51 @@ void drawInside(cairo_t* cr, const DisplayObject& node, const Matrix& toDevice, 
         // Layers draw in their own coordinates; cull only on the target itself.
         if (frame.cull && frame.depth == 0 && !grow(deviceBounds(*child, m), {1, 1}).intersects(frame.target))
             continue;
-        drawNode(cr, *child, m, rootToDevice, frame, nullptr);
+        drawNode(canvas, *child, m, rootToDevice, frame, nullptr);
     }
 }
 
-// Where the mask node lies in device space: at its own place in the tree.
-Matrix maskToDevice(const DisplayObject& mask, const Matrix& rootToDevice, const Frame& frame) {
-    Matrix toTop = mask.concatenatedMatrix();
-    if (mask.root() == frame.root->root()) return toTop.then(frame.stageToRoot).then(rootToDevice);
-    return toTop.then(rootToDevice);
+bool isAncestorOrSelf(const DisplayObject* a, const DisplayObject& of) {
+    for (const DisplayObject* n = &of; n; n = n->parent())
+        if (n == a) return true;
+    return false;
+}
+
+// Where the mask lies in the root's coordinates: at its own place in the tree, through
+// the nearest node above both (a collapsed node higher up does not lose it). A mask in
+// another tree lies in its own top's coordinates.
+Matrix maskToRoot(const DisplayObject& mask, const DisplayObject& root) {
+    Matrix maskUp;
+    for (const DisplayObject* n = &mask; n; n = n->parent()) {
+        if (isAncestorOrSelf(n, root)) {
+            Matrix rootUp;
+            for (const DisplayObject* a = &root; a != n; a = a->parent()) rootUp = rootUp.then(a->matrix());
+            return maskUp.then(rootUp.inverted());
+        }
+        maskUp = maskUp.then(n->matrix());
+    }
+    return maskUp;
 }
 
 // Draws the node into an offscreen layer, filters, colours and masks it there, and
-// composites the layer into `cr`.
-void drawLayer(cairo_t* cr, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
+// composites the layer into the canvas.
+void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
                Frame& frame, const Look& look) {
     if (frame.depth >= kMaxLayerDepth) return;
     Point pad = filtersExtent(node.filters());
-    Rectangle area = deviceBounds(node, toDevice).intersection(grow(clipExtents(cr), pad));
-    if (area.isEmpty()) return;
-    int ox = int(std::floor(area.x)), oy = int(std::floor(area.y));
-    int w = int(std::ceil(area.right())) - ox, h = int(std::ceil(area.bottom())) - oy;
-    if (w <= 0 || h <= 0) return;
+    PixelBox box;
+    if (!wholePixels(deviceBounds(node, toDevice).intersection(grow(canvas.area(), pad)), box)) return;
+    const int ox = box.x, oy = box.y, w = box.w, h = box.h;
 
     const Matrix shift = Matrix::translation(-ox, -oy);
+    const Rectangle layerArea{0, 0, double(w), double(h)};
     BitmapData layer(w, h, true, 0);
     cairo_surface_t* ls = drawingSurface(layer);
-    cairo_t* lcr = cairo_create(ls);
     frame.depth++;
-    drawInside(lcr, node, toDevice.then(shift), rootToDevice.then(shift), frame);
-    cairo_destroy(lcr);
+    {
+        Canvas lc(ls, layerArea);
+        drawInside(lc, node, toDevice.then(shift), rootToDevice.then(shift), frame);
+    }
     cairo_surface_flush(ls);
 
     for (const auto& f : node.filters()) pixels::applyFilter(layer.data(), w, h, f, false);
@@ -143,18 +228,21 @@ void drawLayer(cairo_t* cr, const DisplayObject& node, const Matrix& toDevice, c
     }
     cairo_surface_mark_dirty(ls);
 
+    cairo_t* cr = canvas.cr();
     cairo_identity_matrix(cr);
     cairo_set_operator(cr, operatorOf(look.blend));
     cairo_set_source_surface(cr, ls, ox, oy);
     if (mask) {
         BitmapData maskLayer(w, h, true, 0);
         cairo_surface_t* ms = drawingSurface(maskLayer);
-        cairo_t* mcr = cairo_create(ms);
-        Look maskLook;
-        maskLook.ct.alphaMultiplier = mask->alpha();
-        drawNode(mcr, *mask, maskToDevice(*mask, rootToDevice, frame).then(shift), rootToDevice.then(shift), frame,
-                 &maskLook);
-        cairo_destroy(mcr);
+        {
+            Canvas mc(ms, layerArea);
+            Look maskLook;
+            maskLook.ct.alphaMultiplier = mask->alpha();
+            // A mask collapsed to nothing lets nothing through.
+            Matrix maskToDevice = maskToRoot(*mask, *frame.root).then(rootToDevice).then(shift);
+            drawNode(mc, *mask, maskToDevice, rootToDevice.then(shift), frame, &maskLook);
+        }
         cairo_surface_flush(ms);
         cairo_mask_surface(cr, ms, ox, oy);
         cairo_surface_destroy(ms);
@@ -166,12 +254,40 @@ void drawLayer(cairo_t* cr, const DisplayObject& node, const Matrix& toDevice, c
     cairo_set_source_rgb(cr, 0, 0, 0);
     frame.depth--;
     cairo_surface_destroy(ls);
+    canvas.check(node);
+}
+
+// Draws the node apart at its own size (whole pixels within the canvas) and composites
+// it with its opacity and blend mode.
+void drawGroup(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
+               Frame& frame, const Look& look) {
+    PixelBox box;
+    if (!wholePixels(deviceBounds(node, toDevice).intersection(canvas.area()), box)) return;
+    cairo_surface_t* gs = cairo_surface_create_similar_image(canvas.surface(), CAIRO_FORMAT_ARGB32, box.w, box.h);
+    // Offset so that the group is drawn and composited in the canvas's own device pixels.
+    cairo_surface_set_device_offset(gs, -box.x, -box.y);
+    {
+        Canvas group(gs, Rectangle{double(box.x), double(box.y), double(box.w), double(box.h)});
+        drawInside(group, node, toDevice, rootToDevice, frame);
+    }
+    cairo_t* cr = canvas.cr();
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, operatorOf(look.blend));
+    cairo_set_source_surface(cr, gs, 0, 0);
+    cairo_paint_with_alpha(cr, std::min(1.0, look.ct.alphaMultiplier));
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_surface_destroy(gs);
+    canvas.check(node);
 }
 
 // `forced`: the look to use instead of the node's own (the root of a draw, a mask);
 // such a node is drawn even when it is invisible.
-void drawNode(cairo_t* cr, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
+void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
               Frame& frame, const Look* forced) {
+    // Collapsed (a scale of 0) or not finite: nothing to draw, children included, and
+    // cairo would refuse the matrix.
+    if (!toDevice.invertible()) return;
     Look look;
     if (forced) {
         look = *forced;
@@ -185,25 +301,11 @@ void drawNode(cairo_t* cr, const DisplayObject& node, const Matrix& toDevice, co
     if (look.blend != BlendMode::Add) look.blend = BlendMode::Normal;
 
     if (!node.filters().empty() || node.mask() || !onlyAlpha(look.ct)) {
-        drawLayer(cr, node, toDevice, rootToDevice, frame, look);
+        drawLayer(canvas, node, toDevice, rootToDevice, frame, look);
     } else if (look.ct.alphaMultiplier < 1 || look.blend == BlendMode::Add) {
-        // A group is as large as the clip: clip it to the node first (whole pixels).
-        Rectangle b = deviceBounds(node, toDevice);
-        if (b.isEmpty()) return;
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        double x0 = std::floor(b.x), y0 = std::floor(b.y);
-        cairo_rectangle(cr, x0, y0, std::ceil(b.right()) - x0, std::ceil(b.bottom()) - y0);
-        cairo_clip(cr);
-        cairo_push_group(cr);
-        drawInside(cr, node, toDevice, rootToDevice, frame);
-        cairo_pop_group_to_source(cr);
-        cairo_identity_matrix(cr);
-        cairo_set_operator(cr, operatorOf(look.blend));
-        cairo_paint_with_alpha(cr, std::min(1.0, look.ct.alphaMultiplier));
-        cairo_restore(cr);
+        drawGroup(canvas, node, toDevice, rootToDevice, frame, look);
     } else {
-        drawInside(cr, node, toDevice, rootToDevice, frame);
+        drawInside(canvas, node, toDevice, rootToDevice, frame);
     }
 }
 
@@ -214,26 +316,31 @@ void keepOpaque(BitmapData& b) {
     for (size_t i = 0, n = size_t(b.width()) * size_t(b.height()); i < n; ++i) p[i] |= 0xFF000000u;
 }
 
+// `background`: RGB to clear the target to first (a whole frame).
 void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, const ColorTransform* ct,
-              BlendMode blend, const Rectangle* clip, bool keepAlpha) {
+              BlendMode blend, const Rectangle* clip, bool keepAlpha, const std::uint32_t* background = nullptr) {
     if (target.disposed()) return;
     cairo_surface_t* s = drawingSurface(target);
-    cairo_t* cr = cairo_create(s);
-    if (clip) {
-        cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
-        cairo_clip(cr);
+    {
+        Canvas canvas(s, clip);
+        if (background) {
+            // Pixman's fill: the clear costs as much as a good part of a frame.
+            cairo_t* cr = canvas.cr();
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_set_source_rgb(cr, ((*background >> 16) & 0xFF) / 255.0, ((*background >> 8) & 0xFF) / 255.0,
+                                 (*background & 0xFF) / 255.0);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        }
+        Frame frame;
+        frame.root = &root;
+        frame.target = canvas.area();
+        frame.cull = frame.target.width * frame.target.height <= kCullArea;
+        Look look;
+        if (ct) look.ct = *ct;
+        look.blend = blend;
+        drawNode(canvas, root, m, m, frame, &look);
     }
-
-    Frame frame;
-    frame.root = &root;
-    frame.stageToRoot = root.concatenatedMatrix().inverted();
-    frame.target = clipExtents(cr);
-    frame.cull = frame.target.width * frame.target.height <= kCullArea;
-    Look look;
-    if (ct) look.ct = *ct;
-    look.blend = blend;
-    drawNode(cr, root, m, m, frame, &look);
-    cairo_destroy(cr);
     cairo_surface_flush(s);
     cairo_surface_destroy(s);
     if (keepAlpha) keepOpaque(target);
@@ -248,9 +355,8 @@ void Renderer::draw(const DisplayObject& root, BitmapData& target, const Matrix&
 }
 
 void Renderer::renderFrame(const DisplayObject& stage, BitmapData& target, std::uint32_t background) {
-    target.fillRect(target.rect(), 0xFF000000u | background);
     // Over an opaque background the result stays opaque; no alpha pass needed.
-    drawRoot(stage, target, stage.matrix(), nullptr, BlendMode::Normal, nullptr, false);
+    drawRoot(stage, target, stage.matrix(), nullptr, BlendMode::Normal, nullptr, false, &background);
 }
 
 // Snapshots, bitmap copies and pixel hit tests: members of the display classes that need the renderer.
@@ -264,6 +370,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& m, const ColorT
 void BitmapData::draw(const BitmapData& source, const Matrix& m, const ColorTransform* ct, BlendMode blend,
                       const Rectangle* clip, bool smoothing) {
     if (disposed() || source.disposed()) return;
+    if (!m.invertible()) return;  // collapsed or not finite: covers nothing
     // A copy when colours change or the source is this bitmap.
     std::shared_ptr<BitmapData> copy;
     const BitmapData* from = &source;
@@ -293,7 +400,9 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, const ColorTran
 }
 
 bool DisplayObject::hitTestPixel(double stageX, double stageY, unsigned threshold) const {
-    Point local = globalToLocal({stageX, stageY});
+    Matrix toStage = concatenatedMatrix();
+    if (!toStage.invertible()) return false;  // collapsed: nothing drawn to hit
+    Point local = toStage.inverted().apply({stageX, stageY});
     if (!std::isfinite(local.x) || !std::isfinite(local.y)) return false;
     BitmapData probe(1, 1, true, 0);
     // The probe is the pixel of the node's own grid that holds the point, so a bitmap's

@@ -7,6 +7,10 @@
 // displacement map), blend modes normal and add.
 // Missing: the other blend modes (drawn as normal), cached bitmaps of subtrees.
 //
+// A node whose transform collapses (a scale of 0) or is not finite draws nothing, nor do
+// its children. A node whose drawing still leaves cairo in its error state is logged once
+// and its context replaced, so the nodes after it draw.
+//
 // Nodes without filters, mask, colour transform or add blend, and at full opacity,
 // are drawn straight into the target; the others go through an offscreen layer.
 

@@ -235,3 +235,13 @@ TEST(Snapshot, transparentStandInAndItsReleasedPixels) {
     Renderer::renderFrame(*stage, frame);
     EXPECT_EQ(frame.getPixel32(5, 5), 0xFF000000u);  // only the background is left
 }
+
+TEST(Snapshot, frameStartsFromTheBackgroundColour) {
+    auto stage = std::make_shared<Stage>(20, 10);
+    stage->addChild(square(0, 0, 10, 0xFF0000, 0.5));
+    BitmapData frame(20, 10, true, 0x80FFFFFF);  // leftovers of an earlier frame
+    Renderer::renderFrame(*stage, frame, 0x123456);
+    EXPECT_EQ(frame.getPixel32(15, 5), 0xFF123456u);
+    EXPECT_EQ(frame.getPixel32(5, 5) >> 24, 0xFFu);  // half red over the background stays opaque
+    EXPECT_NEAR(red(frame.getPixel32(5, 5)), (255 + 0x12) / 2, 2);
+}
