@@ -30,12 +30,19 @@ const PixelCase kCases[] = {
 };
 }  // namespace
 
-class HitTestPixelTest : public ::testing::TestWithParam<Matrix> {};
+struct ParentPlace {
+    const char* name;
+    Matrix matrix;
+};
+// Test names show the case, not the bytes of the matrix.
+void PrintTo(const ParentPlace& p, std::ostream* out) { *out << p.name; }
+
+class HitTestPixelTest : public ::testing::TestWithParam<ParentPlace> {};
 
 TEST_P(HitTestPixelTest, alphaAgainstThreshold) {
     auto stage = std::make_shared<Stage>(400, 400);
     auto parent = std::make_shared<Sprite>();
-    parent->setMatrix(GetParam());
+    parent->setMatrix(GetParam().matrix);
     auto bitmap = std::make_shared<Bitmap>(alphaSteps());
     bitmap->setPosition(3, 2);
     parent->addChild(bitmap);
@@ -59,8 +66,10 @@ TEST_P(HitTestPixelTest, alphaAgainstThreshold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parents, HitTestPixelTest,
-                         ::testing::Values(Matrix{}, Matrix::compose(200, 100, 10, 6, 90),
-                                           Matrix::compose(50, 300, 4, 4, -30)));
+                         ::testing::Values(ParentPlace{"untransformed", Matrix{}},
+                                           ParentPlace{"scaledAndTurned", Matrix::compose(200, 100, 10, 6, 90)},
+                                           ParentPlace{"turnedBack", Matrix::compose(50, 300, 4, 4, -30)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HitTestPixel, vectorFillOpacityAndHiddenChildren) {
     auto stage = std::make_shared<Stage>(100, 100);

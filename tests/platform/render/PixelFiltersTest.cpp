@@ -39,6 +39,8 @@ struct FilterCase {
     Filter filter;
     std::function<void(const BitmapData& before, const BitmapData& after)> check;
 };
+// Test names show the case, not the bytes of the record.
+void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
 
 // Non-zero up to `reach` pixels away, nothing beyond `limit`.
 void blurSpreadsSymmetrically(const BitmapData& before, const BitmapData& after, int reach, int limit) {
