@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/app/ProcessEnvironment.h"
+#include "platform/display/PictureChanges.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/TimeSource.h"
 
@@ -124,6 +125,16 @@ const BitmapData& Runtime::renderFrame() {
     return *frame_;
 }
 
+bool Runtime::presentFrame() {
+    if (!backend_->showing()) return false;
+    if (shownChanges_ == PictureChanges::count() && !stage_->textFocus()) return false;
+    backend_->present(renderFrame());
+    // Counted after drawing: what the drawing itself sets (text layout) is no change to show.
+    shownChanges_ = PictureChanges::count();
+    ++framesShown_;
+    return true;
+}
+
 int Runtime::run() {
     // Real time: a late frame is not caught up frame by frame.
     while (!quitting_) {
@@ -135,7 +146,7 @@ int Runtime::run() {
         while (!quitting_ && step(now)) {
             if (frames_ != before) break;
         }
-        if (frames_ != before) backend_->present(renderFrame());
+        if (frames_ != before) presentFrame();
         double next = std::min(scheduler_.nextDue(), nextFrameAt_);
         double wait = next - clock_->nowMs();
         if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(std::min(wait, 10.0) * 1000)));

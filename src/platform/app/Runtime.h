@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/app/VideoBackend.h"
@@ -48,6 +49,12 @@ public:
 
     /// Draws the stage into the frame bitmap and answers it.
     const BitmapData& renderFrame();
+    /// Draws and shows a frame when the window can be seen and the picture may have changed
+    /// since the last one shown (a field with the keyboard blinks, so it always may); answers
+    /// whether it did.
+    bool presentFrame();
+    /// Frames drawn and shown by `presentFrame`.
+    std::uint64_t framesShown() const { return framesShown_; }
 
     /// Real-time loop until `quit()`; answers the exit code.
     int run();
@@ -80,6 +87,8 @@ private:
     std::shared_ptr<BitmapData> frame_;
     double nextFrameAt_ = 0;
     std::uint64_t frames_ = 0;
+    std::uint64_t framesShown_ = 0;
+    std::optional<std::uint64_t> shownChanges_;  // the change count when the last frame was drawn
     bool quitting_ = false;
     int exitCode_ = 0;
     std::function<void(const std::exception&)> errorHandler_;

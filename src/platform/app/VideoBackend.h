@@ -33,6 +33,8 @@ public:
     /// Text input (and an on-screen keyboard where there is one) on while a field has the keyboard.
     virtual void setTextInput(bool on) {}
     virtual bool headless() const = 0;
+    /// Whether a presented frame can be seen now (false while hidden or minimised, and headless).
+    virtual bool showing() const = 0;
     /// Native cursors; the default keeps their state only.
     virtual CursorBackend& cursors() { return cursors_; }
 
@@ -48,6 +50,7 @@ public:
     void pollEvents(InputSink&) override {}
     void setFullScreen(bool) override {}
     bool headless() const override { return true; }
+    bool showing() const override { return false; }
 };
 
 }  // namespace platform

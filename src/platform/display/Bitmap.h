@@ -5,6 +5,7 @@
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/PictureChanges.h"
 
 namespace platform {
 
@@ -15,9 +16,9 @@ public:
     std::string className() const override { return "Bitmap"; }
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
-    void setBitmapData(std::shared_ptr<BitmapData> d) { data_ = std::move(d); }
+    void setBitmapData(std::shared_ptr<BitmapData> d) { data_ = std::move(d), PictureChanges::note(); }
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool s) { smoothing_ = s; }
+    void setSmoothing(bool s) { smoothing_ = s, PictureChanges::note(); }
 
     Rectangle contentBounds() const override;
     /// The whole bitmap rectangle counts as drawn, transparent pixels too.

@@ -11,6 +11,7 @@
 
 #include "platform/core/FileRead.h"
 #include "platform/core/LogSink.h"
+#include "platform/display/PictureChanges.h"
 
 namespace platform {
 
@@ -114,6 +115,7 @@ cairo_surface_t* BitmapData::cairoSurface() const {
 }
 
 void BitmapData::markDirty() const {
+    PictureChanges::note();
     if (surface_) cairo_surface_mark_dirty(surface_);
 }
 
@@ -200,6 +202,7 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
 std::uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+    PictureChanges::note();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     if (!transparent_) argb |= 0xFF000000u;
     pixels_[size_t(y) * width_ + x] = premultiply(argb);
@@ -207,6 +210,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
 }
 
 void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
+    PictureChanges::note();
     Rectangle c = r.intersection(rect());
     if (!transparent_) argb |= 0xFF000000u;
     std::uint32_t p = premultiply(argb);
@@ -218,6 +222,7 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
 }
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point dest) {
+    PictureChanges::note();
     Rectangle src = sourceRect.intersection(source.rect());
     std::vector<std::uint32_t> copy;  // source may be this bitmap
     for (int y = 0; y < int(src.height); ++y) {
@@ -251,6 +256,7 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 }
 
 void BitmapData::dispose() {
+    PictureChanges::note();
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
     pixels_.clear();

@@ -6,6 +6,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
+#include "platform/display/PictureChanges.h"
 
 namespace platform {
 
@@ -40,6 +41,7 @@ DisplayObject* DisplayObject::root() const {
 }
 
 void DisplayObject::setRotation(double deg) {
+    PictureChanges::note();
     double r = std::fmod(deg, 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
@@ -52,6 +54,7 @@ double DisplayObject::width() const { return matrix().applyBounds(getBounds(this
 double DisplayObject::height() const { return matrix().applyBounds(getBounds(this)).height; }
 
 void DisplayObject::setWidth(double w) {
+    PictureChanges::note();
     Rectangle local = getBounds(this);
     if (local.width <= 0) return;
     double cur = width();
@@ -63,6 +66,7 @@ void DisplayObject::setWidth(double w) {
 }
 
 void DisplayObject::setHeight(double h) {
+    PictureChanges::note();
     Rectangle local = getBounds(this);
     if (local.height <= 0) return;
     double cur = height();
@@ -76,6 +80,7 @@ void DisplayObject::setHeight(double h) {
 Matrix DisplayObject::matrix() const { return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_); }
 
 void DisplayObject::setMatrix(const Matrix& m) {
+    PictureChanges::note();
     x_ = m.tx;
     y_ = m.ty;
     scaleX_ = std::sqrt(m.a * m.a + m.b * m.b);
@@ -92,6 +97,7 @@ Matrix DisplayObject::concatenatedMatrix() const {
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
+    PictureChanges::note();
     if (mask_) mask_->maskedCount_--;
     mask_ = std::move(m);
     if (mask_) mask_->maskedCount_++;
@@ -165,7 +171,8 @@ void DisplayObject::removeProp(const std::string& key) {
 }
 
 void DisplayObject::applyTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha) {
-    x_ = x, y_ = y, scaleX_ = sx, scaleY_ = sy, rotation_ = rot, alpha_ = alpha;
+    changeTo(x_, x), changeTo(y_, y), changeTo(scaleX_, sx), changeTo(scaleY_, sy), changeTo(rotation_, rot);
+    changeTo(alpha_, alpha);
 }
 
 EventDispatcher* DisplayObject::propagationParent() const { return parent_; }

@@ -9,6 +9,7 @@
 
 #include "platform/core/Value.h"
 #include "platform/display/Filters.h"
+#include "platform/display/PictureChanges.h"
 #include "platform/display/Geometry.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -50,16 +51,16 @@ public:
     double rotation() const { return rotation_; }
     double alpha() const { return alpha_; }
     bool visible() const { return visible_; }
-    void setX(double v) { x_ = v, scripted_ = true; }
-    void setY(double v) { y_ = v, scripted_ = true; }
-    void setPosition(double x, double y) { x_ = x, y_ = y, scripted_ = true; }
-    void setScaleX(double v) { scaleX_ = v, scripted_ = true; }
-    void setScaleY(double v) { scaleY_ = v, scripted_ = true; }
-    void setScale(double v) { scaleX_ = scaleY_ = v, scripted_ = true; }
+    void setX(double v) { changeTo(x_, v), scripted_ = true; }
+    void setY(double v) { changeTo(y_, v), scripted_ = true; }
+    void setPosition(double x, double y) { changeTo(x_, x), changeTo(y_, y), scripted_ = true; }
+    void setScaleX(double v) { changeTo(scaleX_, v), scripted_ = true; }
+    void setScaleY(double v) { changeTo(scaleY_, v), scripted_ = true; }
+    void setScale(double v) { changeTo(scaleX_, v), changeTo(scaleY_, v), scripted_ = true; }
     /// Degrees, clockwise; kept within (−180, 180].
     void setRotation(double deg);
-    void setAlpha(double v) { alpha_ = v; }
-    void setVisible(bool v) { visible_ = v; }
+    void setAlpha(double v) { changeTo(alpha_, v); }
+    void setVisible(bool v) { changeTo(visible_, v); }
 
     /// Size of the bounds in the parent's space; setting scales the node
     /// (a text field resizes its box instead).
@@ -74,7 +75,7 @@ public:
     /// Local → stage (or top-most ancestor) transform.
     Matrix concatenatedMatrix() const;
     const ColorTransform& colorTransform() const { return colorTransform_; }
-    void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct; }
+    void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct, PictureChanges::note(); }
 
     /// The node whose alpha shapes this one; a mask is not drawn itself.
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
@@ -82,9 +83,9 @@ public:
     bool isMask() const { return maskedCount_ > 0; }
 
     const FilterList& filters() const { return filters_; }
-    void setFilters(FilterList f) { filters_ = std::move(f); }
+    void setFilters(FilterList f) { filters_ = std::move(f), PictureChanges::note(); }
     BlendMode blendMode() const { return blendMode_; }
-    void setBlendMode(BlendMode m) { blendMode_ = m; }
+    void setBlendMode(BlendMode m) { changeTo(blendMode_, m); }
 
     /// Bounds of this subtree in the coordinates of `targetSpace` (own space when null).
     Rectangle getBounds(const DisplayObject* targetSpace) const;
@@ -124,6 +125,13 @@ public:
     static void broadcastFrameEvent(const std::string& type);
 
 protected:
+    /// Sets a field that the picture shows, noting the change only when there is one.
+    template <typename T>
+    static void changeTo(T& field, const T& value) {
+        if (!(field == value)) PictureChanges::note();
+        field = value;
+    }
+
     EventDispatcher* propagationParent() const override;
     void listenersChanged(const std::string& type, bool hasAny) override;
 

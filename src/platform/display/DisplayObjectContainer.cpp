@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/Stage.h"
+#include "platform/display/PictureChanges.h"
 
 namespace platform {
 
@@ -38,6 +39,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
 }
 
 void DisplayObjectContainer::attach(const std::shared_ptr<DisplayObject>& child, int index) {
+    PictureChanges::note();
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
     Event added(Event::ADDED, true);
@@ -52,6 +54,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
+    PictureChanges::note();
     if (index < 0 || index >= numChildren()) return nullptr;
     std::shared_ptr<DisplayObject> child = children_[index];
     Event removed(Event::REMOVED, true);
@@ -67,6 +70,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
 }
 
 void DisplayObjectContainer::removeChildren() {
+    PictureChanges::note();
     while (!children_.empty()) removeChildAt(numChildren() - 1);
 }
 
@@ -105,6 +109,7 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
 }
 
 void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
+    PictureChanges::note();
     int from = getChildIndex(child);
     if (from < 0) return;
     index = std::clamp(index, 0, numChildren() - 1);
@@ -119,6 +124,7 @@ void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
 }
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
+    PictureChanges::note();
     if (a >= 0 && b >= 0 && a < numChildren() && b < numChildren()) std::swap(children_[a], children_[b]);
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/PictureChanges.h"
 
 namespace platform {
 
@@ -145,11 +146,13 @@ void replay(cairo_t* cr, const std::vector<Graphics::Command>& commands, Paint p
 }  // namespace
 
 void Graphics::add(Command c) {
+    PictureChanges::note();
     commands_.push_back(std::move(c));
     boundsKnown_ = false;
 }
 
 void Graphics::clear() {
+    PictureChanges::note();
     commands_.clear();
     boundsKnown_ = false;
 }

@@ -4,12 +4,14 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/events/InputEvents.h"
+#include "platform/display/PictureChanges.h"
 
 namespace platform {
 
 Stage::Stage(int width, int height) : width_(width), height_(height) { setName("stage"); }
 
 void Stage::setSize(int width, int height) {
+    PictureChanges::note();
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/BitmapData.h"
+#include "platform/display/PictureChanges.h"
 
 namespace platform::pixels {
 
@@ -335,6 +336,7 @@ PixelRect pixelRect(const Rectangle& r, int width, int height) {
 }  // namespace
 
 void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRect, Point dest, const Filter& filter) {
+    PictureChanges::note();
     if (disposed() || source.disposed()) return;
     PixelRect s = pixelRect(sourceRect, source.width(), source.height());
     if (s.w == 0) return;
@@ -359,6 +361,7 @@ void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRe
 }
 
 void BitmapData::applyColorTransform(const Rectangle& r, const ColorTransform& ct) {
+    PictureChanges::note();
     if (disposed()) return;
     PixelRect p = pixelRect(r, width_, height_);
     if (p.w == 0) return;

@@ -8,6 +8,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/render/PixelFilters.h"
+#include "platform/display/PictureChanges.h"
 
 namespace platform {
 
@@ -363,12 +364,14 @@ void Renderer::renderFrame(const DisplayObject& stage, BitmapData& target, std::
 
 void BitmapData::draw(const DisplayObject& source, const Matrix& m, const ColorTransform* ct, BlendMode blend,
                       const Rectangle* clip, bool smoothing) {
+    PictureChanges::note();
     (void)smoothing;  // bitmaps in the tree carry their own smoothing
     Renderer::draw(source, *this, m, ct, blend, clip);
 }
 
 void BitmapData::draw(const BitmapData& source, const Matrix& m, const ColorTransform* ct, BlendMode blend,
                       const Rectangle* clip, bool smoothing) {
+    PictureChanges::note();
     if (disposed() || source.disposed()) return;
     if (!m.invertible()) return;  // collapsed or not finite: covers nothing
     // A copy when colours change or the source is this bitmap.

@@ -169,7 +169,7 @@ void ScenarioRunner::show() {
     if (runtime_.backend().headless()) return;
     // Keeps the window alive under the fake clock too, which never polls on its own.
     runtime_.backend().pollEvents(runtime_);
-    runtime_.backend().present(runtime_.renderFrame());
+    runtime_.presentFrame();
 }
 
 void ScenarioRunner::frames(int n) {

@@ -88,6 +88,10 @@ void SdlVideoBackend::present(const BitmapData& frame) {
     redraw();
 }
 
+bool SdlVideoBackend::showing() const {
+    return window_ && !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
 void SdlVideoBackend::redraw() {
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -42,6 +42,7 @@ public:
     void setFullScreen(bool on) override;
     void setTextInput(bool on) override;
     bool headless() const override { return false; }
+    bool showing() const override;
     CursorBackend& cursors() override { return cursors_; }
 
     const std::string& error() const { return error_; }

@@ -10,6 +10,7 @@
 #include <strings.h>
 
 #include "platform/core/LogSink.h"
+#include "platform/display/PictureChanges.h"
 
 namespace platform {
 
@@ -47,6 +48,7 @@ struct State {
         pango_context_set_font_description(context, d);
         pango_font_description_free(d);
         generation++;
+        PictureChanges::note();  // every text is laid out anew
     }
 };
 

@@ -13,6 +13,7 @@
 #include "platform/time/TimeSource.h"
 #include "platform/text/HtmlText.h"
 #include "platform/core/Utf8.h"
+#include "platform/display/PictureChanges.h"
 
 namespace platform {
 
@@ -188,6 +189,7 @@ void TextField::setTextColor(std::uint32_t rgb) {
 }
 
 void TextField::setMultiline(bool v) {
+    PictureChanges::note();
     multiline_ = v;
     editor_.setMultiline(v);
 }
@@ -217,6 +219,7 @@ void TextField::setHeight(double h) {
 }
 
 void TextField::changed() {
+    PictureChanges::note();
     layout_.reset();
     // Auto-size moves the box at once, so position and size read right straight after a change.
     if (autoSize_ != TextFieldAutoSize::None) relayout();
@@ -397,7 +400,10 @@ int TextField::maxScrollV() const {
 
 int TextField::scrollV() const { return std::clamp(scrollV_, 1, maxScrollV()); }
 
-void TextField::setScrollV(int v) { scrollV_ = std::max(1, v); }
+void TextField::setScrollV(int v) {
+    scrollV_ = std::max(1, v);
+    PictureChanges::note();
+}
 
 int TextField::bottomScrollV() const {
     const Layout& L = layout();
@@ -505,6 +511,7 @@ void TextField::setDisplayAsPassword(bool v) {
 }
 
 void TextField::setSelection(int anchor, int active) {
+    PictureChanges::note();
     editor_.select(anchor, active);
     blinkFrom_ = clockMs();
 }

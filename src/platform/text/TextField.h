@@ -106,13 +106,13 @@ public:
     int bottomScrollV() const;
 
     bool background() const { return background_; }
-    void setBackground(bool v) { background_ = v; }
+    void setBackground(bool v) { background_ = v, PictureChanges::note(); }
     std::uint32_t backgroundColor() const { return backgroundColor_; }
-    void setBackgroundColor(std::uint32_t rgb) { backgroundColor_ = rgb & 0xFFFFFF; }
+    void setBackgroundColor(std::uint32_t rgb) { backgroundColor_ = rgb & 0xFFFFFF, PictureChanges::note(); }
     bool border() const { return border_; }
-    void setBorder(bool v) { border_ = v; }
+    void setBorder(bool v) { border_ = v, PictureChanges::note(); }
     std::uint32_t borderColor() const { return borderColor_; }
-    void setBorderColor(std::uint32_t rgb) { borderColor_ = rgb & 0xFFFFFF; }
+    void setBorderColor(std::uint32_t rgb) { borderColor_ = rgb & 0xFFFFFF, PictureChanges::note(); }
 
     bool selectable() const { return selectable_; }
     void setSelectable(bool v) { selectable_ = v; }
@@ -144,7 +144,7 @@ public:
     bool editable() const { return type_ == TextFieldType::Input; }
     /// Whether the content asks for its own bundled fonts; the fonts are looked up the same way.
     bool embedFonts() const { return embedFonts_; }
-    void setEmbedFonts(bool v) { embedFonts_ = v; }
+    void setEmbedFonts(bool v) { embedFonts_ = v, PictureChanges::note(); }
 
     Rectangle contentBounds() const override;
     /// The whole box counts, empty or not.
