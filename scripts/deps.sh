@@ -11,7 +11,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-dejavu-core
   libpugixml-dev libzip-dev libsqlite3-dev sqlite3 libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev zip xvfb
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
 )
 
 missing=()
