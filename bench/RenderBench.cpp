@@ -22,8 +22,8 @@ std::shared_ptr<BitmapData> noise(int w, int h, bool transparent) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             s = s * 1664525u + 1013904223u;
-            std::uint32_t a = transparent ? ((x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) < w * h / 4 ? 255 : 0)
-                                          : 255;
+            std::uint32_t a =
+                transparent ? ((x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) < w * h / 4 ? 255 : 0) : 255;
             b->setPixel32(x, y, (a << 24) | (s >> 8 & 0xFFFFFF));
         }
     return b;

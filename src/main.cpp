@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
         backend = std::move(sdl);
     }
     platform::Runtime runtime(options, std::move(backend));
-    runtime.setErrorHandler([](const std::exception& e) { platform::LogSink::write(std::string("ERROR: uncaught: ") + e.what()); });
+    runtime.setErrorHandler(
+        [](const std::exception& e) { platform::LogSink::write(std::string("ERROR: uncaught: ") + e.what()); });
 
     // The runner records the log from the start, so start-up lines can be expected.
     std::unique_ptr<platform::ScenarioRunner> runner;

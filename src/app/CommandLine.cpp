@@ -52,8 +52,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const Command
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size() || args[i + 1].empty())
-                throw std::invalid_argument(a + " needs a value");
+            if (i + 1 >= args.size() || args[i + 1].empty()) throw std::invalid_argument(a + " needs a value");
             return args[++i];
         };
         if (a == "--help" || a == "-h") cl.help = true;

@@ -42,8 +42,8 @@ std::shared_ptr<sdk::data::Xml> readConfig(const fs::path& file, std::string& er
 }
 
 // The archive the configuration names in `xmlZipPath`, relative to the content folder.
-std::shared_ptr<platform::ZipArchive> openArchive(const std::shared_ptr<sdk::data::Xml>& config, const fs::path& dataDir,
-                                                  std::string& note) {
+std::shared_ptr<platform::ZipArchive> openArchive(const std::shared_ptr<sdk::data::Xml>& config,
+                                                  const fs::path& dataDir, std::string& note) {
     if (!config) return nullptr;
     pugi::xml_node var = config->node().select_node("//variables/xmlZipPath").node();
     std::string path = var.attribute("value").as_string(var.child_value());
@@ -121,8 +121,7 @@ FrameworkHost::FrameworkHost(platform::Runtime& runtime, const CommandLine& opti
     if (options.resourcesPathPrefix.empty() ||
         sdk::utils::FilePathUtils::isSafeResourcePath(options.resourcesPathPrefix, &why, true))
         registry.GetSettingsMgr()->setResourcesPathPrefix(options.resourcesPathPrefix);
-    else
-        logError("Resource path prefix \"" + options.resourcesPathPrefix + "\" refused: " + why);
+    else logError("Resource path prefix \"" + options.resourcesPathPrefix + "\" refused: " + why);
 
     if (!configured_) logError("Configuration not loaded: " + configError);
     if (!archiveNote.empty()) logError(archiveNote);

@@ -29,7 +29,8 @@ std::vector<std::pair<std::string, std::string>> entries(const ScenarioLine& l, 
     std::vector<std::pair<std::string, std::string>> out;
     for (size_t i = from; i < l.args.size(); ++i) {
         size_t eq = l.args[i].find('=');
-        if (eq == std::string::npos || eq == 0) throw std::invalid_argument("entry '" + l.args[i] + "' is not KEY=TEXT");
+        if (eq == std::string::npos || eq == 0)
+            throw std::invalid_argument("entry '" + l.args[i] + "' is not KEY=TEXT");
         out.emplace_back(l.args[i].substr(0, eq), l.args[i].substr(eq + 1));
     }
     return out;
@@ -77,8 +78,8 @@ void addFrameworkScenarioCommands(ScenarioRunner& runner) {
                     LogMgr::GetInstance().Log("Document \"" + name + "\" loaded: " + oneLine(asText(text)), TAG);
                 },
                 [](bool errorOccured) {
-                    LogMgr::GetInstance().Log(std::string("Documents loaded, errors: ") + (errorOccured ? "true" : "false"),
-                                              TAG);
+                    LogMgr::GetInstance().Log(
+                        std::string("Documents loaded, errors: ") + (errorOccured ? "true" : "false"), TAG);
                 });
         };
     });

@@ -10,15 +10,15 @@
 #include "platform/assets/PackageError.h"
 #include "platform/core/LogSink.h"
 #include "platform/display/MovieClip.h"
+#include "platform/events/InputEvents.h"
 #include "platform/sound/SoundData.h"
 #include "platform/time/TimeSource.h"
-#include "sdk/managers/SoundMgr.h"
-#include "platform/events/InputEvents.h"
+#include "sdk/events/WindowEvent.h"
 #include "sdk/managers/BaseCursorMgr.h"
 #include "sdk/managers/MgrContainer.h"
-#include "sdk/ui/controls/NativeText.h"
-#include "sdk/events/WindowEvent.h"
+#include "sdk/managers/SoundMgr.h"
 #include "sdk/ui/controls/ButtonEvent.h"
+#include "sdk/ui/controls/NativeText.h"
 
 namespace app {
 
@@ -82,8 +82,8 @@ void SampleApp::buildScene() {
     using sdk::ui::controls::ButtonEvent;
     for (const char* type : {ButtonEvent::ROLL_OVER, ButtonEvent::ROLL_OUT, ButtonEvent::DOWN, ButtonEvent::CLICK})
         startButton_->addEventListener(type, Handler::keyed(*this, std::hash<std::string>{}(type), [](Event& e) {
-            LogSink::write("SampleButton > " + e.type());
-        }));
+                                           LogSink::write("SampleButton > " + e.type());
+                                       }));
 
     // A player-name field as the front end builds one: letters only, twelve at most.
     auto name = DisplayObject::create<sdk::ui::controls::NativeText>();
@@ -98,8 +98,8 @@ void SampleApp::buildScene() {
     name->setWidth(300);
     name->setPosition(362, 470);
     name->addEventListener(Event::CHANGE, Handler::keyed(*this, 10, [weakName = std::weak_ptr(name)](Event&) {
-        if (auto n = weakName.lock()) LogSink::write("SampleApp > name: " + n->text());
-    }));
+                               if (auto n = weakName.lock()) LogSink::write("SampleApp > name: " + n->text());
+                           }));
     root_->addChild(name);
     setUpCursors(pkg, button);
 
@@ -118,9 +118,9 @@ void SampleApp::openControls() {
     controls_ = sdk::ui::WindowBase::CreateWindow<SampleControlsScreen>(
         Value(clip), record({{"createdImmediately", true}, {"symbols", std::make_shared<SampleSymbols>(package_)}}));
     controls_->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 5, [this](Event&) {
-        // The window is still tearing itself down: let it go once that is over.
-        callLater(1, [closing = std::move(controls_)] {});
-    }));
+                                    // The window is still tearing itself down: let it go once that is over.
+                                    callLater(1, [closing = std::move(controls_)] {});
+                                }));
 }
 
 void SampleApp::setUpCursors(AssetPackage& pkg, const std::shared_ptr<MovieClip>& button) {
@@ -161,13 +161,14 @@ void SampleApp::setUpCursors(AssetPackage& pkg, const std::shared_ptr<MovieClip>
         void listenerRollOver() override { type == "hand" ? hand() : arrow(); }
         void resetGameDefaultCursor() override { arrow(); }
     };
-    ButtonWithCursor::setCursorHolderFactory([showHand, showArrow]() -> std::unique_ptr<ButtonWithCursor::CursorHolder> {
-        auto holder = std::make_unique<Holder>();
-        holder->hand = showHand;
-        holder->arrow = showArrow;
-        holder->resetGameDefaultCursor();
-        return holder;
-    });
+    ButtonWithCursor::setCursorHolderFactory(
+        [showHand, showArrow]() -> std::unique_ptr<ButtonWithCursor::CursorHolder> {
+            auto holder = std::make_unique<Holder>();
+            holder->hand = showHand;
+            holder->arrow = showArrow;
+            holder->resetGameDefaultCursor();
+            return holder;
+        });
 }
 
 SampleApp::~SampleApp() { basegame::script::ui::controls::ButtonWithCursor::setCursorHolderFactory(nullptr); }

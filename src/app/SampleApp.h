@@ -17,12 +17,12 @@ namespace platform {
 class AssetPackage;
 class MovieClip;
 class Runtime;
-}
+}  // namespace platform
 
 namespace sdk::ui::controls {
 class ButtonBase;
 class ButtonInscribed;
-}
+}  // namespace sdk::ui::controls
 
 namespace app {
 

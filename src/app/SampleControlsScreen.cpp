@@ -1,18 +1,18 @@
 #include "app/SampleControlsScreen.h"
 
+#include "platform/assets/AssetPackage.h"
 #include "platform/core/LogSink.h"
 #include "platform/text/TextField.h"
 #include "platform/time/TimeSource.h"
-#include "sdk/ui/WindowUtils.h"
-#include "sdk/utils/CommonUtils.h"
-#include "sdk/ui/controls/ButtonEvent.h"
-#include "platform/assets/AssetPackage.h"
 #include "sdk/events/ListWindowEvent.h"
 #include "sdk/events/SliderEvent.h"
 #include "sdk/events/SpinEvent.h"
+#include "sdk/ui/WindowUtils.h"
+#include "sdk/ui/controls/ButtonEvent.h"
 #include "sdk/ui/controls/RadioGroupEvent.h"
 #include "sdk/ui/controls/WindowClass.h"
 #include "sdk/ui/controls/WindowSpinningBase.h"
+#include "sdk/utils/CommonUtils.h"
 
 namespace app {
 
@@ -25,14 +25,16 @@ namespace {
 const char* const kRadioTexts[] = {"Casual", "Advanced", "Hardcore"};
 }
 
-SampleControlsScreen::SampleControlsScreen(Content content, const Value& params) : WindowBase(std::move(content), params) {
+SampleControlsScreen::SampleControlsScreen(Content content, const Value& params)
+    : WindowBase(std::move(content), params) {
     btnPlain_ = button<ButtonInscribed>("btnPlain");
     btnPlain_->setText("Press me");
     btnSmooth_ = button<basegame::script::ui::controls::ButtonSmoothed>("btnSmooth");
     btnSmooth_->setText("Smooth");
     btnRepeat_ = button<ButtonReiterative>("btnRepeat");
     btnRepeat_->setText("Hold me");
-    btnCursor_ = button<basegame::script::ui::controls::ButtonWithCursor>("btnCursor", platform::record({{"overCursor", "hand"}}));
+    btnCursor_ = button<basegame::script::ui::controls::ButtonWithCursor>("btnCursor",
+                                                                          platform::record({{"overCursor", "hand"}}));
     if (auto label = std::dynamic_pointer_cast<platform::TextField>(btnCursor_->content()->getChildByName("text")))
         sdk::ui::WindowUtils::setText(*label, "Hand");
     btnDisabled_ = button<ButtonInscribed>("btnDisabled");
@@ -49,7 +51,8 @@ SampleControlsScreen::SampleControlsScreen(Content content, const Value& params)
         radioGroup_->AddRadioButton(radio);
     }
     radioGroup_->setCurrent(0);
-    radioGroup_->addEventListener(RadioGroupEvent::RADIO_BUTTON_CHECKED, Handler::of(this, &SampleControlsScreen::onRadioPicked));
+    radioGroup_->addEventListener(RadioGroupEvent::RADIO_BUTTON_CHECKED,
+                                  Handler::of(this, &SampleControlsScreen::onRadioPicked));
 
     btnBack_ = button<ButtonInscribed>("btnBack");
     btnBack_->setText("Back");
@@ -105,7 +108,9 @@ void SampleControlsScreen::onRadioPicked(Event& event) {
 
 void SampleControlsScreen::onBack(Event&) {
     // Closed after the click is over: the button is still inside its own handler here.
-    if (!closeCall_) closeCall_ = platform::callLater(1, [this] { RemoveWindow(); }, lifetime());
+    if (!closeCall_)
+        closeCall_ = platform::callLater(
+            1, [this] { RemoveWindow(); }, lifetime());
 }
 
 void SampleControlsScreen::Destroy() {
@@ -114,11 +119,13 @@ void SampleControlsScreen::Destroy() {
     destroySlotControls();
     if (radioGroup_) radioGroup_->Destroy();
     radioGroup_.reset();
-    for (auto& b : std::initializer_list<std::shared_ptr<ButtonBase>>{btnPlain_, btnSmooth_, btnRepeat_, btnCursor_, btnDisabled_, checkBox_, btnBack_})
+    for (auto& b : std::initializer_list<std::shared_ptr<ButtonBase>>{btnPlain_, btnSmooth_, btnRepeat_, btnCursor_,
+                                                                      btnDisabled_, checkBox_, btnBack_})
         if (b) b->Destroy(false);
     for (auto& r : radios_) r->Destroy(false);
     radios_.clear();
-    btnPlain_.reset(), btnSmooth_.reset(), btnRepeat_.reset(), btnCursor_.reset(), btnDisabled_.reset(), checkBox_.reset(), btnBack_.reset();
+    btnPlain_.reset(), btnSmooth_.reset(), btnRepeat_.reset(), btnCursor_.reset(), btnDisabled_.reset(),
+        checkBox_.reset(), btnBack_.reset();
     platform::LogSink::write("ControlsScreen > closed");
     WindowBase::Destroy();
 }
@@ -147,12 +154,13 @@ void SampleControlsScreen::buildSlotControls(const Value& params) {
         row->setName("row" + std::to_string(i));
         list_->AddItem(Value(row), platform::record({{"itemValue", "Row" + std::to_string(i)}}));
     }
-    list_->addEventListener(ListWindowEvent::LIST_ITEM_SELECTED, Handler::of(this, &SampleControlsScreen::onListSelected));
+    list_->addEventListener(ListWindowEvent::LIST_ITEM_SELECTED,
+                            Handler::of(this, &SampleControlsScreen::onListSelected));
     scrollBar_->addEventListener(SliderEvent::RELEASE, Handler::of(this, &SampleControlsScreen::onScrollReleased));
 
     // A 200-unit slider whose value the progress bar shows.
-    slider_ = CreateWindow<SliderBase>(on(slot("slotSlider")), platform::record({{"createdImmediately", true},
-                                                                                {"direction", "horizontal"}}));
+    slider_ = CreateWindow<SliderBase>(on(slot("slotSlider")),
+                                       platform::record({{"createdImmediately", true}, {"direction", "horizontal"}}));
     slider_->addEventListener(SliderEvent::MOVE, Handler::of(this, &SampleControlsScreen::onSliderEvent));
     slider_->addEventListener(SliderEvent::RELEASE, Handler::of(this, &SampleControlsScreen::onSliderEvent));
     progressBar_ = CreateWindow<ProgressBarSequenced>(on(slot("slotProgressBar")), immediately);
@@ -162,9 +170,10 @@ void SampleControlsScreen::buildSlotControls(const Value& params) {
     for (int i = 1; i <= 5; ++i) pages.list()->push("p" + std::to_string(i));
     spinner_ = CreateWindow<SpinBase>(
         on(slot("slotSpinner")),
-        platform::record({{"createdImmediately", true},
-                          {"spinningContent", platform::record({{"logicClass", WindowClass::of<WindowSpinningSequenced>()}})},
-                          {"range", pages}}));
+        platform::record(
+            {{"createdImmediately", true},
+             {"spinningContent", platform::record({{"logicClass", WindowClass::of<WindowSpinningSequenced>()}})},
+             {"range", pages}}));
     spinner_->addEventListener(SpinEvent::VALUE_CHANGE, Handler::of(this, &SampleControlsScreen::onSpinValue));
 }
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/time/Scheduler.h"
 #include "basegame/script/ui/controls/ButtonSmoothed.h"
 #include "basegame/script/ui/controls/ButtonWithCursor.h"
+#include "platform/time/Scheduler.h"
 #include "sdk/ui/WindowBase.h"
 #include "sdk/ui/controls/ButtonBase.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
@@ -25,11 +25,11 @@
 #include "sdk/ui/controls/CheckboxBase.h"
 #include "sdk/ui/controls/ListWindowBase.h"
 #include "sdk/ui/controls/ProgressBarSequenced.h"
+#include "sdk/ui/controls/RadioButtonBase.h"
+#include "sdk/ui/controls/RadioGroupBase.h"
 #include "sdk/ui/controls/ScrollBase.h"
 #include "sdk/ui/controls/SliderBase.h"
 #include "sdk/ui/controls/SpinBase.h"
-#include "sdk/ui/controls/RadioButtonBase.h"
-#include "sdk/ui/controls/RadioGroupBase.h"
 
 namespace platform {
 class AssetPackage;

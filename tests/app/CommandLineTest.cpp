@@ -24,7 +24,9 @@ TEST(CommandLineTest, optionsTable) {
         const char* error;  // part of the message, or nullptr
         std::function<void(const CommandLine&)> check;
     } cases[] = {
-        {{}, nullptr, [](const CommandLine& c) {
+        {{},
+         nullptr,
+         [](const CommandLine& c) {
              EXPECT_FALSE(c.headless);
              EXPECT_TRUE(c.script.empty());
              EXPECT_EQ(c.width, 1024);
@@ -47,7 +49,9 @@ TEST(CommandLineTest, optionsTable) {
          }},
         {{"--help"}, nullptr, [](const CommandLine& c) { EXPECT_TRUE(c.help); }},
         {{"--expansion", "main.obb"}, nullptr, [](const CommandLine& c) { EXPECT_EQ(c.expansionFile, "main.obb"); }},
-        {{}, nullptr, [](const CommandLine& c) { EXPECT_TRUE(c.expansionFile.empty()) << "no archive needed by default"; }},
+        {{},
+         nullptr,
+         [](const CommandLine& c) { EXPECT_TRUE(c.expansionFile.empty()) << "no archive needed by default"; }},
         {{"--expansion"}, "--expansion needs a value", nullptr},
         {{"--script"}, "--script needs a value", nullptr},
         {{"--window", "800"}, "WIDTHxHEIGHT", nullptr},
@@ -90,7 +94,7 @@ TEST(CommandLineTest, userDataFollowsXdgAndContentPrefersTheBuildOverTheSourceTr
 
 TEST(CommandLineTest, helpNamesEveryOption) {
     std::string text = usage();
-    for (auto opt : {"--headless", "--fake-clock", "--script", "--data-dir", "--user-data-dir", "--window", "--seed",
-                     "--help"})
+    for (auto opt :
+         {"--headless", "--fake-clock", "--script", "--data-dir", "--user-data-dir", "--window", "--seed", "--help"})
         EXPECT_NE(text.find(opt), std::string::npos) << opt;
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/app/Runtime.h"
@@ -33,11 +33,15 @@ protected:
         fs::create_directories(options.dataDir);
 
         const std::string packed = dir / "packed.zip";
-        EXPECT_TRUE(platform::writeZip(packed, {{"package.xml", bytesOf("<package name=\"x\"><clip class=\"FromObb\"/></package>")}}));
+        EXPECT_TRUE(platform::writeZip(
+            packed, {{"package.xml", bytesOf("<package name=\"x\"><clip class=\"FromObb\"/></package>")}}));
         std::ifstream in(packed, std::ios::binary);
-        std::map<std::string, platform::Bytes> entries{{"packages/x.zip", bytesOf(std::string(std::istreambuf_iterator<char>(in), {}))}};
-        for (const auto& n : LibraryMgr::baseVideoName()) entries["basegame/res/videos/" + n + ".mp4"] = bytesOf("video " + n);
-        for (const auto& n : LibraryMgr::brimwaldVideoName()) entries["Brimwald/res/videos/" + n + ".mp4"] = bytesOf("bw " + n);
+        std::map<std::string, platform::Bytes> entries{
+            {"packages/x.zip", bytesOf(std::string(std::istreambuf_iterator<char>(in), {}))}};
+        for (const auto& n : LibraryMgr::baseVideoName())
+            entries["basegame/res/videos/" + n + ".mp4"] = bytesOf("video " + n);
+        for (const auto& n : LibraryMgr::brimwaldVideoName())
+            entries["Brimwald/res/videos/" + n + ".mp4"] = bytesOf("bw " + n);
         EXPECT_TRUE(platform::writeZip(dir / "main.obb", entries));
     }
     ~FrameworkHostExpansionTest() override {
@@ -127,7 +131,8 @@ TEST_F(FrameworkHostExpansionTest, FoldersInPlaceOfTheConfigurationOrTheArchiveA
         app::FrameworkHost host(runtime, options);
         platform::LogSink::removeListener(id);
         auto said = [&lines](const std::string& text) {
-            return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const std::string& l) { return l.find(text) != std::string::npos; });
         };
         EXPECT_TRUE(said(c.expected)) << c.expected;
         EXPECT_TRUE(said("is a folder, not a file")) << c.expected;

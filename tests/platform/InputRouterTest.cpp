@@ -36,7 +36,8 @@ TEST_F(InputRouterTest, pressAndReleaseOnOneNodeIsAClick) {
     auto button = box("button", 10, 10, 50, 50);
     stage->addChild(button);
     Log log;
-    for (auto type : {MouseEvent::ROLL_OVER, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK, MouseEvent::ROLL_OUT})
+    for (auto type :
+         {MouseEvent::ROLL_OVER, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK, MouseEvent::ROLL_OUT})
         button->addEventListener(type, log.record("button"));
     input.pointerMove(20, 20);
     input.pointerDown(20, 20);

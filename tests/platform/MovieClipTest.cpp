@@ -54,8 +54,18 @@ TEST_F(MovieClipTest, playheadOperationsTable) {
     } cases[] = {
         {"goto by label", [](MovieClip& c) { c.gotoAndStop("over"); }, 4, "over", false},
         {"label is latest at or before frame", [](MovieClip& c) { c.gotoAndStop(5); }, 5, "over", false},
-        {"previous frame at frame 1 stays", [](MovieClip& c) { c.gotoAndStop(1); c.prevFrame(); }, 1, "up", false},
-        {"next frame at the end stays", [](MovieClip& c) { c.gotoAndStop(10); c.nextFrame(); }, 10, "down", false},
+        {"previous frame at frame 1 stays",
+         [](MovieClip& c) {
+             c.gotoAndStop(1);
+             c.prevFrame();
+         },
+         1, "up", false},
+        {"next frame at the end stays",
+         [](MovieClip& c) {
+             c.gotoAndStop(10);
+             c.nextFrame();
+         },
+         10, "down", false},
         {"frame numbers are clamped", [](MovieClip& c) { c.gotoAndStop(99); }, 10, "down", false},
         {"goto and play by label text of a number", [](MovieClip& c) { c.gotoAndPlay(Value("8")); }, 8, "down", true},
     };

@@ -62,7 +62,8 @@ TEST(CallLaterTest, cancelledAndGuardedCallsDoNotRun) {
     auto id = callLater(1, [&] { ran.push_back(1); });
     callLater(1, [&] { ran.push_back(2); });
     auto guard = std::make_unique<Lifetime>();
-    callLater(1, [&] { ran.push_back(3); }, *guard);
+    callLater(
+        1, [&] { ran.push_back(3); }, *guard);
     guard.reset();
     EXPECT_TRUE(cancelCall(id));
     time.advance(1);
@@ -76,9 +77,11 @@ TEST(RuntimeTest, fakeClockTicksTwentyFiveFramesASecondInterleavedWithTimers) {
     std::vector<std::string> log;
     auto probe = std::make_shared<Sprite>();
     runtime.stage().addChild(probe);
-    probe->addEventListener(Event::ENTER_FRAME, Handler::fn([&](Event&) { log.push_back("f" + std::to_string(int(nowMs()))); }));
+    probe->addEventListener(Event::ENTER_FRAME,
+                            Handler::fn([&](Event&) { log.push_back("f" + std::to_string(int(nowMs()))); }));
     Timer timer(300, 1);
-    timer.addEventListener(TimerEvent::TIMER, Handler::fn([&](Event&) { log.push_back("t" + std::to_string(int(nowMs()))); }));
+    timer.addEventListener(TimerEvent::TIMER,
+                           Handler::fn([&](Event&) { log.push_back("t" + std::to_string(int(nowMs()))); }));
     timer.start();
     runtime.advance(1000);
     EXPECT_EQ(runtime.frameCount(), 25u);

@@ -12,10 +12,20 @@ TEST(ValueTest, numbersPrintInShortestRoundTripForm) {
         double number;
         const char* text;
     } cases[] = {
-        {0.5, "0.5"},      {5, "5"},        {1e21, "1e+21"}, {1.5e-7, "1.5e-7"}, {123456789012, "123456789012"},
-        {-2.25, "-2.25"},  {0.000001, "0.000001"}, {1e-7, "1e-7"}, {100, "100"}, {0.1 + 0.2, "0.30000000000000004"},
-        {std::nan(""), "NaN"}, {std::numeric_limits<double>::infinity(), "Infinity"},
-        {-std::numeric_limits<double>::infinity(), "-Infinity"}, {0, "0"},
+        {0.5, "0.5"},
+        {5, "5"},
+        {1e21, "1e+21"},
+        {1.5e-7, "1.5e-7"},
+        {123456789012, "123456789012"},
+        {-2.25, "-2.25"},
+        {0.000001, "0.000001"},
+        {1e-7, "1e-7"},
+        {100, "100"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {std::nan(""), "NaN"},
+        {std::numeric_limits<double>::infinity(), "Infinity"},
+        {-std::numeric_limits<double>::infinity(), "-Infinity"},
+        {0, "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(Value(c.number).asString(), c.text) << c.text;
 }

@@ -30,12 +30,13 @@ MiniGameLoader::MiniGameLoader(const Value& package, const Value& document) {
     };
 
     RequestData::Handlers packageHandlers;
-    packageHandlers[LoadEvent::COMPLETE].push_back([this, alive](platform::Event&, const std::string& name, const Value&) {
-        if (alive.expired()) return;
-        miniGameName_ = name;
-        packageArrived_ = true;
-        --filesLeft_;
-    });
+    packageHandlers[LoadEvent::COMPLETE].push_back(
+        [this, alive](platform::Event&, const std::string& name, const Value&) {
+            if (alive.expired()) return;
+            miniGameName_ = name;
+            packageArrived_ = true;
+            --filesLeft_;
+        });
     packageHandlers[LoadEvent::PROGRESS].push_back(progress);
     asked_.push_back(package.get("name").asString());
     ++requestsLeft_;
@@ -43,22 +44,24 @@ MiniGameLoader::MiniGameLoader(const Value& package, const Value& document) {
 
     if (!document.isNone()) {
         RequestData::Handlers docHandlers;
-        docHandlers[LoadEvent::COMPLETE].push_back([this, alive](platform::Event&, const std::string& name, const Value& text) {
-            if (alive.expired()) return;
-            std::string error;
-            auto xml = sdk::data::Xml::parse(text.asString(), &error);
-            if (!xml) {
-                LogError("Document \"" + name + "\" is not well-formed XML: " + error + ".");
-                return;  // not stored, not arrived
-            }
-            sdk::managers::DataMgr::GetInstance().SetData(name, Value(xml));
-            documentArrived_ = true;
-            --filesLeft_;
-        });
+        docHandlers[LoadEvent::COMPLETE].push_back(
+            [this, alive](platform::Event&, const std::string& name, const Value& text) {
+                if (alive.expired()) return;
+                std::string error;
+                auto xml = sdk::data::Xml::parse(text.asString(), &error);
+                if (!xml) {
+                    LogError("Document \"" + name + "\" is not well-formed XML: " + error + ".");
+                    return;  // not stored, not arrived
+                }
+                sdk::managers::DataMgr::GetInstance().SetData(name, Value(xml));
+                documentArrived_ = true;
+                --filesLeft_;
+            });
         docHandlers[LoadEvent::PROGRESS].push_back(progress);
         asked_.push_back(document.get("name").asString());
         ++requestsLeft_;
-        filesCount_ += static_cast<unsigned>(sdk::managers::XmlMgr::GetInstance().Load(document, std::move(docHandlers), end));
+        filesCount_ +=
+            static_cast<unsigned>(sdk::managers::XmlMgr::GetInstance().Load(document, std::move(docHandlers), end));
     }
     filesLeft_ = filesCount_;
 }
@@ -69,7 +72,8 @@ void MiniGameLoader::onProgress(platform::Event& event, const std::string& name,
     auto* load = dynamic_cast<LoadEvent*>(&event);
     auto request = payload.objectAs<RequestData>();
     if (!load || !request) return;
-    fileLoadingProgress_[name + "_" + request->dataType] = load->bytesTotal > 0 ? load->bytesLoaded / load->bytesTotal : 1.0;
+    fileLoadingProgress_[name + "_" + request->dataType] =
+        load->bytesTotal > 0 ? load->bytesLoaded / load->bytesTotal : 1.0;
     MiniGameLoaderEvent out(MiniGameLoaderEvent::PROGRESS, getProgress());
     dispatchEvent(out);
 }

@@ -88,8 +88,7 @@ bool Runtime::step(double until) {
 void Runtime::advance(double ms) {
     if (fake_) {
         double until = fake_->nowMs() + ms;
-        while (!quitting_ && step(until)) {
-        }
+        while (!quitting_ && step(until)) {}
         fake_->set(until);
         return;
     }
@@ -149,7 +148,8 @@ int Runtime::run() {
         if (frames_ != before) presentFrame();
         double next = std::min(scheduler_.nextDue(), nextFrameAt_);
         double wait = next - clock_->nowMs();
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(std::min(wait, 10.0) * 1000)));
+        if (wait > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(std::min(wait, 10.0) * 1000)));
     }
     return exitCode_;
 }

@@ -62,9 +62,9 @@ std::shared_ptr<TextField> makeTextField(const TextTemplate& t) {
     format.italic = t.italic;
     format.leading = t.leading;
     format.letterSpacing = t.letterSpacing;
-    format.align = t.align == "center" ? TextFormatAlign::Center
-                 : t.align == "right"  ? TextFormatAlign::Right
-                                       : TextFormatAlign::Left;
+    format.align = t.align == "center"  ? TextFormatAlign::Center
+                   : t.align == "right" ? TextFormatAlign::Right
+                                        : TextFormatAlign::Left;
     field->setDefaultTextFormat(format);
     field->setMultiline(t.multiline);
     field->setWordWrap(t.wordWrap);
@@ -104,7 +104,8 @@ std::shared_ptr<AssetPackage> AssetPackage::fromFolder(const std::string& dir) {
 
 std::shared_ptr<AssetPackage> AssetPackage::fromZipFile(const std::string& path) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) throw PackageError(path + ": cannot open as a zip archive: is a folder, not a file");
+    if (fs::is_directory(path, ec))
+        throw PackageError(path + ": cannot open as a zip archive: is a folder, not a file");
     std::string error;
     auto zip = ZipArchive::fromFile(path, &error);
     if (!zip) throw PackageError(path + ": cannot open as a zip archive: " + error);
@@ -132,10 +133,12 @@ std::shared_ptr<AssetPackage> AssetPackage::fromZip(const ZipArchive& zip, const
         if (!data) throw PackageError(origin + ": " + error);
         return Bytes(data->begin(), data->end());
     };
-    return build(origin, [&](const std::string& n) { return zip.has(n); }, read);
+    return build(
+        origin, [&](const std::string& n) { return zip.has(n); }, read);
 }
 
-std::shared_ptr<AssetPackage> AssetPackage::build(const std::string& origin, const std::function<bool(const std::string&)>& hasFile,
+std::shared_ptr<AssetPackage> AssetPackage::build(const std::string& origin,
+                                                  const std::function<bool(const std::string&)>& hasFile,
                                                   const FileReader& read) {
     auto manifestBytes = read(kManifestName);
     if (!manifestBytes) throw PackageError(origin + ": no " + kManifestName);
@@ -170,9 +173,7 @@ std::vector<std::string> AssetPackage::classNames() const {
     return out;
 }
 
-std::shared_ptr<DisplayObject> AssetPackage::instantiate(const std::string& className) {
-    return make(className, true);
-}
+std::shared_ptr<DisplayObject> AssetPackage::instantiate(const std::string& className) { return make(className, true); }
 
 std::shared_ptr<DisplayObject> AssetPackage::make(const std::string& className, bool countsNodes) {
     if (unloaded_) return nullptr;
@@ -188,7 +189,8 @@ std::shared_ptr<DisplayObject> AssetPackage::make(const std::string& className, 
     if (countsNodes) {
         if (nesting == 0) nodesLeft = kMaxNodesPerInstance;
         if (def->nodes > nodesLeft) {
-            std::fprintf(stderr, "%s: symbol \"%s\" would build %s display nodes, more than the %llu allowed; left out\n",
+            std::fprintf(stderr,
+                         "%s: symbol \"%s\" would build %s display nodes, more than the %llu allowed; left out\n",
                          origin_.c_str(), className.c_str(), countText(def->nodes).c_str(),
                          static_cast<unsigned long long>(nodesLeft));
             return nullptr;

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +83,8 @@ public:
 private:
     AssetPackage() = default;
     using FileReader = std::function<std::optional<Bytes>(const std::string&)>;
-    static std::shared_ptr<AssetPackage> build(const std::string& origin, const std::function<bool(const std::string&)>& hasFile,
+    static std::shared_ptr<AssetPackage> build(const std::string& origin,
+                                               const std::function<bool(const std::string&)>& hasFile,
                                                const FileReader& read);
     static std::shared_ptr<AssetPackage> fromZip(const ZipArchive& zip, const std::string& origin);
     /// `countsNodes`: an instance of its own, charged against the node bound (not a child

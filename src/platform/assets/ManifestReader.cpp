@@ -65,7 +65,8 @@ private:
 
     void allowOnly(const pugi::xml_node& n, std::initializer_list<const char*> names) {
         for (auto a : n.attributes()) {
-            bool known = std::any_of(names.begin(), names.end(), [&](const char* k) { return std::string(k) == a.name(); });
+            bool known =
+                std::any_of(names.begin(), names.end(), [&](const char* k) { return std::string(k) == a.name(); });
             if (!known) fail(n, std::string("unknown attribute \"") + a.name() + "\"");
         }
     }
@@ -163,7 +164,8 @@ private:
             std::string tag = p.name();
             ShapePrimitive prim;
             if (tag == "rect") {
-                allowOnly(p, {"x", "y", "width", "height", "radius", "fill", "alpha", "line", "thickness", "lineAlpha"});
+                allowOnly(p,
+                          {"x", "y", "width", "height", "radius", "fill", "alpha", "line", "thickness", "lineAlpha"});
                 prim.kind = ShapePrimitive::Kind::Rect;
                 prim.v = {number(p, "x", 0), number(p, "y", 0), number(p, "width", 0), number(p, "height", 0)};
                 prim.cornerRadius = number(p, "radius", 0);
@@ -199,7 +201,8 @@ private:
                     prim.v.push_back(v);
                     s = next;
                 }
-                if (bad || prim.v.size() < 6 || prim.v.size() % 2) fail(p, "\"points\" must list at least three x,y pairs");
+                if (bad || prim.v.size() < 6 || prim.v.size() % 2)
+                    fail(p, "\"points\" must list at least three x,y pairs");
             } else {
                 fail(p, "unknown shape element (rect, circle, ellipse, polygon)");
                 continue;
@@ -310,7 +313,8 @@ private:
                 const bool toOk = inRange(e, "to", c.lastFrame, 1, total);
                 bool rangeOk = fromOk && toOk;
                 if (rangeOk && c.firstFrame > c.lastFrame) {
-                    fail(e, "\"from\" " + std::to_string(c.firstFrame) + " is after \"to\" " + std::to_string(c.lastFrame));
+                    fail(e, "\"from\" " + std::to_string(c.firstFrame) + " is after \"to\" " +
+                                std::to_string(c.lastFrame));
                     rangeOk = false;
                 }
                 bool placedInline = false;
@@ -368,8 +372,10 @@ private:
                     }
                 }
                 if (auto c = e.attribute("call")) ++given, a.kind = FrameAction::Kind::Call, a.argument = c.value();
-                if (auto g = e.attribute("gotoAndPlay")) ++given, a.kind = FrameAction::Kind::GotoAndPlay, a.argument = g.value();
-                if (auto g = e.attribute("gotoAndStop")) ++given, a.kind = FrameAction::Kind::GotoAndStop, a.argument = g.value();
+                if (auto g = e.attribute("gotoAndPlay"))
+                    ++given, a.kind = FrameAction::Kind::GotoAndPlay, a.argument = g.value();
+                if (auto g = e.attribute("gotoAndStop"))
+                    ++given, a.kind = FrameAction::Kind::GotoAndStop, a.argument = g.value();
                 if (given != 1) {
                     fail(e, "give exactly one of \"do\", \"call\", \"gotoAndPlay\", \"gotoAndStop\"");
                     continue;
@@ -416,8 +422,10 @@ private:
                 if (c.external) continue;
                 const pugi::xml_node& node = childNodes_[cls][i];
                 auto it = m.symbols.find(c.symbol);
-                if (it == m.symbols.end()) fail(node, "unknown symbol \"" + c.symbol + "\" (mark extern=\"true\" for another package's)");
-                else if (it->second.kind() == SymbolKind::Sound) fail(node, "symbol \"" + c.symbol + "\" is a sound, not a display symbol");
+                if (it == m.symbols.end())
+                    fail(node, "unknown symbol \"" + c.symbol + "\" (mark extern=\"true\" for another package's)");
+                else if (it->second.kind() == SymbolKind::Sound)
+                    fail(node, "symbol \"" + c.symbol + "\" is a sound, not a display symbol");
             }
         }
         for (const auto& g : gotoChecks_) {
@@ -426,7 +434,8 @@ private:
             auto [end, ec] = std::from_chars(g.target.data(), g.target.data() + g.target.size(), frame);
             bool numeric = ec == std::errc() && end == g.target.data() + g.target.size();
             if (numeric) inRange(g.node, "target frame", frame, 1, clip.totalFrames);
-            else if (std::none_of(clip.labels.begin(), clip.labels.end(), [&](const FrameLabel& l) { return l.name == g.target; }))
+            else if (std::none_of(clip.labels.begin(), clip.labels.end(),
+                                  [&](const FrameLabel& l) { return l.name == g.target; }))
                 fail(g.node, "unknown label \"" + g.target + "\"");
         }
         for (const auto& s : soundChecks_) {
@@ -477,7 +486,8 @@ private:
                         stack.push_back({*to, 0});
                     } else if (mark[*to] == Mark::Open && !reported[*to]) {
                         reported[*to] = true;
-                        fail(symbolNodes_[defs[*to]->className], "clip contains itself (directly or through other clips)");
+                        fail(symbolNodes_[defs[*to]->className],
+                             "clip contains itself (directly or through other clips)");
                     }
                     continue;
                 }
@@ -499,7 +509,8 @@ private:
     }
 
     std::vector<std::string> sortedErrors() {
-        std::stable_sort(errors_.begin(), errors_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(errors_.begin(), errors_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<std::string> out;
         for (auto& e : errors_) out.push_back(std::move(e.second));
         return out;
@@ -528,7 +539,8 @@ PackageManifest Reader::read() {
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(xml_.data(), xml_.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
-        int line = 1 + int(std::count(xml_.begin(), xml_.begin() + std::min<std::ptrdiff_t>(parsed.offset, xml_.size()), '\n'));
+        int line = 1 + int(std::count(xml_.begin(), xml_.begin() + std::min<std::ptrdiff_t>(parsed.offset, xml_.size()),
+                                      '\n'));
         throw PackageError(origin_ + ": line " + std::to_string(line) + ": broken XML: " + parsed.description());
     }
     PackageManifest m;

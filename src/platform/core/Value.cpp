@@ -116,7 +116,9 @@ const std::string& Value::stringRef() const {
     return kind_ == Kind::String ? *string_ : empty;
 }
 
-Value Value::get(const std::string& key) const { return record_ && kind_ == Kind::Record ? record_->get(key) : Value(); }
+Value Value::get(const std::string& key) const {
+    return record_ && kind_ == Kind::Record ? record_->get(key) : Value();
+}
 void Value::set(const std::string& key, Value v) const {
     if (kind_ == Kind::Record) record_->set(key, std::move(v));
 }

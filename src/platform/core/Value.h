@@ -71,7 +71,9 @@ public:
     std::shared_ptr<Record> recordPtr() const { return kind_ == Kind::Record ? record_ : nullptr; }
     std::shared_ptr<Object> object() const { return kind_ == Kind::Object ? object_ : nullptr; }
     template <class T>
-    std::shared_ptr<T> objectAs() const { return std::dynamic_pointer_cast<T>(object()); }
+    std::shared_ptr<T> objectAs() const {
+        return std::dynamic_pointer_cast<T>(object());
+    }
 
     /// Record entry, or undefined when this is not a record or has no such key.
     Value get(const std::string& key) const;

@@ -166,7 +166,8 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::vector<unsigned char>&
     auto out = std::make_shared<BitmapData>(argb->w, argb->h, true, 0);
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
-        auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(argb->pixels) + y * argb->pitch);
+        auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) out->pixels_[size_t(y) * out->width_ + x] = premultiply(row[x]);
     }
     SDL_UnlockSurface(argb);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/Stage.h"
 #include "platform/display/PictureChanges.h"
+#include "platform/display/Stage.h"
 
 namespace platform {
 
@@ -179,10 +179,8 @@ EventDispatcher* DisplayObject::propagationParent() const { return parent_; }
 
 void DisplayObject::listenersChanged(const std::string& type, bool) {
     if (!isFrameEvent(type)) return;
-    if (hasEventListener(Event::ENTER_FRAME) || hasEventListener(Event::EXIT_FRAME))
-        frameListeners()[serial_] = this;
-    else
-        frameListeners().erase(serial_);
+    if (hasEventListener(Event::ENTER_FRAME) || hasEventListener(Event::EXIT_FRAME)) frameListeners()[serial_] = this;
+    else frameListeners().erase(serial_);
 }
 
 void DisplayObject::broadcastFrameEvent(const std::string& type) {

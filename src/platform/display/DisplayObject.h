@@ -9,8 +9,8 @@
 
 #include "platform/core/Value.h"
 #include "platform/display/Filters.h"
-#include "platform/display/PictureChanges.h"
 #include "platform/display/Geometry.h"
+#include "platform/display/PictureChanges.h"
 #include "platform/events/EventDispatcher.h"
 
 typedef struct _cairo cairo_t;
@@ -115,7 +115,10 @@ public:
     /// Bounds of the node's own drawing (not its children), local coordinates.
     virtual Rectangle contentBounds() const { return {}; }
     /// Whether a local point lies on the node's own drawing.
-    virtual bool hitTestContent(Point local) const { (void)local; return false; }
+    virtual bool hitTestContent(Point local) const {
+        (void)local;
+        return false;
+    }
     /// Draws the node's own content; the context already carries its transform.
     virtual void drawContent(cairo_t* cr) const { (void)cr; }
     virtual bool isContainer() const { return false; }

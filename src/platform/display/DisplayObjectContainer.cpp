@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/display/Stage.h"
 #include "platform/display/PictureChanges.h"
+#include "platform/display/Stage.h"
 
 namespace platform {
 

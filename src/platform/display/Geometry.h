@@ -37,9 +37,7 @@ struct Rectangle {
         double r = std::max(right(), o.right()), b = std::max(bottom(), o.bottom());
         return {l, t, r - l, b - t};
     }
-    bool operator==(const Rectangle& o) const {
-        return x == o.x && y == o.y && width == o.width && height == o.height;
-    }
+    bool operator==(const Rectangle& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
 };
 
 /// Maps (x, y) to (a·x + c·y + tx, b·x + d·y + ty).
@@ -59,8 +57,12 @@ struct Matrix {
     Point applyVector(Point p) const { return {a * p.x + c * p.y, b * p.x + d * p.y}; }
     /// This transform followed by `next`.
     Matrix then(const Matrix& next) const {
-        return {a * next.a + b * next.c,   a * next.b + b * next.d,   c * next.a + d * next.c,
-                c * next.b + d * next.d,   tx * next.a + ty * next.c + next.tx, tx * next.b + ty * next.d + next.ty};
+        return {a * next.a + b * next.c,
+                a * next.b + b * next.d,
+                c * next.a + d * next.c,
+                c * next.b + d * next.d,
+                tx * next.a + ty * next.c + next.tx,
+                tx * next.b + ty * next.d + next.ty};
     }
     double determinant() const { return a * d - b * c; }
     /// Finite and not collapsed: a node with such a transform can be drawn and hit.
@@ -101,10 +103,14 @@ struct ColorTransform {
     }
     /// This transform followed by `next`.
     ColorTransform then(const ColorTransform& n) const {
-        return {redMultiplier * n.redMultiplier,     greenMultiplier * n.greenMultiplier,
-                blueMultiplier * n.blueMultiplier,   alphaMultiplier * n.alphaMultiplier,
-                redOffset * n.redMultiplier + n.redOffset, greenOffset * n.greenMultiplier + n.greenOffset,
-                blueOffset * n.blueMultiplier + n.blueOffset, alphaOffset * n.alphaMultiplier + n.alphaOffset};
+        return {redMultiplier * n.redMultiplier,
+                greenMultiplier * n.greenMultiplier,
+                blueMultiplier * n.blueMultiplier,
+                alphaMultiplier * n.alphaMultiplier,
+                redOffset * n.redMultiplier + n.redOffset,
+                greenOffset * n.greenMultiplier + n.greenOffset,
+                blueOffset * n.blueMultiplier + n.blueOffset,
+                alphaOffset * n.alphaMultiplier + n.alphaOffset};
     }
 };
 

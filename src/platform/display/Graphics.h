@@ -41,7 +41,18 @@ public:
     void draw(cairo_t* cr) const;
 
     struct Command {
-        enum class Op { BeginFill, BeginBitmapFill, EndFill, LineStyle, MoveTo, LineTo, CurveTo, Rect, RoundRect, Ellipse };
+        enum class Op {
+            BeginFill,
+            BeginBitmapFill,
+            EndFill,
+            LineStyle,
+            MoveTo,
+            LineTo,
+            CurveTo,
+            Rect,
+            RoundRect,
+            Ellipse
+        };
         Op op = Op::MoveTo;
         double v[6] = {0, 0, 0, 0, 0, 0};
         std::uint32_t color = 0;

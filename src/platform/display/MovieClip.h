@@ -79,9 +79,9 @@ private:
     std::shared_ptr<const TimelineData> timeline_;
     int frame_ = 1;
     bool playing_ = true;
-    std::map<size_t, std::shared_ptr<DisplayObject>> placed_;  // placement index → instance
+    std::map<size_t, std::shared_ptr<DisplayObject>> placed_;    // placement index → instance
     std::unordered_map<const DisplayObject*, int> placedDepth_;  // the same instances → their depth
-    int maxPlacedDepth_ = std::numeric_limits<int>::min();      // at least the deepest placed depth
+    int maxPlacedDepth_ = std::numeric_limits<int>::min();       // at least the deepest placed depth
     std::map<int, std::function<void()>> scripts_;
     std::map<std::string, std::function<void()>> calls_;
     int actionDepth_ = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/display/MovieClip.h"
-#include "platform/events/InputEvents.h"
 #include "platform/display/PictureChanges.h"
+#include "platform/events/InputEvents.h"
 
 namespace platform {
 

@@ -11,9 +11,11 @@ int TimelineData::frameOfLabel(const std::string& label) const {
 }
 
 void TimelineData::normalise() {
-    std::stable_sort(labels.begin(), labels.end(), [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+    std::stable_sort(labels.begin(), labels.end(),
+                     [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
     for (auto& p : placements)
-        std::stable_sort(p.keys.begin(), p.keys.end(), [](const TimelineKey& a, const TimelineKey& b) { return a.frame < b.frame; });
+        std::stable_sort(p.keys.begin(), p.keys.end(),
+                         [](const TimelineKey& a, const TimelineKey& b) { return a.frame < b.frame; });
     int last = totalFrames;
     for (const auto& l : labels) last = std::max(last, l.frame);
     for (const auto& p : placements) last = std::max(last, p.lastFrame);

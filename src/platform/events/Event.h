@@ -52,13 +52,16 @@ public:
     bool isDefaultPrevented() const { return defaultPrevented_; }
 
     template <class T>
-    T* as() { return dynamic_cast<T*>(this); }
+    T* as() {
+        return dynamic_cast<T*>(this);
+    }
     template <class T>
-    const T* as() const { return dynamic_cast<const T*>(this); }
+    const T* as() const {
+        return dynamic_cast<const T*>(this);
+    }
 
     /// Copies the type and flags; the copy starts a fresh dispatch.
-    Event(const Event& other)
-        : type_(other.type_), bubbles_(other.bubbles_), cancelable_(other.cancelable_) {}
+    Event(const Event& other) : type_(other.type_), bubbles_(other.bubbles_), cancelable_(other.cancelable_) {}
     Event& operator=(const Event&) = delete;
 
 protected:

@@ -40,8 +40,7 @@ public:
     /// A member function of an object; tracked when the object is Trackable.
     template <class T, class E>
     static BasicHandler of(T* object, void (T::*method)(E&)) {
-        static_assert(std::is_base_of_v<std::remove_cv_t<std::remove_reference_t<Arg>>, E> ||
-                          std::is_same_v<E, Arg>,
+        static_assert(std::is_base_of_v<std::remove_cv_t<std::remove_reference_t<Arg>>, E> || std::is_same_v<E, Arg>,
                       "handler argument must derive from the dispatched type");
         BasicHandler h;
         h.fn_ = [object, method](Arg& arg) {

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 struct Hit {
-    bool raw = false;                    // something drawn was hit, no target claimed yet
+    bool raw = false;  // something drawn was hit, no target claimed yet
     InteractiveObject* target = nullptr;
 };
 
@@ -191,7 +191,9 @@ void InputRouter::dispatchKey(const char* type, unsigned keyCode, unsigned charC
     target->dispatchEvent(e);
 }
 
-void InputRouter::keyDown(unsigned keyCode, unsigned charCode) { dispatchKey(KeyboardEvent::KEY_DOWN, keyCode, charCode); }
+void InputRouter::keyDown(unsigned keyCode, unsigned charCode) {
+    dispatchKey(KeyboardEvent::KEY_DOWN, keyCode, charCode);
+}
 void InputRouter::keyUp(unsigned keyCode, unsigned charCode) { dispatchKey(KeyboardEvent::KEY_UP, keyCode, charCode); }
 
 void InputRouter::textInput(const std::string& utf8) {

@@ -19,22 +19,49 @@ struct Entry {
 const std::vector<Entry>& table() {
     static const std::vector<Entry> t = [] {
         std::vector<Entry> e = {
-            {"Backspace", 8, SDLK_BACKSPACE}, {"Tab", 9, SDLK_TAB}, {"Enter", 13, SDLK_RETURN},
-            {"Return", 13, SDLK_KP_ENTER},    {"Command", 15, 0},   {"Shift", 16, SDLK_LSHIFT},
-            {"Shift", 16, SDLK_RSHIFT},       {"Ctrl", 17, SDLK_LCTRL}, {"Control", 17, SDLK_RCTRL},
-            {"Alt", 18, SDLK_LALT},           {"Alt", 18, SDLK_RALT}, {"CapsLock", 20, SDLK_CAPSLOCK},
-            {"Numpad", 21, 0},                {"Escape", 27, SDLK_ESCAPE}, {"Esc", 27, SDLK_AC_BACK},
-            {"Back", 27, 0},                  {"Space", 32, SDLK_SPACE}, {"PageUp", 33, SDLK_PAGEUP},
-            {"PageDown", 34, SDLK_PAGEDOWN},  {"End", 35, SDLK_END},   {"Home", 36, SDLK_HOME},
-            {"Left", 37, SDLK_LEFT},          {"Up", 38, SDLK_UP},     {"Right", 39, SDLK_RIGHT},
-            {"Down", 40, SDLK_DOWN},          {"Insert", 45, SDLK_INSERT}, {"Delete", 46, SDLK_DELETE},
-            {"NumpadMultiply", 106, SDLK_KP_MULTIPLY}, {"NumpadAdd", 107, SDLK_KP_PLUS},
-            {"NumpadEnter", 108, 0},          {"NumpadSubtract", 109, SDLK_KP_MINUS},
-            {"NumpadDecimal", 110, SDLK_KP_PERIOD}, {"NumpadDivide", 111, SDLK_KP_DIVIDE},
-            {"Semicolon", 186, SDLK_SEMICOLON}, {"Equal", 187, SDLK_EQUALS}, {"Comma", 188, SDLK_COMMA},
-            {"Minus", 189, SDLK_MINUS},       {"Period", 190, SDLK_PERIOD}, {"Slash", 191, SDLK_SLASH},
-            {"Backquote", 192, SDLK_BACKQUOTE}, {"LeftBracket", 219, SDLK_LEFTBRACKET},
-            {"Backslash", 220, SDLK_BACKSLASH}, {"RightBracket", 221, SDLK_RIGHTBRACKET},
+            {"Backspace", 8, SDLK_BACKSPACE},
+            {"Tab", 9, SDLK_TAB},
+            {"Enter", 13, SDLK_RETURN},
+            {"Return", 13, SDLK_KP_ENTER},
+            {"Command", 15, 0},
+            {"Shift", 16, SDLK_LSHIFT},
+            {"Shift", 16, SDLK_RSHIFT},
+            {"Ctrl", 17, SDLK_LCTRL},
+            {"Control", 17, SDLK_RCTRL},
+            {"Alt", 18, SDLK_LALT},
+            {"Alt", 18, SDLK_RALT},
+            {"CapsLock", 20, SDLK_CAPSLOCK},
+            {"Numpad", 21, 0},
+            {"Escape", 27, SDLK_ESCAPE},
+            {"Esc", 27, SDLK_AC_BACK},
+            {"Back", 27, 0},
+            {"Space", 32, SDLK_SPACE},
+            {"PageUp", 33, SDLK_PAGEUP},
+            {"PageDown", 34, SDLK_PAGEDOWN},
+            {"End", 35, SDLK_END},
+            {"Home", 36, SDLK_HOME},
+            {"Left", 37, SDLK_LEFT},
+            {"Up", 38, SDLK_UP},
+            {"Right", 39, SDLK_RIGHT},
+            {"Down", 40, SDLK_DOWN},
+            {"Insert", 45, SDLK_INSERT},
+            {"Delete", 46, SDLK_DELETE},
+            {"NumpadMultiply", 106, SDLK_KP_MULTIPLY},
+            {"NumpadAdd", 107, SDLK_KP_PLUS},
+            {"NumpadEnter", 108, 0},
+            {"NumpadSubtract", 109, SDLK_KP_MINUS},
+            {"NumpadDecimal", 110, SDLK_KP_PERIOD},
+            {"NumpadDivide", 111, SDLK_KP_DIVIDE},
+            {"Semicolon", 186, SDLK_SEMICOLON},
+            {"Equal", 187, SDLK_EQUALS},
+            {"Comma", 188, SDLK_COMMA},
+            {"Minus", 189, SDLK_MINUS},
+            {"Period", 190, SDLK_PERIOD},
+            {"Slash", 191, SDLK_SLASH},
+            {"Backquote", 192, SDLK_BACKQUOTE},
+            {"LeftBracket", 219, SDLK_LEFTBRACKET},
+            {"Backslash", 220, SDLK_BACKSLASH},
+            {"RightBracket", 221, SDLK_RIGHTBRACKET},
             {"Quote", 222, SDLK_QUOTE},
         };
         for (int i = 0; i < 26; ++i) e.push_back({std::string(1, char('A' + i)), unsigned(65 + i), SDLK_a + i});
@@ -107,7 +134,11 @@ unsigned KeyCodes::charCode(unsigned keyCode, bool shift) {
     if (keyCode >= 48 && keyCode <= 57) return shift ? static_cast<unsigned char>(")!@#$%^&*("[keyCode - 48]) : keyCode;
     if (keyCode >= 96 && keyCode <= 105) return '0' + (keyCode - 96);
     switch (keyCode) {
-        case BACKSPACE: case TAB: case ENTER: case ESCAPE: case SPACE: return keyCode;
+        case BACKSPACE:
+        case TAB:
+        case ENTER:
+        case ESCAPE:
+        case SPACE: return keyCode;
         case 46: return 127;
         case 106: return '*';
         case 107: return '+';

@@ -23,9 +23,9 @@ struct KeyChord {
 
 class KeyCodes {
 public:
-    static constexpr unsigned BACKSPACE = 8, TAB = 9, ENTER = 13, SHIFT = 16, CONTROL = 17, ALTERNATE = 18,
-                              ESCAPE = 27, SPACE = 32, END = 35, HOME = 36, LEFT = 37, UP = 38, RIGHT = 39,
-                              DOWN = 40, DELETE = 46, A = 65, F11 = 122;
+    static constexpr unsigned BACKSPACE = 8, TAB = 9, ENTER = 13, SHIFT = 16, CONTROL = 17, ALTERNATE = 18, ESCAPE = 27,
+                              SPACE = 32, END = 35, HOME = 36, LEFT = 37, UP = 38, RIGHT = 39, DOWN = 40, DELETE = 46,
+                              A = 65, F11 = 122;
 
     /// The code of a key name ("Escape", "F5", "a", "7", "PageUp"...); 0 when unknown.
     static unsigned fromName(std::string_view name);

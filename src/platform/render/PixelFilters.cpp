@@ -76,7 +76,7 @@ void blurRows(std::uint16_t* data, int w, int h, int r, int passes, Edge edge) {
             }
             std::copy_n(d, size_t(w) * C, line.data() + size_t(r) * C);
             const std::uint16_t* in = line.data() + size_t(2 * r + 1) * C;  // enters the box
-            const std::uint16_t* out = line.data();                          // leaves it
+            const std::uint16_t* out = line.data();                         // leaves it
             if constexpr (C == 4) {
                 // The four channels of a pixel as one vector.
                 using U4 = std::int32_t __attribute__((vector_size(16)));  // signed: converts in one step
@@ -143,10 +143,8 @@ void boxBlur(std::uint8_t* data, int w, int h, int channels, int rx, int ry, int
     for (size_t i = 0; i < count; ++i) a[i] = std::uint16_t(data[i] * 257);
     // Box blurs commute, so the passes across can all run first.
     if (rx > 0) {
-        if (channels == 4)
-            blurRows<4>(a.data(), w, h, rx, passes, edge);
-        else
-            blurRows<1>(a.data(), w, h, rx, passes, edge);
+        if (channels == 4) blurRows<4>(a.data(), w, h, rx, passes, edge);
+        else blurRows<1>(a.data(), w, h, rx, passes, edge);
     }
     if (ry > 0)
         for (int pass = 0; pass < passes; ++pass) {

@@ -7,8 +7,8 @@
 
 #include "platform/core/LogSink.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/render/PixelFilters.h"
 #include "platform/display/PictureChanges.h"
+#include "platform/render/PixelFilters.h"
 
 namespace platform {
 
@@ -169,8 +169,7 @@ void drawInside(Canvas& canvas, const DisplayObject& node, const Matrix& toDevic
         if (child->isMask()) continue;
         Matrix m = child->matrix().then(toDevice);
         // Layers draw in their own coordinates; cull only on the target itself.
-        if (frame.cull && frame.depth == 0 && !grow(deviceBounds(*child, m), {1, 1}).intersects(frame.target))
-            continue;
+        if (frame.cull && frame.depth == 0 && !grow(deviceBounds(*child, m), {1, 1}).intersects(frame.target)) continue;
         drawNode(canvas, *child, m, rootToDevice, frame, nullptr);
     }
 }
@@ -318,8 +317,8 @@ void keepOpaque(BitmapData& b) {
 }
 
 // `background`: RGB to clear the target to first (a whole frame).
-void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, const ColorTransform* ct,
-              BlendMode blend, const Rectangle* clip, bool keepAlpha, const std::uint32_t* background = nullptr) {
+void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, const ColorTransform* ct, BlendMode blend,
+              const Rectangle* clip, bool keepAlpha, const std::uint32_t* background = nullptr) {
     if (target.disposed()) return;
     cairo_surface_t* s = drawingSurface(target);
     {

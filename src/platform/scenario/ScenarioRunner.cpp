@@ -374,7 +374,8 @@ void ScenarioRunner::addBuiltins() {
             static const char* keys[] = {"label", "frame", "visible", "playing", "class", "x", "y", "text"};
             bool known = false;
             for (auto* k : keys) known = known || c.key == k;
-            if (!known) throw Bad("unknown property '" + c.key + "' (label, frame, visible, playing, class, x, y, text)");
+            if (!known)
+                throw Bad("unknown property '" + c.key + "' (label, frame, visible, playing, class, x, y, text)");
             checks.push_back(std::move(c));
         }
         return [path, checks](ScenarioRunner& r) {

@@ -167,9 +167,7 @@ void SdlVideoBackend::handleEvent(const SDL_Event& e, InputSink& sink) {
     InputRouter& input = sink.input();
     auto toStage = [this](int x, int y) { return letterbox().toPicture(x, y); };
     switch (e.type) {
-        case SDL_QUIT:
-            sink.quitRequested();
-            break;
+        case SDL_QUIT: sink.quitRequested(); break;
         case SDL_MOUSEMOTION:
             input.setModifiers(modifiersOf(SDL_GetModState()));
             pointerAt(e.motion.x, e.motion.y, input);
@@ -212,9 +210,7 @@ void SdlVideoBackend::handleEvent(const SDL_Event& e, InputSink& sink) {
             else input.keyUp(code, ch);
             break;
         }
-        case SDL_TEXTINPUT:
-            input.textInput(e.text.text);
-            break;
+        case SDL_TEXTINPUT: input.textInput(e.text.text); break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED: sink.stage().setActive(true); break;
@@ -234,8 +230,7 @@ void SdlVideoBackend::handleEvent(const SDL_Event& e, InputSink& sink) {
             }
             reportFullScreen(sink.stage());
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

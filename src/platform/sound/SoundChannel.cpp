@@ -10,8 +10,8 @@
 
 namespace platform {
 
-std::unique_ptr<SoundChannel> SoundChannel::play(std::shared_ptr<const SoundData> sound, double startMs,
-                                                 unsigned loops, const SoundTransform& transform) {
+std::unique_ptr<SoundChannel> SoundChannel::play(std::shared_ptr<const SoundData> sound, double startMs, unsigned loops,
+                                                 const SoundTransform& transform) {
     if (!sound) return nullptr;
     std::unique_ptr<SoundChannel> ch(new SoundChannel());
     ch->slot_ = AudioDevice::acquireChannel(ch.get());
@@ -106,7 +106,8 @@ void SoundChannel::applyTransform() {
 }
 
 void SoundChannel::schedule(double inMs) {
-    pending_ = callLater(std::max(inMs, 0.0), [this] { onLoopEnd(); }, lifetime());
+    pending_ = callLater(
+        std::max(inMs, 0.0), [this] { onLoopEnd(); }, lifetime());
 }
 
 void SoundChannel::onLoopEnd() {

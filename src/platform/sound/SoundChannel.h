@@ -77,9 +77,9 @@ private:
     bool mixing_ = false;
     Mix_Chunk* offsetChunk_ = nullptr;  // the tail of the sound, for a first loop from an offset
     unsigned loopsDone_ = 0;
-    double loopOffsetMs_ = 0;   // where in the sound the current stretch of play began
-    double stretchStart_ = 0;   // clock time when it began
-    double heldPosition_ = 0;   // position while paused or after the end
+    double loopOffsetMs_ = 0;  // where in the sound the current stretch of play began
+    double stretchStart_ = 0;  // clock time when it began
+    double heldPosition_ = 0;  // position while paused or after the end
     Scheduler::CallId pending_ = 0;
 };
 

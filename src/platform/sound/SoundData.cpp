@@ -51,8 +51,7 @@ std::shared_ptr<const SoundData> SoundData::fromBytes(std::span<const std::uint8
     }
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
     if (!chunk) {
-        fail(error, std::string("cannot decode sound (") + std::to_string(bytes.size()) +
-                        " bytes): " + Mix_GetError());
+        fail(error, std::string("cannot decode sound (") + std::to_string(bytes.size()) + " bytes): " + Mix_GetError());
         return nullptr;
     }
     std::shared_ptr<SoundData> sound(new SoundData());

@@ -20,8 +20,8 @@ public:
     static std::shared_ptr<const SoundData> fromFile(const std::string& path, std::string* error = nullptr);
     /// A generated sound from interleaved samples in -1..1 (`channels` 1 or 2).
     /// Without an open mixer it keeps only its duration, enough for bookkeeping.
-    static std::shared_ptr<const SoundData> fromSamples(std::span<const float> samples, int channels,
-                                                        int rate, std::string* error = nullptr);
+    static std::shared_ptr<const SoundData> fromSamples(std::span<const float> samples, int channels, int rate,
+                                                        std::string* error = nullptr);
 
     ~SoundData();
     SoundData(const SoundData&) = delete;

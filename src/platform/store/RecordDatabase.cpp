@@ -216,8 +216,9 @@ bool RecordDatabase::write(const std::string& store, std::uint32_t type, const s
     if (!exec(db_, "BEGIN IMMEDIATE", error)) return false;
     bool done = false;
     {
-        Statement st(db_, "INSERT INTO records (store, type, text) VALUES (?1, ?2, ?3) "
-                          "ON CONFLICT (store, type) DO UPDATE SET text = excluded.text");
+        Statement st(db_,
+                     "INSERT INTO records (store, type, text) VALUES (?1, ?2, ?3) "
+                     "ON CONFLICT (store, type) DO UPDATE SET text = excluded.text");
         if (st.ok()) {
             sqlite3_bind_text(st.get(), 1, store.data(), static_cast<int>(store.size()), SQLITE_TRANSIENT);
             sqlite3_bind_int64(st.get(), 2, type);

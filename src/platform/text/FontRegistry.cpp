@@ -3,11 +3,11 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
+#include <strings.h>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <strings.h>
 
 #include "platform/core/LogSink.h"
 #include "platform/display/PictureChanges.h"

@@ -30,8 +30,8 @@ std::string decodeEntities(const std::string& s) {
             continue;
         }
         std::string name = s.substr(i + 1, semi - i - 1);
-        static const std::map<std::string, char32_t> named = {
-            {"amp", U'&'}, {"lt", U'<'}, {"gt", U'>'}, {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00A0'}};
+        static const std::map<std::string, char32_t> named = {{"amp", U'&'},  {"lt", U'<'},    {"gt", U'>'},
+                                                              {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U'\u00A0'}};
         char32_t cp = 0;
         bool ok = false;
         if (name.size() > 1 && name[0] == '#') {
@@ -281,8 +281,8 @@ std::string num(double v) {
 }
 
 bool sameCharacterFormat(const TextFormat& a, const TextFormat& b) {
-    return a.font == b.font && a.size == b.size && a.color == b.color && a.bold == b.bold &&
-           a.italic == b.italic && a.underline == b.underline && a.letterSpacing == b.letterSpacing;
+    return a.font == b.font && a.size == b.size && a.color == b.color && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline && a.letterSpacing == b.letterSpacing;
 }
 
 }  // namespace

@@ -108,10 +108,10 @@ void NativeTextInput::setFontPosture(const std::string& posture) {
 
 void NativeTextInput::setTextAlign(const std::string& align) {
     TextFormat f;
-    f.align = align == "center"                      ? TextFormatAlign::Center
-              : align == "right" || align == "end"   ? TextFormatAlign::Right
-              : align == "justify"                   ? TextFormatAlign::Justify
-                                                     : TextFormatAlign::Left;
+    f.align = align == "center"                    ? TextFormatAlign::Center
+              : align == "right" || align == "end" ? TextFormatAlign::Right
+              : align == "justify"                 ? TextFormatAlign::Justify
+                                                   : TextFormatAlign::Left;
     applyFormat(f);
 }
 

@@ -6,21 +6,21 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Utf8.h"
+#include "platform/display/PictureChanges.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/text/FontRegistry.h"
-#include "platform/time/TimeSource.h"
 #include "platform/text/HtmlText.h"
-#include "platform/core/Utf8.h"
-#include "platform/display/PictureChanges.h"
+#include "platform/time/TimeSource.h"
 
 namespace platform {
 
 namespace {
 
 constexpr double GUTTER = 2;
-constexpr double BLINK_MS = 530;  // caret on, then off, for this long each
+constexpr double BLINK_MS = 530;                       // caret on, then off, for this long each
 constexpr int LAST = std::numeric_limits<int>::min();  // field handlers run after the user's
 constexpr char32_t BULLET = U'\u2022';
 
@@ -88,8 +88,8 @@ void addAttributes(PangoAttrList* list, const TextFormat& f, guint start, guint 
 }
 
 bool sameCharacterFormat(const TextFormat& a, const TextFormat& b) {
-    return a.font == b.font && a.size == b.size && a.color == b.color && a.bold == b.bold &&
-           a.italic == b.italic && a.underline == b.underline && a.letterSpacing == b.letterSpacing;
+    return a.font == b.font && a.size == b.size && a.color == b.color && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline && a.letterSpacing == b.letterSpacing;
 }
 
 double units(int v) { return double(v) / PANGO_SCALE; }
@@ -108,8 +108,8 @@ struct TextField::Layout {
         double bottom() const { return top + ascent + descent; }
     };
     std::vector<PangoLayout*> paragraphs;
-    std::vector<int> paragraphBegin;           // first character of each paragraph
-    std::vector<std::vector<guint>> byteOf;    // per paragraph: byte offset of each character, and the end
+    std::vector<int> paragraphBegin;         // first character of each paragraph
+    std::vector<std::vector<guint>> byteOf;  // per paragraph: byte offset of each character, and the end
     std::vector<Line> lines;
     double textWidth = 0, textHeight = 0;
     std::uint64_t generation = 0;
@@ -254,7 +254,10 @@ void TextField::relayout() {
             next = end + 1;
             if (shown[end] == U'\r' && next < n && shown[next] == U'\n') ++next;
         }
-        const TextFormat& pf = p < end ? formats_[p] : end < n ? formats_[end] : n > 0 ? formats_[n - 1] : defaultFormat_;
+        const TextFormat& pf = p < end   ? formats_[p]
+                               : end < n ? formats_[end]
+                               : n > 0   ? formats_[n - 1]
+                                         : defaultFormat_;
 
         std::string utf;
         std::vector<guint> byteOf;
@@ -342,9 +345,9 @@ void TextField::applyAutoSize() {
     boxHeight_ = layout_->textHeight + 2 * GUTTER;
     if (wordWrap_) return;
     double w = layout_->textWidth + 2 * GUTTER;
-    double dx = autoSize_ == TextFieldAutoSize::Center ? (boxWidth_ - w) / 2
+    double dx = autoSize_ == TextFieldAutoSize::Center  ? (boxWidth_ - w) / 2
                 : autoSize_ == TextFieldAutoSize::Right ? boxWidth_ - w
-                                                         : 0;
+                                                        : 0;
     boxWidth_ = w;
     if (dx != 0) {
         // The box grows about its anchor; moving it this way does not claim the
@@ -358,9 +361,9 @@ void TextField::placeLines() {
     for (auto& ln : layout_->lines) {
         double start = GUTTER + ln.leftMargin + ln.indent;
         double avail = boxWidth_ - 2 * GUTTER - ln.leftMargin - ln.rightMargin - ln.indent;
-        double off = ln.align == TextFormatAlign::Center ? (avail - ln.width) / 2
+        double off = ln.align == TextFormatAlign::Center  ? (avail - ln.width) / 2
                      : ln.align == TextFormatAlign::Right ? avail - ln.width
-                                                           : 0;
+                                                          : 0;
         ln.x = start + off;
     }
 }
@@ -633,8 +636,9 @@ void TextField::onKeyDown(KeyboardEvent& e) {
 void TextField::onKeyUp(KeyboardEvent& e) {
     if (!hasTextFocus()) return;
     unsigned k = e.keyCode;
-    bool editing = k == KeyCodes::BACKSPACE || k == KeyCodes::ENTER || k == KeyCodes::ESCAPE ||
-                   k == KeyCodes::END || k == KeyCodes::HOME || k == KeyCodes::LEFT || k == KeyCodes::RIGHT || k == KeyCodes::DELETE || (k == KeyCodes::A && e.ctrlKey);
+    bool editing = k == KeyCodes::BACKSPACE || k == KeyCodes::ENTER || k == KeyCodes::ESCAPE || k == KeyCodes::END ||
+                   k == KeyCodes::HOME || k == KeyCodes::LEFT || k == KeyCodes::RIGHT || k == KeyCodes::DELETE ||
+                   (k == KeyCodes::A && e.ctrlKey);
     if (editing || (e.charCode >= 0x20 && !e.ctrlKey && !e.altKey)) e.stopPropagation();
 }
 

@@ -14,18 +14,18 @@ enum class TextFormatAlign { Left, Center, Right, Justify };
 struct TextFormat {
     // Character fields.
     std::optional<std::string> font;
-    std::optional<double> size;            // pixels
-    std::optional<std::uint32_t> color;    // RGB
+    std::optional<double> size;          // pixels
+    std::optional<std::uint32_t> color;  // RGB
     std::optional<bool> bold;
     std::optional<bool> italic;
     std::optional<bool> underline;
-    std::optional<double> letterSpacing;   // pixels added between characters
+    std::optional<double> letterSpacing;  // pixels added between characters
     // Paragraph fields: one value per paragraph, taken from its first character.
     std::optional<TextFormatAlign> align;
-    std::optional<double> leading;         // pixels added below each line; may be negative
+    std::optional<double> leading;  // pixels added below each line; may be negative
     std::optional<double> leftMargin;
     std::optional<double> rightMargin;
-    std::optional<double> indent;          // first line of each paragraph
+    std::optional<double> indent;  // first line of each paragraph
 
     TextFormat() = default;
     TextFormat(std::string f, double s, std::uint32_t c) : font(std::move(f)), size(s), color(c) {}
@@ -74,8 +74,6 @@ inline void TextFormat::intersect(const TextFormat& o) {
     keep(indent, o.indent);
 }
 
-inline bool TextFormat::hasParagraphFields() const {
-    return align || leading || leftMargin || rightMargin || indent;
-}
+inline bool TextFormat::hasParagraphFields() const { return align || leading || leftMargin || rightMargin || indent; }
 
 }  // namespace platform

@@ -38,7 +38,8 @@ void Timer::setDelay(double ms) {
 void Timer::schedule() {
     // Very short delays are clamped so a timer cannot starve the frame loop.
     double d = delay_ < 1 ? 1 : delay_;
-    pending_ = callLater(d, [this] { tick(); }, lifetime());
+    pending_ = callLater(
+        d, [this] { tick(); }, lifetime());
 }
 
 void Timer::tick() {

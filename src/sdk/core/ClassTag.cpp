@@ -15,7 +15,8 @@ std::string classTagFromQualifiedName(std::string_view qualified) {
     size_t start = 0;
     while (true) {
         size_t sep = qualified.find("::", start);
-        std::string_view part = qualified.substr(start, sep == std::string_view::npos ? std::string_view::npos : sep - start);
+        std::string_view part =
+            qualified.substr(start, sep == std::string_view::npos ? std::string_view::npos : sep - start);
         if (!part.empty() && part != "(anonymous namespace)") parts.push_back(part);
         if (sep == std::string_view::npos) break;
         start = sep + 2;

@@ -24,11 +24,13 @@ void AnimationMgr::Init(const Value& params) {
     BaseMgr::Init(params);
     auto stage = params.get("stage").objectAs<platform::Stage>();
     if (stage_ && stage_ != stage)
-        stage_->removeEventListener(platform::Event::ENTER_FRAME, platform::Handler::of(this, &AnimationMgr::onEnterFrame));
+        stage_->removeEventListener(platform::Event::ENTER_FRAME,
+                                    platform::Handler::of(this, &AnimationMgr::onEnterFrame));
     stage_ = stage;
     if (stage_) {
         defaultFrameRate_ = static_cast<unsigned>(std::lround(stage_->frameRate()));
-        stage_->addEventListener(platform::Event::ENTER_FRAME, platform::Handler::of(this, &AnimationMgr::onEnterFrame));
+        stage_->addEventListener(platform::Event::ENTER_FRAME,
+                                 platform::Handler::of(this, &AnimationMgr::onEnterFrame));
     }
 }
 

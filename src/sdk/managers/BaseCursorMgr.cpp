@@ -115,8 +115,8 @@ void BaseCursorMgr::StartDrag(std::shared_ptr<platform::DisplayObject> object, b
         data::DraggedObjectData d;
         d.object = object;
         d.parentObject = parent->self();
-        d.dragPoint = lockCenter ? Point{object->width() / 2, object->height() / 2}
-                                 : dragPoint.value_or(pointerIn(*object));
+        d.dragPoint =
+            lockCenter ? Point{object->width() / 2, object->height() / 2} : dragPoint.value_or(pointerIn(*object));
         draggedObjectData_ = d;
         placeFollowers();
         return;

@@ -65,7 +65,9 @@ public:
     int cursorsCount() const { return cursorsCount_; }
     bool isMobile() const { return isMobile_; }
     platform::Point touchOffset() const { return touchOffset_; }
-    const std::shared_ptr<platform::DisplayObjectContainer>& cursorContainerParent() const { return cursorContainerParent_; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& cursorContainerParent() const {
+        return cursorContainerParent_;
+    }
     /// The pointer in stage coordinates, as last heard.
     platform::Point pointerPosition() const;
 
@@ -77,8 +79,13 @@ protected:
     /// The pointer in the coordinates of `space`.
     platform::Point pointerIn(const platform::DisplayObject& space) const;
     void placeFollowers();
-    int nextId() { ++cursorsCount_; return cursorIdToAdd_++; }
-    void forgotOne() { if (cursorsCount_ > 0) --cursorsCount_; }
+    int nextId() {
+        ++cursorsCount_;
+        return cursorIdToAdd_++;
+    }
+    void forgotOne() {
+        if (cursorsCount_ > 0) --cursorsCount_;
+    }
     void resetCursors() { cursorsCount_ = 0; }
 
     std::shared_ptr<platform::DisplayObjectContainer> cursorContainerParent_;

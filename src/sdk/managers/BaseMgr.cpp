@@ -24,7 +24,8 @@ pugi::xml_node BaseMgr::configVariables(const platform::Value& config) {
 
 pugi::xml_node BaseMgr::findVariable(pugi::xml_node node, const char* name) {
     if (!node) return {};
-    return node.find_node([name](pugi::xml_node n) { return n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0; });
+    return node.find_node(
+        [name](pugi::xml_node n) { return n.type() == pugi::node_element && std::strcmp(n.name(), name) == 0; });
 }
 
 }  // namespace sdk::managers

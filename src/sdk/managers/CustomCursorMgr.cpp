@@ -20,7 +20,8 @@ std::shared_ptr<platform::DisplayObject> cursorImage(const Value& cursor) {
         library = cursor.get("library").asString();
     } else {
         throw core::ArgumentError(
-            "Wrong \"cursor\" param type - the name of a symbol, a display object or a {name, library} record expected.");
+            "Wrong \"cursor\" param type - the name of a symbol, a display object or a {name, library} record "
+            "expected.");
     }
     auto image = LibraryMgr::GetInstance().GetDefinitionFromLibrary(name, library).create();
     if (!image) throw std::runtime_error("Can't make a cursor of \"" + name + "\": no loaded package defines it.");
@@ -72,8 +73,10 @@ void CustomCursorMgr::SetCursor(int id, bool visibleOnMobile) {
     }
     customCursor_ = it->second;
     // The cursor must never take the clicks meant for what lies under it.
-    if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(customCursor_.get())) interactive->setMouseEnabled(false);
-    if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(customCursor_.get())) container->setMouseChildren(false);
+    if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(customCursor_.get()))
+        interactive->setMouseEnabled(false);
+    if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(customCursor_.get()))
+        container->setMouseChildren(false);
     platform::cursorBackend().setPointerVisible(false);
     customCursor_->setVisible(!isMobile() || visibleOnMobile);
     if (cursorContainerParent_) cursorContainerParent_->addChild(customCursor_);

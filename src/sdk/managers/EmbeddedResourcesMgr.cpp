@@ -29,6 +29,8 @@ std::optional<std::string> EmbeddedResourcesMgr::GetResourceClass(const std::str
     return it->second;
 }
 
-void EmbeddedResourcesMgr::AddResource(const std::string& name, std::string bytes) { resources_[name] = std::move(bytes); }
+void EmbeddedResourcesMgr::AddResource(const std::string& name, std::string bytes) {
+    resources_[name] = std::move(bytes);
+}
 
 }  // namespace sdk::managers

@@ -39,7 +39,8 @@ void GlobalEventMgr::Init(const Value& params) {
     stage_->addEventListener(platform::FocusEvent::FOCUS_IN, Handler::of(this, &GlobalEventMgr::onFocusIn));
     // A press anywhere moves the focus by mouse; hear it before the pressed object does,
     // so a field that takes the focus on its own press stays active.
-    stage_->addEventListener(platform::MouseEvent::MOUSE_DOWN, Handler::of(this, &GlobalEventMgr::onMouseFocusMove), true);
+    stage_->addEventListener(platform::MouseEvent::MOUSE_DOWN, Handler::of(this, &GlobalEventMgr::onMouseFocusMove),
+                             true);
     stage_->addEventListener(platform::MouseEvent::MOUSE_DOWN, Handler::of(this, &GlobalEventMgr::onMouseFocusMove));
 }
 
@@ -69,7 +70,8 @@ std::string GlobalEventMgr::GetInputEventID(unsigned keyCode, const Value& modif
                 if (codes.size() == 1) {
                     // Alt alone clashes with the system's own Alt combinations.
                     digits[CTRL] = '1';
-                    Log("Alt alone in a shortcut of key " + std::to_string(keyCode) + ": Ctrl has been added to the combination");
+                    Log("Alt alone in a shortcut of key " + std::to_string(keyCode) +
+                        ": Ctrl has been added to the combination");
                 }
                 break;
             case 17: digits[CTRL] = '1'; break;
@@ -191,9 +193,9 @@ void GlobalEventMgr::releaseListenersOf(const void* owner) {
     removeListenersOf(owner);
     for (Table* t : {&keyUp_, &keyDown_}) {
         for (auto& [id, list] : *t)
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [owner](const Handler& h) { return h.key().object == owner; }),
-                       list.end());
+            list.erase(
+                std::remove_if(list.begin(), list.end(), [owner](const Handler& h) { return h.key().object == owner; }),
+                list.end());
     }
 }
 

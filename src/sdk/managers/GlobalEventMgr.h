@@ -41,7 +41,8 @@ public:
     /// Removes every occurrence of the handler; an id never registered logs "not found".
     void RemoveInputEventListener(unsigned keyCode, const platform::Value& modifiers, const platform::Handler& handler,
                                   const std::string& kind = KEY_UP);
-    bool HasInputEventListener(unsigned keyCode, const platform::Value& modifiers, const std::string& kind = KEY_UP) const;
+    bool HasInputEventListener(unsigned keyCode, const platform::Value& modifiers,
+                               const std::string& kind = KEY_UP) const;
     /// Id of a registration; the modifiers are read as in AddInputEventListener.
     std::string GetInputEventID(unsigned keyCode, const platform::Value& modifiers = {}) const;
     /// Id of a received key event.
@@ -50,7 +51,9 @@ public:
     /// The editable text field that last gained focus, or none.
     std::shared_ptr<platform::DisplayObject> activeInputField() const { return activeInputField_.lock(); }
     /// Tells editable text fields from other focusable nodes (set by the text layer).
-    void setEditableFieldTest(std::function<bool(const platform::DisplayObject&)> test) { isEditable_ = std::move(test); }
+    void setEditableFieldTest(std::function<bool(const platform::DisplayObject&)> test) {
+        isEditable_ = std::move(test);
+    }
 
     /// Drops every bus listener and shortcut handler owned by `owner` (see BaseObject::Destroy).
     void releaseListenersOf(const void* owner);

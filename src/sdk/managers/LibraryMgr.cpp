@@ -46,18 +46,40 @@ void stripFilters(platform::DisplayObject& node) {
 }  // namespace
 
 const std::vector<std::string>& LibraryMgr::baseVideoName() {
-    static const std::vector<std::string> names = {
-        "actressesMind_01", "actressesMind_02", "actressesWard_01", "backyard_01", "backyard_02",
-        "balcony_01", "boysMind_01", "boysMind_02", "boysMind_03", "boysMind_04",
-        "boysMind2_01", "bridge_01", "cave_01", "diningRoom_01", "intro",
-        "intro2", "intro3", "kitchen_01", "laboratory_01", "outro",
-        "pharmacistsMind_01", "pharmacistsMind_02", "pit_01", "porch_01", "swimmingPool_01",
-        "tycoonsMind_01", "tycoonsWard_01", "typewritter_01", "windvane_01"};
+    static const std::vector<std::string> names = {"actressesMind_01",
+                                                   "actressesMind_02",
+                                                   "actressesWard_01",
+                                                   "backyard_01",
+                                                   "backyard_02",
+                                                   "balcony_01",
+                                                   "boysMind_01",
+                                                   "boysMind_02",
+                                                   "boysMind_03",
+                                                   "boysMind_04",
+                                                   "boysMind2_01",
+                                                   "bridge_01",
+                                                   "cave_01",
+                                                   "diningRoom_01",
+                                                   "intro",
+                                                   "intro2",
+                                                   "intro3",
+                                                   "kitchen_01",
+                                                   "laboratory_01",
+                                                   "outro",
+                                                   "pharmacistsMind_01",
+                                                   "pharmacistsMind_02",
+                                                   "pit_01",
+                                                   "porch_01",
+                                                   "swimmingPool_01",
+                                                   "tycoonsMind_01",
+                                                   "tycoonsWard_01",
+                                                   "typewritter_01",
+                                                   "windvane_01"};
     return names;
 }
 
 const std::vector<std::string>& LibraryMgr::brimwaldVideoName() {
-    static const std::vector<std::string> names = {"introBW", "lakeBW_01", "outroBW",
+    static const std::vector<std::string> names = {"introBW",     "lakeBW_01", "outroBW",
                                                    "secretBW_01", "villageBW", "villageBW_01"};
     return names;
 }
@@ -134,30 +156,38 @@ void LibraryMgr::loadEntry(const Request& request, const data::RequestData::Entr
     // Every source delivers later, from the loop, never inside the call that asked.
     if (auto embedded = EmbeddedResourcesMgr::GetInstance().GetResourceClass(entry.url)) {
         std::string bytes = *embedded;
-        platform::callLater(1, [this, request, bytes, url = entry.url] {
-            try {
-                complete(request, platform::AssetPackage::fromZipBytes(platform::Bytes(bytes.begin(), bytes.end()), url));
-            } catch (const std::exception& e) {
-                fail(request, LoadEvent::IO_ERROR, e.what());
-            }
-        }, lifetime());
+        platform::callLater(
+            1,
+            [this, request, bytes, url = entry.url] {
+                try {
+                    complete(request,
+                             platform::AssetPackage::fromZipBytes(platform::Bytes(bytes.begin(), bytes.end()), url));
+                } catch (const std::exception& e) {
+                    fail(request, LoadEvent::IO_ERROR, e.what());
+                }
+            },
+            lifetime());
         return;
     }
 
     if (expansionEnabled_ && expansionZipFile_ && expansionZipFile_->has(entry.url)) {
-        platform::callLater(1, [this, request, url = entry.url] {
-            std::string error;
-            auto bytes = expansionZipFile_ ? expansionZipFile_->read(url, &error) : std::nullopt;
-            if (!bytes) {
-                fail(request, LoadEvent::IO_ERROR, error);
-                return;
-            }
-            try {
-                complete(request, platform::AssetPackage::fromZipBytes(platform::Bytes(bytes->begin(), bytes->end()), url));
-            } catch (const std::exception& e) {
-                fail(request, LoadEvent::IO_ERROR, e.what());
-            }
-        }, lifetime());
+        platform::callLater(
+            1,
+            [this, request, url = entry.url] {
+                std::string error;
+                auto bytes = expansionZipFile_ ? expansionZipFile_->read(url, &error) : std::nullopt;
+                if (!bytes) {
+                    fail(request, LoadEvent::IO_ERROR, error);
+                    return;
+                }
+                try {
+                    complete(request,
+                             platform::AssetPackage::fromZipBytes(platform::Bytes(bytes->begin(), bytes->end()), url));
+                } catch (const std::exception& e) {
+                    fail(request, LoadEvent::IO_ERROR, e.what());
+                }
+            },
+            lifetime());
         return;
     }
 
@@ -167,30 +197,34 @@ void LibraryMgr::loadEntry(const Request& request, const data::RequestData::Entr
     // that climbs out of the game's folder.
     if (!FilePathUtils::isSafeResourcePath(path, &why)) {
         LogError("Package path \"" + path + "\" refused: " + why + ".");
-        platform::callLater(1, [this, request, why] { fail(request, LoadEvent::SECURITY_ERROR, why); }, lifetime());
+        platform::callLater(
+            1, [this, request, why] { fail(request, LoadEvent::SECURITY_ERROR, why); }, lifetime());
         return;
     }
     console("Load " + path);
     std::string address = path + "?newfile=" + std::to_string(static_cast<long long>(platform::nowMs()));
     fs::path file = packageRoot_.empty() ? fs::path(address) : fs::path(packageRoot_) / address;
-    platform::callLater(1, [this, request, file] {
-        std::shared_ptr<platform::AssetPackage> package;
-        try {
-            package = platform::AssetPackage::load(file.string());
-        } catch (const std::exception& e) {
-            fail(request, LoadEvent::IO_ERROR, e.what());
-            return;
-        }
-        LoadEvent open(LoadEvent::OPEN);
-        runHandlers(request, open, Value(request));
-        // The whole package is read at once: one report of its full size.
-        std::string plain = file.string().substr(0, file.string().rfind('?'));
-        std::error_code ec;
-        double size = static_cast<double>(fs::is_regular_file(plain, ec) ? fs::file_size(plain, ec) : 1);
-        LoadEvent progress(LoadEvent::PROGRESS, size, size);
-        runHandlers(request, progress, Value(request));
-        complete(request, package);
-    }, lifetime());
+    platform::callLater(
+        1,
+        [this, request, file] {
+            std::shared_ptr<platform::AssetPackage> package;
+            try {
+                package = platform::AssetPackage::load(file.string());
+            } catch (const std::exception& e) {
+                fail(request, LoadEvent::IO_ERROR, e.what());
+                return;
+            }
+            LoadEvent open(LoadEvent::OPEN);
+            runHandlers(request, open, Value(request));
+            // The whole package is read at once: one report of its full size.
+            std::string plain = file.string().substr(0, file.string().rfind('?'));
+            std::error_code ec;
+            double size = static_cast<double>(fs::is_regular_file(plain, ec) ? fs::file_size(plain, ec) : 1);
+            LoadEvent progress(LoadEvent::PROGRESS, size, size);
+            runHandlers(request, progress, Value(request));
+            complete(request, package);
+        },
+        lifetime());
 }
 
 void LibraryMgr::runHandlers(const Request& request, Event& event, const Value& payload) {
@@ -391,7 +425,8 @@ void LibraryMgr::onExtractFrame(Event&) {
     console("onExtractVideos, counter: " + std::to_string(extractVideoFrames_));
     // Two frames first, so the wait text is on screen before the long pass.
     if (extractVideoFrames_++ < 2) return;
-    if (stage_) stage_->removeEventListener(Event::ENTER_FRAME, platform::Handler::of(this, &LibraryMgr::onExtractFrame));
+    if (stage_)
+        stage_->removeEventListener(Event::ENTER_FRAME, platform::Handler::of(this, &LibraryMgr::onExtractFrame));
     extractVideos();
 }
 

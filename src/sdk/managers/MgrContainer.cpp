@@ -71,8 +71,6 @@ bool MgrContainer::useNativeCursors() const { return useNativeCursors_ && native
 
 void MgrContainer::setUseNativeCursors(bool use) { useNativeCursors_ = use && nativeCursorsSupported(); }
 
-bool MgrContainer::nativeCursorsSupported() const {
-    return BaseCursorMgr::nativeCursorsSupported();
-}
+bool MgrContainer::nativeCursorsSupported() const { return BaseCursorMgr::nativeCursorsSupported(); }
 
 }  // namespace sdk::managers

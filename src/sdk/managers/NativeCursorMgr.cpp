@@ -34,7 +34,8 @@ int NativeCursorMgr::AddCursor(const Value& cursor) {
     auto image = cursorImage(cursor);
     platform::CursorData data;
     Value fps = field(cursor, image, "fps");
-    double stageRate = cursorContainerParent_ && cursorContainerParent_->stage() ? cursorContainerParent_->stage()->frameRate() : 25;
+    double stageRate =
+        cursorContainerParent_ && cursorContainerParent_->stage() ? cursorContainerParent_->stage()->frameRate() : 25;
     data.frameRate = fps.isNumber() && fps.asNumber() > 0 ? fps.asNumber() : stageRate;
     Value hotSpot = field(cursor, image, "hotSpot");
     if (hotSpot.isRecord()) {

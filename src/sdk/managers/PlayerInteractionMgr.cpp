@@ -41,7 +41,8 @@ void PlayerInteractionMgr::Init(const platform::Value& params) {
     if (stage_) stage_->removeListenersOf(this);
     if (contextMenuHolder_) contextMenuHolder_->removeListenersOf(this);
     stage_ = params.get("stage").objectAs<platform::Stage>();
-    stageSize_ = stage_ ? platform::Point{double(stage_->stageWidth()), double(stage_->stageHeight())} : platform::Point{};
+    stageSize_ =
+        stage_ ? platform::Point{double(stage_->stageWidth()), double(stage_->stageHeight())} : platform::Point{};
     originalGameSize_ = {1024, 768};
     focus_ = true;
     fullscreen_ = false;
@@ -182,8 +183,8 @@ platform::RecordDatabase* PlayerInteractionMgr::records(const std::string& store
     std::string path = recordDatabasePath();
     std::string error;
     RecordDatabase::Status status = RecordDatabase::Status::Opened;
-    records_ = create ? RecordDatabase::open(path, &error, &status)
-                      : RecordDatabase::openExisting(path, &error, &status);
+    records_ =
+        create ? RecordDatabase::open(path, &error, &status) : RecordDatabase::openExisting(path, &error, &status);
     if (records_) {
         if (records_->readOnly()) Log("Record database \"" + path + "\" can only be read: saves will fail.");
         return records_.get();

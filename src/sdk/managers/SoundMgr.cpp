@@ -56,9 +56,10 @@ void SoundMgr::Init(const Value& params) {
     bus.addEventListener(events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &SoundMgr::onFocusChange));
 
     // Sounds placed on clip frames play here, without a type.
-    platform::MovieClip::setFrameSoundHook([this, alive = lifetime().watch()](platform::MovieClip&, const std::string& name) {
-        if (!alive.expired()) PlaySound(name);
-    });
+    platform::MovieClip::setFrameSoundHook(
+        [this, alive = lifetime().watch()](platform::MovieClip&, const std::string& name) {
+            if (!alive.expired()) PlaySound(name);
+        });
 }
 
 void SoundMgr::onFocusChange(platform::Event& event) {
@@ -361,7 +362,8 @@ void SoundMgr::PauseTypeSounds(bool paused, const Value& ids) {
         return;
     }
     if (ids.isList()) {
-        for (const Value& id : ids.list()->items()) PauseTypeSounds(paused, Value(static_cast<unsigned>(id.asNumber())));
+        for (const Value& id : ids.list()->items())
+            PauseTypeSounds(paused, Value(static_cast<unsigned>(id.asNumber())));
         return;
     }
     auto type = GetSoundType(ids);

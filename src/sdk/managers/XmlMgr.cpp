@@ -90,7 +90,8 @@ void XmlMgr::startHead(const Request& request) {
     // absolute, nothing that climbs out of the game's folder.
     if (!FilePathUtils::isSafeResourcePath(path, &why)) {
         LogError("Document path \"" + path + "\" refused: " + why + ".");
-        platform::callLater(1, [this, request, why] { fail(request, LoadEvent::SECURITY_ERROR, why); }, lifetime());
+        platform::callLater(
+            1, [this, request, why] { fail(request, LoadEvent::SECURITY_ERROR, why); }, lifetime());
         return;
     }
 
@@ -107,8 +108,8 @@ void XmlMgr::startHead(const Request& request) {
         return;
     }
 
-    std::filesystem::path file = documentRoot_.empty() ? std::filesystem::path(path)
-                                                       : std::filesystem::path(documentRoot_) / path;
+    std::filesystem::path file =
+        documentRoot_.empty() ? std::filesystem::path(path) : std::filesystem::path(documentRoot_) / path;
     platform::callLater(
         1,
         [this, request, file] {

@@ -11,7 +11,8 @@ using platform::Value;
 
 Window::Window(Content content, const Value& params) : WindowBase(std::move(content), params) {
     this->content()->setVisible(false);
-    creationTimerId = platform::callLater(1, [this] { completeCreation(); }, lifetime());
+    creationTimerId = platform::callLater(
+        1, [this] { completeCreation(); }, lifetime());
 }
 
 void Window::Destroy() {

@@ -50,7 +50,8 @@ WindowBase* WindowBase::holderWindowOf(const DisplayObject* node) {
     return ref->window;
 }
 
-WindowBase::WindowBase(Content content, const Value& params) : globalEventMgr_(&managers::GlobalEventMgr::GetInstance()) {
+WindowBase::WindowBase(Content content, const Value& params)
+    : globalEventMgr_(&managers::GlobalEventMgr::GetInstance()) {
     if (!content) throw core::ArgumentError("Wrong \"content\" param: a window needs a display container");
     created_ = CommonUtils::getFieldSafe(params, "createdImmediately", false).truthy();
     auto parent = CommonUtils::getFieldSafe(params, "parentContent").objectAs<platform::DisplayObjectContainer>();
@@ -80,7 +81,8 @@ WindowBase::~WindowBase() {
 }
 
 void WindowBase::onFirstEnterFrame(Event&) {
-    if (visualContent_) visualContent_->removeEventListener(Event::ENTER_FRAME, Handler::of(this, &WindowBase::onFirstEnterFrame));
+    if (visualContent_)
+        visualContent_->removeEventListener(Event::ENTER_FRAME, Handler::of(this, &WindowBase::onFirstEnterFrame));
     firstFrameListening_ = false;
     if (created_ || destroyed_) return;
     created_ = true;
@@ -185,8 +187,9 @@ void WindowBase::RemoveWindowEventListener(EventDispatcher& source, const std::s
     if (typeIt != phase.end()) {
         for (auto p = typeIt->second.begin(); p != typeIt->second.end();) {
             auto& list = p->second;
-            list.erase(std::remove_if(list.begin(), list.end(), [&](const Callback& c) { return c.handler == callback; }),
-                       list.end());
+            list.erase(
+                std::remove_if(list.begin(), list.end(), [&](const Callback& c) { return c.handler == callback; }),
+                list.end());
             for (const Callback& c : list) modeLeft |= c.permanent == permanent;
             p = list.empty() ? typeIt->second.erase(p) : std::next(p);
         }
@@ -373,7 +376,8 @@ std::shared_ptr<DisplayObject> WindowBase::resolveDisplay(const Value& wndDispla
     if (wndDisplay.isString()) {
         name = wndDisplay.asString();
         display = instantiate(name, "");
-        if (!display) throw core::ArgumentError("Wrong \"wndDisplay\" value - definition \"" + name + "\" was not found");
+        if (!display)
+            throw core::ArgumentError("Wrong \"wndDisplay\" value - definition \"" + name + "\" was not found");
     } else if (auto object = wndDisplay.objectAs<DisplayObject>()) {
         display = object;
     } else if (wndDisplay.isRecord()) {
@@ -381,8 +385,8 @@ std::shared_ptr<DisplayObject> WindowBase::resolveDisplay(const Value& wndDispla
         std::string library = wndDisplay.get("library").asString();
         display = instantiate(name, library);
         if (!display)
-            throw core::ArgumentError("Wrong \"wndDisplay\" value - definition \"" + name + "\" was not found in library \"" +
-                                      library + "\"");
+            throw core::ArgumentError("Wrong \"wndDisplay\" value - definition \"" + name +
+                                      "\" was not found in library \"" + library + "\"");
     } else {
         throw core::ArgumentError(
             "Wrong \"wndDisplay\" param type: expected a symbol name, a display object or a record {name, library}");

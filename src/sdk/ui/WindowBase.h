@@ -48,8 +48,8 @@ public:
     ~WindowBase() override;
 
     /// Builds a window of class W on a symbol name (text, looked up across the library manager's
-    /// packages), a display container, or a record {name, library}; assigns `displayProps` to the display object and `windowProps` to the
-    /// window after its construction. Throws ArgumentError for a symbol no package holds or a
+    /// packages), a display container, or a record {name, library}; assigns `displayProps` to the display object and
+    /// `windowProps` to the window after its construction. Throws ArgumentError for a symbol no package holds or a
     /// `wndDisplay` of another kind.
     template <class W>
     static std::shared_ptr<W> CreateWindow(const platform::Value& wndDisplay, const platform::Value& params = {},

@@ -79,7 +79,9 @@ void WindowUtils::setChildrenTexts(const std::shared_ptr<platform::DisplayObject
     } else if (stringsXML.isList()) {
         for (const Value& item : stringsXML.list()->items()) {
             auto xml = ::sdk::data::Xml::from(item);
-            if (!xml) throw core::ArgumentError("Wrong \"stringsXML\" param type: expected an XML element or an element list");
+            if (!xml)
+                throw core::ArgumentError(
+                    "Wrong \"stringsXML\" param type: expected an XML element or an element list");
             elements.push_back(xml);
         }
     } else {
@@ -135,7 +137,8 @@ std::string WindowUtils::decodeText(const std::string& text) {
 }
 
 void WindowUtils::setText(platform::TextField& textField, const std::string& text) {
-    platform::TextFormat format = textField.length() > 0 ? textField.getTextFormat(0, 1) : textField.defaultTextFormat();
+    platform::TextFormat format =
+        textField.length() > 0 ? textField.getTextFormat(0, 1) : textField.defaultTextFormat();
     textField.setText(decodeText(text.empty() ? " " : text));
     textField.setTextFormat(format);
     if (auto* parent = textField.parent())

@@ -13,7 +13,8 @@ Value CommonUtils::getFieldSafe(const Value& object, const std::string& field, c
         if (auto v = base->property(field)) return *v;
         return fallback;
     }
-    if (auto node = object.objectAs<platform::DisplayObject>()) return node->hasProp(field) ? node->prop(field) : fallback;
+    if (auto node = object.objectAs<platform::DisplayObject>())
+        return node->hasProp(field) ? node->prop(field) : fallback;
     return fallback;
 }
 

@@ -22,7 +22,8 @@ public:
     /// answers the target, or none without a source.
     static platform::Value copyObject(const platform::Value& source, const platform::Value& target);
     /// The same onto a new object made by `makeTarget`.
-    static platform::Value copyObject(const platform::Value& source, const std::function<platform::Value()>& makeTarget);
+    static platform::Value copyObject(const platform::Value& source,
+                                      const std::function<platform::Value()>& makeTarget);
 
     /// A new callback that calls `handler` with its own arguments followed by `extra`.
     template <class F, class... Extra>

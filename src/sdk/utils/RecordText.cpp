@@ -35,8 +35,8 @@ std::uint32_t nextCodePoint(std::string_view s, size_t& i) {
         }
     }
     if (c >= 0xF0 && c <= 0xF4 && cont(i + 1) && cont(i + 2) && cont(i + 3)) {
-        std::uint32_t cp = ((c & 0x07u) << 18) | ((b(i + 1) & 0x3Fu) << 12) | ((b(i + 2) & 0x3Fu) << 6) |
-                           (b(i + 3) & 0x3Fu);
+        std::uint32_t cp =
+            ((c & 0x07u) << 18) | ((b(i + 1) & 0x3Fu) << 12) | ((b(i + 2) & 0x3Fu) << 6) | (b(i + 3) & 0x3Fu);
         if (cp >= 0x10000 && cp <= 0x10FFFF) {
             i += 4;
             return cp;
@@ -62,10 +62,8 @@ public:
             }
             flush();
         }
-        if (u >= 0xD800 && u <= 0xDBFF)
-            high_ = u;
-        else
-            appendUtf8(out_, u);
+        if (u >= 0xD800 && u <= 0xDBFF) high_ = u;
+        else appendUtf8(out_, u);
     }
     void codePoint(std::uint32_t cp) {
         if (cp >= 0x10000) {
@@ -156,10 +154,20 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool isNameChar(char c) {
     switch (c) {
-        case ' ': case '\t': case '\n': case '\r':
-        case '<': case '>': case '/': case '=': case '"': case '\'':
-        case '!': case '?': case '&': case '\0':
-            return false;
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r':
+        case '<':
+        case '>':
+        case '/':
+        case '=':
+        case '"':
+        case '\'':
+        case '!':
+        case '?':
+        case '&':
+        case '\0': return false;
         default: return true;
     }
 }

@@ -27,9 +27,7 @@ struct Builder {
             return;
         }
         switch (v.kind()) {
-            case Value::Kind::Bool:
-                node.append_attribute(key.c_str()).set_value(v.asBool() ? "true" : "false");
-                return;
+            case Value::Kind::Bool: node.append_attribute(key.c_str()).set_value(v.asBool() ? "true" : "false"); return;
             case Value::Kind::Number:
                 node.append_attribute(key.c_str()).set_value(Value::numberToString(v.asNumber()).c_str());
                 return;
@@ -102,8 +100,8 @@ void fillAt(pugi::xml_node element, const Value& target, int depth, const Record
         if (!fromChildren.insert(c.name()).second) continue;
         if (depth + 1 >= RecordText::kMaxDepth) {
             if (!reported && problem)
-                problem("Elements nested deeper than " + std::to_string(RecordText::kMaxDepth) + " levels are left out (\"" +
-                        c.name() + "\").");
+                problem("Elements nested deeper than " + std::to_string(RecordText::kMaxDepth) +
+                        " levels are left out (\"" + c.name() + "\").");
             reported = true;
             continue;
         }

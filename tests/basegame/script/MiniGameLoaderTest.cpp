@@ -31,11 +31,11 @@ protected:
     void listen(MiniGameLoader& loader) {
         for (const char* kind : {MiniGameLoaderEvent::COMPLETE, MiniGameLoaderEvent::ERROR})
             loader.addEventListener(kind, platform::Handler::fn([this](platform::Event& e) {
-                auto& m = static_cast<MiniGameLoaderEvent&>(e);
-                events.push_back(e.type());
-                payload = m.data();
-                documentStored = !DataMgr::GetInstance().GetData("mgQuiz").isNone();
-            }));
+                                        auto& m = static_cast<MiniGameLoaderEvent&>(e);
+                                        events.push_back(e.type());
+                                        payload = m.data();
+                                        documentStored = !DataMgr::GetInstance().GetData("mgQuiz").isNone();
+                                    }));
     }
 
     test::TempDir dir;
@@ -83,14 +83,14 @@ TEST_F(MiniGameLoaderTest, AFailedFileIsReportedSoTheCallerCanGoOn) {
     };
     for (const auto& c : cases) {
         events.clear();
-        MiniGameLoader loader(req("mgMissing", c.packageUrl),
-                              c.documentUrl ? req("mgDoc", c.documentUrl) : Value());
+        MiniGameLoader loader(req("mgMissing", c.packageUrl), c.documentUrl ? req("mgDoc", c.documentUrl) : Value());
         listen(loader);
         fw.time.advance(10);
         EXPECT_EQ(events, (std::vector<std::string>{"error"})) << c.failed;
         EXPECT_EQ(payload.asString(), c.failed);
     }
-    EXPECT_NE(std::find(fw.console.begin(), fw.console.end(), "ERROR: can't load file \"missing.zip\"."), fw.console.end());
+    EXPECT_NE(std::find(fw.console.begin(), fw.console.end(), "ERROR: can't load file \"missing.zip\"."),
+              fw.console.end());
 }
 
 }  // namespace

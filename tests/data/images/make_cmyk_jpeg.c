@@ -2,8 +2,8 @@
  * inverted (255 = no ink) as most tools write them.
  * Left half C,M,Y,K = 255,128,64,200 (RGB 200,100,50); right half 0,0,255,255 (RGB 0,0,255).
  * cc make_cmyk_jpeg.c -ljpeg -o /tmp/make_cmyk_jpeg && /tmp/make_cmyk_jpeg cmyk.jpg */
-#include <stdio.h>
 #include <jpeglib.h>
+#include <stdio.h>
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
@@ -25,8 +25,17 @@ int main(int argc, char** argv) {
     JSAMPLE row[16 * 4];
     for (int x = 0; x < 16; ++x) {
         JSAMPLE* p = row + x * 4;
-        if (x < 8) { p[0] = 255; p[1] = 128; p[2] = 64; p[3] = 200; }
-        else { p[0] = 0; p[1] = 0; p[2] = 255; p[3] = 255; }
+        if (x < 8) {
+            p[0] = 255;
+            p[1] = 128;
+            p[2] = 64;
+            p[3] = 200;
+        } else {
+            p[0] = 0;
+            p[1] = 0;
+            p[2] = 255;
+            p[3] = 255;
+        }
     }
     JSAMPROW rows[1] = {row};
     while (c.next_scanline < c.image_height) jpeg_write_scanlines(&c, rows, 1);

@@ -24,7 +24,8 @@ std::string slurp(const std::string& path) {
 std::string oneEntryZip(const std::string& name, const std::string& data) {
     test::TempDir dir;
     std::string error;
-    EXPECT_TRUE(platform::writeZip(dir / "one.zip", {{name, platform::Bytes(data.begin(), data.end())}}, &error)) << error;
+    EXPECT_TRUE(platform::writeZip(dir / "one.zip", {{name, platform::Bytes(data.begin(), data.end())}}, &error))
+        << error;
     return slurp(dir / "one.zip");
 }
 
@@ -167,7 +168,7 @@ TEST(ZipArchiveTest, opensOldCodePageNamesByTheNamesItLists) {
     std::string zip = oneEntryZip("art/m?nze.txt", "coin");
     Headers h = headersOf(zip, "art/m?nze.txt");
     for (size_t name : {h.local + 30, h.central + 46}) zip[name + 5] = '\x81';  // CP437 u-umlaut
-    zip[h.local + 7] &= ~0x08;  // bit 11 of the flags: name is UTF-8
+    zip[h.local + 7] &= ~0x08;                                                  // bit 11 of the flags: name is UTF-8
     zip[h.central + 9] &= ~0x08;
     test::TempDir dir;
     std::ofstream(dir / "cp437.zip", std::ios::binary) << zip;

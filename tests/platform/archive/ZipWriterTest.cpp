@@ -62,7 +62,8 @@ TEST(ZipWriterTest, aFailedWriteLeavesTheOldArchiveAndSaysWhere) {
 TEST(ZipArchiveTest, listsTheEntryNamesThatLeaveTheArchive) {
     test::TempDir dir;
     std::map<std::string, Bytes> entries;
-    const std::vector<std::string> unsafe = {"../up.txt", "/etc/abs", "a/../../x", "C:/drive", "dir\\back", "../dir/", "a/.."};
+    const std::vector<std::string> unsafe = {"../up.txt", "/etc/abs", "a/../../x", "C:/drive",
+                                             "dir\\back", "../dir/",  "a/.."};
     const std::vector<std::string> safe = {"a/..b", "..c", "dir/", "deep/a/b.txt", "./here.txt"};
     for (const auto& n : unsafe) entries[n] = bytesOf("x");
     for (const auto& n : safe) entries[n] = bytesOf("x");

@@ -9,9 +9,9 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
-#include "platform/text/TextField.h"
 #include "platform/support/FakeTime.h"
 #include "platform/support/TempDir.h"
+#include "platform/text/TextField.h"
 
 using namespace platform;
 
@@ -24,7 +24,9 @@ Bytes readFile(const std::string& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::shared_ptr<MovieClip> asClip(const std::shared_ptr<DisplayObject>& o) { return std::dynamic_pointer_cast<MovieClip>(o); }
+std::shared_ptr<MovieClip> asClip(const std::shared_ptr<DisplayObject>& o) {
+    return std::dynamic_pointer_cast<MovieClip>(o);
+}
 
 void tick() {
     auto entered = MovieClip::advanceAll();
@@ -54,10 +56,11 @@ TEST(AssetPackageTest, FolderZipFileAndBytesGiveTheSameSymbols) {
         auto dot = pkg->bitmapData("Dot");
         ASSERT_TRUE(dot);
         EXPECT_EQ(dot->width(), 64);
-        EXPECT_EQ(dot->getPixel32(0, 0) >> 24, 0u);   // transparent corner
+        EXPECT_EQ(dot->getPixel32(0, 0) >> 24, 0u);      // transparent corner
         EXPECT_EQ(dot->getPixel32(32, 32) >> 24, 255u);  // opaque middle
         ASSERT_TRUE(pkg->soundBytes("Beep"));
-        EXPECT_EQ(std::string(pkg->soundBytes("Beep")->begin(), pkg->soundBytes("Beep")->end()), "RIFF-not-really-a-sound");
+        EXPECT_EQ(std::string(pkg->soundBytes("Beep")->begin(), pkg->soundBytes("Beep")->end()),
+                  "RIFF-not-really-a-sound");
         ASSERT_EQ(pkg->fonts().size(), 1u);
         EXPECT_EQ(pkg->fonts()[0].name, "Mono Test");
         EXPECT_TRUE(pkg->fileBytes(pkg->fonts()[0].file));
@@ -196,7 +199,8 @@ TEST(SamplePackageTest, ButtonClipHasTheFourStatesAHitZoneAndALabel) {
     auto pkg = AssetPackage::fromFolder(kSample);
     auto button = asClip(pkg->instantiate("SampleButton"));
     ASSERT_TRUE(button);
-    for (const char* label : {"up", "over", "down", "dis"}) EXPECT_GT(button->timeline().frameOfLabel(label), 0) << label;
+    for (const char* label : {"up", "over", "down", "dis"})
+        EXPECT_GT(button->timeline().frameOfLabel(label), 0) << label;
     auto hit = button->getChildByName("hit");
     ASSERT_TRUE(hit);
     EXPECT_TRUE(hit->isInteractive());

@@ -18,7 +18,7 @@ using namespace platform;
 namespace {
 struct BadManifest {
     const char* what;
-    const char* body;  // inside <package name="bad">…</package>, starting on line 2
+    const char* body;                   // inside <package name="bad">…</package>, starting on line 2
     std::vector<const char*> expected;  // fragments of the message
 };
 
@@ -26,32 +26,47 @@ const char* kPng = "img.png";
 
 const BadManifest kCases[] = {
     {"missing class", "<bitmap file=\"img.png\"/>", {"line 2", "<bitmap", "missing attribute \"class\""}},
-    {"unknown symbol reference", "<clip class=\"C\" frames=\"2\">\n<child symbol=\"Nope\" name=\"n\"/>\n</clip>",
+    {"unknown symbol reference",
+     "<clip class=\"C\" frames=\"2\">\n<child symbol=\"Nope\" name=\"n\"/>\n</clip>",
      {"line 3", "<child name=\"n\">", "unknown symbol \"Nope\""}},
-    {"child range backwards", "<shape class=\"S\"><circle r=\"1\" fill=\"#000000\"/></shape>\n<clip class=\"C\" frames=\"4\"><child symbol=\"S\" from=\"3\" to=\"2\"/></clip>",
+    {"child range backwards",
+     "<shape class=\"S\"><circle r=\"1\" fill=\"#000000\"/></shape>\n<clip class=\"C\" frames=\"4\"><child "
+     "symbol=\"S\" from=\"3\" to=\"2\"/></clip>",
      {"line 3", "<child", "\"from\" 3 is after \"to\" 2"}},
-    {"label past the last frame", "<clip class=\"C\" frames=\"4\">\n\n<label name=\"x\" frame=\"5\"/></clip>",
+    {"label past the last frame",
+     "<clip class=\"C\" frames=\"4\">\n\n<label name=\"x\" frame=\"5\"/></clip>",
      {"line 4", "<label name=\"x\">", "frame 5 is outside frames 1..4"}},
     {"key outside its child's frames",
-     "<shape class=\"S\"><circle r=\"1\" fill=\"#000000\"/></shape>\n<clip class=\"C\" frames=\"9\"><child symbol=\"S\" from=\"2\" to=\"4\"><key frame=\"6\"/></child></clip>",
+     "<shape class=\"S\"><circle r=\"1\" fill=\"#000000\"/></shape>\n<clip class=\"C\" frames=\"9\"><child "
+     "symbol=\"S\" from=\"2\" to=\"4\"><key frame=\"6\"/></child></clip>",
      {"line 3", "<key", "key frame 6 is outside frames 2..4"}},
-    {"missing file", "<bitmap class=\"B\" file=\"gone.png\"/>", {"line 2", "<bitmap class=\"B\">", "missing file \"gone.png\""}},
+    {"missing file",
+     "<bitmap class=\"B\" file=\"gone.png\"/>",
+     {"line 2", "<bitmap class=\"B\">", "missing file \"gone.png\""}},
     {"file outside the package", "<sound class=\"S\" file=\"../secret.wav\"/>", {"line 2", "leaves the package"}},
     {"absolute file", "<sound class=\"S\" file=\"/etc/passwd\"/>", {"line 2", "leaves the package"}},
     {"broken XML", "<clip class=\"C\" frames=\"2\">\n<label name=\"x\" frame=\"1\">\n</package>", {"broken XML"}},
-    {"class defined twice", "<bitmap class=\"B\" file=\"img.png\"/>\n<bitmap class=\"B\" file=\"img.png\"/>",
+    {"class defined twice",
+     "<bitmap class=\"B\" file=\"img.png\"/>\n<bitmap class=\"B\" file=\"img.png\"/>",
      {"line 3", "class \"B\" defined twice"}},
-    {"clip inside itself", "<clip class=\"A\" frames=\"1\"><child symbol=\"B\"/></clip>\n<clip class=\"B\" frames=\"1\"><child symbol=\"A\"/></clip>",
+    {"clip inside itself",
+     "<clip class=\"A\" frames=\"1\"><child symbol=\"B\"/></clip>\n<clip class=\"B\" frames=\"1\"><child "
+     "symbol=\"A\"/></clip>",
      {"line 2", "clip contains itself"}},
-    {"jump to an unknown label", "<clip class=\"C\" frames=\"3\"><action frame=\"2\" gotoAndPlay=\"nowhere\"/></clip>",
+    {"jump to an unknown label",
+     "<clip class=\"C\" frames=\"3\"><action frame=\"2\" gotoAndPlay=\"nowhere\"/></clip>",
      {"line 2", "<action", "unknown label \"nowhere\""}},
-    {"frame sound that is no sound", "<bitmap class=\"B\" file=\"img.png\"/>\n<clip class=\"C\" frames=\"3\"><sound frame=\"2\" symbol=\"B\"/></clip>",
+    {"frame sound that is no sound",
+     "<bitmap class=\"B\" file=\"img.png\"/>\n<clip class=\"C\" frames=\"3\"><sound frame=\"2\" symbol=\"B\"/></clip>",
      {"line 3", "symbol \"B\" is not a sound"}},
     {"bad number", "<clip class=\"C\" frames=\"ten\"/>", {"line 2", "\"frames\" is not a whole number: \"ten\""}},
-    {"bad colour", "<shape class=\"S\"><rect width=\"1\" height=\"1\" fill=\"red\"/></shape>", {"line 2", "is not a colour"}},
+    {"bad colour",
+     "<shape class=\"S\"><rect width=\"1\" height=\"1\" fill=\"red\"/></shape>",
+     {"line 2", "is not a colour"}},
     {"misspelt attribute", "<clip class=\"C\" frmaes=\"3\"/>", {"line 2", "unknown attribute \"frmaes\""}},
     {"unknown element", "<movie class=\"M\"/>", {"line 2", "unknown element"}},
-    {"action with two verbs", "<clip class=\"C\" frames=\"2\"><action frame=\"1\" do=\"stop\" call=\"x\"/></clip>",
+    {"action with two verbs",
+     "<clip class=\"C\" frames=\"2\"><action frame=\"1\" do=\"stop\" call=\"x\"/></clip>",
      {"line 2", "exactly one of"}},
 };
 }  // namespace
@@ -75,7 +90,9 @@ TEST(PackageErrorsTest, MalformedManifestsAreRefusedWithAClearMessage) {
 
 TEST(PackageErrorsTest, AllFaultsOfAManifestAreListed) {
     test::TempDir dir;
-    dir.write("package.xml", "<package name=\"bad\">\n<bitmap file=\"a.png\"/>\n<clip class=\"C\" frames=\"2\"><label name=\"l\" frame=\"9\"/></clip>\n</package>");
+    dir.write("package.xml",
+              "<package name=\"bad\">\n<bitmap file=\"a.png\"/>\n<clip class=\"C\" frames=\"2\"><label name=\"l\" "
+              "frame=\"9\"/></clip>\n</package>");
     try {
         AssetPackage::fromFolder(dir.path().string());
         FAIL() << "loaded";
@@ -87,7 +104,8 @@ TEST(PackageErrorsTest, AllFaultsOfAManifestAreListed) {
 TEST(PackageErrorsTest, BadArchivesAreRefused) {
     test::TempDir dir;
     const std::string manifest = "<package name=\"p\"/>";
-    ASSERT_TRUE(writeZip(dir / "escape.zip", {{"package.xml", Bytes(manifest.begin(), manifest.end())}, {"../evil.txt", Bytes{'x'}}}));
+    ASSERT_TRUE(writeZip(dir / "escape.zip",
+                         {{"package.xml", Bytes(manifest.begin(), manifest.end())}, {"../evil.txt", Bytes{'x'}}}));
     ASSERT_TRUE(writeZip(dir / "nomanifest.zip", {{"other.xml", Bytes(manifest.begin(), manifest.end())}}));
     dir.write("garbage.zip", "this is not a zip archive");
     struct Case {
@@ -123,8 +141,9 @@ TEST(PackageErrorsTest, FoldersWhereFilesBelongAreNamed) {
     test::TempDir dir;
     std::filesystem::create_directories(dir / "empty.zip");
     std::filesystem::create_directories(dir / "manifest/package.xml");
-    dir.write("art/package.xml", "<package name=\"art\">\n<bitmap class=\"A\" file=\"a.png\"/>\n"
-                                 "<sound class=\"S\" file=\"s.wav\"/>\n</package>\n");
+    dir.write("art/package.xml",
+              "<package name=\"art\">\n<bitmap class=\"A\" file=\"a.png\"/>\n"
+              "<sound class=\"S\" file=\"s.wav\"/>\n</package>\n");
     std::filesystem::create_directories(dir / "art/a.png");
     std::filesystem::create_directories(dir / "art/s.wav");
     struct Case {
@@ -133,10 +152,14 @@ TEST(PackageErrorsTest, FoldersWhereFilesBelongAreNamed) {
         std::vector<std::string> expected;  // one per fault
     } cases[] = {
         {"package path", [&] { AssetPackage::load(dir / "empty.zip"); }, {dir / "empty.zip" + ": no package.xml"}},
-        {"archive path", [&] { AssetPackage::fromZipFile(dir / "empty.zip"); },
+        {"archive path",
+         [&] { AssetPackage::fromZipFile(dir / "empty.zip"); },
          {dir / "empty.zip" + ": cannot open as a zip archive: is a folder, not a file"}},
-        {"manifest", [&] { AssetPackage::load(dir / "manifest"); }, {dir / "manifest/package.xml: is a folder, not a file"}},
-        {"files the manifest names", [&] { AssetPackage::load(dir / "art"); },
+        {"manifest",
+         [&] { AssetPackage::load(dir / "manifest"); },
+         {dir / "manifest/package.xml: is a folder, not a file"}},
+        {"files the manifest names",
+         [&] { AssetPackage::load(dir / "art"); },
          {dir / "art/a.png: is a folder, not a file", dir / "art/s.wav: is a folder, not a file"}},
     };
     for (const auto& c : cases) {

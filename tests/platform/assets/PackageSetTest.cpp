@@ -21,10 +21,12 @@ class PackageSetTest : public ::testing::Test {
 protected:
     test::FakeTime time;
     test::TempDir dir;
-    std::shared_ptr<AssetPackage> first = makePackage(dir, "first",
-        "<shape class=\"Shared\"><circle r=\"3\" fill=\"#ff0000\"/></shape>"
-        "<shape class=\"Only1\"><rect width=\"4\" height=\"4\" fill=\"#00ff00\"/></shape>");
-    std::shared_ptr<AssetPackage> second = makePackage(dir, "second",
+    std::shared_ptr<AssetPackage> first =
+        makePackage(dir, "first",
+                    "<shape class=\"Shared\"><circle r=\"3\" fill=\"#ff0000\"/></shape>"
+                    "<shape class=\"Only1\"><rect width=\"4\" height=\"4\" fill=\"#00ff00\"/></shape>");
+    std::shared_ptr<AssetPackage> second = makePackage(
+        dir, "second",
         "<clip class=\"Shared\" frames=\"2\"/>"
         "<clip class=\"UsesOther\" frames=\"1\"><child symbol=\"Only1\" name=\"borrowed\" extern=\"true\"/></clip>");
     PackageSet set;

@@ -27,7 +27,8 @@ std::shared_ptr<AssetPackage> makePackage(const test::TempDir& dir, const std::s
 std::string clip(const std::string& cls, const std::string& child, int count, bool external = false) {
     std::string out = "<clip class=\"" + cls + "\">";
     for (int i = 0; i < count; ++i)
-        out += "<child symbol=\"" + child + "\" name=\"c" + std::to_string(i) + "\"" + (external ? " extern=\"true\"" : "") + "/>";
+        out += "<child symbol=\"" + child + "\" name=\"c" + std::to_string(i) + "\"" +
+               (external ? " extern=\"true\"" : "") + "/>";
     return out + "</clip>\n";
 }
 
@@ -71,7 +72,8 @@ TEST(SymbolNestingTest, SymbolsOverTheNodeBoundAreRefusedBeforeAnythingIsBuilt) 
     // 1 + 7 * (1 + 56 * (1 + 50)) is the bound exactly; one leaf more is over it.
     std::string over = clip("OverLimit", "M", 7);
     over.insert(over.rfind("</clip>"), "<child symbol=\"Leaf\"/>");
-    auto pkg = makePackage(dir, "nested", wide + clip("N", "Leaf", 50) + clip("M", "N", 56) + clip("AtLimit", "M", 7) + over);
+    auto pkg =
+        makePackage(dir, "nested", wide + clip("N", "Leaf", 50) + clip("M", "N", 56) + clip("AtLimit", "M", 7) + over);
     ASSERT_EQ(AssetPackage::kMaxNodesPerInstance, 20000u);
 
     const struct {
@@ -123,7 +125,8 @@ TEST(SymbolNestingTest, ChildrenFromOtherPackagesShareTheBound) {
     ASSERT_TRUE(made);
     EXPECT_TRUE(made->getChildByName("c0"));
     EXPECT_FALSE(made->getChildByName("c1"));
-    EXPECT_NE(log.find("symbol \"Big\" would build 15011 display nodes, more than the 4986 allowed"), std::string::npos) << log;
+    EXPECT_NE(log.find("symbol \"Big\" would build 15011 display nodes, more than the 4986 allowed"), std::string::npos)
+        << log;
     // A new instance starts with the whole bound again.
     EXPECT_TRUE(set.instantiate("Big"));
 }
@@ -132,8 +135,10 @@ TEST(SymbolNestingTest, ChildrenFromOtherPackagesShareTheBound) {
 TEST(SymbolNestingTest, ConstructionThatThrowsLeavesNoClipRegistered) {
     test::FakeTime time;
     test::TempDir dir;
-    auto pkg = makePackage(dir, "p", kLeaf + clip("Inner", "Boom", 1, true) + clip("Outer", "Leaf", 1) +
-                                         "<clip class=\"Holder\" frames=\"3\"><child symbol=\"Outer\"/><child symbol=\"Inner\"/></clip>\n");
+    auto pkg = makePackage(
+        dir, "p",
+        kLeaf + clip("Inner", "Boom", 1, true) + clip("Outer", "Leaf", 1) +
+            "<clip class=\"Holder\" frames=\"3\"><child symbol=\"Outer\"/><child symbol=\"Inner\"/></clip>\n");
     bool fail = true;
     pkg->setResolver([&](const std::string&) -> std::shared_ptr<DisplayObject> {
         if (fail) throw std::bad_alloc();

@@ -100,7 +100,12 @@ TEST(BitmapDecodeTest, headersCutShortOrMalformedAreLoggedNotRead) {
         {"empty", {}},
         {"text", {'<', 'x', 'm', 'l', '/', '>'}},
         {"png signature only", Bytes(png.begin(), png.begin() + 8)},
-        {"png without IHDR first", [&] { Bytes b = png; b[12] = 'X'; return b; }()},
+        {"png without IHDR first",
+         [&] {
+             Bytes b = png;
+             b[12] = 'X';
+             return b;
+         }()},
         {"jpeg start only", {0xFF, 0xD8}},
         {"jpeg segment past the end", {0xFF, 0xD8, 0xFF, 0xE0, 0xFF, 0xFF, 0x00}},
         {"jpeg frame header cut", Bytes(jpeg.begin(), jpeg.begin() + 0x5D)},

@@ -26,10 +26,11 @@ struct Tree {
         for (DisplayObject* n : {static_cast<DisplayObject*>(top.get()), static_cast<DisplayObject*>(inner.get()),
                                  static_cast<DisplayObject*>(leaf.get())}) {
             for (const char* type : {Event::ADDED_TO_STAGE, Event::REMOVED_FROM_STAGE}) {
-                n->addEventListener(type, Handler::fn([this, n, type](Event&) {
-                                        // The stage is still reachable while the removal is announced.
-                                        heard.push_back(std::string(type) + " " + n->name() + (n->stage() ? " on" : " off"));
-                                    }));
+                n->addEventListener(
+                    type, Handler::fn([this, n, type](Event&) {
+                        // The stage is still reachable while the removal is announced.
+                        heard.push_back(std::string(type) + " " + n->name() + (n->stage() ? " on" : " off"));
+                    }));
             }
         }
     }
@@ -48,7 +49,8 @@ TEST(StageEventsTest, subtreeJoiningAndLeavingTheStageTellsEveryNodeOnce) {
     EXPECT_EQ(addedAtHolder, 1);  // "added" bubbles to the new parent
 
     stage->addChild(holder);
-    EXPECT_EQ(t.heard, (std::vector<std::string>{"addedToStage top on", "addedToStage inner on", "addedToStage leaf on"}));
+    EXPECT_EQ(t.heard,
+              (std::vector<std::string>{"addedToStage top on", "addedToStage inner on", "addedToStage leaf on"}));
     EXPECT_EQ(t.leaf->stage(), stage.get());
 
     t.heard.clear();

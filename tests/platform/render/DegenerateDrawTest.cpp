@@ -76,8 +76,8 @@ Make transformed(std::function<void(DisplayObject&)> set) {
 struct DegenerateCase {
     const char* name;
     Make make;
-    std::uint32_t middle;         // what the case leaves at (15, 5)
-    bool breaksContext = false;   // the renderer can only recover (and says so), not prevent
+    std::uint32_t middle;        // what the case leaves at (15, 5)
+    bool breaksContext = false;  // the renderer can only recover (and says so), not prevent
 };
 void PrintTo(const DegenerateCase& c, std::ostream* os) { *os << c.name; }
 
@@ -92,9 +92,8 @@ const DegenerateCase kCases[] = {
     {"round rect of height 0", thenBlue([](Graphics& g) { g.drawRoundRect(12, 2, 6, 0, 2); }), kBlue},
     {"round rect of width 0", thenBlue([](Graphics& g) { g.drawRoundRect(12, 2, 0, 6, 2, 2); }), kBlue},
     {"round rect with a NaN corner", thenBlue([](Graphics& g) { g.drawRoundRect(12, 2, 6, 6, kNaN); }), kBlue},
-    {"path through a NaN point", thenBlue([](Graphics& g) {
-         g.moveTo(12, 2), g.lineTo(kNaN, 2), g.curveTo(18, kInf, 18, 8), g.lineTo(12, 8);
-     }),
+    {"path through a NaN point",
+     thenBlue([](Graphics& g) { g.moveTo(12, 2), g.lineTo(kNaN, 2), g.curveTo(18, kInf, 18, 8), g.lineTo(12, 8); }),
      kBlue},
     {"line of NaN thickness", thenBlue([](Graphics& g) { g.lineStyle(kNaN), g.moveTo(12, 2), g.lineTo(18, 8); }),
      kBlue},
@@ -103,7 +102,8 @@ const DegenerateCase kCases[] = {
          g.drawRect(12, 2, 6, 6);
      }),
      kBlue},
-    {"round rect with corner 0", [] {
+    {"round rect with corner 0",
+     [] {
          auto s = std::make_shared<Shape>();
          s->graphics().beginFill(0x0000FF);
          s->graphics().drawRoundRect(12, 2, 6, 6, 0);
@@ -127,7 +127,8 @@ const DegenerateCase kCases[] = {
          n.setAlpha(0.5);
      }),
      kBlack},
-    {"mask scaled to 0", [] {
+    {"mask scaled to 0",
+     [] {
          auto holder = std::make_shared<Sprite>();
          auto content = square(12, 6, 0x0000FF);
          auto mask = square(10, 10, 0xFFFFFF);
@@ -138,7 +139,8 @@ const DegenerateCase kCases[] = {
          return holder;
      },
      kBlack},
-    {"displacement of NaN scale", [] {
+    {"displacement of NaN scale",
+     [] {
          auto s = square(12, 6, 0x0000FF);
          s->setY(2);
          DisplacementMapFilter d;

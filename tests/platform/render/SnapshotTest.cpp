@@ -138,8 +138,8 @@ TEST(Snapshot, filtersSpreadBeyondTheNode) {
     root->addChild(dot);
     BitmapData shot(24, 24, true, 0);
     shot.draw(*root);
-    EXPECT_GT(alphaAt(shot, 7, 11), 0u);   // 3 pixels out: within the blur
-    EXPECT_EQ(alphaAt(shot, 3, 11), 0u);   // beyond radius 4
+    EXPECT_GT(alphaAt(shot, 7, 11), 0u);  // 3 pixels out: within the blur
+    EXPECT_EQ(alphaAt(shot, 3, 11), 0u);  // beyond radius 4
     EXPECT_LT(alphaAt(shot, 10, 10), 255u);
     EXPECT_EQ(alphaAt(shot, 7, 11), alphaAt(shot, 14, 11));  // symmetric about the dot
 }

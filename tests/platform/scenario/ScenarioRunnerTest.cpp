@@ -40,14 +40,15 @@ protected:
     }
     void record(DisplayObject& node, const std::string& type) {
         node.addEventListener(type, Handler::fn([this, type](Event& e) {
-            std::string line = type;
-            if (auto* k = dynamic_cast<KeyboardEvent*>(&e)) {
-                line += " " + std::to_string(k->keyCode) + (k->ctrlKey ? " ctrl" : "") + (k->shiftKey ? " shift" : "");
-                if (k->charCode) line += " '" + std::string(1, char(k->charCode)) + "'";
-            }
-            if (auto* t = dynamic_cast<TextEvent*>(&e)) line += " " + t->text;
-            events.push_back(line);
-        }));
+                                  std::string line = type;
+                                  if (auto* k = dynamic_cast<KeyboardEvent*>(&e)) {
+                                      line += " " + std::to_string(k->keyCode) + (k->ctrlKey ? " ctrl" : "") +
+                                              (k->shiftKey ? " shift" : "");
+                                      if (k->charCode) line += " '" + std::string(1, char(k->charCode)) + "'";
+                                  }
+                                  if (auto* t = dynamic_cast<TextEvent*>(&e)) line += " " + t->text;
+                                  events.push_back(line);
+                              }));
     }
 
     Runtime runtime{options(), nullptr};
@@ -118,10 +119,9 @@ TEST_F(ScenarioRunnerTest, keysPressModifiersAroundTheKeyAndTypeSendsCharacters)
     record(stage, TextEvent::TEXT_INPUT);
     ScenarioResult r = runner.run("key ctrl+shift+A\nkey 5\ntype hé\n");
     ASSERT_TRUE(r.ok) << r.describe();
-    EXPECT_EQ(events, (std::vector<std::string>{
-                          "keyDown 17 ctrl", "keyDown 16 ctrl shift", "keyDown 65 ctrl shift 'A'",
-                          "keyUp 65 ctrl shift 'A'", "keyUp 16 ctrl", "keyUp 17",
-                          "keyDown 53 '5'", "keyUp 53 '5'", "textInput h", "textInput é"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"keyDown 17 ctrl", "keyDown 16 ctrl shift", "keyDown 65 ctrl shift 'A'",
+                                                "keyUp 65 ctrl shift 'A'", "keyUp 16 ctrl", "keyUp 17",
+                                                "keyDown 53 '5'", "keyUp 53 '5'", "textInput h", "textInput é"}));
     EXPECT_FALSE(runtime.input().modifiers().ctrl);
 }
 

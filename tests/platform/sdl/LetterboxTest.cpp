@@ -10,11 +10,11 @@ TEST(LetterboxTest, fitsAndCentresTable) {
         double scale;
         int x, y, w, h;
     } cases[] = {
-        {1024, 768, 1024, 768, 1.0, 0, 0, 1024, 768},    // same size
-        {1024, 768, 2048, 1536, 2.0, 0, 0, 2048, 1536},  // same shape, larger
-        {1024, 768, 1280, 768, 1.0, 128, 0, 1024, 768},  // wider: bars left and right
-        {1024, 768, 1024, 1000, 1.0, 0, 116, 1024, 768}, // taller: bars above and below
-        {1024, 768, 512, 768, 0.5, 0, 192, 512, 384},    // narrower: shrinks
+        {1024, 768, 1024, 768, 1.0, 0, 0, 1024, 768},     // same size
+        {1024, 768, 2048, 1536, 2.0, 0, 0, 2048, 1536},   // same shape, larger
+        {1024, 768, 1280, 768, 1.0, 128, 0, 1024, 768},   // wider: bars left and right
+        {1024, 768, 1024, 1000, 1.0, 0, 116, 1024, 768},  // taller: bars above and below
+        {1024, 768, 512, 768, 0.5, 0, 192, 512, 384},     // narrower: shrinks
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ww << "x" << c.wh);

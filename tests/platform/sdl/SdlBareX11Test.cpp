@@ -47,7 +47,8 @@ RealGeometry realGeometry(SDL_Window* window) {
 }
 
 TEST(SdlBareX11Test, fullScreenCoversTheDisplayAndTheWindowComesBackEachTime) {
-    if (!std::getenv("HOPA_TEST_BARE_X11")) GTEST_SKIP() << "needs the bare X server of tests/scenarios/checks/bare_x11.sh";
+    if (!std::getenv("HOPA_TEST_BARE_X11"))
+        GTEST_SKIP() << "needs the bare X server of tests/scenarios/checks/bare_x11.sh";
     auto sdl = std::make_unique<SdlVideoBackend>();
     SdlVideoBackend* backend = sdl.get();
     ASSERT_TRUE(sdl->open(400, 300, "test")) << sdl->error();

@@ -30,17 +30,19 @@ protected:
 
     void record(DisplayObject& node, const std::string& type) {
         node.addEventListener(type, Handler::fn([this, type](Event& e) {
-            std::string line = type;
-            if (auto* m = dynamic_cast<MouseEvent*>(&e))
-                line += " " + std::to_string(int(m->stageX)) + "," + std::to_string(int(m->stageY)) +
-                        (m->delta ? " d" + std::to_string(m->delta) : "");
-            if (auto* k = dynamic_cast<KeyboardEvent*>(&e))
-                line += " " + std::to_string(k->keyCode) + (k->altKey ? " alt" : "") + (k->shiftKey ? " shift" : "") +
-                        " c" + std::to_string(k->charCode);
-            if (auto* t = dynamic_cast<TextEvent*>(&e)) line += " " + t->text;
-            if (auto* g = dynamic_cast<GestureEvent*>(&e)) line += " x" + std::to_string(g->scaleX).substr(0, 4);
-            events.push_back(line);
-        }));
+                                  std::string line = type;
+                                  if (auto* m = dynamic_cast<MouseEvent*>(&e))
+                                      line += " " + std::to_string(int(m->stageX)) + "," +
+                                              std::to_string(int(m->stageY)) +
+                                              (m->delta ? " d" + std::to_string(m->delta) : "");
+                                  if (auto* k = dynamic_cast<KeyboardEvent*>(&e))
+                                      line += " " + std::to_string(k->keyCode) + (k->altKey ? " alt" : "") +
+                                              (k->shiftKey ? " shift" : "") + " c" + std::to_string(k->charCode);
+                                  if (auto* t = dynamic_cast<TextEvent*>(&e)) line += " " + t->text;
+                                  if (auto* g = dynamic_cast<GestureEvent*>(&e))
+                                      line += " x" + std::to_string(g->scaleX).substr(0, 4);
+                                  events.push_back(line);
+                              }));
     }
 
     void send(SDL_Event e) { backend->handleEvent(e, *runtime); }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "SoundFixtures.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SoundTransform.h"
-#include "SoundFixtures.h"
 #include "platform/support/FakeTime.h"
 
 using namespace platform;

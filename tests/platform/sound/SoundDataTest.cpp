@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "SoundFixtures.h"
 #include "platform/sound/SoundData.h"
 #include "platform/support/TempDir.h"
-#include "SoundFixtures.h"
 
 using namespace platform;
 
@@ -52,8 +52,11 @@ TEST(SoundDataTest, brokenBytesFailWithAReason) {
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
-    } cases[] = {{"empty", {}}, {"garbage", garbage}, {"truncated header", headerOnly},
-                 {"no samples", noSamples}, {"broken ogg", fakeOgg}};
+    } cases[] = {{"empty", {}},
+                 {"garbage", garbage},
+                 {"truncated header", headerOnly},
+                 {"no samples", noSamples},
+                 {"broken ogg", fakeOgg}};
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(SoundData::fromBytes(c.bytes, &error)) << c.what;

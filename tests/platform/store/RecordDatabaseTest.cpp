@@ -22,9 +22,9 @@ namespace {
 class RecordDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("hopa-records-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("hopa-records-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         path_ = RecordDatabase::pathIn((dir_ / "nested").string());
     }
@@ -187,14 +187,17 @@ TEST(RecordDatabasePathTest, followsTheDataHomeOfTheUser) {
     EXPECT_EQ(RecordDatabase::defaultPath(), "/tmp/xdg-home/hopa/records.db");
     ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
     EXPECT_EQ(RecordDatabase::defaultPath(), std::string(::getenv("HOME")) + "/.local/share/hopa/records.db");
-    if (oldXdg) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+    if (oldXdg) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(RecordDatabase::pathIn("/data/user"), "/data/user/records.db");
 }
 
 // A program killed in the middle of a stream of writes loses none of the
 // records whose write had already answered true.
 TEST_F(RecordDatabaseTest, everyReportedWriteSurvivesAKill) {
-    auto text = [](int i) { return "<data n=\"" + std::to_string(i) + "\" pad=\"" + std::string(i % 500, 'x') + "\"/>"; };
+    auto text = [](int i) {
+        return "<data n=\"" + std::to_string(i) + "\" pad=\"" + std::string(i % 500, 'x') + "\"/>";
+    };
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     pid_t child = ::fork();
@@ -205,7 +208,8 @@ TEST_F(RecordDatabaseTest, everyReportedWriteSurvivesAKill) {
         if (!db) ::_exit(3);
         for (int i = 0;; ++i) {
             // Several stores and types, rewriting earlier ones too.
-            if (!db->write("settings" + std::to_string(i % 10), static_cast<std::uint32_t>(i % 37), text(i))) ::_exit(4);
+            if (!db->write("settings" + std::to_string(i % 10), static_cast<std::uint32_t>(i % 37), text(i)))
+                ::_exit(4);
             if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(5);
         }
     }

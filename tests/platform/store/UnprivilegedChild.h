@@ -39,9 +39,8 @@ inline ChildRun inUnprivilegedChild(const std::function<std::string()>& body) {
     if (child == 0) {
         ::close(fds[0]);
         const unsigned nobody = 65534;
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
-             ::setresuid(nobody, nobody, nobody) != 0))
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+                                 ::setresuid(nobody, nobody, nobody) != 0))
             ::_exit(3);
         std::string out;
         try {

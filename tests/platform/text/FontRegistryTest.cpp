@@ -27,7 +27,8 @@ std::vector<unsigned char> renamedMono(const std::string& family16) {
     const std::string from = "DejaVu Sans Mono";
     auto replace = [&](const std::string& a, const std::string& b) {
         for (size_t i = 0; i + a.size() <= bytes.size(); ++i)
-            if (std::equal(a.begin(), a.end(), bytes.begin() + long(i))) std::copy(b.begin(), b.end(), bytes.begin() + long(i));
+            if (std::equal(a.begin(), a.end(), bytes.begin() + long(i)))
+                std::copy(b.begin(), b.end(), bytes.begin() + long(i));
     };
     auto wide = [](const std::string& s) {
         std::string w;
@@ -91,7 +92,8 @@ TEST(FontRegistry, FieldsLaidOutBeforeRegisteringRedoTheirLayout) {
     fs::path dir = scratch("relayout");
     fs::create_directories(dir);
     auto bytes = renamedMono(family);
-    std::ofstream(dir / "probe.ttf", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    std::ofstream(dir / "probe.ttf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
     ASSERT_EQ(FontRegistry::registerFontFile((dir / "probe.ttf").string()), family);
     EXPECT_GT(f->textWidth(), before + 4);  // the monospaced i is much wider
     fs::remove_all(dir.parent_path());

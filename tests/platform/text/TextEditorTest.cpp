@@ -21,12 +21,12 @@ TEST(TextRestrict, PatternsAcceptAndRefuseCharacters) {
         {"A-Z", "AQZ", "aq0 -"},
         {"a-z0-9", "az09", "AZ_ "},
         {"^0-9", "aZ -", "059"},
-        {"a-z^q", "apz", "qA"},            // ^ switches to refusing what follows
-        {"^a-z^m", "Am", "az"},            // and back to accepting
-        {"\\-\\^\\\\", "-^\\", "a"},        // escaped specials stand for themselves
-        {"z-a", "amz", "A"},               // a reversed range is the same range
-        {"a-", "a-", "b"},                 // a dangling dash is a dash
-        {"A-Za-zÀ-ÿ", "ÄöüßÉàÿ", "ŒĀ1"},   // code points, not bytes
+        {"a-z^q", "apz", "qA"},           // ^ switches to refusing what follows
+        {"^a-z^m", "Am", "az"},           // and back to accepting
+        {"\\-\\^\\\\", "-^\\", "a"},      // escaped specials stand for themselves
+        {"z-a", "amz", "A"},              // a reversed range is the same range
+        {"a-", "a-", "b"},                // a dangling dash is a dash
+        {"A-Za-zÀ-ÿ", "ÄöüßÉàÿ", "ŒĀ1"},  // code points, not bytes
     };
     for (const auto& c : cases) {
         TextRestrict r(c.pattern);
@@ -58,7 +58,8 @@ TEST(TextEditor, EditsFollowMaxCharsRestrictAndTheSelection) {
         {"restrict exclusion", "", 0, 0, 0, "^0-9", Type, "a1b2", "ab", 2, true},
         {"restrict before maxChars", "", 0, 0, 3, "a-z", Type, "1a2b3c4d", "abc", 3, true},
         {"accents count as one character", "", 0, 0, 4, "", Type, "äöüßé", "äöüß", 4, true},
-        {"French and German letters pass a Latin range", "", 0, 0, 0, "a-zà-ÿ", Type, "déjà-vu für", "déjàvufür", 9, true},
+        {"French and German letters pass a Latin range", "", 0, 0, 0, "a-zà-ÿ", Type, "déjà-vu für", "déjàvufür", 9,
+         true},
         {"control characters and line breaks drop out", "", 0, 0, 0, "", Type, "a\tb\nc\x7f", "abc", 3, true},
         {"a refused character keeps the selection", "abc", 0, 3, 0, "a-z", Type, "1", "abc", 3, false},
         {"typing replaces a backwards selection", "abcd", 3, 1, 0, "", Type, "X", "aXd", 2, true},

@@ -5,8 +5,8 @@
 #include "platform/events/InputEvents.h"
 #include "platform/input/InputRouter.h"
 #include "platform/input/KeyCodes.h"
-#include "platform/text/TextField.h"
 #include "platform/support/FakeTime.h"
+#include "platform/text/TextField.h"
 
 using namespace platform;
 

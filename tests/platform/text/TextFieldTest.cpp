@@ -42,8 +42,8 @@ TEST(TextFieldMetrics, AutoSizeGrowsTheBoxAboutItsAnchor) {
         TextFieldAutoSize mode;
         double anchor;  // 0 left edge, 0.5 centre, 1 right edge stays put
     };
-    for (const Case& c : {Case{TextFieldAutoSize::Left, 0}, Case{TextFieldAutoSize::Center, 0.5},
-                          Case{TextFieldAutoSize::Right, 1}}) {
+    for (const Case& c :
+         {Case{TextFieldAutoSize::Left, 0}, Case{TextFieldAutoSize::Center, 0.5}, Case{TextFieldAutoSize::Right, 1}}) {
         auto f = DisplayObject::create<TextField>();
         f->setPosition(50, 20);
         f->setText("Hello world");
@@ -348,9 +348,9 @@ TEST(TextFieldHtml, LineBreaksOnlyInMultilineFields) {
         bool multiline;
         const char* text;
     };
-    for (const Case& c : {Case{"<p>one</p><p>two</p>", true, "one\ntwo"}, Case{"<p>one</p><p>two</p>", false, "onetwo"},
-                          Case{"a<br>b<br/>c", true, "a\nb\nc"}, Case{"a<br>b", false, "ab"},
-                          Case{"<p>x</p>", true, "x"}}) {
+    for (const Case& c :
+         {Case{"<p>one</p><p>two</p>", true, "one\ntwo"}, Case{"<p>one</p><p>two</p>", false, "onetwo"},
+          Case{"a<br>b<br/>c", true, "a\nb\nc"}, Case{"a<br>b", false, "ab"}, Case{"<p>x</p>", true, "x"}}) {
         SCOPED_TRACE(c.html);
         auto f = DisplayObject::create<TextField>();
         f->setMultiline(c.multiline);
@@ -369,8 +369,9 @@ TEST(TextFieldHtml, LineBreaksOnlyInMultilineFields) {
 TEST(TextFieldHtml, WrittenBackHtmlReadsTheSame) {
     auto f = DisplayObject::create<TextField>();
     f->setMultiline(true);
-    f->setHtmlText("<p align=\"center\">A <b>&amp;</b> <font face=\"DejaVu Serif\" color=\"#102030\">é</font></p>"
-                   "<p><i><u>next</u></i> &lt;line&gt;</p>");
+    f->setHtmlText(
+        "<p align=\"center\">A <b>&amp;</b> <font face=\"DejaVu Serif\" color=\"#102030\">é</font></p>"
+        "<p><i><u>next</u></i> &lt;line&gt;</p>");
     auto g = DisplayObject::create<TextField>();
     g->setMultiline(true);
     g->setHtmlText(f->htmlText());

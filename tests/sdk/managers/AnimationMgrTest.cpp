@@ -98,11 +98,12 @@ TEST_F(AnimationMgrTest, TwentyFramesEndOneFrameTimeAfterTheLast) {
 TEST_F(AnimationMgrTest, LoopCallbacksCountLoopsAndComeBeforeTheEnd) {
     auto clip = clipOf(5);
     std::vector<std::string> calls;
-    anims().Play(clip, platform::record({{"frames", "1..3"}, {"loops", 2}}),
-                 [&](const AnimationMgr::Clip& c) { calls.push_back("end"); },
-                 [&](const AnimationMgr::Clip& c, unsigned n) {
-                     calls.push_back("loop " + std::to_string(n) + " frame " + std::to_string(c->currentFrame()));
-                 });
+    anims().Play(
+        clip, platform::record({{"frames", "1..3"}, {"loops", 2}}),
+        [&](const AnimationMgr::Clip& c) { calls.push_back("end"); },
+        [&](const AnimationMgr::Clip& c, unsigned n) {
+            calls.push_back("loop " + std::to_string(n) + " frame " + std::to_string(c->currentFrame()));
+        });
     for (int i = 0; i < 8; ++i) frame();
     // The first loop ends together with the second showing of frame 1 (the frame is set after the call).
     EXPECT_EQ(calls, (std::vector<std::string>{"loop 1 frame 3", "loop 2 frame 3", "end"}));
@@ -157,9 +158,10 @@ TEST_F(AnimationMgrTest, LoopCallbackComesOneFrameTimeAfterTheLoopsLastFrame) {
     std::vector<std::pair<unsigned, double>> loops;
     double endedAt = -1;
     const double start = fw.time.now();
-    anims().Play(clip, platform::record({{"frames", "1..2"}, {"loops", 2}}),
-                 [&](const AnimationMgr::Clip&) { endedAt = fw.time.now() - start; },
-                 [&](const AnimationMgr::Clip&, unsigned n) { loops.emplace_back(n, fw.time.now() - start); });
+    anims().Play(
+        clip, platform::record({{"frames", "1..2"}, {"loops", 2}}),
+        [&](const AnimationMgr::Clip&) { endedAt = fw.time.now() - start; },
+        [&](const AnimationMgr::Clip&, unsigned n) { loops.emplace_back(n, fw.time.now() - start); });
     for (int i = 0; i < 6; ++i) frame();
     // Frames at 0, 40 | 80, 120; loop 1 with the second showing of frame 1 at 80,
     // loop 2 and the end together at 160, one frame time after frame 2 at 120.

@@ -62,7 +62,8 @@ protected:
     NativeCursorMgr& native() { return NativeCursorMgr::GetInstance(); }
     void reinitAsPhone() {
         for (BaseCursorMgr* m : {static_cast<BaseCursorMgr*>(&custom()), static_cast<BaseCursorMgr*>(&native())})
-            m->Init(platform::record({{"stage", fw.stage}, {"cursorContainerParent", fw.root}, {"deviceManufacturer", "Android"}}));
+            m->Init(platform::record(
+                {{"stage", fw.stage}, {"cursorContainerParent", fw.root}, {"deviceManufacturer", "Android"}}));
     }
 
     test::Framework fw;
@@ -183,7 +184,8 @@ TEST_F(CursorMgrTest, BlockedClicksSilenceButtonsUntilUnblocked) {
     fw.root->addChild(button);
     int clicks = 0, rootClicks = 0;
     button->addEventListener(platform::MouseEvent::CLICK, platform::Handler::fn([&](platform::Event&) { ++clicks; }));
-    fw.root->addEventListener(platform::MouseEvent::CLICK, platform::Handler::fn([&](platform::Event&) { ++rootClicks; }));
+    fw.root->addEventListener(platform::MouseEvent::CLICK,
+                              platform::Handler::fn([&](platform::Event&) { ++rootClicks; }));
     auto click = [&] {
         input.pointerMove(120, 20);
         input.pointerDown(120, 20);
@@ -232,7 +234,8 @@ TEST_F(CursorMgrTest, BlockedClicksSilenceRealButtonsUntilUnblocked) {
         Value(clip), platform::record({{"parentContent", fw.root}, {"createdImmediately", true}}));
     std::vector<std::string> heard;
     for (const char* type : {ButtonEvent::DOWN, ButtonEvent::CLICK})
-        button->addEventListener(type, platform::Handler::fn([&heard](platform::Event& e) { heard.push_back(e.type()); }));
+        button->addEventListener(type,
+                                 platform::Handler::fn([&heard](platform::Event& e) { heard.push_back(e.type()); }));
     auto press = [&] {
         input.pointerMove(120, 10);
         input.pointerDown(120, 10);
@@ -243,7 +246,8 @@ TEST_F(CursorMgrTest, BlockedClicksSilenceRealButtonsUntilUnblocked) {
     custom().BlockMouseEvents("click");
     press();
     press();
-    EXPECT_EQ(heard, (std::vector<std::string>{ButtonEvent::DOWN, ButtonEvent::DOWN})) << "only the clicks are swallowed";
+    EXPECT_EQ(heard, (std::vector<std::string>{ButtonEvent::DOWN, ButtonEvent::DOWN}))
+        << "only the clicks are swallowed";
     EXPECT_EQ(clip->currentLabel(), "up");
 
     heard.clear();

@@ -126,9 +126,8 @@ TEST(GlobalEventMgrTest, aHandlerRemovedByAnEarlierOneIsNotCalled) {
     Keys keys(*fw.stage);
     Listener second;
     Listener first;
-    Handler closing = Handler::keyed(first, 1, [&](platform::Event&) {
-        bus.RemoveInputEventListener(KeyCode::ESCAPE, {}, second.handler());
-    });
+    Handler closing = Handler::keyed(
+        first, 1, [&](platform::Event&) { bus.RemoveInputEventListener(KeyCode::ESCAPE, {}, second.handler()); });
     bus.AddInputEventListener(KeyCode::ESCAPE, {}, closing);
     bus.AddInputEventListener(KeyCode::ESCAPE, {}, second.handler());
     keys.release(KeyCode::ESCAPE);

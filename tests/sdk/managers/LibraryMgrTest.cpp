@@ -42,13 +42,15 @@ protected:
                 out.push_back(e.type() + " " + name);
             });
         auto first = std::make_shared<std::function<void()>>(std::move(onFirstComplete));
-        handlers[LoadEvent::COMPLETE].push_back([&out, first](platform::Event& e, const std::string& name, const Value& handle) {
-            EXPECT_TRUE(handle.objectAs<LibraryHandle>());
-            out.push_back(e.type() + " " + name);
-            if (*first) std::exchange(*first, nullptr)();
-        });
-        return libs().Load(list, std::move(handlers),
-                           [&out](bool error) { out.push_back(std::string("end ") + (error ? "true" : "false")); }, abortOnError);
+        handlers[LoadEvent::COMPLETE].push_back(
+            [&out, first](platform::Event& e, const std::string& name, const Value& handle) {
+                EXPECT_TRUE(handle.objectAs<LibraryHandle>());
+                out.push_back(e.type() + " " + name);
+                if (*first) std::exchange(*first, nullptr)();
+            });
+        return libs().Load(
+            list, std::move(handlers),
+            [&out](bool error) { out.push_back(std::string("end ") + (error ? "true" : "false")); }, abortOnError);
     }
     static Value entries(std::initializer_list<std::pair<const char*, const char*>> items) {
         Value l = Value::newList();
@@ -155,7 +157,8 @@ TEST_F(LibraryMgrTest, UnloadStopsClipsAndLogsUnknownNames) {
     EXPECT_EQ(consoleCount("Memory after unloading library: "), 1) << "no memory step for an unknown name";
 
     // An element unloads its children last first, then one more memory step.
-    libs().Unload(Value(sdk::data::Xml::parse("<libraries><library name=\"game\"/><library name=\"cursors\"/></libraries>")));
+    libs().Unload(
+        Value(sdk::data::Xml::parse("<libraries><library name=\"game\"/><library name=\"cursors\"/></libraries>")));
     EXPECT_EQ(consoleCount("Memory after unloading library: "), 4);
     EXPECT_TRUE(libs().libraryNames().empty());
     auto unloads = std::vector<std::string>();
@@ -190,13 +193,15 @@ protected:
     ExpansionTest() {
         storage = dir / "storage";
         // A packed package and every video but one inside the archive.
-        EXPECT_TRUE(platform::writeZip(dir / "packed.zip", {{"package.xml", bytesOf("<package name=\"x\"><clip class=\"FromObb\"/></package>")}}));
+        EXPECT_TRUE(platform::writeZip(
+            dir / "packed.zip", {{"package.xml", bytesOf("<package name=\"x\"><clip class=\"FromObb\"/></package>")}}));
         std::ifstream packed(dir / "packed.zip", std::ios::binary);
         std::string pkg((std::istreambuf_iterator<char>(packed)), {});
         std::map<std::string, platform::Bytes> entries{{"packages/x.zip", bytesOf(pkg)}};
         for (const auto& n : LibraryMgr::baseVideoName())
             if (n != "outro") entries["basegame/res/videos/" + n + ".mp4"] = bytesOf("video " + n);
-        for (const auto& n : LibraryMgr::brimwaldVideoName()) entries["Brimwald/res/videos/" + n + ".mp4"] = bytesOf("bw " + n);
+        for (const auto& n : LibraryMgr::brimwaldVideoName())
+            entries["Brimwald/res/videos/" + n + ".mp4"] = bytesOf("bw " + n);
         EXPECT_TRUE(platform::writeZip(dir / "main.obb", entries));
     }
     void initWith(const std::string& obb) {

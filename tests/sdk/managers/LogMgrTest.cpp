@@ -48,7 +48,8 @@ TEST(LogMgrTest, modesDecideWhichLinesPass) {
 
 TEST(LogMgrTest, objectDumpHasHeadEntriesAndClosingLine) {
     test::Framework fw;
-    LogMgr::GetInstance().LogObject(platform::record({{"resources_path_prefix", "res/"}, {"lang", "EN"}}), "vars", "Container");
+    LogMgr::GetInstance().LogObject(platform::record({{"resources_path_prefix", "res/"}, {"lang", "EN"}}), "vars",
+                                    "Container");
     EXPECT_EQ(fw.log.bodies(), (std::vector<std::string>{
                                    "Container>>> vars >>>",
                                    "resources_path_prefix: res/",

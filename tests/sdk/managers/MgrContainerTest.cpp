@@ -6,19 +6,19 @@
 #include "sdk/core/ClassTag.h"
 #include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/CustomCursorMgr.h"
+#include "sdk/managers/DataMgr.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/EmbeddedResourcesMgr.h"
-#include "sdk/managers/LibraryMgr.h"
-#include "sdk/managers/NativeCursorMgr.h"
-#include "sdk/managers/SoundMgr.h"
-#include "sdk/managers/XmlMgr.h"
-#include "sdk/managers/DataMgr.h"
-#include "sdk/managers/SaveMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/LogMgr.h"
 #include "sdk/managers/MgrContainer.h"
+#include "sdk/managers/NativeCursorMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SaveMgr.h"
 #include "sdk/managers/SettingsMgr.h"
+#include "sdk/managers/SoundMgr.h"
+#include "sdk/managers/XmlMgr.h"
 #include "sdk/support/Framework.h"
 
 using namespace sdk::managers;
@@ -47,19 +47,39 @@ TEST(MgrContainerTest, initialisesEveryManagerOnceInTheFixedOrder) {
         BaseMgr::setInitObserver(nullptr);
         auto& reg = test::Framework::registry();
         const std::vector<std::string> order = {
-            "sdk.managers::MgrContainer",       "sdk.managers::EmbeddedResourcesMgr", "sdk.managers::GlobalEventMgr",
-            "sdk.managers::SettingsMgr",        "sdk.managers::PlayerInteractionMgr", "sdk.managers::LogMgr",
-            "sdk.managers::XmlMgr",             "sdk.managers::DataMgr",              "sdk.managers::SoundMgr",
-            "sdk.managers::LibraryMgr",         "sdk.managers::SaveMgr",              "sdk.managers::DialogMgr",
-            "sdk.managers::CustomCursorMgr",    "sdk.managers::NativeCursorMgr",      "sdk.managers::AnimationMgr",
+            "sdk.managers::MgrContainer",
+            "sdk.managers::EmbeddedResourcesMgr",
+            "sdk.managers::GlobalEventMgr",
+            "sdk.managers::SettingsMgr",
+            "sdk.managers::PlayerInteractionMgr",
+            "sdk.managers::LogMgr",
+            "sdk.managers::XmlMgr",
+            "sdk.managers::DataMgr",
+            "sdk.managers::SoundMgr",
+            "sdk.managers::LibraryMgr",
+            "sdk.managers::SaveMgr",
+            "sdk.managers::DialogMgr",
+            "sdk.managers::CustomCursorMgr",
+            "sdk.managers::NativeCursorMgr",
+            "sdk.managers::AnimationMgr",
         };
         EXPECT_EQ(inits, order);
         // Each accessor answers the manager that was initialised at its step.
         const BaseMgr* answered[] = {
-            reg.GetEmbeddedResourcesMgr(), reg.GetGlobalEventMgr(), reg.GetSettingsMgr(), reg.GetPlayerInteractionMgr(),
-            reg.GetLogMgr(),     reg.GetXmlMgr(),     reg.GetDataMgr(),         reg.GetSoundMgr(),
-            reg.GetLibraryMgr(), reg.GetSaveMgr(),    reg.GetDialogMgr(),       reg.GetCustomCursorMgr(),
-            reg.GetNativeCursorMgr(), reg.GetAnimationMgr(),
+            reg.GetEmbeddedResourcesMgr(),
+            reg.GetGlobalEventMgr(),
+            reg.GetSettingsMgr(),
+            reg.GetPlayerInteractionMgr(),
+            reg.GetLogMgr(),
+            reg.GetXmlMgr(),
+            reg.GetDataMgr(),
+            reg.GetSoundMgr(),
+            reg.GetLibraryMgr(),
+            reg.GetSaveMgr(),
+            reg.GetDialogMgr(),
+            reg.GetCustomCursorMgr(),
+            reg.GetNativeCursorMgr(),
+            reg.GetAnimationMgr(),
         };
         for (size_t i = 0; i < std::size(answered); ++i) {
             ASSERT_NE(answered[i], nullptr) << order[i + 1];

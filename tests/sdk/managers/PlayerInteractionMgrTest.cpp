@@ -69,7 +69,8 @@ TEST(PlayerInteractionMgrTest, nativeResolutionAndTheRightButtonArriveOnTheBus) 
                          Handler::keyed(owner, 1, [&](platform::Event& e) {
                              result = e.as<sdk::events::EventTrans>()->data().get("result");
                          }));
-    bus.addEventListener(sdk::events::RightMouseButtonEvent::RIGHT_MOUSE_DOWN, Handler::keyed(owner, 2, [&](platform::Event& e) {
+    bus.addEventListener(sdk::events::RightMouseButtonEvent::RIGHT_MOUSE_DOWN,
+                         Handler::keyed(owner, 2, [&](platform::Event& e) {
                              auto* r = e.as<sdk::events::RightMouseButtonEvent>();
                              x = r->stageX, y = r->stageY;
                          }));
@@ -91,9 +92,12 @@ TEST(PlayerInteractionMgrTest, unsupportedOperationsLogAndAnswerNeutrally) {
     EXPECT_TRUE(host.preserveAspectRatio());
     auto bodies = fw.log.bodies();
     ASSERT_EQ(bodies.size(), 3u);
-    EXPECT_EQ(bodies[0], "sdk.managers::PlayerInteractionMgr > ERROR: Can't set cursor position - function is not supported.");
+    EXPECT_EQ(bodies[0],
+              "sdk.managers::PlayerInteractionMgr > ERROR: Can't set cursor position - function is not supported.");
     EXPECT_EQ(bodies[1], "sdk.managers::PlayerInteractionMgr > ERROR: Can't write file - function is not supported.");
-    EXPECT_EQ(bodies[2], "sdk.managers::PlayerInteractionMgr > ERROR: Can't hold movie's aspect ratio - function is not implemented.");
+    EXPECT_EQ(
+        bodies[2],
+        "sdk.managers::PlayerInteractionMgr > ERROR: Can't hold movie's aspect ratio - function is not implemented.");
     EXPECT_EQ(host.originalGameSize(), (platform::Point{1024, 768}));
     EXPECT_EQ(host.stageSize(), (platform::Point{1024, 768}));
 }

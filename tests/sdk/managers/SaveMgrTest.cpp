@@ -97,8 +97,8 @@ TEST_F(SaveMgrTest, loadResultsTellEmptyFromDamaged) {
         const char* stored;  // none: never written
         int result;
     } cases[] = {
-        {nullptr, SaveMgr::LOAD_DATA_EMPTY}, {"", SaveMgr::LOAD_DATA_EMPTY},
-        {"empty", SaveMgr::LOAD_DATA_EMPTY}, {"error", SaveMgr::LOAD_DATA_CORRUPT},
+        {nullptr, SaveMgr::LOAD_DATA_EMPTY},           {"", SaveMgr::LOAD_DATA_EMPTY},
+        {"empty", SaveMgr::LOAD_DATA_EMPTY},           {"error", SaveMgr::LOAD_DATA_CORRUPT},
         {"<data a=\"1\"", SaveMgr::LOAD_DATA_CORRUPT}, {"<data/><data/>", SaveMgr::LOAD_DATA_CORRUPT},
         {"<0 id=\"3\"/>", SaveMgr::LOAD_DATA_OK},
     };
@@ -338,8 +338,8 @@ TEST_F(SaveMgrTest, storedRecordsAreRowsOfTheDatabase) {
     save().SetDataStorage("settings");
     ASSERT_TRUE(save().SaveData(1, platform::record({{"musicVolume", 0.5}})));
     ASSERT_TRUE(save().SaveData(0, platform::record({{"name", "A"}}), "settings4"));
-    std::string command = "sqlite3 '" + (dir_ / "records.db").string() +
-                          "' 'select store, type, text from records order by store, type'";
+    std::string command =
+        "sqlite3 '" + (dir_ / "records.db").string() + "' 'select store, type, text from records order by store, type'";
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_TRUE(pipe);
     std::string out;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/display/MovieClip.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SoundFixtures.h"
 #include "platform/support/TempDir.h"
@@ -9,19 +10,18 @@
 #include "sdk/data/Xml.h"
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/events/SoundChannelDataEvent.h"
-#include "platform/display/MovieClip.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/support/Framework.h"
 
 using namespace sdk::managers;
-using sdk::events::SoundChannelDataEvent;
-using sdk::managers::data::SoundChannelData;
-using sdk::managers::data::SoundType;
 using platform::AudioDevice;
 using platform::Handler;
 using platform::Value;
+using sdk::events::SoundChannelDataEvent;
+using sdk::managers::data::SoundChannelData;
+using sdk::managers::data::SoundType;
 
 namespace {
 
@@ -108,8 +108,11 @@ TEST_F(SoundMgrTest, anEndlessSoundFromAnOffsetRestartsThereEveryLoop) {
     EXPECT_NEAR(rec->position(), 750, 1e-6);  // the second loop began at 500 again
     fw.time.advance(1800);
     using E = std::vector<std::pair<std::string, double>>;
-    EXPECT_EQ(events, (E{{"sound_loop_complete", 500}, {"sound_loop_complete", 1000}, {"sound_loop_complete", 1500},
-                         {"sound_loop_complete", 2000}, {"sound_loop_complete", 2500}}));
+    EXPECT_EQ(events, (E{{"sound_loop_complete", 500},
+                         {"sound_loop_complete", 1000},
+                         {"sound_loop_complete", 1500},
+                         {"sound_loop_complete", 2000},
+                         {"sound_loop_complete", 2500}}));
     EXPECT_NE(rec->loopsLeft(), 0u);
     EXPECT_EQ(mgr().GetSoundTypeChannelsList(2).size(), 1u);
     mgr().StopSound(rec);
@@ -138,7 +141,8 @@ TEST_F(SoundMgrTest, aFadeIsShortenedToTheLoopsLeftAsWell) {
         double stopAt;
         unsigned fadeTime;  // of a 5000 ms fade-out of the 2000 ms sound
     };
-    for (Case c : {Case{1, 1500, 500}, Case{2, 1500, 2500}, Case{2, 2500, 1500}, Case{3, 250, 5000}, Case{0, 1500, 5000}}) {
+    for (Case c :
+         {Case{1, 1500, 500}, Case{2, 1500, 2500}, Case{2, 2500, 1500}, Case{3, 250, 5000}, Case{0, 1500, 5000}}) {
         SCOPED_TRACE(testing::Message() << c.loops << " loops, stopped at " << c.stopAt);
         auto rec = mgr().PlaySound("two", 0, c.loops, 2);
         ASSERT_TRUE(rec);
@@ -154,8 +158,8 @@ TEST_F(SoundMgrTest, aFadeIsShortenedToTheLoopsLeftAsWell) {
 
 TEST_F(SoundMgrTest, aFadeOutStartsFromTheLevelAFadeInReached) {
     struct Case {
-        double stopAt;      // ms after the start
-        double levelThen;   // the fade-in's level when the fade-out starts
+        double stopAt;     // ms after the start
+        double levelThen;  // the fade-in's level when the fade-out starts
     };
     for (Case c : {Case{50, 0.05}, Case{0, 0.0}}) {
         SCOPED_TRACE(c.stopAt);
@@ -199,8 +203,8 @@ TEST_F(SoundMgrTest, anEndlessSoundWithNothingLeftToPlayIsRefused) {
         auto rec = mgr().PlaySound("one", c.start, c.loops, 2);
         EXPECT_EQ(bool(rec), c.plays);
         if (!rec) {
-            EXPECT_TRUE(fw.log.contains("Can't play \"one\" sound endlessly from " +
-                                        std::to_string(int(c.start)) + " ms: it is only 1000 ms long."));
+            EXPECT_TRUE(fw.log.contains("Can't play \"one\" sound endlessly from " + std::to_string(int(c.start)) +
+                                        " ms: it is only 1000 ms long."));
             continue;
         }
         watch(rec);

@@ -59,10 +59,13 @@ protected:
             out.names.push_back(name);
             out.texts.push_back(text.asString());
         });
-        return xml().Load(list, std::move(handlers), [&out](bool error) {
-            ++out.ends;
-            out.error = error;
-        }, abortOnError);
+        return xml().Load(
+            list, std::move(handlers),
+            [&out](bool error) {
+                ++out.ends;
+                out.error = error;
+            },
+            abortOnError);
     }
     Value element(const std::string& text) { return Value(Xml::parse(text)); }
     bool consoleHas(const std::string& line) const {
@@ -177,7 +180,8 @@ TEST_F(XmlMgrTest, pathsOutsideTheGameAreRefusedAndLoadingGoesOn) {
                                                     "open ok", "progress ok", "complete ok"}));
     EXPECT_TRUE(consoleHas("XmlMgr: Can't load file \"/etc/hostname\"."));
     EXPECT_TRUE(consoleHas("XmlMgr: Can't load file \"http://example.com/x.xml\"."));
-    EXPECT_TRUE(fw.log.contains("ERROR: Document path \"../data/xml/basegame/xml/help.xml\" refused: it holds \"..\"."));
+    EXPECT_TRUE(
+        fw.log.contains("ERROR: Document path \"../data/xml/basegame/xml/help.xml\" refused: it holds \"..\"."));
     EXPECT_TRUE(got.error);
     EXPECT_EQ(got.ends, 1);
 }

@@ -13,12 +13,12 @@
 #include "platform/app/CursorBackend.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/support/FakeTime.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/ILogDelegate.h"
 #include "sdk/managers/MgrContainer.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
-#include "platform/support/FakeTime.h"
 
 namespace test {
 
@@ -68,15 +68,15 @@ public:
         registry().Init(params);
         registry().GetPlayerInteractionMgr()->addLogDelegate(&log);
         // Console lines stay in the test instead of going to standard error.
-        registry().GetPlayerInteractionMgr()->setConsoleLogOutput([this](const std::string& l) { console.push_back(l); });
+        registry().GetPlayerInteractionMgr()->setConsoleLogOutput(
+            [this](const std::string& l) { console.push_back(l); });
         // Saved records go to a scratch database, never to the user's own.
         registry().GetPlayerInteractionMgr()->setRecordDatabasePath(scratchRecords.string());
     }
     ~Framework() {
         sdk::core::SingleInstances::dropAllForTesting();
         std::error_code ec;
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(scratchRecords.string() + suffix, ec);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(scratchRecords.string() + suffix, ec);
     }
 
     static sdk::managers::MgrContainer& registry() { return sdk::managers::MgrContainer::GetInstance(); }

@@ -11,8 +11,11 @@ namespace test {
 /// Writes folder `dir`/`name` holding a package of that name with one clip per
 /// "Class:frames" item of `clips` (each clip holds a 10 × 10 box).
 inline std::string writePackage(const TempDir& dir, const std::string& name, const std::string& clips) {
-    std::string manifest = "<package name=\"" + name + "\">\n"
-                           "<shape class=\"" + name + "_Box\"><rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/></shape>\n";
+    std::string manifest = "<package name=\"" + name +
+                           "\">\n"
+                           "<shape class=\"" +
+                           name +
+                           "_Box\"><rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/></shape>\n";
     size_t start = 0;
     while (start < clips.size()) {
         size_t comma = clips.find(',', start);
@@ -21,7 +24,8 @@ inline std::string writePackage(const TempDir& dir, const std::string& name, con
         size_t colon = item.find(':');
         std::string cls = item.substr(0, colon);
         std::string frames = colon == std::string::npos ? "1" : item.substr(colon + 1);
-        manifest += "<clip class=\"" + cls + "\" frames=\"" + frames + "\"><child symbol=\"" + name + "_Box\" name=\"box\"/></clip>\n";
+        manifest += "<clip class=\"" + cls + "\" frames=\"" + frames + "\"><child symbol=\"" + name +
+                    "_Box\" name=\"box\"/></clip>\n";
     }
     manifest += "</package>\n";
     dir.write(name + "/package.xml", manifest);

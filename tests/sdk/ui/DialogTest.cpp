@@ -12,12 +12,12 @@
 #include "sdk/ui/Dialog.h"
 
 using namespace sdk::ui;
-using sdk::managers::DialogMgr;
 using platform::Event;
 using platform::Handler;
 using platform::Sprite;
 using platform::Value;
 using sdk::events::WindowEvent;
+using sdk::managers::DialogMgr;
 
 namespace {
 
@@ -96,12 +96,13 @@ TEST_F(DialogTest, removingADialogAnnouncesBeforeItLeavesTheStackAndDestroyedCom
                (lower->enabled() ? " lower-enabled" : " lower-disabled") +
                (layer->contains(dlg->content() ? dlg->content().get() : nullptr) ? " shown" : "");
     };
-    dlg->AddWindowEventListener(*dlg, WindowEvent::REMOVE, Handler::fn([&](Event&) { steps.push_back(describe("removing")); }),
-                                false);
+    dlg->AddWindowEventListener(*dlg, WindowEvent::REMOVE,
+                                Handler::fn([&](Event&) { steps.push_back(describe("removing")); }), false);
     dlg->AddWindowEventListener(*dlg, WindowEvent::DESTROYED,
                                 Handler::fn([&](Event&) { steps.push_back(describe("destroyed")); }), false);
     dlg->RemoveWindow(Value("btnYes"));
-    EXPECT_EQ(steps, (std::vector<std::string>{"removing stacked lower-disabled shown", "destroyed unstacked lower-enabled"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"removing stacked lower-disabled shown", "destroyed unstacked lower-enabled"}));
     lower->RemoveWindow();
 }
 
@@ -109,10 +110,11 @@ TEST_F(DialogTest, anOwnerBeneathHearsTheResultOnlyUnwatched) {
     auto owner = open("Owner", platform::record({{"createdImmediately", true}}));
     auto child = open("Child");
     std::vector<std::string> heard;
-    owner->AddWindowEventListener(*child, WindowEvent::REMOVE, Handler::fn([&](Event&) { heard.push_back("watched"); }));
+    owner->AddWindowEventListener(*child, WindowEvent::REMOVE,
+                                  Handler::fn([&](Event&) { heard.push_back("watched"); }));
     owner->AddWindowEventListener(*child, WindowEvent::REMOVE, Handler::fn([&](Event& e) {
-                                      heard.push_back("unwatched:" + e.as<sdk::events::EventTrans>()->data().asString());
-                                  }),
+        heard.push_back("unwatched:" + e.as<sdk::events::EventTrans>()->data().asString());
+    }),
                                   false);
     child->RemoveWindow(Value("btnOK"));
     EXPECT_EQ(heard, (std::vector<std::string>{"unwatched:btnOK"}));
@@ -122,9 +124,9 @@ TEST_F(DialogTest, anOwnerBeneathHearsTheResultOnlyUnwatched) {
     heard.clear();
     auto next = open("Next");
     owner->AddWindowEventListener(*next, WindowEvent::REMOVE, Handler::fn([&](Event& e) {
-                                      heard.push_back("held:" + e.as<sdk::events::EventTrans>()->data().asString() +
-                                                      (owner->enabled() ? " enabled" : " disabled"));
-                                  }),
+        heard.push_back("held:" + e.as<sdk::events::EventTrans>()->data().asString() +
+                        (owner->enabled() ? " enabled" : " disabled"));
+    }),
                                   true, false);
     next->RemoveWindow(Value("btnCancel"));
     EXPECT_EQ(heard, (std::vector<std::string>{"held:btnCancel enabled"}));

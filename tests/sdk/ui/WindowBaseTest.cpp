@@ -7,8 +7,8 @@
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
-#include "sdk/support/Packages.h"
 #include "sdk/support/Framework.h"
+#include "sdk/support/Packages.h"
 #include "sdk/ui/Window.h"
 #include "sdk/ui/WindowBase.h"
 
@@ -176,10 +176,9 @@ TEST_F(WindowBaseTest, constructionPlacesTheContentAndRefersBackToTheWindow) {
     EXPECT_EQ(layer->getChildIndex(second->content().get()), 0);
     EXPECT_EQ(WindowBase::holderWindowOf(first->content().get()), first.get());
 
-    auto named = WindowBase::CreateWindow<WindowBase>(Value(std::make_shared<Sprite>()),
-                                                      platform::record({{"parentContent", layer}}),
-                                                      platform::record({{"enabled", false}}),
-                                                      platform::record({{"name", "LoadingScreen"}, {"x", 5}}));
+    auto named = WindowBase::CreateWindow<WindowBase>(
+        Value(std::make_shared<Sprite>()), platform::record({{"parentContent", layer}}),
+        platform::record({{"enabled", false}}), platform::record({{"name", "LoadingScreen"}, {"x", 5}}));
     EXPECT_EQ(named->content()->name(), "LoadingScreen");
     EXPECT_EQ(named->content()->x(), 5);
     EXPECT_FALSE(named->enabled());
@@ -194,14 +193,14 @@ TEST_F(WindowBaseTest, removeAnnouncesTheResultFirstAndDestroyedLast) {
     auto content = owned->content();  // kept so the last listener can still look at it
     WindowBase* raw = owned.get();
     raw->AddWindowEventListener(*raw, WindowEvent::REMOVE, Handler::fn([&](Event& e) {
-                                    heard.push_back("removing:" + e.as<EventTrans>()->data().asString() +
-                                                    (content->parent() ? " on layer" : " off layer"));
-                                    owned.reset();  // the owner lets go here
-                                }),
+        heard.push_back("removing:" + e.as<EventTrans>()->data().asString() +
+                        (content->parent() ? " on layer" : " off layer"));
+        owned.reset();  // the owner lets go here
+    }),
                                 false);
     raw->AddWindowEventListener(*raw, WindowEvent::DESTROYED, Handler::fn([&](Event&) {
-                                    heard.push_back(std::string("destroyed") + (content->parent() ? " on layer" : " off layer"));
-                                }),
+        heard.push_back(std::string("destroyed") + (content->parent() ? " on layer" : " off layer"));
+    }),
                                 false);
     raw->RemoveWindow(Value("btnOK"));
     EXPECT_EQ(heard, (std::vector<std::string>{"removing:btnOK on layer", "destroyed off layer"}));
@@ -219,7 +218,8 @@ public:
         AddWindowEventListener(source, "ping", Handler::keyed(*this, 3, [&log](Event&) { log.push_back("unwatched"); }),
                                false);
         AddInputEventListener(27, {}, Handler::keyed(*this, 4, [&log](Event&) { log.push_back("key"); }));
-        platform::callLater(10, [&log] { log.push_back("later"); }, lifetime());
+        platform::callLater(
+            10, [&log] { log.push_back("later"); }, lifetime());
     }
 };
 
@@ -227,9 +227,9 @@ TEST_F(WindowBaseTest, aDestroyedWindowIsNeverCalledBack) {
     for (bool dropped : {false, true}) {
         SCOPED_TRACE(dropped);
         heard.clear();
-        auto w = WindowBase::CreateWindow<ForgetfulWindow>(Value(std::make_shared<Sprite>()),
-                                                           platform::record({{"parentContent", layer},
-                                                                             {"createdImmediately", true}}));
+        auto w = WindowBase::CreateWindow<ForgetfulWindow>(
+            Value(std::make_shared<Sprite>()),
+            platform::record({{"parentContent", layer}, {"createdImmediately", true}}));
         w->listen(*source, heard);
         w->setEnabled(false);
         send(*source, "ping");  // one held event
@@ -285,11 +285,13 @@ TEST_F(WindowBaseTest, windowsAreBuiltOnPackageSymbols) {
         WindowBase::CreateWindow<WindowBase>(platform::record({{"name", "PanelClip"}, {"library", "room"}}), params);
         ADD_FAILURE() << "no error";
     } catch (const sdk::core::ArgumentError& e) {
-        EXPECT_STREQ(e.what(), "Wrong \"wndDisplay\" value - definition \"PanelClip\" was not found in library \"room\"");
+        EXPECT_STREQ(e.what(),
+                     "Wrong \"wndDisplay\" value - definition \"PanelClip\" was not found in library \"room\"");
     }
 
     // A child window sits on its parent's content.
-    auto child = byName->CreateChildWindow<WindowBase>(Value("PanelClip"), {}, {}, platform::record({{"name", "inner"}}));
+    auto child =
+        byName->CreateChildWindow<WindowBase>(Value("PanelClip"), {}, {}, platform::record({{"name", "inner"}}));
     EXPECT_EQ(child->content()->parent(), byName->content().get());
     for (auto& w : {child, renamed, byName}) w->Destroy();
 }

@@ -14,9 +14,9 @@ TEST(WindowUtilsTest, decodesPercentEscapes) {
         const char* in;
         const char* out;
     };
-    for (Case c : {Case{"one%0Atwo", "one\ntwo"}, Case{"100%", "100%"}, Case{"%zz%4", "%zz%4"},
-                   Case{"caf%E9", "caf\xC3\xA9"}, Case{"%u20AC 5", "\xE2\x82\xAC 5"},
-                   Case{"%uD83D%uDE00", "\xF0\x9F\x98\x80"}, Case{"%u00", "%u00"}}) {
+    for (Case c :
+         {Case{"one%0Atwo", "one\ntwo"}, Case{"100%", "100%"}, Case{"%zz%4", "%zz%4"}, Case{"caf%E9", "caf\xC3\xA9"},
+          Case{"%u20AC 5", "\xE2\x82\xAC 5"}, Case{"%uD83D%uDE00", "\xF0\x9F\x98\x80"}, Case{"%u00", "%u00"}}) {
         EXPECT_EQ(WindowUtils::decodeText(c.in), c.out) << c.in;
     }
 }
@@ -30,7 +30,8 @@ TEST(WindowUtilsTest, setTextKeepsTheFirstCharactersFormatAndAnnouncesTheChange)
     red.color = 0xFF0000;
     field->setTextFormat(red, 0, 1);
     int announced = 0;
-    parent->addEventListener(sdk::events::WindowEvent::CHILD_TEXT_CHANGE, platform::Handler::fn([&](platform::Event& e) {
+    parent->addEventListener(sdk::events::WindowEvent::CHILD_TEXT_CHANGE,
+                             platform::Handler::fn([&](platform::Event& e) {
                                  auto* t = e.as<sdk::events::EventTrans>();
                                  if (t && t->data().objectAs<platform::TextField>() == field) ++announced;
                              }));
@@ -55,7 +56,8 @@ TEST(WindowUtilsTest, fieldsTakeTheElementsNamedLikeThemAndJoinSeveral) {
     auto label = std::make_shared<platform::TextField>();
     label->setName("text");
     btn->addChild(label);
-    for (auto child : std::initializer_list<std::shared_ptr<platform::DisplayObject>>{a, untouched, btn}) dlg->addChild(child);
+    for (auto child : std::initializer_list<std::shared_ptr<platform::DisplayObject>>{a, untouched, btn})
+        dlg->addChild(child);
     platform::Value elements = platform::list({strings->wrap(strings->node().child("Dlg"))});
     WindowUtils::setChildrenTexts(dlg, elements);
     EXPECT_EQ(a->text(), "firstsecond");

@@ -33,10 +33,22 @@ TEST(FilePathUtilsTest, onlyPlainRelativePathsAreSafeToRead) {
         const char* path;
         bool safe;
     } cases[] = {
-        {"basegame/xml/help.xml", true}, {"res/", true}, {"a..b/x.xml", true}, {"..x/y", true},
-        {"", false}, {"/etc/passwd", false}, {"\\\\share\\x", false}, {"\\x", false},
-        {"../x.xml", false}, {"res/../../x", false}, {"res\\..\\x", false}, {"res/..", false},
-        {"http://host/x.xml", false}, {"file:x.xml", false}, {"C:\\x.xml", false}, {"C:x", false},
+        {"basegame/xml/help.xml", true},
+        {"res/", true},
+        {"a..b/x.xml", true},
+        {"..x/y", true},
+        {"", false},
+        {"/etc/passwd", false},
+        {"\\\\share\\x", false},
+        {"\\x", false},
+        {"../x.xml", false},
+        {"res/../../x", false},
+        {"res\\..\\x", false},
+        {"res/..", false},
+        {"http://host/x.xml", false},
+        {"file:x.xml", false},
+        {"C:\\x.xml", false},
+        {"C:x", false},
     };
     for (const Case& c : cases) {
         std::string why;

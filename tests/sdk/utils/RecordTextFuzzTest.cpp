@@ -56,7 +56,9 @@ struct Gen {
                 case 0: c = static_cast<char32_t>(0x20 + below(0x5F)); break;  // printable ASCII
                 case 1: c = static_cast<char32_t>("<>&\"'%\n\t="[below(9)]); break;
                 case 2: c = static_cast<char32_t>(0xA0 + below(0x60)); break;  // Latin-1
-                case 3: c = static_cast<char32_t>(0x100 + below(0xD700)); break;  // the rest of the BMP below surrogates
+                case 3:
+                    c = static_cast<char32_t>(0x100 + below(0xD700));
+                    break;  // the rest of the BMP below surrogates
                 default: c = static_cast<char32_t>(0x10000 + below(0x10000)); break;  // beyond the BMP
             }
             appendUtf8(s, c);
@@ -65,9 +67,19 @@ struct Gen {
     }
 
     double number() {
-        static const double special[] = {0.5, 5, -1, 1e21, 1.5e-7, 0.000001, 1e-7, 1e20, 0.1 + 0.2,
-                                         std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
-                                         std::nan(""), std::numeric_limits<double>::infinity(),
+        static const double special[] = {0.5,
+                                         5,
+                                         -1,
+                                         1e21,
+                                         1.5e-7,
+                                         0.000001,
+                                         1e-7,
+                                         1e20,
+                                         0.1 + 0.2,
+                                         std::numeric_limits<double>::max(),
+                                         std::numeric_limits<double>::denorm_min(),
+                                         std::nan(""),
+                                         std::numeric_limits<double>::infinity(),
                                          -std::numeric_limits<double>::infinity()};
         if (below(3) == 0) return special[below(static_cast<int>(std::size(special)))];
         std::uniform_real_distribution<double> mantissa(-10, 10);
@@ -176,9 +188,13 @@ TEST(RecordTextFuzzTest, damagedTextsAreRefusedOrReadIntoAWritableTree) {
         for (int n = 1 + gen.below(4); n > 0; --n) {
             size_t at = text.empty() ? 0 : static_cast<size_t>(gen.below(static_cast<int>(text.size())));
             switch (gen.below(5)) {
-                case 0: if (!text.empty()) text.erase(at, 1 + gen.below(3)); break;
+                case 0:
+                    if (!text.empty()) text.erase(at, 1 + gen.below(3));
+                    break;
                 case 1: text.insert(at, 1, pieces[gen.below(static_cast<int>(sizeof pieces - 1))]); break;
-                case 2: if (!text.empty()) text[at] = static_cast<char>(gen.below(256)); break;
+                case 2:
+                    if (!text.empty()) text[at] = static_cast<char>(gen.below(256));
+                    break;
                 case 3: text.insert(at, text.substr(at, 1 + gen.below(8))); break;
                 default: text.resize(at); break;
             }

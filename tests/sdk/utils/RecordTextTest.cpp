@@ -70,10 +70,21 @@ TEST(RecordTextTest, writesNumbersInTheirShortestRoundTripForm) {
         double n;
         const char* text;
     } cases[] = {
-        {0.5, "0.5"}, {5, "5"}, {-1, "-1"}, {0, "0"}, {-0.0, "0"}, {1e21, "1e+21"}, {1.5e-7, "1.5e-7"},
-        {0.000001, "0.000001"}, {1e20, "100000000000000000000"}, {0.1 + 0.2, "0.30000000000000004"},
-        {123.456, "123.456"}, {-2.5e-300, "-2.5e-300"}, {1.7976931348623157e308, "1.7976931348623157e+308"},
-        {std::nan(""), "NaN"}, {std::numeric_limits<double>::infinity(), "Infinity"},
+        {0.5, "0.5"},
+        {5, "5"},
+        {-1, "-1"},
+        {0, "0"},
+        {-0.0, "0"},
+        {1e21, "1e+21"},
+        {1.5e-7, "1.5e-7"},
+        {0.000001, "0.000001"},
+        {1e20, "100000000000000000000"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {123.456, "123.456"},
+        {-2.5e-300, "-2.5e-300"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+        {std::nan(""), "NaN"},
+        {std::numeric_limits<double>::infinity(), "Infinity"},
         {-std::numeric_limits<double>::infinity(), "-Infinity"},
     };
     for (const Case& c : cases) {
@@ -109,8 +120,10 @@ TEST(RecordTextTest, escapesByUtf16CodeUnitsAndDecodesTheSame) {
         const char* in;
         const char* out;
     } loose[] = {
-        {"%", "%"}, {"%4", "%4"}, {"%zz", "%zz"}, {"%u12", "%u12"}, {"%u12G4", "%u12G4"}, {"a+b", "a+b"},
-        {"%e9", "\xC3\xA9"}, {"%41%u0042", "AB"}, {"\xD0\x96 raw", "\xD0\x96 raw"}, {"100%", "100%"},
+        {"%", "%"},          {"%4", "%4"},         {"%zz", "%zz"},
+        {"%u12", "%u12"},    {"%u12G4", "%u12G4"}, {"a+b", "a+b"},
+        {"%e9", "\xC3\xA9"}, {"%41%u0042", "AB"},  {"\xD0\x96 raw", "\xD0\x96 raw"},
+        {"100%", "100%"},
     };
     for (const Loose& c : loose) EXPECT_EQ(RecordText::unescape(c.in), c.out) << c.in;
 }
@@ -166,11 +179,32 @@ TEST(RecordTextTest, refusesTextsThatAreNotOneElement) {
     std::string deep;
     for (int i = 0; i < RecordText::kMaxDepth + 5; ++i) deep += "<a>";
     const std::string cases[] = {
-        "", "   ", "error", "empty", "<data", "<data a=\"1\"", "<data a=1/>", "<data a=\"1\"b=\"2\"/>",
-        "<data></other>", "<data><x></data></x>", "<data/><data/>", "text<data/>", "<data>text</data>",
-        "<data a=\"<\"/>", "<data a=\"&bogus;\"/>", "<data a=\"&#0;\"/>", "<data a=\"&#x110000;\"/>",
-        "<!DOCTYPE data><data/>", "<data><![CDATA[x]]></data>", "<!-- open <data/>", "<data a/>",
-        "</data>", "<>", "<data>", std::string("<da\0ta/>", 8), deep,
+        "",
+        "   ",
+        "error",
+        "empty",
+        "<data",
+        "<data a=\"1\"",
+        "<data a=1/>",
+        "<data a=\"1\"b=\"2\"/>",
+        "<data></other>",
+        "<data><x></data></x>",
+        "<data/><data/>",
+        "text<data/>",
+        "<data>text</data>",
+        "<data a=\"<\"/>",
+        "<data a=\"&bogus;\"/>",
+        "<data a=\"&#0;\"/>",
+        "<data a=\"&#x110000;\"/>",
+        "<!DOCTYPE data><data/>",
+        "<data><![CDATA[x]]></data>",
+        "<!-- open <data/>",
+        "<data a/>",
+        "</data>",
+        "<>",
+        "<data>",
+        std::string("<da\0ta/>", 8),
+        deep,
     };
     for (const std::string& c : cases) {
         std::string error;

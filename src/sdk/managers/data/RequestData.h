@@ -25,7 +25,8 @@ public:
         std::string url;   // its path as listed
     };
     /// Called with the event, the head entry's name, and the document text ("complete") or this record.
-    using Handler = std::function<void(platform::Event& event, const std::string& name, const platform::Value& payload)>;
+    using Handler =
+        std::function<void(platform::Event& event, const std::string& name, const platform::Value& payload)>;
     using Handlers = std::map<std::string, std::vector<Handler>>;
     using Callback = std::function<void(bool errorOccured)>;
 

@@ -27,8 +27,8 @@ public:
     static constexpr int FADE_OUT = -1;
     static constexpr double FADE_TICK_TIME = 50;
 
-    SoundChannelData(std::string soundName, std::shared_ptr<const platform::SoundData> sound,
-                     double startPosition = 0, unsigned loops = 1, std::shared_ptr<SoundType> type = nullptr);
+    SoundChannelData(std::string soundName, std::shared_ptr<const platform::SoundData> sound, double startPosition = 0,
+                     unsigned loops = 1, std::shared_ptr<SoundType> type = nullptr);
     ~SoundChannelData() override;
 
     /// "" once released.

@@ -40,7 +40,8 @@ Correction correction(std::optional<double> size, std::optional<double> leading 
 }
 
 // Fixed corrections of labels too long for their button in French or German.
-std::optional<Correction> correctionFor(const std::string& clipName, const std::string& prefix, const TextField& field) {
+std::optional<Correction> correctionFor(const std::string& clipName, const std::string& prefix,
+                                        const TextField& field) {
     const bool fr = prefix == "FR/", de = prefix == "DE/";
     if (clipName == "btnRate") {
         Correction c = correction(fr ? 18.5 : de ? 18 : std::optional<double>(), -3, Multiline::AfterHeight);

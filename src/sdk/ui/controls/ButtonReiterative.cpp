@@ -40,7 +40,8 @@ void ButtonReiterative::setEnabled(bool value) {
 void ButtonReiterative::Destroy() {
     stopReiteration();
     if (reiterationTimer_) {
-        reiterationTimer_->removeEventListener(TimerEvent::TIMER, Handler::of(this, &ButtonReiterative::onReiterationTimer));
+        reiterationTimer_->removeEventListener(TimerEvent::TIMER,
+                                               Handler::of(this, &ButtonReiterative::onReiterationTimer));
         reiterationTimer_.reset();
     }
     ButtonInscribed::Destroy();

@@ -13,8 +13,8 @@ ListBoxBase::ListBoxBase(Content content, const Value& params) : WindowBase(std:
     list = CreateChildWindow<ListWindowBase>(Value(requireContainer(*this->content(), LIST_NAME)),
                                              copy(CommonUtils::getFieldSafe(params, "listParams")));
     Value scrollParams = CommonUtils::getFieldSafe(params, "scrollParams");
-    scrollParams = scrollParams.isRecord() ? copy(scrollParams)
-                                           : platform::record({{"direction", WindowDirected::VERTICAL}});
+    scrollParams =
+        scrollParams.isRecord() ? copy(scrollParams) : platform::record({{"direction", WindowDirected::VERTICAL}});
     scroll = CreateChildWindow<ScrollBase>(Value(requireContainer(*this->content(), SCROLL_NAME)), scrollParams);
     scroll->setValue(0);
     list->AttachScroll(scroll);

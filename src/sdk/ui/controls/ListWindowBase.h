@@ -31,7 +31,7 @@ public:
     /// Builds a row and stacks it at `index` (−1, negative or past the end: appended). A row class
     /// that does not make a radio button is logged and gives none.
     virtual std::shared_ptr<RadioButtonBase> AddItem(const platform::Value& display, const platform::Value& params = {},
-                                                int index = -1);
+                                                     int index = -1);
     /// Removes `count` rows (−1: all) from `startFrom` (a row index or a row window) and restacks the rest.
     virtual void RemoveItems(const platform::Value& startFrom = 0, int count = -1, bool removeContent = true);
     virtual std::shared_ptr<RadioButtonBase> GetItem(int index) const;

@@ -153,7 +153,8 @@ void NativeText::unfreeze() {
 void NativeText::onAddedToStage(Event& e) {
     if (e.target() != this) return;
     if (native_->disposed()) {
-        platform::LogSink::write("NativeText > ERROR: a field that has left the stage cannot come back; build a new one");
+        platform::LogSink::write(
+            "NativeText > ERROR: a field that has left the stage cannot come back; build a new one");
         return;
     }
     native_->attach(*this);

@@ -17,9 +17,9 @@ using utils::CommonUtils;
 ScrollBase::ScrollBase(Content content, const Value& params) : SliderBase(std::move(content), params) {
     Value buttonParams = CommonUtils::getFieldSafe(params, "buttonParams");
     btnInc = CreateChildWindow<ButtonReiterative>(Value(requireContainer(*this->content(), BUTTON_INC_NAME)),
-                                           CommonUtils::copyObject(buttonParams, Value::newRecord()));
+                                                  CommonUtils::copyObject(buttonParams, Value::newRecord()));
     btnDec = CreateChildWindow<ButtonReiterative>(Value(requireContainer(*this->content(), BUTTON_DEC_NAME)),
-                                           CommonUtils::copyObject(buttonParams, Value::newRecord()));
+                                                  CommonUtils::copyObject(buttonParams, Value::newRecord()));
     currentDelta = CommonUtils::getFieldSafe(params, "delta", DEFAULT_DELTA).asNumber(DEFAULT_DELTA);
     hideDisabled = CommonUtils::getFieldSafe(params, "hideDisabled", false).asBool();
     AddWindowEventListener(*btnInc, ButtonEvent::CLICK, Handler::of(this, &ScrollBase::onIncBtnClick));

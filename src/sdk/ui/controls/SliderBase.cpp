@@ -21,8 +21,8 @@ SliderBase::SliderBase(Content content, const Value& params) : WindowDirected(st
     vertical_ = CommonUtils::getFieldSafe(params, "direction", VERTICAL).asString() != HORIZONTAL;
     auto knob = requireContainer(*this->content(), SLIDER_NAME);
     track = requireChild(*this->content(), TRACK_NAME);
-    sliderBtn = CreateChildWindow<ButtonBase>(Value(knob), CommonUtils::copyObject(CommonUtils::getFieldSafe(params, "sliderEvents"),
-                                                                       Value::newRecord()));
+    sliderBtn = CreateChildWindow<ButtonBase>(
+        Value(knob), CommonUtils::copyObject(CommonUtils::getFieldSafe(params, "sliderEvents"), Value::newRecord()));
     knobClip_ = knob.get();
     AddWindowEventListener(*knob, MouseEvent::MOUSE_DOWN, Handler::of(this, &SliderBase::onSliderButtonDownEvent));
     AddWindowEventListener(*track, MouseEvent::MOUSE_DOWN, Handler::of(this, &SliderBase::onTrackDownEvent));
@@ -39,7 +39,8 @@ void SliderBase::Destroy() {
         sliderBtn->Destroy(false);
         sliderBtn.reset();
     }
-    if (track) RemoveWindowEventListener(*track, MouseEvent::MOUSE_DOWN, Handler::of(this, &SliderBase::onTrackDownEvent));
+    if (track)
+        RemoveWindowEventListener(*track, MouseEvent::MOUSE_DOWN, Handler::of(this, &SliderBase::onTrackDownEvent));
     track.reset();
     knobClip_ = nullptr;
     WindowDirected::Destroy();
@@ -72,10 +73,8 @@ void SliderBase::setSliderButtonPosition(Point point) {
     double requested = along(point);
     if (std::isnan(requested)) requested = 0;
     double at = std::clamp(requested, 0.0, std::max(0.0, trackLength()));
-    if (vertical_)
-        knobClip_->setY(at);
-    else
-        knobClip_->setX(at);
+    if (vertical_) knobClip_->setY(at);
+    else knobClip_->setX(at);
 }
 
 void SliderBase::sendValue(const char* type) { dispatchEvent(events::SliderEvent(type, value())); }

@@ -19,7 +19,6 @@
 
 namespace sdk::ui::controls {
 
-
 class SliderBase : public WindowDirected {
 public:
     static constexpr const char* SLIDER_NAME = "btnSlider";

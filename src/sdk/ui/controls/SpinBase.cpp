@@ -54,7 +54,8 @@ void SpinBase::onConstructed() {
         Log("Spinning content's window class is undefined.");
         return;
     }
-    Value extra = CommonUtils::copyObject(CommonUtils::getFieldSafe(contentParams, "additionalParams"), Value::newRecord());
+    Value extra =
+        CommonUtils::copyObject(CommonUtils::getFieldSafe(contentParams, "additionalParams"), Value::newRecord());
     if (!extra.isRecord()) extra = Value::newRecord();
     extra.set("spinAttached", Value(std::static_pointer_cast<platform::Object>(shared_from_this())));
     extra.set("createdImmediately", true);
@@ -70,12 +71,9 @@ void SpinBase::onConstructed() {
     Value range = CommonUtils::getFieldSafe(params, "range");
     Value start = CommonUtils::getFieldSafe(params, "rangeStart");
     Value end = CommonUtils::getFieldSafe(params, "rangeEnd");
-    if (!range.isNone())
-        SetRange(range);
-    else if (start.isNumber() && end.isNumber())
-        SetRange(start.asInt(), end.asInt());
-    else
-        SetRange(Value::newList());
+    if (!range.isNone()) SetRange(range);
+    else if (start.isNumber() && end.isNumber()) SetRange(start.asInt(), end.asInt());
+    else SetRange(Value::newList());
 
     if (btnInc) AddWindowEventListener(*btnInc, ButtonEvent::CLICK, Handler::of(this, &SpinBase::onIncBtnClick));
     if (btnDec) AddWindowEventListener(*btnDec, ButtonEvent::CLICK, Handler::of(this, &SpinBase::onDecBtnClick));

@@ -29,7 +29,8 @@ public:
         return platform::Value(std::make_shared<WindowClass>(
             name.empty() ? typeid(W).name() : std::move(name),
             [](const platform::Value& display, const platform::Value& params, const platform::Value& displayProps) {
-                return std::static_pointer_cast<WindowBase>(WindowBase::CreateWindow<W>(display, params, {}, displayProps));
+                return std::static_pointer_cast<WindowBase>(
+                    WindowBase::CreateWindow<W>(display, params, {}, displayProps));
             }));
     }
     /// The class a parameter names, or none when the value is no window class.

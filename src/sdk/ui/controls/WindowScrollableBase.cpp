@@ -74,10 +74,8 @@ double WindowScrollableBase::getScrollingDiff(bool vertical) const {
 void WindowScrollableBase::setScrollPercent(double percent, bool vertical) {
     double d = getScrollingDiff(vertical);
     if (d == 0 || !content_) return;
-    if (vertical)
-        content_->setY(viewport_->y() - d * percent);
-    else
-        content_->setX(viewport_->x() - d * percent);
+    if (vertical) content_->setY(viewport_->y() - d * percent);
+    else content_->setX(viewport_->x() - d * percent);
 }
 
 bool WindowScrollableBase::checkScrollingSuitable(const std::string& direction) {

@@ -27,9 +27,8 @@ auto guarded(const platform::Lifetime& life, Fn fn) {
 
 ResourceLoader::ResourceLoader(const Value& libraries, const Value& xmls, Options options) {
     const platform::Lifetime& life = lifetime();
-    RequestData::Handler progress = guarded(life, [this](platform::Event& e, const std::string& name, const Value& p) {
-        progressStep(e, name, p);
-    });
+    RequestData::Handler progress = guarded(
+        life, [this](platform::Event& e, const std::string& name, const Value& p) { progressStep(e, name, p); });
     auto end = guarded(life, [this](bool) { endStep(); });
 
     Handlers libs = std::move(options.libraryCallbacks);
@@ -41,9 +40,8 @@ ResourceLoader::ResourceLoader(const Value& libraries, const Value& xmls, Option
     filesCount_ = managers::LibraryMgr::GetInstance().Load(libraries, std::move(libs), end);
 
     Handlers docs = std::move(options.xmlCallbacks);
-    docs[LoadEvent::COMPLETE].push_back(guarded(life, [this](platform::Event&, const std::string& name, const Value& text) {
-        storeStep(name, text);
-    }));
+    docs[LoadEvent::COMPLETE].push_back(
+        guarded(life, [this](platform::Event&, const std::string& name, const Value& text) { storeStep(name, text); }));
     docs[LoadEvent::PROGRESS].push_back(progress);
     for (const char* kind : {LoadEvent::IO_ERROR, LoadEvent::SECURITY_ERROR})
         docs[kind].push_back(guarded(life, [this](platform::Event&, const std::string& name, const Value&) {
@@ -53,7 +51,9 @@ ResourceLoader::ResourceLoader(const Value& libraries, const Value& xmls, Option
 
     // Both halves ended inside their Load calls: the "complete" sent then reached
     // nobody, so one more comes once the creator has attached its listeners.
-    if (fileTypesCountLeft_ <= 0) platform::callLater(1, [this] { endStep(); }, lifetime());
+    if (fileTypesCountLeft_ <= 0)
+        platform::callLater(
+            1, [this] { endStep(); }, lifetime());
 }
 
 ResourceLoader::~ResourceLoader() = default;
@@ -101,7 +101,9 @@ void ResourceLoader::endStep() {
     if (--fileTypesCountLeft_ > 0) return;
     if (!completed_ && !failed_.empty()) {
         std::string list;
-        for (const auto& f : failed_) list += (list.empty() ? "" : ", ") + f.name + " (" + (f.dataType == RequestData::TEXT ? "document" : "package") + ")";
+        for (const auto& f : failed_)
+            list += (list.empty() ? "" : ", ") + f.name + " (" +
+                    (f.dataType == RequestData::TEXT ? "document" : "package") + ")";
         LogError("Loading phase completed without " + list + ".");
     }
     completed_ = true;

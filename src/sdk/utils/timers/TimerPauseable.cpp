@@ -16,7 +16,8 @@ TimerPauseable::TimerPauseable(double delay, std::string pauseEventType, unsigne
 TimerPauseable::~TimerPauseable() = default;
 
 void TimerPauseable::addPauseEventListener() {
-    managers::GlobalEventMgr::GetInstance().addEventListener(eventType_, Handler::of(this, &TimerPauseable::onPauseEvent));
+    managers::GlobalEventMgr::GetInstance().addEventListener(eventType_,
+                                                             Handler::of(this, &TimerPauseable::onPauseEvent));
 }
 
 void TimerPauseable::removePauseEventListener() {

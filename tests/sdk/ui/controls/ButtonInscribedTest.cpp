@@ -68,8 +68,8 @@ TEST_F(ButtonInscribedTest, frenchAndGermanLabelsGetTheirCorrections) {
         {"btnPrivacy", "FR/", 0, 14, 17, true},
         {"btnPrivacy", "DE/", 0, 16, 22, false},
         {"btnExit", "DE/", 0, 19, 21, false},
-        {"btnExit", "FR/", 5, 32, 5, false},      // not listed for French
-        {"btnTerms", "", 5, 32, 5, false},        // English keeps the art
+        {"btnExit", "FR/", 5, 32, 5, false},  // not listed for French
+        {"btnTerms", "", 5, 32, 5, false},    // English keeps the art
         {"btnRate", "DE/", 0, 18, std::nullopt, true},
     };
     for (const Case& c : cases) {

@@ -19,10 +19,9 @@ struct ButtonEar : platform::Trackable {
     void listen(platform::EventDispatcher& source, const std::string& tag = {}) {
         using sdk::ui::controls::ButtonEvent;
         for (const char* type : {ButtonEvent::ROLL_OVER, ButtonEvent::ROLL_OUT, ButtonEvent::DOWN, ButtonEvent::CLICK})
-            source.addEventListener(type, platform::Handler::keyed(*this, std::hash<std::string>{}(tag + type),
-                                                                   [this, tag](platform::Event& e) {
-                                                                       heard.push_back(tag + e.type());
-                                                                   }));
+            source.addEventListener(
+                type, platform::Handler::keyed(*this, std::hash<std::string>{}(tag + type),
+                                               [this, tag](platform::Event& e) { heard.push_back(tag + e.type()); }));
     }
     size_t count(const std::string& type) const {
         size_t n = 0;

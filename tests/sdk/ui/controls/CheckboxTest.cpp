@@ -14,8 +14,8 @@ namespace {
 
 test::ButtonClipLayout checkboxSpec() {
     test::ButtonClipLayout clipLayout;
-    clipLayout.labels = {"up_checked", "up_unchecked", "over_checked", "over_unchecked",
-                   "down_checked", "down_unchecked", "dis_checked", "dis_unchecked"};
+    clipLayout.labels = {"up_checked",   "up_unchecked",   "over_checked", "over_unchecked",
+                         "down_checked", "down_unchecked", "dis_checked",  "dis_unchecked"};
     return clipLayout;
 }
 
@@ -35,9 +35,10 @@ protected:
     }
     std::vector<std::string> groupHeard;
     void listenGroup(RadioGroupBase& group) {
-        group.addEventListener(RadioGroupEvent::RADIO_BUTTON_CHECKED, platform::Handler::keyed(ear, 99, [this](platform::Event& e) {
-            groupHeard.push_back(e.type() + ":" + e.as<RadioGroupEvent>()->data().asString());
-        }));
+        group.addEventListener(RadioGroupEvent::RADIO_BUTTON_CHECKED,
+                               platform::Handler::keyed(ear, 99, [this](platform::Event& e) {
+                                   groupHeard.push_back(e.type() + ":" + e.as<RadioGroupEvent>()->data().asString());
+                               }));
     }
 };
 
@@ -48,8 +49,8 @@ TEST_F(CheckboxTest, eachClickTogglesBeforeItIsAnnounced) {
     EXPECT_EQ(box->clip()->currentLabel(), "up_unchecked");
     std::vector<bool> seenInListener;
     box->addEventListener(ButtonEvent::CLICK, platform::Handler::keyed(ear, 1, [&](platform::Event&) {
-        seenInListener.push_back(box->checked());
-    }));
+                              seenInListener.push_back(box->checked());
+                          }));
     std::vector<std::string> pressed, released;
     for (int i = 0; i < 3; ++i) {
         input.pointerMove(50, 20);
@@ -71,7 +72,7 @@ TEST_F(CheckboxTest, settingTheStateRedrawsSilentlyAndDisablingKeepsTheSuffix) {
     EXPECT_EQ(box->clip()->currentLabel(), "up_checked");
     for (int i = 0; i < 3; ++i) platform::MovieClip::runEnteredFrameActions(platform::MovieClip::advanceAll());
     EXPECT_EQ(box->clip()->currentFrame(), 2);  // stopped at the end of "up_checked"
-    box->setChecked(true);  // unchanged, drawn again from its label
+    box->setChecked(true);                      // unchanged, drawn again from its label
     EXPECT_EQ(box->clip()->currentFrame(), 1);
     box->setEnabled(false);
     EXPECT_EQ(box->clip()->currentLabel(), "dis_checked");
@@ -95,7 +96,8 @@ TEST_F(CheckboxTest, aGroupKeepsExactlyOneMemberOnAndAnnouncesThePlayersPick) {
     RadioGroupBase group;
     listenGroup(group);
     std::vector<std::shared_ptr<RadioButtonBase>> radios;
-    for (int i = 0; i < 3; ++i) radios.push_back(group.AddRadioButton(make<RadioButtonBase>(i * 120, std::to_string(i))));
+    for (int i = 0; i < 3; ++i)
+        radios.push_back(group.AddRadioButton(make<RadioButtonBase>(i * 120, std::to_string(i))));
     group.setCurrent(0);
     EXPECT_TRUE(ear.heard.empty());
     EXPECT_TRUE(groupHeard.empty());

@@ -102,10 +102,11 @@ inline void frame() { platform::DisplayObject::broadcastFrameEvent(platform::Eve
 struct Heard : platform::Trackable {
     std::vector<std::string> events;
     void listen(platform::EventDispatcher& source, const std::string& type) {
-        source.addEventListener(type, platform::Handler::keyed(*this, std::hash<std::string>{}(type), [this](platform::Event& e) {
-            auto* t = e.as<sdk::events::EventTrans>();
-            events.push_back(e.type() + (t && !t->data().isNone() ? ":" + t->data().asString() : ""));
-        }));
+        source.addEventListener(
+            type, platform::Handler::keyed(*this, std::hash<std::string>{}(type), [this](platform::Event& e) {
+                auto* t = e.as<sdk::events::EventTrans>();
+                events.push_back(e.type() + (t && !t->data().isNone() ? ":" + t->data().asString() : ""));
+            }));
     }
 };
 

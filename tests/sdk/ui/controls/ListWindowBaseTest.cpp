@@ -26,8 +26,8 @@ protected:
 
     std::shared_ptr<ListWindowBase> makeList(double viewportHeight, Value params = Value::newRecord()) {
         params.set("parentContent", layer);
-        auto list = WindowBase::CreateWindow<ListWindowBase>(Value(scrollableClip(0, kViewportY, 100, viewportHeight)),
-                                                             params);
+        auto list =
+            WindowBase::CreateWindow<ListWindowBase>(Value(scrollableClip(0, kViewportY, 100, viewportHeight)), params);
         heard.listen(*list, sdk::events::ListWindowEvent::LIST_ITEM_SELECTED);
         return list;
     }
@@ -134,7 +134,8 @@ TEST_F(ListWindowBaseTest, removingRowsRestacksTheRestAndKeepsTheSelectionIndex)
 TEST_F(ListWindowBaseTest, wrongRemovalArgumentsAreLoggedAndIgnored) {
     auto list = makeList(160);
     addRows(*list, 2, 40);
-    auto stranger = WindowBase::CreateWindow<ListItemBase>(Value(rowClip(10)), platform::record({{"parentContent", layer}}));
+    auto stranger =
+        WindowBase::CreateWindow<ListItemBase>(Value(rowClip(10)), platform::record({{"parentContent", layer}}));
     list->RemoveItems(Value(stranger));
     EXPECT_TRUE(fw.log.contains("Wrong \"startFromItem\" value ("));
     EXPECT_TRUE(fw.log.contains(") - item was not found."));
@@ -193,7 +194,9 @@ TEST_F(ListWindowBaseTest, aClickedRowIsSelectedAndAnnouncedWhileTheSetterIsSile
 }
 
 TEST_F(ListWindowBaseTest, aRowClassThatMakesNoRadioButtonIsRefused) {
-    auto list = makeList(160, platform::record({{"itemData", platform::record({{"logicClass", WindowClass::of<WindowBase>("WindowBase")}})}}));
+    auto list = makeList(
+        160, platform::record(
+                 {{"itemData", platform::record({{"logicClass", WindowClass::of<WindowBase>("WindowBase")}})}}));
     EXPECT_EQ(list->AddItem(Value(rowClip(40))), nullptr);
     EXPECT_EQ(list->length(), 0);
     EXPECT_TRUE(fw.log.contains("list rows are radio buttons"));

@@ -146,8 +146,8 @@ TEST(NativeText, InputEventsGoToTheNativeInputAndTheRestToTheWrapper) {
     std::vector<std::string> heard;
     sdk::core::BaseObject owner;
     auto record = Handler::keyed(owner, 1, [&](Event& e) { heard.push_back(e.type()); });
-    for (const char* type : {"change", "focusIn", "focusOut", "keyUp", "softKeyboardActivate", "softKeyboardDeactivate",
-                             "click"})
+    for (const char* type :
+         {"change", "focusIn", "focusOut", "keyUp", "softKeyboardActivate", "softKeyboardDeactivate", "click"})
         t->addEventListener(type, record);
     EXPECT_TRUE(t->nativeInput().events().hasEventListener("keyUp"));
     EXPECT_FALSE(t->nativeInput().events().hasEventListener("click"));
@@ -164,7 +164,7 @@ TEST(NativeText, InputEventsGoToTheNativeInputAndTheRestToTheWrapper) {
     // Enter released closes the keyboard of a one-line input, after its listeners heard the key.
     key(in, platform::KeyCodes::ENTER);
     EXPECT_EQ(heard, (std::vector<std::string>{"focusIn", "softKeyboardActivate", "change", "keyUp", "focusOut",
-                                              "softKeyboardDeactivate"}));
+                                               "softKeyboardDeactivate"}));
     t->removeEventListener("change", record);
     t->assignFocus();
     key(in, platform::KeyCodes::BACKSPACE);
@@ -182,7 +182,8 @@ TEST(NativeText, TheBusTakesTheFieldAsActiveWhileTypingGoesOn) {
     for (const char* type : {sdk::events::InputTextFieldEvent::ACTIVATE, sdk::events::InputTextFieldEvent::DEACTIVATE})
         field->addEventListener(type, Handler::keyed(owner, 1, [&](Event& e) { heard.push_back(e.type()); }));
     int shortcuts = 0;
-    bus.AddInputEventListener(platform::KeyCodes::BACKSPACE, {}, Handler::keyed(owner, 2, [&](Event&) { ++shortcuts; }));
+    bus.AddInputEventListener(platform::KeyCodes::BACKSPACE, {},
+                              Handler::keyed(owner, 2, [&](Event&) { ++shortcuts; }));
 
     platform::InputRouter in(*fw.stage);
     platform::Point inside = t->localToGlobal({20, 10});

@@ -3,8 +3,8 @@
 #include "platform/input/InputRouter.h"
 #include "sdk/events/SliderEvent.h"
 #include "sdk/support/Framework.h"
-#include "sdk/ui/controls/ScrollBase.h"
 #include "sdk/ui/controls/ControlClips.h"
+#include "sdk/ui/controls/ScrollBase.h"
 
 using namespace sdk::ui::controls;
 using namespace test::controls;

@@ -3,9 +3,9 @@
 #include "platform/input/InputRouter.h"
 #include "sdk/events/SliderEvent.h"
 #include "sdk/support/Framework.h"
+#include "sdk/ui/controls/ControlClips.h"
 #include "sdk/ui/controls/ScrollBase.h"
 #include "sdk/ui/controls/SliderBase.h"
-#include "sdk/ui/controls/ControlClips.h"
 
 using namespace sdk::ui::controls;
 using namespace test::controls;
@@ -22,8 +22,8 @@ protected:
         auto clip = sliderClip(length, horizontal);
         clip->setPosition(x, y);
         auto slider = sdk::ui::WindowBase::CreateWindow<SliderBase>(
-            Value(clip), platform::record({{"parentContent", layer},
-                                           {"direction", horizontal ? "horizontal" : "vertical"}}));
+            Value(clip),
+            platform::record({{"parentContent", layer}, {"direction", horizontal ? "horizontal" : "vertical"}}));
         frame();
         heard.listen(*slider, SliderEvent::MOVE);
         heard.listen(*slider, SliderEvent::RELEASE);
@@ -56,8 +56,7 @@ TEST_F(SliderBaseTest, aTrackPressJumpsWithoutDraggingAndADragClampsToTheTrack) 
     router.pointerMove(220, 400);  // the vertical coordinate does not matter
     router.pointerMove(900, 105);  // far past the right end
     router.pointerUp(900, 105);    // released away from the slider
-    EXPECT_EQ(heard.events,
-              (std::vector<std::string>{"slider_moved:0.6", "slider_moved:1", "slider_released:1"}));
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"slider_moved:0.6", "slider_moved:1", "slider_released:1"}));
     EXPECT_EQ(knobX(*slider), 200);
     EXPECT_FALSE(slider->dragging());
     slider->Destroy();

@@ -85,8 +85,8 @@ TEST_F(SpinBaseTest, integerRangesCountEitherWayAndTheButtonsFollowTheEnds) {
         std::vector<std::string> values;
         bool incEnabled;
     };
-    for (const Case& c : {Case{3, 0, {"3", "2", "1", "0"}, true}, Case{2, 2, {"2"}, false},
-                          Case{-1, 1, {"-1", "0", "1"}, true}}) {
+    for (const Case& c :
+         {Case{3, 0, {"3", "2", "1", "0"}, true}, Case{2, 2, {"2"}, false}, Case{-1, 1, {"-1", "0", "1"}, true}}) {
         SCOPED_TRACE(c.start);
         auto spin = makeSpin(platform::record({{"rangeStart", c.start}, {"rangeEnd", c.end}}));
         EXPECT_EQ(texts(spin->range()), c.values);
@@ -124,8 +124,8 @@ TEST_F(SpinBaseTest, indexAndValueSettersClampLookUpAndAlwaysAnnounce) {
     spin->setCurrentIndex(-5);
     EXPECT_EQ(spin->currentIndex(), 0);
     spin->setCurrentIndex(0);
-    EXPECT_EQ(heard.events, (std::vector<std::string>{"spin_value_changed:e", "spin_value_changed:a",
-                                                      "spin_value_changed:a"}));
+    EXPECT_EQ(heard.events,
+              (std::vector<std::string>{"spin_value_changed:e", "spin_value_changed:a", "spin_value_changed:a"}));
 
     spin->SetRange(0, 10);
     spin->setCurrentValue(7);  // a number finds its text
@@ -215,7 +215,7 @@ TEST_F(SpinBaseTest, aHeldIncreaseButtonStepsEveryPeriodAndStopsAtTheLastValue) 
     EXPECT_FALSE(spin->incButton()->enabled());
     router.pointerUp(205, 5);
     EXPECT_EQ(spin->currentValue().asString(), "4");
-    EXPECT_EQ(heard.events, (std::vector<std::string>{"spin_value_changed:2", "spin_value_changed:3",
-                                                      "spin_value_changed:4"}));
+    EXPECT_EQ(heard.events,
+              (std::vector<std::string>{"spin_value_changed:2", "spin_value_changed:3", "spin_value_changed:4"}));
     spin->Destroy();
 }

@@ -44,11 +44,12 @@ protected:
     /// Records "progress <value>" and "complete" as they come.
     void listen(ResourceLoader& loader) {
         for (const char* kind : {ResourceLoaderEvent::PROGRESS, ResourceLoaderEvent::COMPLETE})
-            loader.addEventListener(kind, platform::Handler::fn([this](platform::Event& e) {
-                auto& t = static_cast<EventTrans&>(e);
-                events.push_back(e.type() + (t.data().isNone() ? "" : " " + t.data().asString()));
-                times.push_back(fw.time.now());
-            }));
+            loader.addEventListener(
+                kind, platform::Handler::fn([this](platform::Event& e) {
+                    auto& t = static_cast<EventTrans&>(e);
+                    events.push_back(e.type() + (t.data().isNone() ? "" : " " + t.data().asString()));
+                    times.push_back(fw.time.now());
+                }));
     }
 
     test::TempDir dir;
@@ -57,7 +58,8 @@ protected:
     std::vector<double> times;
 };
 
-const char* kLibraries = "<libraries><library name=\"game\" url=\"game\"/><library name=\"panel\" url=\"panel\"/></libraries>";
+const char* kLibraries =
+    "<libraries><library name=\"game\" url=\"game\"/><library name=\"panel\" url=\"panel\"/></libraries>";
 const char* kArchiveDocs =
     "<xmls><xml name=\"rooms\" url=\"xml/rooms.xml\"/><xml name=\"sound\" url=\"xml/sound.xml\"/>"
     "<xml name=\"video\" url=\"xml/video.xml\"/></xmls>";
@@ -69,7 +71,8 @@ TEST_F(ResourceLoaderTest, ProgressComesFromThePackagesOnlyWhenDocumentsAreArchi
     fw.time.advance(50);
     EXPECT_EQ(events, (std::vector<std::string>{"progress 0.2", "progress 0.4", "complete"}));
     EXPECT_DOUBLE_EQ(loader.getProgress(), 0.4);
-    for (const char* name : {"rooms", "sound", "video"}) EXPECT_TRUE(sdk::data::Xml::from(DataMgr::GetInstance().GetData(name))) << name;
+    for (const char* name : {"rooms", "sound", "video"})
+        EXPECT_TRUE(sdk::data::Xml::from(DataMgr::GetInstance().GetData(name))) << name;
     EXPECT_TRUE(loader.failedEntries().empty());
 }
 
@@ -95,9 +98,10 @@ TEST_F(ResourceLoaderTest, EmptyPhaseBehindAnEarlierPackageRequestWaitsForIt) {
 }
 
 TEST_F(ResourceLoaderTest, FailedFilesAreRecordedAndLoggedButThePhaseCompletes) {
-    ResourceLoader loader(list("<libraries><library name=\"gone\" url=\"gone.zip\"/><library name=\"game\" url=\"game\"/></libraries>"),
-                          list("<xmls><xml name=\"missing\" url=\"xml/missing.xml\"/><xml name=\"broken\" url=\"xml/broken.xml\"/>"
-                               "<xml name=\"local\" url=\"xml/local.xml\"/></xmls>"));
+    ResourceLoader loader(
+        list("<libraries><library name=\"gone\" url=\"gone.zip\"/><library name=\"game\" url=\"game\"/></libraries>"),
+        list("<xmls><xml name=\"missing\" url=\"xml/missing.xml\"/><xml name=\"broken\" url=\"xml/broken.xml\"/>"
+             "<xml name=\"local\" url=\"xml/local.xml\"/></xmls>"));
     listen(loader);
     fw.time.advance(50);
     ASSERT_FALSE(events.empty());
@@ -109,8 +113,10 @@ TEST_F(ResourceLoaderTest, FailedFilesAreRecordedAndLoggedButThePhaseCompletes) 
     EXPECT_FALSE(loader.failed("local"));
     EXPECT_TRUE(DataMgr::GetInstance().GetData("missing").isNone());
     EXPECT_TRUE(DataMgr::GetInstance().GetData("broken").isNone());
-    EXPECT_TRUE(sdk::data::Xml::from(DataMgr::GetInstance().GetData("local"))) << "the request goes on after a malformed document";
-    EXPECT_TRUE(fw.log.contains("Loading phase completed without gone (package), missing (document), broken (document)."));
+    EXPECT_TRUE(sdk::data::Xml::from(DataMgr::GetInstance().GetData("local")))
+        << "the request goes on after a malformed document";
+    EXPECT_TRUE(
+        fw.log.contains("Loading phase completed without gone (package), missing (document), broken (document)."));
 }
 
 TEST_F(ResourceLoaderTest, CallerDocumentHandlersRunBeforeTheStore) {
@@ -120,7 +126,8 @@ TEST_F(ResourceLoaderTest, CallerDocumentHandlersRunBeforeTheStore) {
         [&](platform::Event&, const std::string& name, const Value&) {
             storedAlready = !DataMgr::GetInstance().GetData(name).isNone();
         });
-    ResourceLoader loader(list("<libraries/>"), list("<xmls><xml name=\"local\" url=\"xml/local.xml\"/></xmls>"), options);
+    ResourceLoader loader(list("<libraries/>"), list("<xmls><xml name=\"local\" url=\"xml/local.xml\"/></xmls>"),
+                          options);
     listen(loader);
     fw.time.advance(10);
     EXPECT_FALSE(storedAlready);

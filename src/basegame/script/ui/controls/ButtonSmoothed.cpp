@@ -36,7 +36,8 @@ void ButtonSmoothed::updateDisplay(platform::MovieClip& clip) {
     const int c = clip.currentFrame();
     const bool inClip = c < clip.totalFrames();
     if (currentLabelName_ == LABEL_OVER) {
-        if (inClip && c < upLastFrame_ && upFrame_ > 0 && overLastFrame_ > 0) clip.gotoAndPlay(overLastFrame_ - (c - upFrame_));
+        if (inClip && c < upLastFrame_ && upFrame_ > 0 && overLastFrame_ > 0)
+            clip.gotoAndPlay(overLastFrame_ - (c - upFrame_));
         else playFromLabel(clip, LABEL_OVER);
     } else if (currentLabelName_ == LABEL_UP) {
         if (upLastFrame_ < 0) {
