@@ -11,6 +11,7 @@
 #include "platform/app/ProcessEnvironment.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
+#include "platform/core/UncaughtErrors.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/sdl/SdlVideoBackend.h"
 #include "platform/time/Random.h"
@@ -51,8 +52,8 @@ int main(int argc, char** argv) {
         backend = std::move(sdl);
     }
     platform::Runtime runtime(options, std::move(backend));
-    runtime.setErrorHandler(
-        [](const std::exception& e) { platform::LogSink::write(std::string("ERROR: uncaught: ") + e.what()); });
+    platform::UncaughtErrors::setHandler(
+        [](const std::string& text, bool) { platform::LogSink::write("ERROR: uncaught: " + text); });
 
     // The runner records the log from the start, so start-up lines can be expected.
     std::unique_ptr<platform::ScenarioRunner> runner;

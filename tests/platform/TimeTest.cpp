@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/Runtime.h"
+#include "platform/core/UncaughtErrors.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/time/Random.h"
 #include "platform/time/Timer.h"
@@ -92,15 +94,34 @@ TEST(RuntimeTest, fakeClockTicksTwentyFiveFramesASecondInterleavedWithTimers) {
     EXPECT_DOUBLE_EQ(runtime.clock().nowMs(), 1000);
 }
 
-TEST(RuntimeTest, errorsThrownByHandlersAreCaughtAtTheLoop) {
+// Each dispatch boundary catches on its own: the timer, the event listener and the frame
+// script after a throwing one still run, and so does the loop.
+TEST(RuntimeTest, errorsEndAtTheDispatchThatRanThemAndEverythingElseGoesOn) {
     RuntimeOptions options;
     options.fakeClock = true;
     Runtime runtime(options, nullptr);
     std::vector<std::string> errors;
-    runtime.setErrorHandler([&](const std::exception& e) { errors.push_back(e.what()); });
-    callLater(1, [] { throw std::runtime_error("boom"); });
+    UncaughtErrors::setHandler([&](const std::string& text, bool isError) {
+        errors.push_back(text + (isError ? "" : " (not an error object)"));
+    });
+    std::vector<std::string> ran;
+    callLater(1, [] { throw std::runtime_error("timer"); });
+    callLater(1, [&] { ran.push_back("second timer"); });
+    auto node = std::make_shared<Sprite>();
+    node->addEventListener("poke", Handler::fn([](Event&) { throw std::string("listener"); }));
+    node->addEventListener("poke", Handler::fn([&](Event&) { ran.push_back("second listener"); }));
+    auto timeline = std::make_shared<TimelineData>();
+    timeline->totalFrames = 2;
+    timeline->actions[2].push_back({FrameAction::Kind::Call, "boom"});
+    timeline->normalise();
+    auto clip = std::make_shared<MovieClip>(timeline);
+    clip->setFrameCall("boom", [] { throw std::logic_error("frame script"); });
+    runtime.stage().addChild(clip);
     runtime.advance(100);
-    EXPECT_EQ(errors, (std::vector<std::string>{"boom"}));
+    node->dispatchEvent(Event("poke"));
+    UncaughtErrors::setHandler(nullptr);
+    EXPECT_EQ(ran, (std::vector<std::string>{"second timer", "second listener"}));
+    EXPECT_EQ(errors, (std::vector<std::string>{"timer", "frame script", "listener (not an error object)"}));
     EXPECT_EQ(runtime.frameCount(), 2u);
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/app/ProcessEnvironment.h"
+#include "platform/core/UncaughtErrors.h"
 #include "platform/display/PictureChanges.h"
 #include "platform/render/Renderer.h"
 #include "platform/time/TimeSource.h"
@@ -46,14 +47,7 @@ Runtime::~Runtime() {
 
 Runtime* Runtime::current() { return g_current; }
 
-void Runtime::guarded(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        if (errorHandler_) errorHandler_(e);
-        else std::fprintf(stderr, "uncaught error: %s\n", e.what());
-    }
-}
+void Runtime::guarded(const std::function<void()>& fn) { UncaughtErrors::guard(fn); }
 
 void Runtime::tickFrame() {
     ++frames_;

@@ -63,9 +63,6 @@ public:
     /// The code given to `quit`.
     int exitCode() const { return exitCode_; }
 
-    /// Errors thrown by handlers are caught at the loop and given here (default: stderr).
-    void setErrorHandler(std::function<void(const std::exception&)> h) { errorHandler_ = std::move(h); }
-
     void quitRequested() override { quit(0); }
     void windowResized(int width, int height) override;
 
@@ -91,7 +88,6 @@ private:
     std::optional<std::uint64_t> shownChanges_;  // the change count when the last frame was drawn
     bool quitting_ = false;
     int exitCode_ = 0;
-    std::function<void(const std::exception&)> errorHandler_;
 };
 
 }  // namespace platform

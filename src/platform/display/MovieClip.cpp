@@ -1,4 +1,5 @@
 #include "platform/display/MovieClip.h"
+#include "platform/core/UncaughtErrors.h"
 
 #include <limits>
 
@@ -215,7 +216,7 @@ void MovieClip::runFrameActions() {
                     auto c = calls_.find(a.argument);
                     if (c != calls_.end()) {
                         auto fn = c->second;
-                        fn();
+                        UncaughtErrors::guard(fn);
                     }
                     break;
                 }
@@ -236,7 +237,7 @@ void MovieClip::runFrameActions() {
     auto script = scripts_.find(frame);
     if (script != scripts_.end()) {
         auto fn = script->second;
-        fn();
+        UncaughtErrors::guard(fn);
     }
 }
 
@@ -285,7 +286,7 @@ void MovieClip::runEnteredFrameActions(const std::vector<std::weak_ptr<MovieClip
         auto script = clip->scripts_.find(armed);
         if (script != clip->scripts_.end()) {
             auto fn = script->second;
-            fn();
+            UncaughtErrors::guard(fn);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/UncaughtErrors.h"
+
 namespace platform {
 
 EventDispatcher::~EventDispatcher() = default;
@@ -108,7 +110,7 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
             continue;
         }
         event.currentTarget_ = this;
-        entry->handler(event);
+        UncaughtErrors::guard([&] { entry->handler(event); });
         if (self.expired()) return;  // a handler destroyed this source
         if (event.immediatePropagationStopped()) break;
     }
