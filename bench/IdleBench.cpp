@@ -8,12 +8,11 @@
 
 #include <filesystem>
 
-#include "app/CommandLine.h"
-#include "app/FrameworkHost.h"
-#include "app/SampleApp.h"
+#include "Container.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
 #include "platform/display/MovieClip.h"
+#include "platform/native/DesktopNativeLibrary.h"
 #include "sdk/core/SingleInstance.h"
 
 namespace {
@@ -29,18 +28,22 @@ void BM_IdleSecond(benchmark::State& state) {
     const bool still = state.range(0) == 0;
     platform::LogSink::setConsoleEcho(false);
     auto user = std::filesystem::temp_directory_path() / "hopa-idle-bench";
-    app::CommandLine options;
-    options.headless = options.fakeClock = true;
-    options.dataDir = HOPA_SAMPLE_CONTENT;
-    options.userDataDir = user.string();
     {
         platform::RuntimeOptions o;
         o.fakeClock = true;
         platform::Runtime runtime(o, std::make_unique<VisibleWindow>());
-        app::FrameworkHost framework(runtime, options);
-        app::SampleApp game(runtime, options.dataDir);
+        platform::DesktopNativeLibrary::Options native;
+        native.language = "EN";
+        native.userDataDir = user.string();
+        platform::NativeExtension::install(std::make_shared<platform::DesktopNativeLibrary>(native));
+        Container::Launch launch;
+        launch.dataDir = HOPA_SAMPLE_CONTENT;
+        launch.userDataDir = user.string();
+        auto root = std::make_shared<Container>(runtime, launch);
+        runtime.stage().addChild(root);
+        runtime.advance(20);
         if (still) {
-            auto spinner = std::dynamic_pointer_cast<platform::MovieClip>(runtime.stage().findByPath("root.anim"));
+            auto spinner = std::dynamic_pointer_cast<platform::MovieClip>(runtime.stage().findByPath("root.game.anim"));
             if (!spinner) {
                 state.SkipWithError("the sample has no spinning clip");
                 return;
@@ -58,7 +61,9 @@ void BM_IdleSecond(benchmark::State& state) {
         }
         state.counters["frames_drawn_per_s"] =
             benchmark::Counter(double(runtime.framesShown() - shownBefore) / double(state.iterations()));
+        root->close();
     }
+    platform::NativeExtension::install(nullptr);
     sdk::core::SingleInstances::dropAllForTesting();
     std::filesystem::remove_all(user);
     platform::LogSink::setConsoleEcho(true);

@@ -4,17 +4,41 @@
 #include <memory>
 #include <stdexcept>
 
+#include "Container.h"
 #include "app/CommandLine.h"
-#include "app/FrameworkHost.h"
 #include "app/FrameworkScenarioCommands.h"
-#include "app/SampleApp.h"
+#include "app/NativeScenarioCommands.h"
 #include "platform/app/ProcessEnvironment.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
-#include "platform/core/UncaughtErrors.h"
+#include "platform/native/DesktopNativeLibrary.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/sdl/SdlVideoBackend.h"
 #include "platform/time/Random.h"
+
+namespace {
+
+// The publisher's native library, played by the desktop.
+std::shared_ptr<platform::DesktopNativeLibrary> desktopLibrary(const app::CommandLine& cl) {
+    platform::DesktopNativeLibrary::Options o;
+    // A language given as the empty text is no language, which counts as English.
+    if (cl.language) o.language = cl.language->empty() ? "EN" : *cl.language;
+    o.userDataDir = cl.userDataDir;
+    o.expansionGiven = !cl.expansionFile.empty();
+    o.expansionFile = cl.expansionFile;
+    o.externalStoragePath = (std::filesystem::path(cl.userDataDir) / "videos").string();
+    o.appVersion = HOPA_VERSION;
+    return std::make_shared<platform::DesktopNativeLibrary>(o);
+}
+
+// Only the launch parameters the program knows.
+platform::Value startupVariables(const app::CommandLine& cl) {
+    platform::Value vars = platform::Value::newRecord();
+    if (!cl.resourcesPathPrefix.empty()) vars.set("resources_path_prefix", cl.resourcesPathPrefix);
+    return vars;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     app::CommandLine cl;
@@ -52,16 +76,28 @@ int main(int argc, char** argv) {
         backend = std::move(sdl);
     }
     platform::Runtime runtime(options, std::move(backend));
-    platform::UncaughtErrors::setHandler(
-        [](const std::string& text, bool) { platform::LogSink::write("ERROR: uncaught: " + text); });
+    auto library = desktopLibrary(cl);
+    platform::NativeExtension::install(library);
 
     // The runner records the log from the start, so start-up lines can be expected.
     std::unique_ptr<platform::ScenarioRunner> runner;
     if (!cl.script.empty()) runner = std::make_unique<platform::ScenarioRunner>(runtime);
-    app::FrameworkHost framework(runtime, cl);
-    app::SampleApp game(runtime, cl.dataDir);
-    if (!runner) return runtime.run();
-    app::addFrameworkScenarioCommands(*runner);
-    runner->setLayoutToStage([&game](platform::Point p) { return game.layoutToStage(p); });
-    return runner->runFile(cl.script);
+    Container::Launch launch;
+    launch.dataDir = cl.dataDir;
+    launch.userDataDir = cl.userDataDir;
+    launch.startupVariables = startupVariables(cl);
+    launch.expansionFile = cl.expansionFile;
+    auto root = std::make_shared<Container>(runtime, std::move(launch));
+    runtime.stage().addChild(root);
+    int code = 0;
+    if (!runner) {
+        code = runtime.run();
+    } else {
+        app::addFrameworkScenarioCommands(*runner);
+        app::addNativeScenarioCommands(*runner, *library);
+        runner->setLayoutToStage([root](platform::Point p) { return root->localToGlobal(p); });
+        code = runner->runFile(cl.script);
+    }
+    root->close();
+    return code;
 }

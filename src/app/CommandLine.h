@@ -17,8 +17,9 @@ struct CommandLine {
     std::string userDataDir;  // saves and logs
     int width = 1024, height = 768;
     std::optional<std::uint64_t> seed;
-    /// The device language as the native library would report it ("EN", "FR", "DE"; others count as "EN").
-    std::string language = "EN";
+    /// The device language as the native library reports it ("EN", "FR", "DE"; others count as
+    /// "EN"); none: taken from the locale (LC_ALL, LC_MESSAGES, LANG).
+    std::optional<std::string> language;
     /// Put before every relative resource path (the launch parameter "resources_path_prefix").
     std::string resourcesPathPrefix;
     /// A local zip that stands for the device's expansion archive; empty: none is needed.

@@ -96,11 +96,12 @@ void addFrameworkScenarioCommands(ScenarioRunner& runner) {
         };
     });
     runner.addCommand("expect-record", [](const ScenarioLine& l) -> ScenarioAction {
-        if (l.args.size() < 3) throw std::invalid_argument("usage: expect-record STORE TYPE KEY=TEXT...|empty");
+        if (l.args.size() < 3) throw std::invalid_argument("usage: expect-record STORE TYPE KEY=TEXT...|empty|stored");
         std::string store = l.args[0];
         unsigned type = recordType(l.args[1]);
         bool empty = l.args.size() == 3 && l.args[2] == "empty";
-        auto values = empty ? std::vector<std::pair<std::string, std::string>>{} : entries(l, 2);
+        bool anyStored = l.args.size() == 3 && l.args[2] == "stored";
+        auto values = empty || anyStored ? std::vector<std::pair<std::string, std::string>>{} : entries(l, 2);
         return [store, type, empty, values](ScenarioRunner&) {
             Value target = Value::newRecord();
             int result = SaveMgr::GetInstance().LoadData(type, target, store);

@@ -9,6 +9,7 @@
 //   save-record STORE TYPE KEY=TEXT...   writes a record of texts; fails when the write fails
 //   expect-record STORE TYPE KEY=TEXT... the stored record holds these entries
 //   expect-record STORE TYPE empty       nothing is stored under the type
+//   expect-record STORE TYPE stored      a record is stored under the type, whatever it holds
 
 namespace platform {
 class ScenarioRunner;

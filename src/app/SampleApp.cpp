@@ -43,12 +43,8 @@ std::shared_ptr<T> make(AssetPackage& pkg, const std::string& cls, const std::st
 }
 }  // namespace
 
-SampleApp::SampleApp(Runtime& runtime, std::string dataDir) : runtime_(runtime), dataDir_(std::move(dataDir)) {
-    root_ = std::make_shared<Sprite>();
-    root_->setName("root");
-    runtime_.stage().addChild(root_);
-    fitToStage();
-    runtime_.stage().addEventListener(Event::RESIZE, Handler::keyed(*this, 1, [this](Event&) { fitToStage(); }));
+SampleApp::SampleApp(Runtime& runtime, std::shared_ptr<Sprite> layer, std::string dataDir)
+    : runtime_(runtime), dataDir_(std::move(dataDir)), root_(std::move(layer)) {
     try {
         buildScene();
         setUpSound();
@@ -186,12 +182,6 @@ void SampleApp::setUpSound() {
         return bytes ? SoundData::fromBytes(*bytes) : nullptr;
     });
     LogSink::write(std::string("SampleApp > sound ") + (sounds.soundCardAvailable() ? "on" : "off: no audio device"));
-}
-
-void SampleApp::fitToStage() {
-    const Stage& stage = runtime_.stage();
-    root_->setScaleX(stage.stageWidth() / LAYOUT_WIDTH);
-    root_->setScaleY(stage.stageHeight() / LAYOUT_HEIGHT);
 }
 
 Point SampleApp::layoutToStage(Point p) const { return root_->localToGlobal(p); }

@@ -32,9 +32,9 @@ class SampleApp : public platform::Trackable {
 public:
     static constexpr double LAYOUT_WIDTH = 1024, LAYOUT_HEIGHT = 768;
 
-    /// Builds the scene on the runtime's stage from `dataDir`/sample.zip (or the authoring
-    /// folder `dataDir`/packages/sample); without a package it logs why and shows nothing.
-    SampleApp(platform::Runtime& runtime, std::string dataDir);
+    /// Builds the scene in `layer` (in layout coordinates) from `dataDir`/sample.zip (or the
+    /// authoring folder `dataDir`/packages/sample); without a package it logs why and shows nothing.
+    SampleApp(platform::Runtime& runtime, std::shared_ptr<platform::Sprite> layer, std::string dataDir);
     /// Takes back the cursor holders it gave to cursor buttons.
     ~SampleApp();
 
@@ -43,7 +43,6 @@ public:
     const std::shared_ptr<platform::Sprite>& root() const { return root_; }
 
 private:
-    void fitToStage();
     void buildScene();
     void setUpSound();
     void openControls();

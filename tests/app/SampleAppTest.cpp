@@ -20,13 +20,20 @@ RuntimeOptions fake() {
     o.fakeClock = true;
     return o;
 }
+// The scene alone, in a layer named as the root so the node paths read alike.
+std::shared_ptr<Sprite> layerOn(Runtime& runtime) {
+    auto layer = std::make_shared<Sprite>();
+    layer->setName("root");
+    runtime.stage().addChild(layer);
+    return layer;
+}
 }  // namespace
 
 // The authoring folder in the source tree stands in for the packed archive.
 TEST(SampleAppTest, buttonFollowsThePointerOnTheSamplePackage) {
     test::RecordedLog log;
     Runtime runtime(fake(), nullptr);
-    app::SampleApp sample(runtime, test::sampleContentDir());
+    app::SampleApp sample(runtime, layerOn(runtime), test::sampleContentDir());
     auto button = std::dynamic_pointer_cast<MovieClip>(runtime.stage().findByPath("root.button"));
     ASSERT_TRUE(button) << (log.lines.empty() ? "" : log.lines.back());
     auto& in = runtime.input();
@@ -47,23 +54,13 @@ TEST(SampleAppTest, buttonFollowsThePointerOnTheSamplePackage) {
 TEST(SampleAppTest, missingContentIsLoggedAndLeavesAnEmptyScene) {
     test::RecordedLog log;
     Runtime runtime(fake(), nullptr);
-    app::SampleApp sample(runtime, "/nonexistent/content");
+    app::SampleApp sample(runtime, layerOn(runtime), "/nonexistent/content");
     ASSERT_FALSE(log.lines.empty());
     EXPECT_NE(log.lines.back().find("SampleApp > ERROR: cannot show the sample from /nonexistent/content"),
               std::string::npos)
         << log.lines.back();
     EXPECT_EQ(sample.root()->numChildren(), 0);
     runtime.runFrames(2);  // and the game goes on
-}
-
-TEST(SampleAppTest, layoutFollowsTheStageSizeEachAxisOnItsOwn) {
-    test::RecordedLog log;
-    Runtime runtime(fake(), nullptr);
-    app::SampleApp sample(runtime, "/nonexistent/content");
-    runtime.stage().setSize(2048, 1200);
-    Point p = sample.layoutToStage({512, 384});
-    EXPECT_DOUBLE_EQ(p.x, 1024);
-    EXPECT_DOUBLE_EQ(p.y, 600);
 }
 
 TEST(SampleAppTest, pressingTheButtonPlaysTheClickThroughTheMixer) {
@@ -74,7 +71,7 @@ TEST(SampleAppTest, pressingTheButtonPlaysTheClickThroughTheMixer) {
     AudioDevice::simulateOutput(true);
     {
         Runtime runtime(fake(), nullptr);
-        app::SampleApp sample(runtime, test::sampleContentDir());
+        app::SampleApp sample(runtime, layerOn(runtime), test::sampleContentDir());
         EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), "SampleApp > sound on"), log.lines.end());
         Point p = sample.layoutToStage({512, 590});
         runtime.input().pointerMove(p.x, p.y);

@@ -1,5 +1,5 @@
-// The sample scene started as the binary starts it: the framework first, then
-// the scene.
+// The sample scene started as the binary starts it: the root's start-up, then the
+// scene in the game layer.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,12 @@
 using namespace platform;
 
 TEST(SampleBlockedClicksTest, BlockedClicksSilenceTheSampleButtonsUntilUnblocked) {
-    test::StartedFramework started;
+    test::StartedGame started;
     Runtime& runtime = *started.runtime;
     const test::RecordedLog& log = started.log;
-    app::SampleApp sample(runtime, started.options.dataDir);
-    ASSERT_TRUE(runtime.stage().findByPath("root.button"));
+    ASSERT_TRUE(started.sample());
+    app::SampleApp& sample = *started.sample();
+    ASSERT_TRUE(runtime.stage().findByPath("root.game.button"));
     auto& cursors = *sdk::managers::MgrContainer::GetInstance().GetCustomCursorMgr();
     auto press = [&](Point layout) {
         Point p = sample.layoutToStage(layout);
@@ -34,20 +35,22 @@ TEST(SampleBlockedClicksTest, BlockedClicksSilenceTheSampleButtonsUntilUnblocked
     press(controlsButton);
     EXPECT_EQ(log.count("SampleButton > button_down"), 1u) << "presses still arrive";
     EXPECT_EQ(log.count("SampleButton > button_clicked"), 0u);
-    EXPECT_FALSE(runtime.stage().findByPath("root.controls")) << "the controls screen stays shut";
+    EXPECT_FALSE(runtime.stage().findByPath("root.game.controls")) << "the controls screen stays shut";
 
     cursors.UnblockMouseEvents("click");
     press(startButton);
     EXPECT_EQ(log.count("SampleButton > button_clicked"), 1u);
     press(controlsButton);
-    EXPECT_TRUE(runtime.stage().findByPath("root.controls"));
+    EXPECT_TRUE(runtime.stage().findByPath("root.game.controls"));
 }
 
 TEST(SampleStartTest, TheSceneKeepsTheMixerTheFrameworkStarted) {
-    test::StartedFramework started;
+    test::StartedGame started;
+    ASSERT_TRUE(started.sample());
     auto& sounds = sdk::managers::SoundMgr::GetInstance();
     sounds.SetSoundType(7, std::make_shared<sdk::managers::data::SoundType>(0.5, 0));
-    app::SampleApp sample(*started.runtime, started.options.dataDir);
+    auto layer = std::make_shared<Sprite>();
+    app::SampleApp second(*started.runtime, layer, test::sampleContentDir());
     // A second start of the mixer would have dropped the type registered before the scene.
     EXPECT_TRUE(sounds.GetSoundType(7));
 }

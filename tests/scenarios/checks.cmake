@@ -26,3 +26,8 @@ set_tests_properties(docs.examples PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy
 # The window on a bare X server (needs Xvfb; skipped without it).
 add_test(NAME scenario.bare_x11 COMMAND bash ${hopa_checks}/bare_x11.sh $<TARGET_FILE:hopa_tests>)
 set_tests_properties(scenario.bare_x11 PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+# Closing the window stores the settings record before the program ends.
+add_test(NAME scenario.exit_stores_settings
+         COMMAND bash ${hopa_checks}/exit_stores_settings.sh $<TARGET_FILE:hopa>
+                 ${CMAKE_BINARY_DIR}/scenario-data/exit_stores_settings)
+set_tests_properties(scenario.exit_stores_settings PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -148,6 +148,11 @@ int Runtime::run() {
     return exitCode_;
 }
 
+void Runtime::quitRequested() {
+    if (quitRequestHandler_) guarded(quitRequestHandler_);
+    else quit(0);
+}
+
 void Runtime::quit(int code) {
     quitting_ = true;
     exitCode_ = code;

@@ -63,7 +63,10 @@ public:
     /// The code given to `quit`.
     int exitCode() const { return exitCode_; }
 
-    void quitRequested() override { quit(0); }
+    /// The window closed, the system's quit key or a quit signal: the handler's to answer
+    /// (the program ends the way it decides); without one the loop ends at once.
+    void quitRequested() override;
+    void setQuitRequestHandler(std::function<void()> handler) { quitRequestHandler_ = std::move(handler); }
     void windowResized(int width, int height) override;
 
 private:
@@ -85,6 +88,7 @@ private:
     double nextFrameAt_ = 0;
     std::uint64_t frames_ = 0;
     std::uint64_t framesShown_ = 0;
+    std::function<void()> quitRequestHandler_;
     std::optional<std::uint64_t> shownChanges_;  // the change count when the last frame was drawn
     bool quitting_ = false;
     int exitCode_ = 0;

@@ -33,8 +33,7 @@ void UncaughtErrors::reportCurrent() {
             handler()(text, isError);
             return;
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     std::fprintf(stderr, "uncaught error: %s\n", text.c_str());
 }
 

@@ -392,6 +392,10 @@ void ScenarioRunner::addBuiltins() {
         arity(l, 0, 0, "quit");
         return [](ScenarioRunner& r) { r.finish(); };
     });
+    addCommand("close-window", [](const ScenarioLine& l) -> ScenarioAction {
+        arity(l, 0, 0, "close-window");
+        return [](ScenarioRunner& r) { r.runtime().quitRequested(); };
+    });
 }
 
 }  // namespace platform

@@ -1,18 +1,21 @@
 #pragma once
-// The program's start as the binary makes it, for tests: the log recorded
-// instead of echoed, then a fake-clock runtime and the framework on the sample
-// content with a scratch user folder. Every manager is dropped at the end.
+// The program's start as the binary makes it, for tests: the log recorded instead of
+// echoed, then a fake-clock runtime, the desktop's native library and the application root
+// on the sample content with a scratch user folder. Every manager is dropped at the end.
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/FrameworkHost.h"
+#include "Container.h"
+#include "GameContainer.h"
+#include "app/SampleApp.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
+#include "platform/native/DesktopNativeLibrary.h"
 #include "platform/support/TempDir.h"
 #include "sdk/core/SingleInstance.h"
 
@@ -37,30 +40,48 @@ inline std::string sampleContentDir() {
     return (std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample").string();
 }
 
-/// The framework started on the sample content; build the scene on `runtime` after it.
-class StartedFramework {
+/// The program started as the binary starts it: the desktop's native library, the
+/// application root on the stage and its start-up run on the fake clock, up to the sample
+/// scene in the game layer. `configure` may change the launch and the library's options first.
+class StartedGame {
 public:
-    StartedFramework() {
+    explicit StartedGame(
+        const std::function<void(Container::Launch&, platform::DesktopNativeLibrary::Options&)>& configure = nullptr,
+        int width = 1024, int height = 768) {
         sdk::core::SingleInstances::dropAllForTesting();
-        options.headless = options.fakeClock = true;
-        options.dataDir = sampleContentDir();
-        options.userDataDir = user.path().string();
+        Container::Launch launch;
+        launch.dataDir = sampleContentDir();
+        launch.userDataDir = user.path().string();
+        platform::DesktopNativeLibrary::Options native;
+        native.language = "EN";
+        native.userDataDir = launch.userDataDir;
+        native.appVersion = "0.1.0";
+        if (configure) configure(launch, native);
         platform::RuntimeOptions fake;
         fake.fakeClock = true;
+        fake.width = width, fake.height = height;
         runtime = std::make_unique<platform::Runtime>(fake, nullptr);
-        framework = std::make_unique<app::FrameworkHost>(*runtime, options);
+        library = std::make_shared<platform::DesktopNativeLibrary>(native);
+        platform::NativeExtension::install(library);
+        root = std::make_shared<Container>(*runtime, std::move(launch));
+        runtime->stage().addChild(root);
+        runtime->advance(20);
     }
-    ~StartedFramework() {
-        framework.reset();
+    ~StartedGame() {
+        root->close();
+        root.reset();
         runtime.reset();
+        platform::NativeExtension::install(nullptr);
         sdk::core::SingleInstances::dropAllForTesting();
     }
+    /// The sample scene, once the game window exists.
+    app::SampleApp* sample() const { return root->gameContainer() ? root->gameContainer()->sample() : nullptr; }
 
     RecordedLog log;
     TempDir user;
-    app::CommandLine options;
     std::unique_ptr<platform::Runtime> runtime;
-    std::unique_ptr<app::FrameworkHost> framework;
+    std::shared_ptr<platform::DesktopNativeLibrary> library;
+    std::shared_ptr<Container> root;
 };
 
 }  // namespace test

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Closing the window stores the settings record before the program ends: a first run closes
+# the window, the store holds settings|1, and a second run on the same user folder reads it.
+# Arguments: HOPA WORK
+set -uo pipefail
+hopa="$1" work="$2"
+rm -rf "$work"
+mkdir -p "$work"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+run() {  # name, script text
+  printf '%b' "$2" >"$work/$1.txt"
+  "$hopa" --headless --fake-clock --script "$work/$1.txt" --user-data-dir "$work/user" >"$work/$1.out" 2>&1 \
+    || fail "run $1: $(grep -m1 '^scenario ' "$work/$1.out")"
+}
+run close 'frames 2\nexpect-log "sample scene ready" 0\nexpect-record settings 1 empty\nclose-window\nexpect-log never 10\n'
+rows="$(sqlite3 "$work/user/records.db" "select store || '|' || type from records" 2>&1)"
+grep -qx "settings|1" <<<"$rows" || fail "the store holds no settings record after the close: $rows"
+run again 'frames 2\nexpect-record settings 1 stored\nquit\n'
+echo "settings stored on exit: ok"
