@@ -62,8 +62,6 @@ Container::Container(platform::Runtime& runtime, Launch launch) : runtime_(runti
 Container::~Container() {
     // The managers may hold the root past the loop's end: the runtime may be gone by then.
     if (auto* runtime = platform::Runtime::current(); runtime == &runtime_) runtime->setQuitRequestHandler(nullptr);
-    if (errorsSeen_ > MAX_ERRORS_LOGGED) reportDroppedErrors();
-    if (errorsSeen_) std::cerr << "hopa: " << errorsSeen_ << " uncaught error(s) in all\n";
     platform::UncaughtErrors::setHandler(nullptr);
     gameContainer_.reset();
     if (g_instance == this) g_instance = nullptr;
@@ -182,6 +180,9 @@ void Container::initManagers() {
     registry.GetPlayerInteractionMgr()->setUserDataFolder(launch_.userDataDir);
     registry.GetXmlMgr()->setDocumentRoot(launch_.dataDir);
     registry.GetXmlMgr()->setLocalizationPrefix(languagePrefix_);
+    // The framework's console lines go to the native library's console log too.
+    registry.GetPlayerInteractionMgr()->setConsoleLogOutput(
+        [this](const std::string& line) { logConsoleMessage(line); });
 
     LogMgr::GetInstance().setMode(LogMgr::LOG_MODE_FULL);
     std::string prefix = launch_.startupVariables.get(RESOURCES_PATH_PREFIX).asString();
@@ -271,6 +272,8 @@ void Container::onExit() {
 }
 
 void Container::close() {
+    if (errorsSeen_ > MAX_ERRORS_LOGGED) reportDroppedErrors();
+    if (errorsSeen_) std::cerr << "hopa: " << errorsSeen_ << " uncaught error(s) in all\n";
     gameContainer_.reset();
     removeChildren();
     if (contentMask_ && contentMask_->parent()) contentMask_->parent()->removeChild(contentMask_.get());
