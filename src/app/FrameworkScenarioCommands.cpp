@@ -1,10 +1,15 @@
 #include "app/FrameworkScenarioCommands.h"
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Container.h"
+#include "platform/core/LogSink.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/LogMgr.h"
@@ -81,6 +86,37 @@ void addFrameworkScenarioCommands(ScenarioRunner& runner) {
                     LogMgr::GetInstance().Log(
                         std::string("Documents loaded, errors: ") + (errorOccured ? "true" : "false"), TAG);
                 });
+        };
+    });
+    runner.addCommand("report-game-event", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.empty() || l.args.size() > 2) throw std::invalid_argument("usage: report-game-event ID [PARAM]");
+        std::string id = l.args[0];
+        std::optional<std::string> param;
+        if (l.args.size() == 2) param = l.args[1];
+        return [id, param](ScenarioRunner&) {
+            Container* root = Container::instance();
+            if (!root) throw std::runtime_error("there is no application root");
+            root->reportGameEvent(id, param);
+        };
+    });
+    runner.addCommand("root-call", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.size() != 1) throw std::invalid_argument("usage: root-call NAME");
+        static const std::map<std::string, std::function<std::string(Container&)>> calls = {
+            {"showForum", [](Container& c) { return c.showForum(), std::string(); }},
+            {"canShowForum", [](Container& c) { return std::string(c.canShowForum() ? "true" : "false"); }},
+            {"startAds", [](Container& c) { return c.startAds(), std::string(); }},
+            {"showMoreGames", [](Container& c) { return c.showMoreGames(), std::string(); }},
+            {"isNewsletterSent", [](Container& c) { return std::string(c.isNewsletterSent() ? "true" : "false"); }},
+        };
+        auto call = calls.find(l.args[0]);
+        if (call == calls.end()) throw std::invalid_argument("root-call: unknown call " + l.args[0]);
+        auto fn = call->second;
+        std::string name = l.args[0];
+        return [fn, name](ScenarioRunner&) {
+            Container* root = Container::instance();
+            if (!root) throw std::runtime_error("there is no application root");
+            std::string answer = fn(*root);
+            platform::LogSink::write("Scenario > " + name + (answer.empty() ? "" : " answers " + answer));
         };
     });
     runner.addCommand("save-record", [](const ScenarioLine& l) -> ScenarioAction {

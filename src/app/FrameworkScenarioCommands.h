@@ -10,6 +10,10 @@
 //   expect-record STORE TYPE KEY=TEXT... the stored record holds these entries
 //   expect-record STORE TYPE empty       nothing is stored under the type
 //   expect-record STORE TYPE stored      a record is stored under the type, whatever it holds
+//   report-game-event ID [PARAM]         an analytics event sent through the application root
+//   root-call NAME                       one of the root's calls to the native library
+//                                        (showForum, canShowForum, startAds, showMoreGames,
+//                                        isNewsletterSent); logs "Scenario > NAME answers X"
 
 namespace platform {
 class ScenarioRunner;
