@@ -19,11 +19,6 @@ using Options = platform::DesktopNativeLibrary::Options;
 
 namespace {
 
-bool has(const test::RecordedLog& log, const std::string& text) {
-    return std::any_of(log.lines.begin(), log.lines.end(),
-                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
-}
-
 // A data folder of the test's own: the sample's configuration replaced by `config`.
 auto withConfig(const test::TempDir& data, const std::string& config) {
     return [&data, config](Container::Launch& launch, Options&) {
@@ -157,7 +152,7 @@ TEST(ContainerTest, documentsComeFromFilesWithoutAnArchiveOrWhenItFailsToLoad) {
         if (*c.line) {
             EXPECT_TRUE(started.log.count(c.line)) << c.config;
         } else {
-            EXPECT_FALSE(has(started.log, "Resource archive")) << c.config;
+            EXPECT_FALSE(started.log.has("Resource archive")) << c.config;
         }
     }
 }

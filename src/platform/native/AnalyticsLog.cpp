@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <variant>
 
+#include "platform/core/Utf8.h"
 #include "platform/core/Value.h"
 
 namespace platform {
@@ -92,7 +93,7 @@ public:
                     } else if (code >= 0xDC00 && code < 0xE000) {
                         return std::nullopt;
                     }
-                    utf8(code, out);
+                    utf8::append(out, char32_t(code));
                     break;
                 }
                 default: return std::nullopt;
@@ -139,23 +140,6 @@ private:
             else return std::nullopt;
         }
         return v;
-    }
-    static void utf8(unsigned cp, std::string& out) {
-        if (cp < 0x80) {
-            out += char(cp);
-        } else if (cp < 0x800) {
-            out += char(0xC0 | (cp >> 6));
-            out += char(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += char(0xE0 | (cp >> 12));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        } else {
-            out += char(0xF0 | (cp >> 18));
-            out += char(0x80 | ((cp >> 12) & 0x3F));
-            out += char(0x80 | ((cp >> 6) & 0x3F));
-            out += char(0x80 | (cp & 0x3F));
-        }
     }
 
     std::string_view s_;

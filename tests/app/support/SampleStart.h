@@ -16,25 +16,11 @@
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
 #include "platform/native/DesktopNativeLibrary.h"
+#include "platform/support/RecordedLog.h"
 #include "platform/support/TempDir.h"
 #include "sdk/core/SingleInstance.h"
 
 namespace test {
-
-/// Collects every log line while it lives; the console echo stays off meanwhile.
-struct RecordedLog {
-    RecordedLog() {
-        platform::LogSink::setConsoleEcho(false);
-        id = platform::LogSink::addListener([this](const std::string& l) { lines.push_back(l); });
-    }
-    ~RecordedLog() {
-        platform::LogSink::removeListener(id);
-        platform::LogSink::setConsoleEcho(true);
-    }
-    size_t count(const std::string& line) const { return std::count(lines.begin(), lines.end(), line); }
-    std::vector<std::string> lines;
-    platform::LogSink::ListenerId id;
-};
 
 inline std::string sampleContentDir() {
     return (std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample").string();

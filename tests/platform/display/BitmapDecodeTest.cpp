@@ -6,6 +6,7 @@
 
 #include "platform/core/LogSink.h"
 #include "platform/display/BitmapData.h"
+#include "platform/support/RecordedLog.h"
 #include "platform/support/TempDir.h"
 
 using platform::BitmapData;
@@ -18,24 +19,6 @@ Bytes fixture(const std::string& name) {
     std::ifstream in(std::string(HOPA_TEST_DATA) + "/" + name, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
-
-struct RecordedLog {
-    RecordedLog() {
-        platform::LogSink::setConsoleEcho(false);
-        id = platform::LogSink::addListener([this](const std::string& l) { lines.push_back(l); });
-    }
-    ~RecordedLog() {
-        platform::LogSink::removeListener(id);
-        platform::LogSink::setConsoleEcho(true);
-    }
-    bool has(const std::string& a, const std::string& b = "") const {
-        for (const auto& l : lines)
-            if (l.find(a) != std::string::npos && l.find(b) != std::string::npos) return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-    platform::LogSink::ListenerId id;
-};
 
 void putBe(Bytes& b, size_t at, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) b[at + i] = (v >> (8 * (bytes - 1 - i))) & 0xFF;
@@ -76,7 +59,7 @@ TEST(BitmapDecodeTest, refusesImagesAboveTheCeilingFromTheirHeaderAndNamesThem) 
         {"art/tall.jpg", jpegSized(257, 65535), "257 x 65535"},
     };
     for (const Case& c : cases) {
-        RecordedLog log;
+        test::RecordedLog log;
         EXPECT_FALSE(BitmapData::decode(c.bytes, c.name)) << c.name;
         EXPECT_TRUE(log.has(c.name, c.size)) << c.name << ": " << (log.lines.empty() ? "" : log.lines[0]);
     }
@@ -112,7 +95,7 @@ TEST(BitmapDecodeTest, headersCutShortOrMalformedAreLoggedNotRead) {
         {"jpeg scan before frame", {0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x08, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        RecordedLog log;
+        test::RecordedLog log;
         EXPECT_FALSE(BitmapData::decode(c.bytes, "bad.img")) << c.what;
         EXPECT_TRUE(log.has("'bad.img'")) << c.what;
     }
@@ -143,7 +126,7 @@ TEST(BitmapDecodeTest, aFolderOrMissingFileIsLoggedByName) {
         const char* why;
     } cases[] = {{dir / "art.png", "folder"}, {dir / "missing.png", "no such file"}};
     for (const Case& c : cases) {
-        RecordedLog log;
+        test::RecordedLog log;
         EXPECT_FALSE(BitmapData::decodeFile(c.path));
         EXPECT_TRUE(log.has("'" + c.path + "'", c.why)) << c.path;
     }
