@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
+#include <vector>
+
 #if HOPA_HAVE_X11
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -13,40 +16,22 @@ namespace platform {
 #if HOPA_HAVE_X11
 namespace {
 
-// The window-manager check of the desktop conventions: the root names a window that names itself.
-bool conventionsFollowed(Display* display, Window root, Atom check) {
-    Atom type = None;
+// A 32-bit list property of the root window; empty when it is missing or of another type.
+std::vector<unsigned long> rootProperty(Display* display, Window root, Atom property, Atom type, long maxItems) {
+    Atom actual = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, root, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) !=
-            Success ||
-        !data) {
-        return false;
+    std::vector<unsigned long> items;
+    if (XGetWindowProperty(display, root, property, 0, maxItems, False, type, &actual, &format, &count, &after,
+                           &data) != Success)
+        return items;
+    if (data && actual == type && format == 32) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        items.assign(values, values + count);
     }
-    bool found = type == XA_WINDOW && format == 32 && count == 1;
-    XFree(data);
-    return found;
-}
-
-bool fullScreenSupported(Display* display, Window root) {
-    Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
-    Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
-    if (supported == None || fullScreen == None) return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, root, supported, 0, 4096, False, XA_ATOM, &type, &format, &count, &after, &data) !=
-            Success ||
-        !data) {
-        return false;
-    }
-    bool found = false;
-    const Atom* atoms = reinterpret_cast<const Atom*>(data);
-    for (unsigned long i = 0; i < count && !found; ++i) found = atoms[i] == fullScreen;
-    XFree(data);
-    return found;
+    if (data) XFree(data);
+    return items;
 }
 
 }  // namespace
@@ -59,8 +44,15 @@ bool windowManagerHandlesFullScreen(SDL_Window* window) {
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
     Display* display = info.info.x11.display;
     Window root = DefaultRootWindow(display);
+    // A window manager of the desktop conventions names its check window on the root, and
+    // lists the states it handles.
     Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    return check != None && conventionsFollowed(display, root, check) && fullScreenSupported(display, root);
+    Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+    Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    if (check == None || supported == None || fullScreen == None) return false;
+    if (rootProperty(display, root, check, XA_WINDOW, 1).size() != 1) return false;
+    auto states = rootProperty(display, root, supported, XA_ATOM, 4096);
+    return std::find(states.begin(), states.end(), fullScreen) != states.end();
 #else
     (void)window;
     return true;
