@@ -15,7 +15,7 @@ AbstractSave::AbstractSave(unsigned storageId, std::string storageName)
     : storageId(storageId), storageName(std::move(storageName)) {}
 
 void AbstractSave::save() {
-    if (bDataSaved) return;
+    if (bDataSaved || GameSettingsStandIn::isFreeMode) return;
     if (storageName.empty()) {
         LogError("Record " + std::to_string(storageId) + " has no store; not written.");
         return;

@@ -17,7 +17,8 @@ public:
 
     explicit AbstractSave(unsigned storageId = 0, std::string storageName = {});
 
-    /// Writes the record unless it is unchanged since its last write; a record without a store writes nothing.
+    /// Writes the record unless it is unchanged since its last write; a record without a store,
+    /// or any record in free mode, writes nothing.
     virtual void save();
     /// 0 OK, 1 nothing stored, 2 damaged (logged; the keys take their defaults). Reads once;
     /// later calls, and every call in free mode, answer 0.
