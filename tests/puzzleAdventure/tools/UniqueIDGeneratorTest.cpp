@@ -94,3 +94,35 @@ TEST(GameModeMgrTest, onlyTheThreeModesAreTaken) {
     EXPECT_EQ(modes.mode(), GameModeMgr::GAME_MODE_HARDCORE);
     EXPECT_TRUE(fw.log.contains("No difficulty mode 2; kept 3."));
 }
+
+// The sample game's documents number the same way at every start; a location's clip
+// paths come before the next location's names.
+TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
+    test::Framework fw;
+    const std::string root = std::string(HOPA_TEST_DATA) + "/../../content/sample/";
+    auto read = [&](const std::string& path, pugi::xml_document& doc) {
+        ASSERT_TRUE(doc.load_file((root + path).c_str())) << path;
+    };
+    pugi::xml_document inventory, rooms;
+    read("basegame/xml/inventory.xml", inventory);
+    read("basegame/xml/gameConfig.xml", rooms);
+    auto oneStart = [&] {
+        UniqueIDGenerator::clearIds();
+        UniqueIDGenerator::registerInventoryNames(inventory.document_element());
+        std::vector<std::string> ids;
+        for (const auto& location : UniqueIDGenerator::registerRoomList(rooms.document_element())) {
+            ids.push_back(location.id + "=" + UniqueIDGenerator::getObjectId(location.id, LOC));
+            if (location.minigame) continue;
+            pugi::xml_document room;
+            read("basegame/xml/rooms/" + location.id + ".xml", room);
+            UniqueIDGenerator::registerRoomFileNames(room.document_element());
+        }
+        for (const char* item : {"key", "coin", "door", "lid", "barrel", "door_mc", "chest.lid"})
+            ids.push_back(std::string(item) + "=" + UniqueIDGenerator::getObjectId(item, ITEM));
+        return ids;
+    };
+    auto first = oneStart();
+    EXPECT_EQ(first, oneStart());
+    EXPECT_EQ(first, (std::vector<std::string>{"hall=1", "cellar=2", "mgClock=3", "mgLock=4", "key=1", "coin=4",
+                                               "door=5", "lid=7", "barrel=10", "door_mc=8", "chest.lid=9"}));
+}
