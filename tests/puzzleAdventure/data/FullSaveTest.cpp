@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/GameStandIns.h"
+#include "puzzleAdventure/data/StateChangedEvent.h"
+#include "puzzleAdventure/tools/UniqueIDGenerator.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SaveMgr.h"
+#include "sdk/support/Framework.h"
+
+using platform::Value;
+using puzzleAdventure::data::FullSave;
+using puzzleAdventure::data::GameSettingsStandIn;
+using puzzleAdventure::data::LocationData;
+using puzzleAdventure::data::RoomRegistryStandIn;
+using puzzleAdventure::data::UserData;
+using puzzleAdventure::tools::UniqueIDGenerator;
+using sdk::managers::PlayerInteractionMgr;
+using sdk::managers::SaveMgr;
+
+namespace {
+
+class FullSaveTest : public ::testing::Test {
+protected:
+    FullSaveTest() {
+        GameSettingsStandIn::isFreeMode = false;
+        GameSettingsStandIn::isExtraGame = false;
+        GameSettingsStandIn::isBrimwald = false;
+        GameSettingsStandIn::curSaveNum = 1;
+        RoomRegistryStandIn::reset();
+        UniqueIDGenerator::clearIds();
+    }
+    ~FullSaveTest() override { RoomRegistryStandIn::reset(); }
+
+    static Value stored(unsigned type, const std::string& store) {
+        Value out = Value::newRecord();
+        int code = SaveMgr::GetInstance().LoadData(type, out, store);
+        return code == SaveMgr::LOAD_DATA_OK ? out : Value();
+    }
+    static std::unique_ptr<LocationData> plain() { return std::make_unique<LocationData>(); }
+
+    test::Framework fw;
+};
+
+}  // namespace
+
+TEST_F(FullSaveTest, aNewProfileLoadsTheDefaults) {
+    FullSave save;
+    EXPECT_EQ(save.getStorageName(), "settings1");
+    EXPECT_EQ(save.load(), SaveMgr::LOAD_DATA_EMPTY);
+    EXPECT_TRUE(save.isFirstTimePlayed());
+    EXPECT_EQ(save.getBookCurIndex(), -1);
+    EXPECT_TRUE(save.getGamePanelLocked());
+    EXPECT_EQ(save.getName(), "");
+    EXPECT_EQ(save.getState(), 0);
+    EXPECT_EQ(save.getGameMode(), 0u);
+    EXPECT_FALSE(save.isGameComplete());
+    EXPECT_FALSE(save.getBookOpened());
+    EXPECT_EQ(save.getAchievements().list()->size(), 0u);
+    EXPECT_FALSE(save.getGuideCurIndex());
+    EXPECT_TRUE(save.isTutorial());
+}
+
+TEST_F(FullSaveTest, whatIsWrittenReadsBackAsItsKind) {
+    {
+        FullSave save;
+        save.load();
+        save.setName("Ann");
+        save.setState(10003);
+        save.setGameComplete(false);
+        save.setGuideCurIndex(4);
+        save.setFirstTimePlayed(false);
+        EXPECT_TRUE(save.addAchievement(3));
+        EXPECT_TRUE(save.addBookGoal("g1", false));
+        EXPECT_TRUE(save.addBookGoal("g1", true));
+        EXPECT_FALSE(save.addBookGoal("g1", false)) << "a reached goal stays reached";
+        save.setBookCurIndex(2);
+        EXPECT_TRUE(save.addBookPage("p1"));
+        save.save();
+        save.setTutorialEventState(7);  // alone, this must still reach the store
+        save.save();
+    }
+    FullSave again;
+    ASSERT_EQ(again.load(), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(again.getName(), "Ann");
+    EXPECT_EQ(again.getState(), 10003);
+    EXPECT_FALSE(again.isTutorial());
+    EXPECT_FALSE(again.isGameComplete()) << "stored 0 is not complete";
+    EXPECT_EQ(again.getGuideCurIndex(), 4);
+    EXPECT_FALSE(again.isFirstTimePlayed());
+    EXPECT_FALSE(again.addAchievement(3)) << "a stored id that came back as text is the same id";
+    EXPECT_TRUE(again.getBookGoals().list()->at(0).get("goalState").asBool());
+    EXPECT_EQ(again.getBookCurIndex(), -1);
+    EXPECT_TRUE(again.getTutorialEventState(7));
+    EXPECT_FALSE(again.getTutorialEventState(6));
+    again.setGameComplete(true);
+    again.save();
+    FullSave third;
+    EXPECT_TRUE(third.isGameComplete());
+}
+
+TEST_F(FullSaveTest, theStoryStateOnlyGrowsUnlessForced) {
+    FullSave save;
+    save.load();
+    int sent = 0;
+    FullSave* carried = nullptr;
+    auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
+    auto handler = platform::Handler::fn([&](platform::Event& e) {
+        ++sent;
+        carried = static_cast<puzzleAdventure::data::StateChangedEvent&>(e).getSave();
+    });
+    bus.addEventListener(FullSave::STATE_CHANGED, handler);
+    save.setState(20);
+    save.setState(20);
+    save.setState(10);
+    save.setState(NAN, true);
+    EXPECT_EQ(sent, 1);
+    save.setState(5, true);
+    EXPECT_EQ(sent, 2);
+    EXPECT_EQ(carried, &save);
+    EXPECT_EQ(save.getState(), 5);
+    GameSettingsStandIn::isFreeMode = true;
+    save.setState(50);
+    EXPECT_EQ(sent, 2);
+    EXPECT_EQ(save.getState(), 50);
+    bus.removeEventListener(FullSave::STATE_CHANGED, handler);
+}
+
+TEST_F(FullSaveTest, aDamagedRecordLoadsAsDamagedWithDefaultsOnce) {
+    auto& medium = PlayerInteractionMgr::GetInstance();
+    for (const char* text : {"<data name=\"x\"", "error"}) {
+        SCOPED_TRACE(text);
+        medium.SaveData("settings1", 0, text);
+        FullSave save;
+        EXPECT_EQ(save.load(), SaveMgr::LOAD_DATA_CORRUPT);
+        EXPECT_TRUE(save.isFirstTimePlayed());
+        EXPECT_EQ(save.getBookCurIndex(), -1);
+        EXPECT_EQ(save.load(), SaveMgr::LOAD_DATA_OK) << "not read again";
+        UserData entry("", 1);
+        EXPECT_EQ(entry.updateFromSave(), SaveMgr::LOAD_DATA_CORRUPT);
+    }
+    EXPECT_TRUE(fw.log.contains("Record 0 of \"settings1\" is damaged; its defaults are used."));
+}
+
+TEST_F(FullSaveTest, recordsLandInTheirProfilesStoreAfterProbesOfOthers) {
+    UserData("Bob", 2, 1).writeToSave();
+    FullSave save;  // profile 1
+    save.load();
+    LocationData* hall = save.getLocationData("hall", plain);
+    ASSERT_TRUE(hall);
+    EXPECT_EQ(hall->getStorageId(), 2u);
+    hall->load();
+    // Probes of profile 2 and of the chapter store.
+    UserData other("", 2);
+    EXPECT_EQ(other.updateFromSave(), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(other.name, "Bob");
+    EXPECT_EQ(other.gameMode, 1u) << "name-only reads carry the difficulty";
+    FullSave chapter(FullSave::MODE_ONLY_NAME, 2, true);
+    chapter.load();
+    EXPECT_EQ(SaveMgr::GetInstance().dataStorage().value_or(""), "settings1");
+    SaveMgr::GetInstance().SetDataStorage("settings2");  // whatever another reader leaves current
+    hall->setVisited(true);
+    hall->save();
+    EXPECT_TRUE(stored(2, "settings1").get("visited").asBool());
+    EXPECT_TRUE(stored(2, "settings2").isNone());
+    EXPECT_EQ(stored(0, "settings2").get("name").asString(), "Bob");
+}
+
+TEST_F(FullSaveTest, writeToSaveLeavesOnlyTheProfileEntry) {
+    {
+        FullSave save;
+        save.load();
+        save.setState(10500);
+        save.setFirstTimePlayed(false);
+        save.save();
+    }
+    UserData entry("Ann", 1, 3);
+    entry.setAchievements(platform::list({platform::record({{"id", 2}, {"showAnim", false}})}));
+    entry.writeToSave();
+    Value record = stored(0, "settings1");
+    ASSERT_TRUE(record.isRecord());
+    EXPECT_EQ(record.record()->size(), 3u);
+    FullSave fresh;
+    fresh.load();
+    EXPECT_TRUE(fresh.isFirstTimePlayed());
+    EXPECT_EQ(fresh.getState(), 0);
+    EXPECT_EQ(fresh.getGameMode(), 3u);
+}
+
+TEST_F(FullSaveTest, theResumeLocationFollowsChainAndOpenLocations) {
+    FullSave save;
+    save.load();
+    RoomRegistryStandIn::openLocations = {{"ho_attic", "hoAttic", true, false, "attic"}};
+    save.save();
+    EXPECT_EQ(stored(0, "settings1").get("location").asString(), "attic");
+    RoomRegistryStandIn::openLocations[0].glowingNeeded = true;
+    save.save();
+    EXPECT_EQ(stored(0, "settings1").get("location").asString(), "ho_attic");
+    save.setChainedLocation("cellar");
+    save.save();
+    EXPECT_EQ(stored(0, "settings1").get("location").asString(), "cellar");
+    EXPECT_TRUE(fw.log.contains("chainedLocation set, use: cellar"));
+}
+
+TEST_F(FullSaveTest, savingWithANameWritesThatOpenLocationAndTheQueue) {
+    FullSave save;
+    save.load();
+    for (const char* id : {"hall", "pfTable", "cellar"}) save.getLocationData(id, plain)->load();
+    RoomRegistryStandIn::openLocations = {{"hall", "hall", false, true, ""}, {"pfTable", "pfTable", false, true, ""}};
+    RoomRegistryStandIn::locationsToSave = {"cellar"};
+    save.saveDataAndOpenDialogs("pfTable");
+    EXPECT_TRUE(stored(2, "settings1").isNone());
+    EXPECT_FALSE(stored(3, "settings1").isNone());
+    EXPECT_FALSE(stored(4, "settings1").isNone());
+    EXPECT_FALSE(stored(1, "settings1").isNone()) << "the inventory record is written on every save";
+    EXPECT_TRUE(RoomRegistryStandIn::locationsToSave.empty());
+}
+
+TEST_F(FullSaveTest, completingTheStoryUnlocksTheChapterOnce) {
+    GameSettingsStandIn::isBrimwald = true;
+    FullSave save;
+    save.load();
+    save.setName("Ann");
+    save.setGameComplete(true);
+    Value chapter = stored(0, "bw_settings1");
+    ASSERT_TRUE(chapter.isRecord());
+    EXPECT_EQ(chapter.get("name").asString(), "Ann");
+    PlayerInteractionMgr::GetInstance().SaveData("bw_settings1", 0, "<data name=\"kept\"/>");
+    save.setGameComplete(true);
+    EXPECT_EQ(stored(0, "bw_settings1").get("name").asString(), "kept");
+}
+
+TEST_F(FullSaveTest, freeModeReadsAndWritesNothing) {
+    {
+        FullSave save;
+        save.load();
+        save.setName("Ann");
+        save.save();
+    }
+    GameSettingsStandIn::isFreeMode = true;
+    FullSave replay(FullSave::MODE_ONLY_NAME);
+    EXPECT_EQ(replay.load(), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(replay.getName(), "");
+    replay.setName("Other");
+    replay.save();
+    EXPECT_EQ(stored(0, "settings1").get("name").asString(), "Ann");
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/tools/UniqueIDGenerator.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SaveMgr.h"
+#include "sdk/support/Framework.h"
+
+using platform::Value;
+using puzzleAdventure::data::HiddenObjLocationData;
+using puzzleAdventure::data::ItemData;
+using puzzleAdventure::data::LocationData;
+using puzzleAdventure::data::MinigameData;
+using puzzleAdventure::data::StatedItemData;
+using puzzleAdventure::tools::UniqueIDGenerator;
+using sdk::managers::PlayerInteractionMgr;
+using sdk::managers::SaveMgr;
+
+namespace {
+
+auto itemSave = [] { return std::make_unique<ItemData>(); };
+auto statedSave = [] { return std::make_unique<StatedItemData>(); };
+
+/// A record of `type` in "settings0", made the way the profile record makes it.
+template <class Record>
+std::unique_ptr<Record> recordOf(unsigned type) {
+    auto r = std::make_unique<Record>();
+    r->setStorageId(type);
+    r->setStorageName("settings0");
+    return r;
+}
+
+Value stored(unsigned type) {
+    Value out = Value::newRecord();
+    SaveMgr::GetInstance().LoadData(type, out, "settings0");
+    return out;
+}
+
+}  // namespace
+
+TEST(LocationDataTest, aLocationNeverStoredLoadsDefaultsAndKeepsWritingItsItems) {
+    test::Framework fw;
+    UniqueIDGenerator::clearIds();
+    auto hall = recordOf<LocationData>(2);
+    auto& door = dynamic_cast<StatedItemData&>(hall->getItemData("door", statedSave));
+    EXPECT_EQ(&hall->getItemData("DOOR", itemSave), &door) << "equal clip paths share one record";
+    EXPECT_EQ(hall->load(), SaveMgr::LOAD_DATA_EMPTY);
+    EXPECT_FALSE(hall->isVisited());
+    EXPECT_EQ(hall->getMusikParam().get("name").asString(), "");
+    hall->save();
+    EXPECT_EQ(stored(2).get("1").asString(), "0%%0%%0%%0");
+
+    door.setState(2);
+    hall->setVisited(true);
+    hall->save();
+    auto again = recordOf<LocationData>(2);
+    auto& doorAgain = dynamic_cast<StatedItemData&>(again->getItemData("door", statedSave));
+    ASSERT_EQ(again->load(), SaveMgr::LOAD_DATA_OK);
+    EXPECT_TRUE(again->isVisited());
+    EXPECT_EQ(doorAgain.getState(), 2);
+    // Restored item records count as changed: the next save writes the record though nothing moved.
+    PlayerInteractionMgr::GetInstance().SaveData("settings0", 2, "<data visited=\"false\"/>");
+    again->save();
+    EXPECT_EQ(stored(2).get("visited").asBool(), true);
+}
+
+TEST(LocationDataTest, minigameAndHiddenObjectKeysReadBackByKind) {
+    test::Framework fw;
+    auto& medium = PlayerInteractionMgr::GetInstance();
+    medium.SaveData("settings0", 3, "<data solved=\"true\"/>");
+    auto mg = recordOf<MinigameData>(3);
+    mg->load();
+    EXPECT_TRUE(mg->isSolved());
+    EXPECT_EQ(mg->getSkipTime(), 0u);
+    EXPECT_FALSE(mg->isBtnSkipShown());
+
+    struct Case {
+        const char* itms;
+        std::vector<int> set;
+        bool logged;
+    } cases[] = {{"3,0,5", {3, 0, 5}, false}, {"", {}, false}, {"3,x,5", {}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.itms);
+        fw.log.lines.clear();
+        medium.SaveData("settings0", 4, std::string("<data itms=\"") + c.itms + "\" itms_first=\"1,2\" solved=\"1\"/>");
+        auto ho = recordOf<HiddenObjLocationData>(4);
+        EXPECT_EQ(ho->load(), SaveMgr::LOAD_DATA_OK);
+        EXPECT_EQ(ho->getSet(), c.set);
+        EXPECT_EQ(ho->getFirstSet(), (std::vector<int>{1, 2}));
+        EXPECT_TRUE(ho->isSolved());
+        EXPECT_EQ(fw.log.contains("HiddenObjLocationData::parseSaveData, Wrong save data"), c.logged);
+        ho->getSet().push_back(9);
+        ho->setHint(true);
+        ho->save();
+        EXPECT_EQ(stored(4).get("itms").asString(), c.set.empty() ? "9" : "3,0,5,9");
+        EXPECT_EQ(stored(4).get("solved").asBool(), true);
+    }
+}
+
+TEST(LocationDataTest, aRecordWritesToItsOwnStoreWhateverIsCurrent) {
+    test::Framework fw;
+    auto hall = recordOf<LocationData>(2);
+    SaveMgr::GetInstance().SetDataStorage("settings1");
+    hall->setVisited(true);
+    hall->save();
+    Value other = Value::newRecord();
+    EXPECT_EQ(SaveMgr::GetInstance().LoadData(2, other, "settings1"), SaveMgr::LOAD_DATA_EMPTY);
+    EXPECT_TRUE(stored(2).get("visited").asBool());
+}
