@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameworkScenarioCommands.h"
 #include "app/NativeScenarioCommands.h"
+#include "app/RecordScenarioCommands.h"
 #include "platform/app/ProcessEnvironment.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     } else {
         app::addFrameworkScenarioCommands(*runner);
         app::addNativeScenarioCommands(*runner, *library);
+        app::addRecordScenarioCommands(*runner);
         runner->setLayoutToStage([root](platform::Point p) { return root->localToGlobal(p); });
         code = runner->runFile(cl.script);
     }

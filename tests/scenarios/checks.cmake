@@ -31,3 +31,8 @@ add_test(NAME scenario.exit_stores_settings
          COMMAND bash ${hopa_checks}/exit_stores_settings.sh $<TARGET_FILE:hopa>
                  ${CMAKE_BINARY_DIR}/scenario-data/exit_stores_settings)
 set_tests_properties(scenario.exit_stores_settings PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# A store's records printed for scripts.
+add_test(NAME scenario.records_print
+         COMMAND bash ${hopa_checks}/records_print.sh $<TARGET_FILE:hopa> ${hopa_checks}/records_print.txt
+                 ${CMAKE_BINARY_DIR}/scenario-data/records_print)
+set_tests_properties(scenario.records_print PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -43,7 +43,8 @@ int AbstractSave::load() {
         code = SaveMgr::LOAD_DATA_CORRUPT;
     }
     if (code == SaveMgr::LOAD_DATA_CORRUPT)
-        LogError("Record " + std::to_string(storageId) + " of \"" + storageName + "\" is damaged; its defaults are used.");
+        LogError("Record " + std::to_string(storageId) + " of \"" + storageName +
+                 "\" is damaged; its defaults are used.");
     parseSaveData(code == SaveMgr::LOAD_DATA_OK ? stored : Value());
     return code;
 }

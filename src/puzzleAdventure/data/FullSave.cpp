@@ -134,10 +134,8 @@ void FullSave::parseSaveData(const Value& stored) {
             for (Value& entry : v.list()->items())
                 if (entry.isRecord()) entry.set("id", numberOf(entry.get("id"), NAN));
         }
-        if (v.isNone())
-            saveData.record()->remove(key.name);
-        else
-            setData(key.name, v);
+        if (v.isNone()) saveData.record()->remove(key.name);
+        else setData(key.name, v);
     }
 }
 
@@ -152,8 +150,7 @@ void FullSave::storeResumeLocation() {
     const auto& bottom = open.front();
     if (bottom.needSavePrevLocationIfComplete && !bottom.glowingNeeded)
         setData("location", bottom.prevLocationId.empty() ? bottom.id : bottom.prevLocationId);
-    else
-        setData("location", bottom.id);
+    else setData("location", bottom.id);
 }
 
 void FullSave::save() {

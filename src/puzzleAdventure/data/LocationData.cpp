@@ -70,8 +70,8 @@ void LocationData::parseSaveData(const Value& stored) {
         item->restore(text.isNone() ? std::optional<std::string>() : std::optional<std::string>(text.asString()));
     }
     setData("visited", map.has("visited") ? map.get("visited") : Value(false));
-    setData("hallucinationTimer", map.has("hallucinationTimer") ? map.get("hallucinationTimer")
-                                                                 : defaultHallucinationTimer());
+    setData("hallucinationTimer",
+            map.has("hallucinationTimer") ? map.get("hallucinationTimer") : defaultHallucinationTimer());
     setData("musikParam", map.has("musikParam") ? map.get("musikParam") : defaultMusikParam());
 }
 

@@ -11,9 +11,9 @@ GameModeMgr& GameModeMgr::instance() { return sdk::core::SingleInstances::of<Gam
 
 void GameModeMgr::setMode(unsigned mode) {
     if (!isValidMode(mode)) {
-        sdk::managers::LogMgr::GetInstance().LogError("No difficulty mode " + std::to_string(mode) + "; kept " +
-                                                          std::to_string(mode_) + ".",
-                                                      "puzzleAdventure.tools::GameModeMgr");
+        sdk::managers::LogMgr::GetInstance().LogError(
+            "No difficulty mode " + std::to_string(mode) + "; kept " + std::to_string(mode_) + ".",
+            "puzzleAdventure.tools::GameModeMgr");
         return;
     }
     mode_ = mode;

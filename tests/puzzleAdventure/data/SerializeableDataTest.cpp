@@ -45,10 +45,8 @@ TEST(SerializeableDataTest, restoreReadsEachPartByItsType) {
         item.restore(std::string(c.text));
         EXPECT_EQ(item.getFound(), c.found);
         EXPECT_EQ(item.getHint(), c.hint);
-        if (std::isnan(c.state))
-            EXPECT_TRUE(std::isnan(item.getState()));
-        else
-            EXPECT_EQ(item.getState(), c.state);
+        if (std::isnan(c.state)) EXPECT_TRUE(std::isnan(item.getState()));
+        else EXPECT_EQ(item.getState(), c.state);
         EXPECT_EQ(item.serialize(), c.writtenBack);
         EXPECT_TRUE(item.isDataChanged());
     }

@@ -61,9 +61,11 @@ TEST(UniqueIDGeneratorTest, numbersFollowTheDocumentsInOneFixedOrder) {
     auto second = start(docs);
     EXPECT_EQ(first, second);
     std::vector<std::pair<std::string, std::string>> expected = {
-        {"key", "1"},     {"rope", "2"},     {"lamp", "3"},      {"door", "4"},      {"chest", "5"},
-        {"lid", "7"},     {"vase", "6"},     {"chest_mc", "8"},  {"chest_mc.lid_mc", "9"},
-        {"hall", "1"},    {"cellar", "2"},   {"attic", "3"},     {"mgclock", "4"}};
+        {"key", "1"},    {"rope", "2"},     {"lamp", "3"},
+        {"door", "4"},   {"chest", "5"},    {"lid", "7"},
+        {"vase", "6"},   {"chest_mc", "8"}, {"chest_mc.lid_mc", "9"},
+        {"hall", "1"},   {"cellar", "2"},   {"attic", "3"},
+        {"mgclock", "4"}};
     EXPECT_EQ(first, expected);
     EXPECT_FALSE(UniqueIDGenerator::getNameById("10", ITEM)) << "door2 is a duplicate element";
     EXPECT_TRUE(fw.log.contains("Inventory item \"KEY\" is named twice; the first one is kept."));
