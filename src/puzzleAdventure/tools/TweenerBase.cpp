@@ -26,9 +26,11 @@ void TweenerBase::registerEvents(platform::EventDispatcher& source) {
 void TweenerBase::unregisterEvents(platform::EventDispatcher& source) {
     source.removeEventListener(platform::Event::ENTER_FRAME, platform::Handler::of(this, &TweenerBase::onEnterFrame));
     sources_.erase(std::remove(sources_.begin(), sources_.end(), &source), sources_.end());
-    // Callbacks may start new tweens; those are cancelled too, as the list must end empty.
+    // Only the tweens present now are cancelled: a callback that starts its tween
+    // again would otherwise keep this loop going for ever.
     ++passDepth_;
-    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+    const std::size_t cancelled = tweens_.size();
+    for (std::size_t i = 0; i < cancelled; ++i) {
         auto tween = tweens_[i];
         if (tween->gone) continue;
         tween->gone = true;

@@ -39,6 +39,7 @@ public:
     /// Advances on the frame tick of `source` and resets the word to FLAG_IN_GAME | FLAG_UNPAUSED.
     void registerEvents(platform::EventDispatcher& source);
     /// Ends the subscription, then cancels every tween, calling each callback; no end values are written.
+    /// Tweens that those callbacks start stay in the list.
     void unregisterEvents(platform::EventDispatcher& source);
 
     /// Removes the first started tween of the target without its callback.

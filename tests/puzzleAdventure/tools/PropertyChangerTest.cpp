@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -193,4 +194,11 @@ TEST_F(TweenTest, arrayTweenEndsWithTheShortestListAndFiresInterimPairs) {
     EXPECT_EQ(fired, (std::vector<int>{1, 3})) << "the last pair fires on the final step, after the callback";
     EXPECT_DOUBLE_EQ(node->y(), 3) << "the other properties keep the last values";
     EXPECT_EQ(array().count(), 0u);
+}
+
+TEST_F(TweenTest, cancellingATweenThatRestartsItselfEnds) {
+    std::function<void()> restart = [&] { linear().startAnimation(node, {"x"}, {100}, 1000, 0, restart); };
+    restart();
+    linear().unregisterEvents(*fw.stage);
+    EXPECT_EQ(linear().count(), 1u) << "the restarted tween waits for the next registration";
 }
