@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/core/Value.h"
 #include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "sdk/data/Xml.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "sdk/data/TimeSimple.h"
 
@@ -39,6 +42,30 @@ public:
     static double GetRndNumberFromRange(double a, double b);
     /// Calls `fn` after `ms` of game time; at once (and no timer) for 0. The returned timer may be stopped.
     static std::shared_ptr<GameTimer> callFunctionAfterInterval(std::function<void()> fn, double ms);
+    /// A new record giving the pointer press the sound "button_mouse_click" (button sounds, type 4).
+    static platform::Value getDefaultButtonEventSoundList();
+
+    /// The framework's text setter: a blank for "", URL-unescaped, the field's first format kept.
+    static void setText(platform::TextField& field, const std::string& text);
+    /// Shows the pieces after each separator (the lead-in dropped), alternately bold
+    /// and size 20; a text without the separator goes through `setText` unchanged.
+    static void insertFormatting(platform::TextField& field, const std::string& text, const std::string& separator);
+
+    /// A running game exists and has not finished.
+    static bool isInGame();
+    /// Whether the current profile finished the base game; every failure reads false.
+    /// The probes leave the record store on the storage they read.
+    static bool isGameComplete();
+    static bool isExtraGameComplete();
+    /// Whether the current profile has a record of the Brimwald chapter.
+    static bool isExtraSaves();
+
+    /// The guide layout document stored under "strategyGuide"; none when absent.
+    static std::shared_ptr<sdk::data::Xml> getStrategyGuideXML();
+    /// A `book` of `CONTENTS` and `PAGE_0`, `PAGE_1`, … built from "strategyGuideStrings".
+    static std::shared_ptr<sdk::data::Xml> getStrategyGuideStringsXML();
+    /// "CONTENTS", then one "PAGE_k" per page of every chapter.
+    static std::vector<std::string> getStrategyGuidePages();
 };
 
 /// Cuts a list into consecutive batches of n; an empty list gives one empty batch.
