@@ -23,7 +23,7 @@ public:
     static constexpr unsigned MAX_BITMAP_DIMENSION = 8191;
     static constexpr unsigned MAX_BITMAP_SIZE = 16777215;
 
-    /// "HH:MM:SS", each part with a leading 0 below 10; a missing time throws std::runtime_error.
+    /// "HH:MM:SS", each unit with a leading 0 below 10; a missing time throws std::runtime_error.
     static std::string formatTime(const sdk::data::TimeSimple* time);
 
     /// Frame (from 1) of the first label of that name; −1 when none.
