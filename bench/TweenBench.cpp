@@ -29,8 +29,7 @@ int work = 0;
 
 void startLinear(const std::shared_ptr<platform::Sprite>& node) {
     double to = node->x() > 500 ? 0 : 1000;
-    PropertyChanger::getInstance().startAnimation(node, {"x", "alpha"}, {to, to > 0 ? 1.0 : 0.2}, 4000, 0,
-                                                  [node] {
+    PropertyChanger::getInstance().startAnimation(node, {"x", "alpha"}, {to, to > 0 ? 1.0 : 0.2}, 4000, 0, [node] {
         if (restarting) startLinear(node);
     });
 }
@@ -41,10 +40,10 @@ void startFlight(const std::shared_ptr<platform::Sprite>& node) {
     std::vector<double> x, y;
     for (const auto& p : path) x.push_back(p.x), y.push_back(p.y);
     std::vector<double> scale(path.size(), 1.0);
-    PropertyChangerByArray::getInstance().startAnimation(node, {"x", "y", "scaleX", "scaleY"}, {x, y, scale, scale},
-                                                         0, 0, [node] {
-        if (restarting) startFlight(node);
-    });
+    PropertyChangerByArray::getInstance().startAnimation(node, {"x", "y", "scaleX", "scaleY"}, {x, y, scale, scale}, 0,
+                                                         0, [node] {
+                                                             if (restarting) startFlight(node);
+                                                         });
 }
 
 void fillQueue() {
@@ -84,8 +83,8 @@ void BM_TweensAndWorkQueuePerFrame(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(work);
-    state.counters["tweens"] = static_cast<double>(PropertyChanger::getInstance().count() +
-                                                   PropertyChangerByArray::getInstance().count());
+    state.counters["tweens"] =
+        static_cast<double>(PropertyChanger::getInstance().count() + PropertyChangerByArray::getInstance().count());
 
     restarting = false;
     PropertyChanger::getInstance().unregisterEvents(*stage);

@@ -3,6 +3,8 @@
 #include "Container.h"
 #include "app/SampleApp.h"
 #include "platform/display/Shape.h"
+#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/SaveMgr.h"
@@ -30,11 +32,19 @@ GameContainer::GameContainer(platform::Runtime& runtime, Container& parentConten
     content_ = std::make_shared<platform::Sprite>();
     content_->setName("game");
     parentContent.addChildAt(content_, childIndex);
+    // The per-frame work queue and the property tweens run on the root's frame tick.
+    frameSource_ = parentContent.self();
+    puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(parentContent);
+    puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(parentContent);
     sample_ = std::make_unique<app::SampleApp>(runtime, content_, dataDir);
 }
 
 // Only `Destroy` stores: a program that ends another way keeps what was stored last.
 GameContainer::~GameContainer() {
+    if (auto source = frameSource_.lock()) {
+        puzzleAdventure::tools::OnFrameFuncCaller::getInstance().unregisterEvents(*source);
+        puzzleAdventure::tools::PropertyChanger::getInstance().unregisterEvents(*source);
+    }
     sample_.reset();
     if (content_ && content_->parent()) content_->parent()->removeChild(content_.get());
     if (g_instance == this) g_instance = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in for the top-level game window until it is built: the game layer at the bottom
-// of the application root, showing the sample scene, and the settings record, restored at
-// construction and written back by `Destroy`.
+// of the application root, showing the sample scene; the settings record, restored at
+// construction and written back by `Destroy`; the work queue and the property tweens
+// running on the root's frame tick.
 
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/core/Value.h"
 
 namespace platform {
+class DisplayObject;
 class Runtime;
 class Sprite;
 }  // namespace platform
@@ -41,6 +43,7 @@ public:
 
 private:
     std::shared_ptr<platform::Sprite> content_;
+    std::weak_ptr<platform::DisplayObject> frameSource_;
     std::unique_ptr<app::SampleApp> sample_;
     platform::Value settings_ = platform::Value::newRecord();
     bool destroyed_ = false;

@@ -13,6 +13,7 @@
 #include "platform/events/InputEvents.h"
 #include "platform/sound/SoundData.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/BaseCursorMgr.h"
 #include "sdk/managers/MgrContainer.h"
@@ -111,6 +112,11 @@ void SampleApp::openControls() {
     if (controls_ || !package_) return;
     auto clip = make<DisplayObjectContainer>(*package_, SampleControlsScreen::SYMBOL, "controls", 0, 0);
     root_->addChild(clip);
+    // Fades in over a quarter second on the game's property tweens.
+    clip->setAlpha(0);
+    puzzleAdventure::tools::PropertyChanger::getInstance().startAnimation(
+        clip, {"alpha"}, {1}, 250, 0, [] { LogSink::write("SampleApp > controls shown"); },
+        puzzleAdventure::tools::PropertyChanger::FLAG_UNPAUSED);
     controls_ = sdk::ui::WindowBase::CreateWindow<SampleControlsScreen>(
         Value(clip), record({{"createdImmediately", true}, {"symbols", std::make_shared<SampleSymbols>(package_)}}));
     controls_->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 5, [this](Event&) {

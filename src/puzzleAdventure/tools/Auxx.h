@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/core/Value.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
-#include "sdk/data/Xml.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "sdk/data/TimeSimple.h"
+#include "sdk/data/Xml.h"
 
 namespace puzzleAdventure::tools {
 

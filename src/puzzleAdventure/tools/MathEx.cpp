@@ -16,8 +16,8 @@ std::vector<platform::Point> MathEx::line(platform::Point start, platform::Point
     return points;
 }
 
-std::vector<platform::Point> MathEx::getTrajectory(platform::Point start, platform::Point end, unsigned steps,
-                                                   int kind, const std::optional<ParabolaParams>& params) {
+std::vector<platform::Point> MathEx::getTrajectory(platform::Point start, platform::Point end, unsigned steps, int kind,
+                                                   const std::optional<ParabolaParams>& params) {
     if (steps == 0) return {};
     if (kind != TRAJECTORY_TYPE_PARABOLYC) return line(start, end, steps);
     ParabolaParams p = params.value_or(ParabolaParams{});

@@ -11,7 +11,8 @@ namespace puzzleAdventure::tools {
 OnFrameFuncCaller& OnFrameFuncCaller::getInstance() { return sdk::core::SingleInstances::of<OnFrameFuncCaller>(); }
 
 void OnFrameFuncCaller::registerEvents(platform::EventDispatcher& dispatcher) {
-    dispatcher.addEventListener(platform::Event::ENTER_FRAME, platform::Handler::of(this, &OnFrameFuncCaller::onEnterFrame));
+    dispatcher.addEventListener(platform::Event::ENTER_FRAME,
+                                platform::Handler::of(this, &OnFrameFuncCaller::onEnterFrame));
 }
 
 void OnFrameFuncCaller::unregisterEvents(platform::EventDispatcher& dispatcher) {

@@ -15,7 +15,8 @@ PropertyChanger& PropertyChanger::getInstance() { return sdk::core::SingleInstan
 PropertyChanger::PropertyChanger() {
     if (linearExists)
         throw std::logic_error(
-            "puzzleAdventure.tools.PropertyChanger::PropertyChanger, Singleton constructor can't be called more than once");
+            "puzzleAdventure.tools.PropertyChanger::PropertyChanger, Singleton constructor can't be called more than "
+            "once");
     linearExists = true;
 }
 

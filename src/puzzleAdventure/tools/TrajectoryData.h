@@ -8,10 +8,15 @@ namespace puzzleAdventure::tools {
 
 class TrajectoryData {
 public:
-    TrajectoryData(std::vector<double> x, std::vector<double> y, std::vector<double> scaleX,
-                   std::vector<double> scaleY, unsigned steps, bool whenGlowNeed = false, bool whenToolbarOpen = false)
-        : nSteps_(steps), aX_(std::move(x)), aY_(std::move(y)), aScaleX_(std::move(scaleX)),
-          aScaleY_(std::move(scaleY)), whenGlowNeed_(whenGlowNeed), whenToolbarOpen_(whenToolbarOpen) {}
+    TrajectoryData(std::vector<double> x, std::vector<double> y, std::vector<double> scaleX, std::vector<double> scaleY,
+                   unsigned steps, bool whenGlowNeed = false, bool whenToolbarOpen = false)
+        : nSteps_(steps),
+          aX_(std::move(x)),
+          aY_(std::move(y)),
+          aScaleX_(std::move(scaleX)),
+          aScaleY_(std::move(scaleY)),
+          whenGlowNeed_(whenGlowNeed),
+          whenToolbarOpen_(whenToolbarOpen) {}
 
     unsigned steps() const { return nSteps_; }
     std::vector<double>& X() { return aX_; }

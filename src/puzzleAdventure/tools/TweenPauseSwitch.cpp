@@ -11,8 +11,8 @@ namespace puzzleAdventure::tools {
 using basegame::script::events::GameEvent;
 
 TweenPauseSwitch::TweenPauseSwitch() {
-    sdk::managers::GlobalEventMgr::GetInstance().addEventListener(GameEvent::PAUSE,
-                                                                  platform::Handler::of(this, &TweenPauseSwitch::onPause));
+    sdk::managers::GlobalEventMgr::GetInstance().addEventListener(
+        GameEvent::PAUSE, platform::Handler::of(this, &TweenPauseSwitch::onPause));
 }
 
 TweenPauseSwitch::~TweenPauseSwitch() {

@@ -11,7 +11,8 @@ namespace puzzleAdventure::tools {
 
 TweenerBase::~TweenerBase() {
     for (auto* source : sources_)
-        source->removeEventListener(platform::Event::ENTER_FRAME, platform::Handler::of(this, &TweenerBase::onEnterFrame));
+        source->removeEventListener(platform::Event::ENTER_FRAME,
+                                    platform::Handler::of(this, &TweenerBase::onEnterFrame));
 }
 
 void TweenerBase::setFlag(unsigned bits, bool on) { flags_ = on ? (flags_ | bits) : (flags_ & ~bits); }

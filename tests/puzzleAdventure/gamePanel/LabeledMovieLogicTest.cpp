@@ -23,9 +23,8 @@ protected:
         clip = std::make_shared<platform::MovieClip>(t);
         fw.stage->addChild(clip);
         logic.setContent(clip);
-        logic.addEventListener(LabeledMovieLogic::LABEL_ACTIVATED, platform::Handler::fn([this](platform::Event&) {
-                                   events.push_back("activated");
-                               }));
+        logic.addEventListener(LabeledMovieLogic::LABEL_ACTIVATED,
+                               platform::Handler::fn([this](platform::Event&) { events.push_back("activated"); }));
         logic.addEventListener(LabeledMovieLogic::LABEL_CHANGED, platform::Handler::fn([this](platform::Event&) {
                                    events.push_back("changed " + logic.getActiveLabel()->name);
                                    if (onChanged) onChanged();

@@ -129,7 +129,6 @@ TEST(AuxxTest, bitmapLimitsAndRandomRange) {
 
 TEST(AuxxTest, splitIntoBatches) {
     using puzzleAdventure::tools::splitArray;
-    EXPECT_EQ(splitArray(std::vector<int>{1, 2, 3, 4, 5}, 2),
-              (std::vector<std::vector<int>>{{1, 2}, {3, 4}, {5}}));
+    EXPECT_EQ(splitArray(std::vector<int>{1, 2, 3, 4, 5}, 2), (std::vector<std::vector<int>>{{1, 2}, {3, 4}, {5}}));
     EXPECT_EQ(splitArray(std::vector<int>{}, 70), (std::vector<std::vector<int>>{{}}));
 }
