@@ -116,6 +116,7 @@ cairo_surface_t* BitmapData::cairoSurface() const {
 
 void BitmapData::markDirty() const {
     PictureChanges::note();
+    revision_ = PictureChanges::count();
     if (surface_) cairo_surface_mark_dirty(surface_);
 }
 
@@ -258,6 +259,7 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 
 void BitmapData::dispose() {
     PictureChanges::note();
+    revision_ = PictureChanges::count();
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
     pixels_.clear();

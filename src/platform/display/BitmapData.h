@@ -68,12 +68,15 @@ public:
     /// cairo may clear the unused byte. Call `markDirty` after writing through `data()`.
     cairo_surface_t* cairoSurface() const;
     void markDirty() const;
+    /// The picture-change count when the pixels last changed.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     int width_, height_;
     bool transparent_;
     std::vector<std::uint32_t> pixels_;
     mutable cairo_surface_t* surface_ = nullptr;
+    mutable std::uint64_t revision_ = 0;
 };
 
 }  // namespace platform
