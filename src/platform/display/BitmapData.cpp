@@ -102,6 +102,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
 }
 
 BitmapData::~BitmapData() {
+    if (pattern_) cairo_pattern_destroy(pattern_);
     if (surface_) cairo_surface_destroy(surface_);
 }
 
@@ -112,6 +113,11 @@ cairo_surface_t* BitmapData::cairoSurface() const {
             transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width_, height_, stride());
     }
     return surface_;
+}
+
+cairo_pattern_t* BitmapData::cairoPattern() const {
+    if (!pattern_ && cairoSurface()) pattern_ = cairo_pattern_create_for_surface(surface_);
+    return pattern_;
 }
 
 void BitmapData::markDirty() const {
@@ -260,6 +266,8 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 void BitmapData::dispose() {
     PictureChanges::note();
     revision_ = PictureChanges::count();
+    if (pattern_) cairo_pattern_destroy(pattern_);
+    pattern_ = nullptr;
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
     pixels_.clear();

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/core/LogSink.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/PictureChanges.h"
 #include "platform/render/PixelFilters.h"
@@ -153,17 +154,20 @@ private:
     Rectangle clip_;
 };
 
+void drawOwn(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice) {
+    if (node.contentBounds().isEmpty()) return;  // draws nothing; spares setting the matrix
+    cairo_t* cr = canvas.cr();
+    setMatrix(cr, toDevice);
+    node.drawContent(cr);
+    canvas.check(node);
+}
+
 void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
               Frame& frame, const Look* forced);
 
 void drawInside(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
                 Frame& frame) {
-    cairo_t* cr = canvas.cr();
-    setMatrix(cr, toDevice);
-    cairo_save(cr);
-    node.drawContent(cr);
-    cairo_restore(cr);
-    canvas.check(node);
+    drawOwn(canvas, node, toDevice);
     if (!node.isContainer()) return;
     for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
         if (child->isMask()) continue;
@@ -316,6 +320,26 @@ void keepOpaque(BitmapData& b) {
     for (size_t i = 0, n = size_t(b.width()) * size_t(b.height()); i < n; ++i) p[i] |= 0xFF000000u;
 }
 
+// Whether the bottom child of a frame's root is an opaque bitmap drawn pixel for pixel over
+// the whole target, so that the frame needs no clearing first.
+bool bottomCoversTarget(const DisplayObject& root, const Matrix& m, const BitmapData& target) {
+    if (!root.isContainer() || !root.filters().empty() || root.mask()) return false;
+    const auto& children = static_cast<const DisplayObjectContainer&>(root).children();
+    if (children.empty()) return false;
+    const DisplayObject& bottom = *children.front();
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&bottom);
+    if (!bitmap || !bottom.visible() || bottom.isMask() || !(bottom.alpha() >= 1) ||
+        !bottom.colorTransform().isIdentity() || !bottom.filters().empty() || bottom.mask() ||
+        bottom.blendMode() != BlendMode::Normal)
+        return false;
+    const auto& data = bitmap->bitmapData();
+    if (!data || data->disposed() || data->transparent()) return false;
+    Matrix d = bottom.matrix().then(m);
+    if (d.a != 1 || d.b != 0 || d.c != 0 || d.d != 1 || d.tx != std::round(d.tx) || d.ty != std::round(d.ty))
+        return false;
+    return d.tx <= 0 && d.ty <= 0 && d.tx + data->width() >= target.width() && d.ty + data->height() >= target.height();
+}
+
 // `background`: RGB to clear the target to first (a whole frame).
 void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, const ColorTransform* ct, BlendMode blend,
               const Rectangle* clip, bool keepAlpha, const std::uint32_t* background = nullptr) {
@@ -323,7 +347,7 @@ void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, co
     cairo_surface_t* s = drawingSurface(target);
     {
         Canvas canvas(s, clip);
-        if (background) {
+        if (background && !bottomCoversTarget(root, m, target)) {
             // Pixman's fill: the clear costs as much as a good part of a frame.
             cairo_t* cr = canvas.cr();
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);

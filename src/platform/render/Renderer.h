@@ -13,6 +13,12 @@
 //
 // Nodes without filters, mask, colour transform or add blend, and at full opacity,
 // are drawn straight into the target; the others go through an offscreen layer.
+//
+// Bitmaps are painted: unsmoothed, their edges fall on whole pixels wherever they lie;
+// smoothed and upright, their rectangle is filled with the edge pixels padded, so the
+// edge is antialiased on the rectangle; smoothed and turned, the pixels around them count
+// as transparent, so the edge fades over one bitmap pixel. A frame whose bottom is an
+// opaque bitmap covering it pixel for pixel is not cleared first.
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"

@@ -1,13 +1,22 @@
-// Whole frames of the benchmark scenes and of smoothed bitmaps, compared with frames
-// the renderer drew before it kept rasters between frames. The clips cycle through four
-// frames, so frames 1, 5 and 9 show the same picture: drawn with nothing kept yet,
-// with rasters just made, and from kept rasters.
-// HOPA_UPDATE_GOLDEN=1 writes the fixtures anew instead of comparing.
+// Whole frames of the benchmark scenes and of bitmaps placed every way, compared with
+// frames the renderer drew before it kept rasters between frames and painted bitmaps.
+// The clips cycle through four frames, so frames 1, 5 and 9 show the same picture: drawn
+// with nothing kept yet, with rasters just made, and from kept rasters.
+//
+// Pixels are told apart by where they lie: on the outline of an unsmoothed bitmap at a
+// fractional place or turned (its edge is hard now, so it may differ by anything), on the
+// outline of a smoothed one (still smooth, but faded over one bitmap pixel when turned),
+// and everywhere else (the same within rounding).
+//
+// HOPA_UPDATE_GOLDEN=1 writes the fixtures anew instead of comparing; HOPA_GOLDEN_DIFF=folder
+// writes each frame and a picture of its differences there.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "../bench/RenderScenes.h"
 #include "platform/render/Renderer.h"
@@ -22,42 +31,72 @@ std::string fixture(const std::string& name) { return std::string(HOPA_TEST_DATA
 
 bool updating() { return std::getenv("HOPA_UPDATE_GOLDEN") != nullptr; }
 
+enum Where { Elsewhere = 0, SmoothEdge = 1, HardEdge = 2 };
+const char* kWhere[] = {"elsewhere", "smoothed bitmap edges", "unsmoothed bitmap edges"};
+
 struct Difference {
     int pixels = 0;      // that differ by more than 2 levels in some channel
     int farPixels = 0;   // by more than 32
     unsigned worst = 0;  // largest difference in any channel
-    double mean = 0;     // mean difference over every channel
 };
 
-unsigned channelDiff(std::uint32_t p, std::uint32_t q, int shift) {
-    int a = int(p >> shift & 0xFF), b = int(q >> shift & 0xFF);
-    return unsigned(std::abs(a - b));
+unsigned pixelDiff(std::uint32_t p, std::uint32_t q) {
+    unsigned m = 0;
+    for (int s = 0; s < 32; s += 8) m = std::max(m, unsigned(std::abs(int(p >> s & 0xFF) - int(q >> s & 0xFF))));
+    return m;
 }
 
-Difference compare(const BitmapData& got, const BitmapData& want) {
-    Difference d;
-    double sum = 0;
+double distanceToSegment(Point p, Point a, Point b) {
+    double dx = b.x - a.x, dy = b.y - a.y, len = dx * dx + dy * dy;
+    double t = len > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len, 0.0, 1.0) : 0;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+bool wholePixelPlace(const Matrix& m) {
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.tx == std::round(m.tx) && m.ty == std::round(m.ty);
+}
+
+// Marks the pixels whose centres lie within a pixel of the outline of a bitmap that is
+// not placed on whole pixels.
+void markEdges(const DisplayObject& node, std::vector<Where>& map, int w, int h) {
+    if (node.isContainer())
+        for (const auto& c : static_cast<const DisplayObjectContainer&>(node).children()) markEdges(*c, map, w, h);
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&node);
+    if (!bitmap || !bitmap->bitmapData()) return;
+    Matrix m = node.concatenatedMatrix();
+    if (wholePixelPlace(m)) return;
+    Rectangle r = bitmap->bitmapData()->rect();
+    Point corner[4] = {m.apply({0, 0}), m.apply({r.width, 0}), m.apply({r.width, r.height}), m.apply({0, r.height})};
+    Rectangle box = m.applyBounds(r);
+    Where kind = bitmap->smoothing() ? SmoothEdge : HardEdge;
+    for (int y = std::max(0, int(box.y) - 2); y < std::min(h, int(box.bottom()) + 3); ++y)
+        for (int x = std::max(0, int(box.x) - 2); x < std::min(w, int(box.right()) + 3); ++x) {
+            Point c{x + 0.5, y + 0.5};
+            double d = 1e9;
+            for (int k = 0; k < 4; ++k) d = std::min(d, distanceToSegment(c, corner[k], corner[(k + 1) % 4]));
+            Where& at = map[size_t(y) * w + x];
+            if (d < 1 && kind > at) at = kind;
+        }
+}
+
+// Differences by more than 2 levels in grey, 8 times as bright; by more than 32 in red.
+void writeDifference(const BitmapData& got, const BitmapData& want, const std::string& stem) {
+    got.writePng(stem + "_got.png");
+    BitmapData d(got.width(), got.height(), false, 0xFF000000);
     for (int y = 0; y < got.height(); ++y)
         for (int x = 0; x < got.width(); ++x) {
-            std::uint32_t p = got.data()[size_t(y) * got.width() + x], q = want.data()[size_t(y) * want.width() + x];
-            unsigned m = 0;
-            for (int s = 0; s < 32; s += 8) {
-                unsigned c = channelDiff(p, q, s);
-                sum += c;
-                m = std::max(m, c);
-            }
-            d.worst = std::max(d.worst, m);
-            if (m > 2) d.pixels++;
-            if (m > 32) d.farPixels++;
+            unsigned m = pixelDiff(got.data()[size_t(y) * got.width() + x], want.data()[size_t(y) * want.width() + x]);
+            if (m > 32) d.setPixel32(x, y, 0xFFFF0000);
+            else if (m > 2) d.setPixel32(x, y, 0xFF000000 | std::min(255u, m * 8) * 0x010101u);
         }
-    d.mean = sum / (4.0 * got.width() * got.height());
-    return d;
+    d.writePng(stem + "_diff.png");
 }
 
-// Compares `frame` with the fixture (or writes it); `maxPixels` / `maxFar`: how many
-// pixels may differ by more than 2 and by more than 32 levels.
-void expectLikeFixture(const BitmapData& frame, const std::string& name, const std::string& when, int maxPixels,
-                       int maxFar) {
+// Compares the frame of `root` with its fixture (or writes the fixture). Elsewhere, at most
+// `maxElsewhere` pixels may differ by more than 2 levels and none by more than 16; on the
+// outlines of smoothed bitmaps none by more than `maxSmoothEdge`.
+void expectLikeFixture(const DisplayObject& root, const BitmapData& frame, const std::string& name,
+                       const std::string& when, int maxElsewhere, unsigned maxSmoothEdge) {
     if (updating()) {
         ASSERT_TRUE(frame.writePng(fixture(name)));
         return;
@@ -66,13 +105,26 @@ void expectLikeFixture(const BitmapData& frame, const std::string& name, const s
     ASSERT_TRUE(want) << name;
     ASSERT_EQ(want->width(), frame.width());
     ASSERT_EQ(want->height(), frame.height());
-    Difference d = compare(frame, *want);
-    EXPECT_LE(d.pixels, maxPixels) << name << " " << when << ": worst " << d.worst << ", mean " << d.mean;
-    EXPECT_LE(d.farPixels, maxFar) << name << " " << when << ": worst " << d.worst << ", mean " << d.mean;
-    EXPECT_LT(d.mean, 0.05) << name << " " << when;
-    // For the report of how the picture compares.
-    std::printf("%s %s: %d pixels off by more than 2, %d by more than 32, worst %u, mean %.4f\n", name.c_str(),
-                when.c_str(), d.pixels, d.farPixels, d.worst, d.mean);
+    if (const char* folder = std::getenv("HOPA_GOLDEN_DIFF"))
+        writeDifference(frame, *want, std::string(folder) + "/" + name);
+    const int w = frame.width(), h = frame.height();
+    std::vector<Where> map(size_t(w) * h, Elsewhere);
+    markEdges(root, map, w, h);
+    Difference d[3];
+    for (size_t i = 0; i < map.size(); ++i) {
+        unsigned m = pixelDiff(frame.data()[i], want->data()[i]);
+        Difference& at = d[map[i]];
+        at.worst = std::max(at.worst, m);
+        if (m > 2) at.pixels++;
+        if (m > 32) at.farPixels++;
+    }
+    EXPECT_LE(d[Elsewhere].pixels, maxElsewhere) << name << " " << when;
+    EXPECT_LE(d[Elsewhere].worst, 16u) << name << " " << when;
+    EXPECT_LE(d[SmoothEdge].worst, maxSmoothEdge) << name << " " << when;
+    // For the record of how the picture compares.
+    for (int k = 0; k < 3; ++k)
+        std::printf("%s, %s, %s: %d pixels off by more than 2 levels, %d by more than 32, worst %u\n", name.c_str(),
+                    when.c_str(), kWhere[k], d[k].pixels, d[k].farPixels, d[k].worst);
 }
 
 struct SceneCase {
@@ -93,7 +145,7 @@ TEST_P(GoldenFrame, benchSceneDrawsAsBefore) {
         scene.stage->tickFrame();
         Renderer::renderFrame(*scene.stage, scene.frame);
         if (frame % 4 != 1) continue;
-        expectLikeFixture(scene.frame, c.name, "frame " + std::to_string(frame), 1500, 300);
+        expectLikeFixture(*scene.stage, scene.frame, c.name, "frame " + std::to_string(frame), 200, 0);
         if (updating()) break;
     }
 }
@@ -128,7 +180,7 @@ TEST(GoldenBitmaps, drawAsBefore) {
     BitmapData frame(400, 240, false, 0xFF000000);
     for (int i = 0; i < 3; ++i) {
         Renderer::renderFrame(*stage, frame);
-        expectLikeFixture(frame, "bitmaps", "frame " + std::to_string(i + 1), 2000, 600);
+        expectLikeFixture(*stage, frame, "bitmaps", "frame " + std::to_string(i + 1), 0, 64);
         if (updating()) break;
     }
 }
