@@ -18,6 +18,7 @@ typedef struct _cairo cairo_t;
 namespace platform {
 
 class DisplayObjectContainer;
+class RasterCache;
 class Stage;
 
 class DisplayObject : public EventDispatcher {
@@ -133,6 +134,8 @@ public:
     /// Whether the own drawing changes without a change of revision (a blinking caret),
     /// so no raster of it may be kept.
     virtual bool contentLive() const { return false; }
+    /// Rasters of the node's own drawing kept between frames; none when it is drawn anew each time.
+    virtual RasterCache* contentCache() const { return nullptr; }
     virtual bool isContainer() const { return false; }
     virtual bool isInteractive() const { return false; }
 

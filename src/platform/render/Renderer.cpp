@@ -10,6 +10,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/PictureChanges.h"
 #include "platform/render/PixelFilters.h"
+#include "platform/render/RasterCache.h"
 
 namespace platform {
 
@@ -22,10 +23,16 @@ constexpr int kMaxLayerDepth = 32;
 // skipped by their bounds; for whole frames the bounds would cost more than they save.
 constexpr double kCullArea = 64 * 64;
 
+// Rasters of a node's own drawing are made at offsets of whole 1/kSubpixel pixels.
+constexpr double kSubpixel = 256;
+// Larger drawings are drawn anew every frame: their rasters would crowd out many small ones.
+constexpr std::int64_t kMaxRasterPixels = 512 * 512;
+
 struct Frame {
     const DisplayObject* root = nullptr;
     int depth = 0;
     bool cull = false;
+    bool keep = true;  // rasters may be kept and used (not for a pixel hit test's probe)
     Rectangle target;  // device pixels that can change, for culling
 };
 
@@ -154,8 +161,63 @@ private:
     Rectangle clip_;
 };
 
-void drawOwn(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice) {
+// Paints a kept raster with its top-left pixel at device pixel (x, y).
+void paintRaster(cairo_t* cr, const RasterCache::Raster& r, int x, int y) {
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, -x, -y);
+    cairo_pattern_set_matrix(r.pattern, &m);
+    cairo_identity_matrix(cr);
+    cairo_set_source(cr, r.pattern);
+    cairo_paint(cr);
+}
+
+// Draws the node's own content at the pose of `key` into a new raster and keeps it.
+const RasterCache::Raster* makeRaster(const DisplayObject& node, RasterCache& cache, const RasterKey& key) {
+    PixelBox box;
+    // Two pixels of margin: antialiasing, and hairlines that the bounds count at one unit.
+    if (!wholePixels(grow(key.m.applyBounds(node.contentBounds()), {2, 2}), box)) return nullptr;
+    if (std::int64_t(box.w) * box.h > kMaxRasterPixels) return nullptr;
+    if (!RasterCache::makeRoom(std::size_t(box.w) * 4 * std::size_t(box.h))) return nullptr;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
+    cairo_t* cr = cairo_create(s);
+    setMatrix(cr, key.m.then(Matrix::translation(-box.x, -box.y)));
+    node.drawContent(cr);
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    if (!ok || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;  // drawn the plain way, which reports it
+    }
+    return cache.keep(key, s, box.x, box.y);
+}
+
+// Paints the node's own content from a raster kept for the linear part of its device
+// transform and its offset within a pixel; false when there is none to use, so that it is
+// drawn the plain way.
+bool drawKept(Canvas& canvas, const DisplayObject& node, RasterCache& cache, const Matrix& toDevice) {
+    if (!(std::abs(toDevice.tx) < 1e9 && std::abs(toDevice.ty) < 1e9)) return false;
+    cache.validate(node.contentRevision());
+    double wx = std::floor(toDevice.tx), wy = std::floor(toDevice.ty);
+    double qx = std::round((toDevice.tx - wx) * kSubpixel) / kSubpixel;
+    double qy = std::round((toDevice.ty - wy) * kSubpixel) / kSubpixel;
+    if (qx >= 1) wx += 1, qx = 0;
+    if (qy >= 1) wy += 1, qy = 0;
+    RasterKey key;
+    key.m = {toDevice.a, toDevice.b, toDevice.c, toDevice.d, qx, qy};
+    const RasterCache::Raster* r = cache.find(key);
+    if (!r) {
+        if (!cache.seenBefore(key)) return false;
+        r = makeRaster(node, cache, key);
+        if (!r) return false;
+    }
+    paintRaster(canvas.cr(), *r, int(wx) + r->x, int(wy) + r->y);
+    return true;
+}
+
+void drawOwn(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Frame& frame) {
     if (node.contentBounds().isEmpty()) return;  // draws nothing; spares setting the matrix
+    RasterCache* cache = frame.keep && !node.contentLive() ? node.contentCache() : nullptr;
+    if (cache && drawKept(canvas, node, *cache, toDevice)) return;
     cairo_t* cr = canvas.cr();
     setMatrix(cr, toDevice);
     node.drawContent(cr);
@@ -167,7 +229,7 @@ void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice,
 
 void drawInside(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
                 Frame& frame) {
-    drawOwn(canvas, node, toDevice);
+    drawOwn(canvas, node, toDevice, frame);
     if (!node.isContainer()) return;
     for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
         if (child->isMask()) continue;
@@ -340,9 +402,10 @@ bool bottomCoversTarget(const DisplayObject& root, const Matrix& m, const Bitmap
     return d.tx <= 0 && d.ty <= 0 && d.tx + data->width() >= target.width() && d.ty + data->height() >= target.height();
 }
 
-// `background`: RGB to clear the target to first (a whole frame).
+// `background`: RGB to clear the target to first (a whole frame). `keep`: kept rasters may
+// be used and made.
 void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, const ColorTransform* ct, BlendMode blend,
-              const Rectangle* clip, bool keepAlpha, const std::uint32_t* background = nullptr) {
+              const Rectangle* clip, bool keepAlpha, const std::uint32_t* background = nullptr, bool keep = true) {
     if (target.disposed()) return;
     cairo_surface_t* s = drawingSurface(target);
     {
@@ -360,6 +423,8 @@ void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, co
         frame.root = &root;
         frame.target = canvas.area();
         frame.cull = frame.target.width * frame.target.height <= kCullArea;
+        frame.keep = keep;
+        if (keep) RasterCache::beginPass();
         Look look;
         if (ct) look.ct = *ct;
         look.blend = blend;
@@ -433,7 +498,9 @@ bool DisplayObject::hitTestPixel(double stageX, double stageY, unsigned threshol
     BitmapData probe(1, 1, true, 0);
     // The probe is the pixel of the node's own grid that holds the point, so a bitmap's
     // pixel is read whole rather than blended with its neighbours.
-    Renderer::draw(*this, probe, Matrix::translation(-std::floor(local.x), -std::floor(local.y)));
+    // Drawn the plain way: a raster made for one pixel would be thrown away at once.
+    drawRoot(*this, probe, Matrix::translation(-std::floor(local.x), -std::floor(local.y)), nullptr, BlendMode::Normal,
+             nullptr, true, nullptr, false);
     return (probe.data()[0] >> 24) > threshold;
 }
 

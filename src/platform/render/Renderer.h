@@ -19,6 +19,12 @@
 // edge is antialiased on the rectangle; smoothed and turned, the pixels around them count
 // as transparent, so the edge fades over one bitmap pixel. A frame whose bottom is an
 // opaque bitmap covering it pixel for pixel is not cleared first.
+//
+// A node's own drawing that offers a RasterCache (shapes, text fields) is painted from a
+// raster kept for the linear part of its device transform and its offset within a pixel
+// (to 1/256): made the second time the same pose is drawn with the drawing unchanged,
+// dropped when the drawing changes. Drawings over 512 × 512 device pixels, and pixel hit
+// tests, are drawn the plain way.
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
