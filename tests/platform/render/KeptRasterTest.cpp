@@ -10,7 +10,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/RasterCache.h"
 #include "platform/render/Renderer.h"
-#include "platform/text/FontRegistry.h"
+#include "platform/support/FakeTime.h"
 #include "platform/text/TextField.h"
 
 using namespace platform;
@@ -85,12 +85,18 @@ TEST(KeptRaster, aChangeShowsInTheVeryNextFrame) {
          [](Scene& s) {
              s.pattern->fillRect({0, 0, 2, 4}, 0xFF00FF00);
          }},
+        {"a text's content changes", [](Scene& s) { s.text->setText("Other words"); }},
+        {"a text's colour changes", [](Scene& s) { s.text->setTextColor(0xFF3300); }},
+        {"a text scrolls", [](Scene& s) { s.text->setScrollV(2); }},
+        {"a text gets a background", [](Scene& s) { s.text->setBackground(true); }},
+        {"a text moves", [](Scene& s) { s.text->setPosition(20, 80); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Scene warm;
         for (int i = 0; i < 3; ++i) warm.draw();
         ASSERT_GT(warm.blob->contentCache()->rasterCount(), 0) << "the blob is drawn from a raster";
+        ASSERT_GT(warm.text->contentCache()->rasterCount(), 0) << "the text is drawn from a raster";
         auto before = warm.draw().clone();
         c.change(warm);
         const BitmapData& after = warm.draw();
@@ -101,6 +107,26 @@ TEST(KeptRaster, aChangeShowsInTheVeryNextFrame) {
         EXPECT_GT(maxDifference(*before, expected), 32u) << "the change shows";
         EXPECT_LE(maxDifference(after, expected), 4u);
     }
+}
+
+TEST(KeptRaster, theFieldWithTheKeyboardIsDrawnLiveForItsCaret) {
+    test::FakeTime time;
+    Scene s;
+    s.text->setType(TextFieldType::Input);
+    for (int i = 0; i < 3; ++i) s.draw();
+    ASSERT_GT(s.text->contentCache()->rasterCount(), 0);
+    auto still = s.draw().clone();
+    s.stage->setTextFocus(s.text.get());
+    time.advance(100);
+    auto on = s.draw().clone();
+    time.advance(530);
+    auto off = s.draw().clone();
+    EXPECT_GT(maxDifference(*on, *still), 32u) << "the caret shows";
+    EXPECT_LE(maxDifference(*off, *still), 4u) << "and blinks";
+    time.advance(530);
+    EXPECT_LE(maxDifference(s.draw(), *on), 4u);
+    s.stage->setTextFocus(nullptr);
+    EXPECT_LE(maxDifference(s.draw(), *still), 4u) << "no caret once the keyboard has gone";
 }
 
 TEST(KeptRaster, manyShapesStayWithinTheBudgetAndKeepWhatFits) {
