@@ -7,6 +7,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/PictureChanges.h"
 #include "platform/display/Stage.h"
+#include "platform/render/RasterCache.h"
 
 namespace platform {
 
@@ -102,6 +103,11 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (mask_) mask_->maskedCount_--, mask_->revision_ = revision_;
     mask_ = std::move(m);
     if (mask_) mask_->maskedCount_++, mask_->revision_ = revision_;
+}
+
+RasterCache& DisplayObject::layerCache() const {
+    if (!layerCache_) layerCache_ = std::make_unique<RasterCache>();
+    return *layerCache_;
 }
 
 namespace {

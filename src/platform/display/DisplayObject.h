@@ -136,6 +136,8 @@ public:
     virtual bool contentLive() const { return false; }
     /// Rasters of the node's own drawing kept between frames; none when it is drawn anew each time.
     virtual RasterCache* contentCache() const { return nullptr; }
+    /// Where a filtered node keeps its finished layer; made on first use.
+    RasterCache& layerCache() const;
     virtual bool isContainer() const { return false; }
     virtual bool isInteractive() const { return false; }
 
@@ -172,6 +174,7 @@ private:
     mutable Matrix matrix_;
     mutable bool matrixKnown_ = false;
     std::uint64_t revision_ = 0;
+    mutable std::unique_ptr<RasterCache> layerCache_;
     bool visible_ = true;
     bool scripted_ = false;
     ColorTransform colorTransform_;

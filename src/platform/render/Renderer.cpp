@@ -2,8 +2,10 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <variant>
 
 #include "platform/core/LogSink.h"
 #include "platform/display/Bitmap.h"
@@ -27,6 +29,8 @@ constexpr double kCullArea = 64 * 64;
 constexpr double kSubpixel = 256;
 // Larger drawings are drawn anew every frame: their rasters would crowd out many small ones.
 constexpr std::int64_t kMaxRasterPixels = 512 * 512;
+// Filtered layers are kept up to a whole screen.
+constexpr std::int64_t kMaxLayerPixels = 1920 * 1200;
 
 struct Frame {
     const DisplayObject* root = nullptr;
@@ -262,8 +266,44 @@ Matrix maskToRoot(const DisplayObject& mask, const DisplayObject& root) {
     return maskUp;
 }
 
+// The newest change within a subtree (own properties, drawing, pixels of filter maps);
+// false when part of it is drawn live or depends on what lies outside it (a mask).
+bool newestChange(const DisplayObject& node, std::uint64_t& newest) {
+    if (node.mask() || node.contentLive()) return false;
+    newest = std::max({newest, node.revision(), node.contentRevision()});
+    for (const auto& f : node.filters())
+        if (const auto* d = std::get_if<DisplacementMapFilter>(&f); d && d->mapBitmap)
+            newest = std::max(newest, d->mapBitmap->revision());
+    if (!node.isContainer()) return true;
+    for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
+        // A hidden child, or one that masks another node, shows nothing here; it still
+        // counts its own changes, which is how it shows again.
+        if (child->isMask() || !child->visible()) {
+            newest = std::max(newest, child->revision());
+            continue;
+        }
+        if (!newestChange(*child, newest)) return false;
+    }
+    return true;
+}
+
+// Paints a layer with its top-left pixel at device pixel (x, y).
+void paintLayer(cairo_t* cr, cairo_pattern_t* layer, int x, int y, BlendMode blend, double alpha) {
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, -x, -y);
+    cairo_pattern_set_matrix(layer, &m);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, operatorOf(blend));
+    cairo_set_source(cr, layer);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // The layer may go with this function; the context must not keep pointing at it.
+    cairo_set_source_rgb(cr, 0, 0, 0);
+}
+
 // Draws the node into an offscreen layer, filters, colours and masks it there, and
-// composites the layer into the canvas.
+// composites the layer into the canvas. Without a mask, the finished layer is kept for
+// the next frames while the subtree, its device transform and its colours stay the same.
 void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
                Frame& frame, const Look& look) {
     if (frame.depth >= kMaxLayerDepth) return;
@@ -271,11 +311,37 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice
     PixelBox box;
     if (!wholePixels(deviceBounds(node, toDevice).intersection(grow(canvas.area(), pad)), box)) return;
     const int ox = box.x, oy = box.y, w = box.w, h = box.h;
+    const auto& mask = node.mask();
+    // Colours go into the pixels, unless only the opacity changes and no mask needs them.
+    const bool colour = !onlyAlpha(look.ct) || mask;
+    const double paintAlpha = colour ? 1 : look.ct.alphaMultiplier;
+
+    RasterCache* cache = nullptr;
+    RasterKey key;
+    std::uint64_t newest = 0;
+    if (frame.keep && !mask && std::int64_t(w) * h <= kMaxLayerPixels && newestChange(node, newest)) {
+        cache = &node.layerCache();
+        cache->validate(newest);
+        key.m = toDevice;
+        key.area = {double(ox), double(oy), double(w), double(h)};
+        if (colour) key.ct = look.ct;
+        if (const RasterCache::Raster* r = cache->find(key)) {
+            paintLayer(canvas.cr(), r->pattern, ox, oy, look.blend, paintAlpha);
+            canvas.check(node);
+            return;
+        }
+        cache->clear();  // one layer a node: the old one will not come back
+        if (!RasterCache::makeRoom(std::size_t(w) * 4 * std::size_t(h))) cache = nullptr;
+    }
 
     const Matrix shift = Matrix::translation(-ox, -oy);
     const Rectangle layerArea{0, 0, double(w), double(h)};
-    BitmapData layer(w, h, true, 0);
-    cairo_surface_t* ls = drawingSurface(layer);
+    cairo_surface_t* ls = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(ls) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(ls);
+        return;
+    }
+    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(ls));
     frame.depth++;
     {
         Canvas lc(ls, layerArea);
@@ -283,24 +349,24 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice
     }
     cairo_surface_flush(ls);
 
-    for (const auto& f : node.filters()) pixels::applyFilter(layer.data(), w, h, f, false);
-
-    const auto& mask = node.mask();
-    double paintAlpha = 1;
-    if (!onlyAlpha(look.ct) || mask) {
-        pixels::applyColorTransform(layer.data(), w, h, w, look.ct, false);
-    } else {
-        paintAlpha = look.ct.alphaMultiplier;
-    }
+    for (const auto& f : node.filters()) pixels::applyFilter(pixels, w, h, f, false);
+    if (colour) pixels::applyColorTransform(pixels, w, h, w, look.ct, false);
     cairo_surface_mark_dirty(ls);
 
-    cairo_t* cr = canvas.cr();
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, operatorOf(look.blend));
-    cairo_set_source_surface(cr, ls, ox, oy);
-    if (mask) {
-        BitmapData maskLayer(w, h, true, 0);
-        cairo_surface_t* ms = drawingSurface(maskLayer);
+    if (cache) {
+        const RasterCache::Raster* r = cache->keep(key, ls, ox, oy);
+        paintLayer(canvas.cr(), r->pattern, ox, oy, look.blend, paintAlpha);
+    } else if (!mask) {
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(ls);
+        paintLayer(canvas.cr(), pattern, ox, oy, look.blend, paintAlpha);
+        cairo_pattern_destroy(pattern);
+        cairo_surface_destroy(ls);
+    } else {
+        cairo_t* cr = canvas.cr();
+        cairo_identity_matrix(cr);
+        cairo_set_operator(cr, operatorOf(look.blend));
+        cairo_set_source_surface(cr, ls, ox, oy);
+        cairo_surface_t* ms = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         {
             Canvas mc(ms, layerArea);
             Look maskLook;
@@ -312,14 +378,12 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice
         cairo_surface_flush(ms);
         cairo_mask_surface(cr, ms, ox, oy);
         cairo_surface_destroy(ms);
-    } else {
-        cairo_paint_with_alpha(cr, paintAlpha);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        // The layer's pixels go with this function; the context must not keep pointing at them.
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_surface_destroy(ls);
     }
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    // The layer's pixels go with this function; the context must not keep pointing at them.
-    cairo_set_source_rgb(cr, 0, 0, 0);
     frame.depth--;
-    cairo_surface_destroy(ls);
     canvas.check(node);
 }
 

@@ -129,6 +129,84 @@ TEST(KeptRaster, theFieldWithTheKeyboardIsDrawnLiveForItsCaret) {
     EXPECT_LE(maxDifference(s.draw(), *still), 4u) << "no caret once the keyboard has gone";
 }
 
+// A glowing clip of a blob, a bitmap and a hidden shape, and a node outside it.
+struct LayerScene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(160, 100);
+    std::shared_ptr<Sprite> glow = std::make_shared<Sprite>();
+    std::shared_ptr<Shape> blob = std::make_shared<Shape>();
+    std::shared_ptr<BitmapData> pixels = std::make_shared<BitmapData>(8, 8, true, 0xFF00FFFF);
+    std::shared_ptr<Shape> hidden = std::make_shared<Shape>();
+    std::shared_ptr<Shape> outside = std::make_shared<Shape>();
+    BitmapData frame{160, 100, false, 0xFF000000};
+
+    LayerScene() {
+        stage->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(160, 100, false, 0xFF102030)));
+        drawBlob(blob->graphics(), 0xFFAA33);
+        glow->addChild(blob);
+        auto icon = std::make_shared<Bitmap>(pixels);
+        icon->setPosition(12, -4);
+        glow->addChild(icon);
+        drawBlob(hidden->graphics(), 0xFF0000);
+        hidden->setPosition(-14, 6);
+        hidden->setVisible(false);
+        glow->addChild(hidden);
+        glow->setPosition(50, 40);
+        glow->setFilters({GlowFilter{0xFFFFCD, 0.8, 8, 8, 2, 2}});
+        stage->addChild(glow);
+        drawBlob(outside->graphics(), 0x00FF00);
+        outside->setPosition(120, 50);
+        stage->addChild(outside);
+    }
+    const BitmapData& draw() {
+        Renderer::renderFrame(*stage, frame);
+        return frame;
+    }
+};
+
+TEST(KeptRaster, aFilteredLayerIsKeptUntilItsSubtreeOrPlaceChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(LayerScene&)> change;
+    } cases[] = {
+        {"a shape inside changes", [](LayerScene& s) { drawBlob(s.blob->graphics(), 0x3366FF); }},
+        {"a child inside moves", [](LayerScene& s) { s.blob->setX(-10); }},
+        {"the pixels of a bitmap inside change",
+         [](LayerScene& s) {
+             s.pixels->fillRect({0, 0, 8, 4}, 0xFFFF00FF);
+         }},
+        {"a hidden child shows", [](LayerScene& s) { s.hidden->setVisible(true); }},
+        {"a child becomes another node's mask", [](LayerScene& s) { s.outside->setMask(s.blob); }},
+        {"a child is added", [](LayerScene& s) { s.glow->addChild(s.outside); }},
+        {"a child is taken away", [](LayerScene& s) { s.glow->removeChild(s.blob.get()); }},
+        {"the clip moves", [](LayerScene& s) { s.glow->setPosition(70, 45); }},
+        {"the clip turns", [](LayerScene& s) { s.glow->setRotation(20); }},
+        {"its filter changes",
+         [](LayerScene& s) {
+             s.glow->setFilters({GlowFilter{0xFF0000, 1, 4, 4, 3, 1}});
+         }},
+        {"its colours change",
+         [](LayerScene& s) {
+             s.glow->setColorTransform({1, 0.5, 0.5, 1, 40, 0, 0, 0});
+         }},
+        {"its opacity changes", [](LayerScene& s) { s.glow->setAlpha(0.4); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LayerScene warm;
+        for (int i = 0; i < 3; ++i) warm.draw();
+        ASSERT_EQ(warm.glow->layerCache().rasterCount(), 1) << "the layer is kept";
+        auto before = warm.draw().clone();
+        c.change(warm);
+        const BitmapData& after = warm.draw();
+        LayerScene fresh;
+        c.change(fresh);
+        // A fresh scene draws its layer afresh: compare it with one whose layer was never kept.
+        const BitmapData& expected = fresh.draw();
+        EXPECT_GT(maxDifference(*before, expected), 16u) << "the change shows";
+        EXPECT_LE(maxDifference(after, expected), 4u);
+    }
+}
+
 TEST(KeptRaster, manyShapesStayWithinTheBudgetAndKeepWhatFits) {
     // Each blob's raster is about 40 kB: together far more than the budget.
     auto stage = std::make_shared<Stage>(1280, 800);
