@@ -178,8 +178,8 @@ void paintRaster(cairo_t* cr, const RasterCache::Raster& r, int x, int y) {
 // Draws the node's own content at the pose of `key` into a new raster and keeps it.
 const RasterCache::Raster* makeRaster(const DisplayObject& node, RasterCache& cache, const RasterKey& key) {
     PixelBox box;
-    // Two pixels of margin: antialiasing, and hairlines that the bounds count at one unit.
-    if (!wholePixels(grow(key.m.applyBounds(node.contentBounds()), {2, 2}), box)) return nullptr;
+    // A pixel of margin for hairlines, which the bounds count one unit wide at any scale.
+    if (!wholePixels(grow(key.m.applyBounds(node.contentBounds()), {1, 1}), box)) return nullptr;
     if (std::int64_t(box.w) * box.h > kMaxRasterPixels) return nullptr;
     if (!RasterCache::makeRoom(std::size_t(box.w) * 4 * std::size_t(box.h))) return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);

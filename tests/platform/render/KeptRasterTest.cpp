@@ -269,6 +269,56 @@ TEST(KeptRaster, onlyDrawingsThatComeBackAreKept) {
     }
 }
 
+// Every part of a drawing lies within its raster: strokes, hairlines, sharp joins and
+// curves, at poses that shrink, stretch and turn them.
+TEST(KeptRaster, rastersHoldTheWholeDrawing) {
+    struct Case {
+        const char* what;
+        std::function<void(Graphics&)> draw;
+    } cases[] = {
+        {"a hairline box",
+         [](Graphics& g) {
+             g.lineStyle(0, 0xFFFFFF);
+             g.drawRect(-20, -10, 40, 20);
+         }},
+        {"a thick sharp zigzag",
+         [](Graphics& g) {
+             g.lineStyle(6, 0xFFFF00);
+             g.moveTo(-20, 10);
+             g.lineTo(-10, -12);
+             g.lineTo(0, 10);
+             g.lineTo(10, -12);
+         }},
+        {"a filled curve with an outline",
+         [](Graphics& g) {
+             g.lineStyle(2, 0x00FFFF);
+             g.beginFill(0xFF00FF, 0.6);
+             g.moveTo(-20, 0);
+             g.curveTo(0, -30, 20, 0);
+             g.curveTo(0, 30, -20, 0);
+         }},
+    };
+    const Matrix poses[] = {Matrix::compose(50.3, 40.7, 0.3, 0.3, 0), Matrix::compose(50, 40, 1.7, 0.6, 25),
+                            Matrix::compose(49.5, 40.25, 1, 1, -70)};
+    for (const auto& c : cases) {
+        for (const auto& pose : poses) {
+            SCOPED_TRACE(c.what);
+            auto draw = [&](int frames) {
+                auto stage = std::make_shared<Stage>(100, 80);
+                auto shape = std::make_shared<Shape>();
+                c.draw(shape->graphics());
+                shape->setMatrix(pose);
+                stage->addChild(shape);
+                auto frame = std::make_shared<BitmapData>(100, 80, false, 0xFF000000);
+                for (int i = 0; i < frames; ++i) Renderer::renderFrame(*stage, *frame);
+                EXPECT_EQ(shape->contentCache()->rasterCount(), frames > 2 ? 1 : 0);
+                return frame;
+            };
+            EXPECT_LE(maxDifference(*draw(3), *draw(1)), 4u);
+        }
+    }
+}
+
 TEST(KeptRaster, pixelHitTestsKeepNothing) {
     auto stage = std::make_shared<Stage>(100, 100);
     auto shape = std::make_shared<Shape>();
