@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstring>
+
 namespace platform {
 
 bool RasterKey::operator==(const RasterKey& o) const {
@@ -10,6 +12,36 @@ bool RasterKey::operator==(const RasterKey& o) const {
            ct.alphaMultiplier == o.ct.alphaMultiplier && ct.redOffset == o.ct.redOffset &&
            ct.greenOffset == o.ct.greenOffset && ct.blueOffset == o.ct.blueOffset && ct.alphaOffset == o.ct.alphaOffset;
 }
+
+namespace {
+std::uint64_t hashOf(const RasterKey& k) {
+    const double values[] = {k.m.a,
+                             k.m.b,
+                             k.m.c,
+                             k.m.d,
+                             k.m.tx,
+                             k.m.ty,
+                             k.ct.redMultiplier,
+                             k.ct.greenMultiplier,
+                             k.ct.blueMultiplier,
+                             k.ct.alphaMultiplier,
+                             k.ct.redOffset,
+                             k.ct.greenOffset,
+                             k.ct.blueOffset,
+                             k.ct.alphaOffset,
+                             k.area.x,
+                             k.area.y,
+                             k.area.width,
+                             k.area.height};
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (double v : values) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 8; ++i) h = (h ^ (bits >> (8 * i) & 0xFF)) * 1099511628211ull;
+    }
+    return h;
+}
+}  // namespace
 
 struct RasterCache::Entry {
     RasterCache* owner = nullptr;
@@ -80,9 +112,11 @@ const RasterCache::Raster* RasterCache::find(const RasterKey& key) {
 }
 
 bool RasterCache::seenBefore(const RasterKey& key) {
+    // A hash keeps every node's cache small; two poses that share one only cost a raster.
+    std::uint64_t h = hashOf(key);
     for (int i = 0; i < seenCount_; ++i)
-        if (seen_[size_t(i)] == key) return true;
-    seen_[size_t(seenNext_)] = key;
+        if (seen_[size_t(i)] == h) return true;
+    seen_[size_t(seenNext_)] = h;
     seenNext_ = (seenNext_ + 1) % kPoses;
     if (seenCount_ < kPoses) seenCount_++;
     return false;

@@ -70,7 +70,7 @@ private:
 
     std::array<Entry*, kPoses> entries_{};
     int count_ = 0;
-    std::array<RasterKey, kPoses> seen_{};
+    std::array<std::uint64_t, kPoses> seen_{};  // hashes of poses seen without a raster
     int seenCount_ = 0, seenNext_ = 0;
     std::uint64_t revision_ = 0;
 };
