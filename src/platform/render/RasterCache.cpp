@@ -74,8 +74,8 @@ struct RasterBudget {
         if (!oldest) oldest = e;
     }
     void unlink(Entry* e) {
-        (e->newer ? e->newer->older : oldest) = e->older;
-        (e->older ? e->older->newer : newest) = e->newer;
+        (e->newer ? e->newer->older : newest) = e->older;
+        (e->older ? e->older->newer : oldest) = e->newer;
         e->newer = e->older = nullptr;
     }
     void touch(Entry* e) {
