@@ -49,6 +49,7 @@ struct RasterCache::Entry {
     Raster raster;
     std::size_t bytes = 0;
     std::uint64_t pass = 0;  // the last that used it
+    std::uint64_t used = 0;  // when, on the budget's clock
     Entry* newer = nullptr;
     Entry* older = nullptr;
 };
@@ -60,6 +61,7 @@ struct RasterBudget {
     Entry* oldest = nullptr;
     std::size_t bytes = 0;
     std::uint64_t pass = 1;
+    std::uint64_t clock = 0;  // counts uses
 
     // Never destroyed: caches of nodes held by long-lived singletons die after ordinary statics.
     static RasterBudget& get() {
@@ -105,6 +107,7 @@ const RasterCache::Raster* RasterCache::find(const RasterKey& key) {
             RasterBudget& budget = RasterBudget::get();
             budget.touch(e);
             e->pass = budget.pass;
+            e->used = ++budget.clock;
             return &e->raster;
         }
     }
@@ -125,12 +128,10 @@ bool RasterCache::seenBefore(const RasterKey& key) {
 const RasterCache::Raster* RasterCache::keep(const RasterKey& key, cairo_surface_t* surface, int x, int y) {
     RasterBudget& budget = RasterBudget::get();
     if (count_ == kPoses) {
-        // This cache's least recently used: the one furthest back in the common order.
-        for (Entry* e = budget.oldest; e; e = e->newer)
-            if (e->owner == this) {
-                drop(RasterBudget::indexIn(*this, e));
-                break;
-            }
+        int oldest = 0;
+        for (int i = 1; i < count_; ++i)
+            if (entries_[size_t(i)]->used < entries_[size_t(oldest)]->used) oldest = i;
+        drop(oldest);
     }
     auto* e = new Entry;
     e->owner = this;
@@ -141,6 +142,7 @@ const RasterCache::Raster* RasterCache::keep(const RasterKey& key, cairo_surface
     e->bytes =
         std::size_t(cairo_image_surface_get_stride(surface)) * std::size_t(cairo_image_surface_get_height(surface));
     e->pass = budget.pass;
+    e->used = ++budget.clock;
     entries_[size_t(count_++)] = e;
     budget.link(e);
     budget.bytes += e->bytes;
