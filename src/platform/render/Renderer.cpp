@@ -446,8 +446,8 @@ void keepOpaque(BitmapData& b) {
     for (size_t i = 0, n = size_t(b.width()) * size_t(b.height()); i < n; ++i) p[i] |= 0xFF000000u;
 }
 
-// Whether the bottom child of a frame's root is an opaque bitmap drawn pixel for pixel over
-// the whole target, so that the frame needs no clearing first.
+// Whether the bottom child of a frame's root is an opaque upright bitmap covering the whole
+// target, so that the frame needs no clearing first.
 bool bottomCoversTarget(const DisplayObject& root, const Matrix& m, const BitmapData& target) {
     if (!root.isContainer() || !root.filters().empty() || root.mask()) return false;
     const auto& children = static_cast<const DisplayObjectContainer&>(root).children();
@@ -461,9 +461,9 @@ bool bottomCoversTarget(const DisplayObject& root, const Matrix& m, const Bitmap
     const auto& data = bitmap->bitmapData();
     if (!data || data->disposed() || data->transparent()) return false;
     Matrix d = bottom.matrix().then(m);
-    if (d.a != 1 || d.b != 0 || d.c != 0 || d.d != 1 || d.tx != std::round(d.tx) || d.ty != std::round(d.ty))
-        return false;
-    return d.tx <= 0 && d.ty <= 0 && d.tx + data->width() >= target.width() && d.ty + data->height() >= target.height();
+    if (d.b != 0 || d.c != 0 || !d.invertible()) return false;
+    Rectangle r = d.applyBounds(data->rect());
+    return r.x <= 0 && r.y <= 0 && r.right() >= target.width() && r.bottom() >= target.height();
 }
 
 // `background`: RGB to clear the target to first (a whole frame). `keep`: kept rasters may

@@ -20,7 +20,7 @@
 // smoothed and upright, their rectangle is filled with the edge pixels padded, so the
 // edge is antialiased on the rectangle; smoothed and turned, the pixels around them count
 // as transparent, so the edge fades over one bitmap pixel. A frame whose bottom is an
-// opaque bitmap covering it pixel for pixel is not cleared first.
+// opaque upright bitmap covering it is not cleared first.
 //
 // A node's own drawing that offers a RasterCache (shapes, text fields) is painted from a
 // raster kept for the linear part of its device transform and its offset within a pixel
