@@ -3,79 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
-#include "platform/display/Bitmap.h"
-#include "platform/display/MovieClip.h"
-#include "platform/display/Stage.h"
+#include "RenderScenes.h"
 #include "platform/render/Renderer.h"
 
 using namespace platform;
+using namespace benchscenes;
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 800;
-
-std::shared_ptr<BitmapData> noise(int w, int h, bool transparent) {
-    auto b = std::make_shared<BitmapData>(w, h, transparent, 0);
-    std::uint32_t s = 12345;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            s = s * 1664525u + 1013904223u;
-            std::uint32_t a =
-                transparent ? ((x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) < w * h / 4 ? 255 : 0) : 255;
-            b->setPixel32(x, y, (a << 24) | (s >> 8 & 0xFFFFFF));
-        }
-    return b;
-}
-
-// A clip of four frames: a vector blob and a small bitmap moving and turning.
-std::shared_ptr<const TimelineData> clipTimeline(std::shared_ptr<BitmapData> sprite) {
-    auto t = std::make_shared<TimelineData>();
-    t->totalFrames = 4;
-    TimelinePlacement blob;
-    blob.name = "blob";
-    blob.factory = [] {
-        auto s = std::make_shared<Shape>();
-        s->graphics().beginFill(0xFFAA33);
-        s->graphics().drawCircle(0, 0, 12);
-        s->graphics().beginFill(0x3366FF, 0.7);
-        s->graphics().drawRoundRect(-8, -4, 16, 8, 4);
-        return s;
-    };
-    blob.firstFrame = 1, blob.lastFrame = 4;
-    blob.keys = {{1, 0, 0, 1, 1, 0, 1, true}, {4, 10, 6, 1.2, 1.2, 45, 1, false}};
-    TimelinePlacement icon;
-    icon.name = "icon";
-    icon.factory = [sprite] { return std::make_shared<Bitmap>(sprite); };
-    icon.firstFrame = 1, icon.lastFrame = 4;
-    icon.depth = 1;
-    icon.keys = {{1, 16, 0, 1, 1, 0, 1, true}, {4, 20, 4, 1, 1, 0, 1, false}};
-    t->placements = {blob, icon};
-    t->normalise();
-    return t;
-}
-
-struct Scene {
-    std::shared_ptr<Stage> stage = std::make_shared<Stage>(kWidth, kHeight);
-    BitmapData frame{kWidth, kHeight, false, 0xFF000000};
-
-    explicit Scene(int clips, bool effects) {
-        stage->addChild(std::make_shared<Bitmap>(noise(kWidth, kHeight, false)));
-        auto timeline = clipTimeline(noise(32, 32, true));
-        for (int i = 0; i < clips; ++i) {
-            auto clip = std::make_shared<MovieClip>(timeline);
-            clip->setPosition(40 + (i % 10) * 120, 40 + (i / 10) * 75);
-            clip->gotoAndPlay(1 + i % 4);
-            if (effects && i % 10 == 0) clip->setAlpha(0.5);
-            if (effects && i % 25 == 0) clip->setFilters({GlowFilter{0xFFFFCD, 0.5, 8, 8, 2, 3}});
-            stage->addChild(clip);
-        }
-    }
-};
-
-void runFrames(benchmark::State& state, bool effects) {
-    Scene scene(int(state.range(0)), effects);
+void runFrames(benchmark::State& state, SceneOptions o) {
+    o.clips = int(state.range(0));
+    Scene scene(o);
     for (auto _ : state) {
         scene.stage->tickFrame();
         Renderer::renderFrame(*scene.stage, scene.frame);
@@ -83,14 +21,22 @@ void runFrames(benchmark::State& state, bool effects) {
     }
 }
 
-void BM_Frame(benchmark::State& state) { runFrames(state, false); }
+void BM_Frame(benchmark::State& state) { runFrames(state, {}); }
+// Every clip turned by 30 degrees.
+void BM_FrameTurned(benchmark::State& state) { runFrames(state, {.rotation = 30}); }
+// Every clip at one and a half times its size.
+void BM_FrameScaled(benchmark::State& state) { runFrames(state, {.scale = 1.5}); }
+// Twenty text fields over the clips, none of them changing.
+void BM_FrameWithText(benchmark::State& state) { runFrames(state, {.texts = 20}); }
 // A tenth of the clips half transparent, a few glowing.
-void BM_FrameWithEffects(benchmark::State& state) { runFrames(state, true); }
+void BM_FrameWithEffects(benchmark::State& state) { runFrames(state, {.effects = true}); }
+// The same with every clip stopped: a frame drawn again with nothing changed.
+void BM_FrameWithEffectsStill(benchmark::State& state) { runFrames(state, {.effects = true, .still = true}); }
 
 // The pause backdrop: a snapshot of the whole scene on black, blurred 12 × 12 in three
 // passes and darkened; made once per pause, so a few frames' worth is acceptable.
 void BM_BlurOverlay(benchmark::State& state) {
-    Scene scene(100, false);
+    Scene scene({});
     Rectangle clip{0, 0, kWidth, kHeight};
     ColorMatrixFilter darken{{0.7, 0, 0, 0, 0, 0, 0.7, 0, 0, 0, 0, 0, 0.7, 0, 0, 0, 0, 0, 1, 0}};
     for (auto _ : state) {
@@ -117,7 +63,7 @@ void BM_ScaledBackdrop(benchmark::State& state) {
 
 // A pixel hit test on a whole scene (the worst case; items test only their own clips).
 void BM_HitTestPixelScene(benchmark::State& state) {
-    Scene scene(100, false);
+    Scene scene({});
     double x = 0;
     for (auto _ : state) {
         x = x > 1200 ? 0 : x + 37;
@@ -131,4 +77,8 @@ BENCHMARK(BM_ScaledBackdrop)->Arg(80)->Arg(100)->Arg(125)->Unit(benchmark::kMill
 BENCHMARK(BM_HitTestPixelScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlurOverlay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameTurned)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameScaled)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithText)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithEffects)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithEffectsStill)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -16,14 +16,15 @@ public:
     std::string className() const override { return "Bitmap"; }
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
-    void setBitmapData(std::shared_ptr<BitmapData> d) { data_ = std::move(d), PictureChanges::note(); }
+    void setBitmapData(std::shared_ptr<BitmapData> d) { data_ = std::move(d), noteChange(); }
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool s) { smoothing_ = s, PictureChanges::note(); }
+    void setSmoothing(bool s) { smoothing_ = s, noteChange(); }
 
     Rectangle contentBounds() const override;
     /// The whole bitmap rectangle counts as drawn, transparent pixels too.
     bool hitTestContent(Point local) const override;
     void drawContent(cairo_t* cr) const override;
+    std::uint64_t contentRevision() const override { return data_ ? data_->revision() : 0; }
 
 private:
     std::shared_ptr<BitmapData> data_;

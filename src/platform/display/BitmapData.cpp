@@ -102,6 +102,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
 }
 
 BitmapData::~BitmapData() {
+    if (pattern_) cairo_pattern_destroy(pattern_);
     if (surface_) cairo_surface_destroy(surface_);
 }
 
@@ -114,8 +115,14 @@ cairo_surface_t* BitmapData::cairoSurface() const {
     return surface_;
 }
 
+cairo_pattern_t* BitmapData::cairoPattern() const {
+    if (!pattern_ && cairoSurface()) pattern_ = cairo_pattern_create_for_surface(surface_);
+    return pattern_;
+}
+
 void BitmapData::markDirty() const {
     PictureChanges::note();
+    revision_ = PictureChanges::count();
     if (surface_) cairo_surface_mark_dirty(surface_);
 }
 
@@ -258,6 +265,9 @@ std::shared_ptr<BitmapData> BitmapData::clone() const {
 
 void BitmapData::dispose() {
     PictureChanges::note();
+    revision_ = PictureChanges::count();
+    if (pattern_) cairo_pattern_destroy(pattern_);
+    pattern_ = nullptr;
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = nullptr;
     pixels_.clear();

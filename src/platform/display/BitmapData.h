@@ -12,6 +12,7 @@
 #include "platform/display/Geometry.h"
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_pattern cairo_pattern_t;
 
 namespace platform {
 
@@ -67,13 +68,20 @@ public:
     /// `dispose`; RGB24 when opaque, so cairo copies instead of blending. Never draw into it:
     /// cairo may clear the unused byte. Call `markDirty` after writing through `data()`.
     cairo_surface_t* cairoSurface() const;
+    /// A pattern over that surface, kept with it. Whoever draws with it sets its filter and
+    /// extend, and must leave its matrix at identity.
+    cairo_pattern_t* cairoPattern() const;
     void markDirty() const;
+    /// The picture-change count when the pixels last changed.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     int width_, height_;
     bool transparent_;
     std::vector<std::uint32_t> pixels_;
     mutable cairo_surface_t* surface_ = nullptr;
+    mutable cairo_pattern_t* pattern_ = nullptr;
+    mutable std::uint64_t revision_ = 0;
 };
 
 }  // namespace platform

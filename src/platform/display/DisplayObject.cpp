@@ -7,6 +7,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/PictureChanges.h"
 #include "platform/display/Stage.h"
+#include "platform/render/RasterCache.h"
 
 namespace platform {
 
@@ -41,11 +42,12 @@ DisplayObject* DisplayObject::root() const {
 }
 
 void DisplayObject::setRotation(double deg) {
-    PictureChanges::note();
+    noteChange();
     double r = std::fmod(deg, 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
     rotation_ = r;
+    matrixKnown_ = false;
     scripted_ = true;
 }
 
@@ -54,7 +56,7 @@ double DisplayObject::width() const { return matrix().applyBounds(getBounds(this
 double DisplayObject::height() const { return matrix().applyBounds(getBounds(this)).height; }
 
 void DisplayObject::setWidth(double w) {
-    PictureChanges::note();
+    noteChange();
     Rectangle local = getBounds(this);
     if (local.width <= 0) return;
     double cur = width();
@@ -66,7 +68,7 @@ void DisplayObject::setWidth(double w) {
 }
 
 void DisplayObject::setHeight(double h) {
-    PictureChanges::note();
+    noteChange();
     Rectangle local = getBounds(this);
     if (local.height <= 0) return;
     double cur = height();
@@ -77,10 +79,9 @@ void DisplayObject::setHeight(double h) {
     }
 }
 
-Matrix DisplayObject::matrix() const { return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_); }
-
 void DisplayObject::setMatrix(const Matrix& m) {
-    PictureChanges::note();
+    noteChange();
+    matrixKnown_ = false;
     x_ = m.tx;
     y_ = m.ty;
     scaleX_ = std::sqrt(m.a * m.a + m.b * m.b);
@@ -97,10 +98,16 @@ Matrix DisplayObject::concatenatedMatrix() const {
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
-    PictureChanges::note();
-    if (mask_) mask_->maskedCount_--;
+    noteChange();
+    // A node that becomes a mask, or stops being one, leaves or joins its parent's picture.
+    if (mask_) mask_->maskedCount_--, mask_->revision_ = revision_;
     mask_ = std::move(m);
-    if (mask_) mask_->maskedCount_++;
+    if (mask_) mask_->maskedCount_++, mask_->revision_ = revision_;
+}
+
+RasterCache& DisplayObject::layerCache() const {
+    if (!layerCache_) layerCache_ = std::make_unique<RasterCache>();
+    return *layerCache_;
 }
 
 namespace {
@@ -171,8 +178,8 @@ void DisplayObject::removeProp(const std::string& key) {
 }
 
 void DisplayObject::applyTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha) {
-    changeTo(x_, x), changeTo(y_, y), changeTo(scaleX_, sx), changeTo(scaleY_, sy), changeTo(rotation_, rot);
-    changeTo(alpha_, alpha);
+    changePlace(x_, x), changePlace(y_, y), changePlace(scaleX_, sx), changePlace(scaleY_, sy);
+    changePlace(rotation_, rot), changeTo(alpha_, alpha);
 }
 
 EventDispatcher* DisplayObject::propagationParent() const { return parent_; }
@@ -184,8 +191,20 @@ void DisplayObject::listenersChanged(const std::string& type, bool) {
 }
 
 void DisplayObject::broadcastFrameEvent(const std::string& type) {
-    std::vector<std::uint64_t> serials;
-    serials.reserve(frameListeners().size());
+    // The listeners, taken first: handlers may add and remove them. The list keeps its
+    // storage between frames; a broadcast from within a handler gets its own.
+    static std::vector<std::uint64_t> kept;
+    static bool inUse = false;
+    std::vector<std::uint64_t> own;
+    std::vector<std::uint64_t>& serials = inUse ? own : kept;
+    struct Claim {
+        bool outer = !inUse;
+        Claim() { inUse = true; }
+        ~Claim() {
+            if (outer) inUse = false;
+        }
+    } claim;
+    serials.clear();
     for (const auto& [serial, node] : frameListeners()) serials.push_back(serial);
     for (auto serial : serials) {
         auto it = frameListeners().find(serial);

@@ -18,6 +18,7 @@ typedef struct _cairo cairo_t;
 namespace platform {
 
 class DisplayObjectContainer;
+class RasterCache;
 class Stage;
 
 class DisplayObject : public EventDispatcher {
@@ -51,12 +52,12 @@ public:
     double rotation() const { return rotation_; }
     double alpha() const { return alpha_; }
     bool visible() const { return visible_; }
-    void setX(double v) { changeTo(x_, v), scripted_ = true; }
-    void setY(double v) { changeTo(y_, v), scripted_ = true; }
-    void setPosition(double x, double y) { changeTo(x_, x), changeTo(y_, y), scripted_ = true; }
-    void setScaleX(double v) { changeTo(scaleX_, v), scripted_ = true; }
-    void setScaleY(double v) { changeTo(scaleY_, v), scripted_ = true; }
-    void setScale(double v) { changeTo(scaleX_, v), changeTo(scaleY_, v), scripted_ = true; }
+    void setX(double v) { changePlace(x_, v), scripted_ = true; }
+    void setY(double v) { changePlace(y_, v), scripted_ = true; }
+    void setPosition(double x, double y) { changePlace(x_, x), changePlace(y_, y), scripted_ = true; }
+    void setScaleX(double v) { changePlace(scaleX_, v), scripted_ = true; }
+    void setScaleY(double v) { changePlace(scaleY_, v), scripted_ = true; }
+    void setScale(double v) { changePlace(scaleX_, v), changePlace(scaleY_, v), scripted_ = true; }
     /// Degrees, clockwise; kept within (−180, 180].
     void setRotation(double deg);
     void setAlpha(double v) { changeTo(alpha_, v); }
@@ -69,13 +70,16 @@ public:
     virtual void setWidth(double w);
     virtual void setHeight(double h);
 
-    /// Local → parent transform.
-    Matrix matrix() const;
+    /// Local → parent transform (kept until a setter changes it).
+    Matrix matrix() const {
+        if (!matrixKnown_) matrix_ = Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_), matrixKnown_ = true;
+        return matrix_;
+    }
     void setMatrix(const Matrix& m);
     /// Local → stage (or top-most ancestor) transform.
     Matrix concatenatedMatrix() const;
     const ColorTransform& colorTransform() const { return colorTransform_; }
-    void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct, PictureChanges::note(); }
+    void setColorTransform(const ColorTransform& ct) { colorTransform_ = ct, noteChange(); }
 
     /// The node whose alpha shapes this one; a mask is not drawn itself.
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
@@ -83,7 +87,7 @@ public:
     bool isMask() const { return maskedCount_ > 0; }
 
     const FilterList& filters() const { return filters_; }
-    void setFilters(FilterList f) { filters_ = std::move(f), PictureChanges::note(); }
+    void setFilters(FilterList f) { filters_ = std::move(f), noteChange(); }
     BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode m) { changeTo(blendMode_, m); }
 
@@ -119,8 +123,21 @@ public:
         (void)local;
         return false;
     }
-    /// Draws the node's own content; the context already carries its transform.
+    /// Draws the node's own content; the context already carries its transform. Leaves
+    /// the context's state as it found it, but for its source and path.
     virtual void drawContent(cairo_t* cr) const { (void)cr; }
+    /// The picture-change count when the node's own properties (transform, look, children)
+    /// last changed: newer whenever any of them changes.
+    std::uint64_t revision() const { return revision_; }
+    /// The same for the node's own drawing (commands, pixels, text).
+    virtual std::uint64_t contentRevision() const { return 0; }
+    /// Whether the own drawing changes without a change of revision (a blinking caret),
+    /// so no raster of it may be kept.
+    virtual bool contentLive() const { return false; }
+    /// Rasters of the node's own drawing kept between frames; none when it is drawn anew each time.
+    virtual RasterCache* contentCache() const { return nullptr; }
+    /// Where a filtered node keeps its finished layer; made on first use.
+    RasterCache& layerCache() const;
     virtual bool isContainer() const { return false; }
     virtual bool isInteractive() const { return false; }
 
@@ -130,9 +147,19 @@ public:
 protected:
     /// Sets a field that the picture shows, noting the change only when there is one.
     template <typename T>
-    static void changeTo(T& field, const T& value) {
-        if (!(field == value)) PictureChanges::note();
+    void changeTo(T& field, const T& value) {
+        if (!(field == value)) noteChange();
         field = value;
+    }
+    /// The same for a field of the transform.
+    void changePlace(double& field, double value) {
+        if (!(field == value)) noteChange(), matrixKnown_ = false;
+        field = value;
+    }
+    /// Counts a change of the node's own properties.
+    void noteChange() {
+        PictureChanges::note();
+        revision_ = PictureChanges::count();
     }
 
     EventDispatcher* propagationParent() const override;
@@ -144,6 +171,10 @@ private:
     std::uint64_t serial_;
     DisplayObjectContainer* parent_ = nullptr;
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    mutable Matrix matrix_;
+    mutable bool matrixKnown_ = false;
+    std::uint64_t revision_ = 0;
+    mutable std::unique_ptr<RasterCache> layerCache_;
     bool visible_ = true;
     bool scripted_ = false;
     ColorTransform colorTransform_;

@@ -39,7 +39,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
 }
 
 void DisplayObjectContainer::attach(const std::shared_ptr<DisplayObject>& child, int index) {
-    PictureChanges::note();
+    noteChange();
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
     Event added(Event::ADDED, true);
@@ -54,7 +54,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
-    PictureChanges::note();
+    noteChange();
     if (index < 0 || index >= numChildren()) return nullptr;
     std::shared_ptr<DisplayObject> child = children_[index];
     Event removed(Event::REMOVED, true);
@@ -70,7 +70,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
 }
 
 void DisplayObjectContainer::removeChildren() {
-    PictureChanges::note();
+    noteChange();
     while (!children_.empty()) removeChildAt(numChildren() - 1);
 }
 
@@ -109,7 +109,7 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
 }
 
 void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
-    PictureChanges::note();
+    noteChange();
     int from = getChildIndex(child);
     if (from < 0) return;
     index = std::clamp(index, 0, numChildren() - 1);
@@ -120,11 +120,13 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
 
 void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
     int ia = getChildIndex(a), ib = getChildIndex(b);
-    if (ia >= 0 && ib >= 0) std::swap(children_[ia], children_[ib]);
+    if (ia < 0 || ib < 0) return;
+    noteChange();
+    std::swap(children_[ia], children_[ib]);
 }
 
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
-    PictureChanges::note();
+    noteChange();
     if (a >= 0 && b >= 0 && a < numChildren() && b < numChildren()) std::swap(children_[a], children_[b]);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -147,14 +148,26 @@ void replay(cairo_t* cr, const std::vector<Graphics::Command>& commands, Paint p
 
 void Graphics::add(Command c) {
     PictureChanges::note();
+    revision_ = PictureChanges::count();
+    if (c.op == Command::Op::BeginBitmapFill) bitmapFills_ = true;
     commands_.push_back(std::move(c));
     boundsKnown_ = false;
 }
 
 void Graphics::clear() {
     PictureChanges::note();
+    revision_ = PictureChanges::count();
+    bitmapFills_ = false;
     commands_.clear();
     boundsKnown_ = false;
+}
+
+std::uint64_t Graphics::revision() const {
+    std::uint64_t r = revision_;
+    if (bitmapFills_)
+        for (const auto& c : commands_)
+            if (c.bitmap) r = std::max(r, c.bitmap->revision());
+    return r;
 }
 
 void Graphics::beginFill(std::uint32_t rgb, double alpha) {

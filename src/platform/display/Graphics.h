@@ -39,6 +39,8 @@ public:
     /// Whether a point lies inside a filled area.
     bool containsPoint(Point p) const;
     void draw(cairo_t* cr) const;
+    /// The picture-change count when the commands last changed, or the pixels of a bitmap they fill with.
+    std::uint64_t revision() const;
 
     struct Command {
         enum class Op {
@@ -69,6 +71,8 @@ private:
     // Bounds are asked for on every hit test and layer; tracing the path each time is costly.
     mutable Rectangle bounds_;
     mutable bool boundsKnown_ = false;
+    std::uint64_t revision_ = 0;
+    bool bitmapFills_ = false;
 };
 
 }  // namespace platform

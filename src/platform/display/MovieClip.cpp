@@ -244,11 +244,29 @@ void MovieClip::runFrameActions() {
 std::size_t MovieClip::liveCount() { return liveClips().size(); }
 
 std::vector<std::weak_ptr<MovieClip>> MovieClip::advanceAll() {
-    std::vector<std::uint64_t> serials;
-    serials.reserve(liveClips().size());
+    std::vector<std::weak_ptr<MovieClip>> entered;
+    advanceAll(entered);
+    return entered;
+}
+
+void MovieClip::advanceAll(std::vector<std::weak_ptr<MovieClip>>& entered) {
+    entered.clear();
+    // The clips to move, taken first: building a frame can make and destroy clips. The list
+    // keeps its storage between ticks; a tick started from within one gets its own.
+    static std::vector<std::uint64_t> kept;
+    static bool inUse = false;
+    std::vector<std::uint64_t> own;
+    std::vector<std::uint64_t>& serials = inUse ? own : kept;
+    struct Claim {
+        bool outer = !inUse;
+        Claim() { inUse = true; }
+        ~Claim() {
+            if (outer) inUse = false;
+        }
+    } claim;
+    serials.clear();
     for (const auto& [serial, clip] : liveClips())
         if ((clip->playing_ && clip->totalFrames() > 1) || clip->pendingScriptFrame_ != 0) serials.push_back(serial);
-    std::vector<std::weak_ptr<MovieClip>> entered;
     for (auto serial : serials) {
         auto it = liveClips().find(serial);
         if (it == liveClips().end()) continue;
@@ -269,7 +287,6 @@ std::vector<std::weak_ptr<MovieClip>> MovieClip::advanceAll() {
         if (!owner) continue;
         entered.push_back(std::static_pointer_cast<MovieClip>(owner));
     }
-    return entered;
 }
 
 void MovieClip::runEnteredFrameActions(const std::vector<std::weak_ptr<MovieClip>>& entered) {

@@ -63,6 +63,8 @@ public:
     /// Frame tick, first half: every playing clip moves its playhead and builds the frame.
     /// Answers the clips that entered a frame, for `runEnteredFrameActions`.
     static std::vector<std::weak_ptr<MovieClip>> advanceAll();
+    /// The same into `entered` (cleared first), which keeps its storage from tick to tick.
+    static void advanceAll(std::vector<std::weak_ptr<MovieClip>>& entered);
     /// Frame tick, second half: the actions of the frames just entered.
     static void runEnteredFrameActions(const std::vector<std::weak_ptr<MovieClip>>& entered);
     /// Clips that take part in the frame tick.

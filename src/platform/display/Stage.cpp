@@ -11,7 +11,7 @@ namespace platform {
 Stage::Stage(int width, int height) : width_(width), height_(height) { setName("stage"); }
 
 void Stage::setSize(int width, int height) {
-    PictureChanges::note();
+    noteChange();
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
@@ -90,10 +90,22 @@ void Stage::setActive(bool active) {
 }
 
 void Stage::tickFrame() {
-    auto entered = MovieClip::advanceAll();
+    // A tick started by a frame's own code gets a list of its own.
+    std::vector<std::weak_ptr<MovieClip>> own;
+    auto& entered = ticking_ ? own : entered_;
+    struct Claim {
+        bool& ticking;
+        bool outer = !ticking;
+        explicit Claim(bool& t) : ticking(t) { ticking = true; }
+        ~Claim() {
+            if (outer) ticking = false;
+        }
+    } claim(ticking_);
+    MovieClip::advanceAll(entered);
     DisplayObject::broadcastFrameEvent(Event::ENTER_FRAME);
     MovieClip::runEnteredFrameActions(entered);
     DisplayObject::broadcastFrameEvent(Event::EXIT_FRAME);
+    entered.clear();  // the handles would hold the clips' bookkeeping until the next tick
 }
 
 }  // namespace platform

@@ -5,10 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
 
 namespace platform {
+
+class MovieClip;
 
 class Stage : public DisplayObjectContainer {
 public:
@@ -64,6 +67,8 @@ private:
     std::function<void(bool)> fullScreenRequest_;
     std::function<void(bool)> textInputHandler_;
     bool textInputOn_ = false;
+    std::vector<std::weak_ptr<MovieClip>> entered_;  // kept between ticks for its storage
+    bool ticking_ = false;
 };
 
 }  // namespace platform

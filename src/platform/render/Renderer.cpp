@@ -2,13 +2,17 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <variant>
 
 #include "platform/core/LogSink.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/PictureChanges.h"
 #include "platform/render/PixelFilters.h"
+#include "platform/render/RasterCache.h"
 
 namespace platform {
 
@@ -21,10 +25,18 @@ constexpr int kMaxLayerDepth = 32;
 // skipped by their bounds; for whole frames the bounds would cost more than they save.
 constexpr double kCullArea = 64 * 64;
 
+// Rasters of a node's own drawing are made at offsets of whole 1/kSubpixel pixels.
+constexpr double kSubpixel = 256;
+// Larger drawings are drawn anew every frame: their rasters would crowd out many small ones.
+constexpr std::int64_t kMaxRasterPixels = 512 * 512;
+// Filtered layers are kept up to a whole screen.
+constexpr std::int64_t kMaxLayerPixels = 1920 * 1200;
+
 struct Frame {
     const DisplayObject* root = nullptr;
     int depth = 0;
     bool cull = false;
+    bool keep = true;  // rasters may be kept and used (not for a pixel hit test's probe)
     Rectangle target;  // device pixels that can change, for culling
 };
 
@@ -153,17 +165,75 @@ private:
     Rectangle clip_;
 };
 
+// Paints a kept raster with its top-left pixel at device pixel (x, y).
+void paintRaster(cairo_t* cr, const RasterCache::Raster& r, int x, int y) {
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, -x, -y);
+    cairo_pattern_set_matrix(r.pattern, &m);
+    cairo_identity_matrix(cr);
+    cairo_set_source(cr, r.pattern);
+    cairo_paint(cr);
+}
+
+// Draws the node's own content at the pose of `key` into a new raster and keeps it.
+const RasterCache::Raster* makeRaster(const DisplayObject& node, RasterCache& cache, const RasterKey& key) {
+    PixelBox box;
+    // A pixel of margin for hairlines, which the bounds count one unit wide at any scale.
+    if (!wholePixels(grow(key.m.applyBounds(node.contentBounds()), {1, 1}), box)) return nullptr;
+    if (std::int64_t(box.w) * box.h > kMaxRasterPixels) return nullptr;
+    if (!RasterCache::makeRoom(std::size_t(box.w) * 4 * std::size_t(box.h))) return nullptr;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
+    cairo_t* cr = cairo_create(s);
+    setMatrix(cr, key.m.then(Matrix::translation(-box.x, -box.y)));
+    node.drawContent(cr);
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    if (!ok || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;  // drawn the plain way, which reports it
+    }
+    return cache.keep(key, s, box.x, box.y);
+}
+
+// Paints the node's own content from a raster kept for the linear part of its device
+// transform and its offset within a pixel; false when there is none to use, so that it is
+// drawn the plain way.
+bool drawKept(Canvas& canvas, const DisplayObject& node, RasterCache& cache, const Matrix& toDevice) {
+    if (!(std::abs(toDevice.tx) < 1e9 && std::abs(toDevice.ty) < 1e9)) return false;
+    cache.validate(node.contentRevision());
+    double wx = std::floor(toDevice.tx), wy = std::floor(toDevice.ty);
+    double qx = std::round((toDevice.tx - wx) * kSubpixel) / kSubpixel;
+    double qy = std::round((toDevice.ty - wy) * kSubpixel) / kSubpixel;
+    if (qx >= 1) wx += 1, qx = 0;
+    if (qy >= 1) wy += 1, qy = 0;
+    RasterKey key;
+    key.m = {toDevice.a, toDevice.b, toDevice.c, toDevice.d, qx, qy};
+    const RasterCache::Raster* r = cache.find(key);
+    if (!r) {
+        if (!cache.seenBefore(key)) return false;
+        r = makeRaster(node, cache, key);
+        if (!r) return false;
+    }
+    paintRaster(canvas.cr(), *r, int(wx) + r->x, int(wy) + r->y);
+    return true;
+}
+
+void drawOwn(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Frame& frame) {
+    if (node.contentBounds().isEmpty()) return;  // draws nothing; spares setting the matrix
+    RasterCache* cache = frame.keep && !node.contentLive() ? node.contentCache() : nullptr;
+    if (cache && drawKept(canvas, node, *cache, toDevice)) return;
+    cairo_t* cr = canvas.cr();
+    setMatrix(cr, toDevice);
+    node.drawContent(cr);
+    canvas.check(node);
+}
+
 void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
               Frame& frame, const Look* forced);
 
 void drawInside(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
                 Frame& frame) {
-    cairo_t* cr = canvas.cr();
-    setMatrix(cr, toDevice);
-    cairo_save(cr);
-    node.drawContent(cr);
-    cairo_restore(cr);
-    canvas.check(node);
+    drawOwn(canvas, node, toDevice, frame);
     if (!node.isContainer()) return;
     for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
         if (child->isMask()) continue;
@@ -196,8 +266,44 @@ Matrix maskToRoot(const DisplayObject& mask, const DisplayObject& root) {
     return maskUp;
 }
 
+// The newest change within a subtree (own properties, drawing, pixels of filter maps);
+// false when part of it is drawn live or depends on what lies outside it (a mask).
+bool newestChange(const DisplayObject& node, std::uint64_t& newest) {
+    if (node.mask() || node.contentLive()) return false;
+    newest = std::max({newest, node.revision(), node.contentRevision()});
+    for (const auto& f : node.filters())
+        if (const auto* d = std::get_if<DisplacementMapFilter>(&f); d && d->mapBitmap)
+            newest = std::max(newest, d->mapBitmap->revision());
+    if (!node.isContainer()) return true;
+    for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
+        // A hidden child, or one that masks another node, shows nothing here; it still
+        // counts its own changes, which is how it shows again.
+        if (child->isMask() || !child->visible()) {
+            newest = std::max(newest, child->revision());
+            continue;
+        }
+        if (!newestChange(*child, newest)) return false;
+    }
+    return true;
+}
+
+// Paints a layer with its top-left pixel at device pixel (x, y).
+void paintLayer(cairo_t* cr, cairo_pattern_t* layer, int x, int y, BlendMode blend, double alpha) {
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, -x, -y);
+    cairo_pattern_set_matrix(layer, &m);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, operatorOf(blend));
+    cairo_set_source(cr, layer);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // The layer may go with this function; the context must not keep pointing at it.
+    cairo_set_source_rgb(cr, 0, 0, 0);
+}
+
 // Draws the node into an offscreen layer, filters, colours and masks it there, and
-// composites the layer into the canvas.
+// composites the layer into the canvas. Without a mask, the finished layer is kept for
+// the next frames while the subtree, its device transform and its colours stay the same.
 void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
                Frame& frame, const Look& look) {
     if (frame.depth >= kMaxLayerDepth) return;
@@ -205,11 +311,37 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice
     PixelBox box;
     if (!wholePixels(deviceBounds(node, toDevice).intersection(grow(canvas.area(), pad)), box)) return;
     const int ox = box.x, oy = box.y, w = box.w, h = box.h;
+    const auto& mask = node.mask();
+    // Colours go into the pixels, unless only the opacity changes and no mask needs them.
+    const bool colour = !onlyAlpha(look.ct) || mask;
+    const double paintAlpha = colour ? 1 : look.ct.alphaMultiplier;
+
+    RasterCache* cache = nullptr;
+    RasterKey key;
+    std::uint64_t newest = 0;
+    if (frame.keep && !mask && std::int64_t(w) * h <= kMaxLayerPixels && newestChange(node, newest)) {
+        cache = &node.layerCache();
+        cache->validate(newest);
+        key.m = toDevice;
+        key.area = {double(ox), double(oy), double(w), double(h)};
+        if (colour) key.ct = look.ct;
+        if (const RasterCache::Raster* r = cache->find(key)) {
+            paintLayer(canvas.cr(), r->pattern, ox, oy, look.blend, paintAlpha);
+            canvas.check(node);
+            return;
+        }
+        cache->clear();  // one layer a node: the old one will not come back
+        if (!RasterCache::makeRoom(std::size_t(w) * 4 * std::size_t(h))) cache = nullptr;
+    }
 
     const Matrix shift = Matrix::translation(-ox, -oy);
     const Rectangle layerArea{0, 0, double(w), double(h)};
-    BitmapData layer(w, h, true, 0);
-    cairo_surface_t* ls = drawingSurface(layer);
+    cairo_surface_t* ls = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(ls) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(ls);
+        return;
+    }
+    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(ls));
     frame.depth++;
     {
         Canvas lc(ls, layerArea);
@@ -217,24 +349,24 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice
     }
     cairo_surface_flush(ls);
 
-    for (const auto& f : node.filters()) pixels::applyFilter(layer.data(), w, h, f, false);
-
-    const auto& mask = node.mask();
-    double paintAlpha = 1;
-    if (!onlyAlpha(look.ct) || mask) {
-        pixels::applyColorTransform(layer.data(), w, h, w, look.ct, false);
-    } else {
-        paintAlpha = look.ct.alphaMultiplier;
-    }
+    for (const auto& f : node.filters()) pixels::applyFilter(pixels, w, h, f, false);
+    if (colour) pixels::applyColorTransform(pixels, w, h, w, look.ct, false);
     cairo_surface_mark_dirty(ls);
 
-    cairo_t* cr = canvas.cr();
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, operatorOf(look.blend));
-    cairo_set_source_surface(cr, ls, ox, oy);
-    if (mask) {
-        BitmapData maskLayer(w, h, true, 0);
-        cairo_surface_t* ms = drawingSurface(maskLayer);
+    if (cache) {
+        const RasterCache::Raster* r = cache->keep(key, ls, ox, oy);
+        paintLayer(canvas.cr(), r->pattern, ox, oy, look.blend, paintAlpha);
+    } else if (!mask) {
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(ls);
+        paintLayer(canvas.cr(), pattern, ox, oy, look.blend, paintAlpha);
+        cairo_pattern_destroy(pattern);
+        cairo_surface_destroy(ls);
+    } else {
+        cairo_t* cr = canvas.cr();
+        cairo_identity_matrix(cr);
+        cairo_set_operator(cr, operatorOf(look.blend));
+        cairo_set_source_surface(cr, ls, ox, oy);
+        cairo_surface_t* ms = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         {
             Canvas mc(ms, layerArea);
             Look maskLook;
@@ -246,14 +378,12 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice
         cairo_surface_flush(ms);
         cairo_mask_surface(cr, ms, ox, oy);
         cairo_surface_destroy(ms);
-    } else {
-        cairo_paint_with_alpha(cr, paintAlpha);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        // The layer's pixels go with this function; the context must not keep pointing at them.
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_surface_destroy(ls);
     }
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    // The layer's pixels go with this function; the context must not keep pointing at them.
-    cairo_set_source_rgb(cr, 0, 0, 0);
     frame.depth--;
-    cairo_surface_destroy(ls);
     canvas.check(node);
 }
 
@@ -316,14 +446,35 @@ void keepOpaque(BitmapData& b) {
     for (size_t i = 0, n = size_t(b.width()) * size_t(b.height()); i < n; ++i) p[i] |= 0xFF000000u;
 }
 
-// `background`: RGB to clear the target to first (a whole frame).
+// Whether the bottom child of a frame's root is an opaque upright bitmap covering the whole
+// target, so that the frame needs no clearing first.
+bool bottomCoversTarget(const DisplayObject& root, const Matrix& m, const BitmapData& target) {
+    if (!root.isContainer() || !root.filters().empty() || root.mask()) return false;
+    const auto& children = static_cast<const DisplayObjectContainer&>(root).children();
+    if (children.empty()) return false;
+    const DisplayObject& bottom = *children.front();
+    const auto* bitmap = dynamic_cast<const Bitmap*>(&bottom);
+    if (!bitmap || !bottom.visible() || bottom.isMask() || !(bottom.alpha() >= 1) ||
+        !bottom.colorTransform().isIdentity() || !bottom.filters().empty() || bottom.mask() ||
+        bottom.blendMode() != BlendMode::Normal)
+        return false;
+    const auto& data = bitmap->bitmapData();
+    if (!data || data->disposed() || data->transparent()) return false;
+    Matrix d = bottom.matrix().then(m);
+    if (d.b != 0 || d.c != 0 || !d.invertible()) return false;
+    Rectangle r = d.applyBounds(data->rect());
+    return r.x <= 0 && r.y <= 0 && r.right() >= target.width() && r.bottom() >= target.height();
+}
+
+// `background`: RGB to clear the target to first (a whole frame). `keep`: kept rasters may
+// be used and made.
 void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, const ColorTransform* ct, BlendMode blend,
-              const Rectangle* clip, bool keepAlpha, const std::uint32_t* background = nullptr) {
+              const Rectangle* clip, bool keepAlpha, const std::uint32_t* background = nullptr, bool keep = true) {
     if (target.disposed()) return;
     cairo_surface_t* s = drawingSurface(target);
     {
         Canvas canvas(s, clip);
-        if (background) {
+        if (background && !bottomCoversTarget(root, m, target)) {
             // Pixman's fill: the clear costs as much as a good part of a frame.
             cairo_t* cr = canvas.cr();
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -336,6 +487,8 @@ void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, co
         frame.root = &root;
         frame.target = canvas.area();
         frame.cull = frame.target.width * frame.target.height <= kCullArea;
+        frame.keep = keep;
+        if (keep) RasterCache::beginPass();
         Look look;
         if (ct) look.ct = *ct;
         look.blend = blend;
@@ -409,7 +562,9 @@ bool DisplayObject::hitTestPixel(double stageX, double stageY, unsigned threshol
     BitmapData probe(1, 1, true, 0);
     // The probe is the pixel of the node's own grid that holds the point, so a bitmap's
     // pixel is read whole rather than blended with its neighbours.
-    Renderer::draw(*this, probe, Matrix::translation(-std::floor(local.x), -std::floor(local.y)));
+    // Drawn the plain way: a raster made for one pixel would be thrown away at once.
+    drawRoot(*this, probe, Matrix::translation(-std::floor(local.x), -std::floor(local.y)), nullptr, BlendMode::Normal,
+             nullptr, true, nullptr, false);
     return (probe.data()[0] >> 24) > threshold;
 }
 

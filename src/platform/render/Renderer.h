@@ -5,14 +5,28 @@
 // and offsets), vector shapes, bitmaps (smoothed or not), text (through drawContent),
 // masks (any node, by its drawn alpha), filters (blur, glow, colour matrix,
 // displacement map), blend modes normal and add.
-// Missing: the other blend modes (drawn as normal), cached bitmaps of subtrees.
+// Missing: the other blend modes (drawn as normal).
 //
 // A node whose transform collapses (a scale of 0) or is not finite draws nothing, nor do
 // its children. A node whose drawing still leaves cairo in its error state is logged once
 // and its context replaced, so the nodes after it draw.
 //
 // Nodes without filters, mask, colour transform or add blend, and at full opacity,
-// are drawn straight into the target; the others go through an offscreen layer.
+// are drawn straight into the target; the others go through an offscreen layer. A layer
+// without a mask (filters, colours) is kept for the next frames while its subtree, its
+// device transform and its colours stay the same, and nothing in it is drawn live.
+//
+// Bitmaps are painted: unsmoothed, their edges fall on whole pixels wherever they lie;
+// smoothed and upright, their rectangle is filled with the edge pixels padded, so the
+// edge is antialiased on the rectangle; smoothed and turned, the pixels around them count
+// as transparent, so the edge fades over one bitmap pixel. A frame whose bottom is an
+// opaque upright bitmap covering it is not cleared first.
+//
+// A node's own drawing that offers a RasterCache (shapes, text fields) is painted from a
+// raster kept for the linear part of its device transform and its offset within a pixel
+// (to 1/256): made the second time the same pose is drawn with the drawing unchanged,
+// dropped when the drawing changes. Drawings over 512 × 512 device pixels, and pixel hit
+// tests, are drawn the plain way.
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"

@@ -189,7 +189,7 @@ void TextField::setTextColor(std::uint32_t rgb) {
 }
 
 void TextField::setMultiline(bool v) {
-    PictureChanges::note();
+    redraw();
     multiline_ = v;
     editor_.setMultiline(v);
 }
@@ -218,8 +218,22 @@ void TextField::setHeight(double h) {
     changed();
 }
 
-void TextField::changed() {
+void TextField::redraw() const {
     PictureChanges::note();
+    drawRevision_ = PictureChanges::count();
+}
+
+std::uint64_t TextField::contentRevision() const {
+    // New fonts lay every text out anew.
+    if (fontGeneration_ != FontRegistry::generation()) {
+        fontGeneration_ = FontRegistry::generation();
+        redraw();
+    }
+    return drawRevision_;
+}
+
+void TextField::changed() {
+    redraw();
     layout_.reset();
     // Auto-size moves the box at once, so position and size read right straight after a change.
     if (autoSize_ != TextFieldAutoSize::None) relayout();
@@ -405,7 +419,7 @@ int TextField::scrollV() const { return std::clamp(scrollV_, 1, maxScrollV()); }
 
 void TextField::setScrollV(int v) {
     scrollV_ = std::max(1, v);
-    PictureChanges::note();
+    redraw();
 }
 
 int TextField::bottomScrollV() const {
@@ -492,6 +506,7 @@ void TextField::drawContent(cairo_t* cr) const {
 // Editing.
 
 void TextField::setType(TextFieldType t) {
+    if (t != type_) redraw();  // an input field shows its horizontal scroll
     type_ = t;
     if (t != TextFieldType::Input || listening_) return;
     listening_ = true;
@@ -514,7 +529,7 @@ void TextField::setDisplayAsPassword(bool v) {
 }
 
 void TextField::setSelection(int anchor, int active) {
-    PictureChanges::note();
+    redraw();
     editor_.select(anchor, active);
     blinkFrom_ = clockMs();
 }
@@ -543,6 +558,12 @@ double TextField::boundaryX(int index) const {
 }
 
 void TextField::scrollToCaret() const {
+    double was = scrollH_;
+    placeScrollH();
+    if (scrollH_ != was) redraw();
+}
+
+void TextField::placeScrollH() const {
     if (wordWrap_) {
         scrollH_ = 0;
         return;

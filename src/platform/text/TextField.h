@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/render/RasterCache.h"
 #include "platform/text/TextEditor.h"
 #include "platform/text/TextFormat.h"
 
@@ -106,13 +107,13 @@ public:
     int bottomScrollV() const;
 
     bool background() const { return background_; }
-    void setBackground(bool v) { background_ = v, PictureChanges::note(); }
+    void setBackground(bool v) { background_ = v, redraw(); }
     std::uint32_t backgroundColor() const { return backgroundColor_; }
-    void setBackgroundColor(std::uint32_t rgb) { backgroundColor_ = rgb & 0xFFFFFF, PictureChanges::note(); }
+    void setBackgroundColor(std::uint32_t rgb) { backgroundColor_ = rgb & 0xFFFFFF, redraw(); }
     bool border() const { return border_; }
-    void setBorder(bool v) { border_ = v, PictureChanges::note(); }
+    void setBorder(bool v) { border_ = v, redraw(); }
     std::uint32_t borderColor() const { return borderColor_; }
-    void setBorderColor(std::uint32_t rgb) { borderColor_ = rgb & 0xFFFFFF, PictureChanges::note(); }
+    void setBorderColor(std::uint32_t rgb) { borderColor_ = rgb & 0xFFFFFF, redraw(); }
 
     bool selectable() const { return selectable_; }
     void setSelectable(bool v) { selectable_ = v; }
@@ -144,12 +145,16 @@ public:
     bool editable() const { return type_ == TextFieldType::Input; }
     /// Whether the content asks for its own bundled fonts; the fonts are looked up the same way.
     bool embedFonts() const { return embedFonts_; }
-    void setEmbedFonts(bool v) { embedFonts_ = v, PictureChanges::note(); }
+    void setEmbedFonts(bool v) { embedFonts_ = v, redraw(); }
 
     Rectangle contentBounds() const override;
     /// The whole box counts, empty or not.
     bool hitTestContent(Point local) const override;
     void drawContent(cairo_t* cr) const override;
+    std::uint64_t contentRevision() const override;
+    /// The field with the keyboard is drawn anew every frame, for its caret.
+    bool contentLive() const override { return hasTextFocus(); }
+    RasterCache* contentCache() const override { return &rasters_; }
 
     /// Characters that no installed or registered font can show (drawn as boxes).
     int unknownGlyphCount() const;
@@ -158,6 +163,8 @@ public:
 
 private:
     struct Layout;
+    /// Counts a change of what the field shows; `changed` also lays the text out anew.
+    void redraw() const;
     void changed();
     const Layout& layout() const;
     void relayout();
@@ -168,6 +175,7 @@ private:
     bool caretShown() const;
     double boundaryX(int index) const;
     void scrollToCaret() const;
+    void placeScrollH() const;
     void onMouseDown(MouseEvent& e);
     void onKeyDown(KeyboardEvent& e);
     void onKeyUp(KeyboardEvent& e);
@@ -193,6 +201,9 @@ private:
     mutable double scrollH_ = 0;  // pixels the text is shifted left to keep the caret in view
     std::unique_ptr<Layout> layout_;
     std::uint64_t layoutCount_ = 0;
+    mutable std::uint64_t drawRevision_ = 0;
+    mutable std::uint64_t fontGeneration_ = 0;  // of the fonts when drawRevision_ was last checked
+    mutable RasterCache rasters_;
 };
 
 }  // namespace platform

@@ -1,0 +1,78 @@
+// The common budget of kept rasters: the least recently used go first, never one that the
+// current pass has used, and every byte comes back when its cache goes.
+
+#include "platform/render/RasterCache.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace platform;
+
+namespace {
+
+constexpr int kSide = 1024;  // 4 MiB a raster
+constexpr std::size_t kBytes = std::size_t(kSide) * kSide * 4;
+
+RasterKey keyAt(double x) {
+    RasterKey k;
+    k.m.tx = x;
+    return k;
+}
+
+void keepOne(RasterCache& c, double x) {
+    ASSERT_TRUE(RasterCache::makeRoom(kBytes));
+    c.keep(keyAt(x), cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide), 0, 0);
+}
+
+// What is left of the budget after the rasters already kept, in whole rasters.
+std::size_t roomLeft() { return (RasterCache::kBudgetBytes - RasterCache::totalBytes()) / kBytes; }
+
+}  // namespace
+
+TEST(RasterCache, theLeastRecentlyUsedGoFirstButNotWhatThisPassUsed) {
+    const std::size_t base = RasterCache::totalBytes();
+    {
+        auto a = std::make_unique<RasterCache>(), b = std::make_unique<RasterCache>(),
+             c = std::make_unique<RasterCache>();
+        RasterCache::beginPass();
+        keepOne(*a, 1);
+        keepOne(*b, 2);
+        keepOne(*c, 3);
+        EXPECT_EQ(RasterCache::totalBytes(), base + 3 * kBytes);
+
+        RasterCache::beginPass();
+        EXPECT_TRUE(a->find(keyAt(1)));  // now b, c, a from the oldest
+        EXPECT_FALSE(a->find(keyAt(2)));
+        // Room for one raster more than is free: b goes.
+        ASSERT_TRUE(RasterCache::makeRoom((roomLeft() + 1) * kBytes));
+        EXPECT_EQ(a->rasterCount(), 1);
+        EXPECT_EQ(b->rasterCount(), 0);
+        EXPECT_EQ(c->rasterCount(), 1);
+
+        // c has not been used in this pass: it may go; a may not.
+        EXPECT_FALSE(RasterCache::makeRoom((roomLeft() + 2) * kBytes));
+        EXPECT_EQ(a->rasterCount(), 1);
+        EXPECT_EQ(c->rasterCount(), 0);
+
+        // A cache keeps kPoses rasters at most, its oldest giving way.
+        for (int i = 0; i < RasterCache::kPoses + 2; ++i) keepOne(*b, 10 + i);
+        EXPECT_EQ(b->rasterCount(), RasterCache::kPoses);
+        EXPECT_FALSE(b->find(keyAt(10)));
+        EXPECT_TRUE(b->find(keyAt(10 + RasterCache::kPoses + 1)));
+
+        // A change of drawing drops a cache's rasters; dropping caches in any order
+        // leaves the others' order sound.
+        b->validate(7);
+        EXPECT_EQ(b->rasterCount(), 0);
+        keepOne(*c, 4);
+        a.reset();
+        keepOne(*b, 5);
+        c.reset();
+        RasterCache::beginPass();
+        ASSERT_TRUE(RasterCache::makeRoom((roomLeft() + 1) * kBytes));
+        EXPECT_EQ(b->rasterCount(), 0);
+    }
+    EXPECT_EQ(RasterCache::totalBytes(), base);
+}
