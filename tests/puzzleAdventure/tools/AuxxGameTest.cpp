@@ -87,7 +87,8 @@ TEST_F(AuxxGameTest, strategyGuideBookNumbersPagesAcrossChapters) {
         </chapter>
         <chapter><h2>Chapter two</h2><page><ul><li>Find the lamp.</li></ul></page></chapter>
       </guide></root>)"));
-    auto book = Auxx::getStrategyGuideStringsXML()->node();
+    auto xml = Auxx::getStrategyGuideStringsXML();  // the document lives as long as this
+    auto book = xml->node();
     EXPECT_STREQ(book.name(), "book");
     EXPECT_STREQ(book.child("CONTENTS").child_value("title"), "Contents");
     EXPECT_STREQ(book.child("PAGE_0").child_value("title"), "Chapter one");

@@ -134,17 +134,19 @@ TEST(SettingsMgrTest, missingVariablesKeepTheDefaults) {
     EXPECT_EQ(settings.initialGameSize(), (platform::Point{1280, 800}));
 }
 
+// Probe classes with names no real class takes, in the folders' namespaces (a real class of
+// the same name would be a second definition of it).
 namespace sdk::ui::controls {
-struct CheckBox : sdk::core::BaseObject {};
+struct TagProbeControl : sdk::core::BaseObject {};
 }  // namespace sdk::ui::controls
-struct GameContainer : sdk::core::BaseObject {};
+struct TagProbeRoot : sdk::core::BaseObject {};
 namespace basegame::script::ui {
-struct GameDialog : sdk::core::BaseObject {
+struct TagProbeDialog : sdk::core::BaseObject {
     std::string tagInConstructor;
-    GameDialog() { tagInConstructor = classTag(); }
+    TagProbeDialog() { tagInConstructor = classTag(); }
 };
 namespace dialogs {
-struct ConfirmDlg : GameDialog {};
+struct TagProbeBox : TagProbeDialog {};
 }  // namespace dialogs
 }  // namespace basegame::script::ui
 
@@ -161,10 +163,10 @@ TEST(ClassTagTest, followsTheFolderOfTheClass) {
     };
     for (const auto& c : cases) EXPECT_EQ(sdk::core::classTagFromQualifiedName(c.qualified), c.tag) << c.qualified;
 
-    EXPECT_EQ(sdk::ui::controls::CheckBox().classTag(), "sdk.ui.controls::CheckBox");
-    EXPECT_EQ(GameContainer().classTag(), "GameContainer");
+    EXPECT_EQ(sdk::ui::controls::TagProbeControl().classTag(), "sdk.ui.controls::TagProbeControl");
+    EXPECT_EQ(TagProbeRoot().classTag(), "TagProbeRoot");
     EXPECT_EQ(DataMgr::GetInstance().classTag(), "sdk.managers::DataMgr");
     // A tag asked for in a base constructor does not stick to the finished object.
-    basegame::script::ui::dialogs::ConfirmDlg dlg;
-    EXPECT_EQ(dlg.classTag(), "basegame.script.ui.dialogs::ConfirmDlg");
+    basegame::script::ui::dialogs::TagProbeBox dlg;
+    EXPECT_EQ(dlg.classTag(), "basegame.script.ui.dialogs::TagProbeBox");
 }
