@@ -37,7 +37,6 @@ struct Frame {
     int depth = 0;
     bool cull = false;
     bool keep = true;  // rasters may be kept and used (not for a pixel hit test's probe)
-    Rectangle target;  // device pixels that can change, for culling
 };
 
 // How a node composites: its own properties, or the caller's for the root of a draw.
@@ -238,8 +237,8 @@ void drawInside(Canvas& canvas, const DisplayObject& node, const Matrix& toDevic
     for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
         if (child->isMask()) continue;
         Matrix m = child->matrix().then(toDevice);
-        // Layers draw in their own coordinates; cull only on the target itself.
-        if (frame.cull && frame.depth == 0 && !grow(deviceBounds(*child, m), {1, 1}).intersects(frame.target)) continue;
+        // A layer's box holds everything that can reach what shows of it, filter spread included.
+        if (frame.cull && !grow(deviceBounds(*child, m), {1, 1}).intersects(canvas.area())) continue;
         drawNode(canvas, *child, m, rootToDevice, frame, nullptr);
     }
 }
@@ -302,8 +301,9 @@ void paintLayer(cairo_t* cr, cairo_pattern_t* layer, int x, int y, BlendMode ble
 }
 
 // Draws the node into an offscreen layer, filters, colours and masks it there, and
-// composites the layer into the canvas. Without a mask, the finished layer is kept for
-// the next frames while the subtree, its device transform and its colours stay the same.
+// composites the layer into the canvas with its opacity and blend mode. Without a mask,
+// the finished layer is kept for the next frames while the subtree, its device transform
+// and its colours stay the same.
 void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
                Frame& frame, const Look& look) {
     if (frame.depth >= kMaxLayerDepth) return;
@@ -387,30 +387,6 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice
     canvas.check(node);
 }
 
-// Draws the node apart at its own size (whole pixels within the canvas) and composites
-// it with its opacity and blend mode.
-void drawGroup(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
-               Frame& frame, const Look& look) {
-    PixelBox box;
-    if (!wholePixels(deviceBounds(node, toDevice).intersection(canvas.area()), box)) return;
-    cairo_surface_t* gs = cairo_surface_create_similar_image(canvas.surface(), CAIRO_FORMAT_ARGB32, box.w, box.h);
-    // Offset so that the group is drawn and composited in the canvas's own device pixels.
-    cairo_surface_set_device_offset(gs, -box.x, -box.y);
-    {
-        Canvas group(gs, Rectangle{double(box.x), double(box.y), double(box.w), double(box.h)});
-        drawInside(group, node, toDevice, rootToDevice, frame);
-    }
-    cairo_t* cr = canvas.cr();
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, operatorOf(look.blend));
-    cairo_set_source_surface(cr, gs, 0, 0);
-    cairo_paint_with_alpha(cr, std::min(1.0, look.ct.alphaMultiplier));
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_surface_destroy(gs);
-    canvas.check(node);
-}
-
 // `forced`: the look to use instead of the node's own (the root of a draw, a mask);
 // such a node is drawn even when it is invisible.
 void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
@@ -430,10 +406,9 @@ void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice,
     if (look.ct.alphaMultiplier <= 0 && look.ct.alphaOffset <= 0) return;
     if (look.blend != BlendMode::Add) look.blend = BlendMode::Normal;
 
-    if (!node.filters().empty() || node.mask() || !onlyAlpha(look.ct)) {
+    if (!node.filters().empty() || node.mask() || !onlyAlpha(look.ct) || look.ct.alphaMultiplier < 1 ||
+        look.blend == BlendMode::Add) {
         drawLayer(canvas, node, toDevice, rootToDevice, frame, look);
-    } else if (look.ct.alphaMultiplier < 1 || look.blend == BlendMode::Add) {
-        drawGroup(canvas, node, toDevice, rootToDevice, frame, look);
     } else {
         drawInside(canvas, node, toDevice, rootToDevice, frame);
     }
@@ -485,8 +460,7 @@ void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, co
         }
         Frame frame;
         frame.root = &root;
-        frame.target = canvas.area();
-        frame.cull = frame.target.width * frame.target.height <= kCullArea;
+        frame.cull = canvas.area().width * canvas.area().height <= kCullArea;
         frame.keep = keep;
         if (keep) RasterCache::beginPass();
         Look look;

@@ -13,8 +13,9 @@
 //
 // Nodes without filters, mask, colour transform or add blend, and at full opacity,
 // are drawn straight into the target; the others go through an offscreen layer. A layer
-// without a mask (filters, colours) is kept for the next frames while its subtree, its
-// device transform and its colours stay the same, and nothing in it is drawn live.
+// without a mask (filters, colours, opacity, add blend) is kept for the next frames while
+// its subtree, its device transform and its colours stay the same, and nothing in it is
+// drawn live.
 //
 // Bitmaps are painted: unsmoothed, their edges fall on whole pixels wherever they lie;
 // smoothed and upright, their rectangle is filled with the edge pixels padded, so the

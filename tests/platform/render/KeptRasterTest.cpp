@@ -129,7 +129,8 @@ TEST(KeptRaster, theFieldWithTheKeyboardIsDrawnLiveForItsCaret) {
     EXPECT_LE(maxDifference(s.draw(), *still), 4u) << "no caret once the keyboard has gone";
 }
 
-// A glowing clip of a blob, a bitmap and a hidden shape, and a node outside it.
+// A glowing or half transparent clip of a blob, a bitmap and a hidden shape, and a node
+// outside it.
 struct LayerScene {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(160, 100);
     std::shared_ptr<Sprite> glow = std::make_shared<Sprite>();
@@ -139,7 +140,7 @@ struct LayerScene {
     std::shared_ptr<Shape> outside = std::make_shared<Shape>();
     BitmapData frame{160, 100, false, 0xFF000000};
 
-    LayerScene() {
+    explicit LayerScene(bool glowing) {
         stage->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(160, 100, false, 0xFF102030)));
         drawBlob(blob->graphics(), 0xFFAA33);
         glow->addChild(blob);
@@ -151,7 +152,8 @@ struct LayerScene {
         hidden->setVisible(false);
         glow->addChild(hidden);
         glow->setPosition(50, 40);
-        glow->setFilters({GlowFilter{0xFFFFCD, 0.8, 8, 8, 2, 2}});
+        if (glowing) glow->setFilters({GlowFilter{0xFFFFCD, 0.8, 8, 8, 2, 2}});
+        else glow->setAlpha(0.5);
         stage->addChild(glow);
         drawBlob(outside->graphics(), 0x00FF00);
         outside->setPosition(120, 50);
@@ -163,7 +165,7 @@ struct LayerScene {
     }
 };
 
-TEST(KeptRaster, aFilteredLayerIsKeptUntilItsSubtreeOrPlaceChanges) {
+TEST(KeptRaster, aLayerIsKeptUntilItsSubtreeOrPlaceChanges) {
     struct Case {
         const char* what;
         std::function<void(LayerScene&)> change;
@@ -190,21 +192,23 @@ TEST(KeptRaster, aFilteredLayerIsKeptUntilItsSubtreeOrPlaceChanges) {
          }},
         {"its opacity changes", [](LayerScene& s) { s.glow->setAlpha(0.4); }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        LayerScene warm;
-        for (int i = 0; i < 3; ++i) warm.draw();
-        ASSERT_EQ(warm.glow->layerCache().rasterCount(), 1) << "the layer is kept";
-        auto before = warm.draw().clone();
-        c.change(warm);
-        const BitmapData& after = warm.draw();
-        LayerScene fresh;
-        c.change(fresh);
-        // A fresh scene draws its layer afresh: compare it with one whose layer was never kept.
-        const BitmapData& expected = fresh.draw();
-        EXPECT_GT(maxDifference(*before, expected), 16u) << "the change shows";
-        EXPECT_LE(maxDifference(after, expected), 4u);
-    }
+    for (bool glowing : {true, false})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(glowing ? "glowing" : "half transparent");
+            LayerScene warm(glowing);
+            for (int i = 0; i < 3; ++i) warm.draw();
+            ASSERT_EQ(warm.glow->layerCache().rasterCount(), 1) << "the layer is kept";
+            auto before = warm.draw().clone();
+            c.change(warm);
+            const BitmapData& after = warm.draw();
+            LayerScene fresh(glowing);
+            c.change(fresh);
+            // A fresh scene draws its layer afresh: compare it with one whose layer was never kept.
+            const BitmapData& expected = fresh.draw();
+            EXPECT_GT(maxDifference(*before, expected), 16u) << "the change shows";
+            EXPECT_LE(maxDifference(after, expected), 4u);
+        }
 }
 
 TEST(KeptRaster, manyShapesStayWithinTheBudgetAndKeepWhatFits) {
