@@ -54,6 +54,7 @@ void Stage::setTextFocus(InteractiveObject* field) {
     if (old && old->stage() != this) old.reset();  // left the stage meanwhile: it hears nothing
     if (old.get() == field) return;
     textFocus_ = field ? field->self() : std::shared_ptr<DisplayObject>();
+    PictureChanges::note();  // a caret shows or goes
     if (old) {
         FocusEvent out(FocusEvent::FOCUS_OUT);
         out.relatedObject = field;

@@ -93,7 +93,7 @@ TEST_F(PresentFrameTest, aFieldWithTheKeyboardIsDrawnEveryFrameForItsCaret) {
     label->setType(TextFieldType::Input);
     runtime->stage().setTextFocus(label.get());
     EXPECT_EQ(framesAfter([] {}), 3);
-    runtime->stage().setTextFocus(nullptr);
+    EXPECT_EQ(framesAfter([&] { runtime->stage().setTextFocus(nullptr); }), 1) << "the caret goes in the next frame";
     EXPECT_EQ(framesAfter([] {}), 0);
 }
 
