@@ -1,4 +1,5 @@
 #include "platform/display/DisplayObject.h"
+#include "platform/core/ReusedList.h"
 
 #include <cmath>
 #include <map>
@@ -193,18 +194,9 @@ void DisplayObject::listenersChanged(const std::string& type, bool) {
 void DisplayObject::broadcastFrameEvent(const std::string& type) {
     // The listeners, taken first: handlers may add and remove them. The list keeps its
     // storage between frames; a broadcast from within a handler gets its own.
-    static std::vector<std::uint64_t> kept;
-    static bool inUse = false;
-    std::vector<std::uint64_t> own;
-    std::vector<std::uint64_t>& serials = inUse ? own : kept;
-    struct Claim {
-        bool outer = !inUse;
-        Claim() { inUse = true; }
-        ~Claim() {
-            if (outer) inUse = false;
-        }
-    } claim;
-    serials.clear();
+    static ReusedList<std::uint64_t>::Store store;
+    ReusedList<std::uint64_t> reused(store);
+    std::vector<std::uint64_t>& serials = reused.list();
     for (const auto& [serial, node] : frameListeners()) serials.push_back(serial);
     for (auto serial : serials) {
         auto it = frameListeners().find(serial);

@@ -1,4 +1,5 @@
 #include "platform/display/MovieClip.h"
+#include "platform/core/ReusedList.h"
 #include "platform/core/UncaughtErrors.h"
 
 #include <limits>
@@ -253,18 +254,9 @@ void MovieClip::advanceAll(std::vector<std::weak_ptr<MovieClip>>& entered) {
     entered.clear();
     // The clips to move, taken first: building a frame can make and destroy clips. The list
     // keeps its storage between ticks; a tick started from within one gets its own.
-    static std::vector<std::uint64_t> kept;
-    static bool inUse = false;
-    std::vector<std::uint64_t> own;
-    std::vector<std::uint64_t>& serials = inUse ? own : kept;
-    struct Claim {
-        bool outer = !inUse;
-        Claim() { inUse = true; }
-        ~Claim() {
-            if (outer) inUse = false;
-        }
-    } claim;
-    serials.clear();
+    static ReusedList<std::uint64_t>::Store store;
+    ReusedList<std::uint64_t> reused(store);
+    std::vector<std::uint64_t>& serials = reused.list();
     for (const auto& [serial, clip] : liveClips())
         if ((clip->playing_ && clip->totalFrames() > 1) || clip->pendingScriptFrame_ != 0) serials.push_back(serial);
     for (auto serial : serials) {
