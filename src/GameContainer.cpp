@@ -2,6 +2,11 @@
 
 #include "Container.h"
 #include "app/SampleApp.h"
+#include "basegame/script/managers/GameHighScoresMgr.h"
+#include "basegame/script/managers/GameMgrContainer.h"
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "basegame/script/managers/GameUsersMgr.h"
+#include "platform/core/FileRead.h"
 #include "platform/display/Shape.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -18,17 +23,10 @@ GameContainer* g_instance = nullptr;
 GameContainer::GameContainer(platform::Runtime& runtime, Container& parentContent, int childIndex,
                              const std::string& dataDir) {
     g_instance = this;
-    using namespace sdk::managers;
-    // Restore the settings record, or start from the configuration's defaults.
-    SaveMgr& save = SaveMgr::GetInstance();
-    save.SetDataStorage(SETTINGS_STORE);
-    int loaded = save.LoadData(SETTINGS_RECORD, settings_);
-    if (loaded != SaveMgr::LOAD_DATA_OK) {
-        auto config = sdk::data::Xml::from(DataMgr::GetInstance().GetData(SettingsMgr::CONFIG_STORAGE_NAME));
-        pugi::xml_node defaults =
-            config ? config->node().select_node("params/defaults/settings").node() : pugi::xml_node();
-        if (defaults) XmlMgr::GetInstance().XMLToObject(config->wrap(defaults), settings_);
-    }
+    using namespace basegame::script::managers;
+    loadVersionDocument(dataDir);
+    GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", platform::Value()}}));
+    restoreSettings();
     content_ = std::make_shared<platform::Sprite>();
     content_->setName("game");
     parentContent.addChildAt(content_, childIndex);
@@ -52,16 +50,76 @@ GameContainer::~GameContainer() {
 
 GameContainer* GameContainer::GetInstance() { return g_instance; }
 
+void GameContainer::loadVersionDocument(const std::string& dataDir) {
+    // Stand-in for the container phase, which loads the version document with the others.
+    const std::string path = dataDir + "/" + VERSION_DOCUMENT;
+    std::string why;
+    std::optional<std::string> text = platform::readFileText(path, &why);
+    if (!text) {
+        sdk::managers::SaveMgr::GetInstance().LogError("No version document \"" + path + "\": " + why);
+        return;
+    }
+    std::string error;
+    auto document = sdk::data::Xml::parse(*text, &error);
+    if (!document) {
+        sdk::managers::SaveMgr::GetInstance().LogError("The version document \"" + path + "\" is broken: " + error);
+        return;
+    }
+    sdk::managers::DataMgr::GetInstance().SetData("version", document);
+}
+
+void GameContainer::restoreSettings() {
+    using namespace basegame::script::managers;
+    using sdk::managers::SaveMgr;
+    GameSettingsMgr& settings = GameSettingsMgr::GetInstance();
+    GameUsersMgr& users = GameUsersMgr::GetInstance();
+    platform::Value record = platform::Value::newRecord();
+    int loaded = SaveMgr::GetInstance().LoadData(GameSettingsMgr::SAVE_TYPE_SETTINGS, record, GAME_NAME);
+    if (loaded == SaveMgr::LOAD_DATA_OK) {
+        settings.RestoreData(record);
+        currentUserDamaged_ = users.RestoreData(record, damagedUsers_);
+    } else {
+        using sdk::managers::DataMgr;
+        using sdk::managers::SettingsMgr;
+        auto config = sdk::data::Xml::from(DataMgr::GetInstance().GetData(SettingsMgr::CONFIG_STORAGE_NAME));
+        pugi::xml_node node = config ? config->node().select_node("params/defaults/settings").node() : pugi::xml_node();
+        platform::Value defaults = platform::Value::newRecord();
+        if (node) sdk::managers::XmlMgr::GetInstance().XMLToObject(config->wrap(node), defaults);
+        settings.InitData(defaults);
+        if (loaded == SaveMgr::LOAD_DATA_CORRUPT) {
+            settingsDamaged_ = true;
+            users.RestoreAfterFail();
+        }
+    }
+    // Stand-in for the damaged-saves boxes: the report is the log, and storing is not held back.
+    if (settingsDamaged_) SaveMgr::GetInstance().LogError("The settings record is damaged; the profiles were rebuilt.");
+    for (const std::string& name : damagedUsers_)
+        SaveMgr::GetInstance().LogError("The progress of profile \"" + name + "\" is damaged.");
+}
+
 bool GameContainer::storeSettings() {
-    sdk::managers::SaveMgr& save = sdk::managers::SaveMgr::GetInstance();
-    save.SetDataStorage(SETTINGS_STORE);
-    return save.SaveData(SETTINGS_RECORD, settings_);
+    using namespace basegame::script::managers;
+    platform::Value record = platform::Value::newRecord();
+    GameSettingsMgr::GetInstance().StoreData(record);
+    GameUsersMgr::GetInstance().StoreData(record);
+    if (sdk::managers::SaveMgr::GetInstance().SaveData(GameSettingsMgr::SAVE_TYPE_SETTINGS, record, GAME_NAME))
+        return true;
+    sdk::managers::SaveMgr::GetInstance().LogError("The settings were not stored; the next store tries again.");
+    return false;
+}
+
+void GameContainer::storeScores() {
+    using namespace basegame::script::managers;
+    platform::Value record = platform::Value::newRecord();
+    GameHighScoresMgr::GetInstance().StoreData(record);
+    sdk::managers::SaveMgr::GetInstance().SaveData(GameSettingsMgr::SAVE_TYPE_SCORE, record, GAME_NAME);
 }
 
 void GameContainer::Destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     storeSettings();
+    storeScores();
     sample_.reset();
     if (content_ && content_->parent()) content_->parent()->removeChild(content_.get());
 }

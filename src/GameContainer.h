@@ -1,11 +1,12 @@
 #pragma once
 // Stand-in for the top-level game window until it is built: the game layer at the bottom
-// of the application root, showing the sample scene; the settings record, restored at
-// construction and written back by `Destroy`; the work queue and the property tweens
-// running on the root's frame tick.
+// of the application root, showing the sample scene; the game managers, with the settings
+// record restored at construction and written back (with the scores) by `Destroy`; the
+// work queue and the property tweens running on the root's frame tick.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Value.h"
 
@@ -22,8 +23,9 @@ class Container;
 
 class GameContainer {
 public:
-    static constexpr const char* SETTINGS_STORE = "settings";
-    static constexpr unsigned SETTINGS_RECORD = 1;
+    /// The settings store, and the stem of every profile store.
+    static constexpr const char* GAME_NAME = "settings";
+    static constexpr const char* VERSION_DOCUMENT = "xml/version.xml";
 
     /// Puts the game layer into `parentContent` at `childIndex`.
     GameContainer(platform::Runtime& runtime, Container& parentContent, int childIndex, const std::string& dataDir);
@@ -34,7 +36,9 @@ public:
     /// The game layer.
     const std::shared_ptr<platform::Sprite>& content() const { return content_; }
     app::SampleApp* sample() const { return sample_.get(); }
-    const platform::Value& settings() const { return settings_; }
+    /// The settings record read back was damaged, and the profiles whose progress was.
+    bool settingsDamaged() const { return settingsDamaged_; }
+    const std::vector<std::string>& damagedUsers() const { return damagedUsers_; }
 
     /// Writes the settings record; false (logged) when the store refuses it.
     bool storeSettings();
@@ -42,9 +46,15 @@ public:
     void Destroy();
 
 private:
+    void loadVersionDocument(const std::string& dataDir);
+    void restoreSettings();
+    void storeScores();
+
     std::shared_ptr<platform::Sprite> content_;
     std::weak_ptr<platform::DisplayObject> frameSource_;
     std::unique_ptr<app::SampleApp> sample_;
-    platform::Value settings_ = platform::Value::newRecord();
+    bool settingsDamaged_ = false;
+    bool currentUserDamaged_ = false;
+    std::vector<std::string> damagedUsers_;
     bool destroyed_ = false;
 };

@@ -7,6 +7,7 @@
 #include "Container.h"
 #include "app/CommandLine.h"
 #include "app/FrameworkScenarioCommands.h"
+#include "app/GameScenarioCommands.h"
 #include "app/NativeScenarioCommands.h"
 #include "app/RecordScenarioCommands.h"
 #include "platform/app/ProcessEnvironment.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
         app::addFrameworkScenarioCommands(*runner);
         app::addNativeScenarioCommands(*runner, *library);
         app::addRecordScenarioCommands(*runner);
+        app::addGameScenarioCommands(*runner);
         runner->setLayoutToStage([root](platform::Point p) { return root->localToGlobal(p); });
         code = runner->runFile(cl.script);
     }

@@ -190,7 +190,7 @@ TEST(ContainerTest, exitOrAClosedWindowStoresTheSettingsRecordBeforeTheQuit) {
         EXPECT_FALSE(started.root->gameContainer()) << "the game window is destroyed and forgotten";
         auto records = platform::RecordDatabase::open(db);
         ASSERT_TRUE(records) << closedWindow;
-        EXPECT_TRUE(records->read(GameContainer::SETTINGS_STORE, GameContainer::SETTINGS_RECORD)) << closedWindow;
+        EXPECT_TRUE(records->read(GameContainer::GAME_NAME, 1)) << closedWindow;
     }
 }
 

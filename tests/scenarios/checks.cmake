@@ -36,3 +36,8 @@ add_test(NAME scenario.records_print
          COMMAND bash ${hopa_checks}/records_print.sh $<TARGET_FILE:hopa> ${hopa_checks}/records_print.txt
                  ${CMAKE_BINARY_DIR}/scenario-data/records_print)
 set_tests_properties(scenario.records_print PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# Settings and profiles across runs, a damaged settings record, developer mode from a data folder.
+add_test(NAME scenario.settings_persist
+         COMMAND bash ${hopa_checks}/settings_persist.sh $<TARGET_FILE:hopa>
+                 ${CMAKE_BINARY_DIR}/scenario-data/settings_persist ${CMAKE_BINARY_DIR}/content/sample)
+set_tests_properties(scenario.settings_persist PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -1,7 +1,11 @@
 #include "puzzleAdventure/data/FullSave.h"
 
 #include <cmath>
+#include <exception>
 
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "basegame/script/managers/GameUsersMgr.h"
+#include "basegame/script/managers/GameVersionMgr.h"
 #include "puzzleAdventure/data/GameStandIns.h"
 #include "puzzleAdventure/data/StateChangedEvent.h"
 #include "puzzleAdventure/tools/Constants.h"
@@ -102,10 +106,29 @@ Value read(const Key& key, const Value& stored) {
 
 }  // namespace
 
-FullSave::FullSave(int mode, int slot) : FullSave(mode, slot, GameSettingsStandIn::isExtraGame) {}
+namespace {
+using basegame::script::managers::GameSettingsMgr;
+
+/// The current profile's slot; 0 while there is none.
+int currentSlot() {
+    const auto* user = basegame::script::managers::GameUsersMgr::GetInstance().getUserData();
+    return user ? user->saveNum : 0;
+}
+
+/// A chapter edition build; a build whose version document is missing has none.
+bool chapterEdition() {
+    try {
+        return basegame::script::managers::GameVersionMgr::GetInstance().IsBrimwald();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+}  // namespace
+
+FullSave::FullSave(int mode, int slot) : FullSave(mode, slot, GameSettingsMgr::GetInstance().isExtraGame) {}
 
 FullSave::FullSave(int mode, int slot, bool bonus)
-    : AbstractSave(SN_GENERAL), mode(mode), saveFileIndex(slot < 0 ? GameSettingsStandIn::curSaveNum : slot) {
+    : AbstractSave(SN_GENERAL), mode(mode), saveFileIndex(slot < 0 ? currentSlot() : slot) {
     storageName = getSaveFileName(saveFileIndex, bonus);
     if (mode == MODE_FULL) inventoryData = std::make_unique<InventoryData>(storageName);
 }
@@ -180,7 +203,7 @@ void FullSave::setState(double state, bool force) {
     if (std::isnan(state)) return;
     if (!force && state <= getState()) return;
     setData("state", state);
-    if (GameSettingsStandIn::isFreeMode) return;
+    if (GameSettingsMgr::GetInstance().isFreeMode) return;
     StateChangedEvent event(STATE_CHANGED);
     event.setSave(this);
     sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
@@ -200,9 +223,9 @@ LocationData* FullSave::getLocationData(const std::string& locationId, const New
 
 void FullSave::setGameComplete(bool flag) {
     setData(DT_GAME_COMPLETE, flag ? 1 : 0);
-    if (!GameSettingsStandIn::isBrimwald || getStorageName().rfind(tools::Constants::EXTRA_SAVE_PREFIX, 0) == 0) return;
+    if (!chapterEdition() || getStorageName().rfind(tools::Constants::EXTRA_SAVE_PREFIX, 0) == 0) return;
     FullSave chapter(MODE_ONLY_NAME, saveFileIndex, true);
-    if (chapter.load() != sdk::managers::SaveMgr::LOAD_DATA_EMPTY) return;
+    if (chapter.load() == sdk::managers::SaveMgr::LOAD_DATA_OK) return;
     UserData(getName(), saveFileIndex, tools::GameModeMgr::instance().mode()).writeToSave(true);
 }
 
@@ -274,8 +297,8 @@ void FullSave::destroy() {
     AbstractSave::destroy();
 }
 
-int UserData::updateFromSave() { return updateFromSave(GameSettingsStandIn::isExtraGame); }
-void UserData::writeToSave() { writeToSave(GameSettingsStandIn::isExtraGame); }
+int UserData::updateFromSave() { return updateFromSave(GameSettingsMgr::GetInstance().isExtraGame); }
+void UserData::writeToSave() { writeToSave(GameSettingsMgr::GetInstance().isExtraGame); }
 
 int UserData::updateFromSave(bool bonus) {
     FullSave record(FullSave::MODE_ONLY_NAME, saveNum, bonus);

@@ -1,24 +1,12 @@
 #pragma once
-// Stand-ins for the parts of the game the records read but that are not built
-// yet: the game settings' free-mode and chapter flags, the bonus-edition
-// check, the current profile's slot, and the room registry's open locations
-// and save queue. Each holds plain values that the real owner will set.
+// Stand-in for the part of the game the records read but that is not built
+// yet: the room registry's open locations and save queue, plain values that
+// the real owner will set.
 
 #include <string>
 #include <vector>
 
 namespace puzzleAdventure::data {
-
-struct GameSettingsStandIn {
-    /// A minigame replayed from the extras: nothing is read or written.
-    static inline bool isFreeMode = false;
-    /// The Brimwald chapter is played: profile stores take the "bw_" prefix.
-    static inline bool isExtraGame = false;
-    /// A bonus-edition build.
-    static inline bool isBrimwald = false;
-    /// The current profile's save slot.
-    static inline int curSaveNum = 0;
-};
 
 struct RoomRegistryStandIn {
     struct OpenLocation {

@@ -2,18 +2,23 @@
 
 #include <cmath>
 
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "basegame/script/managers/GameUsersMgr.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/GameStandIns.h"
 #include "puzzleAdventure/data/StateChangedEvent.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
+#include "sdk/data/Xml.h"
+#include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/support/Framework.h"
 
+using basegame::script::managers::GameSettingsMgr;
+using basegame::script::managers::GameUsersMgr;
 using platform::Value;
 using puzzleAdventure::data::FullSave;
-using puzzleAdventure::data::GameSettingsStandIn;
 using puzzleAdventure::data::LocationData;
 using puzzleAdventure::data::RoomRegistryStandIn;
 using puzzleAdventure::data::UserData;
@@ -26,10 +31,13 @@ namespace {
 class FullSaveTest : public ::testing::Test {
 protected:
     FullSaveTest() {
-        GameSettingsStandIn::isFreeMode = false;
-        GameSettingsStandIn::isExtraGame = false;
-        GameSettingsStandIn::isBrimwald = false;
-        GameSettingsStandIn::curSaveNum = 1;
+        // Profile 1 is current: slot 0 is taken by another player.
+        auto& users = GameUsersMgr::GetInstance();
+        users.AddUser("other");
+        users.AddUser("player");
+        users.setCurrent(1);
+        // Each test starts from empty stores.
+        for (const char* store : {"settings0", "settings1"}) SaveMgr::GetInstance().RemoveDataStorage(store);
         RoomRegistryStandIn::reset();
         UniqueIDGenerator::clearIds();
     }
@@ -122,7 +130,7 @@ TEST_F(FullSaveTest, theStoryStateOnlyGrowsUnlessForced) {
     EXPECT_EQ(sent, 2);
     EXPECT_EQ(carried, &save);
     EXPECT_EQ(save.getState(), 5);
-    GameSettingsStandIn::isFreeMode = true;
+    GameSettingsMgr::GetInstance().isFreeMode = true;
     save.setState(50);
     EXPECT_EQ(sent, 2);
     EXPECT_EQ(save.getState(), 50);
@@ -220,7 +228,8 @@ TEST_F(FullSaveTest, savingWithANameWritesThatOpenLocationAndTheQueue) {
 }
 
 TEST_F(FullSaveTest, completingTheStoryUnlocksTheChapterOnce) {
-    GameSettingsStandIn::isBrimwald = true;
+    sdk::managers::DataMgr::GetInstance().SetData(
+        "version", sdk::data::Xml::parse(R"(<version><component name="brimwald" value="true"/></version>)"));
     FullSave save;
     save.load();
     save.setName("Ann");
@@ -240,7 +249,7 @@ TEST_F(FullSaveTest, freeModeReadsAndWritesNothing) {
         save.setName("Ann");
         save.save();
     }
-    GameSettingsStandIn::isFreeMode = true;
+    GameSettingsMgr::GetInstance().isFreeMode = true;
     FullSave replay(FullSave::MODE_ONLY_NAME);
     EXPECT_EQ(replay.load(), SaveMgr::LOAD_DATA_OK);
     EXPECT_EQ(replay.getName(), "");

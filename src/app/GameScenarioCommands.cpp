@@ -1,0 +1,192 @@
+#include "app/GameScenarioCommands.h"
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "GameContainer.h"
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "basegame/script/managers/GameUsersMgr.h"
+#include "basegame/script/managers/GameVersionMgr.h"
+#include "platform/core/Value.h"
+#include "platform/scenario/ScenarioRunner.h"
+#include "sdk/managers/SoundMgr.h"
+#include "sdk/managers/data/SoundType.h"
+
+namespace app {
+
+using basegame::script::managers::GameSettingsMgr;
+using basegame::script::managers::GameUsersMgr;
+using basegame::script::managers::GameVersionMgr;
+using platform::ScenarioAction;
+using platform::ScenarioLine;
+using platform::ScenarioRunner;
+
+namespace {
+
+constexpr int kSoundGroup[] = {GameSettingsMgr::SND_TYPE_GLOBAL_SOUND, GameSettingsMgr::SND_TYPE_GAME_SOUND,
+                               GameSettingsMgr::SND_TYPE_BUTTONS_SOUND};
+constexpr int kMusicGroup[] = {GameSettingsMgr::SND_TYPE_GLOBAL_MUSIC, GameSettingsMgr::SND_TYPE_GAME_MUSIC};
+
+std::shared_ptr<sdk::managers::data::SoundType> soundType(int type) {
+    auto found = sdk::managers::SoundMgr::GetInstance().GetSoundType(type);
+    if (!found) throw std::runtime_error("no sound type " + std::to_string(type));
+    return found;
+}
+
+template <size_t N>
+void forGroup(const int (&group)[N], const std::function<void(sdk::managers::data::SoundType&)>& apply) {
+    for (int type : group) apply(*soundType(type));
+}
+
+bool flagArg(const std::string& text) {
+    if (text == "true") return true;
+    if (text == "false") return false;
+    throw std::invalid_argument("expected true or false, got '" + text + "'");
+}
+
+double numberArg(const std::string& text) {
+    platform::Value v(text);
+    double n = v.asNumber();
+    if (n != n) throw std::invalid_argument("expected a number, got '" + text + "'");
+    return n;
+}
+
+std::string flagText(bool b) { return b ? "true" : "false"; }
+
+using Setter = std::function<void(const std::string&)>;
+using Getter = std::function<std::string()>;
+
+const std::map<std::string, Setter>& setters() {
+    static const std::map<std::string, Setter> table = {
+        {"soundVolume",
+         [](const std::string& v) {
+             double n = numberArg(v);
+             forGroup(kSoundGroup, [n](auto& t) { t.setVolume(n); });
+         }},
+        {"soundMuted",
+         [](const std::string& v) {
+             bool b = flagArg(v);
+             forGroup(kSoundGroup, [b](auto& t) { t.setMuted(b); });
+         }},
+        {"musicVolume",
+         [](const std::string& v) {
+             double n = numberArg(v);
+             forGroup(kMusicGroup, [n](auto& t) { t.setVolume(n); });
+         }},
+        {"musicMuted",
+         [](const std::string& v) {
+             bool b = flagArg(v);
+             forGroup(kMusicGroup, [b](auto& t) { t.setMuted(b); });
+         }},
+        {"fullscreen", [](const std::string& v) { GameSettingsMgr::GetInstance().setFullscreen(flagArg(v)); }},
+        {"standartcursors", [](const std::string& v) { GameSettingsMgr::GetInstance().isStandartCursors = flagArg(v); }},
+        {"isfirstlaunch", [](const std::string& v) { GameSettingsMgr::GetInstance().isFirstLaunch = flagArg(v); }},
+    };
+    return table;
+}
+
+/// A group's value, or a note that its types differ.
+template <size_t N>
+std::string groupValue(const int (&group)[N], const std::function<std::string(sdk::managers::data::SoundType&)>& read) {
+    std::string first = read(*soundType(group[0]));
+    for (int type : group)
+        if (read(*soundType(type)) != first) return "(types differ)";
+    return first;
+}
+
+std::string joined(const platform::Value& list) {
+    std::string out;
+    for (const platform::Value& v : list.list()->items()) out += (out.empty() ? "" : ",") + v.asString();
+    return out;
+}
+
+const std::map<std::string, Getter>& getters() {
+    auto volume = [](auto& t) { return platform::Value(t.volume()).asString(); };
+    auto muted = [](auto& t) { return flagText(t.muted()); };
+    static const std::map<std::string, Getter> table = {
+        {"soundVolume", [volume] { return groupValue(kSoundGroup, volume); }},
+        {"soundMuted", [muted] { return groupValue(kSoundGroup, muted); }},
+        {"musicVolume", [volume] { return groupValue(kMusicGroup, volume); }},
+        {"musicMuted", [muted] { return groupValue(kMusicGroup, muted); }},
+        {"fullscreen", [] { return flagText(GameSettingsMgr::GetInstance().fullscreen()); }},
+        {"standartcursors", [] { return flagText(GameSettingsMgr::GetInstance().isStandartCursors); }},
+        {"isfirstlaunch", [] { return flagText(GameSettingsMgr::GetInstance().isFirstLaunch); }},
+        {"profiles", [] { return joined(GameUsersMgr::GetInstance().getUsersList(GameUsersMgr::FLD_NAME)); }},
+        {"slots", [] { return joined(GameUsersMgr::GetInstance().getUsersList(GameUsersMgr::FLD_SAVE_NUM)); }},
+        {"current", [] { return std::to_string(GameUsersMgr::GetInstance().current()); }},
+        {"cheats", [] { return flagText(GameVersionMgr::GetInstance().IsCheatMode()); }},
+        {"brimwald", [] { return flagText(GameVersionMgr::GetInstance().IsBrimwald()); }},
+        {"release", [] { return flagText(GameVersionMgr::GetInstance().IsBuildTypeRelease()); }},
+        {"version", [] { return GameVersionMgr::GetInstance().GetVersionString(); }},
+    };
+    return table;
+}
+
+template <class Table>
+const typename Table::mapped_type& lookup(const Table& table, const std::string& key) {
+    auto it = table.find(key);
+    if (it == table.end()) {
+        std::string known;
+        for (const auto& [name, _] : table) known += " " + name;
+        throw std::invalid_argument("unknown key '" + key + "'; known:" + known);
+    }
+    return it->second;
+}
+
+GameContainer& gameWindow() {
+    GameContainer* window = GameContainer::GetInstance();
+    if (!window) throw std::runtime_error("the game window is not open yet");
+    return *window;
+}
+
+}  // namespace
+
+void addGameScenarioCommands(ScenarioRunner& runner) {
+    runner.addCommand("game-set", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.size() != 2) throw std::invalid_argument("usage: game-set KEY VALUE");
+        Setter set = lookup(setters(), l.args[0]);
+        std::string value = l.args[1];
+        return [set, value](ScenarioRunner&) { set(value); };
+    });
+    runner.addCommand("expect-game", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.size() != 2) throw std::invalid_argument("usage: expect-game KEY VALUE");
+        Getter get = lookup(getters(), l.args[0]);
+        std::string key = l.args[0], want = l.args[1];
+        return [get, key, want](ScenarioRunner&) {
+            std::string got = get();
+            if (got != want) throw std::runtime_error(key + " is '" + got + "', expected '" + want + "'");
+        };
+    });
+    runner.addCommand("profile-add", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.empty() || l.args.size() > 2) throw std::invalid_argument("usage: profile-add NAME [MODE]");
+        std::string name = l.args[0];
+        unsigned mode = l.args.size() == 2 ? static_cast<unsigned>(numberArg(l.args[1])) : 0;
+        return [name, mode](ScenarioRunner&) {
+            if (!GameUsersMgr::GetInstance().AddUser(name, mode))
+                throw std::runtime_error("profile '" + name + "' not added: the list is full");
+        };
+    });
+    runner.addCommand("profile-remove", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.size() != 1) throw std::invalid_argument("usage: profile-remove NAME");
+        std::string name = l.args[0];
+        return [name](ScenarioRunner&) {
+            if (!GameUsersMgr::GetInstance().IsUserExist(name)) throw std::runtime_error("no profile '" + name + "'");
+            GameUsersMgr::GetInstance().RemoveUser(name);
+        };
+    });
+    runner.addCommand("profile-select", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.size() != 1) throw std::invalid_argument("usage: profile-select INDEX");
+        int index = static_cast<int>(numberArg(l.args[0]));
+        return [index](ScenarioRunner&) { GameUsersMgr::GetInstance().setCurrent(index); };
+    });
+    runner.addCommand("store-settings", [](const ScenarioLine& l) -> ScenarioAction {
+        if (!l.args.empty()) throw std::invalid_argument("usage: store-settings");
+        return [](ScenarioRunner&) {
+            if (!gameWindow().storeSettings()) throw std::runtime_error("the settings were not stored");
+        };
+    });
+}
+
+}  // namespace app

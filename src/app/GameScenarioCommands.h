@@ -1,0 +1,23 @@
+#pragma once
+// Scenario commands over the game's settings and profiles, for scripts that
+// change a setting, quit and start again:
+//
+//   game-set KEY VALUE        soundVolume, soundMuted, musicVolume, musicMuted (the sound
+//                             group 0/2/4 or the music group 1/3, as the options set them),
+//                             fullscreen, standartcursors, isfirstlaunch
+//   expect-game KEY VALUE     the same keys, and profiles (names joined by ","), current
+//                             (the index), slots, cheats, brimwald, release, version
+//   profile-add NAME [MODE]   a new profile; fails when the list is full
+//   profile-remove NAME
+//   profile-select INDEX
+//   store-settings            the game window's store of the settings record
+
+namespace platform {
+class ScenarioRunner;
+}  // namespace platform
+
+namespace app {
+
+void addGameScenarioCommands(platform::ScenarioRunner& runner);
+
+}  // namespace app

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "GameContainer.h"
+#include "app/support/SampleStart.h"
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "basegame/script/managers/GameUsersMgr.h"
+#include "basegame/script/managers/GameVersionMgr.h"
+#include "platform/store/RecordDatabase.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SoundMgr.h"
+#include "sdk/managers/data/SoundType.h"
+
+using basegame::script::managers::GameSettingsMgr;
+using basegame::script::managers::GameUsersMgr;
+using basegame::script::managers::GameVersionMgr;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Records written into the user folder's store before the program starts.
+void prepareRecords(const std::string& userDir,
+                    const std::vector<std::tuple<std::string, unsigned, std::string>>& records) {
+    auto db = platform::RecordDatabase::open((fs::path(userDir) / "records.db").string());
+    ASSERT_TRUE(db);
+    for (const auto& [store, type, text] : records) ASSERT_TRUE(db->write(store, type, text));
+}
+
+double volumeOf(int type) { return sdk::managers::SoundMgr::GetInstance().GetSoundType(type)->volume(); }
+
+}  // namespace
+
+TEST(GameContainerTest, aFirstRunStartsFromTheConfigurationsDefaultsAndStoresBothRecordsAtExit) {
+    std::string db;
+    {
+        test::StartedGame started;
+        db = (started.user.path() / "records.db").string();
+        GameContainer* window = started.root->gameContainer();
+        ASSERT_TRUE(window);
+        EXPECT_FALSE(window->settingsDamaged());
+        for (int type = 0; type <= 4; ++type) EXPECT_DOUBLE_EQ(volumeOf(type), 0.7) << type;
+        EXPECT_TRUE(GameSettingsMgr::GetInstance().isFirstLaunch);
+        EXPECT_EQ(GameUsersMgr::GetInstance().current(), -1);
+        EXPECT_FALSE(GameVersionMgr::GetInstance().IsCheatMode()) << "players never get the developer keys";
+        EXPECT_TRUE(GameVersionMgr::GetInstance().IsBuildTypeRelease());
+        EXPECT_EQ(GameVersionMgr::GetInstance().GetVersionString(), "0.1.0.89");
+        window->Destroy();
+        auto records = platform::RecordDatabase::open(db);
+        ASSERT_TRUE(records);
+        EXPECT_TRUE(records->read(GameContainer::GAME_NAME, 1));
+        EXPECT_EQ(records->read(GameContainer::GAME_NAME, 2).value_or(""), "<data/>");
+    }
+}
+
+TEST(GameContainerTest, damagedSettingsFallBackToTheDefaultsAndTheReadableProfiles) {
+    test::StartedGame started([](Container::Launch& launch, platform::DesktopNativeLibrary::Options&) {
+        prepareRecords(launch.userDataDir,
+                       {{"settings", 1, "<data usersList=\"0\" "},  // cut off mid-write
+                        {"settings1", 0, "<data name=\"Bea\"/>"},
+                        {"settings3", 0, "<data name=\"Dan\"/>"}});
+    });
+    GameContainer* window = started.root->gameContainer();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->settingsDamaged());
+    EXPECT_DOUBLE_EQ(volumeOf(3), 0.7);
+    auto& users = GameUsersMgr::GetInstance();
+    ASSERT_EQ(users.usersCount(), 2u);
+    EXPECT_EQ(users.getUserData(0)->name, "Bea");
+    EXPECT_EQ(users.getUserData(1)->saveNum, 3);
+    EXPECT_EQ(users.current(), 0);
+    EXPECT_TRUE(started.log.has("The settings record is damaged"));
+}
+
+TEST(GameContainerTest, aLostProfileIsReportedAndTheOthersStay) {
+    test::StartedGame started([](Container::Launch& launch, platform::DesktopNativeLibrary::Options&) {
+        prepareRecords(launch.userDataDir,
+                       {{"settings", 1,
+                         "<data usersList=\"0%2C2\" name0=\"Ann\" name1=\"Lost\" currentUserId=\"0\" "
+                         "isfirstlaunch=\"false\"><soundTransformMusic volume=\"0.2\" muted=\"false\"/></data>"},
+                        {"settings0", 0, "<data name=\"Ann\"/>"}});
+    });
+    GameContainer* window = started.root->gameContainer();
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->settingsDamaged());
+    EXPECT_EQ(window->damagedUsers(), std::vector<std::string>{"Lost"});
+    EXPECT_DOUBLE_EQ(volumeOf(1), 0.2);
+    EXPECT_DOUBLE_EQ(volumeOf(0), 1) << "no sound entry: the fresh level, not the defaults";
+    EXPECT_FALSE(GameSettingsMgr::GetInstance().isFirstLaunch);
+    EXPECT_EQ(GameUsersMgr::GetInstance().usersCount(), 1u);
+    EXPECT_TRUE(started.log.has("The progress of profile \"Lost\" is damaged."));
+}
+
+TEST(GameContainerTest, aRefusedStoreIsLoggedAndTheNextStoreTriesAgain) {
+    test::StartedGame started;
+    GameContainer* window = started.root->gameContainer();
+    ASSERT_TRUE(window);
+    auto& host = sdk::managers::PlayerInteractionMgr::GetInstance();
+    { std::ofstream(started.user.path() / "file") << "x"; }
+    host.setUserDataFolder((started.user.path() / "file" / "data").string());
+    EXPECT_FALSE(window->storeSettings());
+    EXPECT_TRUE(started.log.has("The settings were not stored; the next store tries again."));
+    host.setUserDataFolder(started.user.path().string());
+    EXPECT_TRUE(window->storeSettings());
+}

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "basegame/script/managers/GameMgrContainer.h"
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "basegame/script/managers/GameUsersMgr.h"
+#include "sdk/data/Xml.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SoundMgr.h"
+#include "sdk/managers/XmlMgr.h"
+#include "sdk/managers/data/SoundType.h"
+#include "sdk/utils/RecordText.h"
+#include "sdk/support/Framework.h"
+
+using basegame::script::managers::GameMgrContainer;
+using basegame::script::managers::GameSettingsMgr;
+using basegame::script::managers::GameUsersMgr;
+using platform::Value;
+
+namespace {
+
+// The defaults section of the shipped configuration.
+const char* kShippedDefaults = R"(<settings>
+  <sound volume="0.7" muted="false"/>
+  <music volume="0.7" muted="false"/>
+  <fullscreen value="false"/>
+  <preserveAspectRatio value="true"/>
+  <isfirstlaunch value="true"/>
+  <skippableSplash value="true"/>
+</settings>)";
+
+class GameSettingsMgrTest : public ::testing::Test {
+protected:
+    GameSettingsMgrTest() {
+        sdk::managers::PlayerInteractionMgr::GetInstance().checkHasNativeResolution();
+        GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}}));
+    }
+
+    static GameSettingsMgr& settings() { return GameSettingsMgr::GetInstance(); }
+    static sdk::managers::data::SoundType& type(int n) { return *sdk::managers::SoundMgr::GetInstance().GetSoundType(n); }
+    static Value tree(const char* xml) {
+        return sdk::managers::XmlMgr::GetInstance().XMLToObject(Value(sdk::data::Xml::parse(xml)));
+    }
+    /// A settings record as the store gives it back: numbers come back as text.
+    static Value roundTrip(const Value& record) {
+        auto element = sdk::managers::XmlMgr::GetInstance().ObjectToXML(record, "data");
+        return sdk::managers::XmlMgr::GetInstance().XMLToObject(Value(element));
+    }
+    size_t fullscreenRequests(bool on) const {
+        size_t n = 0;
+        for (const auto& line : fw.log.bodies())
+            if (line == std::string("sdk.managers::PlayerInteractionMgr > fullscreen ") + (on ? "true" : "false")) ++n;
+        return n;
+    }
+
+    test::Framework fw;
+};
+
+}  // namespace
+
+TEST_F(GameSettingsMgrTest, aFirstRunTakesTheShippedDefaults) {
+    settings().InitData(tree(kShippedDefaults));
+    for (int n = 0; n <= 4; ++n) {
+        EXPECT_DOUBLE_EQ(type(n).volume(), 0.7) << n;
+        EXPECT_FALSE(type(n).muted()) << n;
+    }
+    EXPECT_FALSE(settings().fullscreen());
+    EXPECT_TRUE(settings().preserveAspectRatio());
+    EXPECT_TRUE(settings().isFirstLaunch);
+    EXPECT_FALSE(settings().isStandartCursors);
+    EXPECT_TRUE(settings().isPerformance);
+    EXPECT_EQ(GameUsersMgr::GetInstance().usersCount(), 0u);
+    EXPECT_EQ(GameUsersMgr::GetInstance().getUserData(), nullptr);
+    EXPECT_EQ(fullscreenRequests(true), 0u);
+}
+
+TEST_F(GameSettingsMgrTest, flagEntriesOfTheDefaultsReadTheirValueText) {
+    struct Case {
+        const char* entry;
+        bool standard;
+    } cases[] = {
+        {R"(<standartcursors value="true"/>)", true},   {R"(<standartcursors value="false"/>)", false},
+        {R"(<standartcursors value="yes"/>)", true},    {R"(<standartcursors value=""/>)", false},
+        {R"(<standartcursors/>)", false},               {"", false},
+    };
+    for (const auto& c : cases) {
+        settings().InitData(tree((std::string("<settings>") + c.entry + "</settings>").c_str()));
+        EXPECT_EQ(settings().isStandartCursors, c.standard) << c.entry;
+        EXPECT_TRUE(settings().isFirstLaunch) << "no entry: the first launch has not run";
+    }
+}
+
+TEST_F(GameSettingsMgrTest, aMutedSoundKeepsItsLevelForTheUnmute) {
+    settings().RestoreData(roundTrip(platform::record(
+        {{"soundTransformSound", platform::record({{"muted", true}, {"volume", 0.4}})}, {"isfirstlaunch", false}})));
+    for (int n : {0, 2, 4}) {
+        EXPECT_TRUE(type(n).muted()) << n;
+        EXPECT_DOUBLE_EQ(type(n).soundTransform().volume, 0) << "silent " << n;
+        EXPECT_DOUBLE_EQ(type(n).volume(), 0.4) << n;
+    }
+    type(4).setMuted(false);
+    EXPECT_DOUBLE_EQ(type(4).soundTransform().volume, 0.4);
+    // No music entry: the music plays as the fresh types do, not at the defaults' level.
+    EXPECT_DOUBLE_EQ(type(1).volume(), 1);
+    EXPECT_DOUBLE_EQ(type(3).volume(), 1);
+    EXPECT_FALSE(settings().isFirstLaunch);
+}
+
+TEST_F(GameSettingsMgrTest, aStoredRecordRestoresEqualGroupsAndAlwaysLowEffects) {
+    settings().InitData(tree(kShippedDefaults));
+    type(4).setVolume(0.25);
+    type(3).setMuted(true);
+    type(3).setPan(-0.5);
+    settings().isStandartCursors = true;
+    Value record = Value::newRecord();
+    settings().StoreData(record);
+    record.set("performance", false);
+    Value stored = roundTrip(record);
+
+    GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}}));
+    settings().RestoreData(stored);
+    for (int n : {0, 2, 4}) EXPECT_DOUBLE_EQ(type(n).volume(), 0.25) << n;
+    for (int n : {1, 3}) {
+        EXPECT_TRUE(type(n).muted()) << n;
+        EXPECT_DOUBLE_EQ(type(n).volume(), 0.7) << n;
+        EXPECT_DOUBLE_EQ(type(n).pan(), -0.5) << n;
+    }
+    EXPECT_TRUE(settings().isStandartCursors);
+    EXPECT_TRUE(settings().isPerformance);
+    Value again = Value::newRecord();
+    settings().StoreData(again);
+    EXPECT_EQ(again.get("performance").asBool(), true);
+
+    // Two stores without a change write the same record.
+    Value first = Value::newRecord(), second = Value::newRecord();
+    settings().StoreData(first);
+    settings().StoreData(second);
+    auto text = [](const Value& r) {
+        return sdk::utils::RecordText::write(sdk::managers::XmlMgr::GetInstance().ObjectToXML(r, "data")->node());
+    };
+    EXPECT_EQ(text(first), text(second));
+}
+
+TEST_F(GameSettingsMgrTest, theHostHearsOfFullScreenOnlyWhenItChanges) {
+    Value record = platform::record({{"fullscreen", true}});
+    settings().RestoreData(record);
+    settings().RestoreData(record);
+    EXPECT_TRUE(settings().fullscreen());
+    EXPECT_EQ(fullscreenRequests(true), 1u);
+    settings().RestoreData(Value());
+    EXPECT_TRUE(settings().fullscreen()) << "no record changes nothing";
+    settings().setFullscreen(false);
+    EXPECT_EQ(fullscreenRequests(false), 1u);
+    EXPECT_FALSE(sdk::managers::PlayerInteractionMgr::GetInstance().fullscreen());
+}

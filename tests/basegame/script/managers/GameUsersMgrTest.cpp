@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "basegame/script/managers/GameMgrContainer.h"
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "basegame/script/managers/GameUsersMgr.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SaveMgr.h"
+#include "sdk/managers/XmlMgr.h"
+#include "sdk/support/Framework.h"
+
+using basegame::script::managers::GameMgrContainer;
+using basegame::script::managers::GameSettingsMgr;
+using basegame::script::managers::GameUsersMgr;
+using platform::Value;
+using puzzleAdventure::data::FullSave;
+using sdk::managers::PlayerInteractionMgr;
+using sdk::managers::SaveMgr;
+
+namespace {
+
+class GameUsersMgrTest : public ::testing::Test {
+protected:
+    GameUsersMgrTest() { restart(); }
+
+    /// A new run of the program: fresh managers over the same stores.
+    static void restart() { GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}})); }
+    static GameUsersMgr& users() { return GameUsersMgr::GetInstance(); }
+    static std::string names() {
+        std::string out;
+        for (const auto& u : users().getUsersList()) out += (out.empty() ? "" : ",") + u.name;
+        return out;
+    }
+    static std::string slots() {
+        std::string out;
+        for (const auto& u : users().getUsersList()) out += (out.empty() ? "" : ",") + std::to_string(u.saveNum);
+        return out;
+    }
+    static bool holds(const std::string& store, unsigned type) {
+        return PlayerInteractionMgr::GetInstance().LoadData(store, type).has_value();
+    }
+    /// The settings record as it comes back from the store.
+    static Value storedSettings() {
+        Value record = Value::newRecord();
+        users().StoreData(record);
+        EXPECT_TRUE(SaveMgr::GetInstance().SaveData(1, record, "settings"));
+        Value back = Value::newRecord();
+        EXPECT_EQ(SaveMgr::GetInstance().LoadData(1, back, "settings"), SaveMgr::LOAD_DATA_OK);
+        return back;
+    }
+
+    test::Framework fw;
+};
+
+}  // namespace
+
+TEST_F(GameUsersMgrTest, profilesTakeTheLowestFreeSlotUpToTen) {
+    for (const char* name : {"A", "B", "C", "D"}) ASSERT_TRUE(users().AddUser(name));
+    users().RemoveUser("C");
+    ASSERT_TRUE(users().AddUser("E", 3));
+    EXPECT_EQ(slots(), "0,1,3,2");
+    puzzleAdventure::data::UserData e("", 2);
+    EXPECT_EQ(e.updateFromSave(), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(e.name, "E");
+    EXPECT_EQ(e.gameMode, 3u);
+    EXPECT_EQ(users().current(), -1) << "adding never changes the current profile";
+
+    for (int i = 5; i <= 10; ++i) ASSERT_TRUE(users().AddUser("P" + std::to_string(i)));
+    EXPECT_FALSE(users().canAddUser());
+    EXPECT_FALSE(users().AddUser("Eleventh"));
+    EXPECT_EQ(users().usersCount(), 10u);
+    EXPECT_FALSE(holds("settings10", 0)) << "nothing written for the refused one";
+}
+
+TEST_F(GameUsersMgrTest, namesCompareWithoutCase) {
+    ASSERT_TRUE(users().AddUser("Anna"));
+    ASSERT_TRUE(users().AddUser("ANNA")) << "adding itself accepts both";
+    ASSERT_TRUE(users().AddUser("Jörg"));
+    struct Case {
+        const char* name;
+        int id;
+    } cases[] = {{"anna", 0}, {"ANNA", 0}, {"aNnA", 0}, {"JÖRG", 2}, {"jörg", 2}, {"Ann", -1}, {"", -1}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(users().GetUserId(c.name), c.id) << c.name;
+        EXPECT_EQ(users().IsUserExist(c.name), c.id >= 0) << c.name;
+    }
+}
+
+TEST_F(GameUsersMgrTest, removingMovesTheCurrentProfileAsTheListShrinks) {
+    struct Case {
+        std::vector<const char*> profiles;
+        int current;
+        const char* removed;
+        const char* left;
+        int currentAfter;
+    } cases[] = {
+        {{"A", "B", "C"}, 1, "A", "B,C", 0}, {{"A", "B", "C"}, 1, "B", "A,C", 0},
+        {{"A", "B", "C"}, 1, "C", "A,B", 1}, {{"A", "B"}, 0, "A", "B", 0},
+        {{"A"}, 0, "A", "", 0},
+    };
+    for (const auto& c : cases) {
+        restart();
+        for (const char* p : c.profiles) users().AddUser(p);
+        users().setCurrent(c.current);
+        users().RemoveUser(c.removed);
+        EXPECT_EQ(names(), c.left) << c.removed;
+        EXPECT_EQ(users().current(), c.currentAfter) << c.removed;
+    }
+    EXPECT_EQ(users().getUserData(), nullptr) << "the only profile is gone";
+}
+
+TEST_F(GameUsersMgrTest, removingDeletesBothStoresAndANewProfileStartsClean) {
+    users().AddUser("Old");
+    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(1, platform::record({{"items", "key"}}), "settings0"));
+    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(0, platform::record({{"name", "Old"}}), "bw_settings0"));
+    users().RemoveUser("Old");
+    EXPECT_FALSE(holds("settings0", 0));
+    EXPECT_FALSE(holds("bw_settings0", 0));
+
+    // A slot the list no longer knows may still hold another player's records.
+    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(1, platform::record({{"items", "key"}}), "settings0"));
+    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(5, platform::record({{"visited", "true"}}), "settings0"));
+    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(0, platform::record({{"name", "Old"}}), "bw_settings0"));
+    users().AddUser("New");
+    EXPECT_TRUE(holds("settings0", 0));
+    EXPECT_FALSE(holds("settings0", 1)) << "no inherited inventory";
+    EXPECT_FALSE(holds("settings0", 5)) << "no inherited rooms";
+    EXPECT_FALSE(holds("bw_settings0", 0)) << "no inherited chapter";
+}
+
+TEST_F(GameUsersMgrTest, namesThatLookLikeFlagsOrNumbersComeBackAsTheyWere) {
+    for (const char* name : {"true", "false", "123", "0.50", "a,b"}) ASSERT_TRUE(users().AddUser(name));
+    users().setCurrent(2);
+    Value record = storedSettings();
+    restart();
+    std::vector<std::string> damaged;
+    EXPECT_FALSE(users().RestoreData(record, damaged));
+    EXPECT_TRUE(damaged.empty());
+    std::vector<std::string> back;
+    for (const auto& u : users().getUsersList()) back.push_back(u.name);
+    EXPECT_EQ(back, (std::vector<std::string>{"true", "false", "123", "0.50", "a,b"}));
+    EXPECT_EQ(users().current(), 2);
+    EXPECT_EQ(users().getUserData()->name, "123");
+}
+
+TEST_F(GameUsersMgrTest, unreadableProfilesAreReportedByName) {
+    struct Case {
+        int current;
+        bool answer;
+        int currentAfter;
+    } cases[] = {{0, false, 0}, {1, true, 0}};
+    for (const auto& c : cases) {
+        restart();
+        SaveMgr::GetInstance().RemoveDataStorage("settings2");
+        users().AddUser("Anna");  // slot 0
+        Value record = platform::record({{"usersList", "0,2"}, {"name0", "Anna"}, {"name1", "Lost"},
+                                         {"currentUserId", c.current}});
+        restart();
+        std::vector<std::string> damaged;
+        EXPECT_EQ(users().RestoreData(record, damaged), c.answer) << c.current;
+        EXPECT_EQ(names(), "Anna");
+        EXPECT_EQ(damaged, std::vector<std::string>{"Lost"});
+        EXPECT_EQ(users().current(), c.currentAfter);
+    }
+}
+
+TEST_F(GameUsersMgrTest, theCurrentProfileKeepsItsPlaceByNameWhenAnEarlierOneIsLost) {
+    users().AddUser("A");  // slot 0
+    users().AddUser("B");  // slot 1
+    Value record = platform::record(
+        {{"usersList", "3,0,1"}, {"name0", "Gone"}, {"name1", "A"}, {"name2", "B"}, {"currentUserId", 2}});
+    SaveMgr::GetInstance().RemoveDataStorage("settings3");
+    restart();
+    std::vector<std::string> damaged;
+    EXPECT_FALSE(users().RestoreData(record, damaged));
+    EXPECT_EQ(names(), "A,B");
+    EXPECT_EQ(users().current(), 1) << "still B";
+}
+
+TEST_F(GameUsersMgrTest, theListShowsTheNameOfTheProfilesOwnRecord) {
+    users().AddUser("Real");
+    Value record = platform::record({{"usersList", "0"}, {"name0", "Other"}, {"currentUserId", 0}});
+    restart();
+    std::vector<std::string> damaged;
+    users().RestoreData(record, damaged);
+    EXPECT_EQ(names(), "Real");
+
+    restart();
+    EXPECT_FALSE(users().RestoreData(platform::record({{"usersList", ""}, {"currentUserId", -1}}), damaged));
+    EXPECT_EQ(users().usersCount(), 0u);
+    EXPECT_EQ(users().current(), -1);
+    EXPECT_FALSE(users().RestoreData(Value(), damaged)) << "no record";
+}
+
+TEST_F(GameUsersMgrTest, damagedSettingsAreRebuiltFromTheSlotsInOrder) {
+    for (const char* name : {"A", "B", "C"}) users().AddUser(name);
+    users().RemoveUser("A");
+    ASSERT_TRUE(PlayerInteractionMgr::GetInstance().SaveData("settings4", 0, "<data name=\"D\"/>"));
+    restart();
+    users().RestoreAfterFail();
+    EXPECT_EQ(names(), "B,C,D");
+    EXPECT_EQ(slots(), "1,2,4");
+    EXPECT_EQ(users().current(), 0);
+}
+
+TEST_F(GameUsersMgrTest, aReplayWipesTheStoreButKeepsNameAndAchievements) {
+    users().AddUser("Anna", 1);
+    users().setCurrent(0);
+    {
+        FullSave save(FullSave::MODE_FULL, 0, false);
+        save.load();
+        save.addAchievement(7);
+        save.setState(20000);
+        save.save();
+    }
+    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(3, platform::record({{"visited", true}}), "settings0"));
+    users().RewriteUserSave("Anna");
+    FullSave fresh(FullSave::MODE_FULL, 0, false);
+    EXPECT_EQ(fresh.load(), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(fresh.getName(), "Anna");
+    EXPECT_EQ(fresh.getGameMode(), 0u);
+    EXPECT_EQ(fresh.getState(), 0);
+    ASSERT_EQ(fresh.getAchievements().list()->size(), 1u);
+    EXPECT_FALSE(holds("settings0", 3));
+    EXPECT_FALSE(GameSettingsMgr::GetInstance().isExtraGame);
+
+    users().RewriteUserSave("Anna", true);
+    EXPECT_TRUE(GameSettingsMgr::GetInstance().isExtraGame) << "the chapter flag stays set";
+    EXPECT_TRUE(holds("bw_settings0", 0));
+}
