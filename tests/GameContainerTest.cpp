@@ -57,10 +57,9 @@ TEST(GameContainerTest, aFirstRunStartsFromTheConfigurationsDefaultsAndStoresBot
 
 TEST(GameContainerTest, damagedSettingsFallBackToTheDefaultsAndTheReadableProfiles) {
     test::StartedGame started([](Container::Launch& launch, platform::DesktopNativeLibrary::Options&) {
-        prepareRecords(launch.userDataDir,
-                       {{"settings", 1, "<data usersList=\"0\" "},  // cut off mid-write
-                        {"settings1", 0, "<data name=\"Bea\"/>"},
-                        {"settings3", 0, "<data name=\"Dan\"/>"}});
+        prepareRecords(launch.userDataDir, {{"settings", 1, "<data usersList=\"0\" "},  // cut off mid-write
+                                            {"settings1", 0, "<data name=\"Bea\"/>"},
+                                            {"settings3", 0, "<data name=\"Dan\"/>"}});
     });
     GameContainer* window = started.root->gameContainer();
     ASSERT_TRUE(window);

@@ -81,7 +81,8 @@ const std::map<std::string, Setter>& setters() {
              forGroup(kMusicGroup, [b](auto& t) { t.setMuted(b); });
          }},
         {"fullscreen", [](const std::string& v) { GameSettingsMgr::GetInstance().setFullscreen(flagArg(v)); }},
-        {"standartcursors", [](const std::string& v) { GameSettingsMgr::GetInstance().isStandartCursors = flagArg(v); }},
+        {"standartcursors",
+         [](const std::string& v) { GameSettingsMgr::GetInstance().isStandartCursors = flagArg(v); }},
         {"isfirstlaunch", [](const std::string& v) { GameSettingsMgr::GetInstance().isFirstLaunch = flagArg(v); }},
     };
     return table;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
@@ -256,4 +258,20 @@ TEST_F(FullSaveTest, freeModeReadsAndWritesNothing) {
     replay.setName("Other");
     replay.save();
     EXPECT_EQ(stored(0, "settings1").get("name").asString(), "Ann");
+}
+
+TEST_F(FullSaveTest, aRefusedWriteStaysPendingForTheNextSave) {
+    FullSave save;
+    save.load();
+    save.setName("Ann");
+    auto& host = PlayerInteractionMgr::GetInstance();
+    std::filesystem::path blocked = std::filesystem::temp_directory_path() / "hopa-refused-store";
+    { std::ofstream(blocked) << "a file where the folder should be"; }
+    host.setUserDataFolder((blocked / "data").string());
+    save.save();
+    EXPECT_TRUE(fw.log.contains("Can't access data storage \"settings1\"."));
+    host.setRecordDatabasePath(fw.scratchRecords.string());
+    save.save();
+    EXPECT_EQ(stored(0, "settings1").get("name").asString(), "Ann") << "written on the next save";
+    std::filesystem::remove(blocked);
 }

@@ -154,7 +154,8 @@ void GameHighScoresMgr::RestoreData(const Value& record) {
         if (!entry.isRecord()) continue;
         HighScoreTable t(static_cast<unsigned>(entry.get("maxItemsCount").asNumber(0)), entry.get("sortByFieldNames"),
                          entry.has("sortingOptions") ? entry.get("sortingOptions") : Value(0));
-        for (size_t i = 0; i < kMaxRows && entry.has(std::to_string(i)); ++i) t.rows.push_back(entry.get(std::to_string(i)));
+        for (size_t i = 0; i < kMaxRows && entry.has(std::to_string(i)); ++i)
+            t.rows.push_back(entry.get(std::to_string(i)));
         tables.insert_or_assign(id, std::move(t));
     }
 }

@@ -33,8 +33,8 @@ public:
     void RemoveTableItem(const platform::Value& id, const platform::Value& rowOrIndex);
     /// A sorted copy of the rows (options alone sort by the table's fields); none without a table.
     std::optional<std::vector<platform::Value>> GetTableData(const platform::Value& id,
-                                                            const platform::Value& fields = {},
-                                                            const platform::Value& options = {}) const;
+                                                             const platform::Value& fields = {},
+                                                             const platform::Value& options = {}) const;
     unsigned GetTableItemsCount(const platform::Value& id) const;
     unsigned GetTableMaxItemsCount(const platform::Value& id) const;
 

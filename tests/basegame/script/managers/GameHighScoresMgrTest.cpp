@@ -27,7 +27,8 @@ protected:
     /// Five rows sorted by time as numbers: a 10, b 20, ..., e 50.
     static void fullTable() {
         scores().AddTable(0, 5, "time", HighScoreTable::NUMERIC);
-        for (int i = 0; i < 5; ++i) ASSERT_TRUE(scores().AddTableItem(0, row(std::string(1, char('e' - i)), 50 - 10 * i)));
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(scores().AddTableItem(0, row(std::string(1, char('e' - i)), 50 - 10 * i)));
     }
     test::Framework fw;
 };
@@ -62,7 +63,8 @@ TEST_F(GameHighScoresMgrTest, sortingFlagsOfACopy) {
         {"time", HighScoreTable::NUMERIC, "b,C,a"},
         {"time", HighScoreTable::NUMERIC | HighScoreTable::RETURNINDEXEDARRAY, "b,C,a"},
     };
-    for (const auto& c : cases) EXPECT_EQ(namesOf(*scores().GetTableData("t", c.fields, c.options)), c.order) << c.order;
+    for (const auto& c : cases)
+        EXPECT_EQ(namesOf(*scores().GetTableData("t", c.fields, c.options)), c.order) << c.order;
     EXPECT_EQ(namesOf(*scores().GetTableData("t")), "b,C,a") << "the table itself is unchanged";
 
     scores().AddTableItem("t", row("a", 1));

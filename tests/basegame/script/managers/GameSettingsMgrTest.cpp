@@ -8,8 +8,8 @@
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/XmlMgr.h"
 #include "sdk/managers/data/SoundType.h"
-#include "sdk/utils/RecordText.h"
 #include "sdk/support/Framework.h"
+#include "sdk/utils/RecordText.h"
 
 using basegame::script::managers::GameMgrContainer;
 using basegame::script::managers::GameSettingsMgr;
@@ -36,7 +36,9 @@ protected:
     }
 
     static GameSettingsMgr& settings() { return GameSettingsMgr::GetInstance(); }
-    static sdk::managers::data::SoundType& type(int n) { return *sdk::managers::SoundMgr::GetInstance().GetSoundType(n); }
+    static sdk::managers::data::SoundType& type(int n) {
+        return *sdk::managers::SoundMgr::GetInstance().GetSoundType(n);
+    }
     static Value tree(const char* xml) {
         return sdk::managers::XmlMgr::GetInstance().XMLToObject(Value(sdk::data::Xml::parse(xml)));
     }
@@ -78,9 +80,12 @@ TEST_F(GameSettingsMgrTest, flagEntriesOfTheDefaultsReadTheirValueText) {
         const char* entry;
         bool standard;
     } cases[] = {
-        {R"(<standartcursors value="true"/>)", true},   {R"(<standartcursors value="false"/>)", false},
-        {R"(<standartcursors value="yes"/>)", true},    {R"(<standartcursors value=""/>)", false},
-        {R"(<standartcursors/>)", false},               {"", false},
+        {R"(<standartcursors value="true"/>)", true},
+        {R"(<standartcursors value="false"/>)", false},
+        {R"(<standartcursors value="yes"/>)", true},
+        {R"(<standartcursors value=""/>)", false},
+        {R"(<standartcursors/>)", false},
+        {"", false},
     };
     for (const auto& c : cases) {
         settings().InitData(tree((std::string("<settings>") + c.entry + "</settings>").c_str()));

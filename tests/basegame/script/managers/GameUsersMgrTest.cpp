@@ -97,8 +97,10 @@ TEST_F(GameUsersMgrTest, removingMovesTheCurrentProfileAsTheListShrinks) {
         const char* left;
         int currentAfter;
     } cases[] = {
-        {{"A", "B", "C"}, 1, "A", "B,C", 0}, {{"A", "B", "C"}, 1, "B", "A,C", 0},
-        {{"A", "B", "C"}, 1, "C", "A,B", 1}, {{"A", "B"}, 0, "A", "B", 0},
+        {{"A", "B", "C"}, 1, "A", "B,C", 0},
+        {{"A", "B", "C"}, 1, "B", "A,C", 0},
+        {{"A", "B", "C"}, 1, "C", "A,B", 1},
+        {{"A", "B"}, 0, "A", "B", 0},
         {{"A"}, 0, "A", "", 0},
     };
     for (const auto& c : cases) {
@@ -156,8 +158,8 @@ TEST_F(GameUsersMgrTest, unreadableProfilesAreReportedByName) {
         restart();
         SaveMgr::GetInstance().RemoveDataStorage("settings2");
         users().AddUser("Anna");  // slot 0
-        Value record = platform::record({{"usersList", "0,2"}, {"name0", "Anna"}, {"name1", "Lost"},
-                                         {"currentUserId", c.current}});
+        Value record = platform::record(
+            {{"usersList", "0,2"}, {"name0", "Anna"}, {"name1", "Lost"}, {"currentUserId", c.current}});
         restart();
         std::vector<std::string> damaged;
         EXPECT_EQ(users().RestoreData(record, damaged), c.answer) << c.current;

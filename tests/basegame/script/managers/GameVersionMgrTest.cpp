@@ -33,8 +33,10 @@ TEST(GameVersionMgrTest, switchesAreOnlyForTheExactText) {
         const char* buildtype;
         bool cheatMode, edition, release;
     } cases[] = {
-        {"true", "true", "0", true, true, false}, {"TRUE", "True", "2", false, false, true},
-        {"1", "1", "1", false, false, false},     {"false", nullptr, "2", false, false, true},
+        {"true", "true", "0", true, true, false},
+        {"TRUE", "True", "2", false, false, true},
+        {"1", "1", "1", false, false, false},
+        {"false", nullptr, "2", false, false, true},
     };
     for (const auto& c : cases) {
         setVersion(component("cheats", c.cheats) + (c.brimwald ? component("brimwald", c.brimwald) : "") +
