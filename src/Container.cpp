@@ -228,6 +228,89 @@ void Container::startFlow() {
     alignContent(w ? w : 1280, h ? h : 800);
     gameContainer_ = std::make_unique<GameContainer>(runtime_, *this, 0, launch_.dataDir);
     DataMgr::GetInstance().SetData("preloadedLibraries", platform::list());
+    loadExternals();
+}
+
+namespace {
+// Far beyond a real configuration; a hostile one can't queue loads without end.
+constexpr size_t kMaxExternalDocuments = 256;
+}  // namespace
+
+void Container::loadExternals() {
+    externals_.clear();
+    pugi::xml_node resources = config_->node().child("resources");
+    for (pugi::xml_node section : resources.children())
+        for (pugi::xml_node externals : section.children("externals"))
+            for (pugi::xml_node entry : externals.children()) {
+                if (entry.type() != pugi::node_element) continue;
+                if (externals_.size() == kMaxExternalDocuments) {
+                    logConsoleMessage("More than " + std::to_string(kMaxExternalDocuments) +
+                                      " external configuration documents; the rest are left out.");
+                    break;
+                }
+                externals_.emplace_back(entry.attribute("name").value(), entry.attribute("url").value());
+            }
+    loadNextExternal(0);
+}
+
+void Container::loadNextExternal(size_t index) {
+    if (index >= externals_.size()) {
+        externals_.clear();
+        startPreload();
+        return;
+    }
+    const auto& [name, url] = externals_[index];
+    XmlMgr::GetInstance().Load(
+        platform::record({{"name", name}, {"url", url}}),
+        [this](Event&, const std::string& loadedName, const platform::Value& text) {
+            std::string error;
+            auto document = sdk::data::Xml::parse(text.asString(), &error);
+            if (!document) {
+                logConsoleMessage("External configuration \"" + loadedName + "\" is broken: " + error);
+                return;
+            }
+            if (!mergeExternalDocument(config_->node().child("resources"), loadedName, document->node()))
+                logConsoleMessage("External configuration \"" + loadedName + "\" belongs to no section; left out.");
+        },
+        // The loader has logged a file that failed; the next one is requested either way.
+        [this, index, alive = lifetime().watch()](bool) {
+            if (alive.expired()) return;
+            platform::callLater(
+                0, [this, index] { loadNextExternal(index + 1); }, lifetime());
+        });
+}
+
+bool Container::mergeExternalDocument(pugi::xml_node resources, const std::string& name, pugi::xml_node document) {
+    auto lists = [](pugi::xml_node externals) {
+        return static_cast<bool>(externals.find_child([](pugi::xml_node n) { return n.type() == pugi::node_element; }));
+    };
+    pugi::xml_node target;
+    for (pugi::xml_node section : resources.children()) {
+        for (pugi::xml_node externals : section.children("externals"))
+            if (name == externals.attribute("name").value() && lists(externals)) {
+                target = section;
+                break;
+            }
+        if (target) break;
+    }
+    if (!target) return false;
+    for (pugi::xml_node externals : target.children("externals"))
+        if (name == externals.attribute("name").value())
+            while (pugi::xml_node entry = externals.first_child()) externals.remove_child(entry);
+    bool anyListing = false;
+    for (pugi::xml_node externals : target.children("externals")) anyListing = anyListing || lists(externals);
+    if (!anyListing)
+        while (pugi::xml_node externals = target.child("externals")) target.remove_child(externals);
+    for (pugi::xml_node top = document.last_child(); top; top = top.previous_sibling()) {
+        if (top.type() != pugi::node_element) continue;
+        pugi::xml_node into = target.child(top.name());
+        if (!into) into = target.append_child(top.name());
+        for (pugi::xml_node child : top.children()) into.append_copy(child);
+    }
+    return true;
+}
+
+void Container::startPreload() {
     // Stand-in for the preload phase and its splash logotypes: nothing to preload yet.
     platform::callLater(
         1,

@@ -9,6 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <pugixml.hpp>
 
 #include "platform/core/Value.h"
 #include "platform/display/Shape.h"
@@ -99,6 +103,10 @@ public:
     void stopExternalVideo();
     bool isExternalVideoCompleted();
 
+    /// Merges a loaded external configuration document named `name` into the first section of
+    /// `resources` whose `externals` named so still lists entries; false (nothing changed) when none does.
+    static bool mergeExternalDocument(pugi::xml_node resources, const std::string& name, pugi::xml_node document);
+
     GameContainer* gameContainer() const { return gameContainer_.get(); }
     const std::shared_ptr<platform::Sprite>& dialogsLayer() const { return dialogsLayer_; }
     /// Uncaught errors so far, written or not.
@@ -114,6 +122,9 @@ private:
     void initManagers();
     void onNativeResolutionChecked(bool result);
     void startFlow();
+    void loadExternals();
+    void loadNextExternal(size_t index);
+    void startPreload();
     void onStageResized();
     void onExit();
     void onUncaughtError(const std::string& text, bool isError);
@@ -130,6 +141,8 @@ private:
     std::shared_ptr<platform::Sprite> dialogsLayer_;
     std::shared_ptr<platform::Shape> contentMask_;
     std::unique_ptr<GameContainer> gameContainer_;
+    /// The external configuration documents, {name, url}, in document order.
+    std::vector<std::pair<std::string, std::string>> externals_;
     bool started_ = false;
     std::uint64_t errorsSeen_ = 0;
     std::uint64_t errorsReported_ = 0;  // of the ones past the first ten, already counted in a line
