@@ -1,125 +1,378 @@
 #include "GameContainer.h"
 
+#include <exception>
+
 #include "Container.h"
 #include "app/SampleApp.h"
 #include "basegame/script/managers/GameHighScoresMgr.h"
 #include "basegame/script/managers/GameMgrContainer.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
-#include "platform/core/FileRead.h"
+#include "basegame/script/managers/GameVersionMgr.h"
+#include "basegame/script/utils/Strings.h"
+#include "platform/app/CursorBackend.h"
+#include "platform/app/Runtime.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/time/TimeSource.h"
+#include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/core/ClipEx.h"
+#include "sdk/data/KeyCode.h"
 #include "sdk/data/Xml.h"
+#include "sdk/events/ResourceLoaderEvent.h"
+#include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/DataMgr.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/managers/SettingsMgr.h"
+#include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/XmlMgr.h"
+#include "sdk/utils/CommonUtils.h"
+#include "sdk/utils/loaders/ResourceLoader.h"
+
+using basegame::script::managers::GameHighScoresMgr;
+using basegame::script::managers::GameMgrContainer;
+using basegame::script::managers::GameSettingsMgr;
+using basegame::script::managers::GameUsersMgr;
+using basegame::script::managers::GameVersionMgr;
+using platform::Event;
+using platform::Handler;
+using platform::Value;
+using puzzleAdventure::data::FullSave;
+using sdk::data::KeyCode;
+using sdk::managers::DataMgr;
+using sdk::managers::SaveMgr;
+using sdk::managers::SettingsMgr;
 
 namespace {
 GameContainer* g_instance = nullptr;
+
+std::shared_ptr<platform::Sprite> newGameLayer() {
+    auto layer = std::make_shared<platform::Sprite>();
+    layer->setName("game");
+    return layer;
 }
 
-GameContainer::GameContainer(platform::Runtime& runtime, Container& parentContent, int childIndex,
-                             const std::string& dataDir) {
+std::shared_ptr<sdk::data::Xml> configuration() {
+    return sdk::data::Xml::from(DataMgr::GetInstance().GetData(SettingsMgr::CONFIG_STORAGE_NAME));
+}
+
+/// Developer mode; off while the version document is not loaded yet.
+bool cheatMode() {
+    try {
+        return GameVersionMgr::GetInstance().IsCheatMode();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+}  // namespace
+
+GameContainer::GameContainer(platform::Runtime& runtime, Container& root, int childIndex, const std::string& dataDir)
+    : WindowBase(newGameLayer(),
+                 platform::record({{"createdImmediately", true},
+                                   {"parentContent", Value(std::static_pointer_cast<platform::DisplayObjectContainer>(
+                                                         root.shared_from_this()))},
+                                   {"childIndex", childIndex}})),
+      runtime_(runtime),
+      dataDir_(dataDir) {
     g_instance = this;
-    using namespace basegame::script::managers;
-    loadVersionDocument(dataDir);
-    GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", platform::Value()}}));
+    platform::cursorBackend().setPointerVisible(true);
+    root_ = std::static_pointer_cast<platform::DisplayObjectContainer>(root.shared_from_this());
+    root.addEventListener(Container::PRELOAD_COMPLETE, Handler::of(this, &GameContainer::onPreloadComplete));
+    root.addEventListener(Container::LOGOTYPES_DISPLAY_END, Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
+    listeningForLogotypesEnd_ = true;
+    GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}}));
+    applyConfigVariables();
+    registerShortcuts();
+    // The per-frame work queue runs from here to the teardown; the tweens with it.
+    puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(root);
+    puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(root);
     restoreSettings();
-    content_ = std::make_shared<platform::Sprite>();
-    content_->setName("game");
-    parentContent.addChildAt(content_, childIndex);
-    // The per-frame work queue and the property tweens run on the root's frame tick.
-    frameSource_ = parentContent.self();
-    puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(parentContent);
-    puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(parentContent);
-    sample_ = std::make_unique<app::SampleApp>(runtime, content_, dataDir);
+    bStartGame = false;
+    showQuiz_ = false;
 }
 
 // Only `Destroy` stores: a program that ends another way keeps what was stored last.
 GameContainer::~GameContainer() {
-    if (auto source = frameSource_.lock()) {
-        puzzleAdventure::tools::OnFrameFuncCaller::getInstance().unregisterEvents(*source);
-        puzzleAdventure::tools::PropertyChanger::getInstance().unregisterEvents(*source);
+    if (auto root = root_.lock()) {
+        puzzleAdventure::tools::OnFrameFuncCaller::getInstance().unregisterEvents(*root);
+        puzzleAdventure::tools::PropertyChanger::getInstance().unregisterEvents(*root);
+        root->removeEventListener(Container::PRELOAD_COMPLETE, Handler::of(this, &GameContainer::onPreloadComplete));
+        root->removeEventListener(Container::LOGOTYPES_DISPLAY_END,
+                                  Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
     }
     sample_.reset();
-    if (content_ && content_->parent()) content_->parent()->removeChild(content_.get());
+    if (!destroyed()) WindowBase::Destroy();
     if (g_instance == this) g_instance = nullptr;
 }
 
 GameContainer* GameContainer::GetInstance() { return g_instance; }
 
-void GameContainer::loadVersionDocument(const std::string& dataDir) {
-    // Stand-in for the container phase, which loads the version document with the others.
-    const std::string path = dataDir + "/" + VERSION_DOCUMENT;
-    std::string why;
-    std::optional<std::string> text = platform::readFileText(path, &why);
-    if (!text) {
-        sdk::managers::SaveMgr::GetInstance().LogError("No version document \"" + path + "\": " + why);
+GameMgrContainer& GameContainer::getGameMgrContainer() const { return GameMgrContainer::GetInstance(); }
+
+std::shared_ptr<FullSave> GameContainer::getCurSave() {
+    if (GameSettingsMgr::GetInstance().isFreeMode) return std::make_shared<FullSave>(FullSave::MODE_ONLY_NAME);
+    return playerSave;
+}
+
+Value GameContainer::getDialogXMLByID(const std::string& name) const {
+    auto config = configuration();
+    Value out = Value::newList();
+    if (!config) return out;
+    for (pugi::xml_node node : config->node().child("resources").children(name.c_str()))
+        out.list()->push(Value(config->wrap(node)));
+    return out;
+}
+
+void GameContainer::applyConfigVariables() {
+    auto config = configuration();
+    pugi::xml_node variables = config ? config->node().child("params").child("variables") : pugi::xml_node();
+    if (!variables) return;
+    Value values = sdk::managers::XmlMgr::GetInstance().XMLToObject(Value(config->wrap(variables)));
+    auto entry = [&values](const char* key) {
+        Value v = values.get(key);
+        return v.isRecord() ? v.get("value") : v;
+    };
+    if (Value v = entry("animationsFrameRate"); !v.isNone())
+        sdk::managers::AnimationMgr::GetInstance().setDefaultFrameRate(static_cast<unsigned>(v.asNumber(25)));
+    if (Value v = entry("stopClipsOnCreate"); !v.isNone())
+        sdk::core::ClipEx::stopOnCreate = v.isBool() ? v.asBool() : v.truthy();
+    if (Value v = entry("defaultFrameRate"); !v.isNone()) {
+        double fps = v.asNumber();
+        if (fps == fps && fps > 0) {
+            SettingsMgr::GetInstance().setDefaultFrameRate(fps);
+            SettingsMgr::GetInstance().resetDefaultFrameRate();
+        }
+    }
+}
+
+void GameContainer::registerShortcuts() {
+    AddInputEventListener(KeyCode::F, Value(KeyCode::SHIFT), Handler::keyed(*this, 1, [this](Event&) {
+                              if (cheatMode()) toggleFpsMonitor();
+                          }));
+    AddInputEventListener(KeyCode::A, Value(KeyCode::CONTROL), Handler::keyed(*this, 2, [this](Event&) {
+                              if (cheatMode()) toggleSafeArea();
+                          }));
+}
+
+void GameContainer::toggleFpsMonitor() {
+    // Stand-in for the frame-rate read-out.
+    isFPSDisplaying = !isFPSDisplaying;
+    Log(std::string("Frame-rate read-out ") + (isFPSDisplaying ? "shown" : "hidden") + ".");
+}
+
+void GameContainer::toggleSafeArea() {
+    std::shared_ptr<platform::Stage> stage = runtime_.stagePtr();
+    if (safeArea_) {
+        if (safeArea_->parent()) safeArea_->parent()->removeChild(safeArea_.get());
+        safeArea_.reset();
         return;
     }
-    std::string error;
-    auto document = sdk::data::Xml::parse(*text, &error);
-    if (!document) {
-        sdk::managers::SaveMgr::GetInstance().LogError("The version document \"" + path + "\" is broken: " + error);
+    auto symbol = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary("safeArea");
+    safeArea_ = symbol ? symbol.create() : nullptr;
+    if (!safeArea_) {
+        LogError("No symbol \"safeArea\" in the loaded packages.");
         return;
     }
-    sdk::managers::DataMgr::GetInstance().SetData("version", document);
+    if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(safeArea_.get()))
+        interactive->setMouseEnabled(false);
+    if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(safeArea_.get()))
+        container->setMouseChildren(false);
+    stage->addChild(safeArea_);
+}
+
+void GameContainer::onFullscreenShortcut() {
+    Event changed("screen_changed");
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(changed);
+    GameSettingsMgr& settings = GameSettingsMgr::GetInstance();
+    settings.setFullscreen(!settings.fullscreen());
 }
 
 void GameContainer::restoreSettings() {
-    using namespace basegame::script::managers;
-    using sdk::managers::SaveMgr;
     GameSettingsMgr& settings = GameSettingsMgr::GetInstance();
     GameUsersMgr& users = GameUsersMgr::GetInstance();
-    platform::Value record = platform::Value::newRecord();
+    Value record = Value::newRecord();
     int loaded = SaveMgr::GetInstance().LoadData(GameSettingsMgr::SAVE_TYPE_SETTINGS, record, GAME_NAME);
+    bSettingsBroken = bCurrentProfileBroken = false;
+    brokenPlayerNames.clear();
     if (loaded == SaveMgr::LOAD_DATA_OK) {
         settings.RestoreData(record);
-        currentUserDamaged_ = users.RestoreData(record, damagedUsers_);
-    } else {
-        using sdk::managers::DataMgr;
-        using sdk::managers::SettingsMgr;
-        auto config = sdk::data::Xml::from(DataMgr::GetInstance().GetData(SettingsMgr::CONFIG_STORAGE_NAME));
-        pugi::xml_node node = config ? config->node().select_node("params/defaults/settings").node() : pugi::xml_node();
-        platform::Value defaults = platform::Value::newRecord();
-        if (node) sdk::managers::XmlMgr::GetInstance().XMLToObject(config->wrap(node), defaults);
-        settings.InitData(defaults);
-        if (loaded == SaveMgr::LOAD_DATA_CORRUPT) {
-            settingsDamaged_ = true;
-            users.RestoreAfterFail();
-        }
+        bCurrentProfileBroken = users.RestoreData(record, brokenPlayerNames);
+        return;
     }
-    // Stand-in for the damaged-saves boxes: the report is the log, and storing is not held back.
-    if (settingsDamaged_) SaveMgr::GetInstance().LogError("The settings record is damaged; the profiles were rebuilt.");
-    for (const std::string& name : damagedUsers_)
-        SaveMgr::GetInstance().LogError("The progress of profile \"" + name + "\" is damaged.");
+    bSettingsBroken = loaded == SaveMgr::LOAD_DATA_CORRUPT;
+    Log("Saved data for type \"1\" was not found.");
+    auto config = configuration();
+    pugi::xml_node node = config ? config->node().select_node("params/defaults/settings").node() : pugi::xml_node();
+    Value defaults = Value::newRecord();
+    if (node) sdk::managers::XmlMgr::GetInstance().XMLToObject(Value(config->wrap(node)), defaults);
+    settings.InitData(defaults);
+    if (bSettingsBroken) users.RestoreAfterFail();
+}
+
+void GameContainer::onPreloadComplete(Event&) {
+    platform::cursorBackend().setPointerVisible(false);
+    if (auto root = root_.lock())
+        root->removeEventListener(Container::PRELOAD_COMPLETE, Handler::of(this, &GameContainer::onPreloadComplete));
+}
+
+void GameContainer::onLogotypesDisplayEnd(Event&) {
+    auto config = configuration();
+    pugi::xml_node section = config ? config->node().child("resources").child("container") : pugi::xml_node();
+    // A copy: the menu's first-launch animation loads with the start screen, never here.
+    auto libraries = std::make_shared<pugi::xml_document>();
+    pugi::xml_node copy = libraries->append_copy(section.child("libraries"));
+    for (pugi::xml_node lib = copy.first_child(); lib;) {
+        pugi::xml_node next = lib.next_sibling();
+        if (std::string(lib.attribute("name").value()) == START_SCREEN_ANIM_LIBRARY) copy.remove_child(lib);
+        lib = next;
+    }
+    Value librariesList = copy ? Value(std::make_shared<sdk::data::Xml>(libraries, copy)) : Value::newList();
+    Value xmls = section.child("xmls") ? Value(config->wrap(section.child("xmls"))) : Value::newList();
+    loader_ = std::make_shared<sdk::utils::loaders::ResourceLoader>(librariesList, xmls);
+    if (loader_->completed()) {
+        onContainerLoaded();
+        return;
+    }
+    loader_->addEventListener(sdk::events::ResourceLoaderEvent::COMPLETE,
+                              Handler::keyed(*this, 3, [this](Event&) { onContainerLoaded(); }));
+}
+
+void GameContainer::onContainerLoaded() {
+    if (!loader_) return;
+    for (const auto& failed : loader_->failedEntries())
+        LogError("The container phase could not load \"" + failed.name + "\".");
+    loader_.reset();
+    loadGameSounds();
+    checkSavesAndOpenMenu();
+}
+
+void GameContainer::loadGameSounds() {
+    auto sound = sdk::data::Xml::from(DataMgr::GetInstance().GetData("sound"));
+    if (!sound) return;
+    Value list = Value::newList();
+    for (const char* part : {"music_list", "sfx_list"})
+        for (pugi::xml_node entry : sound->node().child(part).children()) {
+            if (entry.type() != pugi::node_element) continue;
+            list.list()->push(
+                platform::record({{"name", entry.attribute("name").value()}, {"url", entry.attribute("url").value()}}));
+        }
+    if (list.list()->size() > 0) sdk::managers::SoundMgr::GetInstance().Load(list);
+}
+
+void GameContainer::showMessage(const std::string& key, const std::string& text, std::function<void()> onClose) {
+    LogError("Message \"" + key + "\": " + text);
+    platform::callLater(
+        1,
+        [onClose] {
+            if (onClose) onClose();
+        },
+        lifetime());
+}
+
+void GameContainer::checkSavesAndOpenMenu() {
+    using basegame::script::utils::getString;
+    if (bSettingsBroken) {
+        showMessage("confirmSettingsDamaged", getString("confirmMessages", "confirmSettingsDamaged"), [this] {
+            if (!brokenPlayerNames.empty() || bCurrentProfileBroken) {
+                reportDamagedUsers();
+                platform::cursorBackend().setPointerVisible(true);
+            } else {
+                finishReports();
+            }
+        });
+        return;
+    }
+    if (!brokenPlayerNames.empty() || bCurrentProfileBroken) {
+        reportDamagedUsers();
+        return;
+    }
+    bSettingsBroken = bCurrentProfileBroken = false;
+    listeningForLogotypesEnd_ = false;
+    if (auto root = root_.lock())
+        root->removeEventListener(Container::LOGOTYPES_DISPLAY_END,
+                                  Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
+    if (auto* app = Container::instance())
+        app->logConsoleMessage("Start version " + GameVersionMgr::GetInstance().GetVersionString());
+    bool sound = sdk::managers::SoundMgr::GetInstance().soundCardAvailable();
+    if (GameUsersMgr::GetInstance().usersCount() > 0 || sound) {
+        createStartScreen();
+        if (!sound) showMessage("confirmNoSoundCard", getString("confirmMessages", "confirmNoSoundCard"), nullptr);
+        return;
+    }
+    showMessage("confirmNoSoundCard", getString("confirmMessages", "confirmNoSoundCard"), [this] {
+        Event show("show_change_user");
+        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(show);
+        // Stand-in for the profile dialog, which opens the start screen when it closes.
+        createStartScreen();
+    });
+}
+
+void GameContainer::reportDamagedUsers() {
+    using basegame::script::utils::getString;
+    std::string names;
+    for (const std::string& name : brokenPlayerNames) names += (names.empty() ? "" : ", ") + name;
+    const char* key = brokenPlayerNames.size() > 1 ? "confirmUsersSavesDamaged1" : "confirmUsersSavesDamaged0";
+    std::string text = sdk::utils::CommonUtils::formatTemplateString(getString("confirmMessages", key),
+                                                                     platform::record({{"name", names}}));
+    showMessage(key, text, [this] { finishReports(); });
+}
+
+void GameContainer::finishReports() {
+    bSettingsBroken = bCurrentProfileBroken = false;
+    brokenPlayerNames.clear();
+    listeningForLogotypesEnd_ = false;
+    if (auto root = root_.lock())
+        root->removeEventListener(Container::LOGOTYPES_DISPLAY_END,
+                                  Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
+    createStartScreen();
+    Event show("show_change_user");
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(show);
+}
+
+void GameContainer::createStartScreen() {
+    RemoveInputEventListener(KeyCode::ENTER, Value(KeyCode::ALTERNATE), Handler::keyed(*this, 4, nullptr));
+    AddInputEventListener(KeyCode::ENTER, Value(KeyCode::ALTERNATE),
+                          Handler::keyed(*this, 4, [this](Event&) { onFullscreenShortcut(); }));
+    if (sample_) return;
+    // Stand-in for the start screen: the sample scene.
+    sample_ =
+        std::make_unique<app::SampleApp>(runtime_, std::static_pointer_cast<platform::Sprite>(content()), dataDir_);
 }
 
 bool GameContainer::storeSettings() {
-    using namespace basegame::script::managers;
-    platform::Value record = platform::Value::newRecord();
+    if (bSettingsBroken || bCurrentProfileBroken || !brokenPlayerNames.empty()) {
+        Log("The settings are not stored while damaged saves are being reported.");
+        return false;
+    }
+    Value record = Value::newRecord();
     GameSettingsMgr::GetInstance().StoreData(record);
     GameUsersMgr::GetInstance().StoreData(record);
-    if (sdk::managers::SaveMgr::GetInstance().SaveData(GameSettingsMgr::SAVE_TYPE_SETTINGS, record, GAME_NAME))
-        return true;
-    sdk::managers::SaveMgr::GetInstance().LogError("The settings were not stored; the next store tries again.");
+    if (SaveMgr::GetInstance().SaveData(GameSettingsMgr::SAVE_TYPE_SETTINGS, record, GAME_NAME)) return true;
+    LogError("The settings were not stored; the next store tries again.");
     return false;
 }
 
-void GameContainer::storeScores() {
-    using namespace basegame::script::managers;
-    platform::Value record = platform::Value::newRecord();
+bool GameContainer::storeScores() {
+    if (bSettingsBroken || bCurrentProfileBroken || !brokenPlayerNames.empty()) return false;
+    Value record = Value::newRecord();
     GameHighScoresMgr::GetInstance().StoreData(record);
-    sdk::managers::SaveMgr::GetInstance().SaveData(GameSettingsMgr::SAVE_TYPE_SCORE, record, GAME_NAME);
+    return SaveMgr::GetInstance().SaveData(GameSettingsMgr::SAVE_TYPE_SCORE, record, GAME_NAME);
 }
 
 void GameContainer::Destroy() {
-    if (destroyed_) return;
-    destroyed_ = true;
+    if (destroyed()) return;
     storeSettings();
     storeScores();
+    if (auto root = root_.lock()) {
+        puzzleAdventure::tools::OnFrameFuncCaller::getInstance().unregisterEvents(*root);
+        puzzleAdventure::tools::PropertyChanger::getInstance().unregisterEvents(*root);
+    }
+    loader_.reset();
     sample_.reset();
-    if (content_ && content_->parent()) content_->parent()->removeChild(content_.get());
+    if (safeArea_ && safeArea_->parent()) safeArea_->parent()->removeChild(safeArea_.get());
+    WindowBase::Destroy();
 }

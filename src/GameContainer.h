@@ -1,60 +1,102 @@
 #pragma once
-// Stand-in for the top-level game window until it is built: the game layer at the bottom
-// of the application root, showing the sample scene; the game managers, with the settings
-// record restored at construction and written back (with the scores) by `Destroy`; the
-// work queue and the property tweens running on the root's frame tick.
+// The top-level game window: the game layer at the bottom of the application root. It
+// owns the game managers, restores the settings record at construction, loads the
+// container phase once the splash logotypes have ended, loads the game sounds, reports
+// damaged saves, opens the menu, and stores the settings and scores at teardown.
+//
+// Stand-ins until their screens exist: the menu is the sample scene, the damage reports
+// and the no-sound notice are log lines, the active string table and the preloading
+// screen are not set up, and the developer frame-rate read-out is a log line.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Value.h"
+#include "sdk/ui/WindowBase.h"
 
 namespace platform {
-class DisplayObject;
 class Runtime;
 class Sprite;
+class Event;
 }  // namespace platform
 namespace app {
 class SampleApp;
 }
+namespace basegame::script::managers {
+class GameMgrContainer;
+}
+namespace puzzleAdventure::data {
+class FullSave;
+}
+namespace sdk::utils::loaders {
+class ResourceLoader;
+}
 
 class Container;
 
-class GameContainer {
+class GameContainer : public sdk::ui::WindowBase {
 public:
     /// The settings store, and the stem of every profile store.
     static constexpr const char* GAME_NAME = "settings";
-    static constexpr const char* VERSION_DOCUMENT = "xml/version.xml";
+    static constexpr const char* OUTRO_ID = "vOutro";
+    static constexpr const char* OUTRO_BW_ID = "vOutroBW";
+    static constexpr const char* FPS_MONITOR_NAME = "txtFPS";
+    static constexpr const char* START_SCREEN_ANIM_LIBRARY = "startScreenAnim";
+    static constexpr const char* LOADING_LIBRARY = "loading";
 
-    /// Puts the game layer into `parentContent` at `childIndex`.
-    GameContainer(platform::Runtime& runtime, Container& parentContent, int childIndex, const std::string& dataDir);
-    ~GameContainer();
+    /// Puts the game layer into `root` at `childIndex`.
+    GameContainer(platform::Runtime& runtime, Container& root, int childIndex, const std::string& dataDir);
+    ~GameContainer() override;
 
     static GameContainer* GetInstance();
 
-    /// The game layer.
-    const std::shared_ptr<platform::Sprite>& content() const { return content_; }
+    /// The running profile's progress; in free mode a fresh name-only record of the current profile.
+    std::shared_ptr<puzzleAdventure::data::FullSave> getCurSave();
+    basegame::script::managers::GameMgrContainer& getGameMgrContainer() const;
+    /// The configuration's `resources` child of that name; an empty list when none.
+    platform::Value getDialogXMLByID(const std::string& name) const;
+    /// Opens the menu (the sample scene stands in for the start screen).
+    void createStartScreen();
     app::SampleApp* sample() const { return sample_.get(); }
-    /// The settings record read back was damaged, and the profiles whose progress was.
-    bool settingsDamaged() const { return settingsDamaged_; }
-    const std::vector<std::string>& damagedUsers() const { return damagedUsers_; }
 
-    /// Writes the settings record; false (logged) when the store refuses it.
+    /// Writes the settings record; false (logged) when the store refuses it or damaged
+    /// saves are still being reported.
     bool storeSettings();
-    /// Stores the settings record and takes the window down.
-    void Destroy();
+    bool storeScores();
+    /// Stores the settings and scores and takes the window down.
+    void Destroy() override;
 
 private:
-    void loadVersionDocument(const std::string& dataDir);
+    void applyConfigVariables();
+    void registerShortcuts();
     void restoreSettings();
-    void storeScores();
+    void onPreloadComplete(platform::Event&);
+    void onLogotypesDisplayEnd(platform::Event&);
+    void onContainerLoaded();
+    void loadGameSounds();
+    void checkSavesAndOpenMenu();
+    void reportDamagedUsers();
+    void finishReports();
+    /// Stand-in for the OK box: the text in the log, then `onClose` on the next turn.
+    void showMessage(const std::string& key, const std::string& text, std::function<void()> onClose);
+    void toggleFpsMonitor();
+    void toggleSafeArea();
+    void onFullscreenShortcut();
 
-    std::shared_ptr<platform::Sprite> content_;
-    std::weak_ptr<platform::DisplayObject> frameSource_;
+    platform::Runtime& runtime_;
+    std::string dataDir_;
+    std::weak_ptr<platform::DisplayObjectContainer> root_;
     std::unique_ptr<app::SampleApp> sample_;
-    bool settingsDamaged_ = false;
-    bool currentUserDamaged_ = false;
-    std::vector<std::string> damagedUsers_;
-    bool destroyed_ = false;
+    std::shared_ptr<sdk::utils::loaders::ResourceLoader> loader_;
+    std::shared_ptr<puzzleAdventure::data::FullSave> playerSave;
+    std::shared_ptr<platform::DisplayObject> safeArea_;
+    bool isFPSDisplaying = false;
+    bool bSettingsBroken = false;
+    bool bCurrentProfileBroken = false;
+    std::vector<std::string> brokenPlayerNames;
+    bool bStartGame = false;
+    bool showQuiz_ = false;
+    bool listeningForLogotypesEnd_ = false;
 };

@@ -66,7 +66,8 @@ TEST(ContainerExternalsTest, externalDocumentsAreMergedOneByOneBeforeThePreloadP
         <StartScreen><externals name="screens"><xml name="screens" url="xml/screens.xml"/>
           <xml name="missing" url="xml/missing.xml"/><xml name="far" url="../outside.xml"/></externals></StartScreen>
       </resources></config>)");
-    write("xml/screens.xml", R"(<screens><libraries><library name="StartScreen" url="start.zip"/></libraries></screens>)");
+    write("xml/screens.xml",
+          R"(<screens><libraries><library name="StartScreen" url="start.zip"/></libraries></screens>)");
     test::StartedGame started([&data](Container::Launch& launch, platform::DesktopNativeLibrary::Options&) {
         launch.dataDir = data.path().string();
     });

@@ -40,7 +40,6 @@ TEST(GameContainerTest, aFirstRunStartsFromTheConfigurationsDefaultsAndStoresBot
         db = (started.user.path() / "records.db").string();
         GameContainer* window = started.root->gameContainer();
         ASSERT_TRUE(window);
-        EXPECT_FALSE(window->settingsDamaged());
         for (int type = 0; type <= 4; ++type) EXPECT_DOUBLE_EQ(volumeOf(type), 0.7) << type;
         EXPECT_TRUE(GameSettingsMgr::GetInstance().isFirstLaunch);
         EXPECT_EQ(GameUsersMgr::GetInstance().current(), -1);
@@ -61,16 +60,15 @@ TEST(GameContainerTest, damagedSettingsFallBackToTheDefaultsAndTheReadableProfil
                                             {"settings1", 0, "<data name=\"Bea\"/>"},
                                             {"settings3", 0, "<data name=\"Dan\"/>"}});
     });
-    GameContainer* window = started.root->gameContainer();
-    ASSERT_TRUE(window);
-    EXPECT_TRUE(window->settingsDamaged());
+    ASSERT_TRUE(started.root->gameContainer());
     EXPECT_DOUBLE_EQ(volumeOf(3), 0.7);
     auto& users = GameUsersMgr::GetInstance();
     ASSERT_EQ(users.usersCount(), 2u);
     EXPECT_EQ(users.getUserData(0)->name, "Bea");
     EXPECT_EQ(users.getUserData(1)->saveNum, 3);
     EXPECT_EQ(users.current(), 0);
-    EXPECT_TRUE(started.log.has("The settings record is damaged"));
+    EXPECT_TRUE(started.log.has("Message \"confirmSettingsDamaged\""));
+    EXPECT_FALSE(started.log.has("Message \"confirmUsersSavesDamaged")) << "every readable profile is back";
 }
 
 TEST(GameContainerTest, aLostProfileIsReportedAndTheOthersStay) {
@@ -81,15 +79,13 @@ TEST(GameContainerTest, aLostProfileIsReportedAndTheOthersStay) {
                          "isfirstlaunch=\"false\"><soundTransformMusic volume=\"0.2\" muted=\"false\"/></data>"},
                         {"settings0", 0, "<data name=\"Ann\"/>"}});
     });
-    GameContainer* window = started.root->gameContainer();
-    ASSERT_TRUE(window);
-    EXPECT_FALSE(window->settingsDamaged());
-    EXPECT_EQ(window->damagedUsers(), std::vector<std::string>{"Lost"});
+    ASSERT_TRUE(started.root->gameContainer());
+    EXPECT_FALSE(started.log.has("Message \"confirmSettingsDamaged\""));
+    EXPECT_TRUE(started.log.has("Message \"confirmUsersSavesDamaged0\""));
     EXPECT_DOUBLE_EQ(volumeOf(1), 0.2);
     EXPECT_DOUBLE_EQ(volumeOf(0), 1) << "no sound entry: the fresh level, not the defaults";
     EXPECT_FALSE(GameSettingsMgr::GetInstance().isFirstLaunch);
     EXPECT_EQ(GameUsersMgr::GetInstance().usersCount(), 1u);
-    EXPECT_TRUE(started.log.has("The progress of profile \"Lost\" is damaged."));
 }
 
 TEST(GameContainerTest, aRefusedStoreIsLoggedAndTheNextStoreTriesAgain) {
