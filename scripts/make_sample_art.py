@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the generated art and sounds of the sample package (run once; the
+"""Writes the generated art and sounds of the sample content (run once; the
 results are committed). Pure standard library: PNG through zlib, WAV by hand."""
 
 import math
@@ -75,6 +75,28 @@ def star(path):
     write_png(path, size, size, rows)
 
 
+def publisher_picture(path):
+    """The publisher's emblem that its splash logotype shows on top: a gold ring
+    around a diamond, on a transparent 480 x 300 picture."""
+    w, h = 480, 300
+    cx, cy = w / 2, h / 2
+    rows = []
+    for y in range(h):
+        row = bytearray()
+        for x in range(w):
+            dx, dy = (x + 0.5 - cx) / 220, (y + 0.5 - cy) / 140
+            r = math.hypot(dx, dy)
+            if 0.82 <= r <= 1.0:
+                row.extend((242, 193, 78, 255))
+            elif abs(x + 0.5 - cx) / 90 + abs(y + 0.5 - cy) / 90 <= 1:
+                row.extend((58, 110, 165, 255))
+            else:
+                row.extend((0, 0, 0, 0))
+        rows.append(bytes(row))
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    write_png(path, w, h, rows)
+
+
 def click(path):
     rate = 22050
     frames = bytearray()
@@ -93,3 +115,6 @@ if __name__ == "__main__":
     background(root / "art/background.png")
     star(root / "art/star.png")
     click(root / "sounds/click.wav")
+    # Pictures read as plain files, beside the packages.
+    content = root.parent.parent
+    publisher_picture(content / "res/publisherLogo.png")

@@ -98,6 +98,7 @@ public:
     std::vector<std::string> libraryNames() const { return libraries_.names(); }
     /// Folder that relative package paths are read from; "" is the working folder.
     void setPackageRoot(const std::string& folder) { packageRoot_ = folder; }
+    const std::string& packageRoot() const { return packageRoot_; }
     void setProgramClassLookup(ProgramClassLookup lookup) { programClasses_ = std::move(lookup); }
     /// Takes effect at the next Init.
     void setExpansionHost(ExpansionHost host) { host_ = std::move(host); }
