@@ -1,5 +1,8 @@
 #include "Container.h"
 
+#include "preloader/PreloadPhase.h"
+#include "sdk/managers/SoundMgr.h"
+
 #include <filesystem>
 #include <iostream>
 
@@ -63,6 +66,7 @@ Container::~Container() {
     // The managers may hold the root past the loop's end: the runtime may be gone by then.
     if (auto* runtime = platform::Runtime::current(); runtime == &runtime_) runtime->setQuitRequestHandler(nullptr);
     platform::UncaughtErrors::setHandler(nullptr);
+    preload_.reset();
     gameContainer_.reset();
     if (g_instance == this) g_instance = nullptr;
 }
@@ -179,6 +183,7 @@ void Container::initManagers() {
     registry.Init(params);
     registry.GetPlayerInteractionMgr()->setUserDataFolder(launch_.userDataDir);
     registry.GetXmlMgr()->setDocumentRoot(launch_.dataDir);
+    registry.GetSoundMgr()->setSoundRoot(launch_.dataDir);
     registry.GetXmlMgr()->setLocalizationPrefix(languagePrefix_);
     // The framework's console lines go to the native library's console log too.
     registry.GetPlayerInteractionMgr()->setConsoleLogOutput(
@@ -311,16 +316,11 @@ bool Container::mergeExternalDocument(pugi::xml_node resources, const std::strin
 }
 
 void Container::startPreload() {
-    // Stand-in for the preload phase and its splash logotypes: nothing to preload yet.
-    platform::callLater(
-        1,
-        [this] {
-            Event preloaded(PRELOAD_COMPLETE);
-            dispatchEvent(preloaded);
-            Event logotypesEnd(LOGOTYPES_DISPLAY_END);
-            dispatchEvent(logotypesEnd);
-        },
-        lifetime());
+    auto self = std::static_pointer_cast<platform::DisplayObjectContainer>(shared_from_this());
+    pugi::xml_node section = config_->node().child("resources").child("preload");
+    preload_ = std::make_unique<preloader::PreloadPhase>(
+        self, section ? platform::Value(config_->wrap(section)) : platform::Value::newRecord());
+    preload_->start();
 }
 
 void Container::alignContent(unsigned width, unsigned height) {
@@ -357,6 +357,7 @@ void Container::onExit() {
 void Container::close() {
     if (errorsSeen_ > MAX_ERRORS_LOGGED) reportDroppedErrors();
     if (errorsSeen_) std::cerr << "hopa: " << errorsSeen_ << " uncaught error(s) in all\n";
+    preload_.reset();
     gameContainer_.reset();
     removeChildren();
     if (contentMask_ && contentMask_->parent()) contentMask_->parent()->removeChild(contentMask_.get());

@@ -28,6 +28,9 @@ class Xml;
 }
 
 class GameContainer;
+namespace preloader {
+class PreloadPhase;
+}
 
 class Container : public platform::Sprite {
 public:
@@ -141,6 +144,7 @@ private:
     std::shared_ptr<platform::Sprite> dialogsLayer_;
     std::shared_ptr<platform::Shape> contentMask_;
     std::unique_ptr<GameContainer> gameContainer_;
+    std::unique_ptr<preloader::PreloadPhase> preload_;
     /// The external configuration documents, {name, url}, in document order.
     std::vector<std::pair<std::string, std::string>> externals_;
     bool started_ = false;

@@ -9,12 +9,14 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "basegame/script/utils/StringTables.h"
 #include "basegame/script/utils/Strings.h"
 #include "platform/app/CursorBackend.h"
 #include "platform/app/Runtime.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/time/TimeSource.h"
+#include "preloader/ui/PreloadingScreen.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -22,8 +24,10 @@
 #include "sdk/data/KeyCode.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/ResourceLoaderEvent.h"
+#include "sdk/events/WindowEvent.h"
 #include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/DataMgr.h"
+#include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/SaveMgr.h"
@@ -83,7 +87,6 @@ GameContainer::GameContainer(platform::Runtime& runtime, Container& root, int ch
     root_ = std::static_pointer_cast<platform::DisplayObjectContainer>(root.shared_from_this());
     root.addEventListener(Container::PRELOAD_COMPLETE, Handler::of(this, &GameContainer::onPreloadComplete));
     root.addEventListener(Container::LOGOTYPES_DISPLAY_END, Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
-    listeningForLogotypesEnd_ = true;
     GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}}));
     applyConfigVariables();
     registerShortcuts();
@@ -233,6 +236,18 @@ void GameContainer::onLogotypesDisplayEnd(Event&) {
     Value librariesList = copy ? Value(std::make_shared<sdk::data::Xml>(libraries, copy)) : Value::newList();
     Value xmls = section.child("xmls") ? Value(config->wrap(section.child("xmls"))) : Value::newList();
     loader_ = std::make_shared<sdk::utils::loaders::ResourceLoader>(librariesList, xmls);
+    if (sdk::managers::LibraryMgr::GetInstance().GetLibrary(LOADING_LIBRARY)) {
+        // The progress screen closes itself when the loader completes, failed files logged.
+        loadingScreen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<preloader::ui::PreloadingScreen>(
+            Value("mcPreloadingScreen"), platform::record({{"loader", loader_}}), {},
+            platform::record({{"name", "PreloadingScreen"}}));
+        // Goes on once the closing screen's own handlers have returned.
+        loadingScreen->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 3, [this](Event&) {
+                                            platform::callLater(
+                                                1, [this] { onContainerLoaded(); }, lifetime());
+                                        }));
+        return;
+    }
     if (loader_->completed()) {
         onContainerLoaded();
         return;
@@ -243,9 +258,14 @@ void GameContainer::onLogotypesDisplayEnd(Event&) {
 
 void GameContainer::onContainerLoaded() {
     if (!loader_) return;
-    for (const auto& failed : loader_->failedEntries())
-        LogError("The container phase could not load \"" + failed.name + "\".");
+    bool usedScreen = loadingScreen != nullptr;
+    if (!usedScreen)
+        for (const auto& failed : loader_->failedEntries())
+            LogError("The container phase could not load \"" + failed.name + "\".");
+    basegame::script::utils::StringTables::activate();
     loader_.reset();
+    loadingScreen.reset();
+    if (usedScreen) sdk::managers::LibraryMgr::GetInstance().Unload(Value(LOADING_LIBRARY));
     loadGameSounds();
     checkSavesAndOpenMenu();
 }
@@ -291,7 +311,6 @@ void GameContainer::checkSavesAndOpenMenu() {
         return;
     }
     bSettingsBroken = bCurrentProfileBroken = false;
-    listeningForLogotypesEnd_ = false;
     if (auto root = root_.lock())
         root->removeEventListener(Container::LOGOTYPES_DISPLAY_END,
                                   Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
@@ -324,7 +343,6 @@ void GameContainer::reportDamagedUsers() {
 void GameContainer::finishReports() {
     bSettingsBroken = bCurrentProfileBroken = false;
     brokenPlayerNames.clear();
-    listeningForLogotypesEnd_ = false;
     if (auto root = root_.lock())
         root->removeEventListener(Container::LOGOTYPES_DISPLAY_END,
                                   Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
@@ -334,7 +352,10 @@ void GameContainer::finishReports() {
 }
 
 void GameContainer::createStartScreen() {
-    RemoveInputEventListener(KeyCode::ENTER, Value(KeyCode::ALTERNATE), Handler::keyed(*this, 4, nullptr));
+    // Exactly one Alt+Enter, however often the menu opens.
+    if (fullscreenShortcut_)
+        RemoveInputEventListener(KeyCode::ENTER, Value(KeyCode::ALTERNATE), Handler::keyed(*this, 4, nullptr));
+    fullscreenShortcut_ = true;
     AddInputEventListener(KeyCode::ENTER, Value(KeyCode::ALTERNATE),
                           Handler::keyed(*this, 4, [this](Event&) { onFullscreenShortcut(); }));
     if (sample_) return;

@@ -5,8 +5,7 @@
 // damaged saves, opens the menu, and stores the settings and scores at teardown.
 //
 // Stand-ins until their screens exist: the menu is the sample scene, the damage reports
-// and the no-sound notice are log lines, the active string table and the preloading
-// screen are not set up, and the developer frame-rate read-out is a log line.
+// and the no-sound notice are log lines, and the developer frame-rate read-out is a log line.
 
 #include <functional>
 #include <memory>
@@ -61,6 +60,9 @@ public:
     void createStartScreen();
     app::SampleApp* sample() const { return sample_.get(); }
 
+    /// The progress screen of the phase being loaded, or none.
+    std::shared_ptr<sdk::ui::WindowBase> loadingScreen;
+
     /// Writes the settings record; false (logged) when the store refuses it or damaged
     /// saves are still being reported.
     bool storeSettings();
@@ -98,5 +100,5 @@ private:
     std::vector<std::string> brokenPlayerNames;
     bool bStartGame = false;
     bool showQuiz_ = false;
-    bool listeningForLogotypesEnd_ = false;
+    bool fullscreenShortcut_ = false;
 };

@@ -9,7 +9,9 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "platform/input/InputRouter.h"
 #include "platform/store/RecordDatabase.h"
+#include "sdk/data/KeyCode.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
@@ -99,4 +101,76 @@ TEST(GameContainerTest, aRefusedStoreIsLoggedAndTheNextStoreTriesAgain) {
     EXPECT_TRUE(started.log.has("The settings were not stored; the next store tries again."));
     host.setUserDataFolder(started.user.path().string());
     EXPECT_TRUE(window->storeSettings());
+}
+
+namespace {
+
+/// A data folder of its own: a container phase with the given version switch, a sound list
+/// with one missing file, and the menu's first-launch animation listed where it must not load.
+struct OwnContent {
+    explicit OwnContent(const char* cheats) {
+        write("config.xml", R"(<config><params><variables/><defaults><settings/></defaults></params><resources>
+            <preload><xmls/><libraries/></preload>
+            <container>
+              <xmls><xml name="version" url="xml/version.xml"/><xml name="sound" url="xml/sound.xml"/></xmls>
+              <libraries><library name="startScreenAnim" url="startScreenAnim.zip"/></libraries>
+            </container></resources></config>)");
+        write("xml/version.xml",
+              std::string(R"(<version><component name="revision" value="7"/><component name="cheats" value=")") +
+                  cheats + R"("/></version>)");
+        write("xml/sound.xml", R"(<sound><music_list><sound name="gone" url="sounds/gone.ogg"/></music_list>
+            <sfx_list><sound name="click" url="sounds/click.ogg"/></sfx_list></sound>)");
+        fs::create_directories(dir.path() / "sounds");
+        fs::copy_file(fs::path(test::sampleContentDir()) / "sounds" / "click.ogg", dir.path() / "sounds" / "click.ogg");
+    }
+    void write(const std::string& name, const std::string& text) const {
+        fs::create_directories((dir.path() / name).parent_path());
+        std::ofstream(dir.path() / name) << text;
+    }
+    std::function<void(Container::Launch&, platform::DesktopNativeLibrary::Options&)> launch() const {
+        return
+            [this](Container::Launch& l, platform::DesktopNativeLibrary::Options&) { l.dataDir = dir.path().string(); };
+    }
+    test::TempDir dir;
+};
+
+struct Keys {
+    explicit Keys(platform::Stage& stage) : router(stage) {}
+    void release(unsigned code, bool alt, bool ctrl, bool shift) {
+        router.setModifiers({alt, ctrl, shift});
+        router.keyDown(code);
+        router.keyUp(code);
+    }
+    platform::InputRouter router;
+};
+
+}  // namespace
+
+TEST(GameContainerTest, theContainerPhaseLoadsItsListButNotTheMenuAnimationThenTheSounds) {
+    OwnContent content("false");
+    test::StartedGame started(content.launch());
+    started.runtime->advance(200);
+    EXPECT_TRUE(started.log.has("Start version 0.1.0.7"));
+    EXPECT_FALSE(started.log.has("startScreenAnim")) << "never loaded, so never named";
+    EXPECT_TRUE(started.log.has("Can't load file \"sounds/gone.ogg\"."));
+    EXPECT_FALSE(started.log.has("Can't load file \"sounds/click.ogg\"."));
+}
+
+TEST(GameContainerTest, developerShortcutsNeedTheDeveloperModeAndTheMenuHasOneFullScreenKey) {
+    for (const char* cheats : {"false", "true"}) {
+        OwnContent content(cheats);
+        test::StartedGame started(content.launch());
+        started.runtime->advance(200);
+        Keys keys(started.runtime->stage());
+        keys.release(sdk::data::KeyCode::F, false, false, true);
+        keys.release(sdk::data::KeyCode::A, false, true, false);
+        bool on = std::string(cheats) == "true";
+        EXPECT_EQ(started.log.has("Frame-rate read-out shown."), on) << cheats;
+        EXPECT_EQ(started.log.has("No symbol \"safeArea\""), on) << cheats;
+
+        started.root->gameContainer()->createStartScreen();
+        started.root->gameContainer()->createStartScreen();
+        keys.release(sdk::data::KeyCode::ENTER, true, true, false);
+        EXPECT_TRUE(GameSettingsMgr::GetInstance().fullscreen()) << "toggled once, not twice";
+    }
 }

@@ -102,7 +102,8 @@ void SoundMgr::loadOne(const std::string& name, const std::string& url) {
         throw core::ArgumentError("Wrong sound description - \"name\" and \"url\" fields required!");
     // Decoded at once: a sound file is small and the mixer has no streaming.
     std::string error;
-    auto sound = platform::SoundData::fromFile(url, &error);
+    bool relative = !url.empty() && url[0] != '/';
+    auto sound = platform::SoundData::fromFile(relative && !soundRoot_.empty() ? soundRoot_ + "/" + url : url, &error);
     if (!sound) {
         soundsList_.erase(name);
         LogError("Can't load file \"" + url + "\".");

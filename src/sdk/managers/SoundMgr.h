@@ -46,6 +46,8 @@ public:
     /// Replaces the lookup of sound symbols in the library manager's packages
     /// (for a program that keeps its packages itself).
     void setLibrarySoundSource(LibrarySoundSource source) { librarySounds_ = std::move(source); }
+    /// Folder that relative sound paths are read from; "" is the working folder.
+    void setSoundRoot(const std::string& folder) { soundRoot_ = folder; }
 
     /// Loads a path text, a sound list element (children with `name` and `url`), a list of
     /// those inputs, or a record {name, url}; answers how many sounds it started to load.
@@ -102,6 +104,7 @@ private:
     std::map<std::string, std::shared_ptr<data::SoundType>> soundTypesList_;
     std::vector<TypeSounds> soundTypeChannelsList_;
     bool isSoundCardAvailable_ = false;
+    std::string soundRoot_;
     bool isCachingLibrarySounds_ = false;
     LibrarySoundSource librarySounds_;
     std::map<const platform::AssetPackage*, std::vector<std::weak_ptr<const platform::SoundData>>> packageSounds_;

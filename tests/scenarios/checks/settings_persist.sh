@@ -18,7 +18,7 @@ run() {  # name, script text, extra options...
 }
 rows() { sqlite3 "$work/user/records.db" "select store || '|' || type from records order by store, type" 2>&1; }
 
-run first 'expect-log "Start version .*\\.89$"\nexpect-game soundVolume 0.7\nexpect-game musicVolume 0.7\nexpect-game soundMuted false\nexpect-game fullscreen false\nexpect-game isfirstlaunch true\nexpect-game profiles ""\nexpect-game current -1\nexpect-game cheats false\nstore-settings\n'
+run first 'expect-log "Start version .*\\.89$" 6000\nexpect-game soundVolume 0.7\nexpect-game musicVolume 0.7\nexpect-game soundMuted false\nexpect-game fullscreen false\nexpect-game isfirstlaunch true\nexpect-game profiles ""\nexpect-game current -1\nexpect-game cheats false\nstore-settings\n'
 grep -qx "settings|1" <<<"$(rows)" || fail "no settings|1 after the first store: $(rows)"
 
 run change 'game-set musicVolume 0.3\ngame-set soundMuted true\ngame-set isfirstlaunch false\nprofile-add Anna 1\nprofile-add true\nprofile-add 123\nprofile-select 1\nclose-window\nexpect-log never 10\n'
@@ -31,10 +31,11 @@ run again 'expect-game musicVolume 0.3\nexpect-game soundMuted true\nexpect-game
 # Damaged by hand: the settings record is cut off mid-write.
 sqlite3 "$work/user/records.db" "update records set text = '<data usersList=' where store = 'settings' and type = 1" \
   || fail "sqlite3 could not damage the record"
-run damaged 'expect-log "Message .confirmSettingsDamaged."\nexpect-game musicVolume 0.7\nexpect-game profiles Anna,Bea,123\nexpect-game slots 0,1,2\nexpect-game current 0\nquit\n'
+run damaged 'expect-log "Message .confirmSettingsDamaged." 6000\nexpect-game musicVolume 0.7\nexpect-game profiles Anna,Bea,123\nexpect-game slots 0,1,2\nexpect-game current 0\nquit\n'
 
-# A developer's own data folder: the sample content with developer mode on.
+# A developer's own data folder: the sample content with developer mode on (a fresh user folder).
+rm -rf "$work/user"
 cp -r "$content" "$work/dev-data"
 sed -i 's/name="cheats" value="false"/name="cheats" value="true"/' "$work/dev-data/xml/version.xml"
-run developer 'expect-game cheats true\nquit\n' --data-dir "$work/dev-data"
+run developer 'expect-log "Start version" 6000\nexpect-game cheats true\nquit\n' --data-dir "$work/dev-data"
 echo "settings persist: ok"
