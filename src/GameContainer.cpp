@@ -23,6 +23,7 @@
 #include "sdk/core/ClipEx.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/data/Xml.h"
+#include "sdk/debug/FPSMonitor.h"
 #include "sdk/events/ResourceLoaderEvent.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/AnimationMgr.h"
@@ -162,9 +163,15 @@ void GameContainer::registerShortcuts() {
 }
 
 void GameContainer::toggleFpsMonitor() {
-    // Stand-in for the frame-rate read-out.
+    platform::Stage& stage = runtime_.stage();
     isFPSDisplaying = !isFPSDisplaying;
-    Log(std::string("Frame-rate read-out ") + (isFPSDisplaying ? "shown" : "hidden") + ".");
+    if (!isFPSDisplaying) {
+        if (auto monitor = stage.getChildByName(FPS_MONITOR_NAME)) stage.removeChild(monitor.get());
+        return;
+    }
+    auto monitor = std::make_shared<sdk::debug::FPSMonitor>(0xFFFFFF);
+    monitor->setName(FPS_MONITOR_NAME);
+    stage.addChild(monitor);
 }
 
 void GameContainer::toggleSafeArea() {

@@ -4,8 +4,8 @@
 // container phase once the splash logotypes have ended, loads the game sounds, reports
 // damaged saves, opens the menu, and stores the settings and scores at teardown.
 //
-// Stand-ins until their screens exist: the menu is the sample scene, the damage reports
-// and the no-sound notice are log lines, and the developer frame-rate read-out is a log line.
+// Stand-ins until their screens exist: the menu is the sample scene, and the damage
+// reports and the no-sound notice are log lines.
 
 #include <functional>
 #include <memory>

@@ -165,8 +165,12 @@ TEST(GameContainerTest, developerShortcutsNeedTheDeveloperModeAndTheMenuHasOneFu
         keys.release(sdk::data::KeyCode::F, false, false, true);
         keys.release(sdk::data::KeyCode::A, false, true, false);
         bool on = std::string(cheats) == "true";
-        EXPECT_EQ(started.log.has("Frame-rate read-out shown."), on) << cheats;
+        EXPECT_EQ(started.runtime->stage().getChildByName("txtFPS") != nullptr, on) << cheats;
         EXPECT_EQ(started.log.has("No symbol \"safeArea\""), on) << cheats;
+
+        int children = started.runtime->stage().numChildren();
+        keys.release(sdk::data::KeyCode::F, false, false, true);
+        EXPECT_EQ(started.runtime->stage().numChildren(), children - (on ? 1 : 0)) << "the second press removes it";
 
         started.root->gameContainer()->createStartScreen();
         started.root->gameContainer()->createStartScreen();
