@@ -24,6 +24,8 @@
 #include "sdk/data/KeyCode.h"
 #include "sdk/data/Xml.h"
 #include "sdk/debug/FPSMonitor.h"
+#include "sdk/events/LoadEvent.h"
+#include "sdk/events/PlayerStateEvent.h"
 #include "sdk/events/ResourceLoaderEvent.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/AnimationMgr.h"
@@ -365,10 +367,49 @@ void GameContainer::createStartScreen() {
     fullscreenShortcut_ = true;
     AddInputEventListener(KeyCode::ENTER, Value(KeyCode::ALTERNATE),
                           Handler::keyed(*this, 4, [this](Event&) { onFullscreenShortcut(); }));
+    Value libraries = getDialogXMLByID(START_SCREEN_NAME);
+    auto section = libraries.list()->size() > 0 ? sdk::data::Xml::from(libraries.list()->items()[0]) : nullptr;
+    if (!section || !section->node().child("library")) {
+        openStartScreen();
+        return;
+    }
+    auto failed = std::make_shared<std::vector<std::string>>();
+    sdk::managers::data::RequestData::Handler onFailure = [failed](Event&, const std::string& name, const Value&) {
+        failed->push_back(name);
+    };
+    sdk::managers::LibraryMgr::GetInstance().Load(
+        Value(section),
+        {{sdk::events::LoadEvent::IO_ERROR, {onFailure}}, {sdk::events::LoadEvent::SECURITY_ERROR, {onFailure}}},
+        [this, failed, alive = lifetime().watch()](bool) {
+            if (alive.expired()) return;
+            auto content = sdk::managers::LibraryMgr::GetInstance().GetLibraryContent(START_SCREEN_NAME);
+            auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(content);
+            if (failed->empty() && !(holder && holder->getChildByName(START_SCREEN_NAME)))
+                failed->push_back(START_SCREEN_NAME);
+            if (failed->empty()) {
+                openStartScreen();
+                return;
+            }
+            onStartScreenMissing(*failed);
+        });
+}
+
+void GameContainer::openStartScreen() {
     if (sample_) return;
     // Stand-in for the start screen: the sample scene.
     sample_ =
         std::make_unique<app::SampleApp>(runtime_, std::static_pointer_cast<platform::Sprite>(content()), dataDir_);
+}
+
+void GameContainer::onStartScreenMissing(const std::vector<std::string>& packages) {
+    std::string names;
+    for (const std::string& name : packages) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    // Without the menu there is nothing to play; Escape still ends the program the usual way.
+    AddInputEventListener(KeyCode::ESCAPE, Value(), Handler::keyed(*this, 5, [](Event&) {
+                              sdk::events::PlayerStateEvent exit(sdk::events::PlayerStateEvent::EXIT);
+                              sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(exit);
+                          }));
+    showMessage("startScreenMissing", "The start screen could not be loaded: " + names + " is missing.", nullptr);
 }
 
 bool GameContainer::storeSettings() {

@@ -44,6 +44,7 @@ public:
     static constexpr const char* FPS_MONITOR_NAME = "txtFPS";
     static constexpr const char* START_SCREEN_ANIM_LIBRARY = "startScreenAnim";
     static constexpr const char* LOADING_LIBRARY = "loading";
+    static constexpr const char* START_SCREEN_NAME = "StartScreen";
 
     /// Puts the game layer into `root` at `childIndex`.
     GameContainer(platform::Runtime& runtime, Container& root, int childIndex, const std::string& dataDir);
@@ -56,7 +57,9 @@ public:
     basegame::script::managers::GameMgrContainer& getGameMgrContainer() const;
     /// The configuration's `resources` child of that name; an empty list when none.
     platform::Value getDialogXMLByID(const std::string& name) const;
-    /// Opens the menu (the sample scene stands in for the start screen).
+    /// Loads the packages of the configuration's "StartScreen" section and opens the menu
+    /// over them (the sample scene stands in for the start screen); a package that fails
+    /// gives a message naming it, and Escape ends the program.
     void createStartScreen();
     app::SampleApp* sample() const { return sample_.get(); }
 
@@ -83,6 +86,8 @@ private:
     void finishReports();
     /// Stand-in for the OK box: the text in the log, then `onClose` on the next turn.
     void showMessage(const std::string& key, const std::string& text, std::function<void()> onClose);
+    void openStartScreen();
+    void onStartScreenMissing(const std::vector<std::string>& packages);
     void toggleFpsMonitor();
     void toggleSafeArea();
     void onFullscreenShortcut();

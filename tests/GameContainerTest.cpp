@@ -178,3 +178,21 @@ TEST(GameContainerTest, developerShortcutsNeedTheDeveloperModeAndTheMenuHasOneFu
         EXPECT_TRUE(GameSettingsMgr::GetInstance().fullscreen()) << "toggled once, not twice";
     }
 }
+
+TEST(GameContainerTest, aMissingStartScreenPackageIsNamedAndEscapeStillEndsTheProgram) {
+    OwnContent content("false");
+    content.write("config.xml", R"(<config><params><variables/><defaults><settings/></defaults></params><resources>
+        <preload><xmls/><libraries/></preload>
+        <container><xmls><xml name="version" url="xml/version.xml"/></xmls><libraries/></container>
+        <StartScreen><library name="StartScreen" url="StartScreen.zip"/></StartScreen></resources></config>)");
+    test::StartedGame started(content.launch());
+    started.runtime->advance(200);
+    EXPECT_TRUE(started.log.has("The start screen could not be loaded: \"StartScreen\" is missing."));
+    EXPECT_FALSE(started.root->gameContainer()->sample()) << "no menu over a missing package";
+    Keys keys(started.runtime->stage());
+    keys.release(sdk::data::KeyCode::ESCAPE, false, false, false);
+    EXPECT_TRUE(started.runtime->quitting());
+    auto records = platform::RecordDatabase::open((started.user.path() / "records.db").string());
+    ASSERT_TRUE(records);
+    EXPECT_TRUE(records->read(GameContainer::GAME_NAME, 1)) << "the settings are stored on the way out";
+}

@@ -15,7 +15,8 @@ FPSTest::FPSTest(const std::shared_ptr<platform::DisplayObject>& target, Callbac
 FPSTest::~FPSTest() { stop(); }
 
 void FPSTest::stop() {
-    if (auto target = clip.lock()) target->removeEventListener(Event::ENTER_FRAME, Handler::of(this, &FPSTest::onEnterFrame));
+    if (auto target = clip.lock())
+        target->removeEventListener(Event::ENTER_FRAME, Handler::of(this, &FPSTest::onEnterFrame));
     clip.reset();
 }
 

@@ -22,7 +22,9 @@ FPSMonitor::FPSMonitor(std::uint32_t color) {
 
 FPSMonitor::~FPSMonitor() { removeEventListener(Event::ENTER_FRAME, Handler::of(this, &FPSMonitor::onEnterFrame)); }
 
-void FPSMonitor::onAddedToStage(Event&) { addEventListener(Event::ENTER_FRAME, Handler::of(this, &FPSMonitor::onEnterFrame)); }
+void FPSMonitor::onAddedToStage(Event&) {
+    addEventListener(Event::ENTER_FRAME, Handler::of(this, &FPSMonitor::onEnterFrame));
+}
 
 void FPSMonitor::onRemovedFromStage(Event&) {
     removeEventListener(Event::ENTER_FRAME, Handler::of(this, &FPSMonitor::onEnterFrame));

@@ -18,7 +18,8 @@ TEST(FPSTestTest, aSamplerReportsTheMeanOfItsSecondsAtTheEndOfTheNextOne) {
         fw.stage->addChild(clip);
         std::optional<unsigned> reported;
         int second = 0;
-        puzzleAdventure::tools::FPSTest sampler(clip, [&](unsigned mean) { reported = mean; }, c.timing);
+        puzzleAdventure::tools::FPSTest sampler(
+            clip, [&](unsigned mean) { reported = mean; }, c.timing);
         fw.time.advance(40);
         fw.stage->tickFrame();
         for (second = 1; second <= 4 && !reported; ++second)

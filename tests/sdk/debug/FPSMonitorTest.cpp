@@ -16,7 +16,8 @@ TEST(FPSMonitorTest, countsSteadyFramesWithTheFirstTickInTheFirstSecond) {
     struct Step {
         const char* current;
         const char* average;
-    } steps[] = {{"Current FPS: 26", "Average FPS: 26.0"}, {"Current FPS: 25", "Average FPS: 25.5"},
+    } steps[] = {{"Current FPS: 26", "Average FPS: 26.0"},
+                 {"Current FPS: 25", "Average FPS: 25.5"},
                  {"Current FPS: 25", "Average FPS: 25.2"}};
     fw.time.advance(40);
     fw.stage->tickFrame();  // the first tick only starts the clock
