@@ -26,9 +26,10 @@ std::shared_ptr<platform::BitmapData> Blurator::makePicture(const platform::Disp
         std::make_shared<platform::BitmapData>(Constants::WINDOW_WIDTH, Constants::WINDOW_HEIGHT, false, 0xFF000000);
     platform::Rectangle clip{0, 0, double(Constants::WINDOW_WIDTH), double(Constants::WINDOW_HEIGHT)};
     picture->draw(source, {}, nullptr, platform::BlendMode::Normal, &clip);
-    // Three passes, as the blur filter's high quality.
-    platform::pixels::fastBoxBlur(*picture, BLUR_VALUE, BLUR_VALUE, 3);
-    picture->applyFilter(*picture, picture->rect(), {0, 0}, platform::ColorMatrixFilter{COLOR_MATRIX});
+    // Three passes, as the blur filter's high quality; the picture is still, so a blur of
+    // the halved picture serves, darkened before it is doubled again.
+    const platform::ColorMatrixFilter darken{COLOR_MATRIX};
+    platform::pixels::backdropBlur(*picture, BLUR_VALUE, BLUR_VALUE, 3, &darken);
     return picture;
 }
 

@@ -214,6 +214,77 @@ private:
     std::vector<Level> levels_;
 };
 
+// The 2 × 2 means of an opaque w × h picture into `half` ((w + 1) / 2 × (h + 1) / 2); an odd
+// last row or column pairs with itself.
+void halve(const std::uint8_t* __restrict src, int w, int h, std::uint8_t* __restrict half) {
+    const int w2 = (w + 1) / 2, h2 = (h + 1) / 2;
+    const size_t stride = size_t(w) * 4, stride2 = size_t(w2) * 4;
+    for (int y2 = 0; y2 < h2; ++y2) {
+        const std::uint8_t* a = src + size_t(2 * y2) * stride;
+        const std::uint8_t* b = src + size_t(std::min(2 * y2 + 1, h - 1)) * stride;
+        std::uint8_t* d = half + size_t(y2) * stride2;
+        int x2 = 0;
+        for (; 2 * x2 + 4 <= w; x2 += 2) {  // four pixels in, two out
+            U8x16 top = loadu<U8x16>(a + size_t(x2) * 8), bottom = loadu<U8x16>(b + size_t(x2) * 8);
+            U16x8 lo = widenLo(top) + widenLo(bottom), hi = widenHi(top) + widenHi(bottom);
+            U16x8 sums = __builtin_shufflevector(lo, hi, 0, 1, 2, 3, 8, 9, 10, 11) +
+                         __builtin_shufflevector(lo, hi, 4, 5, 6, 7, 12, 13, 14, 15);
+            U16x8 means = (sums + 2) >> 2;
+            U8x16 packed = narrow(means, means);
+            std::memcpy(d + size_t(x2) * 4, &packed, 8);
+        }
+        for (; x2 < w2; ++x2) {
+            int x0 = 2 * x2, x1 = std::min(2 * x2 + 1, w - 1);
+            for (int c = 0; c < 4; ++c) {
+                unsigned sum = a[x0 * 4 + c] + a[x1 * 4 + c] + b[x0 * 4 + c] + b[x1 * 4 + c];
+                d[x2 * 4 + c] = std::uint8_t((sum + 2) >> 2);
+            }
+        }
+    }
+}
+
+// Doubles the w2 × h2 picture `half` into the w × h picture (w and h at most twice as large),
+// bilinearly with pixel centres kept: each output pixel takes 3/4 of its own half pixel and 1/4
+// of the nearer neighbour, across and down.
+void doubleUp(const std::uint8_t* __restrict half, int w2, int h2, std::uint8_t* __restrict dst, int w, int h) {
+    const size_t stride = size_t(w) * 4, n2 = size_t(w2) * 4;
+    // One row of 3 · own + neighbour down, with two pixels of edge on the left and three on the right.
+    std::vector<std::uint16_t> line((size_t(w2) + 5) * 4);
+    std::uint16_t* v = line.data() + 8;
+    for (int y = 0; y < h; ++y) {
+        const int j = y / 2, k = std::clamp(y % 2 ? j + 1 : j - 1, 0, h2 - 1);
+        const std::uint8_t* own = half + size_t(j) * n2;
+        const std::uint8_t* near = half + size_t(k) * n2;
+        size_t i = 0;
+        for (; i + 16 <= n2; i += 16) {
+            U8x16 a = loadu<U8x16>(own + i), b = loadu<U8x16>(near + i);
+            U16x8 lo = widenLo(a), hi = widenHi(a);
+            storeu(v + i, lo + lo + lo + widenLo(b));
+            storeu(v + i + 8, hi + hi + hi + widenHi(b));
+        }
+        for (; i < n2; ++i) v[i] = std::uint16_t(3 * own[i] + near[i]);
+        for (int c = 0; c < 4; ++c) {
+            v[c - 4] = v[c - 8] = v[c];
+            for (int e = 0; e < 3; ++e) v[n2 + size_t(e) * 4 + c] = v[n2 - 4 + c];
+        }
+        std::uint8_t* d = dst + size_t(y) * stride;
+        int x = 0;
+        for (; x + 4 <= w; x += 4) {  // two half pixels in, four out
+            const std::uint16_t* at = v + size_t(x / 2) * 4;
+            U16x8 mid = loadu<U16x8>(at), left = loadu<U16x8>(at - 4), right = loadu<U16x8>(at + 4);
+            U16x8 even = mid + mid + mid + left, odd = mid + mid + mid + right;
+            U16x8 first = __builtin_shufflevector(even, odd, 0, 1, 2, 3, 8, 9, 10, 11);
+            U16x8 second = __builtin_shufflevector(even, odd, 4, 5, 6, 7, 12, 13, 14, 15);
+            storeu(d + size_t(x) * 4, narrow((first + 8) >> 4, (second + 8) >> 4));
+        }
+        for (; x < w; ++x) {
+            const std::uint16_t* at = v + size_t(x / 2) * 4;
+            const std::uint16_t* side = x % 2 ? at + 4 : at - 4;
+            for (int c = 0; c < 4; ++c) d[size_t(x) * 4 + c] = std::uint8_t((3 * at[c] + side[c] + 8) >> 4);
+        }
+    }
+}
+
 }  // namespace
 
 void fastBoxBlur(BitmapData& bitmap, double blurX, double blurY, int quality) {
@@ -240,6 +311,27 @@ void fastBoxBlur(BitmapData& bitmap, double blurX, double blurY, int quality) {
         for (int y = 0; y < h; ++y) across(pixels + size_t(y) * stride);
     }
     // Alpha stays 255: every window holds only opaque pixels.
+    bitmap.markDirty();
+}
+
+void backdropBlur(BitmapData& bitmap, double blurX, double blurY, int quality, const ColorMatrixFilter* colours) {
+    if (bitmap.disposed()) return;
+    const int w = bitmap.width(), h = bitmap.height();
+    // Below a radius of two a halved picture would show; so does a transparent one's edge, and
+    // the weight of the edges in a picture narrower than the blur's window.
+    const int rx = radiusOf(blurX), ry = radiusOf(blurY);
+    if (bitmap.transparent() || radiusOf(blurX / 2) + radiusOf(blurY / 2) == 0 || w < 2 * rx + 1 || h < 2 * ry + 1) {
+        fastBoxBlur(bitmap, blurX, blurY, quality);
+        if (colours) bitmap.applyFilter(bitmap, bitmap.rect(), {0, 0}, *colours);
+        return;
+    }
+    BitmapData half((w + 1) / 2, (h + 1) / 2, false, 0xFF000000);
+    auto* pixels = reinterpret_cast<std::uint8_t*>(bitmap.data());
+    auto* small = reinterpret_cast<std::uint8_t*>(half.data());
+    halve(pixels, w, h, small);
+    fastBoxBlur(half, blurX / 2, blurY / 2, quality);
+    if (colours) half.applyFilter(half, half.rect(), {0, 0}, *colours);
+    doubleUp(small, half.width(), half.height(), pixels, w, h);
     bitmap.markDirty();
 }
 

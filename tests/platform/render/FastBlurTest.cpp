@@ -100,3 +100,72 @@ TEST(FastBlur, marksThePixelsChanged) {
     pixels::fastBoxBlur(*picture, 4, 4, 1);
     EXPECT_GT(picture->revision(), before);
 }
+
+namespace {
+
+// A sharp vertical edge and a checkerboard of 40-pixel squares: art without noise.
+std::shared_ptr<BitmapData> pattern(int w, int h, bool checker) {
+    auto b = std::make_shared<BitmapData>(w, h, false, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool white = checker ? (x / 40 + y / 40) % 2 == 1 : x > w / 2;
+            b->setPixel32(x, y, white ? 0xFFFFFFFFu : 0xFF000000u);
+        }
+    return b;
+}
+
+std::shared_ptr<BitmapData> exactlyBlurred(const std::shared_ptr<BitmapData>& picture, const BlurFilter& blur) {
+    auto exact = picture->clone();
+    exact->applyFilter(*exact, exact->rect(), {0, 0}, blur);
+    return exact;
+}
+
+}  // namespace
+
+TEST(BackdropBlur, comesCloseToTheBlurFilterAtAnySize) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<BitmapData> picture;
+        int tolerance;
+    };
+    // Noise differs most: the halved picture loses what changes from one pixel to the next.
+    for (const Case& c : {Case{"noise", noisy(1280, 800, false, 7), 16}, Case{"oddNoise", noisy(37, 23, false, 9), 16},
+                          Case{"edge", pattern(1280, 800, false), 8}, Case{"checker", pattern(641, 401, true), 8},
+                          // narrower than the blur's window: the full-size blur
+                          Case{"tiny", noisy(3, 3, false, 5), 0}, Case{"oneRow", noisy(40, 1, false, 5), 0}}) {
+        SCOPED_TRACE(c.what);
+        auto exact = exactlyBlurred(c.picture, BlurFilter{12, 12, 3});
+        auto backdrop = c.picture->clone();
+        pixels::backdropBlur(*backdrop, 12, 12, 3);
+        if (c.tolerance == 0) {
+            auto fast = c.picture->clone();
+            pixels::fastBoxBlur(*fast, 12, 12, 3);
+            EXPECT_EQ(largestDifference(*fast, *backdrop), 0);
+            continue;
+        }
+        EXPECT_LE(largestDifference(*exact, *backdrop), c.tolerance);
+        for (int y = 0; y < backdrop->height(); ++y)
+            for (int x = 0; x < backdrop->width(); ++x) ASSERT_EQ(backdrop->getPixel32(x, y) >> 24, 255u);
+    }
+}
+
+TEST(BackdropBlur, coloursTheBlurredPictureAndKeepsAFlatOneFlat) {
+    auto flat = std::make_shared<BitmapData>(101, 57, false, 0xFFFFFFFF);
+    ColorMatrixFilter darken{{0.7, 0, 0, 0, 0, 0, 0.7, 0, 0, 0, 0, 0, 0.7, 0, 0, 0, 0, 0, 1, 0}};
+    pixels::backdropBlur(*flat, 12, 12, 3, &darken);
+    for (int y = 0; y < flat->height(); ++y)
+        for (int x = 0; x < flat->width(); ++x) ASSERT_EQ(flat->getPixel32(x, y), 0xFFB3B3B3u) << x << "," << y;
+
+    // Small sizes and transparent pictures are blurred at full size, then coloured.
+    for (auto picture : {noisy(30, 20, false, 4), noisy(30, 20, true, 4)}) {
+        double size = picture->transparent() ? 12 : 3;
+        auto expected = exactlyBlurred(picture, BlurFilter{size, size, 3});
+        if (!picture->transparent()) {
+            expected = picture->clone();
+            pixels::fastBoxBlur(*expected, size, size, 3);
+        }
+        expected->applyFilter(*expected, expected->rect(), {0, 0}, darken);
+        pixels::backdropBlur(*picture, size, size, 3, &darken);
+        EXPECT_EQ(largestDifference(*expected, *picture), 0) << picture->transparent();
+    }
+}
