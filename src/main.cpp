@@ -6,6 +6,7 @@
 
 #include "Container.h"
 #include "app/CommandLine.h"
+#include "app/DialogScenarioCommands.h"
 #include "app/FrameworkScenarioCommands.h"
 #include "app/NativeScenarioCommands.h"
 #include "app/RecordScenarioCommands.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
         app::addFrameworkScenarioCommands(*runner);
         app::addNativeScenarioCommands(*runner, *library);
         app::addRecordScenarioCommands(*runner);
+        app::addDialogScenarioCommands(*runner);
         runner->setLayoutToStage([root](platform::Point p) { return root->localToGlobal(p); });
         code = runner->runFile(cl.script);
     }

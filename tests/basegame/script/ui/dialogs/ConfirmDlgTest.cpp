@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,14 @@ const char* kStrings = R"(<stringsCommon>
   <ConfirmDlgYesNo><btnClose0>Yes</btnClose0><btnClose2>No</btnClose2></ConfirmDlgYesNo>
   <ConfirmDlgYesNoCancel><btnClose0>Yes</btnClose0><btnClose1>No</btnClose1><btnClose2>Cancel</btnClose2></ConfirmDlgYesNoCancel>
 </stringsCommon>)";
+
+std::string sampleStrings(const std::string& file) {
+    std::ifstream in(std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample" /
+                     "basegame" / "xml" / "strings" / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::string samplePackages() {
     return (std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample" / "packages")
@@ -243,4 +254,50 @@ TEST_F(ConfirmDlgTest, aSymbolNoPackageHoldsIsLoggedAndOpensNothing) {
     sdk::managers::LibraryMgr::GetInstance().Unload(Value("confirmDlg"));
     EXPECT_FALSE(open("Hello", Value("OK")));
     EXPECT_TRUE(fw.log.contains("Can't open the box"));
+}
+
+TEST_F(ConfirmDlgTest, theShippedTextsAndCaptionsServeEveryLanguage) {
+    std::set<std::string> englishKeys;
+    for (const char* language : {"en", "fr", "de"}) {
+        SCOPED_TRACE(language);
+        auto messages = sdk::data::Xml::parse(sampleStrings(std::string("confirmMessages_") + language + ".xml"));
+        auto buttons = sdk::data::Xml::parse(sampleStrings(std::string("confirmDlgButtons_") + language + ".xml"));
+        ASSERT_TRUE(messages && buttons);
+        ASSERT_STREQ(messages->node().name(), "confirmMessages");
+        std::set<std::string> keys;
+        for (pugi::xml_node text : messages->node().children()) {
+            keys.insert(text.name());
+            EXPECT_FALSE(std::string(text.text().get()).empty()) << text.name();
+        }
+        if (englishKeys.empty()) englishKeys = keys;
+        EXPECT_EQ(keys, englishKeys);
+        for (const char* named : {"confirmUsersSavesDamaged0", "confirmUsersSavesDamaged1"})
+            EXPECT_NE(std::string(messages->node().child(named).text().get()).find("%%name%%"), std::string::npos);
+
+        // The sections as the string table holds them, side by side.
+        std::ostringstream table;
+        table << "<stringsCommon>";
+        messages->node().print(table, "", pugi::format_raw);
+        for (pugi::xml_node section : buttons->node().children()) section.print(table, "", pugi::format_raw);
+        table << "</stringsCommon>";
+        sdk::managers::DataMgr::GetInstance().SetData("strings", sdk::data::Xml::parse(table.str()));
+        for (const char* type : {"OK", "Cancel", "OKCancel", "YesNo", "YesNoCancel"}) {
+            auto box = GameDialogMgr::GetInstance().CreateConfirmDlgByKey("confirmMessages", "confirmSkipMinigame",
+                                                                          Value(type));
+            ASSERT_TRUE(box);
+            run(10);
+            EXPECT_NE(message(*box)->text(), "confirmSkipMinigame") << type;
+            for (int slot = 0; slot < ConfirmDlg::SLOT_COUNT; ++slot)
+                if (box->button(slot)) {
+                    auto expected = buttons->node()
+                                        .child((std::string("ConfirmDlg") + type).c_str())
+                                        .child((std::string(ConfirmDlg::SLOT_PREFIX) + std::to_string(slot)).c_str());
+                    EXPECT_EQ(box->button(slot)->text(), expected.text().get()) << type << " " << slot;
+                    EXPECT_FALSE(box->button(slot)->text().empty()) << type << " " << slot;
+                }
+            box->RemoveWindow();
+        }
+        run(500);
+    }
+    EXPECT_FALSE(fw.log.contains("Message string can't be empty"));
 }
