@@ -33,8 +33,9 @@ void BM_FrameWithEffects(benchmark::State& state) { runFrames(state, {.effects =
 // The same with every clip stopped: a frame drawn again with nothing changed.
 void BM_FrameWithEffectsStill(benchmark::State& state) { runFrames(state, {.effects = true, .still = true}); }
 
-// The pause backdrop: a snapshot of the whole scene on black, blurred 12 × 12 in three
-// passes and darkened; made once per pause, so a few frames' worth is acceptable.
+// A snapshot of the whole scene on black, blurred 12 × 12 in three passes by the exact blur
+// filter and darkened: the cost the overlay behind pause screens had before it took the
+// fast backdrop blur (BlurBench.cpp).
 void BM_BlurOverlay(benchmark::State& state) {
     Scene scene({});
     Rectangle clip{0, 0, kWidth, kHeight};

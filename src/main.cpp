@@ -6,6 +6,7 @@
 
 #include "Container.h"
 #include "app/CommandLine.h"
+#include "app/DialogScenarioCommands.h"
 #include "app/FrameworkScenarioCommands.h"
 #include "app/GameScenarioCommands.h"
 #include "app/NativeScenarioCommands.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
         app::addNativeScenarioCommands(*runner, *library);
         app::addRecordScenarioCommands(*runner);
         app::addGameScenarioCommands(*runner);
+        app::addDialogScenarioCommands(*runner);
         runner->setLayoutToStage([root](platform::Point p) { return root->localToGlobal(p); });
         code = runner->runFile(cl.script);
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "platform/core/FileRead.h"
@@ -98,7 +99,15 @@ void copyCmyk(const SDL_Surface* s, std::uint32_t* out) {
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillArgb)
     : width_(std::max(0, width)), height_(std::max(0, height)), transparent_(transparent) {
     if (!transparent_) fillArgb |= 0xFF000000u;
-    pixels_.assign(size_t(width_) * size_t(height_), premultiply(fillArgb));
+    const std::uint32_t value = premultiply(fillArgb);
+    const size_t n = size_t(width_) * size_t(height_);
+    pixels_.resize(n);  // zeroes, at the speed of a block clear
+    if (value == 0 || n == 0) return;
+    // Other colours by doubling copies, several times faster than a store a pixel.
+    std::uint32_t* p = pixels_.data();
+    const size_t seed = std::min<size_t>(n, 16);
+    std::fill_n(p, seed, value);
+    for (size_t done = seed; done < n; done *= 2) std::memcpy(p + done, p, std::min(done, n - done) * sizeof *p);
 }
 
 BitmapData::~BitmapData() {

@@ -187,10 +187,29 @@ void colorMatrix(std::uint32_t* px, int w, int h, const ColorMatrixFilter& f, bo
     float m[20];
     for (int i = 0; i < 20; ++i) m[i] = float(f.matrix[size_t(i)]);
     auto clampByte = [](float v) { return v <= 0 ? 0 : v >= 255 ? 255 : int(v + 0.5f); };
+    // Without cross terms between red, green and blue, an opaque pixel's channels each go
+    // through a table computed with the very same sums (the zero terms add nothing).
+    const bool diagonal = m[1] == 0 && m[2] == 0 && m[5] == 0 && m[7] == 0 && m[10] == 0 && m[11] == 0;
+    const bool keepsOpaque =
+        opaque || (m[15] == 0 && m[16] == 0 && m[17] == 0 && clampByte(m[18] * 255.0f + m[19]) == 255);
+    std::uint32_t table[3][256];
+    if (diagonal && keepsOpaque) {
+        for (int v = 0; v < 256; ++v) {
+            float c = float(v), z = 0, a = 255;
+            table[0][v] = std::uint32_t(clampByte(m[0] * c + m[1] * z + m[2] * z + m[3] * a + m[4])) << 16;
+            table[1][v] = std::uint32_t(clampByte(m[5] * z + m[6] * c + m[7] * z + m[8] * a + m[9])) << 8;
+            table[2][v] = std::uint32_t(clampByte(m[10] * z + m[11] * z + m[12] * c + m[13] * a + m[14]));
+        }
+    }
+    const bool tables = diagonal && keepsOpaque;
     size_t n = size_t(w) * size_t(h);
     for (size_t i = 0; i < n; ++i) {
         std::uint32_t p = px[i];
         std::uint32_t a8 = alphaOf(p);
+        if (tables && a8 == 255) {
+            px[i] = 0xFF000000u | table[0][(p >> 16) & 0xFF] | table[1][(p >> 8) & 0xFF] | table[2][p & 0xFF];
+            continue;
+        }
         float a = float(a8), r, g, b;
         if (a8 == 255) {  // the common case: nothing to unpremultiply
             r = float((p >> 16) & 0xFF), g = float((p >> 8) & 0xFF), b = float(p & 0xFF);
@@ -285,7 +304,8 @@ void applyFilter(std::uint32_t* pixels, int w, int h, const Filter& filter, bool
             if constexpr (std::is_same_v<F, DisplacementMapFilter>) displace(pixels, w, h, f, opaque);
         },
         filter);
-    if (opaque)
+    // The colour matrix keeps an opaque buffer opaque by itself.
+    if (opaque && !std::holds_alternative<ColorMatrixFilter>(filter))
         for (size_t i = 0, n = size_t(w) * size_t(h); i < n; ++i) pixels[i] |= 0xFF000000u;
 }
 
@@ -338,13 +358,19 @@ void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRe
     if (disposed() || source.disposed()) return;
     PixelRect s = pixelRect(sourceRect, source.width(), source.height());
     if (s.w == 0) return;
+    int dx0 = int(std::floor(dest.x)) + (s.x - int(std::floor(sourceRect.x)));
+    int dy0 = int(std::floor(dest.y)) + (s.y - int(std::floor(sourceRect.y)));
+    if (&source == this && s.x == 0 && s.y == 0 && s.w == width_ && s.h == height_ && dx0 == 0 && dy0 == 0) {
+        // The whole bitmap onto itself: no copies needed.
+        pixels::applyFilter(pixels_.data(), width_, height_, filter, !transparent_);
+        markDirty();
+        return;
+    }
     // Work on a copy: the source may be this bitmap.
     std::vector<std::uint32_t> work(size_t(s.w) * size_t(s.h));
     for (int y = 0; y < s.h; ++y)
         std::copy_n(source.data() + size_t(s.y + y) * source.width() + s.x, s.w, work.data() + size_t(y) * s.w);
     pixels::applyFilter(work.data(), s.w, s.h, filter, !source.transparent());
-    int dx0 = int(std::floor(dest.x)) + (s.x - int(std::floor(sourceRect.x)));
-    int dy0 = int(std::floor(dest.y)) + (s.y - int(std::floor(sourceRect.y)));
     for (int y = 0; y < s.h; ++y) {
         int dy = dy0 + y;
         if (dy < 0 || dy >= height_) continue;

@@ -2,8 +2,10 @@
 // Filters as pixel operations on premultiplied ARGB32 buffers (cairo has no blur).
 //
 // Implemented: box blur (separable, `quality` passes), glow (outer and inner,
-// strength, knockout), colour matrix (on straight values), displacement map
-// (wrap, clamp, ignore and colour modes), colour transforms.
+// strength, knockout), colour matrix (on straight values; opaque pixels through
+// per-channel tables when the colours do not mix), displacement map (wrap, clamp,
+// ignore and colour modes), colour transforms. A fast approximate blur for opaque
+// pictures is in FastBlur.h.
 // Missing: fractional blur sizes (rounded down to a whole radius), bevel, drop shadow.
 
 #include <cstdint>

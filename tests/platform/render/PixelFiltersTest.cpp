@@ -215,3 +215,28 @@ TEST(ApplyColorTransform, multipliersAndOffsetsWithinTheRect) {
     opaque.applyColorTransform(opaque.rect(), fade);
     EXPECT_EQ(opaque.getPixel32(0, 0), 0xFF204060u);
 }
+
+// Opaque pixels under a matrix without cross terms between the colours go through tables;
+// they must come out as the sums give them, for every value of every channel.
+TEST(ColorMatrixTables, giveTheSameBytesAsTheSums) {
+    auto ramp = [](bool transparent) {
+        auto b = std::make_shared<BitmapData>(256, 3, transparent, 0);
+        for (int x = 0; x < 256; ++x)
+            for (int y = 0; y < 3; ++y) b->setPixel32(x, y, 0xFF000000u | std::uint32_t(x) << (8 * y));
+        return b;
+    };
+    for (const auto& m :
+         {std::array<double, 20>{0.7, 0, 0, 0, 0, 0, 0.7, 0, 0, 0, 0, 0, 0.7, 0, 0, 0, 0, 0, 1, 0},
+          std::array<double, 20>{1.3, 0, 0, 0.1, -20, 0, 0.35, 0, 0, 7.5, 0, 0, -1, 0, 255, 0, 0, 0, 1, 0}}) {
+        auto tabled = ramp(false);
+        tabled->applyFilter(*tabled, tabled->rect(), {0, 0}, ColorMatrixFilter{m});
+        // A tiny cross term into alpha takes the sums, and changes no byte.
+        auto summed = ramp(true);
+        auto withCross = m;
+        withCross[15] = 1e-9;
+        summed->applyFilter(*summed, summed->rect(), {0, 0}, ColorMatrixFilter{withCross});
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 256; ++x)
+                ASSERT_EQ(tabled->getPixel32(x, y), summed->getPixel32(x, y)) << x << "," << y;
+    }
+}

@@ -1,0 +1,196 @@
+#include "basegame/script/ui/GameDialog.h"
+
+#include "basegame/script/managers/GameDialogMgr.h"
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "puzzleAdventure/tools/Constants.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+
+namespace basegame::script::ui {
+
+using platform::Value;
+using puzzleAdventure::tools::Constants;
+using puzzleAdventure::tools::PropertyChanger;
+
+GameDialog::GameDialog(Content content, Value params, bool needStageAlign)
+    : Dialog(std::move(content), std::move(params), needStageAlign) {
+    gameMgrContainer = managers::GameDialogMgr::GetInstance().GetGameMgrContainer();
+}
+
+void GameDialog::onConstructed() {
+    Dialog::onConstructed();
+    // Here rather than in the constructor, so that a subclass's show time counts.
+    if (getShowTime() > 0) setVisible(false);
+}
+
+bool GameDialog::stretchedFullScreen() const {
+    auto& settings = managers::GameSettingsMgr::GetInstance();
+    return settings.fullscreen() && !settings.preserveAspectRatio();
+}
+
+double GameDialog::getShowTime() const { return stretchedFullScreen() ? DEFAULT_SHOW_TIME_ASPECT : DEFAULT_SHOW_TIME; }
+
+double GameDialog::getHideTime() const { return stretchedFullScreen() ? DEFAULT_HIDE_TIME_ASPECT : DEFAULT_HIDE_TIME; }
+
+void GameDialog::completeCreation() {
+    Dialog::completeCreation();
+    if (!content()) return;
+    _state = STATE_NOT_ACTIVE;
+    show();
+}
+
+void GameDialog::show(bool force) {
+    if (destroyed() || !content()) return;
+    if (showsAtOnce()) {
+        setVisible(true);
+        setEnabled(true);
+        return;
+    }
+    if (_state == STATE_NOT_CREATED || _state == STATE_SHOW || _state == STATE_ACTIVE) return;
+    if (_state == STATE_HIDE) {
+        if (!force) return;  // a closing dialog is not reopened by an ordinary show
+        stopCurrentAnimation();
+    }
+    double time = getShowTime();
+    if (time <= 0) return;
+    _state = STATE_SHOW;
+    if (needUseBitmapOnShow()) {
+        if (placeSnapshot()) {
+            fade(bitmapContainer, bitmapContainer->alpha(), time, false, false);
+            return;
+        }
+        onWindowShow();  // nowhere to show a snapshot
+        return;
+    }
+    setVisible(true);
+    fade(content(), content()->alpha(), time, false, true);
+}
+
+void GameDialog::hide(bool remove, const Value& data, bool removeContentFromStage) {
+    if (destroyed() || !content()) return;
+    _state = STATE_HIDE;
+    stopCurrentAnimation();
+    if (remove) removingParams = std::make_unique<RemovingParams>(RemovingParams{data, removeContentFromStage});
+    if (showsAtOnce()) {
+        setVisible(false);
+        _state = STATE_NOT_ACTIVE;
+        if (removingParams) {
+            RemovingParams pending = std::move(*removingParams);
+            removingParams.reset();
+            removeNow(pending.data, pending.removeContentFromStage);
+        }
+        return;
+    }
+    bool placed = placeSnapshot();
+    double opacity = content()->alpha();
+    setVisible(false);
+    if (!placed) {
+        onWindowHide();
+        return;
+    }
+    // From the content's opacity, whatever point a fade-in had reached.
+    bitmapContainer->setAlpha(opacity);
+    fade(bitmapContainer, 0, getHideTime(), true, false);
+}
+
+void GameDialog::RemoveWindow(const Value& data, bool removeContentFromStage) {
+    if (destroyed()) return;
+    setEnabled(false);
+    bool shows = content() && content()->visible() && content()->alpha() > 0;
+    bool snapshotShown = bitmapContainer && bitmapContainer->parent();
+    if (getHideTime() > 0 && (shows || snapshotShown)) {
+        hide(true, data, removeContentFromStage);
+        return;
+    }
+    stopCurrentAnimation();
+    removeNow(data, removeContentFromStage);
+}
+
+void GameDialog::onWindowShow() {
+    if (destroyed()) return;
+    transitionManager.reset();
+    _state = STATE_ACTIVE;
+    freeSnapshot();
+    setVisible(true);
+    setEnabled(true);
+}
+
+void GameDialog::onWindowHide() {
+    if (destroyed()) return;
+    _state = STATE_NOT_ACTIVE;
+    transitionManager.reset();
+    freeSnapshot();
+    if (!removingParams) return;  // stays, invisible, until a later show
+    RemovingParams pending = std::move(*removingParams);
+    removingParams.reset();
+    removeNow(pending.data, pending.removeContentFromStage);
+}
+
+void GameDialog::stopCurrentAnimation() {
+    if (transitionManager) {
+        Transition running = std::move(*transitionManager);
+        transitionManager.reset();
+        if (running.target) {
+            PropertyChanger::getInstance().stopAnimation(running.target);
+            // A fade of the content itself leaves it as it would have ended.
+            if (running.onContent) running.target->setAlpha(running.restoreAlpha);
+        }
+    }
+    removingParams.reset();
+    freeSnapshot();
+}
+
+void GameDialog::Destroy() {
+    if (destroyed()) return;
+    auto keep = weak_from_this().lock();
+    stopCurrentAnimation();
+    Dialog::Destroy();
+}
+
+bool GameDialog::placeSnapshot() {
+    freeSnapshot();
+    const Content& shown = content();
+    if (!shown || !shown->parent()) return false;
+    contentBitmap = std::make_shared<platform::BitmapData>(Constants::WINDOW_WIDTH, Constants::WINDOW_HEIGHT, true, 0);
+    platform::Rectangle clip{0, 0, double(Constants::WINDOW_WIDTH), double(Constants::WINDOW_HEIGHT)};
+    contentBitmap->draw(*shown, {}, nullptr, platform::BlendMode::Normal, &clip);
+    bitmapContainer = std::make_shared<platform::Sprite>();
+    bitmapContainer->setName("bitmapContainer");
+    bitmapContainer->addChild(std::make_shared<platform::Bitmap>(contentBitmap));
+    bitmapContainer->setPosition(shown->x(), shown->y());
+    shown->parent()->addChild(bitmapContainer);
+    return true;
+}
+
+void GameDialog::freeSnapshot() {
+    if (bitmapContainer && bitmapContainer->parent()) bitmapContainer->parent()->removeChild(bitmapContainer.get());
+    bitmapContainer.reset();
+    if (contentBitmap) contentBitmap->dispose();
+    contentBitmap.reset();
+}
+
+void GameDialog::fade(const std::shared_ptr<platform::DisplayObject>& target, double to, double seconds, bool out,
+                      bool onContent) {
+    transitionManager = std::make_unique<Transition>(Transition{target, to, onContent});
+    if (!out) {
+        target->setAlpha(0);
+        target->setVisible(true);
+    }
+    auto alive = lifetime().watch();
+    PropertyChanger::getInstance().startAnimation(
+        target, {"alpha"}, {to}, seconds * 1000, 0,
+        [this, alive, out] {
+            if (alive.expired() || destroyed()) return;  // ended after the dialog was destroyed
+            if (out) onWindowHide();
+            else onWindowShow();
+        },
+        PropertyChanger::FLAG_UNPAUSED);
+}
+
+void GameDialog::removeNow(const Value& data, bool removeContentFromStage) {
+    freeSnapshot();
+    Dialog::RemoveWindow(data, removeContentFromStage);
+}
+
+}  // namespace basegame::script::ui

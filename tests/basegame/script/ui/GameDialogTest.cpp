@@ -1,0 +1,285 @@
+// The game dialog base: its five states, the fades on snapshots, and the removal that
+// waits for the end of the fade-out.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "basegame/script/ui/GameDialog.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Shape.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/events/WindowEvent.h"
+#include "sdk/managers/DialogMgr.h"
+#include "sdk/support/Framework.h"
+
+using basegame::script::ui::GameDialog;
+using platform::Sprite;
+using platform::Value;
+using puzzleAdventure::tools::PropertyChanger;
+using sdk::events::WindowEvent;
+using sdk::managers::DialogMgr;
+
+namespace {
+
+// Full screen without a kept aspect ratio, which the desktop host never reports.
+class StretchedDialog : public GameDialog {
+public:
+    using GameDialog::GameDialog;
+
+protected:
+    bool stretchedFullScreen() const override { return true; }
+};
+
+// Shows and hides at once, as the in-game map does.
+class AtOnceDialog : public GameDialog {
+public:
+    using GameDialog::GameDialog;
+
+protected:
+    bool showsAtOnce() const override { return true; }
+};
+
+// Fades its content itself instead of a snapshot.
+class LiveFadeDialog : public GameDialog {
+public:
+    using GameDialog::GameDialog;
+
+protected:
+    bool needUseBitmapOnShow() const override { return false; }
+};
+
+struct Removal {
+    double at;
+    Value data;
+};
+
+class GameDialogTest : public ::testing::Test {
+protected:
+    GameDialogTest() {
+        fw.stage->addChild(layer);
+        DialogMgr::GetInstance().Init(platform::record({{"dialogsContainer", layer}}));
+        PropertyChanger::getInstance().registerEvents(*fw.stage);
+    }
+
+    // A dialog over a red square at (10, 10)–(110, 110) of its content.
+    template <class D = GameDialog>
+    std::shared_ptr<D> open() {
+        auto content = std::make_shared<Sprite>();
+        content->graphics().beginFill(0xFF0000);
+        content->graphics().drawRect(10, 10, 100, 100);
+        content->graphics().endFill();
+        auto dlg = DialogMgr::GetInstance().CreateDialogWindow<D>(Value(content), {}, {},
+                                                                  platform::record({{"name", "TestDlg"}}));
+        dlg->addEventListener(WindowEvent::REMOVE, platform::Handler::fn([this](platform::Event& e) {
+                                  removals.push_back({fw.time.now(), static_cast<WindowEvent&>(e).data()});
+                              }));
+        return dlg;
+    }
+    // Frames of 10 ms.
+    void run(double ms) {
+        for (double t = 0; t < ms; t += 10) {
+            fw.time.advance(10);
+            fw.stage->tickFrame();
+        }
+    }
+    std::shared_ptr<platform::DisplayObject> holderOnLayer() const { return layer->getChildByName("bitmapContainer"); }
+
+    test::Framework fw;
+    std::shared_ptr<Sprite> layer = std::make_shared<Sprite>();
+    std::vector<Removal> removals;
+};
+
+}  // namespace
+
+TEST_F(GameDialogTest, aRemovalIsAnnouncedWithItsResultWhenTheFadeOutEnds) {
+    struct Case {
+        const char* what;
+        bool stretched;
+        bool fullscreen;
+        double show, hide;
+    };
+    for (const Case& c :
+         {Case{"windowed", false, false, 250, 450},
+          // the host keeps the aspect ratio: full screen alone changes nothing
+          Case{"full screen", false, true, 250, 450}, Case{"full screen stretched", true, true, 50, 50}}) {
+        SCOPED_TRACE(c.what);
+        removals.clear();
+        basegame::script::managers::GameSettingsMgr::GetInstance().setFullscreen(c.fullscreen);
+        std::shared_ptr<GameDialog> dlg = c.stretched ? open<StretchedDialog>() : open();
+        run(c.show - 10);
+        EXPECT_EQ(dlg->state(), GameDialog::STATE_SHOW);
+        run(10);
+        ASSERT_EQ(dlg->state(), GameDialog::STATE_ACTIVE);
+        EXPECT_TRUE(dlg->enabled());
+
+        double closedAt = fw.time.now();
+        dlg->RemoveWindow(Value("btnOK"));
+        EXPECT_FALSE(dlg->enabled()) << "clicks and keys are ignored from now on";
+        EXPECT_EQ(dlg->state(), GameDialog::STATE_HIDE);
+        run(c.hide - 10);
+        EXPECT_TRUE(removals.empty());
+        EXPECT_TRUE(DialogMgr::GetInstance().IsWindowInQueue(dlg.get()));
+        run(10);
+        ASSERT_EQ(removals.size(), 1u);
+        EXPECT_EQ(removals[0].at - closedAt, c.hide);
+        EXPECT_EQ(removals[0].data.asString(), "btnOK");
+        EXPECT_TRUE(dlg->destroyed());
+        EXPECT_EQ(layer->numChildren(), 0) << "neither the content nor a snapshot stays";
+    }
+}
+
+TEST_F(GameDialogTest, aDialogClosedInItsFirstMillisecondGoesAtOnceWithoutAFade) {
+    auto dlg = open();
+    dlg->RemoveWindow(Value("early"));
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_EQ(removals[0].data.asString(), "early");
+    EXPECT_FALSE(dlg->snapshotHolder());
+    EXPECT_EQ(layer->numChildren(), 0);
+    run(500);
+    EXPECT_EQ(removals.size(), 1u);
+}
+
+TEST_F(GameDialogTest, theFadeInShowsASnapshotOverTheStillInvisibleContent) {
+    auto dlg = open();
+    run(10);  // created: the fade-in runs
+    auto holder = holderOnLayer();
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(layer->getChildIndex(holder.get()), layer->numChildren() - 1);
+    EXPECT_EQ(holder->x(), dlg->content()->x());
+    EXPECT_EQ(holder->y(), dlg->content()->y());
+    EXPECT_FALSE(dlg->content()->visible());
+    auto picture = std::dynamic_pointer_cast<platform::Bitmap>(dlg->snapshotHolder()->getChildAt(0));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->bitmapData()->width(), 1280);
+    EXPECT_EQ(picture->bitmapData()->height(), 800);
+    EXPECT_EQ(picture->bitmapData()->getPixel32(50, 50), 0xFFFF0000u) << "drawn although invisible";
+    EXPECT_EQ(picture->bitmapData()->getPixel32(200, 200), 0u);
+
+    run(100);
+    EXPECT_GT(holder->alpha(), 0.3);
+    EXPECT_LT(holder->alpha(), 0.6);
+    run(150);
+    EXPECT_EQ(dlg->state(), GameDialog::STATE_ACTIVE);
+    EXPECT_FALSE(holderOnLayer());
+    EXPECT_TRUE(picture->bitmapData()->disposed()) << "the snapshot's pixels are freed";
+    EXPECT_TRUE(dlg->content()->visible());
+    EXPECT_EQ(dlg->content()->alpha(), 1);
+}
+
+TEST_F(GameDialogTest, aCloseDuringTheFadeInFadesOutFromFullOpacityOverTheWholeTime) {
+    auto dlg = open();
+    run(110);
+    ASSERT_LT(dlg->snapshotHolder()->alpha(), 0.5);
+    double closedAt = fw.time.now();
+    dlg->RemoveWindow(Value("btnCancel"));
+    EXPECT_EQ(dlg->snapshotHolder()->alpha(), 1);
+    run(440);
+    EXPECT_TRUE(removals.empty());
+    EXPECT_FALSE(dlg->content()->visible()) << "the fade-in does not end on its own";
+    run(10);
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_EQ(removals[0].at - closedAt, 450);
+    EXPECT_EQ(removals[0].data.asString(), "btnCancel");
+}
+
+TEST_F(GameDialogTest, aForcedShowDuringTheFadeOutKeepsTheDialogUntilTheNextRemoval) {
+    auto dlg = open();
+    run(250);
+    dlg->RemoveWindow(Value("first"));
+    run(200);
+    dlg->show();  // an ordinary show does not reopen a closing dialog
+    EXPECT_EQ(dlg->state(), GameDialog::STATE_HIDE);
+    dlg->show(true);
+    EXPECT_EQ(dlg->state(), GameDialog::STATE_SHOW);
+    run(250);
+    EXPECT_EQ(dlg->state(), GameDialog::STATE_ACTIVE);
+    EXPECT_TRUE(dlg->enabled());
+    EXPECT_TRUE(dlg->content()->visible());
+    run(1000);
+    EXPECT_TRUE(removals.empty());
+
+    dlg->RemoveWindow(Value("second"));
+    run(450);
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_EQ(removals[0].data.asString(), "second");
+}
+
+TEST_F(GameDialogTest, aHiddenDialogStaysOnTheStackUntilShownAgainAndIsRemovedAtOnce) {
+    auto dlg = open();
+    run(250);
+    dlg->hide(false);
+    run(450);
+    EXPECT_EQ(dlg->state(), GameDialog::STATE_NOT_ACTIVE);
+    EXPECT_FALSE(dlg->content()->visible());
+    EXPECT_FALSE(holderOnLayer());
+    EXPECT_TRUE(DialogMgr::GetInstance().IsWindowInQueue(dlg.get()));
+    EXPECT_TRUE(removals.empty());
+
+    dlg->show();
+    EXPECT_EQ(dlg->state(), GameDialog::STATE_SHOW);
+    run(250);
+    EXPECT_EQ(dlg->state(), GameDialog::STATE_ACTIVE);
+    EXPECT_TRUE(dlg->content()->visible());
+
+    // Hidden by its owner, with nothing of it on screen: removed at once.
+    dlg->setVisible(false);
+    dlg->RemoveWindow(Value("gone"));
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_EQ(removals[0].data.asString(), "gone");
+}
+
+TEST_F(GameDialogTest, theMapDialogShowsAndHidesAtOnce) {
+    auto dlg = open<AtOnceDialog>();
+    EXPECT_FALSE(dlg->content()->visible());
+    fw.time.advance(1);
+    EXPECT_TRUE(dlg->content()->visible());
+    EXPECT_FALSE(dlg->snapshotHolder());
+    EXPECT_EQ(dlg->state(), GameDialog::STATE_NOT_ACTIVE) << "no fade, no change of state";
+    run(10);
+    dlg->RemoveWindow(Value("closed"));
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_EQ(removals[0].data.asString(), "closed");
+    EXPECT_EQ(layer->numChildren(), 0);
+}
+
+TEST_F(GameDialogTest, fadesRunWhileTheGameIsPaused) {
+    PropertyChanger::getInstance().setFlag(PropertyChanger::FLAG_IN_GAME, false);
+    PropertyChanger::getInstance().setFlag(PropertyChanger::FLAG_PAUSE, true);
+    auto dlg = open();
+    run(250);
+    EXPECT_EQ(dlg->state(), GameDialog::STATE_ACTIVE);
+    dlg->RemoveWindow(Value("paused"));
+    run(450);
+    EXPECT_EQ(removals.size(), 1u);
+}
+
+TEST_F(GameDialogTest, aDialogMayFadeItsContentItself) {
+    auto dlg = open<LiveFadeDialog>();
+    run(110);
+    EXPECT_FALSE(dlg->snapshotHolder());
+    EXPECT_TRUE(dlg->content()->visible());
+    EXPECT_GT(dlg->content()->alpha(), 0.3);
+    EXPECT_LT(dlg->content()->alpha(), 0.6);
+    // Closing it now: the content comes back to full opacity, then the snapshot fades out from there.
+    dlg->RemoveWindow();
+    EXPECT_EQ(dlg->content()->alpha(), 1);
+    EXPECT_EQ(dlg->snapshotHolder()->alpha(), 1);
+    run(450);
+    EXPECT_EQ(removals.size(), 1u);
+}
+
+TEST_F(GameDialogTest, aDialogDestroyedDuringAFadeLeavesNothingBehind) {
+    auto dlg = open();
+    run(100);
+    ASSERT_TRUE(holderOnLayer());
+    dlg->Destroy();
+    EXPECT_EQ(layer->numChildren(), 0);
+    EXPECT_EQ(PropertyChanger::getInstance().count(), 0u);
+    run(500);
+    EXPECT_TRUE(removals.empty());
+    EXPECT_EQ(dlg->state(), GameDialog::STATE_SHOW) << "the end of the fade-in never arrives";
+}
