@@ -4,11 +4,13 @@
 
 #include "Container.h"
 #include "app/SampleApp.h"
+#include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/managers/GameHighScoresMgr.h"
 #include "basegame/script/managers/GameMgrContainer.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "basegame/script/utils/StringTables.h"
 #include "basegame/script/utils/Strings.h"
 #include "platform/app/CursorBackend.h"
@@ -293,19 +295,32 @@ void GameContainer::loadGameSounds() {
 }
 
 void GameContainer::showMessage(const std::string& key, const std::string& text, std::function<void()> onClose) {
-    LogError("Message \"" + key + "\": " + text);
-    platform::callLater(
-        1,
-        [onClose] {
-            if (onClose) onClose();
-        },
-        lifetime());
+    auto& boxes = basegame::script::managers::GameDialogMgr::GetInstance();
+    // A text of its own (names filled in) or the key's text; an empty one shows the key.
+    auto box = text.empty()
+                   ? boxes.CreateConfirmDlgByKey("confirmMessages", key, Value("OK"))
+                   : boxes.CreateConfirmDlg(text, platform::record({{"dialogType", "OK"}, {"messageKey", key}}));
+    if (!box) {
+        // Without the box's art the report is the log, and the flow goes on.
+        LogError("Message \"" + key + "\": " + text);
+        platform::callLater(
+            1,
+            [onClose] {
+                if (onClose) onClose();
+            },
+            lifetime());
+        return;
+    }
+    if (!onClose) return;
+    box->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::fn([this, onClose](Event&) {
+                              // Once the closing box's own handlers have returned.
+                              platform::callLater(1, onClose, lifetime());
+                          }));
 }
 
 void GameContainer::checkSavesAndOpenMenu() {
-    using basegame::script::utils::getString;
     if (bSettingsBroken) {
-        showMessage("confirmSettingsDamaged", getString("confirmMessages", "confirmSettingsDamaged"), [this] {
+        showMessage("confirmSettingsDamaged", "", [this] {
             if (!brokenPlayerNames.empty() || bCurrentProfileBroken) {
                 reportDamagedUsers();
                 platform::cursorBackend().setPointerVisible(true);
@@ -328,10 +343,10 @@ void GameContainer::checkSavesAndOpenMenu() {
     bool sound = sdk::managers::SoundMgr::GetInstance().soundCardAvailable();
     if (GameUsersMgr::GetInstance().usersCount() > 0 || sound) {
         createStartScreen();
-        if (!sound) showMessage("confirmNoSoundCard", getString("confirmMessages", "confirmNoSoundCard"), nullptr);
+        if (!sound) showMessage("confirmNoSoundCard", "", nullptr);
         return;
     }
-    showMessage("confirmNoSoundCard", getString("confirmMessages", "confirmNoSoundCard"), [this] {
+    showMessage("confirmNoSoundCard", "", [this] {
         Event show("show_change_user");
         sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(show);
         // Stand-in for the profile dialog, which opens the start screen when it closes.

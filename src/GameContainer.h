@@ -4,8 +4,7 @@
 // container phase once the splash logotypes have ended, loads the game sounds, reports
 // damaged saves, opens the menu, and stores the settings and scores at teardown.
 //
-// Stand-ins until their screens exist: the menu is the sample scene, and the damage
-// reports and the no-sound notice are log lines.
+// Stand-in until its screen exists: the menu is the sample scene.
 
 #include <functional>
 #include <memory>
@@ -84,7 +83,7 @@ private:
     void checkSavesAndOpenMenu();
     void reportDamagedUsers();
     void finishReports();
-    /// Stand-in for the OK box: the text in the log, then `onClose` on the next turn.
+    /// An OK box with `text`, or the text of `key` when it is empty; `onClose` runs after it has gone.
     void showMessage(const std::string& key, const std::string& text, std::function<void()> onClose);
     void openStartScreen();
     void onStartScreenMissing(const std::vector<std::string>& packages);

@@ -12,6 +12,7 @@
 #include "platform/input/InputRouter.h"
 #include "platform/store/RecordDatabase.h"
 #include "sdk/data/KeyCode.h"
+#include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
@@ -195,4 +196,44 @@ TEST(GameContainerTest, aMissingStartScreenPackageIsNamedAndEscapeStillEndsThePr
     auto records = platform::RecordDatabase::open((started.user.path() / "records.db").string());
     ASSERT_TRUE(records);
     EXPECT_TRUE(records->read(GameContainer::GAME_NAME, 1)) << "the settings are stored on the way out";
+}
+
+TEST(GameContainerTest, damagedProfilesAreNamedInOneBoxAndNothingIsStoredUntilItCloses) {
+    OwnContent content("false");
+    fs::path sample = test::sampleContentDir();
+    fs::create_directory_symlink(fs::absolute(sample / "packages" / "confirmDlg"),
+                                 content.dir.path() / "confirmDlg.zip");
+    fs::create_directory_symlink(fs::absolute(sample / "basegame"), content.dir.path() / "basegame");
+    content.write("config.xml", R"(<config><params><variables/><defaults><settings/></defaults></params><resources>
+        <preload><xmls/><libraries/></preload>
+        <container><xmls><xml name="version" url="xml/version.xml"/>
+            <xml name="stringsSE" url="basegame/xml/strings/stringsSE.xml"/></xmls>
+          <libraries><library name="confirmDlg" url="confirmDlg.zip"/></libraries></container></resources></config>)");
+    test::StartedGame started([&content](Container::Launch& launch, platform::DesktopNativeLibrary::Options& native) {
+        content.launch()(launch, native);
+        prepareRecords(launch.userDataDir, {{"settings", 1,
+                                             "<data usersList=\"0%2C1%2C2\" name0=\"Ann\" name1=\"Bea\" name2=\"Cy\" "
+                                             "currentUserId=\"0\"/>"},
+                                            {"settings0", 0, "<data name=\"Ann\"/>"}});
+    });
+    int profileDialogs = 0;
+    sdk::managers::GlobalEventMgr::GetInstance().addEventListener(
+        "show_change_user", platform::Handler::fn([&](platform::Event&) { ++profileDialogs; }));
+    started.runtime->advance(600);
+    GameContainer* window = started.root->gameContainer();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(started.log.has("Message box OK (confirmUsersSavesDamaged1): The progress of the players Bea, Cy"));
+    auto box = started.root->dialogsLayer()->getChildByName("ConfirmDlgOK");
+    ASSERT_TRUE(box) << "the report is on screen";
+    EXPECT_FALSE(window->storeSettings()) << "nothing is stored while the report shows";
+    EXPECT_FALSE(window->sample()) << "no menu yet";
+
+    Keys keys(started.runtime->stage());
+    keys.release(sdk::data::KeyCode::ENTER, false, false, false);
+    started.runtime->advance(600);
+    EXPECT_FALSE(started.root->dialogsLayer()->getChildByName("ConfirmDlgOK"));
+    EXPECT_EQ(profileDialogs, 1) << "the profile dialog follows the report";
+    EXPECT_TRUE(window->sample()) << "over the menu";
+    EXPECT_FALSE(started.log.has("Start version")) << "not on the report path";
+    EXPECT_TRUE(window->storeSettings());
 }

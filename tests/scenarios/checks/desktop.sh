@@ -23,7 +23,7 @@ for sig in INT TERM; do
   user="$work/user-$sig"
   "$hopa" --headless --user-data-dir "$user" >"$work/out-$sig" 2>&1 &
   pid=$!
-  wait_for_line "$user/hopa.log" "sample scene ready" 30 || { kill -9 $pid; fail "SIG$sig: the game did not start"; }
+  wait_for_line "$user/hopa.log" "Start version" 30 || { kill -9 $pid; fail "SIG$sig: the game did not start"; }
   kill -$sig $pid
   for ((i = 0; i < 100; i++)); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 $pid 2>/dev/null; then

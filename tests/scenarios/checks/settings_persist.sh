@@ -31,7 +31,7 @@ run again 'expect-game musicVolume 0.3\nexpect-game soundMuted true\nexpect-game
 # Damaged by hand: the settings record is cut off mid-write.
 sqlite3 "$work/user/records.db" "update records set text = '<data usersList=' where store = 'settings' and type = 1" \
   || fail "sqlite3 could not damage the record"
-run damaged 'expect-log "Message .confirmSettingsDamaged." 6000\nexpect-game musicVolume 0.7\nexpect-game profiles Anna,Bea,123\nexpect-game slots 0,1,2\nexpect-game current 0\nquit\n'
+run damaged 'expect-log "Message box OK .confirmSettingsDamaged.: Your settings could not be read" 6000\nwait 500\nkey Enter\nexpect-game musicVolume 0.7\nexpect-game profiles Anna,Bea,123\nexpect-game slots 0,1,2\nexpect-game current 0\nquit\n'
 
 # A developer's own data folder: the sample content with developer mode on (a fresh user folder).
 rm -rf "$work/user"

@@ -26,8 +26,12 @@ std::shared_ptr<ConfirmDlg> GameDialogMgr::CreateConfirmDlg(const std::string& m
     const char* symbol =
         type.isString() && type.stringRef() == ConfirmDlg::TYPE_OK ? CONFIRM_OK_SYMBOL : CONFIRM_SYMBOL;
     try {
-        return sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<ConfirmDlg>(
+        auto box = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<ConfirmDlg>(
             Value(symbol), params, {}, platform::record({{"name", CONFIRM_CONTENT_NAME}}));
+        // What the player is asked, for whoever reads the log afterwards.
+        std::string key = params.get("messageKey").isString() ? " (" + params.get("messageKey").asString() + ")" : "";
+        Log("Message box " + (type.isString() ? type.asString() : std::string("OKCancel")) + key + ": " + message);
+        return box;
     } catch (const sdk::core::ArgumentError& e) {
         LogError(std::string("Can't open the box: ") + e.what());
         return nullptr;
