@@ -64,7 +64,8 @@ TEST(ContainerExternalsTest, externalDocumentsAreMergedOneByOneBeforeThePreloadP
     write("config.xml", R"(<config><params><variables/><defaults><settings/></defaults></params><resources>
         <preload><xmls/><libraries/></preload>
         <StartScreen><externals name="screens"><xml name="screens" url="xml/screens.xml"/>
-          <xml name="missing" url="xml/missing.xml"/><xml name="far" url="../outside.xml"/></externals></StartScreen>
+          <xml name="missing" url="xml/missing.xml"/><xml name="far" url="../outside.xml"/>
+          <xml name="web" url="http://example.com/screens.xml"/></externals></StartScreen>
       </resources></config>)");
     write("xml/screens.xml",
           R"(<screens><libraries><library name="StartScreen" url="start.zip"/></libraries></screens>)");
@@ -79,4 +80,5 @@ TEST(ContainerExternalsTest, externalDocumentsAreMergedOneByOneBeforeThePreloadP
     EXPECT_STREQ(screen.child("libraries").child("library").attribute("url").value(), "start.zip");
     EXPECT_TRUE(started.log.has("XmlMgr: Can't load file", "missing.xml"));
     EXPECT_TRUE(started.log.has("../outside.xml")) << "a path out of the data folder is refused";
+    EXPECT_TRUE(started.log.has("http://example.com/screens.xml")) << "and so is a web address";
 }

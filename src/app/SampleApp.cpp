@@ -61,6 +61,7 @@ void SampleApp::buildScene() {
     // The 1280 × 800 art centred on the 1024 × 768 layout space.
     root_->addChild(make<DisplayObject>(pkg, "SampleBackground", "background", -128, -16));
 
+    root_->addChild(make<DisplayObject>(pkg, "SampleStandInNote", "standInNote", 192, 40));
     root_->addChild(make<DisplayObject>(pkg, "SampleGreeting", "greeting", 192, 120));
     root_->addChild(make<DisplayObject>(pkg, "SampleStar", "star", 800, 160));
 
