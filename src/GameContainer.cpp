@@ -4,6 +4,7 @@
 
 #include "Container.h"
 #include "app/SampleApp.h"
+#include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/managers/GameHighScoresMgr.h"
 #include "basegame/script/managers/GameMgrContainer.h"
@@ -11,17 +12,22 @@
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
+#include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "basegame/script/utils/StringTables.h"
 #include "basegame/script/utils/Strings.h"
+#include "native/Pellacord.h"
 #include "platform/app/CursorBackend.h"
 #include "platform/app/Runtime.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/native/Capabilities.h"
 #include "platform/time/TimeSource.h"
 #include "preloader/ui/PreloadingScreen.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/core/ClipEx.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/data/Xml.h"
@@ -95,6 +101,7 @@ GameContainer::GameContainer(platform::Runtime& runtime, Container& root, int ch
     GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}}));
     applyConfigVariables();
     registerShortcuts();
+    registerFlowListeners();
     // The per-frame work queue runs from here to the teardown; the tweens with it.
     puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(root);
     puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(root);
@@ -346,11 +353,10 @@ void GameContainer::checkSavesAndOpenMenu() {
         if (!sound) showMessage("confirmNoSoundCard", "", nullptr);
         return;
     }
-    showMessage("confirmNoSoundCard", "", [this] {
+    // The profile dialog opens the menu when it closes.
+    showMessage("confirmNoSoundCard", "", [] {
         Event show("show_change_user");
         sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(show);
-        // Stand-in for the profile dialog, which opens the start screen when it closes.
-        createStartScreen();
     });
 }
 
@@ -456,7 +462,236 @@ void GameContainer::Destroy() {
         puzzleAdventure::tools::PropertyChanger::getInstance().unregisterEvents(*root);
     }
     loader_.reset();
+    destroyGameScreen();
+    for (auto* dialog : {&dlgMap, &strategyGuide})
+        if (auto open = std::move(*dialog); open && !open->destroyed()) open->Destroy();
     sample_.reset();
     if (safeArea_ && safeArea_->parent()) safeArea_->parent()->removeChild(safeArea_.get());
     WindowBase::Destroy();
+}
+
+// --- screen flow ---------------------------------------------------------------
+
+namespace {
+using basegame::script::events::GameContainerEvent;
+using basegame::script::ui::dialogs::StandInDlg;
+
+void announce(const char* type, const Value& data = {}) {
+    GameContainerEvent event(type, data);
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+}
+
+void playSound(const char* name) { sdk::managers::SoundMgr::GetInstance().PlaySound(name, 0, 1, Value(2)); }
+
+bool chapterEdition() {
+    try {
+        return GameVersionMgr::GetInstance().IsBrimwald();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+}  // namespace
+
+void GameContainer::registerFlowListeners() {
+    auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
+    unsigned long long tag = 100;
+    for (const char* type :
+         {GameContainerEvent::GAME_START, GameContainerEvent::EXTRA_GAME_START, GameContainerEvent::GAME_FINISH,
+          GameContainerEvent::GAME_FINISH_COMPLETE, GameContainerEvent::SHOW_CHANGE_USER,
+          GameContainerEvent::SHOW_EXTRAS, GameContainerEvent::SHOW_OPTIONS, GameContainerEvent::SHOW_CREDITS,
+          GameContainerEvent::SHOW_MINIGAMES, GameContainerEvent::SHOW_ACHIEVEMENTS,
+          GameContainerEvent::SHOW_COLLECTABLE, GameContainerEvent::SHOW_CONCEPTS, GameContainerEvent::SHOW_HELP,
+          GameContainerEvent::SHOW_STRATEGY_GUIDE, GameContainerEvent::SHOW_MAP, GameContainerEvent::SHOW_TITRES}) {
+        std::string name = type;
+        AddWindowEventListener(bus, name,
+                               Handler::keyed(*this, tag++, [this, name](Event& e) { onFlowRequest(name, e); }), false);
+    }
+}
+
+std::shared_ptr<sdk::ui::WindowBase> GameContainer::openFlowDialog(const std::string& displayName,
+                                                                   const std::string& symbol,
+                                                                   std::function<void(const Value&)> onClose,
+                                                                   Value result) {
+    auto dlg = StandInDlg::open(displayName, symbol, std::move(result));
+    if (onClose)
+        dlg->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::fn([this, onClose](Event& e) {
+                                  auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
+                                  Value data = removing ? removing->data() : Value();
+                                  // Once the closing dialog's own handlers have returned.
+                                  platform::callLater(
+                                      1, [onClose, data] { onClose(data); }, lifetime());
+                              }));
+    return dlg;
+}
+
+void GameContainer::onFlowRequest(const std::string& type, Event&) {
+    if (type == GameContainerEvent::GAME_START) return startGame();
+    if (type == GameContainerEvent::EXTRA_GAME_START) return startExtraGame();
+    if (type == GameContainerEvent::GAME_FINISH) return finishGame();
+    if (type == GameContainerEvent::GAME_FINISH_COMPLETE) return finishGameComplete();
+    if (type == GameContainerEvent::SHOW_CHANGE_USER) return showChangeUser();
+    if (type == GameContainerEvent::SHOW_STRATEGY_GUIDE) return showStrategyGuide();
+    if (type == GameContainerEvent::SHOW_MAP) {
+        if (dlgMap) return;  // one map at a time
+        dlgMap = openFlowDialog("MapDlg", "mcMapDlg", [this](const Value&) { dlgMap.reset(); });
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_EXTRAS) {
+        openFlowDialog(
+            "ExtrasDlg", "dlg_extras",
+            [](const Value& result) {
+                if (result.isRecord() && result.get("startExtra").truthy())
+                    announce(GameContainerEvent::EXTRA_GAME_START);
+            },
+            platform::record({{"startExtra", false}}));
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_CREDITS || type == GameContainerEvent::SHOW_TITRES) {
+        bool edition = chapterEdition();
+        const char* symbol = type == GameContainerEvent::SHOW_CREDITS ? (edition ? "dlg_credits" : "dlg_credits_SE")
+                                                                      : (edition ? "dlg_credits_2" : "dlg_titres_SE");
+        // The credits bring the menu back themselves when there is none.
+        openFlowDialog("CreditsDlg", symbol, [this](const Value&) {
+            if (!sample_) createStartScreen();
+        });
+        return;
+    }
+    struct Row {
+        const char* request;
+        const char* displayName;
+        const char* symbol;
+    };
+    static const Row rows[] = {
+        {GameContainerEvent::SHOW_OPTIONS, "OptionsDlg", "mcOptionsDlg"},
+        {GameContainerEvent::SHOW_HELP, "HelpScreen", "mcHelpScreen"},
+        {GameContainerEvent::SHOW_MINIGAMES, "MinigamesDlg", "dlg_minigames"},
+        {GameContainerEvent::SHOW_ACHIEVEMENTS, "AchievementsDlg", "dlg_achievements"},
+        {GameContainerEvent::SHOW_COLLECTABLE, "CollectablesDlg", "dlg_collectableItems"},
+        {GameContainerEvent::SHOW_CONCEPTS, "ConceptsDlg", "ConceptsDlg"},
+    };
+    for (const Row& row : rows)
+        if (type == row.request) {
+            openFlowDialog(row.displayName, row.symbol);
+            return;
+        }
+}
+
+void GameContainer::showChangeUser() {
+    if (bChangeUserDlgShown) return;
+    bChangeUserDlgShown = true;
+    openFlowDialog("SelectUserDlg", "mcSelectUserDlg", [this](const Value&) {
+        bChangeUserDlgShown = false;
+        if (!sample_) createStartScreen();
+    });
+}
+
+void GameContainer::startGame() {
+    GameSettingsMgr& settings = GameSettingsMgr::GetInstance();
+    settings.isFreeMode = false;
+    settings.isExtraGame = false;
+    puzzleAdventure::tools::UniqueIDGenerator::clearIds();
+    playerSave = std::make_shared<FullSave>(FullSave::MODE_ONLY_NAME);
+    if (!playerSave->isFirstTimePlayed()) {
+        playSound("btn_start_click");
+        leaveMenu();
+        return;
+    }
+    openFlowDialog(
+        "SelectModeDlg", "dlg_GameMode",
+        [this](const Value& result) {
+            if (!result.isRecord()) return;  // cancelled: the menu stays
+            puzzleAdventure::tools::GameModeMgr::instance().setMode(
+                static_cast<unsigned>(result.get("mode").asNumber(0)));
+            leaveMenu();
+        },
+        platform::record({{"mode", 0}}));
+}
+
+void GameContainer::leaveMenu() {
+    bStartGame = true;
+    closeStartScreen([this] {
+        if (!bStartGame) return;
+        bStartGame = false;
+        loadGame(false);
+    });
+}
+
+void GameContainer::startExtraGame() {
+    playSound("btn_startExtra_click");
+    GameSettingsMgr& settings = GameSettingsMgr::GetInstance();
+    settings.isExtraGame = true;
+    settings.isFreeMode = false;
+    closeStartScreen(nullptr);
+    puzzleAdventure::tools::UniqueIDGenerator::clearIds();
+    platform::callLater(
+        1, [this] { loadGame(true); }, lifetime());
+}
+
+void GameContainer::closeStartScreen(std::function<void()> next) {
+    // Stand-in: the sample scene goes at once.
+    sample_.reset();
+    if (next) platform::callLater(1, std::move(next), lifetime());
+}
+
+void GameContainer::loadGame(bool chapter) {
+    if (gameScreen) return;
+    // Stand-in for the game phase until the running game exists.
+    gameScreen = openFlowDialog(chapter ? "Game (chapter)" : "Game", chapter ? "loadExtraGame" : "loadGame",
+                                [](const Value&) { announce(GameContainerEvent::GAME_FINISH); });
+}
+
+void GameContainer::destroyGameScreen() {
+    if (!gameScreen) return;
+    auto game = std::move(gameScreen);
+    if (!game->destroyed()) game->Destroy();
+    playerSave.reset();
+}
+
+void GameContainer::finishGame() {
+    if (dlgMap) {
+        auto map = std::move(dlgMap);
+        if (!map->destroyed()) map->RemoveWindow();
+    }
+    destroyGameScreen();
+    if (strategyGuide) {
+        auto guide = std::move(strategyGuide);
+        if (!guide->destroyed()) guide->Destroy();
+        _isOpenStrategyGuide = false;
+    }
+    GameSettingsMgr::GetInstance().isExtraGame = false;
+    createStartScreen();
+}
+
+void GameContainer::finishGameComplete() {
+    if (dlgMap) {
+        auto map = std::move(dlgMap);
+        if (!map->destroyed()) map->RemoveWindow();
+    }
+    if (strategyGuide) {
+        auto guide = std::move(strategyGuide);
+        if (!guide->destroyed()) guide->Destroy();
+        _isOpenStrategyGuide = false;
+    }
+    if (showQuiz_) return;  // the game stays behind the quiz
+    destroyGameScreen();
+    GameSettingsMgr::GetInstance().isExtraGame = false;
+}
+
+void GameContainer::showStrategyGuide() {
+    const std::string& maker = platform::Capabilities::manufacturer();
+    if (maker.find("iOS") != std::string::npos) {
+        auto config = configuration();
+        pugi::xml_node ids =
+            config ? config->node().select_node("params/variables/strategyGuideProducts").node() : pugi::xml_node();
+        const std::string prefix = Container::instance() ? Container::instance()->getLocalizationPrefix() : "";
+        const char* attribute = prefix == "DE/" ? "de" : prefix == "FR/" ? "fr" : "en";
+        native::Pellacord::getInstance().launchStrategyGuide(ids.attribute(attribute).value());
+        return;
+    }
+    if (strategyGuide) return;
+    _isOpenStrategyGuide = true;
+    strategyGuide = openFlowDialog("StrategyGuideDlg", "StrategyGuideDlg", [this](const Value&) {
+        _isOpenStrategyGuide = false;
+        strategyGuide.reset();
+    });
 }

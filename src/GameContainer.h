@@ -72,6 +72,14 @@ public:
     /// Stores the settings and scores and takes the window down.
     void Destroy() override;
 
+    // The screen flow.
+    /// The open map dialog, or none.
+    const std::shared_ptr<sdk::ui::WindowBase>& getMap() const { return dlgMap; }
+    bool showQuiz() const { return showQuiz_; }
+    void setShowQuiz(bool on) { showQuiz_ = on; }
+    bool isOpenStrategyGuide() const { return _isOpenStrategyGuide; }
+    void setIsOpenStrategyGuide(bool on) { _isOpenStrategyGuide = on; }
+
 private:
     void applyConfigVariables();
     void registerShortcuts();
@@ -85,6 +93,24 @@ private:
     void finishReports();
     /// An OK box with `text`, or the text of `key` when it is empty; `onClose` runs after it has gone.
     void showMessage(const std::string& key, const std::string& text, std::function<void()> onClose);
+    void registerFlowListeners();
+    void onFlowRequest(const std::string& type, platform::Event& event);
+    /// A dialog of the flow's table (a stand-in until its screen exists); `onClose` gets its result.
+    std::shared_ptr<sdk::ui::WindowBase> openFlowDialog(const std::string& displayName, const std::string& symbol,
+                                                        std::function<void(const platform::Value&)> onClose = nullptr,
+                                                        platform::Value result = {});
+    void showChangeUser();
+    void startGame();
+    void leaveMenu();
+    void startExtraGame();
+    void finishGame();
+    void finishGameComplete();
+    void showStrategyGuide();
+    /// Closes the menu, then runs `next` 1 ms after it has gone.
+    void closeStartScreen(std::function<void()> next);
+    /// Stand-in for the game phase: a screen that names the game and finishes it when closed.
+    void loadGame(bool chapter);
+    void destroyGameScreen();
     void openStartScreen();
     void onStartScreenMissing(const std::vector<std::string>& packages);
     void toggleFpsMonitor();
@@ -103,6 +129,11 @@ private:
     bool bCurrentProfileBroken = false;
     std::vector<std::string> brokenPlayerNames;
     bool bStartGame = false;
+    bool bChangeUserDlgShown = false;
+    bool _isOpenStrategyGuide = false;
+    std::shared_ptr<sdk::ui::WindowBase> dlgMap;
+    std::shared_ptr<sdk::ui::WindowBase> strategyGuide;
+    std::shared_ptr<sdk::ui::WindowBase> gameScreen;
     bool showQuiz_ = false;
     bool fullscreenShortcut_ = false;
 };

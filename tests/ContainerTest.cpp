@@ -59,7 +59,7 @@ TEST(ContainerTest, withoutALanguageOptionTheLocaleDecides) {
 }
 
 TEST(ContainerTest, startUpWritesItsConsoleLinesInOrder) {
-    test::StartedGame started;
+    test::StartedGame started(test::withProfile);
     std::vector<std::string> wanted = {"Device language is EN, use prefix: ",
                                        "onPellacordSDKColdStart",
                                        "Added handler for uncaught errors",

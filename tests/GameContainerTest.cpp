@@ -6,6 +6,7 @@
 
 #include "GameContainer.h"
 #include "app/support/SampleStart.h"
+#include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
@@ -186,7 +187,10 @@ TEST(GameContainerTest, aMissingStartScreenPackageIsNamedAndEscapeStillEndsThePr
         <preload><xmls/><libraries/></preload>
         <container><xmls><xml name="version" url="xml/version.xml"/></xmls><libraries/></container>
         <StartScreen><library name="StartScreen" url="StartScreen.zip"/></StartScreen></resources></config>)");
-    test::StartedGame started(content.launch());
+    test::StartedGame started([&content](Container::Launch& launch, platform::DesktopNativeLibrary::Options& native) {
+        content.launch()(launch, native);
+        test::addProfile(launch.userDataDir);
+    });
     started.runtime->advance(200);
     EXPECT_TRUE(started.log.has("The start screen could not be loaded: \"StartScreen\" is missing."));
     EXPECT_FALSE(started.root->gameContainer()->sample()) << "no menu over a missing package";
@@ -236,4 +240,40 @@ TEST(GameContainerTest, damagedProfilesAreNamedInOneBoxAndNothingIsStoredUntilIt
     EXPECT_TRUE(window->sample()) << "over the menu";
     EXPECT_FALSE(started.log.has("Start version")) << "not on the report path";
     EXPECT_TRUE(window->storeSettings());
+}
+
+TEST(GameContainerTest, theFlowOpensOneMapOneProfileDialogAndTheEditionsCredits) {
+    OwnContent content("false");  // its version document has no `brimwald`
+    test::StartedGame started([&content](Container::Launch& launch, platform::DesktopNativeLibrary::Options& native) {
+        content.launch()(launch, native);
+        test::addProfile(launch.userDataDir);
+    });
+    started.runtime->advance(200);
+    auto send = [&started](const char* type) {
+        basegame::script::events::GameContainerEvent event(type);
+        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+        started.runtime->advance(50);
+    };
+    auto count = [&started](const std::string& name) {
+        int n = 0;
+        auto& layer = *started.root->dialogsLayer();
+        for (int i = 0; i < layer.numChildren(); ++i) n += layer.getChildAt(i)->name() == name;
+        return n;
+    };
+    send("show_map");
+    send("show_map");
+    EXPECT_EQ(count("MapDlg"), 1);
+    EXPECT_TRUE(started.root->gameContainer()->getMap());
+    send("show_change_user");
+    send("show_change_user");
+    EXPECT_EQ(count("SelectUserDlg"), 1);
+    send("show_credits");
+    send("show_titres");
+    EXPECT_TRUE(started.log.has("Stand-in screen CreditsDlg (dlg_credits_SE) opened."));
+    EXPECT_TRUE(started.log.has("Stand-in screen CreditsDlg (dlg_titres_SE) opened."));
+
+    // A game ended from its pause screen goes back to a menu.
+    send("finish_game");
+    EXPECT_FALSE(started.root->gameContainer()->getMap()) << "the map closes with the game";
+    EXPECT_TRUE(started.root->gameContainer()->sample());
 }

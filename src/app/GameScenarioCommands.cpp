@@ -6,11 +6,13 @@
 #include <string>
 
 #include "GameContainer.h"
+#include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "platform/core/Value.h"
 #include "platform/scenario/ScenarioRunner.h"
+#include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
 
@@ -181,6 +183,14 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
         if (l.args.size() != 1) throw std::invalid_argument("usage: profile-select INDEX");
         int index = static_cast<int>(numberArg(l.args[0]));
         return [index](ScenarioRunner&) { GameUsersMgr::GetInstance().setCurrent(index); };
+    });
+    runner.addCommand("send-event", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.size() != 1) throw std::invalid_argument("usage: send-event NAME");
+        std::string name = l.args[0];
+        return [name](ScenarioRunner&) {
+            basegame::script::events::GameContainerEvent event(name);
+            sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+        };
     });
     runner.addCommand("store-settings", [](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: store-settings");

@@ -11,6 +11,7 @@
 //   profile-remove NAME
 //   profile-select INDEX
 //   store-settings            the game window's store of the settings record
+//   send-event NAME           a screen-flow request on the bus ("show_map", "start_game", ...)
 
 namespace platform {
 class ScenarioRunner;

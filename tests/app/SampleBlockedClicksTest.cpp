@@ -13,7 +13,7 @@
 using namespace platform;
 
 TEST(SampleBlockedClicksTest, BlockedClicksSilenceTheSampleButtonsUntilUnblocked) {
-    test::StartedGame started;
+    test::StartedGame started(test::withProfile);
     Runtime& runtime = *started.runtime;
     const test::RecordedLog& log = started.log;
     ASSERT_TRUE(started.sample());
@@ -45,7 +45,7 @@ TEST(SampleBlockedClicksTest, BlockedClicksSilenceTheSampleButtonsUntilUnblocked
 }
 
 TEST(SampleStartTest, TheSceneKeepsTheMixerTheFrameworkStarted) {
-    test::StartedGame started;
+    test::StartedGame started(test::withProfile);
     ASSERT_TRUE(started.sample());
     auto& sounds = sdk::managers::SoundMgr::GetInstance();
     sounds.SetSoundType(7, std::make_shared<sdk::managers::data::SoundType>(0.5, 0));

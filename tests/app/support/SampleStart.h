@@ -16,6 +16,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
 #include "platform/native/DesktopNativeLibrary.h"
+#include "platform/store/RecordDatabase.h"
 #include "platform/support/RecordedLog.h"
 #include "platform/support/TempDir.h"
 #include "sdk/core/SingleInstance.h"
@@ -24,6 +25,19 @@ namespace test {
 
 inline std::string sampleContentDir() {
     return (std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample").string();
+}
+
+/// A profile already stored in the user folder, so the menu opens at start without asking
+/// for one (this machine has no sound device, and without a profile the game asks first).
+inline void addProfile(const std::string& userDataDir, const std::string& name = "Tester") {
+    auto db = platform::RecordDatabase::open((std::filesystem::path(userDataDir) / "records.db").string());
+    if (!db) return;
+    db->write("settings", 1, "<data usersList=\"0\" name0=\"" + name + "\" currentUserId=\"0\"/>");
+    db->write("settings0", 0, "<data name=\"" + name + "\"/>");
+}
+
+inline void withProfile(Container::Launch& launch, platform::DesktopNativeLibrary::Options&) {
+    addProfile(launch.userDataDir);
 }
 
 /// The program started as the binary starts it: the desktop's native library, the

@@ -1,0 +1,98 @@
+#include "basegame/script/ui/dialogs/StandInDlg.h"
+
+#include "platform/display/Shape.h"
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+#include "sdk/data/KeyCode.h"
+#include "sdk/managers/DialogMgr.h"
+
+namespace basegame::script::ui::dialogs {
+
+using platform::Event;
+using platform::Handler;
+using platform::Value;
+
+namespace {
+// The dialogs' 1280 × 800 art space; the panel sits in its middle.
+constexpr double kArtWidth = 1280, kArtHeight = 800, kPanelWidth = 560, kPanelHeight = 260;
+
+std::shared_ptr<platform::TextField> label(const std::string& text, double size, std::uint32_t color, double y) {
+    auto field = std::make_shared<platform::TextField>();
+    platform::TextFormat format;
+    format.font = "DejaVu Sans";
+    format.size = size;
+    format.color = color;
+    format.align = platform::TextFormatAlign::Center;
+    field->setDefaultTextFormat(format);
+    field->setWidth(kPanelWidth);
+    field->setHeight(size * 1.6);
+    field->setSelectable(false);
+    field->setText(text);
+    field->setPosition((kArtWidth - kPanelWidth) / 2, y);
+    return field;
+}
+
+std::shared_ptr<platform::Sprite> panel(const std::string& displayName, const std::string& symbol) {
+    auto root = std::make_shared<platform::Sprite>();
+    auto back = std::make_shared<platform::Shape>();
+    back->graphics().lineStyle(2, 0xC8A96E, 1);
+    back->graphics().beginFill(0x1F2F47, 1);
+    back->graphics().drawRoundRect((kArtWidth - kPanelWidth) / 2, (kArtHeight - kPanelHeight) / 2, kPanelWidth,
+                                   kPanelHeight, 24, 24);
+    back->graphics().endFill();
+    root->addChild(back);
+    const double top = (kArtHeight - kPanelHeight) / 2;
+    root->addChild(label(displayName + " (stand-in)", 28, 0xFFFFFF, top + 30));
+    root->addChild(label(symbol + ": this screen comes later", 18, 0xC8A96E, top + 84));
+    auto button = std::make_shared<platform::Sprite>();
+    button->setName(StandInDlg::CLOSE_BUTTON);
+    auto face = std::make_shared<platform::Shape>();
+    face->graphics().beginFill(0x3A6EA5, 1);
+    face->graphics().drawRoundRect(0, 0, 200, 56, 12, 12);
+    face->graphics().endFill();
+    button->addChild(face);
+    auto caption = label("Close", 22, 0xFFFFFF, 12);
+    caption->setWidth(200);
+    caption->setPosition(0, 12);
+    caption->setMouseEnabled(false);
+    button->addChild(caption);
+    button->setButtonMode(true);
+    button->setPosition((kArtWidth - 200) / 2, top + kPanelHeight - 86);
+    root->addChild(button);
+    return root;
+}
+}  // namespace
+
+std::shared_ptr<StandInDlg> StandInDlg::open(const std::string& displayName, const std::string& symbol,
+                                             Value result) {
+    auto dlg = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<StandInDlg>(
+        Value(panel(displayName, symbol)), platform::record({{"result", result}}), {},
+        platform::record({{"name", displayName}}));
+    dlg->Log("Stand-in screen " + displayName + " (" + symbol + ") opened.");
+    return dlg;
+}
+
+StandInDlg::StandInDlg(Content content, Value params) : Dialog(std::move(content), params) {
+    result_ = params.isRecord() ? params.get("result") : Value();
+}
+
+void StandInDlg::onConstructed() {
+    Dialog::onConstructed();
+    if (auto button = content()->getChildByName(CLOSE_BUTTON))
+        AddWindowEventListener(*button, platform::MouseEvent::CLICK,
+                               Handler::keyed(*this, 1, [this](Event&) { close(result_); }));
+    AddInputEventListener(sdk::data::KeyCode::ESCAPE, Value(), Handler::keyed(*this, 2, [this](Event&) { close({}); }));
+}
+
+void StandInDlg::close(const Value& result) {
+    if (closing_) return;
+    closing_ = true;
+    RemoveWindow(result);
+}
+
+void StandInDlg::Destroy() {
+    RemoveInputEventListener(sdk::data::KeyCode::ESCAPE, Value(), Handler::keyed(*this, 2, nullptr));
+    Dialog::Destroy();
+}
+
+}  // namespace basegame::script::ui::dialogs

@@ -1,0 +1,42 @@
+#pragma once
+// Stand-in for the screens of the flow that are not built yet (map, strategy guide,
+// credits and titles, extras, achievements, collectables, concept art, minigame
+// replay): a plain panel naming the screen, closed by its button or Escape, so the
+// whole flow can be walked. Its art is drawn here, not taken from a package.
+//
+//   auto dlg = StandInDlg::open("MapDlg", "mcMapDlg");
+//   dlg->addEventListener(WindowEvent::REMOVE, ...);   // data: its result record, if any
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Value.h"
+#include "sdk/ui/Dialog.h"
+
+namespace basegame::script::ui::dialogs {
+
+class StandInDlg : public sdk::ui::Dialog {
+public:
+    static constexpr const char* CLOSE_BUTTON = "btnClose";
+
+    /// Opens the stand-in on the dialog stack; `displayName` names its content, `symbol` is
+    /// the art the real screen will show. The button sends `result` with "window_removing".
+    static std::shared_ptr<StandInDlg> open(const std::string& displayName, const std::string& symbol,
+                                            platform::Value result = {});
+
+    StandInDlg(Content content, platform::Value params = {});
+
+    void Destroy() override;
+    using WindowBase::Destroy;
+
+protected:
+    void onConstructed() override;
+
+private:
+    void close(const platform::Value& result);
+
+    platform::Value result_;
+    bool closing_ = false;
+};
+
+}  // namespace basegame::script::ui::dialogs
