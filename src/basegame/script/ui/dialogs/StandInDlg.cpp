@@ -63,8 +63,7 @@ std::shared_ptr<platform::Sprite> panel(const std::string& displayName, const st
 }
 }  // namespace
 
-std::shared_ptr<StandInDlg> StandInDlg::open(const std::string& displayName, const std::string& symbol,
-                                             Value result) {
+std::shared_ptr<StandInDlg> StandInDlg::open(const std::string& displayName, const std::string& symbol, Value result) {
     auto dlg = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<StandInDlg>(
         Value(panel(displayName, symbol)), platform::record({{"result", result}}), {},
         platform::record({{"name", displayName}}));
