@@ -4,6 +4,7 @@
 
 #include "Container.h"
 #include "app/SampleApp.h"
+#include "basegame/script/Game.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/managers/GameHighScoresMgr.h"
@@ -634,17 +635,69 @@ void GameContainer::closeStartScreen(std::function<void()> next) {
 }
 
 void GameContainer::loadGame(bool chapter) {
-    if (gameScreen) return;
-    // Stand-in for the game phase until the running game exists.
-    gameScreen = openFlowDialog(chapter ? "Game (chapter)" : "Game", chapter ? "loadExtraGame" : "loadGame",
-                                [](const Value&) { announce(GameContainerEvent::GAME_FINISH); });
+    if (gameScreen || gameLoader_) return;
+    auto config = configuration();
+    pugi::xml_node section = config ? config->node().child("resources").child("game") : pugi::xml_node();
+    if (chapter) section = section.child("brimwald");
+    auto part = [&config, &section](const char* name) {
+        pugi::xml_node node = section.child(name);
+        return node ? Value(config->wrap(node)) : Value::newList();
+    };
+    gameLoader_ = std::make_shared<sdk::utils::loaders::ResourceLoader>(part("libraries"), part("xmls"));
+    // The record follows the chapter flag the flow has just set.
+    playerSave = std::make_shared<FullSave>(FullSave::MODE_FULL);
+    if (gameLoader_->completed()) {
+        onGameLoaded(chapter);
+        return;
+    }
+    gameLoader_->addEventListener(sdk::events::ResourceLoaderEvent::COMPLETE,
+                                  Handler::keyed(*this, 6, [this, chapter](Event&) {
+                                      platform::callLater(
+                                          1, [this, chapter] { onGameLoaded(chapter); }, lifetime());
+                                  }));
+}
+
+void GameContainer::onGameLoaded(bool chapter) {
+    if (!gameLoader_) return;
+    for (const auto& failed : gameLoader_->failedEntries())
+        LogError("The game phase could not load \"" + failed.name + "\".");
+    gameLoader_.reset();
+    playerSave->load();
+    auto package = sdk::managers::LibraryMgr::GetInstance().GetLibraryContent(GameSettingsMgr::GAME_LIBRARY_NAME);
+    auto gameContent = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(package);
+    if (!gameContent) gameContent = std::make_shared<platform::Sprite>();
+    gameContent->setName("gameScreen");
+    gameScreen = std::make_shared<basegame::script::Game>(
+        gameContent,
+        platform::record(
+            {{"parentContent", Value(std::static_pointer_cast<platform::DisplayObjectContainer>(content()))}}));
+    if (playerSave->isFirstTimePlayed() && !chapter)
+        playerSave->setGameMode(puzzleAdventure::tools::GameModeMgr::instance().mode());
+    // Stand-in for the intro screen: the game starts at once.
+    initGame();
+}
+
+void GameContainer::initGame() {
+    if (!gameScreen || !playerSave) return;
+    puzzleAdventure::tools::GameModeMgr::instance().setMode(playerSave->getGameMode());
+    gameScreen->initialize();
+    if (playerSave->isFirstTimePlayed()) {
+        playerSave->setFirstTimePlayed(false);
+        playerSave->save();
+    }
 }
 
 void GameContainer::destroyGameScreen() {
-    if (!gameScreen) return;
-    auto game = std::move(gameScreen);
-    if (!game->destroyed()) game->Destroy();
-    playerSave.reset();
+    gameLoader_.reset();
+    if (gameScreen) {
+        auto game = std::move(gameScreen);
+        game->setGameFinish(true);
+        game->Destroy();
+    }
+    if (playerSave) {
+        playerSave->destroy();
+        playerSave.reset();
+    }
 }
 
 void GameContainer::finishGame() {

@@ -4,7 +4,8 @@
 // container phase once the splash logotypes have ended, loads the game sounds, reports
 // damaged saves, opens the menu, and stores the settings and scores at teardown.
 //
-// Stand-in until its screen exists: the menu is the sample scene.
+// Stand-ins until their screens exist: the menu is the sample scene; the game phase has no
+// loading screen or intro yet.
 
 #include <functional>
 #include <memory>
@@ -21,6 +22,9 @@ class Event;
 }  // namespace platform
 namespace app {
 class SampleApp;
+}
+namespace basegame::script {
+class Game;
 }
 namespace basegame::script::managers {
 class GameMgrContainer;
@@ -61,6 +65,8 @@ public:
     /// gives a message naming it, and Escape ends the program.
     void createStartScreen();
     app::SampleApp* sample() const { return sample_.get(); }
+    /// The running game, or none.
+    basegame::script::Game* getGame() const { return gameScreen.get(); }
 
     /// The progress screen of the phase being loaded, or none.
     std::shared_ptr<sdk::ui::WindowBase> loadingScreen;
@@ -108,8 +114,11 @@ private:
     void showStrategyGuide();
     /// Closes the menu, then runs `next` 1 ms after it has gone.
     void closeStartScreen(std::function<void()> next);
-    /// Stand-in for the game phase: a screen that names the game and finishes it when closed.
+    /// The game phase: the configuration's game (or chapter) documents and packages, the
+    /// profile's record, then the running game (no loading screen or intro yet).
     void loadGame(bool chapter);
+    void onGameLoaded(bool chapter);
+    void initGame();
     void destroyGameScreen();
     void openStartScreen();
     void onStartScreenMissing(const std::vector<std::string>& packages);
@@ -122,6 +131,7 @@ private:
     std::weak_ptr<platform::DisplayObjectContainer> root_;
     std::unique_ptr<app::SampleApp> sample_;
     std::shared_ptr<sdk::utils::loaders::ResourceLoader> loader_;
+    std::shared_ptr<sdk::utils::loaders::ResourceLoader> gameLoader_;
     std::shared_ptr<puzzleAdventure::data::FullSave> playerSave;
     std::shared_ptr<platform::DisplayObject> safeArea_;
     bool isFPSDisplaying = false;
@@ -133,7 +143,7 @@ private:
     bool _isOpenStrategyGuide = false;
     std::shared_ptr<sdk::ui::WindowBase> dlgMap;
     std::shared_ptr<sdk::ui::WindowBase> strategyGuide;
-    std::shared_ptr<sdk::ui::WindowBase> gameScreen;
+    std::shared_ptr<basegame::script::Game> gameScreen;
     bool showQuiz_ = false;
     bool fullscreenShortcut_ = false;
 };

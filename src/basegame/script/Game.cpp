@@ -1,0 +1,203 @@
+#include "basegame/script/Game.h"
+
+#include <exception>
+
+#include "GameContainer.h"
+#include "basegame/script/Blurator.h"
+#include "basegame/script/events/GameContainerEvent.h"
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "basegame/script/ui/dialogs/StandInDlg.h"
+#include "platform/display/MovieClip.h"
+#include "platform/time/Timer.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/standIns/RunningGameStandIns.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "puzzleAdventure/tools/PropertyChangerByArray.h"
+#include "sdk/data/KeyCode.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/events/PlayerStateEvent.h"
+#include "sdk/events/WindowEvent.h"
+#include "sdk/managers/AnimationMgr.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/SoundMgr.h"
+#include "sdk/managers/data/SoundType.h"
+#include "sdk/utils/timers/TimerPauseable.h"
+
+namespace basegame::script {
+
+using managers::GameSettingsMgr;
+using platform::Event;
+using platform::Handler;
+using platform::Value;
+using puzzleAdventure::tools::PropertyChanger;
+using puzzleAdventure::tools::PropertyChangerByArray;
+using puzzleAdventure::tools::TweenerBase;
+using sdk::data::KeyCode;
+
+namespace {
+sdk::managers::GlobalEventMgr& bus() { return sdk::managers::GlobalEventMgr::GetInstance(); }
+
+/// The display root whose frame tick drives the tweens.
+platform::EventDispatcher* frameSource(const sdk::ui::WindowBase::Content& content) {
+    platform::DisplayObject* node = content.get();
+    while (node && node->parent()) node = node->parent();
+    return node;
+}
+}  // namespace
+
+Game::Game(Content content, const Value& params) : WindowBase(std::move(content), params) {
+    auto parent = this->content() && this->content()->parent()
+                      ? std::static_pointer_cast<platform::DisplayObjectContainer>(this->content()->parent()->self())
+                      : nullptr;
+    blurator = std::make_unique<Blurator>(parent);
+    AddWindowEventListener(bus(), sdk::events::PlayerStateEvent::FOCUS_CHANGE,
+                           Handler::of(this, &Game::onFocusChange), false);
+    enableEscapeListener(true);
+    AddWindowEventListener(bus(), GAME_PAUSE, Handler::of(this, &Game::onPause), false);
+    if (platform::EventDispatcher* root = frameSource(this->content())) {
+        PropertyChanger::getInstance().registerEvents(*root);
+        PropertyChangerByArray::getInstance().registerEvents(*root);
+    }
+    gameTimer = std::make_shared<sdk::utils::timers::TimerPauseable>(1000, GAME_PAUSE);
+    gameTimer->addEventListener(platform::TimerEvent::TIMER, Handler::of(this, &Game::onClockTick));
+    pausedAnimations.clear();
+}
+
+Game::~Game() {
+    if (!destroyed()) Destroy();
+}
+
+void Game::initialize() {
+    locationLayer = std::make_shared<platform::Sprite>();
+    locationLayer->setName("locations");
+    content()->addChild(locationLayer);
+    gamePanel = std::make_unique<puzzleAdventure::standIns::GamePanelStandIn>(content());
+    std::shared_ptr<puzzleAdventure::data::FullSave> save =
+        GameContainer::GetInstance() ? GameContainer::GetInstance()->getCurSave() : nullptr;
+    std::string room = puzzleAdventure::standIns::startFlowStandIn(locationLayer, save ? save->getLastLocation() : "");
+    Log("The game starts in \"" + room + "\".");
+    gameTimer->start();
+}
+
+void Game::enableEscapeListener(bool enable) {
+    Handler escape = Handler::keyed(*this, 1, [this](Event&) { SetGamePause(true); });
+    if (escapeListening) RemoveInputEventListener(KeyCode::ESCAPE, Value(), escape, "keyUp", false);
+    escapeListening = enable;
+    if (enable) AddInputEventListener(KeyCode::ESCAPE, Value(), escape, "keyUp", false);
+}
+
+void Game::swapPauseDlg() {
+    if (!pauseScreen || !GameContainer::GetInstance()) return;
+    auto layer = GameContainer::GetInstance()->content();
+    if (layer && pauseScreen->content()) layer->addChild(pauseScreen->content());
+}
+
+void Game::SetGamePause(bool flag) {
+    Log(std::string("SetGamePause ") + (flag ? "true" : "false"));
+    sdk::events::EventTrans event(GAME_PAUSE, Value(flag));
+    bus().dispatchEvent(event);
+}
+
+void Game::onFocusChange(Event& event) {
+    auto* trans = dynamic_cast<sdk::events::EventTrans*>(&event);
+    Value data = trans ? trans->data() : Value();
+    bool focused = data.isBool() ? data.asBool() : data.get("focus").truthy();
+    // Gaining the focus changes nothing: the player resumes from the pause screen.
+    if (!focused) SetGamePause(true);
+}
+
+void Game::onPause(Event& event) {
+    auto* trans = dynamic_cast<sdk::events::EventTrans*>(&event);
+    Value data = trans ? trans->data() : Value();
+    bool flag = data.isBool() && data.asBool();
+    if (flag == pause) {
+        if (flag && pauseScreen)
+            if (auto* dialog = dynamic_cast<sdk::ui::WindowBase*>(pauseScreen.get())) dialog->setVisible(true);
+        return;
+    }
+    if (flag) {
+        enableEscapeListener(false);
+        blurator->blur();
+        // Stand-in for the pause screen: its button and Escape resume.
+        try {
+            pauseScreen = ui::dialogs::StandInDlg::open("PauseScreen", "mcPauseScreen",
+                                                        platform::record({{"exitType", ET_TO_GAME}}));
+            pauseScreen->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::of(this, &Game::onPauseRemove));
+        } catch (const std::exception& e) {
+            // The game still pauses; without the screen only "game_pause" false resumes it.
+            LogError(std::string("The pause screen can't open: ") + e.what());
+        }
+    } else {
+        enableEscapeListener(true);
+        blurator->unblur();
+    }
+    applyPause(flag);
+}
+
+void Game::applyPause(bool flag) {
+    auto& mixer = sdk::managers::SoundMgr::GetInstance();
+    for (int type : {GameSettingsMgr::SND_TYPE_GAME_SOUND, GameSettingsMgr::SND_TYPE_GAME_MUSIC})
+        if (auto sounds = mixer.GetSoundType(type)) sounds->Pause(flag);
+    auto& animations = sdk::managers::AnimationMgr::GetInstance();
+    if (flag) {
+        // Only what this pause stopped starts again on resume.
+        for (const auto& clip : animations.GetAnimationsList())
+            if (!animations.GetPaused(clip)) {
+                animations.Pause(clip, true);
+                pausedAnimations.push_back(clip);
+            }
+    } else {
+        for (const auto& clip : pausedAnimations) animations.Pause(clip, false);
+        pausedAnimations.clear();
+    }
+    for (TweenerBase* tweens : {static_cast<TweenerBase*>(&PropertyChanger::getInstance()),
+                                static_cast<TweenerBase*>(&PropertyChangerByArray::getInstance())}) {
+        tweens->setFlag(TweenerBase::FLAG_PAUSE, flag);
+        tweens->setFlag(TweenerBase::FLAG_IN_GAME, !flag);
+    }
+    pause = flag;
+}
+
+void Game::onPauseRemove(Event& event) {
+    auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&event);
+    Value result = removing ? removing->data() : Value();
+    int exitType = result.isRecord() ? static_cast<int>(result.get("exitType").asNumber(ET_TO_GAME)) : ET_TO_GAME;
+    pauseScreen.reset();
+    if (exitType == ET_TO_MENU) {
+        blurator->clear();
+        events::GameContainerEvent finish(events::GameContainerEvent::GAME_FINISH);
+        bus().dispatchEvent(finish);
+        return;
+    }
+    SetGamePause(false);
+}
+
+void Game::onClockTick(Event&) {
+    if (!GameContainer::GetInstance()) return;
+    std::shared_ptr<puzzleAdventure::data::FullSave> save = GameContainer::GetInstance()->getCurSave();
+    if (!save) return;
+    save->setGameTime(save->getGameTime() + 1);
+    if (gamePanel) gamePanel->onTimeChanged(save->getGameTime(), save->getZeroHintTime());
+}
+
+void Game::Destroy() {
+    if (destroyed()) return;
+    if (blurator) blurator->destroy();
+    if (gameTimer) {
+        gameTimer->removeEventListener(platform::TimerEvent::TIMER, Handler::of(this, &Game::onClockTick));
+        gameTimer->Destroy();
+        gameTimer.reset();
+    }
+    if (platform::EventDispatcher* root = frameSource(content())) {
+        PropertyChanger::getInstance().unregisterEvents(*root);
+        PropertyChangerByArray::getInstance().unregisterEvents(*root);
+    }
+    if (pauseScreen && !pauseScreen->destroyed()) pauseScreen->Destroy();
+    pauseScreen.reset();
+    gamePanel.reset();
+    auto& animations = sdk::managers::AnimationMgr::GetInstance();
+    for (const auto& clip : animations.GetAnimationsList()) animations.Stop(clip);
+    WindowBase::Destroy();
+}
+
+}  // namespace basegame::script

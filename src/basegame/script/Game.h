@@ -1,0 +1,83 @@
+#pragma once
+// The running game: a child window of the game window's layer from the end of the
+// game phase to the return to the menu. It runs the one-second game clock, turns
+// focus loss and Escape into a pause, pauses and resumes what the game plays and
+// animates, opens the pause screen over a blurred picture, and ends the game when
+// the pause screen asks for the main menu.
+//
+//   auto game = std::make_shared<Game>(content, record({{"parentContent", layer}}));
+//   game->initialize();                 // location layer, panel, flow, clock
+//   ...
+//   game->setGameFinish(true);
+//   game->Destroy();
+//
+// Stand-ins until their parts exist: the panel and the first location
+// (puzzleAdventure/standIns), and the pause screen (a stand-in panel whose button and
+// Escape resume).
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Value.h"
+#include "sdk/ui/WindowBase.h"
+
+namespace platform {
+class MovieClip;
+}
+namespace puzzleAdventure::standIns {
+class GamePanelStandIn;
+}
+namespace sdk::utils::timers {
+class TimerPauseable;
+}
+
+namespace basegame::script {
+
+class Blurator;
+
+class Game : public sdk::ui::WindowBase {
+public:
+    static constexpr const char* GAME_PAUSE = "game_pause";
+    static constexpr int ET_TO_GAME = 0;
+    static constexpr int ET_TO_MENU = 1;
+
+    /// params: those of the window base (`parentContent`: the game window's layer).
+    Game(Content content, const platform::Value& params = {});
+    ~Game() override;
+
+    /// The location layer, the panel, the game flow and the clock.
+    void initialize();
+    puzzleAdventure::standIns::GamePanelStandIn* getGamePanel() const { return gamePanel.get(); }
+    bool paused() const { return pause; }
+    bool gameFinish() const { return bGameFinish; }
+    void setGameFinish(bool finish) { bGameFinish = finish; }
+    /// Never leaves two Escape listeners.
+    void enableEscapeListener(bool enable = true);
+    /// Puts the pause screen back on top of the game window's content.
+    void swapPauseDlg();
+    void Destroy() override;
+    using WindowBase::Destroy;
+
+protected:
+    /// Logs "SetGamePause true|false" and sends "game_pause" with the flag on the bus.
+    void SetGamePause(bool flag);
+    void onPause(platform::Event& event);
+    void onPauseRemove(platform::Event& event);
+
+private:
+    void onFocusChange(platform::Event& event);
+    void onClockTick(platform::Event& event);
+    void applyPause(bool flag);
+
+    std::unique_ptr<puzzleAdventure::standIns::GamePanelStandIn> gamePanel;
+    std::shared_ptr<platform::DisplayObjectContainer> locationLayer;
+    bool pause = false;
+    bool bGameFinish = false;
+    bool escapeListening = false;
+    std::shared_ptr<sdk::utils::timers::TimerPauseable> gameTimer;
+    std::shared_ptr<sdk::ui::WindowBase> pauseScreen;
+    std::unique_ptr<Blurator> blurator;
+    std::vector<std::shared_ptr<platform::MovieClip>> pausedAnimations;
+};
+
+}  // namespace basegame::script

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "basegame/script/Game.h"
+#include "basegame/script/managers/GameMgrContainer.h"
+#include "platform/display/Shape.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/events/PlayerStateEvent.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/SoundMgr.h"
+#include "sdk/managers/data/SoundType.h"
+#include "sdk/support/Framework.h"
+
+using basegame::script::Game;
+using platform::Value;
+
+namespace {
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() {
+        basegame::script::managers::GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}}));
+        fw.root->addChild(layer);
+        game = std::make_shared<Game>(std::make_shared<platform::Sprite>(), platform::record({{"parentContent", layer}}));
+        game->initialize();
+        auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
+        bus.addEventListener(Game::GAME_PAUSE, platform::Handler::fn([this](platform::Event& e) {
+                                 pauses.push_back(dynamic_cast<sdk::events::EventTrans&>(e).data().asBool());
+                             }));
+    }
+    ~GameTest() override {
+        game->setGameFinish(true);
+        game->Destroy();
+    }
+    static void send(const char* type, const Value& data) {
+        sdk::events::EventTrans event(type, data);
+        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+    }
+    static bool typePaused(int type) { return sdk::managers::SoundMgr::GetInstance().GetSoundType(type)->IsPaused(); }
+
+    test::Framework fw;
+    std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
+    std::shared_ptr<Game> game;
+    std::vector<bool> pauses;
+};
+
+}  // namespace
+
+TEST_F(GameTest, aFocusLossPausesOnceAndOnlyTheGamesOwnSoundTypes) {
+    send(sdk::events::PlayerStateEvent::FOCUS_CHANGE, Value(false));
+    EXPECT_EQ(pauses, std::vector<bool>{true});
+    EXPECT_TRUE(game->paused());
+    for (int type : {2, 3}) EXPECT_TRUE(typePaused(type)) << type;
+    for (int type : {0, 1, 4}) EXPECT_FALSE(typePaused(type)) << "keeps playing: " << type;
+
+    send(sdk::events::PlayerStateEvent::FOCUS_CHANGE, Value(true));
+    send(sdk::events::PlayerStateEvent::FOCUS_CHANGE, Value(false));
+    EXPECT_TRUE(game->paused()) << "the focus coming back resumes nothing";
+    EXPECT_EQ(pauses, (std::vector<bool>{true, true})) << "a repeated pause changes nothing";
+
+    send(Game::GAME_PAUSE, Value(false));
+    EXPECT_FALSE(game->paused());
+    for (int type : {2, 3}) EXPECT_FALSE(typePaused(type)) << type;
+}
