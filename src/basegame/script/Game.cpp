@@ -50,8 +50,8 @@ Game::Game(Content content, const Value& params) : WindowBase(std::move(content)
                       ? std::static_pointer_cast<platform::DisplayObjectContainer>(this->content()->parent()->self())
                       : nullptr;
     blurator = std::make_unique<Blurator>(parent);
-    AddWindowEventListener(bus(), sdk::events::PlayerStateEvent::FOCUS_CHANGE,
-                           Handler::of(this, &Game::onFocusChange), false);
+    AddWindowEventListener(bus(), sdk::events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &Game::onFocusChange),
+                           false);
     enableEscapeListener(true);
     AddWindowEventListener(bus(), GAME_PAUSE, Handler::of(this, &Game::onPause), false);
     if (platform::EventDispatcher* root = frameSource(this->content())) {

@@ -1,5 +1,6 @@
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 
+#include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
 
@@ -7,19 +8,7 @@ namespace puzzleAdventure::standIns {
 
 namespace {
 std::shared_ptr<platform::TextField> text(double size, std::uint32_t color, double x, double y, double width) {
-    auto field = std::make_shared<platform::TextField>();
-    platform::TextFormat format;
-    format.font = "DejaVu Sans";
-    format.size = size;
-    format.color = color;
-    format.align = platform::TextFormatAlign::Center;
-    field->setDefaultTextFormat(format);
-    field->setWidth(width);
-    field->setHeight(size * 1.6);
-    field->setSelectable(false);
-    field->setMouseEnabled(false);
-    field->setPosition(x, y);
-    return field;
+    return basegame::script::ui::dialogs::StandInDlg::label("", size, color, x, y, width);
 }
 }  // namespace
 

@@ -26,19 +26,9 @@ void FPSTest::clean() {
 }
 
 void FPSTest::onEnterFrame(Event&) {
-    ++frame;
-    double now = platform::nowMs();
-    if (prevTime == 0) {
-        prevTime = now;
-        return;
-    }
-    if (now - prevTime < UPDATE_TIME) return;
-    averageFrameRate = averageFrameRate == 0 ? frame : (averageFrameRate + frame) / 2;
-    frameRate = frame;
-    frame = 0;
-    prevTime = now;
+    if (!counter.tick(platform::nowMs())) return;
     if (timing > -1) {
-        frameRates.push_back(frameRate);
+        frameRates.push_back(counter.frameRate);
         --timing;
         return;
     }

@@ -9,20 +9,21 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/events/EventDispatcher.h"
+#include "sdk/debug/FrameRateCounter.h"
 
 namespace puzzleAdventure::tools {
 
 class FPSTest : public platform::EventDispatcher {
 public:
-    static constexpr double UPDATE_TIME = 1000;
+    static constexpr double UPDATE_TIME = sdk::debug::FrameRateCounter::UPDATE_TIME;
     using Callback = std::function<void(unsigned meanFps)>;
 
     FPSTest(const std::shared_ptr<platform::DisplayObject>& clip, Callback callback, int timing);
     ~FPSTest() override;
 
-    unsigned fps() const { return frameRate; }
+    unsigned fps() const { return counter.frameRate; }
     /// The current second's count so far.
-    unsigned getValueFPS() const { return frame; }
+    unsigned getValueFPS() const { return counter.frame; }
     /// Forgets the collected seconds and stops counting.
     void clean();
 
@@ -34,10 +35,7 @@ private:
     Callback callback;
     int timing;
     std::vector<unsigned> frameRates;
-    unsigned frame = 0;
-    unsigned frameRate = 0;
-    double averageFrameRate = 0;
-    double prevTime = 0;
+    sdk::debug::FrameRateCounter counter;
 };
 
 }  // namespace puzzleAdventure::tools

@@ -31,22 +31,12 @@ void FPSMonitor::onRemovedFromStage(Event&) {
 }
 
 void FPSMonitor::onEnterFrame(Event&) {
-    ++frame;
-    double now = platform::nowMs();
-    if (prevTime == 0) {
-        // The first tick stays counted in the first second.
-        prevTime = now;
-        return;
-    }
-    if (now - prevTime < UPDATE_TIME) return;
-    averageFrameRate = averageFrameRate == 0 ? frame : (averageFrameRate + frame) / 2;
+    if (!counter.tick(platform::nowMs())) return;
     char average[32], memory[32];
-    std::snprintf(average, sizeof average, "%.1f", averageFrameRate);
+    std::snprintf(average, sizeof average, "%.1f", counter.averageFrameRate);
     std::snprintf(memory, sizeof memory, "%.3f", static_cast<double>(platform::memoryInUse()) / 1048576.0);
-    setText("Current FPS: " + std::to_string(frame) + "\nAverage FPS: " + average + "\nMemory: " + memory + " MB");
-    frameRate = frame;
-    frame = 0;
-    prevTime = now;
+    setText("Current FPS: " + std::to_string(counter.frameRate) + "\nAverage FPS: " + average + "\nMemory: " + memory +
+            " MB");
 }
 
 }  // namespace sdk::debug

@@ -6,29 +6,27 @@
 #include <cstdint>
 
 #include "platform/text/TextField.h"
+#include "sdk/debug/FrameRateCounter.h"
 
 namespace sdk::debug {
 
 class FPSMonitor : public platform::TextField {
 public:
-    static constexpr double UPDATE_TIME = 1000;
+    static constexpr double UPDATE_TIME = FrameRateCounter::UPDATE_TIME;
 
     explicit FPSMonitor(std::uint32_t color = 0x000000);
     ~FPSMonitor() override;
 
     /// The count of the last closed second.
-    unsigned fps() const { return frameRate; }
-    double averageFps() const { return averageFrameRate; }
+    unsigned fps() const { return counter.frameRate; }
+    double averageFps() const { return counter.averageFrameRate; }
 
 private:
     void onAddedToStage(platform::Event&);
     void onRemovedFromStage(platform::Event&);
     void onEnterFrame(platform::Event&);
 
-    unsigned frame = 0;
-    unsigned frameRate = 0;
-    double averageFrameRate = 0;
-    double prevTime = 0;
+    FrameRateCounter counter;
 };
 
 }  // namespace sdk::debug

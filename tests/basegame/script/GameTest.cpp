@@ -20,7 +20,8 @@ protected:
     GameTest() {
         basegame::script::managers::GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}}));
         fw.root->addChild(layer);
-        game = std::make_shared<Game>(std::make_shared<platform::Sprite>(), platform::record({{"parentContent", layer}}));
+        game =
+            std::make_shared<Game>(std::make_shared<platform::Sprite>(), platform::record({{"parentContent", layer}}));
         game->initialize();
         auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
         bus.addEventListener(Game::GAME_PAUSE, platform::Handler::fn([this](platform::Event& e) {

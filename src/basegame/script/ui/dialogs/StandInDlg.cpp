@@ -17,19 +17,7 @@ namespace {
 constexpr double kArtWidth = 1280, kArtHeight = 800, kPanelWidth = 560, kPanelHeight = 260;
 
 std::shared_ptr<platform::TextField> label(const std::string& text, double size, std::uint32_t color, double y) {
-    auto field = std::make_shared<platform::TextField>();
-    platform::TextFormat format;
-    format.font = "DejaVu Sans";
-    format.size = size;
-    format.color = color;
-    format.align = platform::TextFormatAlign::Center;
-    field->setDefaultTextFormat(format);
-    field->setWidth(kPanelWidth);
-    field->setHeight(size * 1.6);
-    field->setSelectable(false);
-    field->setText(text);
-    field->setPosition((kArtWidth - kPanelWidth) / 2, y);
-    return field;
+    return StandInDlg::label(text, size, color, (kArtWidth - kPanelWidth) / 2, y, kPanelWidth);
 }
 
 std::shared_ptr<platform::Sprite> panel(const std::string& displayName, const std::string& symbol) {
@@ -51,17 +39,31 @@ std::shared_ptr<platform::Sprite> panel(const std::string& displayName, const st
     face->graphics().drawRoundRect(0, 0, 200, 56, 12, 12);
     face->graphics().endFill();
     button->addChild(face);
-    auto caption = label("Close", 22, 0xFFFFFF, 12);
-    caption->setWidth(200);
-    caption->setPosition(0, 12);
-    caption->setMouseEnabled(false);
-    button->addChild(caption);
+    button->addChild(StandInDlg::label("Close", 22, 0xFFFFFF, 0, 12, 200));
     button->setButtonMode(true);
     button->setPosition((kArtWidth - 200) / 2, top + kPanelHeight - 86);
     root->addChild(button);
     return root;
 }
 }  // namespace
+
+std::shared_ptr<platform::TextField> StandInDlg::label(const std::string& text, double size, std::uint32_t color,
+                                                       double x, double y, double width) {
+    auto field = std::make_shared<platform::TextField>();
+    platform::TextFormat format;
+    format.font = "DejaVu Sans";
+    format.size = size;
+    format.color = color;
+    format.align = platform::TextFormatAlign::Center;
+    field->setDefaultTextFormat(format);
+    field->setWidth(width);
+    field->setHeight(size * 1.6);
+    field->setSelectable(false);
+    field->setMouseEnabled(false);
+    field->setText(text);
+    field->setPosition(x, y);
+    return field;
+}
 
 std::shared_ptr<StandInDlg> StandInDlg::open(const std::string& displayName, const std::string& symbol, Value result) {
     auto dlg = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<StandInDlg>(

@@ -7,11 +7,16 @@
 //   auto dlg = StandInDlg::open("MapDlg", "mcMapDlg");
 //   dlg->addEventListener(WindowEvent::REMOVE, ...);   // data: its result record, if any
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/core/Value.h"
 #include "sdk/ui/Dialog.h"
+
+namespace platform {
+class TextField;
+}
 
 namespace basegame::script::ui::dialogs {
 
@@ -25,6 +30,10 @@ public:
                                             platform::Value result = {});
 
     StandInDlg(Content content, platform::Value params = {});
+
+    /// A centred, unselectable caption of the stand-ins' plain art.
+    static std::shared_ptr<platform::TextField> label(const std::string& text, double size, std::uint32_t color,
+                                                      double x, double y, double width);
 
     void Destroy() override;
     using WindowBase::Destroy;
