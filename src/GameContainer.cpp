@@ -25,6 +25,7 @@
 #include "platform/time/TimeSource.h"
 #include "preloader/ui/PreloadingScreen.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/tools/CurrentGameStandIn.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -671,6 +672,8 @@ void GameContainer::onGameLoaded(bool chapter) {
         gameContent,
         platform::record(
             {{"parentContent", Value(std::static_pointer_cast<platform::DisplayObjectContainer>(content()))}}));
+    puzzleAdventure::tools::CurrentGameStandIn::gameRunning = true;
+    puzzleAdventure::tools::CurrentGameStandIn::gameFinish = false;
     if (playerSave->isFirstTimePlayed() && !chapter)
         playerSave->setGameMode(puzzleAdventure::tools::GameModeMgr::instance().mode());
     // Stand-in for the intro screen: the game starts at once.
@@ -692,7 +695,9 @@ void GameContainer::destroyGameScreen() {
     if (gameScreen) {
         auto game = std::move(gameScreen);
         game->setGameFinish(true);
+        puzzleAdventure::tools::CurrentGameStandIn::gameFinish = true;
         game->Destroy();
+        puzzleAdventure::tools::CurrentGameStandIn::gameRunning = false;
     }
     if (playerSave) {
         playerSave->destroy();

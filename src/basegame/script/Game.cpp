@@ -6,8 +6,9 @@
 #include "basegame/script/Blurator.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
-#include "basegame/script/ui/dialogs/StandInDlg.h"
+#include "basegame/script/ui/PauseScreen.h"
 #include "platform/display/MovieClip.h"
+#include "platform/time/TimeSource.h"
 #include "platform/time/Timer.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
@@ -18,6 +19,7 @@
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/AnimationMgr.h"
+#include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
@@ -87,9 +89,7 @@ void Game::enableEscapeListener(bool enable) {
 }
 
 void Game::swapPauseDlg() {
-    if (!pauseScreen || !GameContainer::GetInstance()) return;
-    auto layer = GameContainer::GetInstance()->content();
-    if (layer && pauseScreen->content()) layer->addChild(pauseScreen->content());
+    if (pauseScreen) pauseScreen->swapContent();
 }
 
 void Game::SetGamePause(bool flag) {
@@ -111,17 +111,16 @@ void Game::onPause(Event& event) {
     Value data = trans ? trans->data() : Value();
     bool flag = data.isBool() && data.asBool();
     if (flag == pause) {
-        if (flag && pauseScreen)
-            if (auto* dialog = dynamic_cast<sdk::ui::WindowBase*>(pauseScreen.get())) dialog->setVisible(true);
+        // A pause screen fading out after "Resume" comes back.
+        if (flag && pauseScreen) pauseScreen->show(true);
         return;
     }
     if (flag) {
         enableEscapeListener(false);
         blurator->blur();
-        // Stand-in for the pause screen: its button and Escape resume.
         try {
-            pauseScreen = ui::dialogs::StandInDlg::open("PauseScreen", "mcPauseScreen",
-                                                        platform::record({{"exitType", ET_TO_GAME}}));
+            pauseScreen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<ui::PauseScreen>(
+                Value("mcPauseScreen"), {}, {}, platform::record({{"name", "PauseScreen"}}));
             pauseScreen->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::of(this, &Game::onPauseRemove));
         } catch (const std::exception& e) {
             // The game still pauses; without the screen only "game_pause" false resumes it.
@@ -158,11 +157,10 @@ void Game::applyPause(bool flag) {
     pause = flag;
 }
 
-void Game::onPauseRemove(Event& event) {
-    auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&event);
-    Value result = removing ? removing->data() : Value();
-    int exitType = result.isRecord() ? static_cast<int>(result.get("exitType").asNumber(ET_TO_GAME)) : ET_TO_GAME;
-    pauseScreen.reset();
+void Game::onPauseRemove(Event&) {
+    int exitType = pauseScreen ? pauseScreen->getExitType() : ET_TO_GAME;
+    // The screen is still being removed: let it go once its removal has returned.
+    platform::callLater(1, [closing = std::move(pauseScreen)] {});
     if (exitType == ET_TO_MENU) {
         blurator->clear();
         events::GameContainerEvent finish(events::GameContainerEvent::GAME_FINISH);

@@ -12,8 +12,7 @@
 //   game->Destroy();
 //
 // Stand-ins until their parts exist: the panel and the first location
-// (puzzleAdventure/standIns), and the pause screen (a stand-in panel whose button and
-// Escape resume).
+// (puzzleAdventure/standIns).
 
 #include <memory>
 #include <vector>
@@ -29,6 +28,10 @@ class GamePanelStandIn;
 }
 namespace sdk::utils::timers {
 class TimerPauseable;
+}
+
+namespace basegame::script::ui {
+class PauseScreen;
 }
 
 namespace basegame::script {
@@ -75,7 +78,7 @@ private:
     bool bGameFinish = false;
     bool escapeListening = false;
     std::shared_ptr<sdk::utils::timers::TimerPauseable> gameTimer;
-    std::shared_ptr<sdk::ui::WindowBase> pauseScreen;
+    std::shared_ptr<ui::PauseScreen> pauseScreen;
     std::unique_ptr<Blurator> blurator;
     std::vector<std::shared_ptr<platform::MovieClip>> pausedAnimations;
 };

@@ -1,0 +1,132 @@
+#include "basegame/script/ui/PauseScreen.h"
+
+#include "Container.h"
+#include "GameContainer.h"
+#include "basegame/script/events/GameContainerEvent.h"
+#include "basegame/script/managers/GameDialogMgr.h"
+#include "basegame/script/ui/dialogs/ConfirmDlg.h"
+#include "puzzleAdventure/tools/Auxx.h"
+#include "sdk/core/ArgumentError.h"
+#include "sdk/data/KeyCode.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/events/WindowEvent.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/ui/controls/ButtonEvent.h"
+#include "sdk/ui/controls/ButtonInscribed.h"
+
+namespace basegame::script::ui {
+
+using events::GameContainerEvent;
+using platform::Event;
+using platform::Handler;
+using platform::Value;
+using sdk::data::KeyCode;
+using sdk::ui::controls::ButtonInscribed;
+
+namespace {
+constexpr const char* kButtons[] = {"btnResume", "btnHelp", "btnOptions", "btnFinish", "btnForum"};
+
+void announce(const char* type) {
+    GameContainerEvent event(type);
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+}
+
+void toTopOfGame(const std::shared_ptr<platform::DisplayObjectContainer>& display) {
+    GameContainer* window = GameContainer::GetInstance();
+    if (window && window->content() && display) window->content()->addChild(display);
+}
+}  // namespace
+
+PauseScreen::PauseScreen(Content content, Value params) : GameDialog(std::move(content), params) {}
+
+void PauseScreen::onConstructed() {
+    GameDialog::onConstructed();
+    for (const char* name : kButtons) {
+        auto clip = content()->getChildByName(name);
+        if (!clip) {
+            LogError(std::string(name) + " is missing from the pause screen.");
+            continue;
+        }
+        try {
+            auto button = CreateWindow<ButtonInscribed>(
+                Value(clip), platform::record({{"eventSoundsList",
+                                                puzzleAdventure::tools::Auxx::getDefaultButtonEventSoundList()}}));
+            AddWindowEventListener(*button, sdk::ui::controls::ButtonEvent::CLICK,
+                                   Handler::of(this, &PauseScreen::onButton));
+            buttons_.push_back({name, std::move(button)});
+        } catch (const sdk::core::ArgumentError& e) {
+            LogError(std::string(name) + " can't be a button: " + e.what());
+        }
+    }
+    AddInputEventListener(KeyCode::ESCAPE, Value(), Handler::keyed(*this, 1, [this](Event&) { resume(); }));
+    Container* root = Container::instance();
+    layOut(root && root->canShowForum());
+    swapContent();
+}
+
+void PauseScreen::layOut(bool forum) {
+    // The menu's column: four buttons from y 212 on a 470-high background, or five from 192 on 490.
+    const double first = forum ? 192 : 212, step = 78;
+    if (auto background = content()->getChildByName(BACKGROUND)) background->setHeight(forum ? 490 : 470);
+    for (size_t i = 0; i < buttons_.size(); ++i) {
+        size_t row = 0;
+        while (row < std::size(kButtons) && buttons_[i].name != kButtons[row]) ++row;
+        if (auto display = buttons_[i].button->content()) display->setY(first + step * static_cast<double>(row));
+        if (buttons_[i].name == "btnForum") {
+            buttons_[i].button->setVisible(forum);
+            buttons_[i].button->setEnabled(forum);
+        }
+    }
+}
+
+void PauseScreen::swapContent() { toTopOfGame(content()); }
+
+void PauseScreen::onButton(Event& event) {
+    if (closing_) return;
+    for (const Binding& b : buttons_) {
+        if (static_cast<const platform::EventDispatcher*>(b.button.get()) != event.currentTarget()) continue;
+        if (b.name == "btnResume") resume();
+        else if (b.name == "btnHelp") announce(GameContainerEvent::SHOW_HELP);
+        else if (b.name == "btnOptions") announce(GameContainerEvent::SHOW_OPTIONS);
+        else if (b.name == "btnFinish") askForMainMenu();
+        else if (b.name == "btnForum" && Container::instance()) Container::instance()->showForum();
+        return;
+    }
+}
+
+void PauseScreen::resume() {
+    if (closing_) return;
+    closing_ = true;
+    announce(GameContainerEvent::RESUME_PAUSE);
+    exitType_ = ET_TO_GAME;
+    RemoveWindow();
+}
+
+void PauseScreen::askForMainMenu() {
+    auto box = managers::GameDialogMgr::GetInstance().CreateConfirmDlgByKey(
+        "confirmMessages", "confirmReturnToMainMenu", Value("OKCancel"));
+    if (!box) return;
+    toTopOfGame(box->content());
+    box->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::of(this, &PauseScreen::onMainMenuAnswer));
+}
+
+void PauseScreen::onMainMenuAnswer(Event& event) {
+    auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&event);
+    Value answer = removing ? removing->data() : Value();
+    if (closing_ || !answer.isString() || answer.stringRef() != dialogs::ConfirmDlg::BTN_OK_NAME) return;
+    closing_ = true;
+    exitType_ = ET_TO_MENU;
+    RemoveWindow();
+    // Open dialogs of the running game close themselves on it, before the fade ends.
+    announce(GameContainerEvent::CLOSE_GAME);
+}
+
+void PauseScreen::Destroy() {
+    RemoveInputEventListener(KeyCode::ESCAPE, Value(), Handler::keyed(*this, 1, nullptr));
+    for (Binding& b : buttons_)
+        if (b.button && !b.button->destroyed()) b.button->Destroy(false);
+    buttons_.clear();
+    GameDialog::Destroy();
+}
+
+}  // namespace basegame::script::ui

@@ -1,0 +1,53 @@
+#pragma once
+// The in-game menu the running game opens when it pauses: resume (also Escape), help,
+// options, the publisher's forum where the platform offers it, and the way back to the
+// main menu after a confirmation. The running game reads how it was left from
+// getExitType() on its "window_removing".
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "basegame/script/ui/GameDialog.h"
+
+namespace sdk::ui::controls {
+class ButtonInscribed;
+}
+
+namespace basegame::script::ui {
+
+class PauseScreen : public GameDialog {
+public:
+    static constexpr int ET_TO_GAME = 0;
+    static constexpr int ET_TO_MENU = 1;
+    static constexpr const char* BACKGROUND = "PauseMenuDlgBg";
+
+    PauseScreen(Content content, platform::Value params = {});
+
+    /// -1 until a way out is taken.
+    int getExitType() const { return exitType_; }
+    /// Puts the screen's display on top of the game window's content again.
+    void swapContent();
+    void Destroy() override;
+    using sdk::ui::WindowBase::Destroy;
+
+protected:
+    void onConstructed() override;
+
+private:
+    void layOut(bool forum);
+    void onButton(platform::Event& event);
+    void resume();
+    void askForMainMenu();
+    void onMainMenuAnswer(platform::Event& event);
+
+    struct Binding {
+        std::string name;
+        std::shared_ptr<sdk::ui::controls::ButtonInscribed> button;
+    };
+    std::vector<Binding> buttons_;
+    int exitType_ = -1;
+    bool closing_ = false;
+};
+
+}  // namespace basegame::script::ui
