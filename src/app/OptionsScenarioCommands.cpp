@@ -36,8 +36,8 @@ constexpr const char* MODE_STAND_IN_PACKAGE = "selectModeStandIn";
 void ensureModeArt(ScenarioRunner& runner) {
     auto& libraries = sdk::managers::LibraryMgr::GetInstance();
     if (libraries.GetDefinitionFromLibrary(OptionsDlg::MODE_SYMBOL)) return;
-    libraries.Load(platform::record(
-        {{"name", MODE_STAND_IN_PACKAGE}, {"url", std::string(MODE_STAND_IN_PACKAGE) + ".zip"}}));
+    libraries.Load(
+        platform::record({{"name", MODE_STAND_IN_PACKAGE}, {"url", std::string(MODE_STAND_IN_PACKAGE) + ".zip"}}));
     runner.wait(20);  // packages arrive a millisecond after they are asked for
 }
 

@@ -60,8 +60,7 @@ std::vector<std::string> HelpScreen::pageList(const std::string& range, int rang
     return pages;
 }
 
-HelpScreen::HelpScreen(Content content, Value params)
-    : GameDialog(std::move(content), params, needStageScale) {
+HelpScreen::HelpScreen(Content content, Value params) : GameDialog(std::move(content), params, needStageScale) {
     // Above the running game, its blur and the pause screen.
     GameContainer* gameWindow = GameContainer::GetInstance();
     if (puzzleAdventure::tools::CurrentGameStandIn::gameRunning && gameWindow && gameWindow->content())
@@ -85,14 +84,16 @@ HelpScreen::HelpScreen(Content content, Value params)
     Value range = Value::newList();
     for (const std::string& page : pages) range.list()->push(page);
 
-    if (auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(this->content()->getChildByName(SPIN_NAME))) {
+    if (auto clip =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(this->content()->getChildByName(SPIN_NAME))) {
         try {
             spinner_ = CreateWindow<SpinBase>(
                 Value(clip),
                 platform::record(
                     {{"spinningContent",
-                      platform::record({{"logicClass", sdk::ui::controls::WindowClass::of<
-                                                           sdk::ui::controls::WindowSpinningSequenced>()}})},
+                      platform::record(
+                          {{"logicClass",
+                            sdk::ui::controls::WindowClass::of<sdk::ui::controls::WindowSpinningSequenced>()}})},
                      {"range", range}}));
         } catch (const std::exception& e) {
             LogError(std::string("The pager can't be built: ") + e.what());
@@ -107,7 +108,8 @@ HelpScreen::HelpScreen(Content content, Value params)
         spinner_->setCurrentIndex(set ? intAttribute(set, "startupIndex", 0) : 0);
     }
 
-    if (auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(this->content()->getChildByName(CLOSE_NAME))) {
+    if (auto clip =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(this->content()->getChildByName(CLOSE_NAME))) {
         btnClose_ = CreateWindow<ButtonInscribed>(
             Value(clip),
             platform::record({{"eventSoundsList", puzzleAdventure::tools::Auxx::getDefaultButtonEventSoundList()}}));

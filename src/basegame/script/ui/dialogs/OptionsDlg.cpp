@@ -73,8 +73,8 @@ OptionsDlg::OptionsDlg(Content content, Value params)
     GameContainer* gameWindow = GameContainer::GetInstance();
     if (inGame_ && gameWindow && gameWindow->content()) gameWindow->content()->addChild(this->content());
 
-    if (auto bubble =
-            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(this->content()->getChildByName("digDescription"))) {
+    if (auto bubble = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            this->content()->getChildByName("digDescription"))) {
         bubble->setVisible(false);
         bubble->setMouseEnabled(false);
         bubble->setMouseChildren(false);

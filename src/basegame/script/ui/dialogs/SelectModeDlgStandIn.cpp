@@ -35,7 +35,9 @@ SelectModeDlgStandIn::SelectModeDlgStandIn(Content content, Value params)
             platform::record({{"eventSoundsList", puzzleAdventure::tools::Auxx::getDefaultButtonEventSoundList()}}));
         bool current = inGame && mode >= 0 && unsigned(mode) == puzzleAdventure::tools::GameModeMgr::instance().mode();
         if (current) button->setEnabled(false);
-        else AddWindowEventListener(*button, ButtonEvent::CLICK, Handler::of(this, &SelectModeDlgStandIn::onButtonClick));
+        else
+            AddWindowEventListener(*button, ButtonEvent::CLICK,
+                                   Handler::of(this, &SelectModeDlgStandIn::onButtonClick));
         buttons_.push_back({std::move(button), mode, !current});
     }
     AddInputEventListener(KeyCode::ESCAPE, {}, Handler::of(this, &SelectModeDlgStandIn::onEscapeKey));
