@@ -103,7 +103,8 @@ protected:
     static Shown shown(HelpScreen& help) {
         auto& clip = pages(help);
         std::string label = clip.currentLabel();
-        auto field = std::dynamic_pointer_cast<platform::TextField>(clip.getChildByName("txt" + std::string(1, char(std::toupper(label[0]))) + label.substr(1)));
+        auto field = std::dynamic_pointer_cast<platform::TextField>(
+            clip.getChildByName("txt" + std::string(1, char(std::toupper(label[0]))) + label.substr(1)));
         return {label, help.pager()->incButton()->enabled(), help.pager()->decButton()->enabled(),
                 field ? field->text() : "(no field)"};
     }
@@ -147,7 +148,8 @@ TEST_F(HelpScreenTest, thePageSetAndItsStartFollowTheDocument) {
         std::vector<std::string> range;
         const char* first;
     };
-    const char* sets = R"(<help><pages range="page2,page0"/><pages id="tour" range="page0,page1,page2" startupIndex="9"/>
+    const char* sets =
+        R"(<help><pages range="page2,page0"/><pages id="tour" range="page0,page1,page2" startupIndex="9"/>
         <pages id="back" range="page0,page1,page2" startupIndex="-3"/><pages id="numbers" rangeStart="3" rangeEnd="1"/></help>)";
     const std::vector<Case> cases = {
         {"the first set without an id", sets, "", {"page2", "page0"}, "page2"},

@@ -96,10 +96,11 @@ protected:
             });
         auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
         for (const char* type : {GameEvent::MENU_POPUP_CLOSED, GameEvent::GAME_DIFFICULTY_CHANGED})
-            bus.addEventListener(type, Handler::fn([this, type](platform::Event& e) {
-                                     auto* t = e.as<sdk::events::EventTrans>();
-                                     busEvents.push_back(type + (t && !t->data().isNone() ? " " + t->data().asString() : ""));
-                                 }));
+            bus.addEventListener(
+                type, Handler::fn([this, type](platform::Event& e) {
+                    auto* t = e.as<sdk::events::EventTrans>();
+                    busEvents.push_back(type + (t && !t->data().isNone() ? " " + t->data().asString() : ""));
+                }));
         run(10);
     }
     ~OptionsDlgTest() override {
@@ -121,9 +122,8 @@ protected:
         dlg->addEventListener(OptionsDlg::DESTROY_OPTIONS, Handler::fn([this](platform::Event&) {
                                   dialogEvents.push_back(OptionsDlg::DESTROY_OPTIONS);
                               }));
-        dlg->addEventListener(WindowEvent::REMOVE, Handler::fn([this](platform::Event&) {
-                                  dialogEvents.push_back(WindowEvent::REMOVE);
-                              }));
+        dlg->addEventListener(WindowEvent::REMOVE,
+                              Handler::fn([this](platform::Event&) { dialogEvents.push_back(WindowEvent::REMOVE); }));
         run(300);
         return dlg;
     }
