@@ -167,7 +167,9 @@ TEST_F(HelpScreenTest, thePageSetAndItsStartFollowTheDocument) {
         std::vector<std::string> range;
         for (const Value& v : help->pager()->range().list()->items()) range.push_back(v.asString());
         EXPECT_EQ(range, c.range);
-        if (c.first) EXPECT_EQ(pages(*help).currentLabel(), c.first);
+        if (c.first) {
+            EXPECT_EQ(pages(*help).currentLabel(), c.first);
+        }
         key(KeyCode::ESCAPE);
         run(500);
         EXPECT_TRUE(help->destroyed());

@@ -188,8 +188,11 @@ TEST_F(OptionsDlgTest, eachControlDrivesItsOwnSoundTypesLive) {
             slide(*dlg, c.id, SliderEvent::MOVE, 0.3);  // live while dragging, before any release
         }
         for (int id : c.driven) {
-            if (c.mute) EXPECT_TRUE(type(id).muted()) << id;
-            else EXPECT_DOUBLE_EQ(type(id).volume(), 0.3) << id;
+            if (c.mute) {
+                EXPECT_TRUE(type(id).muted()) << id;
+            } else {
+                EXPECT_DOUBLE_EQ(type(id).volume(), 0.3) << id;
+            }
         }
         for (int id : c.untouched) {
             EXPECT_FALSE(type(id).muted()) << id;
@@ -305,7 +308,9 @@ TEST_F(OptionsDlgTest, theVersionShowsOnlyOutsideReleaseBuilds) {
         ASSERT_TRUE(version);
         bool release = std::string(buildType) == "2";
         EXPECT_EQ(version->visible(), !release);
-        if (!release) EXPECT_TRUE(version->text().ends_with(".89")) << version->text();
+        if (!release) {
+            EXPECT_TRUE(version->text().ends_with(".89")) << version->text();
+        }
         EXPECT_FALSE(dlg->content()->getChildByName("digDescription")->visible());
         key(KeyCode::ESCAPE);
         run(500);
