@@ -1,10 +1,12 @@
 // The help on the sample art: the page sets of the help document, the arrows at the ends,
-// the page texts on every page, the faults of the document, and Escape over another dialog.
+// the page texts on every page, the faults of the document, Escape over another dialog, and
+// the shipped texts of the options and the help in every language.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -204,4 +206,26 @@ TEST_F(HelpScreenTest, escapeOverAnotherDialogClosesOnlyTheHelp) {
     key(KeyCode::ESCAPE);
     run(500);
     EXPECT_EQ(belowResults, std::vector<std::string>{"btnCancel"});
+}
+
+TEST(HelpScreenStringsTest, theOptionsAndHelpSectionsHoldTheSameKeysInEveryLanguage) {
+    const auto folder = std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample" /
+                        "basegame" / "xml" / "strings";
+    for (const char* section : {"OptionsDlg", "HelpScreen"}) {
+        std::set<std::string> englishKeys;
+        for (const char* table : {"stringsSE.xml", "FR/stringsSE.xml", "DE/stringsSE.xml"}) {
+            SCOPED_TRACE(std::string(section) + " in " + table);
+            pugi::xml_document doc;
+            ASSERT_TRUE(doc.load_file((folder / table).c_str()));
+            pugi::xml_node texts = doc.child("stringsSE").child("stringsCommon").child(section);
+            ASSERT_TRUE(texts);
+            std::set<std::string> keys;
+            for (pugi::xml_node text : texts.children()) {
+                keys.insert(text.name());
+                EXPECT_FALSE(std::string(text.text().get()).empty()) << text.name();
+            }
+            if (englishKeys.empty()) englishKeys = keys;
+            EXPECT_EQ(keys, englishKeys);
+        }
+    }
 }
