@@ -13,6 +13,8 @@
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
+#include "basegame/script/ui/dialogs/HelpScreen.h"
+#include "basegame/script/ui/dialogs/OptionsDlg.h"
 #include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "basegame/script/utils/StringTables.h"
 #include "basegame/script/utils/Strings.h"
@@ -558,14 +560,20 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
         });
         return;
     }
+    if (type == GameContainerEvent::SHOW_OPTIONS) {
+        openDialog<basegame::script::ui::dialogs::OptionsDlg>("mcOptionsDlg", "OptionsDlg");
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_HELP) {
+        openDialog<basegame::script::ui::dialogs::HelpScreen>("mcHelpScreen", "HelpScreen");
+        return;
+    }
     struct Row {
         const char* request;
         const char* displayName;
         const char* symbol;
     };
     static const Row rows[] = {
-        {GameContainerEvent::SHOW_OPTIONS, "OptionsDlg", "mcOptionsDlg"},
-        {GameContainerEvent::SHOW_HELP, "HelpScreen", "mcHelpScreen"},
         {GameContainerEvent::SHOW_MINIGAMES, "MinigamesDlg", "dlg_minigames"},
         {GameContainerEvent::SHOW_ACHIEVEMENTS, "AchievementsDlg", "dlg_achievements"},
         {GameContainerEvent::SHOW_COLLECTABLE, "CollectablesDlg", "dlg_collectableItems"},
@@ -576,6 +584,16 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
             openFlowDialog(row.displayName, row.symbol);
             return;
         }
+}
+
+template <class Screen>
+void GameContainer::openDialog(const char* symbol, const char* displayName) {
+    try {
+        sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<Screen>(Value(symbol), {}, {},
+                                                                           platform::record({{"name", displayName}}));
+    } catch (const std::exception& e) {
+        LogError(std::string(displayName) + " can't open: " + e.what());
+    }
 }
 
 void GameContainer::showChangeUser() {

@@ -105,6 +105,9 @@ private:
     std::shared_ptr<sdk::ui::WindowBase> openFlowDialog(const std::string& displayName, const std::string& symbol,
                                                         std::function<void(const platform::Value&)> onClose = nullptr,
                                                         platform::Value result = {});
+    /// A screen of the flow's table that exists; a failure is logged.
+    template <class Screen>
+    void openDialog(const char* symbol, const char* displayName);
     void showChangeUser();
     void startGame();
     void leaveMenu();

@@ -10,6 +10,7 @@
 #include "app/FrameworkScenarioCommands.h"
 #include "app/GameScenarioCommands.h"
 #include "app/NativeScenarioCommands.h"
+#include "app/OptionsScenarioCommands.h"
 #include "app/RecordScenarioCommands.h"
 #include "platform/app/ProcessEnvironment.h"
 #include "platform/app/Runtime.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
         app::addRecordScenarioCommands(*runner);
         app::addGameScenarioCommands(*runner);
         app::addDialogScenarioCommands(*runner);
+        app::addOptionsScenarioCommands(*runner);
         runner->setLayoutToStage([root](platform::Point p) { return root->localToGlobal(p); });
         code = runner->runFile(cl.script);
     }

@@ -89,9 +89,11 @@ TEST(PreloadPhaseTest, theStartUpTableIsReadFromItsExactPathOnEveryDevice) {
 TEST(PreloadPhaseTest, theSampleContentRunsFromTheLogotypesToTheMergedStrings) {
     const fs::path sample = fs::path(HOPA_TEST_DATA) / "../../content/sample";
     test::TempDir dir;
-    for (const char* package : {"publisherLogo", "studioLogo", "loading", "sample", "confirmDlg", "pauseScreen"})
-        fs::create_directory_symlink(fs::absolute(sample / "packages" / package),
-                                     dir.path() / (std::string(package) + ".zip"));
+    // Every package folder, as the build packs them all.
+    for (const auto& package : fs::directory_iterator(sample / "packages"))
+        if (package.is_directory())
+            fs::create_directory_symlink(fs::absolute(package.path()),
+                                         dir.path() / (package.path().filename().string() + ".zip"));
     for (const char* folder : {"res", "basegame", "xml"})
         fs::create_directory_symlink(fs::absolute(sample / folder), dir.path() / folder);
     auto config = Xml::parse(platform::readFileText((sample / "config.xml").string()).value_or(""));

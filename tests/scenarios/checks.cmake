@@ -41,3 +41,7 @@ add_test(NAME scenario.settings_persist
          COMMAND bash ${hopa_checks}/settings_persist.sh $<TARGET_FILE:hopa>
                  ${CMAKE_BINARY_DIR}/scenario-data/settings_persist ${CMAKE_BINARY_DIR}/content/sample)
 set_tests_properties(scenario.settings_persist PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# The options write the settings record when they close; a restart shows what they set.
+add_test(NAME scenario.options_persist
+         COMMAND bash ${hopa_checks}/options_persist.sh $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/options_persist)
+set_tests_properties(scenario.options_persist PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

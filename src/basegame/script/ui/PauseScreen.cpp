@@ -1,15 +1,19 @@
 #include "basegame/script/ui/PauseScreen.h"
 
+#include <exception>
+
 #include "Container.h"
 #include "GameContainer.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
+#include "basegame/script/ui/dialogs/OptionsDlg.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "sdk/core/ArgumentError.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/WindowEvent.h"
+#include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
@@ -87,11 +91,25 @@ void PauseScreen::onButton(Event& event) {
         if (static_cast<const platform::EventDispatcher*>(b.button.get()) != event.currentTarget()) continue;
         if (b.name == "btnResume") resume();
         else if (b.name == "btnHelp") announce(GameContainerEvent::SHOW_HELP);
-        else if (b.name == "btnOptions") announce(GameContainerEvent::SHOW_OPTIONS);
+        else if (b.name == "btnOptions") openOptions();
         else if (b.name == "btnFinish") askForMainMenu();
         else if (b.name == "btnForum" && Container::instance()) Container::instance()->showForum();
         return;
     }
+}
+
+void PauseScreen::openOptions() {
+    std::shared_ptr<dialogs::OptionsDlg> options;
+    try {
+        options = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<dialogs::OptionsDlg>(
+            Value("mcOptionsDlg"), {}, {}, platform::record({{"name", "OptionsDlg"}}));
+    } catch (const std::exception& e) {
+        LogError(std::string("The options can't open: ") + e.what());
+        return;
+    }
+    setVisible(false);
+    options->addEventListener(dialogs::OptionsDlg::DESTROY_OPTIONS,
+                              Handler::keyed(*this, 2, [this](Event&) { setVisible(true); }));
 }
 
 void PauseScreen::resume() {

@@ -39,6 +39,7 @@ private:
     void onButton(platform::Event& event);
     void resume();
     void askForMainMenu();
+    void openOptions();
     void onMainMenuAnswer(platform::Event& event);
 
     struct Binding {

@@ -1,0 +1,353 @@
+// The options on the sample art: the sliders and boxes drive their sound types live, the
+// music test plays once at a time during a game, the menu and game layouts, the closing
+// order, the version text, and the difficulty dialog over the options.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "basegame/script/events/GameEvent.h"
+#include "basegame/script/managers/GameMgrContainer.h"
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "basegame/script/ui/dialogs/OptionsDlg.h"
+#include "platform/input/InputRouter.h"
+#include "platform/sound/AudioDevice.h"
+#include "platform/text/TextField.h"
+#include "puzzleAdventure/tools/CurrentGameStandIn.h"
+#include "puzzleAdventure/tools/GameModeMgr.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/data/KeyCode.h"
+#include "sdk/data/Xml.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/events/SliderEvent.h"
+#include "sdk/events/WindowEvent.h"
+#include "sdk/managers/DataMgr.h"
+#include "sdk/managers/DialogMgr.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/SoundMgr.h"
+#include "sdk/support/Framework.h"
+
+using basegame::script::events::GameEvent;
+using basegame::script::managers::GameSettingsMgr;
+using basegame::script::ui::dialogs::OptionsDlg;
+using platform::Handler;
+using platform::Value;
+using puzzleAdventure::tools::CurrentGameStandIn;
+using puzzleAdventure::tools::GameModeMgr;
+using sdk::data::KeyCode;
+using sdk::events::SliderEvent;
+using sdk::events::WindowEvent;
+using sdk::managers::SoundMgr;
+
+namespace {
+
+std::string samplePackages() {
+    return (std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample" / "packages")
+        .string();
+}
+
+// The mixer on the silent driver, reporting a device so that it plays.
+struct Output {
+    Output() {
+        platform::AudioOptions o;
+        o.driver = "dummy";
+        platform::AudioDevice::open(o);
+        platform::AudioDevice::simulateOutput(true);
+    }
+    ~Output() {
+        platform::AudioDevice::simulateOutput(false);
+        platform::AudioDevice::close();
+    }
+};
+
+std::shared_ptr<const platform::SoundData> silence(double ms) {
+    std::vector<float> samples(static_cast<size_t>(ms * 8), 0.0f);
+    return platform::SoundData::fromSamples(samples, 1, 8000);
+}
+
+// The options with a cutscene loaded.
+class OptionsDlgOverVideo : public OptionsDlg {
+public:
+    using OptionsDlg::OptionsDlg;
+
+protected:
+    bool isVideoAttached() const override { return true; }
+};
+
+class OptionsDlgTest : public ::testing::Test {
+protected:
+    OptionsDlgTest() {
+        fw.stage->addChild(layer);
+        sdk::managers::DialogMgr::GetInstance().Init(platform::record({{"dialogsContainer", layer}}));
+        basegame::script::managers::GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}}));
+        puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(*fw.stage);
+        setVersion("2");
+        auto& libraries = sdk::managers::LibraryMgr::GetInstance();
+        libraries.setPackageRoot(samplePackages());
+        libraries.Load(Value("optionsDlg"));
+        libraries.Load(Value("selectModeStandIn"));
+        SoundMgr::GetInstance().setLibrarySoundSource(
+            [](const std::string& name) -> std::shared_ptr<const platform::SoundData> {
+                return name == OptionsDlg::MUSIC_TEST || name == OptionsDlg::FX_TEST ? silence(5000) : nullptr;
+            });
+        auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
+        for (const char* type : {GameEvent::MENU_POPUP_CLOSED, GameEvent::GAME_DIFFICULTY_CHANGED})
+            bus.addEventListener(
+                type, Handler::fn([this, type](platform::Event& e) {
+                    auto* t = e.as<sdk::events::EventTrans>();
+                    busEvents.push_back(type + (t && !t->data().isNone() ? " " + t->data().asString() : ""));
+                }));
+        run(10);
+    }
+    ~OptionsDlgTest() override {
+        CurrentGameStandIn::gameRunning = false;
+        OptionsDlg::SetNeedStageStage(false);
+    }
+
+    static void setVersion(const char* buildType) {
+        sdk::managers::DataMgr::GetInstance().SetData(
+            "version", sdk::data::Xml::parse(std::string("<version><component name=\"revision\" value=\"89\"/>"
+                                                         "<component name=\"buildtype\" value=\"") +
+                                             buildType + "\"/></version>"));
+    }
+
+    template <class W = OptionsDlg>
+    std::shared_ptr<W> open() {
+        auto dlg = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<W>(
+            Value(OptionsDlg::SYMBOL), {}, {}, platform::record({{"name", OptionsDlg::CONTENT_NAME}}));
+        dlg->addEventListener(OptionsDlg::DESTROY_OPTIONS, Handler::fn([this](platform::Event&) {
+                                  dialogEvents.push_back(OptionsDlg::DESTROY_OPTIONS);
+                              }));
+        dlg->addEventListener(WindowEvent::REMOVE,
+                              Handler::fn([this](platform::Event&) { dialogEvents.push_back(WindowEvent::REMOVE); }));
+        run(300);
+        return dlg;
+    }
+    void run(double ms) {
+        for (double t = 0; t < ms; t += 10) {
+            fw.time.advance(10);
+            fw.stage->tickFrame();
+        }
+    }
+    void key(unsigned code) {
+        input.keyDown(code);
+        input.keyUp(code);
+    }
+    void click(sdk::ui::WindowBase& control) {
+        auto hit = control.content()->getChildByName("hit");
+        platform::Rectangle r = (hit ? hit : control.content())->getBounds(fw.stage.get());
+        input.pointerMove(r.x + r.width / 2, r.y + r.height / 2);
+        input.pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+        input.pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+        run(20);
+    }
+    static void slide(OptionsDlg& dlg, int id, const char* type, double value) {
+        SliderEvent e(type, Value(value));
+        dlg.slider(id)->dispatchEvent(e);
+    }
+    static sdk::managers::data::SoundType& type(int id) { return *SoundMgr::GetInstance().GetSoundType(id); }
+    static size_t playing(int typeId) { return SoundMgr::GetInstance().GetSoundTypeChannelsList(typeId).size(); }
+
+    Output output;
+    test::Framework fw;
+    std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
+    platform::InputRouter input{*fw.stage};
+    std::vector<std::string> dialogEvents, busEvents;
+};
+
+}  // namespace
+
+TEST_F(OptionsDlgTest, eachControlDrivesItsOwnSoundTypesLive) {
+    struct Case {
+        const char* what;
+        int id;
+        bool mute;  // the box rather than the slider
+        std::vector<int> driven, untouched;
+    };
+    const std::vector<Case> cases = {
+        {"sound slider", OptionsDlg::ID_SOUND, false, {2, 0, 4}, {3, 1}},
+        {"music slider", OptionsDlg::ID_MUSIC, false, {3, 1}, {2, 0, 4}},
+        {"sound box", OptionsDlg::ID_SOUND, true, {2, 0, 4}, {3, 1}},
+        {"music box", OptionsDlg::ID_MUSIC, true, {3, 1}, {2, 0, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int id = 0; id < 5; ++id) {
+            type(id).setMuted(false);
+            type(id).setVolume(0.7);
+        }
+        auto dlg = open();
+        if (c.mute) {
+            click(*dlg->muteBox(c.id));
+            ASSERT_TRUE(dlg->muteBox(c.id)->checked());
+        } else {
+            slide(*dlg, c.id, SliderEvent::MOVE, 0.3);  // live while dragging, before any release
+        }
+        for (int id : c.driven) {
+            if (c.mute) {
+                EXPECT_TRUE(type(id).muted()) << id;
+            } else {
+                EXPECT_DOUBLE_EQ(type(id).volume(), 0.3) << id;
+            }
+        }
+        for (int id : c.untouched) {
+            EXPECT_FALSE(type(id).muted()) << id;
+            EXPECT_DOUBLE_EQ(type(id).volume(), 0.7) << id;
+        }
+        key(KeyCode::ESCAPE);
+        run(500);
+    }
+}
+
+TEST_F(OptionsDlgTest, opensOnTheGameTypesAndAMutedSliderOnlyChangesTheVolumeToRestore) {
+    type(2).setVolume(0.4);
+    type(2).setMuted(true);
+    type(0).setMuted(true);
+    type(4).setMuted(true);
+    type(3).setVolume(0.9);
+    type(1).setVolume(0.2);  // not what the dialog shows
+    auto dlg = open();
+    EXPECT_NEAR(dlg->slider(OptionsDlg::ID_SOUND)->value(), 0.4, 0.01);
+    EXPECT_TRUE(dlg->muteBox(OptionsDlg::ID_SOUND)->checked());
+    EXPECT_NEAR(dlg->slider(OptionsDlg::ID_MUSIC)->value(), 0.9, 0.01);
+    EXPECT_FALSE(dlg->muteBox(OptionsDlg::ID_MUSIC)->checked());
+
+    slide(*dlg, OptionsDlg::ID_SOUND, SliderEvent::RELEASE, 0.6);
+    EXPECT_TRUE(type(2).muted());
+    EXPECT_EQ(type(2).soundTransform().volume, 0) << "still silent";
+    click(*dlg->muteBox(OptionsDlg::ID_SOUND));
+    for (int id : {2, 0, 4}) {
+        EXPECT_FALSE(type(id).muted()) << id;
+        EXPECT_DOUBLE_EQ(type(id).soundTransform().volume, 0.6) << id;
+    }
+}
+
+TEST_F(OptionsDlgTest, theMusicTestPlaysOnceAtATimeInAGameAndStopsOnClosing) {
+    struct Case {
+        const char* what;
+        bool inGame;
+        size_t playingAfterReleases;
+    };
+    for (const Case& c : {Case{"in a game", true, 1}, Case{"in the menus", false, 0}}) {
+        SCOPED_TRACE(c.what);
+        CurrentGameStandIn::gameRunning = c.inGame;
+        auto dlg = open();
+        for (int i = 0; i < 3; ++i) {
+            slide(*dlg, OptionsDlg::ID_MUSIC, SliderEvent::RELEASE, 0.5);
+            run(20);
+        }
+        EXPECT_EQ(playing(GameSettingsMgr::SND_TYPE_GAME_MUSIC), c.playingAfterReleases);
+        EXPECT_EQ(bool(dlg->musicTest()), c.playingAfterReleases > 0);
+        click(*sdk::ui::WindowBase::holderWindowOf(dlg->content()->getChildByName("btnClose").get()));
+        EXPECT_EQ(playing(GameSettingsMgr::SND_TYPE_GAME_MUSIC), 0u) << "stopped as the closing starts";
+        run(500);
+    }
+    // The sound slider's test is the game sound's, also in the menus.
+    auto dlg = open();
+    slide(*dlg, OptionsDlg::ID_SOUND, SliderEvent::RELEASE, 0.5);
+    EXPECT_EQ(playing(GameSettingsMgr::SND_TYPE_GAME_SOUND), 1u);
+}
+
+TEST_F(OptionsDlgTest, theMenuHidesTheDifficultyAndCentresPrivacy) {
+    struct Case {
+        const char* what;
+        bool inGame;
+        bool video;
+        bool difficultyShown;
+    };
+    const std::vector<Case> cases = {
+        {"menu", false, false, false},
+        {"game", true, false, true},
+        {"game with a cutscene loaded", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CurrentGameStandIn::gameRunning = c.inGame;
+        std::shared_ptr<OptionsDlg> dlg;
+        if (c.video) dlg = open<OptionsDlgOverVideo>();
+        else dlg = open();
+        auto privacy = dlg->content()->getChildByName("btnPrivacy");
+        auto support = dlg->content()->getChildByName("btnSupport");
+        EXPECT_EQ(privacy->x(), c.inGame ? support->x() : OptionsDlg::PRIVACY_X_IN_MENU);
+        EXPECT_EQ(dlg->content()->getChildByName("btnChangeDifficult")->visible(), c.difficultyShown);
+        key(KeyCode::ENTER);
+        run(500);
+    }
+}
+
+TEST_F(OptionsDlgTest, closingAnnouncesFirstAndIsGoneAfterItsFadeOut) {
+    for (const char* way : {"Escape", "Enter", "btnClose"}) {
+        SCOPED_TRACE(way);
+        dialogEvents.clear();
+        busEvents.clear();
+        auto dlg = open();
+        std::string w = way;
+        if (w == "Escape") key(KeyCode::ESCAPE);
+        else if (w == "Enter") key(KeyCode::ENTER);
+        else click(*sdk::ui::WindowBase::holderWindowOf(dlg->content()->getChildByName("btnClose").get()));
+        EXPECT_EQ(dialogEvents, std::vector<std::string>{OptionsDlg::DESTROY_OPTIONS});
+        key(KeyCode::ENTER);  // closing already: nothing more
+        run(500);
+        EXPECT_EQ(dialogEvents, (std::vector<std::string>{OptionsDlg::DESTROY_OPTIONS, WindowEvent::REMOVE}));
+        EXPECT_EQ(busEvents, std::vector<std::string>{GameEvent::MENU_POPUP_CLOSED});
+        EXPECT_TRUE(dlg->destroyed());
+    }
+    EXPECT_EQ(layer->numChildren(), 0);
+}
+
+TEST_F(OptionsDlgTest, theVersionShowsOnlyOutsideReleaseBuilds) {
+    for (const char* buildType : {"0", "1", "2"}) {
+        SCOPED_TRACE(buildType);
+        setVersion(buildType);
+        auto dlg = open();
+        auto version = std::dynamic_pointer_cast<platform::TextField>(dlg->content()->getChildByName("txtVersion"));
+        ASSERT_TRUE(version);
+        bool release = std::string(buildType) == "2";
+        EXPECT_EQ(version->visible(), !release);
+        if (!release) {
+            EXPECT_TRUE(version->text().ends_with(".89")) << version->text();
+        }
+        EXPECT_FALSE(dlg->content()->getChildByName("digDescription")->visible());
+        key(KeyCode::ESCAPE);
+        run(500);
+    }
+}
+
+TEST_F(OptionsDlgTest, theDifficultyDialogAnswersOverTheOptions) {
+    CurrentGameStandIn::gameRunning = true;
+    GameModeMgr::instance().setMode(GameModeMgr::GAME_MODE_CASUAL);
+    auto dlg = open();
+    auto openMode = [&] {
+        click(*dlg->changeDifficultyButton());
+        EXPECT_TRUE(dlg->modeDialog());
+        EXPECT_FALSE(dlg->content()->visible());
+        run(300);
+    };
+
+    // Escape closes only the difficulty dialog.
+    openMode();
+    key(KeyCode::ESCAPE);
+    EXPECT_FALSE(dlg->modeDialog());
+    EXPECT_TRUE(dlg->content()->visible());
+    run(500);
+    EXPECT_FALSE(dlg->destroyed());
+    EXPECT_TRUE(dialogEvents.empty());
+    EXPECT_EQ(GameModeMgr::instance().mode(), GameModeMgr::GAME_MODE_CASUAL);
+    EXPECT_TRUE(busEvents.empty());
+
+    // Hardcore is 3.
+    openMode();
+    auto mode = dlg->modeDialog();
+    click(*sdk::ui::WindowBase::holderWindowOf(mode->content()->getChildByName("btnHardcoreMode").get()));
+    EXPECT_EQ(GameModeMgr::instance().mode(), GameModeMgr::GAME_MODE_HARDCORE);
+    EXPECT_EQ(busEvents, std::vector<std::string>{std::string(GameEvent::GAME_DIFFICULTY_CHANGED) + " 3"});
+    run(500);
+    EXPECT_TRUE(mode->destroyed());
+    // The options are on top again and take their keys.
+    key(KeyCode::ESCAPE);
+    EXPECT_EQ(dialogEvents, std::vector<std::string>{OptionsDlg::DESTROY_OPTIONS});
+}
