@@ -4,6 +4,7 @@
 
 #include "Container.h"
 #include "app/SampleApp.h"
+#include "basegame/script/ScreenFlowStandIn.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/managers/GameHighScoresMgr.h"
 #include "basegame/script/managers/GameMgrContainer.h"
@@ -11,6 +12,7 @@
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
+#include "basegame/script/ui/dialogs/StartScreen.h"
 #include "basegame/script/utils/StringTables.h"
 #include "basegame/script/utils/Strings.h"
 #include "platform/app/CursorBackend.h"
@@ -410,8 +412,34 @@ void GameContainer::createStartScreen() {
 }
 
 void GameContainer::openStartScreen() {
+    using basegame::script::ui::dialogs::StartScreen;
+    if (!screenFlow_) screenFlow_ = std::make_unique<basegame::script::ScreenFlowStandIn>(*this);
+    if (startScreen_) return;
+    auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        sdk::managers::LibraryMgr::GetInstance().GetLibraryContent(START_SCREEN_NAME));
+    auto menu =
+        holder ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(holder->getChildByName(START_SCREEN_NAME))
+               : nullptr;
+    if (!menu) {
+        onStartScreenMissing({START_SCREEN_NAME});
+        return;
+    }
+    auto& dialogs = sdk::managers::DialogMgr::GetInstance();
+    // Beneath any dialog opened while its package loaded, in the stack as on the screen.
+    startScreen_ = dialogs.CreateDialogWindow<StartScreen>(Value(menu), platform::record({{"indexInQueue", 0}}));
+    startScreen_->addEventListener(sdk::events::WindowEvent::REMOVE,
+                                   Handler::keyed(*this, 6, [this](Event&) { startScreen_.reset(); }));
+    if (dialogs.container() && startScreen_->content() &&
+        startScreen_->content()->parent() == dialogs.container().get())
+        dialogs.container()->setChildIndex(startScreen_->content().get(), 0);
+}
+
+void GameContainer::openSampleScene() {
+    if (startScreen_) {
+        auto menu = std::move(startScreen_);
+        menu->Destroy();
+    }
     if (sample_) return;
-    // Stand-in for the start screen: the sample scene.
     sample_ =
         std::make_unique<app::SampleApp>(runtime_, std::static_pointer_cast<platform::Sprite>(content()), dataDir_);
 }

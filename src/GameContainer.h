@@ -4,7 +4,7 @@
 // container phase once the splash logotypes have ended, loads the game sounds, reports
 // damaged saves, opens the menu, and stores the settings and scores at teardown.
 //
-// Stand-in until its screen exists: the menu is the sample scene.
+// The sample scene of the framework stays reachable over the game layer (`openSampleScene`).
 
 #include <functional>
 #include <memory>
@@ -22,8 +22,14 @@ class Event;
 namespace app {
 class SampleApp;
 }
+namespace basegame::script {
+class ScreenFlowStandIn;
+}
 namespace basegame::script::managers {
 class GameMgrContainer;
+}
+namespace basegame::script::ui::dialogs {
+class StartScreen;
 }
 namespace puzzleAdventure::data {
 class FullSave;
@@ -57,9 +63,12 @@ public:
     /// The configuration's `resources` child of that name; an empty list when none.
     platform::Value getDialogXMLByID(const std::string& name) const;
     /// Loads the packages of the configuration's "StartScreen" section and opens the menu
-    /// over them (the sample scene stands in for the start screen); a package that fails
-    /// gives a message naming it, and Escape ends the program.
+    /// over them; a package that fails gives a message naming it, and Escape ends the program.
     void createStartScreen();
+    /// The start screen from its creation until it announces "window_removing"; none otherwise.
+    basegame::script::ui::dialogs::StartScreen* getStartScreen() const { return startScreen_.get(); }
+    /// Closes the start screen at once and shows the framework's sample scene in the game layer.
+    void openSampleScene();
     app::SampleApp* sample() const { return sample_.get(); }
 
     /// The progress screen of the phase being loaded, or none.
@@ -95,6 +104,8 @@ private:
     std::string dataDir_;
     std::weak_ptr<platform::DisplayObjectContainer> root_;
     std::unique_ptr<app::SampleApp> sample_;
+    std::shared_ptr<basegame::script::ui::dialogs::StartScreen> startScreen_;
+    std::unique_ptr<basegame::script::ScreenFlowStandIn> screenFlow_;
     std::shared_ptr<sdk::utils::loaders::ResourceLoader> loader_;
     std::shared_ptr<puzzleAdventure::data::FullSave> playerSave;
     std::shared_ptr<platform::DisplayObject> safeArea_;

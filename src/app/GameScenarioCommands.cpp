@@ -182,6 +182,10 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
         int index = static_cast<int>(numberArg(l.args[0]));
         return [index](ScenarioRunner&) { GameUsersMgr::GetInstance().setCurrent(index); };
     });
+    runner.addCommand("sample-scene", [](const ScenarioLine& l) -> ScenarioAction {
+        if (!l.args.empty()) throw std::invalid_argument("usage: sample-scene");
+        return [](ScenarioRunner&) { gameWindow().openSampleScene(); };
+    });
     runner.addCommand("store-settings", [](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: store-settings");
         return [](ScenarioRunner&) {

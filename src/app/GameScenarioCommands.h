@@ -11,6 +11,7 @@
 //   profile-remove NAME
 //   profile-select INDEX
 //   store-settings            the game window's store of the settings record
+//   sample-scene              closes the start screen and shows the framework's sample scene
 
 namespace platform {
 class ScenarioRunner;

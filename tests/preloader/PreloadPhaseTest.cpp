@@ -89,7 +89,7 @@ TEST(PreloadPhaseTest, theStartUpTableIsReadFromItsExactPathOnEveryDevice) {
 TEST(PreloadPhaseTest, theSampleContentRunsFromTheLogotypesToTheMergedStrings) {
     const fs::path sample = fs::path(HOPA_TEST_DATA) / "../../content/sample";
     test::TempDir dir;
-    for (const char* package : {"publisherLogo", "studioLogo", "loading", "sample", "confirmDlg"})
+    for (const char* package : {"publisherLogo", "studioLogo", "loading", "sample", "confirmDlg", "menus"})
         fs::create_directory_symlink(fs::absolute(sample / "packages" / package),
                                      dir.path() / (std::string(package) + ".zip"));
     for (const char* folder : {"res", "basegame", "xml"})
