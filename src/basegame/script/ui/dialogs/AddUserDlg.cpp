@@ -7,6 +7,8 @@
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "basegame/script/ui/dialogs/StringHelper.h"
 #include "basegame/script/utils/Strings.h"
+#include "platform/app/CursorBackend.h"
+#include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/tools/Auxx.h"
@@ -15,6 +17,7 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/events/WindowEvent.h"
+#include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/ui/controls/ButtonEvent.h"
@@ -162,11 +165,28 @@ void AddUserDlg::okAction() {
     }
     addContextListener(sdk::events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &AddUserDlg::onFocusChange));
     closingAnimation_ = true;
-    // No opener asks for the closing animation; without it the dialog closes at once.
-    finish();
+    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(content());
+    int from = clip ? sdk::managers::AnimationMgr::GetAnimationFrameByLabel(*clip, "start_final_anim") : 0;
+    int to = clip ? sdk::managers::AnimationMgr::GetAnimationFrameByLabel(*clip, "end_final_anim") : 0;
+    if (!hasStartupAnimation || from <= 0 || to <= 0) {
+        finish();
+        return;
+    }
+    platform::cursorBackend().setPointerVisible(false);
+    sdk::managers::AnimationMgr::GetInstance().Play(
+        clip, platform::record({{"frames", std::to_string(from) + ".." + std::to_string(to)}, {"fps", 25}}),
+        [this, alive = lifetime().watch()](const auto&) {
+            if (!alive.expired() && !destroyed()) finish();
+        });
 }
 
-void AddUserDlg::onFocusChange(platform::Event&) {}
+void AddUserDlg::onFocusChange(platform::Event& event) {
+    // The closing animation waits while the application is inactive.
+    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(content());
+    if (!clip || !sdk::managers::AnimationMgr::IsAnimation(*clip)) return;
+    bool active = static_cast<sdk::events::EventTrans&>(event).data().truthy();
+    sdk::managers::AnimationMgr::GetInstance().Pause(clip, !active);
+}
 
 void AddUserDlg::finish() {
     std::string name = txtUserNameInput ? StringHelper::trim(txtUserNameInput->text(), " ") : std::string();

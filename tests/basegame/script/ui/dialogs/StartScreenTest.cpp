@@ -40,7 +40,8 @@ struct MenuContent {
             fs::create_directory_symlink(fs::absolute(entry.path()),
                                          dir.path() / (entry.path().filename().string() + ".zip"));
         for (const char* folder : {"res", "basegame", "xml", "sounds", "sideloader"})
-            if (fs::exists(sample / folder)) fs::create_directory_symlink(fs::absolute(sample / folder), dir.path() / folder);
+            if (fs::exists(sample / folder))
+                fs::create_directory_symlink(fs::absolute(sample / folder), dir.path() / folder);
         fs::copy_file(sample / "config.xml", dir.path() / "config.xml");
     }
     test::TempDir dir;
@@ -163,9 +164,10 @@ TEST(StartScreenTest, twoEntersWithinTheValidationDelayAddOneProfile) {
     dialog->input()->nativeInput().events().dispatchEvent(again);
     m.started.runtime->advance(1000);
     const auto& lines = m.started.log.lines;
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("AddUserDlg > onValidate") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.find("AddUserDlg > onValidate") != std::string::npos; }),
+        1);
     EXPECT_EQ(GameUsersMgr::GetInstance().getUsersList(GameUsersMgr::FLD_NAME).list()->size(), 2u);
     EXPECT_EQ(GameUsersMgr::GetInstance().GetUserId("Bo"), 1);
 }
