@@ -75,7 +75,11 @@ SelectUserDlg::SelectUserDlg(Content content, Value params) : GameDialog(std::mo
     } else {
         LogError("The dialog has no list \"listUsers\".");
     }
+}
 
+void SelectUserDlg::onConstructed() {
+    GameDialog::onConstructed();
+    // Once on the stack, so that the name dialog opens above the list.
     Value names = GameUsersMgr::GetInstance().getUsersList(GameUsersMgr::FLD_NAME);
     if (names.list()->size() == 0) {
         CreateAddUserDlg();

@@ -36,6 +36,9 @@ public:
 
     const std::shared_ptr<sdk::ui::controls::ListBoxBase>& list() const { return lbUsers; }
 
+protected:
+    void onConstructed() override;
+
 private:
     void UpdateCurrentUserName();
     void UpdateAddUserBtnState();

@@ -146,10 +146,11 @@ TEST(StartScreenTest, theGameNameTakesTheSizeAndPlaceOfTheLanguage) {
         ASSERT_TRUE(name) << c.language;
         EXPECT_DOUBLE_EQ(sizeOf(name), c.size) << c.language;
         EXPECT_DOUBLE_EQ(name->y(), c.y) << c.language;
-        for (const char* button : {"btnNewsletter", "btnNewsletterFR", "btnNewsletterDE"})
-            if (std::string(button) != c.newsletter)
-                EXPECT_FALSE(m.node(std::string("root.dialogs.StartScreen.") + button)->visible())
-                    << c.language << " " << button;
+        for (const char* button : {"btnNewsletter", "btnNewsletterFR", "btnNewsletterDE"}) {
+            if (std::string(button) == c.newsletter) continue;
+            EXPECT_FALSE(m.node(std::string("root.dialogs.StartScreen.") + button)->visible())
+                << c.language << " " << button;
+        }
     }
 }
 
