@@ -15,7 +15,10 @@
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "basegame/script/ui/dialogs/HelpScreen.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
+#include "basegame/script/ui/dialogs/SelectModeDlg.h"
+#include "basegame/script/ui/dialogs/SelectUserDlg.h"
 #include "basegame/script/ui/dialogs/StandInDlg.h"
+#include "basegame/script/ui/dialogs/StartScreen.h"
 #include "basegame/script/utils/StringTables.h"
 #include "basegame/script/utils/Strings.h"
 #include "native/Pellacord.h"
@@ -357,11 +360,9 @@ void GameContainer::checkSavesAndOpenMenu() {
         if (!sound) showMessage("confirmNoSoundCard", "", nullptr);
         return;
     }
-    // The profile dialog opens the menu when it closes.
-    showMessage("confirmNoSoundCard", "", [] {
-        Event show("show_change_user");
-        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(show);
-    });
+    // The menu opens behind the notice's close: on a first launch it makes the first profile,
+    // later it asks for one itself ("show_change_user").
+    showMessage("confirmNoSoundCard", "", [this] { createStartScreen(); });
 }
 
 void GameContainer::reportDamagedUsers() {
@@ -420,8 +421,33 @@ void GameContainer::createStartScreen() {
 }
 
 void GameContainer::openStartScreen() {
+    using basegame::script::ui::dialogs::StartScreen;
+    if (startScreen_) return;
+    auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        sdk::managers::LibraryMgr::GetInstance().GetLibraryContent(START_SCREEN_NAME));
+    auto menu =
+        holder ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(holder->getChildByName(START_SCREEN_NAME))
+               : nullptr;
+    if (!menu) {
+        onStartScreenMissing({START_SCREEN_NAME});
+        return;
+    }
+    auto& dialogs = sdk::managers::DialogMgr::GetInstance();
+    // Beneath any dialog opened while its package loaded, in the stack as on the screen.
+    startScreen_ = dialogs.CreateDialogWindow<StartScreen>(Value(menu), platform::record({{"indexInQueue", 0}}));
+    startScreen_->addEventListener(sdk::events::WindowEvent::REMOVE,
+                                   Handler::keyed(*this, 6, [this](Event&) { startScreen_.reset(); }));
+    if (dialogs.container() && startScreen_->content() &&
+        startScreen_->content()->parent() == dialogs.container().get())
+        dialogs.container()->setChildIndex(startScreen_->content().get(), 0);
+}
+
+void GameContainer::openSampleScene() {
+    if (startScreen_) {
+        auto menu = std::move(startScreen_);
+        menu->Destroy();
+    }
     if (sample_) return;
-    // Stand-in for the start screen: the sample scene.
     sample_ =
         std::make_unique<app::SampleApp>(runtime_, std::static_pointer_cast<platform::Sprite>(content()), dataDir_);
 }
@@ -556,7 +582,7 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
                                                                       : (edition ? "dlg_credits_2" : "dlg_titres_SE");
         // The credits bring the menu back themselves when there is none.
         openFlowDialog("CreditsDlg", symbol, [this](const Value&) {
-            if (!sample_) createStartScreen();
+            if (!startScreen_ && !sample_) createStartScreen();
         });
         return;
     }
@@ -597,15 +623,36 @@ void GameContainer::openDialog(const char* symbol, const char* displayName) {
 }
 
 void GameContainer::showChangeUser() {
+    using basegame::script::ui::dialogs::SelectUserDlg;
     if (bChangeUserDlgShown) return;
+    std::shared_ptr<SelectUserDlg> dialog;
+    try {
+        dialog = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<SelectUserDlg>(
+            Value(SelectUserDlg::SYMBOL), platform::record({{"closeOnUserAdded", true}}), {},
+            platform::record({{"name", SelectUserDlg::CONTENT_NAME}}));
+    } catch (const std::exception& e) {
+        LogError(std::string("The profile list can't open: ") + e.what());
+        return;
+    }
     bChangeUserDlgShown = true;
-    openFlowDialog("SelectUserDlg", "mcSelectUserDlg", [this](const Value&) {
-        bChangeUserDlgShown = false;
-        if (!sample_) createStartScreen();
-    });
+    dialog->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 7, [this](Event&) {
+                                 platform::callLater(
+                                     1,
+                                     [this] {
+                                         bChangeUserDlgShown = false;
+                                         if (!startScreen_) {
+                                             createStartScreen();
+                                             return;
+                                         }
+                                         startScreen_->UpdatePlayerNameDisplay();
+                                         if (startScreen_->content()) startScreen_->content()->setVisible(true);
+                                     },
+                                     lifetime());
+                             }));
 }
 
 void GameContainer::startGame() {
+    using basegame::script::ui::dialogs::SelectModeDlg;
     GameSettingsMgr& settings = GameSettingsMgr::GetInstance();
     settings.isFreeMode = false;
     settings.isExtraGame = false;
@@ -616,15 +663,24 @@ void GameContainer::startGame() {
         leaveMenu();
         return;
     }
-    openFlowDialog(
-        "SelectModeDlg", "dlg_GameMode",
-        [this](const Value& result) {
-            if (!result.isRecord()) return;  // cancelled: the menu stays
-            puzzleAdventure::tools::GameModeMgr::instance().setMode(
-                static_cast<unsigned>(result.get("mode").asNumber(0)));
-            leaveMenu();
-        },
-        platform::record({{"mode", 0}}));
+    std::shared_ptr<SelectModeDlg> dialog;
+    try {
+        dialog = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<SelectModeDlg>(
+            Value(SelectModeDlg::SYMBOL), platform::record({{"closeOnModeSelected", true}}), {},
+            platform::record({{"name", SelectModeDlg::CONTENT_NAME}}));
+    } catch (const std::exception& e) {
+        LogError(std::string("The difficulty dialog can't open: ") + e.what());
+        return;
+    }
+    dialog->addEventListener(
+        sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 8, [this](Event& e) {
+            auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
+            Value mode = sdk::utils::CommonUtils::getFieldSafe(removing ? removing->data() : Value(), "mode");
+            if (mode.isNone()) return;  // cancelled: the menu stays
+            puzzleAdventure::tools::GameModeMgr::instance().setMode(static_cast<unsigned>(mode.asNumber(0)));
+            platform::callLater(
+                1, [this] { leaveMenu(); }, lifetime());
+        }));
 }
 
 void GameContainer::leaveMenu() {
@@ -648,9 +704,17 @@ void GameContainer::startExtraGame() {
 }
 
 void GameContainer::closeStartScreen(std::function<void()> next) {
-    // Stand-in: the sample scene goes at once.
     sample_.reset();
-    if (next) platform::callLater(1, std::move(next), lifetime());
+    if (!startScreen_) {
+        if (next) platform::callLater(1, std::move(next), lifetime());
+        return;
+    }
+    // The menu fades out; the next step comes 1 ms after it has gone.
+    auto menu = startScreen_;
+    menu->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::fn([this, next](Event&) {
+                               if (next) platform::callLater(1, next, lifetime());
+                           }));
+    menu->RemoveWindow();
 }
 
 void GameContainer::loadGame(bool chapter) {
@@ -701,6 +765,9 @@ void GameContainer::onGameLoaded(bool chapter) {
 void GameContainer::initGame() {
     if (!gameScreen || !playerSave) return;
     puzzleAdventure::tools::GameModeMgr::instance().setMode(playerSave->getGameMode());
+    const auto* user = GameUsersMgr::GetInstance().getUserData();
+    Log("Game started: profile \"" + (user ? user->name : std::string()) + "\", mode " +
+        std::to_string(puzzleAdventure::tools::GameModeMgr::instance().mode()) + ".");
     gameScreen->initialize();
     if (playerSave->isFirstTimePlayed()) {
         playerSave->setFirstTimePlayed(false);

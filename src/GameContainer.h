@@ -4,8 +4,8 @@
 // container phase once the splash logotypes have ended, loads the game sounds, reports
 // damaged saves, opens the menu, and stores the settings and scores at teardown.
 //
-// Stand-ins until their screens exist: the menu is the sample scene; the game phase has no
-// loading screen or intro yet.
+// Stand-ins until their screens exist: the game phase has no loading screen or intro yet.
+// The sample scene of the framework stays reachable over the game layer (`openSampleScene`).
 
 #include <functional>
 #include <memory>
@@ -28,6 +28,9 @@ class Game;
 }
 namespace basegame::script::managers {
 class GameMgrContainer;
+}
+namespace basegame::script::ui::dialogs {
+class StartScreen;
 }
 namespace puzzleAdventure::data {
 class FullSave;
@@ -61,9 +64,12 @@ public:
     /// The configuration's `resources` child of that name; an empty list when none.
     platform::Value getDialogXMLByID(const std::string& name) const;
     /// Loads the packages of the configuration's "StartScreen" section and opens the menu
-    /// over them (the sample scene stands in for the start screen); a package that fails
-    /// gives a message naming it, and Escape ends the program.
+    /// over them; a package that fails gives a message naming it, and Escape ends the program.
     void createStartScreen();
+    /// The start screen from its creation until it announces "window_removing"; none otherwise.
+    basegame::script::ui::dialogs::StartScreen* getStartScreen() const { return startScreen_.get(); }
+    /// Closes the start screen at once and shows the framework's sample scene in the game layer.
+    void openSampleScene();
     app::SampleApp* sample() const { return sample_.get(); }
     /// The running game, or none.
     basegame::script::Game* getGame() const { return gameScreen.get(); }
@@ -133,6 +139,7 @@ private:
     std::string dataDir_;
     std::weak_ptr<platform::DisplayObjectContainer> root_;
     std::unique_ptr<app::SampleApp> sample_;
+    std::shared_ptr<basegame::script::ui::dialogs::StartScreen> startScreen_;
     std::shared_ptr<sdk::utils::loaders::ResourceLoader> loader_;
     std::shared_ptr<sdk::utils::loaders::ResourceLoader> gameLoader_;
     std::shared_ptr<puzzleAdventure::data::FullSave> playerSave;

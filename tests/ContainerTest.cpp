@@ -65,7 +65,7 @@ TEST(ContainerTest, startUpWritesItsConsoleLinesInOrder) {
                                        "Added handler for uncaught errors",
                                        "Screen size is 1024 x 768",
                                        "Native Resolution check complete. Result is true",
-                                       "SampleApp > sample scene ready"};
+                                       "Start version 0.1.0."};
     auto at = started.log.lines.begin();
     for (const auto& w : wanted) {
         at = std::find_if(at, started.log.lines.end(),

@@ -192,6 +192,10 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
             sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
         };
     });
+    runner.addCommand("sample-scene", [](const ScenarioLine& l) -> ScenarioAction {
+        if (!l.args.empty()) throw std::invalid_argument("usage: sample-scene");
+        return [](ScenarioRunner&) { gameWindow().openSampleScene(); };
+    });
     runner.addCommand("store-settings", [](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: store-settings");
         return [](ScenarioRunner&) {

@@ -12,6 +12,7 @@
 //   profile-select INDEX
 //   store-settings            the game window's store of the settings record
 //   send-event NAME           a screen-flow request on the bus ("show_map", "start_game", ...)
+//   sample-scene              closes the start screen and shows the framework's sample scene
 
 namespace platform {
 class ScenarioRunner;

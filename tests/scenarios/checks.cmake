@@ -45,3 +45,8 @@ set_tests_properties(scenario.settings_persist PROPERTIES ENVIRONMENT "SDL_VIDEO
 add_test(NAME scenario.options_persist
          COMMAND bash ${hopa_checks}/options_persist.sh $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/options_persist)
 set_tests_properties(scenario.options_persist PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# The start screen by language and edition, across restarts, and its back key under the profile dialogs.
+add_test(NAME scenario.start_screen_runs
+         COMMAND bash ${hopa_checks}/start_screen_runs.sh $<TARGET_FILE:hopa>
+                 ${CMAKE_BINARY_DIR}/scenario-data/start_screen_runs ${CMAKE_BINARY_DIR}/content/sample)
+set_tests_properties(scenario.start_screen_runs PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -74,8 +74,13 @@ public:
         platform::NativeExtension::install(nullptr);
         sdk::core::SingleInstances::dropAllForTesting();
     }
-    /// The sample scene, once the game window exists.
-    app::SampleApp* sample() const { return root->gameContainer() ? root->gameContainer()->sample() : nullptr; }
+    /// The sample scene in place of the start screen, once the game window exists.
+    app::SampleApp* sample() const {
+        GameContainer* window = root->gameContainer();
+        if (!window) return nullptr;
+        if (!window->sample()) window->openSampleScene();
+        return window->sample();
+    }
 
     RecordedLog log;
     TempDir user;

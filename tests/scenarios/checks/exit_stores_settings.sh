@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Closing the window stores the settings record before the program ends: a first run closes
-# the window, the store holds settings|1, and a second run on the same user folder reads it.
+# Closing the window stores the settings record before the program ends: a first run changes
+# a volume and closes the window, the store holds settings|1, and a second run reads the volume back.
 # Arguments: HOPA WORK
 set -uo pipefail
 hopa="$1" work="$2"
@@ -12,8 +12,8 @@ run() {  # name, script text
   "$hopa" --headless --fake-clock --script "$work/$1.txt" --user-data-dir "$work/user" >"$work/$1.out" 2>&1 \
     || fail "run $1: $(grep -m1 '^scenario ' "$work/$1.out")"
 }
-run close 'frames 2\nexpect-log "Start version" 6000\nwait 500\nkey Enter\nexpect-log "Stand-in screen SelectUserDlg" 1000\nkey Escape\nexpect-log "sample scene ready" 2000\nexpect-record settings 1 empty\nclose-window\nexpect-log never 10\n'
+run close 'frames 2\nexpect-log "Start version" 6000\nwait 500\nkey Enter\nexpect-log "Show main menu" 2000\nsample-scene\nexpect-log "sample scene ready" 2000\ngame-set musicVolume 0.3\nclose-window\nexpect-log never 10\n'
 rows="$(sqlite3 "$work/user/records.db" "select store || '|' || type from records" 2>&1)"
 grep -qx "settings|1" <<<"$rows" || fail "the store holds no settings record after the close: $rows"
-run again 'frames 2\nexpect-record settings 1 stored\nquit\n'
+run again 'frames 2\nexpect-record settings 1 stored\nexpect-game musicVolume 0.3\nquit\n'
 echo "settings stored on exit: ok"

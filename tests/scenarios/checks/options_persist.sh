@@ -10,7 +10,7 @@ rm -rf "$work"
 mkdir -p "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 run() {  # name, script text
-  printf '%b' 'expect-log "Start version" 6000\nwait 500\nkey Enter\nexpect-log "Stand-in screen SelectUserDlg" 1000\nkey Escape\nexpect-log "sample scene ready" 2000\n'"$2" >"$work/$1.txt"
+  printf '%b' 'expect-log "Start version" 6000\nwait 500\nkey Enter\nexpect-log "Show main menu" 2000\nsample-scene\nexpect-log "sample scene ready" 2000\n'"$2" >"$work/$1.txt"
   "$hopa" --headless --fake-clock --script "$work/$1.txt" --user-data-dir "$work/user" >"$work/$1.out" 2>&1 \
     || fail "run $1: $(grep -m1 '^scenario ' "$work/$1.out")"
 }

@@ -1,0 +1,591 @@
+#include "basegame/script/ui/dialogs/StartScreen.h"
+
+#include <exception>
+
+#include "Container.h"
+#include "GameContainer.h"
+#include "basegame/script/events/GameContainerEvent.h"
+#include "basegame/script/events/GameEvent.h"
+#include "basegame/script/managers/GameDialogMgr.h"
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "basegame/script/managers/GameUsersMgr.h"
+#include "basegame/script/managers/GameVersionMgr.h"
+#include "basegame/script/ui/controls/ButtonSmoothed.h"
+#include "basegame/script/ui/dialogs/ConfirmDlg.h"
+#include "basegame/script/ui/dialogs/DialogID.h"
+#include "basegame/script/ui/dialogs/SelectModeDlg.h"
+#include "basegame/script/utils/Strings.h"
+#include "platform/native/Capabilities.h"
+#include "platform/text/TextField.h"
+#include "puzzleAdventure/tools/Auxx.h"
+#include "puzzleAdventure/tools/CurrentGameStandIn.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/core/ArgumentError.h"
+#include "sdk/data/KeyCode.h"
+#include "sdk/events/PlayerStateEvent.h"
+#include "sdk/events/WindowEvent.h"
+#include "sdk/managers/DialogMgr.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/data/SoundType.h"
+#include "sdk/ui/controls/ButtonEvent.h"
+
+namespace basegame::script::ui::dialogs {
+
+using managers::GameSettingsMgr;
+using managers::GameUsersMgr;
+using platform::Handler;
+using platform::MouseEvent;
+using platform::Value;
+using puzzleAdventure::tools::Auxx;
+using puzzleAdventure::tools::PropertyChanger;
+using sdk::data::KeyCode;
+using sdk::managers::SoundMgr;
+using sdk::ui::controls::ButtonEvent;
+using sdk::ui::controls::ButtonInscribed;
+
+namespace {
+
+bool bonusEdition() {
+    try {
+        return managers::GameVersionMgr::GetInstance().IsBrimwald();
+    } catch (const std::exception&) {
+        return false;  // no version document: the plain edition
+    }
+}
+
+std::string prefix() { return Container::instance() ? Container::instance()->getLocalizationPrefix() : ""; }
+
+void sendFlow(const char* type) {
+    events::GameContainerEvent e(type);
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(e);
+}
+
+template <class T>
+std::shared_ptr<T> childOf(const platform::DisplayObjectContainer* parent, const char* name) {
+    return parent ? std::dynamic_pointer_cast<T>(parent->getChildByName(name)) : nullptr;
+}
+
+void setTaps(platform::DisplayObject* node, bool on) {
+    if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(node)) interactive->setMouseEnabled(on);
+    if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(node)) container->setMouseChildren(on);
+}
+
+/// The whole text of a field at a new size, and the field at a new y.
+void resizeText(platform::TextField* field, double size, double y) {
+    if (!field) return;
+    platform::TextFormat format;
+    format.size = size;
+    field->setTextFormat(format);
+    field->setY(y);
+}
+
+void whiten(platform::TextField* field) {
+    if (!field) return;
+    platform::TextFormat format;
+    format.color = 0xFFFFFF;
+    field->setTextFormat(format);
+}
+
+}  // namespace
+
+StartScreen::StartScreen(Content content, Value params) : GameDialog(std::move(content), std::move(params), true) {
+    isMobile_ = platform::Capabilities::manufacturer().find("iOS") != std::string::npos ||
+                platform::Capabilities::manufacturer().find("Android") != std::string::npos;
+    ConfirmDlg::SetNeedStageStage(true);
+    SelectModeDlg::SetNeedStageStage(true);
+    playMusic();
+    if (auto title = childOf<platform::TextField>(this->content().get(), "txtTitle"))
+        Auxx::setText(*title, utils::getString("confirmMessages", "txtTitle"));
+    if (auto name = childOf<platform::TextField>(this->content().get(), "txtNameGame"))
+        Auxx::setText(*name, utils::getString("confirmMessages", "txtNameGame"));
+    initStartScreen();
+    GameSettingsMgr& settings = GameSettingsMgr::GetInstance();
+    if (settings.isFirstLaunch) {
+        initFirstLaunchState();
+    } else {
+        playIdleAnimations(sdk::managers::PlayerInteractionMgr::GetInstance().focusSet());
+        if (GameUsersMgr::GetInstance().usersCount() == 0) sendFlow(events::GameContainerEvent::SHOW_CHANGE_USER);
+    }
+    AddInputEventListener(KeyCode::ESCAPE, {}, Handler::of(this, &StartScreen::onBackButton));
+    if (auto* root = Container::instance()) root->reportGameEvent("logMainMenuShown");
+    if (auto backdrop = childOf<platform::DisplayObject>(this->content().get(), "bgWelcomeClassInstance")) {
+        backdrop->setAlpha(0.5);
+        if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(backdrop.get()))
+            interactive->setMouseEnabled(false);
+    }
+    initSidePanels();
+    if (auto* root = Container::instance()) {
+        root->logConsoleMessage("Show main menu, start ads");
+        root->startAds();
+    }
+    publisherTimer = std::make_shared<platform::Timer>(PUBLISHER_UPDATE_MS);
+    publisherTimer->addEventListener(platform::TimerEvent::TIMER,
+                                     Handler::keyed(*this, 1, [this](platform::Event&) { updatePublisherButtons(); }));
+    publisherTimer->start();
+}
+
+void StartScreen::initStartScreen() {
+    auto& sounds = SoundMgr::GetInstance();
+    // Flipping a type's mute twice re-applies its volume to the channels that play.
+    for (int type : {GameSettingsMgr::SND_TYPE_GAME_MUSIC, GameSettingsMgr::SND_TYPE_GLOBAL_MUSIC})
+        if (auto soundType = sounds.GetSoundType(type)) {
+            soundType->setMuted(!soundType->muted());
+            soundType->setMuted(!soundType->muted());
+        }
+    setTaps(content()->getChildByName("smoke_D").get(), false);
+    content()->setVisible(false);
+    btnExit = createButton("btnExit", true);
+    btnChangeUser = createButton("btnChangeUser", false);
+    btnStart = createButton("btnStart", true);
+    btnExtras = createButton("btnExtras", false);
+    btnRate = createButton("btnRate", false);
+    connectControls(true);
+    AddInputEventListener(KeyCode::ENTER, {}, Handler::of(this, &StartScreen::onStartKey));
+    enterConnected_ = true;
+    UpdatePlayerNameDisplay();
+    addContextListener(sdk::events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &StartScreen::onFocusChange));
+    addContextListener(events::GameEvent::MENU_POPUP_CLOSED, Handler::of(this, &StartScreen::onMenuPopupClosed));
+    if (!bonusEdition()) {
+        if (auto caption = content()->getChildByName("brimwald")) caption->setVisible(false);
+        if (btnExtras) btnExtras->setVisible(false);
+        if (btnStart) btnStart->content()->setY(btnStart->content()->y() + SHIFT_Y);
+    }
+}
+
+StartScreen::Button StartScreen::createButton(const char* name, bool smoothed) {
+    auto child = content()->getChildByName(name);
+    if (!child) {
+        LogError(std::string("The menu has no \"") + name + "\"; that control is left out.");
+        return nullptr;
+    }
+    Value params = platform::record({{"eventSoundsList", Auxx::getDefaultButtonEventSoundList()}});
+    try {
+        if (smoothed) return CreateWindow<controls::ButtonSmoothed>(Value(child), params);
+        return CreateWindow<ButtonInscribed>(Value(child), params);
+    } catch (const sdk::core::ArgumentError& e) {
+        LogError(std::string("\"") + name + "\" can't be a button: " + e.what());
+        return nullptr;
+    }
+}
+
+void StartScreen::connectControls(bool on) {
+    if (on == controlsConnected_) return;
+    controlsConnected_ = on;
+    struct Action {
+        Button* button;
+        void (StartScreen::*handler)(platform::Event&);
+    };
+    const Action actions[] = {{&btnExit, &StartScreen::onMoreGamesClick},
+                              {&btnChangeUser, &StartScreen::onChangeUserClick},
+                              {&btnStart, &StartScreen::onStartClick},
+                              {&btnExtras, &StartScreen::onExtrasClick},
+                              {&btnRate, &StartScreen::onRateClick}};
+    for (const Action& a : actions) {
+        if (!*a.button) continue;
+        if (on) AddWindowEventListener(**a.button, ButtonEvent::CLICK, Handler::of(this, a.handler));
+        else RemoveWindowEventListener(**a.button, ButtonEvent::CLICK, Handler::of(this, a.handler));
+    }
+}
+
+void StartScreen::enableKeyboardListeners(bool flag) {
+    if (enterConnected_) RemoveInputEventListener(KeyCode::ENTER, {}, Handler::of(this, &StartScreen::onStartKey));
+    else LogError("The Enter key's play action was not connected.");
+    enterConnected_ = false;
+    if (!flag) return;
+    AddInputEventListener(KeyCode::ENTER, {}, Handler::of(this, &StartScreen::onStartKey));
+    enterConnected_ = true;
+}
+
+bool StartScreen::isTopDialog() const {
+    auto& dialogs = sdk::managers::DialogMgr::GetInstance();
+    int index = dialogs.GetWindowIndexInQueue(this);
+    return index >= 0 && index == static_cast<int>(dialogs.queueLength()) - 1;
+}
+
+void StartScreen::initFirstLaunchState() {
+    GameSettingsMgr::GetInstance().isFirstLaunch = false;
+    GameUsersMgr& users = GameUsersMgr::GetInstance();
+    if (users.usersCount() == 0) {
+        users.AddUser(utils::getString("AddUserDlg", "txtUserNameInput"), 0);
+        users.setCurrent(0);
+        UpdatePlayerNameDisplay();
+    }
+    if (auto* window = GameContainer::GetInstance()) window->storeSettings();
+}
+
+void StartScreen::UpdatePlayerNameDisplay() {
+    GameUsersMgr& users = GameUsersMgr::GetInstance();
+    bool any = users.usersCount() > 0;
+    if (btnChangeUser) btnChangeUser->setVisible(any);
+    auto name = childOf<platform::TextField>(content().get(), "txtCurrentUserName");
+    if (name) name->setVisible(any);
+    if (auto welcome = content()->getChildByName("txtWelcome")) welcome->setVisible(any);
+    if (!any || !name) return;
+    if (const auto* user = users.getUserData()) Auxx::setText(*name, user->name);
+}
+
+void StartScreen::playIdleAnimations(bool flag) {
+    if (!content()) return;
+    if (auto anim = content()->getChildByName(BKG_ANIM_NAME)) Auxx::setAllChildrenStoped(anim.get(), !flag);
+}
+
+void StartScreen::playMusic() {
+    musicSChData = SoundMgr::GetInstance().PlaySound(MUSIC_NAME, 0, 0, GameSettingsMgr::SND_TYPE_GAME_MUSIC);
+}
+
+void StartScreen::stopMusic() {
+    if (!musicSChData) return;
+    SoundMgr::GetInstance().StopSound(musicSChData, MUSIC_FADE_OUT_TIME);
+    musicSChData.reset();
+}
+
+void StartScreen::onStartKey(platform::KeyboardEvent& event) {
+    if (!isTopDialog()) return;
+    onStartClick(event);
+}
+
+void StartScreen::onStartClick(platform::Event&) {
+    stopCurrentAnimation();
+    GameUsersMgr& users = GameUsersMgr::GetInstance();
+    if (users.usersCount() == 0) {
+        sendFlow(events::GameContainerEvent::SHOW_CHANGE_USER);
+        return;
+    }
+    if (replayConfirmDlg) return;  // the box is already asking
+    // The progress probes read the slot the shell reports.
+    const auto* user = users.getUserData();
+    puzzleAdventure::tools::CurrentGameStandIn::profileSlot =
+        user ? std::optional<int>(user->saveNum) : std::optional<int>();
+    if (Auxx::isGameComplete()) {
+        replayConfirmDlg = managers::GameDialogMgr::GetInstance().CreateConfirmDlgByKey(
+            "confirmMessages", "confirmReplayGame", Value(ConfirmDlg::TYPE_YES_NO));
+        if (replayConfirmDlg)
+            replayConfirmDlg->addEventListener(sdk::events::WindowEvent::REMOVE,
+                                               Handler::of(this, &StartScreen::onReplayConfirmClosed));
+        return;
+    }
+    sendFlow(events::GameContainerEvent::GAME_START);
+}
+
+void StartScreen::onReplayConfirmClosed(platform::Event& event) {
+    if (replayConfirmDlg)
+        replayConfirmDlg->removeEventListener(sdk::events::WindowEvent::REMOVE,
+                                              Handler::of(this, &StartScreen::onReplayConfirmClosed));
+    replayConfirmDlg.reset();
+    auto& removing = static_cast<sdk::events::WindowEvent&>(event);
+    if (removing.data().asString() != ConfirmDlg::BTN_YES_NAME) return;
+    GameUsersMgr& users = GameUsersMgr::GetInstance();
+    if (const auto* user = users.getUserData()) users.RewriteUserSave(user->name);
+    if (auto* window = GameContainer::GetInstance()) window->storeSettings();
+    sendFlow(events::GameContainerEvent::GAME_START);
+}
+
+void StartScreen::onChangeUserClick(platform::Event&) {
+    if (auto* root = Container::instance()) root->stopAds();
+    sendFlow(events::GameContainerEvent::SHOW_CHANGE_USER);
+}
+
+void StartScreen::onMoreGamesClick(platform::Event&) {
+    if (auto* root = Container::instance()) root->showMoreGames();
+}
+
+void StartScreen::onExtrasClick(platform::Event&) { sendFlow(events::GameContainerEvent::SHOW_EXTRAS); }
+
+void StartScreen::onBackButton(platform::KeyboardEvent&) {
+    // Enabled by its own show fade, the menu may lie under a dialog that owns the key.
+    if (!isTopDialog()) return;
+    if (auto* root = Container::instance()) root->logConsoleMessage("Back button pressed");
+    if (screenshot1Expanded) {
+        toggleScreenshot(1);
+        return;
+    }
+    if (screenshot2Expanded) {
+        toggleScreenshot(2);
+        return;
+    }
+    if (rateScreenShown()) {
+        closeRateScreen();
+        return;
+    }
+    if (auto* window = GameContainer::GetInstance()) window->storeSettings();
+    sdk::managers::PlayerInteractionMgr::GetInstance().ClosePlayer();
+}
+
+void StartScreen::onFocusChange(platform::Event& event) {
+    bool active = static_cast<sdk::events::EventTrans&>(event).data().truthy();
+    playIdleAnimations(active);
+    SoundMgr::GetInstance().PauseTypeSounds(!active, Value(GameSettingsMgr::SND_TYPE_GAME_MUSIC));
+}
+
+void StartScreen::onMenuPopupClosed(platform::Event&) {
+    if (auto* root = Container::instance()) root->startAds();
+}
+
+void StartScreen::onWindowShow() {
+    GameDialog::onWindowShow();
+    if (content()) content()->setBlendMode(platform::BlendMode::Normal);
+}
+
+void StartScreen::onWindowHide() {
+    if (content()) Auxx::setAllChildrenStoped(content().get());
+    GameDialog::onWindowHide();
+}
+
+void StartScreen::RemoveWindow(const Value& data, bool removeContentFromStage) {
+    if (destroyed()) return;
+    connectControls(false);
+    for (const Button& b : {btnStart, btnChangeUser, btnExit, btnExtras, btnRate})
+        if (b) b->setEnabled(false);
+    if (enterConnected_) enableKeyboardListeners(false);
+    GameDialog::RemoveWindow(data, removeContentFromStage);
+}
+
+void StartScreen::Destroy() {
+    if (destroyed()) return;
+    auto keep = weak_from_this().lock();
+    removeContextListener(events::GameEvent::MENU_POPUP_CLOSED, Handler::of(this, &StartScreen::onMenuPopupClosed));
+    if (auto* root = Container::instance()) root->stopAds();
+    stopMusic();
+    if (publisherTimer) {
+        publisherTimer->removeEventListener(platform::TimerEvent::TIMER, Handler::keyed(*this, 1, nullptr));
+        publisherTimer->stop();
+        publisherTimer.reset();
+    }
+    connectControls(false);
+    if (enterConnected_) enableKeyboardListeners(false);
+    for (Button* b : {&btnStart, &btnChangeUser, &btnExit, &btnExtras, &btnRate})
+        if (*b) {
+            (*b)->Destroy();
+            b->reset();
+        }
+    releaseSidePanels();
+    removeContextListener(sdk::events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &StartScreen::onFocusChange));
+    RemoveInputEventListener(KeyCode::ESCAPE, {}, Handler::of(this, &StartScreen::onBackButton));
+    playIdleAnimations(false);
+    ConfirmDlg::SetNeedStageStage(false);
+    SelectModeDlg::SetNeedStageStage(false);
+    if (replayConfirmDlg) {
+        replayConfirmDlg->removeEventListener(sdk::events::WindowEvent::REMOVE,
+                                              Handler::of(this, &StartScreen::onReplayConfirmClosed));
+        replayConfirmDlg.reset();
+    }
+    GameDialog::Destroy();
+    sdk::managers::LibraryMgr::GetInstance().Unload(Value(DialogID::START_SCREEN));
+}
+
+// ---- the side panels ----------------------------------------------------------------
+
+void StartScreen::initSidePanels() {
+    const std::string lang = prefix();
+    const char* newsletterName = lang == "FR/"   ? "btnNewsletterFR"
+                                 : lang == "DE/" ? "btnNewsletterDE"
+                                                 : "btnNewsletter";
+    for (const char* name : {"btnNewsletter", "btnNewsletterFR", "btnNewsletterDE"}) {
+        auto button = content()->getChildByName(name);
+        if (!button) continue;
+        if (std::string(name) == newsletterName) btnNewsletter = button;
+        else button->setVisible(false);
+    }
+    updatePublisherButtons();
+    if (btnNewsletter)
+        btnNewsletter->addEventListener(MouseEvent::CLICK, Handler::of(this, &StartScreen::onNewsletterClick));
+
+    int captionFrame = lang == "FR/" ? 2 : lang == "DE/" ? 3 : 1;
+    if (auto caption = childOf<platform::MovieClip>(content().get(), "brimwald")) caption->gotoAndStop(captionFrame);
+    auto gameName = childOf<platform::TextField>(content().get(), "txtNameGame");
+    if (lang == "FR/") resizeText(gameName.get(), 70, 91);
+    else if (lang == "DE/") resizeText(gameName.get(), 80, 81);
+
+    oMainMenuRateScreen = childOf<platform::DisplayObjectContainer>(content().get(), "dlgRatingScreenInstance");
+    if (!oMainMenuRateScreen) return;
+    oMainMenuRateScreen->setVisible(false);
+    auto* panel = oMainMenuRateScreen.get();
+    if (auto question = childOf<platform::TextField>(
+            childOf<platform::DisplayObjectContainer>(panel, "dlgRatingEnjoyingContainer").get(), "txtRatingEnjoying"))
+        question->setText(utils::getString("StartScreen", "txtRateEnjoying"));
+    btnRateClose = panel->getChildByName("btnRatingClose");
+    if (btnRateClose)
+        btnRateClose->addEventListener(MouseEvent::CLICK, Handler::of(this, &StartScreen::onRateCloseClick));
+    auto doRate = childOf<platform::DisplayObjectContainer>(panel, "btnRatingDoRate");
+    if (auto caption = childOf<platform::TextField>(doRate.get(), "txtRatingDoRate")) {
+        caption->setText(utils::getString("StartScreen", "txtRateNow"));
+        if (!lang.empty()) resizeText(caption.get(), 17, 20);
+        if (isMobile_ && MOBILE_GPU_MODE) whiten(caption.get());
+    }
+    auto doFeedback = childOf<platform::DisplayObjectContainer>(panel, "btnRatingDoFeedback");
+    if (auto caption = childOf<platform::TextField>(doFeedback.get(), "text")) {
+        caption->setText(utils::getString("StartScreen", "txtFeedback"));
+        if (lang == "FR/") resizeText(caption.get(), 15, 20);
+        else if (lang == "DE/") resizeText(caption.get(), 17, 20);
+        if (isMobile_ && MOBILE_GPU_MODE) whiten(caption.get());
+    }
+    btnDoRateNow = doRate ? doRate->getChildByName("hit") : nullptr;
+    btnDoFeedback = doFeedback ? doFeedback->getChildByName("hit") : nullptr;
+    if (btnDoRateNow) btnDoRateNow->addEventListener(MouseEvent::CLICK, Handler::of(this, &StartScreen::onDoRateClick));
+    if (btnDoFeedback)
+        btnDoFeedback->addEventListener(MouseEvent::CLICK, Handler::of(this, &StartScreen::onDoFeedbackClick));
+    if (auto name = childOf<platform::TextField>(panel, "txtNameGame"))
+        name->setText(utils::getString("confirmMessages", "txtNameGame"));
+    if (auto caption = childOf<platform::MovieClip>(panel, "ratingBrimwald")) caption->gotoAndStop(captionFrame);
+    rateScreenshot1 = childOf<platform::MovieClip>(panel, "rateScreenshot1");
+    rateScreenshot2 = childOf<platform::MovieClip>(panel, "rateScreenshot2");
+    for (const auto& shot : {rateScreenshot1, rateScreenshot2}) {
+        if (!shot) continue;
+        shot->gotoAndStop(1);
+        setTaps(shot.get(), true);
+        shot->addEventListener(MouseEvent::CLICK, Handler::of(this, &StartScreen::onScreenshotClick));
+        shot->addEventListener(platform::Event::ENTER_FRAME, Handler::of(this, &StartScreen::onScreenshotFrame));
+    }
+}
+
+void StartScreen::releaseSidePanels() {
+    if (btnNewsletter)
+        btnNewsletter->removeEventListener(MouseEvent::CLICK, Handler::of(this, &StartScreen::onNewsletterClick));
+    for (const auto& shot : {rateScreenshot1, rateScreenshot2}) {
+        if (!shot) continue;
+        shot->removeEventListener(MouseEvent::CLICK, Handler::of(this, &StartScreen::onScreenshotClick));
+        shot->removeEventListener(platform::Event::ENTER_FRAME, Handler::of(this, &StartScreen::onScreenshotFrame));
+    }
+    if (btnRateClose)
+        btnRateClose->removeEventListener(MouseEvent::CLICK, Handler::of(this, &StartScreen::onRateCloseClick));
+    if (btnDoRateNow)
+        btnDoRateNow->removeEventListener(MouseEvent::CLICK, Handler::of(this, &StartScreen::onDoRateClick));
+    if (btnDoFeedback)
+        btnDoFeedback->removeEventListener(MouseEvent::CLICK, Handler::of(this, &StartScreen::onDoFeedbackClick));
+    if (oMainMenuRateScreen && rateFading_) PropertyChanger::getInstance().stopAnimation(oMainMenuRateScreen);
+    rateFading_ = rateClosing_ = false;
+}
+
+void StartScreen::updatePublisherButtons() {
+    Container* root = Container::instance();
+    if (btnNewsletter) {
+        bool show = !(root && root->isNewsletterSent());
+        btnNewsletter->setVisible(show);
+        setTaps(btnNewsletter.get(), show);
+    }
+    if (btnRate) {
+        bool show = root && root->canShowMainMenuRateButton() && root->isNetworkReachable();
+        btnRate->setVisible(show);
+        btnRate->setEnabled(show);
+    }
+    if (btnExit) btnExit->content()->setY(447);
+    if (auto logo = content()->getChildByName("publisherMinilogoInstance")) logo->setY(458);
+    if (btnExtras) btnExtras->content()->setY(642);
+}
+
+void StartScreen::playTapSound() {
+    SoundMgr::GetInstance().PlaySound(CLICK_SOUND, 0, 1, GameSettingsMgr::SND_TYPE_GAME_SOUND);
+}
+
+void StartScreen::onNewsletterClick(platform::Event&) {
+    playTapSound();
+    Container* root = Container::instance();
+    if (root && !root->isNewsletterSent()) root->showNewsletter();
+}
+
+void StartScreen::onRateClick(platform::Event&) {
+    Container* root = Container::instance();
+    if (!oMainMenuRateScreen || !root || !root->canShowMainMenuRateButton()) return;
+    oMainMenuRateScreen->setVisible(true);
+    root->stopAds();
+    PropertyChanger& tweens = PropertyChanger::getInstance();
+    if (rateFading_) tweens.stopAnimation(oMainMenuRateScreen);
+    oMainMenuRateScreen->setAlpha(0);
+    rateFading_ = true;
+    rateClosing_ = false;
+    auto alive = lifetime().watch();
+    tweens.startAnimation(
+        oMainMenuRateScreen, {"alpha"}, {1}, SHOW_TIME * 1000, 0,
+        [this, alive] {
+            if (alive.expired()) return;
+            rateFading_ = false;
+        },
+        PropertyChanger::FLAG_UNPAUSED);
+}
+
+bool StartScreen::rateScreenShown() const { return oMainMenuRateScreen && oMainMenuRateScreen->visible(); }
+
+void StartScreen::closeRateScreen() {
+    // A second close while the panel fades out would repeat the sound, the event and the ads.
+    if (!rateScreenShown() || rateClosing_) return;
+    playTapSound();
+    if (auto* root = Container::instance()) {
+        root->reportGameEvent("logRateMainMenuCanceled");
+        root->startAds();
+    }
+    PropertyChanger& tweens = PropertyChanger::getInstance();
+    if (rateFading_) tweens.stopAnimation(oMainMenuRateScreen);
+    rateFading_ = rateClosing_ = true;
+    auto alive = lifetime().watch();
+    tweens.startAnimation(
+        oMainMenuRateScreen, {"alpha"}, {0}, HIDE_TIME * 1000, 0,
+        [this, alive] {
+            if (alive.expired()) return;
+            rateFading_ = rateClosing_ = false;
+            if (oMainMenuRateScreen) oMainMenuRateScreen->setVisible(false);
+        },
+        PropertyChanger::FLAG_UNPAUSED);
+}
+
+void StartScreen::hideRateScreenNow() {
+    if (rateFading_) PropertyChanger::getInstance().stopAnimation(oMainMenuRateScreen);
+    rateFading_ = rateClosing_ = false;
+    oMainMenuRateScreen->setVisible(false);
+    oMainMenuRateScreen->setAlpha(1);
+    if (auto* root = Container::instance()) root->startAds();
+}
+
+void StartScreen::onRateCloseClick(platform::Event&) { closeRateScreen(); }
+
+void StartScreen::onDoRateClick(platform::Event&) {
+    if (!rateScreenShown()) return;
+    playTapSound();
+    if (auto* root = Container::instance()) root->mainMenuRateApp();
+    hideRateScreenNow();
+}
+
+void StartScreen::onDoFeedbackClick(platform::Event&) {
+    if (!rateScreenShown()) return;
+    playTapSound();
+    if (auto* root = Container::instance()) root->mainMenuGiveFeedback();
+    hideRateScreenNow();
+}
+
+void StartScreen::onScreenshotClick(platform::Event& event) {
+    if (!rateScreenShown()) return;
+    const auto* target = event.currentTarget();
+    if (rateScreenshot1 && target == rateScreenshot1.get()) toggleScreenshot(1);
+    else if (rateScreenshot2 && target == rateScreenshot2.get()) toggleScreenshot(2);
+}
+
+void StartScreen::toggleScreenshot(int which) {
+    auto& shot = which == 1 ? rateScreenshot1 : rateScreenshot2;
+    auto& other = which == 1 ? rateScreenshot2 : rateScreenshot1;
+    bool& expanded = which == 1 ? screenshot1Expanded : screenshot2Expanded;
+    if (!shot) return;
+    playTapSound();
+    expanded = !expanded;
+    if (expanded) {
+        shot->gotoAndStop(1);
+        oMainMenuRateScreen->setChildIndex(shot.get(), oMainMenuRateScreen->numChildren() - 1);
+    }
+    // While one is enlarged, nothing else of the panel takes taps.
+    for (const std::shared_ptr<platform::DisplayObject>& node :
+         {std::shared_ptr<platform::DisplayObject>(other), btnRateClose,
+          oMainMenuRateScreen->getChildByName("btnRatingDoFeedback"),
+          oMainMenuRateScreen->getChildByName("btnRatingDoRate")})
+        setTaps(node.get(), !expanded);
+}
+
+void StartScreen::onScreenshotFrame(platform::Event& event) {
+    auto* shot = dynamic_cast<platform::MovieClip*>(event.currentTarget());
+    if (!shot) return;
+    bool expanded = shot == rateScreenshot1.get() ? screenshot1Expanded : screenshot2Expanded;
+    int frame = shot->currentFrame();
+    if (expanded && frame < SCREENSHOT_FRAMES) shot->gotoAndStop(frame + 1);
+    else if (!expanded && frame > 1) shot->gotoAndStop(frame - 1);
+}
+
+}  // namespace basegame::script::ui::dialogs
