@@ -1,5 +1,8 @@
 #include "basegame/script/ui/dialogs/StartScreen.h"
 
+#include "basegame/script/ui/dialogs/HelpScreen.h"
+#include "basegame/script/ui/dialogs/OptionsDlg.h"
+
 #include <exception>
 
 #include "Container.h"
@@ -95,6 +98,8 @@ StartScreen::StartScreen(Content content, Value params) : GameDialog(std::move(c
                 platform::Capabilities::manufacturer().find("Android") != std::string::npos;
     ConfirmDlg::SetNeedStageStage(true);
     SelectModeDlg::SetNeedStageStage(true);
+    OptionsDlg::SetNeedStageStage(true);
+    HelpScreen::SetNeedStageStage(true);
     playMusic();
     if (auto title = childOf<platform::TextField>(this->content().get(), "txtTitle"))
         Auxx::setText(*title, utils::getString("confirmMessages", "txtTitle"));
@@ -366,6 +371,8 @@ void StartScreen::Destroy() {
     playIdleAnimations(false);
     ConfirmDlg::SetNeedStageStage(false);
     SelectModeDlg::SetNeedStageStage(false);
+    OptionsDlg::SetNeedStageStage(false);
+    HelpScreen::SetNeedStageStage(false);
     if (replayConfirmDlg) {
         replayConfirmDlg->removeEventListener(sdk::events::WindowEvent::REMOVE,
                                               Handler::of(this, &StartScreen::onReplayConfirmClosed));
