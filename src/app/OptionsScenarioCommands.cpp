@@ -31,16 +31,6 @@ using platform::Value;
 
 namespace {
 
-constexpr const char* MODE_STAND_IN_PACKAGE = "selectModeStandIn";
-
-void ensureModeArt(ScenarioRunner& runner) {
-    auto& libraries = sdk::managers::LibraryMgr::GetInstance();
-    if (libraries.GetDefinitionFromLibrary(OptionsDlg::MODE_SYMBOL)) return;
-    libraries.Load(
-        platform::record({{"name", MODE_STAND_IN_PACKAGE}, {"url", std::string(MODE_STAND_IN_PACKAGE) + ".zip"}}));
-    runner.wait(20);  // packages arrive a millisecond after they are asked for
-}
-
 // The bus events a script checks, heard once for the whole run.
 void listenToBus() {
     static bool listening = false;
@@ -74,9 +64,8 @@ bool flagArg(const std::string& text) {
 void addOptionsScenarioCommands(ScenarioRunner& runner) {
     runner.addCommand("options-dialog", [](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: options-dialog");
-        return [](ScenarioRunner& r) {
+        return [](ScenarioRunner&) {
             listenToBus();
-            ensureModeArt(r);
             auto dlg = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<OptionsDlg>(
                 Value(OptionsDlg::SYMBOL), {}, {}, platform::record({{"name", OptionsDlg::CONTENT_NAME}}));
             platform::LogSink::write("Scenario > options opened");

@@ -7,7 +7,7 @@
 #include "basegame/script/events/GameEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
-#include "basegame/script/ui/dialogs/SelectModeDlgStandIn.h"
+#include "basegame/script/ui/dialogs/SelectModeDlg.h"
 #include "basegame/script/utils/Strings.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
@@ -218,7 +218,7 @@ void OptionsDlg::onPrivacyClick(Event&) {
 void OptionsDlg::onChangeDifficultClick(Event&) {
     if (modeDialog_ || closing_) return;
     try {
-        modeDialog_ = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<SelectModeDlgStandIn>(
+        modeDialog_ = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<SelectModeDlg>(
             Value(MODE_SYMBOL), {}, {}, platform::record({{"name", MODE_CONTENT_NAME}}));
     } catch (const std::exception& e) {
         LogError(std::string("Can't open the difficulty dialog: ") + e.what());

@@ -89,7 +89,7 @@ protected:
         auto& libraries = sdk::managers::LibraryMgr::GetInstance();
         libraries.setPackageRoot(samplePackages());
         libraries.Load(Value("optionsDlg"));
-        libraries.Load(Value("selectModeStandIn"));
+        libraries.Load(Value("menus"));
         SoundMgr::GetInstance().setLibrarySoundSource(
             [](const std::string& name) -> std::shared_ptr<const platform::SoundData> {
                 return name == OptionsDlg::MUSIC_TEST || name == OptionsDlg::FX_TEST ? silence(5000) : nullptr;
