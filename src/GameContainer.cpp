@@ -14,6 +14,7 @@
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "basegame/script/ui/dialogs/HelpScreen.h"
+#include "basegame/script/ui/dialogs/LoadingScreen.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
 #include "basegame/script/ui/dialogs/SelectModeDlg.h"
 #include "basegame/script/ui/dialogs/SelectUserDlg.h"
@@ -729,22 +730,49 @@ void GameContainer::loadGame(bool chapter) {
     gameLoader_ = std::make_shared<sdk::utils::loaders::ResourceLoader>(part("libraries"), part("xmls"));
     // The record follows the chapter flag the flow has just set.
     playerSave = std::make_shared<FullSave>(FullSave::MODE_FULL);
+    using basegame::script::ui::dialogs::LoadingScreen;
+    if (sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(LoadingScreen::SYMBOL)) {
+        auto& dialogs = sdk::managers::DialogMgr::GetInstance();
+        double below = dialogs.queueLength() > 0 ? static_cast<double>(dialogs.queueLength() - 1) : 0;
+        loadingScreen = dialogs.CreateDialogWindow<LoadingScreen>(
+            Value(LoadingScreen::SYMBOL), platform::record({{"loader", gameLoader_}, {"indexInQueue", below}}), {},
+            platform::record({{"name", LoadingScreen::CONTENT_NAME}}));
+        loadingScreen->addEventListener(
+            sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 6, [this, chapter](Event& e) {
+                auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
+                bool failed = removing && removing->data().isString() &&
+                              removing->data().stringRef() == LoadingScreen::RESULT_FAILED;
+                platform::callLater(
+                    1, [this, chapter, failed] { onGameLoaded(chapter, failed); }, lifetime());
+            }));
+        return;
+    }
     if (gameLoader_->completed()) {
         onGameLoaded(chapter);
         return;
     }
     gameLoader_->addEventListener(sdk::events::ResourceLoaderEvent::COMPLETE,
-                                  Handler::keyed(*this, 6, [this, chapter](Event&) {
+                                  Handler::keyed(*this, 9, [this, chapter](Event&) {
                                       platform::callLater(
                                           1, [this, chapter] { onGameLoaded(chapter); }, lifetime());
                                   }));
 }
 
-void GameContainer::onGameLoaded(bool chapter) {
+void GameContainer::onGameLoaded(bool chapter, bool failed) {
     if (!gameLoader_) return;
-    for (const auto& failed : gameLoader_->failedEntries())
-        LogError("The game phase could not load \"" + failed.name + "\".");
+    bool usedScreen = loadingScreen != nullptr;
+    loadingScreen.reset();
+    if (!usedScreen)
+        for (const auto& entry : gameLoader_->failedEntries())
+            LogError("The game phase could not load \"" + entry.name + "\".");
     gameLoader_.reset();
+    if (failed) {
+        // Back to the menu: nothing of the half-loaded game stays.
+        playerSave.reset();
+        GameSettingsMgr::GetInstance().isExtraGame = false;
+        showMessage("confirmGameLoadFailed", "", [this] { createStartScreen(); });
+        return;
+    }
     playerSave->load();
     auto package = sdk::managers::LibraryMgr::GetInstance().GetLibraryContent(GameSettingsMgr::GAME_LIBRARY_NAME);
     auto gameContent = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(package);

@@ -4,7 +4,7 @@
 // container phase once the splash logotypes have ended, loads the game sounds, reports
 // damaged saves, opens the menu, and stores the settings and scores at teardown.
 //
-// Stand-ins until their screens exist: the game phase has no loading screen or intro yet.
+// Stand-ins until their screens exist: the game phase has no intro yet.
 // The sample scene of the framework stays reachable over the game layer (`openSampleScene`).
 
 #include <functional>
@@ -123,10 +123,11 @@ private:
     void showStrategyGuide();
     /// Closes the menu, then runs `next` 1 ms after it has gone.
     void closeStartScreen(std::function<void()> next);
-    /// The game phase: the configuration's game (or chapter) documents and packages, the
-    /// profile's record, then the running game (no loading screen or intro yet).
+    /// The game phase: the configuration's game (or chapter) documents and packages behind the
+    /// loading screen, the profile's record, then the running game (no intro yet).
     void loadGame(bool chapter);
-    void onGameLoaded(bool chapter);
+    /// After the loading screen (or the loader) is done; `failed`: back to the menu with a message.
+    void onGameLoaded(bool chapter, bool failed = false);
     void initGame();
     void destroyGameScreen();
     void openStartScreen();

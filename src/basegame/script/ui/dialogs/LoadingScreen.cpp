@@ -1,0 +1,120 @@
+#include "basegame/script/ui/dialogs/LoadingScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "GameContainer.h"
+#include "platform/display/MovieClip.h"
+#include "platform/time/TimeSource.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/tools/Constants.h"
+#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/events/ResourceLoaderEvent.h"
+#include "sdk/managers/SettingsMgr.h"
+#include "sdk/utils/CommonUtils.h"
+#include "sdk/utils/loaders/ResourceLoader.h"
+
+namespace basegame::script::ui::dialogs {
+
+using platform::Event;
+using platform::Handler;
+using platform::Value;
+using puzzleAdventure::tools::OnFrameFuncCaller;
+
+LoadingScreen::LoadingScreen(Content content, Value params) : Dialog(std::move(content), params, true) {
+    Value loader = sdk::utils::CommonUtils::getFieldSafe(params, "loader");
+    loader_ = std::dynamic_pointer_cast<sdk::utils::loaders::ResourceLoader>(loader.object());
+}
+
+void LoadingScreen::onConstructed() {
+    Dialog::onConstructed();
+    sdk::managers::SettingsMgr::GetInstance().setFrameRate(puzzleAdventure::tools::Constants::LOADING_FPS);
+    // Time based, so it keeps its speed at the loading frame rate.
+    content()->setAlpha(0);
+    puzzleAdventure::tools::PropertyChanger::getInstance().startAnimation(
+        content(), {"alpha"}, {1}, SHOW_TIME, 0, nullptr, puzzleAdventure::tools::PropertyChanger::FLAG_UNPAUSED);
+    indicator_ = std::dynamic_pointer_cast<platform::MovieClip>(content()->getChildByName(PROGRESS_NAME));
+    if (!loader_) {
+        fail("The field \"loader\" of the \"additionalParams\" object is undefined.");
+        return;
+    }
+    setValue(0);
+    loader_->addEventListener(sdk::events::ResourceLoaderEvent::PROGRESS,
+                              Handler::of(this, &LoadingScreen::onLoaderProgress));
+    loader_->addEventListener(sdk::events::ResourceLoaderEvent::COMPLETE,
+                              Handler::of(this, &LoadingScreen::onLoadingComplete));
+    if (loader_->completed()) {
+        Event done(sdk::events::ResourceLoaderEvent::COMPLETE);
+        onLoadingComplete(done);
+    }
+}
+
+void LoadingScreen::onLoaderProgress(Event&) {
+    if (!building_) setValue(PERCENTS_PER_XML * loader_->getProgress());
+}
+
+void LoadingScreen::onLoadingComplete(Event&) {
+    if (building_ || closing_) return;
+    if (!loader_->failedEntries().empty()) {
+        std::string names;
+        for (const auto& failed : loader_->failedEntries()) names += (names.empty() ? "" : ", ") + failed.name;
+        fail("The game could not load " + names + ".");
+        return;
+    }
+    building_ = true;
+    OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
+    GameContainer* window = GameContainer::GetInstance();
+    std::shared_ptr<puzzleAdventure::data::FullSave> record = window ? window->getCurSave() : nullptr;
+    // Stand-ins wait here for the inventory model, the hidden-object names and the room
+    // registry; the profile's record is read in its turn.
+    if (record) queue.addRequest([record] { record->load(); });
+    queue.addRequest([this, alive = lifetime().watch()] {
+        if (!alive.expired() && !closing_) {
+            closing_ = true;
+            RemoveWindow();
+        }
+    });
+    processed_ = 0;
+    queue.addEventListener(OnFrameFuncCaller::ELEMENT_PROCESSED, Handler::of(this, &LoadingScreen::onElementProcessed));
+}
+
+void LoadingScreen::onElementProcessed(Event&) {
+    ++processed_;
+    setValue(PERCENTS_PER_XML + (1 - PERCENTS_PER_XML) * processed_ / FRAME_CALLS_EXPECTED);
+}
+
+void LoadingScreen::setValue(double value) {
+    value_ = value;
+    if (!indicator_ || indicator_->totalFrames() < 1) return;
+    // More requests than expected carry the value past 1; the bar stops at full.
+    double shown = std::clamp(value, 0.0, 1.0);
+    indicator_->gotoAndStop(1 + static_cast<int>(std::lround(shown * (indicator_->totalFrames() - 1))));
+}
+
+void LoadingScreen::fail(const std::string& why) {
+    LogError(why);
+    if (closing_) return;
+    closing_ = true;
+    // Closes once its creation has returned, with the frame rate back to normal.
+    platform::callLater(
+        1, [this] { RemoveWindow(Value(RESULT_FAILED)); }, lifetime());
+}
+
+void LoadingScreen::Destroy() {
+    puzzleAdventure::tools::PropertyChanger::getInstance().stopAnimation(content());
+    if (content()) content()->setAlpha(1);
+    sdk::managers::SettingsMgr::GetInstance().resetDefaultFrameRate();
+    OnFrameFuncCaller::getInstance().removeEventListener(OnFrameFuncCaller::ELEMENT_PROCESSED,
+                                                         Handler::of(this, &LoadingScreen::onElementProcessed));
+    if (loader_) {
+        loader_->removeEventListener(sdk::events::ResourceLoaderEvent::PROGRESS,
+                                     Handler::of(this, &LoadingScreen::onLoaderProgress));
+        loader_->removeEventListener(sdk::events::ResourceLoaderEvent::COMPLETE,
+                                     Handler::of(this, &LoadingScreen::onLoadingComplete));
+        loader_.reset();
+    }
+    Dialog::Destroy();
+}
+
+}  // namespace basegame::script::ui::dialogs
