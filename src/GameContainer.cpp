@@ -14,6 +14,7 @@
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "basegame/script/ui/dialogs/HelpScreen.h"
+#include "basegame/script/ui/dialogs/IntroScreen.h"
 #include "basegame/script/ui/dialogs/LoadingScreen.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
 #include "basegame/script/ui/dialogs/SelectModeDlg.h"
@@ -493,6 +494,7 @@ void GameContainer::Destroy() {
         puzzleAdventure::tools::PropertyChanger::getInstance().unregisterEvents(*root);
     }
     loader_.reset();
+    if (auto intro = std::move(introScreen); intro && !intro->destroyed()) intro->Destroy();
     destroyGameScreen();
     for (auto* dialog : {&dlgMap, &strategyGuide})
         if (auto open = std::move(*dialog); open && !open->destroyed()) open->Destroy();
@@ -784,10 +786,32 @@ void GameContainer::onGameLoaded(bool chapter, bool failed) {
             {{"parentContent", Value(std::static_pointer_cast<platform::DisplayObjectContainer>(content()))}}));
     puzzleAdventure::tools::CurrentGameStandIn::gameRunning = true;
     puzzleAdventure::tools::CurrentGameStandIn::gameFinish = false;
-    if (playerSave->isFirstTimePlayed() && !chapter)
-        playerSave->setGameMode(puzzleAdventure::tools::GameModeMgr::instance().mode());
-    // Stand-in for the intro screen: the game starts at once.
-    initGame();
+    if (!playerSave->isFirstTimePlayed()) {
+        initGame();
+        return;
+    }
+    if (!chapter) playerSave->setGameMode(puzzleAdventure::tools::GameModeMgr::instance().mode());
+    using basegame::script::ui::dialogs::IntroScreen;
+    auto holder = std::make_shared<platform::Sprite>();
+    holder->setName("IntroScreen");
+    content()->addChild(holder);
+    introScreen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<IntroScreen>(Value(holder));
+    introScreen->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 10, [this](Event&) {
+                                      platform::callLater(
+                                          1,
+                                          [this] {
+                                              if (!introScreen) return;  // unreferenced: no game now
+                                              introScreen.reset();
+                                              if (!loadingScreen) initGame();
+                                          },
+                                          lifetime());
+                                  }));
+}
+
+void GameContainer::unreferenceIntroScreen() {
+    if (!introScreen) return;
+    introScreen->removeEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 10, nullptr));
+    introScreen.reset();
 }
 
 void GameContainer::initGame() {

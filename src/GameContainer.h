@@ -4,7 +4,6 @@
 // container phase once the splash logotypes have ended, loads the game sounds, reports
 // damaged saves, opens the menu, and stores the settings and scores at teardown.
 //
-// Stand-ins until their screens exist: the game phase has no intro yet.
 // The sample scene of the framework stays reachable over the game layer (`openSampleScene`).
 
 #include <functional>
@@ -71,6 +70,8 @@ public:
     /// Closes the start screen at once and shows the framework's sample scene in the game layer.
     void openSampleScene();
     app::SampleApp* sample() const { return sample_.get(); }
+    /// Forgets the intro, so that its closing starts no game ("finish_game" during the intro).
+    void unreferenceIntroScreen();
     /// The running game, or none.
     basegame::script::Game* getGame() const { return gameScreen.get(); }
 
@@ -124,7 +125,7 @@ private:
     /// Closes the menu, then runs `next` 1 ms after it has gone.
     void closeStartScreen(std::function<void()> next);
     /// The game phase: the configuration's game (or chapter) documents and packages behind the
-    /// loading screen, the profile's record, then the running game (no intro yet).
+    /// loading screen, the profile's record, the intro on a first play, then the running game.
     void loadGame(bool chapter);
     /// After the loading screen (or the loader) is done; `failed`: back to the menu with a message.
     void onGameLoaded(bool chapter, bool failed = false);
@@ -155,6 +156,7 @@ private:
     std::shared_ptr<sdk::ui::WindowBase> dlgMap;
     std::shared_ptr<sdk::ui::WindowBase> strategyGuide;
     std::shared_ptr<basegame::script::Game> gameScreen;
+    std::shared_ptr<sdk::ui::WindowBase> introScreen;
     bool showQuiz_ = false;
     bool fullscreenShortcut_ = false;
 };

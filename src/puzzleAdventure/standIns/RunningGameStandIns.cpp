@@ -1,6 +1,8 @@
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 
 #include "basegame/script/ui/dialogs/StandInDlg.h"
+#include "platform/events/InputEvents.h"
+#include "platform/time/TimeSource.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
 
@@ -26,6 +28,38 @@ GamePanelStandIn::~GamePanelStandIn() {
 void GamePanelStandIn::onTimeChanged(double gameTime, double) {
     gameTime_ = gameTime;
     readout_->setText("Panel stand-in: play time " + platform::Value(gameTime).asString() + " s");
+}
+
+VideoStandIn::VideoStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& holder, const std::string& videoId,
+                           std::function<void()> finished, double seconds)
+    : screen_(std::make_shared<platform::Sprite>()), finished_(std::move(finished)) {
+    screen_->setName("videoScreen");
+    auto back = std::make_shared<platform::Shape>();
+    back->graphics().beginFill(0x000000, 1);
+    back->graphics().drawRect(-128, -16, 1280, 800);
+    back->graphics().endFill();
+    screen_->addChild(back);
+    auto name = text(28, 0xFFFFFF, 0, 360, 1024);
+    name->setName("videoStandIn");
+    name->setText("Video stand-in: " + videoId + " (click to skip)");
+    screen_->addChild(name);
+    screen_->addEventListener(platform::MouseEvent::MOUSE_DOWN,
+                              platform::Handler::fn([this](platform::Event&) { finish(); }).track(life_));
+    if (holder) holder->addChild(screen_);
+    platform::callLater(
+        seconds * 1000, [this] { finish(); }, life_);
+}
+
+VideoStandIn::~VideoStandIn() {
+    life_.end();
+    if (screen_->parent()) screen_->parent()->removeChild(screen_.get());
+}
+
+void VideoStandIn::finish() {
+    if (!finished_) return;
+    auto done = std::move(finished_);
+    finished_ = nullptr;
+    done();
 }
 
 std::string startFlowStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& locationLayer,

@@ -1,8 +1,10 @@
 #pragma once
 // Stand-ins for the parts of the running game that are not built yet, all in one
-// place: the game panel (it shows the play time the game clock hands it) and the
-// game flow's first location (it shows the id of the room it stands for).
+// place: the game panel (it shows the play time the game clock hands it), the game
+// flow's first location (it shows the id of the room it stands for) and a cutscene
+// video (it shows the video's name for a few seconds; a click skips it).
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,23 @@ public:
 private:
     std::shared_ptr<platform::TextField> readout_;
     double gameTime_ = 0;
+};
+
+/// Stand-in for a cutscene video: a black screen naming the video over `holder` for
+/// `seconds`, which a click ends early; `finished` runs once at the end. Destroying the
+/// answer (or its holder) cancels it.
+class VideoStandIn {
+public:
+    VideoStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& holder, const std::string& videoId,
+                 std::function<void()> finished, double seconds = 3);
+    ~VideoStandIn();
+
+private:
+    void finish();
+
+    std::shared_ptr<platform::Sprite> screen_;
+    std::function<void()> finished_;
+    platform::Lifetime life_;
 };
 
 /// Opens the profile's last location (or the room list's default room) as a named panel

@@ -1,0 +1,91 @@
+#include "basegame/script/ui/dialogs/IntroScreen.h"
+
+#include "GameContainer.h"
+#include "basegame/script/events/GameContainerEvent.h"
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "platform/time/TimeSource.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/standIns/RunningGameStandIns.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/events/PlayerStateEvent.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+
+namespace basegame::script::ui::dialogs {
+
+using platform::Event;
+using platform::Handler;
+using platform::Value;
+
+namespace {
+sdk::managers::GlobalEventMgr& bus() { return sdk::managers::GlobalEventMgr::GetInstance(); }
+}  // namespace
+
+IntroScreen::IntroScreen(Content content, Value params) : GameDialog(std::move(content), std::move(params)) {}
+
+IntroScreen::~IntroScreen() = default;
+
+void IntroScreen::onConstructed() {
+    GameDialog::onConstructed();
+    bus().addEventListener(events::GameContainerEvent::GAME_FINISH, Handler::of(this, &IntroScreen::onFinishGame));
+    if (sdk::managers::PlayerInteractionMgr::GetInstance().focusSet()) {
+        playVideo();
+        return;
+    }
+    waitingForFocus_ = true;
+    bus().addEventListener(sdk::events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &IntroScreen::onFocusChange));
+}
+
+void IntroScreen::onFocusChange(Event& event) {
+    auto* trans = dynamic_cast<sdk::events::EventTrans*>(&event);
+    Value data = trans ? trans->data() : Value();
+    // Only the focus coming back starts the video: a loss must not play it unseen.
+    bool focused = data.isBool() ? data.asBool() : data.get("focus").truthy();
+    if (!focused) return;
+    waitingForFocus_ = false;
+    bus().removeEventListener(sdk::events::PlayerStateEvent::FOCUS_CHANGE,
+                              Handler::of(this, &IntroScreen::onFocusChange));
+    playVideo();
+}
+
+void IntroScreen::playVideo() {
+    bool chapter = managers::GameSettingsMgr::GetInstance().isExtraGame;
+    const char* id = chapter ? INTRO_BW_VIDEO_ID : INTRO_VIDEO_ID;
+    GameContainer* window = GameContainer::GetInstance();
+    if (auto record = window ? window->getCurSave() : nullptr) record->addShownVideo(id);
+    auto holder = window ? window->content() : content();
+    video_ = std::make_unique<puzzleAdventure::standIns::VideoStandIn>(holder, id, [this] {
+        // After the player's own call has returned.
+        platform::callLater(
+            0,
+            [this] {
+                video_.reset();
+                close();
+            },
+            lifetime());
+    });
+}
+
+void IntroScreen::onFinishGame(Event&) {
+    if (GameContainer* window = GameContainer::GetInstance()) window->unreferenceIntroScreen();
+    bus().removeEventListener(events::GameContainerEvent::GAME_FINISH, Handler::of(this, &IntroScreen::onFinishGame));
+    video_.reset();
+    close();
+}
+
+void IntroScreen::close() {
+    if (closing_) return;
+    closing_ = true;
+    RemoveWindow();
+}
+
+void IntroScreen::Destroy() {
+    bus().removeEventListener(events::GameContainerEvent::GAME_FINISH, Handler::of(this, &IntroScreen::onFinishGame));
+    if (waitingForFocus_)
+        bus().removeEventListener(sdk::events::PlayerStateEvent::FOCUS_CHANGE,
+                                  Handler::of(this, &IntroScreen::onFocusChange));
+    video_.reset();
+    GameDialog::Destroy();
+}
+
+}  // namespace basegame::script::ui::dialogs
