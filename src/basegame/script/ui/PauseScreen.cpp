@@ -85,6 +85,15 @@ void PauseScreen::layOut(bool forum) {
 
 void PauseScreen::swapContent() { toTopOfGame(content()); }
 
+void PauseScreen::show(bool force) {
+    if (exitType_ == ET_TO_MENU) return;
+    if (force && closing_) {
+        closing_ = false;
+        exitType_ = -1;
+    }
+    GameDialog::show(force);
+}
+
 void PauseScreen::onButton(Event& event) {
     if (closing_) return;
     for (const Binding& b : buttons_) {

@@ -28,6 +28,9 @@ public:
     int getExitType() const { return exitType_; }
     /// Puts the screen's display on top of the game window's content again.
     void swapContent();
+    /// A pause while the screen fades out after "Resume" brings it back, working again; once the
+    /// main menu is chosen nothing brings it back over the ending game.
+    void show(bool force = false) override;
     void Destroy() override;
     using sdk::ui::WindowBase::Destroy;
 
