@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in for the start screen, opened by the game window as its menu: the sample
-// package's scene (it says that it stands in) on a layout root of
+// The framework's sample scene, which the game window shows in place of the menu on
+// request (`openSampleScene`, the scenario command "sample-scene"): the sample
+// package's scene on a layout root of
 // 1024 × 768 that is stretched to the stage, with its 1280 × 800 background
 // centred on it, a clip that keeps playing, a button that follows the pointer
 // and clicks when pressed, an arrow cursor that follows the pointer (an
