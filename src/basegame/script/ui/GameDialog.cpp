@@ -4,8 +4,11 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
+#include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/core/ArgumentError.h"
+#include "sdk/ui/controls/ButtonInscribed.h"
 
 namespace basegame::script::ui {
 
@@ -191,6 +194,23 @@ void GameDialog::fade(const std::shared_ptr<platform::DisplayObject>& target, do
 void GameDialog::removeNow(const Value& data, bool removeContentFromStage) {
     freeSnapshot();
     Dialog::RemoveWindow(data, removeContentFromStage);
+}
+
+std::shared_ptr<sdk::ui::controls::ButtonInscribed> GameDialog::createButton(const std::string& name,
+                                                                             bool mayBeMissing) {
+    auto child = content() ? content()->getChildByName(name) : nullptr;
+    if (!child) {
+        if (!mayBeMissing) LogError("The dialog has no \"" + name + "\".");
+        return nullptr;
+    }
+    try {
+        return CreateWindow<sdk::ui::controls::ButtonInscribed>(
+            platform::Value(child),
+            platform::record({{"eventSoundsList", puzzleAdventure::tools::Auxx::getDefaultButtonEventSoundList()}}));
+    } catch (const sdk::core::ArgumentError& e) {
+        LogError("\"" + name + "\" can't be a button: " + e.what());
+        return nullptr;
+    }
 }
 
 }  // namespace basegame::script::ui

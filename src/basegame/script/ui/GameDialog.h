@@ -14,6 +14,7 @@
 // active, hiding (fading out).
 
 #include <memory>
+#include <string>
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -21,6 +22,9 @@
 
 namespace basegame::script::managers {
 class GameMgrContainer;
+}
+namespace sdk::ui::controls {
+class ButtonInscribed;
 }
 
 namespace basegame::script::ui {
@@ -77,6 +81,11 @@ protected:
     virtual bool stretchedFullScreen() const;
 
     void onConstructed() override;
+    /// A captioned button with the default button sounds over the content's child `name`;
+    /// none (logged, unless the child may be missing) when there is no such child or it
+    /// can't be a button.
+    std::shared_ptr<sdk::ui::controls::ButtonInscribed> createButton(const std::string& name,
+                                                                     bool mayBeMissing = false);
 
     managers::GameMgrContainer* gameMgrContainer = nullptr;
     unsigned _state = STATE_NOT_CREATED;

@@ -8,8 +8,6 @@
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
-#include "puzzleAdventure/tools/Auxx.h"
-#include "sdk/core/ArgumentError.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/WindowEvent.h"
@@ -46,21 +44,11 @@ PauseScreen::PauseScreen(Content content, Value params) : GameDialog(std::move(c
 void PauseScreen::onConstructed() {
     GameDialog::onConstructed();
     for (const char* name : kButtons) {
-        auto clip = content()->getChildByName(name);
-        if (!clip) {
-            LogError(std::string(name) + " is missing from the pause screen.");
-            continue;
-        }
-        try {
-            auto button = CreateWindow<ButtonInscribed>(
-                Value(clip), platform::record({{"eventSoundsList",
-                                                puzzleAdventure::tools::Auxx::getDefaultButtonEventSoundList()}}));
-            AddWindowEventListener(*button, sdk::ui::controls::ButtonEvent::CLICK,
-                                   Handler::of(this, &PauseScreen::onButton));
-            buttons_.push_back({name, std::move(button)});
-        } catch (const sdk::core::ArgumentError& e) {
-            LogError(std::string(name) + " can't be a button: " + e.what());
-        }
+        auto button = createButton(name);
+        if (!button) continue;
+        AddWindowEventListener(*button, sdk::ui::controls::ButtonEvent::CLICK,
+                               Handler::of(this, &PauseScreen::onButton));
+        buttons_.push_back({name, std::move(button)});
     }
     AddInputEventListener(KeyCode::ESCAPE, Value(), Handler::keyed(*this, 1, [this](Event&) { resume(); }));
     Container* root = Container::instance();

@@ -11,8 +11,6 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "platform/time/TimeSource.h"
-#include "puzzleAdventure/tools/Auxx.h"
-#include "sdk/core/ArgumentError.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
@@ -30,7 +28,6 @@ using platform::Handler;
 using platform::Value;
 using sdk::data::KeyCode;
 using sdk::ui::controls::ButtonEvent;
-using sdk::ui::controls::ButtonInscribed;
 using sdk::ui::controls::NativeText;
 
 namespace {
@@ -68,21 +65,10 @@ AddUserDlg::AddUserDlg(Content content, Value params) : GameDialog(std::move(con
     txtUserNameInput->addEventListener(platform::KeyboardEvent::KEY_UP, Handler::of(this, &AddUserDlg::onInputKeyUp));
     listeningKeys_ = true;
 
-    Value sounds = puzzleAdventure::tools::Auxx::getDefaultButtonEventSoundList();
-    auto make = [&](const char* name) -> std::shared_ptr<ButtonInscribed> {
-        auto child = this->content()->getChildByName(name);
-        if (!child) return nullptr;
-        try {
-            return CreateWindow<ButtonInscribed>(Value(child), platform::record({{"eventSoundsList", sounds}}));
-        } catch (const sdk::core::ArgumentError& e) {
-            LogError(std::string("\"") + name + "\" can't be a button: " + e.what());
-            return nullptr;
-        }
-    };
-    btnOK = make("btnOK");
+    btnOK = createButton("btnOK", true);
     if (btnOK) AddWindowEventListener(*btnOK, ButtonEvent::CLICK, Handler::of(this, &AddUserDlg::onOKClick));
     AddInputEventListener(KeyCode::ENTER, {}, Handler::of(this, &AddUserDlg::onEnterKey));
-    btnCancel = make("btnCancel");
+    btnCancel = createButton("btnCancel", true);
     if (btnCancel) {
         AddWindowEventListener(*btnCancel, ButtonEvent::CLICK, Handler::of(this, &AddUserDlg::onCancelClick));
         AddInputEventListener(KeyCode::ESCAPE, {}, Handler::of(this, &AddUserDlg::onEscapeKey));

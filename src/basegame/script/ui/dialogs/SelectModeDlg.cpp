@@ -5,7 +5,6 @@
 #include "platform/app/CursorBackend.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
-#include "sdk/core/ArgumentError.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/SoundMgr.h"
@@ -19,7 +18,6 @@ using puzzleAdventure::tools::Auxx;
 using puzzleAdventure::tools::GameModeMgr;
 using sdk::data::KeyCode;
 using sdk::ui::controls::ButtonEvent;
-using sdk::ui::controls::ButtonInscribed;
 
 SelectModeDlg::SelectModeDlg(Content content, Value params)
     : GameDialog(std::move(content), std::move(params), needStageScale) {
@@ -30,22 +28,8 @@ SelectModeDlg::SelectModeDlg(Content content, Value params)
     const std::pair<const char*, unsigned> modes[] = {{BTN_NAME_CASUAL_MODE, GameModeMgr::GAME_MODE_CASUAL},
                                                       {BTN_NAME_ADVANCED_MODE, GameModeMgr::GAME_MODE_ADVANCED},
                                                       {BTN_NAME_HARDCORE_MODE, GameModeMgr::GAME_MODE_HARDCORE}};
-    Value sounds = Auxx::getDefaultButtonEventSoundList();
-    auto make = [&](const char* name) -> std::shared_ptr<ButtonInscribed> {
-        auto child = this->content()->getChildByName(name);
-        if (!child) {
-            LogError(std::string("The dialog has no \"") + name + "\".");
-            return nullptr;
-        }
-        try {
-            return CreateWindow<ButtonInscribed>(Value(child), platform::record({{"eventSoundsList", sounds}}));
-        } catch (const sdk::core::ArgumentError& e) {
-            LogError(std::string("\"") + name + "\" can't be a button: " + e.what());
-            return nullptr;
-        }
-    };
     for (const auto& [name, mode] : modes) {
-        auto button = make(name);
+        auto button = createButton(name);
         if (!button) continue;
         // During a game the mode in force is not offered again.
         bool current = inGame && GameModeMgr::instance().mode() == mode;
@@ -53,7 +37,7 @@ SelectModeDlg::SelectModeDlg(Content content, Value params)
         else AddWindowEventListener(*button, ButtonEvent::CLICK, Handler::of(this, &SelectModeDlg::onModeClick));
         modeButtons_.push_back({button, mode, !current});
     }
-    btnCancel_ = make(BTN_NAME_CANCEL);
+    btnCancel_ = createButton(BTN_NAME_CANCEL);
     if (btnCancel_)
         AddWindowEventListener(*btnCancel_, ButtonEvent::CLICK, Handler::of(this, &SelectModeDlg::onCancelClick));
     AddInputEventListener(KeyCode::ESCAPE, {}, Handler::of(this, &SelectModeDlg::onEscapeKey));

@@ -7,7 +7,6 @@
 #include "basegame/script/ui/dialogs/AddUserDlg.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
-#include "puzzleAdventure/tools/Auxx.h"
 #include "sdk/core/ArgumentError.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/events/WindowEvent.h"
@@ -24,7 +23,6 @@ using platform::Handler;
 using platform::Value;
 using sdk::data::KeyCode;
 using sdk::ui::controls::ButtonEvent;
-using sdk::ui::controls::ButtonInscribed;
 
 namespace {
 StartScreen* startScreen() {
@@ -36,30 +34,16 @@ StartScreen* startScreen() {
 SelectUserDlg::SelectUserDlg(Content content, Value params) : GameDialog(std::move(content), params, true) {
     if (auto* menu = startScreen()) menu->enableKeyboardListeners(false);
     closeOnUserAdded = sdk::utils::CommonUtils::getFieldSafe(params, "closeOnUserAdded").truthy();
-    Value sounds = puzzleAdventure::tools::Auxx::getDefaultButtonEventSoundList();
-    auto make = [&](const char* name) -> std::shared_ptr<ButtonInscribed> {
-        auto child = this->content()->getChildByName(name);
-        if (!child) {
-            LogError(std::string("The dialog has no \"") + name + "\".");
-            return nullptr;
-        }
-        try {
-            return CreateWindow<ButtonInscribed>(Value(child), platform::record({{"eventSoundsList", sounds}}));
-        } catch (const sdk::core::ArgumentError& e) {
-            LogError(std::string("\"") + name + "\" can't be a button: " + e.what());
-            return nullptr;
-        }
-    };
-    btnSelect = make("btnClose");
+    btnSelect = createButton("btnClose");
     if (btnSelect) AddWindowEventListener(*btnSelect, ButtonEvent::CLICK, Handler::of(this, &SelectUserDlg::onSelect));
     AddInputEventListener(KeyCode::ENTER, {}, Handler::of(this, &SelectUserDlg::onSelectKey));
     AddInputEventListener(KeyCode::ESCAPE, {}, Handler::of(this, &SelectUserDlg::onSelectKey));
-    btnRemoveUser = make("btnRemoveUser");
+    btnRemoveUser = createButton("btnRemoveUser");
     if (btnRemoveUser) {
         btnRemoveUser->setEnabled(false);
         AddWindowEventListener(*btnRemoveUser, ButtonEvent::CLICK, Handler::of(this, &SelectUserDlg::onDeleteClick));
     }
-    btnAddUser = make("btnAddUser");
+    btnAddUser = createButton("btnAddUser");
     if (btnAddUser)
         AddWindowEventListener(*btnAddUser, ButtonEvent::CLICK, Handler::of(this, &SelectUserDlg::onAddClick));
     if (auto holder =
