@@ -32,6 +32,7 @@
 #include "platform/time/TimeSource.h"
 #include "preloader/ui/PreloadingScreen.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/CurrentGameStandIn.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -788,6 +789,7 @@ void GameContainer::onGameLoaded(bool chapter, bool failed) {
     puzzleAdventure::tools::CurrentGameStandIn::gameFinish = false;
     if (!playerSave->isFirstTimePlayed()) {
         initGame();
+        if (!chapter && gameScreen && gameScreen->getGamePanel()) gameScreen->getGamePanel()->onRestartGoal(true);
         return;
     }
     if (!chapter) playerSave->setGameMode(puzzleAdventure::tools::GameModeMgr::instance().mode());

@@ -50,3 +50,7 @@ add_test(NAME scenario.start_screen_runs
          COMMAND bash ${hopa_checks}/start_screen_runs.sh $<TARGET_FILE:hopa>
                  ${CMAKE_BINARY_DIR}/scenario-data/start_screen_runs ${CMAKE_BINARY_DIR}/content/sample)
 set_tests_properties(scenario.start_screen_runs PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# A game's records across starts: stable numbers, the resume location, a damaged location record.
+add_test(NAME scenario.game_records
+         COMMAND bash ${hopa_checks}/game_records.sh $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/game_records)
+set_tests_properties(scenario.game_records PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -11,6 +11,7 @@
 #include "platform/time/TimeSource.h"
 #include "platform/time/Timer.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
@@ -78,6 +79,7 @@ void Game::initialize() {
         GameContainer::GetInstance() ? GameContainer::GetInstance()->getCurSave() : nullptr;
     std::string room = puzzleAdventure::standIns::startFlowStandIn(locationLayer, save ? save->getLastLocation() : "");
     Log("The game starts in \"" + room + "\".");
+    puzzleAdventure::standIns::GameDocumentsStandIn::enterLocation(save.get(), room);
     gameTimer->start();
 }
 
@@ -192,6 +194,7 @@ void Game::Destroy() {
     }
     if (pauseScreen && !pauseScreen->destroyed()) pauseScreen->Destroy();
     pauseScreen.reset();
+    puzzleAdventure::standIns::GameDocumentsStandIn::closeGameFlow();
     gamePanel.reset();
     auto& animations = sdk::managers::AnimationMgr::GetInstance();
     for (const auto& clip : animations.GetAnimationsList()) animations.Stop(clip);

@@ -5,6 +5,7 @@
 #include "platform/time/TimeSource.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
+#include "sdk/managers/LogMgr.h"
 
 namespace puzzleAdventure::standIns {
 
@@ -22,12 +23,24 @@ GamePanelStandIn::GamePanelStandIn(const std::shared_ptr<platform::DisplayObject
 }
 
 GamePanelStandIn::~GamePanelStandIn() {
-    if (readout_ && readout_->parent()) readout_->parent()->removeChild(readout_.get());
+    for (const auto& shown : {readout_, goal_})
+        if (shown && shown->parent()) shown->parent()->removeChild(shown.get());
 }
 
 void GamePanelStandIn::onTimeChanged(double gameTime, double) {
     gameTime_ = gameTime;
     readout_->setText("Panel stand-in: play time " + platform::Value(gameTime).asString() + " s");
+}
+
+void GamePanelStandIn::onRestartGoal(bool forced) {
+    if (!forced) return;
+    sdk::managers::LogMgr::GetInstance().Log("The goal banner is shown again.", "puzzleAdventure.standIns");
+    if (!goal_) {
+        goal_ = text(24, 0xFFFFFF, 0, 80, 1024);
+        goal_->setName("goalStandIn");
+        goal_->setText("Goal banner stand-in: the current goal");
+    }
+    if (readout_->parent()) readout_->parent()->addChild(goal_);
 }
 
 VideoStandIn::VideoStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& holder, const std::string& videoId,

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the parts of the running game that are not built yet, all in one
-// place: the game panel (it shows the play time the game clock hands it), the game
+// place: the game panel (it shows the play time the game clock hands it and a goal
+// banner when asked), the game
 // flow's first location (it shows the id of the room it stands for) and a cutscene
 // video (it shows the video's name for a few seconds; a click skips it).
 
@@ -21,9 +22,14 @@ public:
     /// The clock's tick: the play time in seconds and the time the hints ran out.
     void onTimeChanged(double gameTime, double zeroHintTime);
     double shownTime() const { return gameTime_; }
+    /// Shows the current goal's banner again when `forced`; there are no goals yet, so the
+    /// banner only says that it was asked for.
+    void onRestartGoal(bool forced);
+    bool goalShown() const { return goal_ && goal_->parent(); }
 
 private:
     std::shared_ptr<platform::TextField> readout_;
+    std::shared_ptr<platform::TextField> goal_;
     double gameTime_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -66,9 +67,11 @@ void LoadingScreen::onLoadingComplete(Event&) {
     OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
     GameContainer* window = GameContainer::GetInstance();
     std::shared_ptr<puzzleAdventure::data::FullSave> record = window ? window->getCurSave() : nullptr;
-    // Stand-ins wait here for the inventory model, the hidden-object names and the room
-    // registry; the profile's record is read in its turn.
+    // The inventory's names come first, so that the record finds the held items by number.
+    queue.addRequest([] { puzzleAdventure::standIns::GameDocumentsStandIn::buildInventory(); });
     if (record) queue.addRequest([record] { record->load(); });
+    queue.addRequest(
+        [record, &queue] { puzzleAdventure::standIns::GameDocumentsStandIn::buildRoomRegistry(record.get(), queue); });
     queue.addRequest([this, alive = lifetime().watch()] {
         if (!alive.expired() && !closing_) {
             closing_ = true;

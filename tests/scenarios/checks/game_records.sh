@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A game's records across starts: the first start (difficulty, intro) writes the profile's
+# general record and the first location's record under the location's stable number; a
+# second start on the same documents resumes there without the intro, shows the goal again
+# and writes no record under another number; a location record damaged by hand with the
+# sqlite3 shell loads its defaults and the game still starts.
+# Arguments: HOPA WORK
+set -uo pipefail
+hopa="$1" work="$2"
+rm -rf "$work"
+mkdir -p "$work"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+run() {  # name, script text
+  printf '%b' 'expect-log "Start version" 6000\nwait 500\nkey Enter\nexpect-log "Show main menu" 2000\nwait 600\nsend-event start_game\n'"$2" >"$work/$1.txt"
+  "$hopa" --headless --fake-clock --script "$work/$1.txt" --user-data-dir "$work/user" >"$work/$1.out" 2>&1 \
+    || fail "run $1: $(grep -m1 '^scenario ' "$work/$1.out")"
+}
+types() { sqlite3 "$work/user/records.db" "select type from records where store = 'settings0' order by type" | tr '\n' ' '; }
+
+run first 'wait 400\nclick-node root.dialogs.SelectModeDlg.btnAdvancedMode.hit\nwait 1500\nclick 512 384\nexpect-log "The game starts in \\"hall\\"" 2000\nquit\n'
+grep -q "goal banner" "$work/first.out" && fail "the goal banner was restarted on a first play"
+# Inventory names, then rooms: "hall" is location 1, so its record is type 2.
+[[ "$(types)" == "0 1 2 " ]] || fail "after the first start the profile holds types $(types)"
+hall="$(sqlite3 "$work/user/records.db" "select text from records where store = 'settings0' and type = 2")"
+grep -q 'visited="true"' <<<"$hall" || fail "the first location is not marked visited: $hall"
+general="$(sqlite3 "$work/user/records.db" "select text from records where store = 'settings0' and type = 0")"
+for want in 'firstTimePlayed="false"' 'location="hall"' 'gameMode="1"'; do
+  grep -qF "$want" <<<"$general" || fail "no $want in the general record: $general"
+done
+
+run again 'expect-log "Game started: profile \\"Guest\\", mode 1" 2000\nexpect-log "The goal banner is shown again" 100\nquit\n'
+grep -q "vIntro" "$work/again.out" && fail "the intro played again"
+[[ "$(types)" == "0 1 2 " ]] || fail "the second start wrote other numbers: $(types)"
+
+sqlite3 "$work/user/records.db" "update records set text = '<data visited=' where store = 'settings0' and type = 2" \
+  || fail "sqlite3 could not damage the record"
+run damaged 'expect-log "Record 2 of \\"settings0\\" is damaged; its defaults are used" 2000\nexpect-log "The game starts in \\"hall\\"" 2000\nquit\n'
+echo "game records: ok"
