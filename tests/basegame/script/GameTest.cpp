@@ -3,6 +3,7 @@
 #include "basegame/script/Game.h"
 #include "basegame/script/managers/GameMgrContainer.h"
 #include "platform/display/Shape.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -61,4 +62,27 @@ TEST_F(GameTest, aFocusLossPausesOnceAndOnlyTheGamesOwnSoundTypes) {
     send(Game::GAME_PAUSE, Value(false));
     EXPECT_FALSE(game->paused());
     for (int type : {2, 3}) EXPECT_FALSE(typePaused(type)) << type;
+}
+
+TEST_F(GameTest, inGameTweensFreezeHiddenThroughThePauseAndPauseIgnoringOnesRun) {
+    using puzzleAdventure::tools::PropertyChanger;
+    auto scene = std::make_shared<platform::Sprite>();
+    auto overlay = std::make_shared<platform::Sprite>();
+    auto tick = [this](double ms) {
+        fw.time.advance(ms);
+        fw.stage->tickFrame();
+    };
+    auto& tweens = PropertyChanger::getInstance();
+    tweens.startAnimation(scene, {"x"}, {100}, 1000);
+    tweens.startAnimation(overlay, {"x"}, {100}, 1000, 0, nullptr, PropertyChanger::FLAG_UNPAUSED);
+    tick(200);
+    send(Game::GAME_PAUSE, Value(true));
+    for (int i = 0; i < 125; ++i) tick(40);  // 5 s of pause
+    EXPECT_FALSE(scene->visible());
+    EXPECT_DOUBLE_EQ(scene->x(), 20) << "frozen";
+    EXPECT_DOUBLE_EQ(overlay->x(), 100) << "the pause-ignoring tween kept going";
+    send(Game::GAME_PAUSE, Value(false));
+    tick(100);
+    EXPECT_TRUE(scene->visible());
+    EXPECT_DOUBLE_EQ(scene->x(), 30) << "resumes where it stopped";
 }

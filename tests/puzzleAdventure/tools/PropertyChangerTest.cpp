@@ -9,14 +9,10 @@
 #include "platform/display/Shape.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
-#include "puzzleAdventure/tools/TweenPauseSwitch.h"
-#include "sdk/events/EventTrans.h"
-#include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/support/Framework.h"
 
 using puzzleAdventure::tools::PropertyChanger;
 using puzzleAdventure::tools::PropertyChangerByArray;
-using puzzleAdventure::tools::TweenPauseSwitch;
 
 namespace {
 
@@ -32,8 +28,14 @@ protected:
         fw.time.advance(ms);
         fw.stage->tickFrame();
     }
+    /// The flag words as the running game sets them when it pauses and resumes.
     static void pause(bool on) {
-        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(sdk::events::EventTrans("game_pause", on));
+        for (puzzleAdventure::tools::TweenerBase* tweens :
+             {static_cast<puzzleAdventure::tools::TweenerBase*>(&linear()),
+              static_cast<puzzleAdventure::tools::TweenerBase*>(&array())}) {
+            tweens->setFlag(PropertyChanger::FLAG_PAUSE, on);
+            tweens->setFlag(PropertyChanger::FLAG_IN_GAME, !on);
+        }
     }
     test::Framework fw;
     std::shared_ptr<platform::Sprite> node = std::make_shared<platform::Sprite>();
@@ -114,7 +116,6 @@ TEST_F(TweenTest, unregisteringCancelsEveryTweenWithItsCallbackAndNoEndValue) {
 }
 
 TEST_F(TweenTest, defaultMaskHidesAndFreezesDuringGamePauseWhileFlagEightRuns) {
-    TweenPauseSwitch pauseSwitch;
     auto blur = std::make_shared<platform::Sprite>();
     linear().startAnimation(node, {"x"}, {100}, 1000);
     linear().startAnimation(blur, {"x"}, {100}, 1000, 0, nullptr, PropertyChanger::FLAG_UNPAUSED);
@@ -133,13 +134,12 @@ TEST_F(TweenTest, defaultMaskHidesAndFreezesDuringGamePauseWhileFlagEightRuns) {
 }
 
 TEST_F(TweenTest, bookFlagLetsTheJournalMaskRunDuringPause) {
-    TweenPauseSwitch pauseSwitch;
     linear().startAnimation(node, {"x"}, {100}, 1000, 0, nullptr,
                             PropertyChanger::FLAG_IN_GAME | PropertyChanger::FLAG_BOOK);
     pause(true);
     frame(100);
     EXPECT_DOUBLE_EQ(node->x(), 0);
-    TweenPauseSwitch::setBook(true);
+    linear().setFlag(PropertyChanger::FLAG_BOOK, true);
     EXPECT_EQ(linear().flags(), 14u);
     frame(100);
     EXPECT_DOUBLE_EQ(node->x(), 10);
