@@ -20,8 +20,10 @@
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/AnimationMgr.h"
+#include "sdk/managers/BaseCursorMgr.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/MgrContainer.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
 #include "sdk/utils/timers/TimerPauseable.h"
@@ -45,6 +47,11 @@ platform::EventDispatcher* frameSource(const sdk::ui::WindowBase::Content& conte
     platform::DisplayObject* node = content.get();
     while (node && node->parent()) node = node->parent();
     return node;
+}
+Value textList(const std::vector<std::string>& texts) {
+    Value list = Value::newList();
+    for (const auto& text : texts) list.list()->push(Value(text));
+    return list;
 }
 }  // namespace
 
@@ -117,8 +124,10 @@ void Game::onPause(Event& event) {
         if (flag && pauseScreen) pauseScreen->show(true);
         return;
     }
+    sdk::managers::BaseCursorMgr* cursors = sdk::managers::MgrContainer::GetInstance().GetCustomCursorMgr();
     if (flag) {
         enableEscapeListener(false);
+        cursorHiddenInGame = cursors && cursors->cursorHidden();
         blurator->blur();
         try {
             pauseScreen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<ui::PauseScreen>(
@@ -128,9 +137,22 @@ void Game::onPause(Event& event) {
             // The game still pauses; without the screen only "game_pause" false resumes it.
             LogError(std::string("The pause screen can't open: ") + e.what());
         }
+        if (cursors) {
+            if (cursorHiddenInGame) cursors->ShowCursor();
+            // The pause screen must hear the clicks the game was keeping from the scene.
+            disabledMouseEvents = cursors->blockedMouseEvents();
+            cursors->UnblockMouseEvents(textList(disabledMouseEvents));
+        }
     } else {
         enableEscapeListener(true);
         blurator->unblur();
+        if (cursors) {
+            if (cursorHiddenInGame) cursors->HideCursor();
+            else cursors->ShowCursor();
+            cursors->BlockMouseEvents(textList(disabledMouseEvents));
+            disabledMouseEvents.clear();
+            if (auto dragged = cursors->draggedObject()) dragged->setVisible(true);
+        }
     }
     applyPause(flag);
 }

@@ -15,6 +15,7 @@
 // (puzzleAdventure/standIns).
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Value.h"
@@ -81,6 +82,9 @@ private:
     std::shared_ptr<ui::PauseScreen> pauseScreen;
     std::unique_ptr<Blurator> blurator;
     std::vector<std::shared_ptr<platform::MovieClip>> pausedAnimations;
+    /// The mouse events the cursor manager kept from the scene when the pause began.
+    std::vector<std::string> disabledMouseEvents;
+    bool cursorHiddenInGame = false;
 };
 
 }  // namespace basegame::script

@@ -6,7 +6,9 @@
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
+#include "sdk/managers/BaseCursorMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/MgrContainer.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
 #include "sdk/support/Framework.h"
@@ -85,4 +87,23 @@ TEST_F(GameTest, inGameTweensFreezeHiddenThroughThePauseAndPauseIgnoringOnesRun)
     tick(100);
     EXPECT_TRUE(scene->visible());
     EXPECT_DOUBLE_EQ(scene->x(), 30) << "resumes where it stopped";
+}
+
+TEST_F(GameTest, thePauseScreenHearsClicksTheSceneWasDeniedAndResumeRestoresTheCursor) {
+    sdk::managers::BaseCursorMgr* cursors = sdk::managers::MgrContainer::GetInstance().GetCustomCursorMgr();
+    ASSERT_NE(cursors, nullptr);
+    cursors->BlockMouseEvents(Value("click"));
+    cursors->HideCursor();
+    auto carried = std::make_shared<platform::Sprite>();
+    cursors->StartDrag(carried);
+    send(Game::GAME_PAUSE, Value(true));
+    EXPECT_FALSE(cursors->IsMouseEventBlocked("click"));
+    EXPECT_FALSE(cursors->cursorHidden());
+    carried->setVisible(false);
+    send(Game::GAME_PAUSE, Value(false));
+    EXPECT_TRUE(cursors->IsMouseEventBlocked("click"));
+    EXPECT_TRUE(cursors->cursorHidden()) << "hidden as it was when the pause began";
+    EXPECT_TRUE(carried->visible());
+    cursors->UnblockMouseEvents(Value("click"));
+    cursors->StopDrag();
 }
