@@ -32,6 +32,17 @@ run again 'expect-log "Game started: profile \\"Guest\\", mode 1" 2000\nexpect-l
 grep -q "vIntro" "$work/again.out" && fail "the intro played again"
 [[ "$(types)" == "0 1 2 " ]] || fail "the second start wrote other numbers: $(types)"
 
+# A second profile's game: the menu probes both profiles, and every record lands in the
+# player's own store; the other profile's records stay as they were.
+before="$(sqlite3 "$work/user/records.db" "select type || text from records where store = 'settings0' order by type")"
+printf '%b' 'expect-log "Show main menu" 8000\nprofile-add Bob\nprofile-select 1\nsend-event start_game\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnCasualMode.hit\nwait 1500\nclick 512 384\nexpect-log "Game started: profile \\"Bob\\", mode 0" 2000\nquit\n' >"$work/bob.txt"
+"$hopa" --headless --fake-clock --script "$work/bob.txt" --user-data-dir "$work/user" >"$work/bob.out" 2>&1 \
+  || fail "run bob: $(grep -m1 '^scenario ' "$work/bob.out")"
+bob="$(sqlite3 "$work/user/records.db" "select type from records where store = 'settings1' order by type" | tr '\n' ' ')"
+[[ "$bob" == "0 1 2 " ]] || fail "the second profile's store holds types $bob"
+after="$(sqlite3 "$work/user/records.db" "select type || text from records where store = 'settings0' order by type")"
+[[ "$before" == "$after" ]] || fail "the first profile's records changed during another profile's game"
+
 sqlite3 "$work/user/records.db" "update records set text = '<data visited=' where store = 'settings0' and type = 2" \
   || fail "sqlite3 could not damage the record"
 run damaged 'expect-log "Record 2 of \\"settings0\\" is damaged; its defaults are used" 2000\nexpect-log "The game starts in \\"hall\\"" 2000\nquit\n'
