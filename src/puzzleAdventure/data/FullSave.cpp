@@ -114,15 +114,6 @@ int currentSlot() {
     const auto* user = basegame::script::managers::GameUsersMgr::GetInstance().getUserData();
     return user ? user->saveNum : 0;
 }
-
-/// A chapter edition build; a build whose version document is missing has none.
-bool chapterEdition() {
-    try {
-        return basegame::script::managers::GameVersionMgr::GetInstance().IsBrimwald();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 }  // namespace
 
 FullSave::FullSave(int mode, int slot) : FullSave(mode, slot, GameSettingsMgr::GetInstance().isExtraGame) {}
@@ -223,7 +214,10 @@ LocationData* FullSave::getLocationData(const std::string& locationId, const New
 
 void FullSave::setGameComplete(bool flag) {
     setData(DT_GAME_COMPLETE, flag ? 1 : 0);
-    if (!chapterEdition() || getStorageName().rfind(tools::Constants::EXTRA_SAVE_PREFIX, 0) == 0) return;
+    // A build whose version document is missing has no chapter.
+    if (!basegame::script::managers::GameVersionMgr::isBrimwaldIfLoaded() ||
+        getStorageName().rfind(tools::Constants::EXTRA_SAVE_PREFIX, 0) == 0)
+        return;
     FullSave chapter(MODE_ONLY_NAME, saveFileIndex, true);
     if (chapter.load() == sdk::managers::SaveMgr::LOAD_DATA_OK) return;
     UserData(getName(), saveFileIndex, tools::GameModeMgr::instance().mode()).writeToSave(true);

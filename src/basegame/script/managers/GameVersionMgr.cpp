@@ -21,6 +21,19 @@ std::string GameVersionMgr::getVersionComponentValue(const std::string& name) co
     return {};
 }
 
+namespace {
+bool answerOrOff(bool (GameVersionMgr::*question)() const) {
+    try {
+        return (GameVersionMgr::GetInstance().*question)();
+    } catch (const std::runtime_error&) {
+        return false;  // no version document yet
+    }
+}
+}  // namespace
+
+bool GameVersionMgr::isCheatModeIfLoaded() { return answerOrOff(&GameVersionMgr::IsCheatMode); }
+bool GameVersionMgr::isBrimwaldIfLoaded() { return answerOrOff(&GameVersionMgr::IsBrimwald); }
+
 std::string GameVersionMgr::GetVersionString() const {
     return native::Pellacord::getInstance().getAppVersion() + "." + revision();
 }

@@ -36,6 +36,10 @@ public:
     /// Exactly "true": "TRUE" or "1" is off.
     bool IsCheatMode() const { return getVersionComponentValue(VERSION_COMPONENT_CHEATS_NAME) == VERSION_CHEATS_ON; }
     bool IsBrimwald() const { return getVersionComponentValue(VERSION_COMPONENT_BRIMWALD_NAME) == VERSION_CHEATS_ON; }
+    /// The same two questions for callers that may ask before the document is loaded (the
+    /// start-up's shortcuts, the records): off until it is.
+    static bool isCheatModeIfLoaded();
+    static bool isBrimwaldIfLoaded();
     /// The application version, a point and the revision.
     std::string GetVersionString() const;
 

@@ -43,6 +43,8 @@ TEST(GameVersionMgrTest, switchesAreOnlyForTheExactText) {
                    component("buildtype", c.buildtype));
         EXPECT_EQ(version.IsCheatMode(), c.cheatMode) << c.cheats;
         EXPECT_EQ(version.IsBrimwald(), c.edition) << (c.brimwald ? c.brimwald : "(none)");
+        EXPECT_EQ(GameVersionMgr::isCheatModeIfLoaded(), c.cheatMode);
+        EXPECT_EQ(GameVersionMgr::isBrimwaldIfLoaded(), c.edition);
         EXPECT_EQ(version.IsBuildTypeRelease(), c.release) << c.buildtype;
         EXPECT_EQ(version.majorVersion(), "") << "a missing component is empty";
     }
@@ -65,4 +67,7 @@ TEST(GameVersionMgrTest, askingBeforeTheDocumentIsLoadedIsAnError) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Version XML is not loaded.");
     }
+    // Callers that may come first ask the forgiving form: off until the document is there.
+    EXPECT_FALSE(GameVersionMgr::isCheatModeIfLoaded());
+    EXPECT_FALSE(GameVersionMgr::isBrimwaldIfLoaded());
 }

@@ -50,14 +50,6 @@ using sdk::ui::controls::ButtonInscribed;
 
 namespace {
 
-bool bonusEdition() {
-    try {
-        return managers::GameVersionMgr::GetInstance().IsBrimwald();
-    } catch (const std::exception&) {
-        return false;  // no version document: the plain edition
-    }
-}
-
 std::string prefix() { return Container::instance() ? Container::instance()->getLocalizationPrefix() : ""; }
 
 void sendFlow(const char* type) {
@@ -152,7 +144,7 @@ void StartScreen::initStartScreen() {
     UpdatePlayerNameDisplay();
     addContextListener(sdk::events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &StartScreen::onFocusChange));
     addContextListener(events::GameEvent::MENU_POPUP_CLOSED, Handler::of(this, &StartScreen::onMenuPopupClosed));
-    if (!bonusEdition()) {
+    if (!managers::GameVersionMgr::isBrimwaldIfLoaded()) {
         if (auto caption = content()->getChildByName("brimwald")) caption->setVisible(false);
         if (btnExtras) btnExtras->setVisible(false);
         if (btnStart) btnStart->content()->setY(btnStart->content()->y() + SHIFT_Y);
