@@ -6,12 +6,8 @@ set -uo pipefail
 hopa="$1" work="$2"
 rm -rf "$work"
 mkdir -p "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-run() {  # name, script text
-  printf '%b' "$2" >"$work/$1.txt"
-  "$hopa" --headless --fake-clock --script "$work/$1.txt" --user-data-dir "$work/user" >"$work/$1.out" 2>&1 \
-    || fail "run $1: $(grep -m1 '^scenario ' "$work/$1.out")"
-}
+source "$(dirname "$0")/lib.sh"
+run() { play "$1" user "$2"; }  # name, script text
 run close 'frames 2\nexpect-log "Start version" 6000\nwait 500\nkey Enter\nexpect-log "Show main menu" 2000\nsample-scene\nexpect-log "sample scene ready" 2000\ngame-set musicVolume 0.3\nclose-window\nexpect-log never 10\n'
 rows="$(sqlite3 "$work/user/records.db" "select store || '|' || type from records" 2>&1)"
 grep -qx "settings|1" <<<"$rows" || fail "the store holds no settings record after the close: $rows"

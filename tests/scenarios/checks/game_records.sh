@@ -9,12 +9,8 @@ set -uo pipefail
 hopa="$1" work="$2"
 rm -rf "$work"
 mkdir -p "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-run() {  # name, script text
-  printf '%b' 'expect-log "Start version" 6000\nwait 500\nkey Enter\nexpect-log "Show main menu" 2000\nwait 600\nsend-event start_game\n'"$2" >"$work/$1.txt"
-  "$hopa" --headless --fake-clock --script "$work/$1.txt" --user-data-dir "$work/user" >"$work/$1.out" 2>&1 \
-    || fail "run $1: $(grep -m1 '^scenario ' "$work/$1.out")"
-}
+source "$(dirname "$0")/lib.sh"
+run() { play "$1" user "$TO_MENU"'wait 600\nsend-event start_game\n'"$2"; }  # name, script text
 types() { sqlite3 "$work/user/records.db" "select type from records where store = 'settings0' order by type" | tr '\n' ' '; }
 
 run first 'wait 400\nclick-node root.dialogs.SelectModeDlg.btnAdvancedMode.hit\nwait 1500\nclick 512 384\nexpect-log "The game starts in \\"hall\\"" 2000\nquit\n'
@@ -35,9 +31,7 @@ grep -q "vIntro" "$work/again.out" && fail "the intro played again"
 # A second profile's game: the menu probes both profiles, and every record lands in the
 # player's own store; the other profile's records stay as they were.
 before="$(sqlite3 "$work/user/records.db" "select type || text from records where store = 'settings0' order by type")"
-printf '%b' 'expect-log "Show main menu" 8000\nprofile-add Bob\nprofile-select 1\nsend-event start_game\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnCasualMode.hit\nwait 1500\nclick 512 384\nexpect-log "Game started: profile \\"Bob\\", mode 0" 2000\nquit\n' >"$work/bob.txt"
-"$hopa" --headless --fake-clock --script "$work/bob.txt" --user-data-dir "$work/user" >"$work/bob.out" 2>&1 \
-  || fail "run bob: $(grep -m1 '^scenario ' "$work/bob.out")"
+play bob user 'expect-log "Show main menu" 8000\nprofile-add Bob\nprofile-select 1\nsend-event start_game\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnCasualMode.hit\nwait 1500\nclick 512 384\nexpect-log "Game started: profile \\"Bob\\", mode 0" 2000\nquit\n' 
 bob="$(sqlite3 "$work/user/records.db" "select type from records where store = 'settings1' order by type" | tr '\n' ' ')"
 [[ "$bob" == "0 1 2 " ]] || fail "the second profile's store holds types $bob"
 after="$(sqlite3 "$work/user/records.db" "select type || text from records where store = 'settings0' order by type")"

@@ -8,12 +8,8 @@ set -uo pipefail
 hopa="$1" work="$2"
 rm -rf "$work"
 mkdir -p "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-run() {  # name, script text
-  printf '%b' 'expect-log "Start version" 6000\nwait 500\nkey Enter\nexpect-log "Show main menu" 2000\nsample-scene\nexpect-log "sample scene ready" 2000\n'"$2" >"$work/$1.txt"
-  "$hopa" --headless --fake-clock --script "$work/$1.txt" --user-data-dir "$work/user" >"$work/$1.out" 2>&1 \
-    || fail "run $1: $(grep -m1 '^scenario ' "$work/$1.out")"
-}
+source "$(dirname "$0")/lib.sh"
+run() { play "$1" user "$TO_MENU"'sample-scene\nexpect-log "sample scene ready" 2000\n'"$2"; }  # name, script text
 opts=root.dialogs.OptionsDlg
 
 run change "options-dialog\nwait 300\nclick 317 239\nclick-node $opts.chbMuteMusic.hit\nclick-node $opts.chbFullScreen.hit\nexpect-game soundVolume 0.25\nexpect-game musicMuted true\nexpect-game fullscreen true\nclick-node $opts.btnClose.hit\nexpect-log \"Scenario > OptionsDlg closed\" 600\nquit\n"

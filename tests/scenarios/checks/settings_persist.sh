@@ -8,13 +8,11 @@ set -uo pipefail
 hopa="$1" work="$2" content="$3"
 rm -rf "$work"
 mkdir -p "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.sh"
 run() {  # name, script text, extra options...
   local name="$1" text="$2"
   shift 2
-  printf '%b' 'expect-log "Native Resolution check complete"\nframes 2\n'"$text" >"$work/$name.txt"
-  "$hopa" --headless --fake-clock --script "$work/$name.txt" --user-data-dir "$work/user" "$@" >"$work/$name.out" 2>&1 \
-    || fail "run $name: $(grep -m1 '^scenario ' "$work/$name.out")"
+  play "$name" user 'expect-log "Native Resolution check complete"\nframes 2\n'"$text" "$@"
 }
 rows() { sqlite3 "$work/user/records.db" "select store || '|' || type from records order by store, type" 2>&1; }
 

@@ -10,13 +10,11 @@ set -uo pipefail
 hopa="$1" work="$2" content="$3"
 rm -rf "$work"
 mkdir -p "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.sh"
 run() {  # name, user folder, script text, extra options...
   local name="$1" user="$2" text="$3"
   shift 3
-  printf '%b' 'frames 1\nexpect-log "Start version" 6000\nwait 500\nkey Enter\nexpect-log "Show main menu, start ads" 2000\nwait 600\n'"$text" >"$work/$name.txt"
-  "$hopa" --headless --fake-clock --script "$work/$name.txt" --user-data-dir "$work/$user" "$@" >"$work/$name.out" 2>&1 \
-    || fail "run $name: $(grep -m1 '^scenario ' "$work/$name.out")"
+  play "$name" "$user" 'frames 1\nexpect-log "Start version" 6000\nwait 500\nkey Enter\nexpect-log "Show main menu, start ads" 2000\nwait 600\n'"$text" "$@"
 }
 menu=root.dialogs.StartScreen
 
@@ -33,16 +31,10 @@ run add restart "click-node $menu.btnChangeUser.hit\nwait 400\nclick-node root.d
 run again restart "expect-game profiles \"Guest,Ann Lee\"\nexpect-game current 1\nexpect-game musicVolume 0.3\nexpect-node $menu.txtCurrentUserName \"text=Ann Lee\"\nquit\n"
 
 # No profile left: the profile dialogs open over the menu before its fade has ended.
-printf '%b' 'frames 1\nexpect-log "Start version" 6000\nprofile-remove Guest\nprofile-remove "Ann Lee"\nstore-settings\nquit\n' >"$work/empty.txt"
-"$hopa" --headless --fake-clock --script "$work/empty.txt" --user-data-dir "$work/restart" >"$work/empty.out" 2>&1 \
-  || fail "run empty: $(grep -m1 '^scenario ' "$work/empty.out")"
-printf '%b' "frames 1\nexpect-log \"Start version\" 6000\nwait 500\nkey Enter\nexpect-log \"Show main menu, start ads\" 2000\nwait 1500\nexpect-node root.dialogs.AddUserDlg.txtUserNameInput.input text=Guest\nexpect-node $menu.btnChangeUser visible=false\n# The keyboard leaves the input, so the key goes to the dialogs.\nclick 20 20\nkey Escape\nwait 600\nexpect-node root.dialogs.AddUserDlg.txtUserNameInput.input text=Guest\nclick-node root.dialogs.AddUserDlg.txtUserNameInput.input\nkey End\nkey shift+Home\ntype Bob\nkey Enter\nwait 800\nexpect-game profiles Bob\nexpect-node $menu.txtCurrentUserName text=Bob\ngame-set musicVolume 0.5\nkey Escape\nexpect-log never 100\n" >"$work/back.txt"
-"$hopa" --headless --fake-clock --script "$work/back.txt" --user-data-dir "$work/restart" >"$work/back.out" 2>&1 \
-  || fail "run back: $(grep -m1 '^scenario ' "$work/back.out")"
+play empty restart 'frames 1\nexpect-log "Start version" 6000\nprofile-remove Guest\nprofile-remove "Ann Lee"\nstore-settings\nquit\n'
+play back restart "frames 1\nexpect-log \"Start version\" 6000\nwait 500\nkey Enter\nexpect-log \"Show main menu, start ads\" 2000\nwait 1500\nexpect-node root.dialogs.AddUserDlg.txtUserNameInput.input text=Guest\nexpect-node $menu.btnChangeUser visible=false\n# The keyboard leaves the input, so the key goes to the dialogs.\nclick 20 20\nkey Escape\nwait 600\nexpect-node root.dialogs.AddUserDlg.txtUserNameInput.input text=Guest\nclick-node root.dialogs.AddUserDlg.txtUserNameInput.input\nkey End\nkey shift+Home\ntype Bob\nkey Enter\nwait 800\nexpect-game profiles Bob\nexpect-node $menu.txtCurrentUserName text=Bob\ngame-set musicVolume 0.5\nkey Escape\nexpect-log never 100\n"
 # A quit ends a script without failing it: the name must have been confirmed before the back key.
 grep -q "onOKClick" "$work/back.out" || fail "the program quit while the name dialog was open"
 grep -q "Back button pressed" "$work/back.out" || fail "the back key never reached the menu"
-printf '%b' 'frames 1\nexpect-log "Start version" 6000\nexpect-game profiles Bob\nexpect-game musicVolume 0.5\nquit\n' >"$work/after.txt"
-"$hopa" --headless --fake-clock --script "$work/after.txt" --user-data-dir "$work/restart" >"$work/after.out" 2>&1 \
-  || fail "run after: $(grep -m1 '^scenario ' "$work/after.out")"
+play after restart 'frames 1\nexpect-log "Start version" 6000\nexpect-game profiles Bob\nexpect-game musicVolume 0.5\nquit\n'
 echo "start screen runs: ok"
