@@ -24,16 +24,23 @@ class SampleApp;
 }
 namespace basegame::script {
 class Game;
-}
+class MiniGameLoader;
+}  // namespace basegame::script
 namespace basegame::script::managers {
 class GameMgrContainer;
 }
 namespace basegame::script::ui::dialogs {
+class ConfirmDlg;
 class StartScreen;
-}
+}  // namespace basegame::script::ui::dialogs
 namespace puzzleAdventure::data {
 class FullSave;
 }
+namespace puzzleAdventure::standIns {
+class FreeModePanelStandIn;
+class QuizStandIn;
+class VideoStandIn;
+}  // namespace puzzleAdventure::standIns
 namespace sdk::utils::loaders {
 class ResourceLoader;
 }
@@ -46,6 +53,12 @@ public:
     static constexpr const char* GAME_NAME = "settings";
     static constexpr const char* OUTRO_ID = "vOutro";
     static constexpr const char* OUTRO_BW_ID = "vOutroBW";
+    /// The end quiz: its id (also the name of its package and room file), its package without
+    /// the package file extension, its room file and its class.
+    static constexpr const char* QUIZ_ID = "mgQuiz";
+    static constexpr const char* QUIZ_PACKAGE_PATH = "basegame/res/rooms/minigames/quiz";
+    static constexpr const char* QUIZ_DOCUMENT_PATH = "basegame/xml/rooms/minigames/quiz.xml";
+    static constexpr const char* QUIZ_CLASS_NAME = "puzzleAdventure.minigames.quiz.QuizMG";
     static constexpr const char* FPS_MONITOR_NAME = "txtFPS";
     static constexpr const char* START_SCREEN_ANIM_LIBRARY = "startScreenAnim";
     static constexpr const char* LOADING_LIBRARY = "loading";
@@ -88,6 +101,19 @@ public:
     // The screen flow.
     /// The open map dialog, or none.
     const std::shared_ptr<sdk::ui::WindowBase>& getMap() const { return dlgMap; }
+    /// While the map is open, puts `clipA` and then `clipB` on top of its content.
+    void swapMap(const std::shared_ptr<platform::DisplayObject>& clipA,
+                 const std::shared_ptr<platform::DisplayObject>& clipB);
+    /// The outro of the base game or of the chapter; then the titles, or first the quiz
+    /// prompt when `showQuiz` is set by then.
+    void playOutro();
+    /// The game panel of minigames played outside a game, created on first call.
+    puzzleAdventure::standIns::FreeModePanelStandIn* getGamePanelForFreeMode();
+    void destroyGamePanel();
+    /// The quiz prompt while it is open, or none.
+    basegame::script::ui::dialogs::ConfirmDlg* getQuizPrompt() const { return confirmQuizDlg.get(); }
+    /// The end quiz from the prompt's Yes until it closes, or none.
+    puzzleAdventure::standIns::QuizStandIn* getQuiz() const { return minigameQuiz.get(); }
     bool showQuiz() const { return showQuiz_; }
     void setShowQuiz(bool on) { showQuiz_ = on; }
     bool isOpenStrategyGuide() const { return _isOpenStrategyGuide; }
@@ -122,6 +148,20 @@ private:
     void finishGame();
     void finishGameComplete();
     void showStrategyGuide();
+    void closeMap();
+    void closeStrategyGuide();
+    /// Takes down the quiz prompt and the quiz without their results.
+    void closeQuiz();
+    void onOutroPlaybackFinished();
+    void showPreQuizDlg();
+    void onQuizAnswer(const std::string& answer);
+    void startQuiz();
+    void onQuizLoaded(platform::Event& event);
+    void onQuizLoadFailed(platform::Event& event);
+    void showQuizView(const std::shared_ptr<platform::DisplayObjectContainer>& packageContent);
+    void onMinigameClosed();
+    /// Lets the quiz loader go once it has finished announcing.
+    void dropQuizLoader();
     /// Closes the menu, then runs `next` 1 ms after it has gone.
     void closeStartScreen(std::function<void()> next);
     /// The game phase: the configuration's game (or chapter) documents and packages behind the
@@ -158,5 +198,10 @@ private:
     std::shared_ptr<basegame::script::Game> gameScreen;
     std::shared_ptr<sdk::ui::WindowBase> introScreen;
     bool showQuiz_ = false;
+    std::unique_ptr<puzzleAdventure::standIns::VideoStandIn> outro_;
+    std::shared_ptr<basegame::script::ui::dialogs::ConfirmDlg> confirmQuizDlg;
+    std::unique_ptr<basegame::script::MiniGameLoader> quizLoader_;
+    std::shared_ptr<puzzleAdventure::standIns::QuizStandIn> minigameQuiz;
+    std::shared_ptr<puzzleAdventure::standIns::FreeModePanelStandIn> gamePanel;
     bool fullscreenShortcut_ = false;
 };

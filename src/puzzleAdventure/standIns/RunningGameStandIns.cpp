@@ -1,5 +1,7 @@
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 
+#include "GameContainer.h"
+#include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "platform/events/InputEvents.h"
 #include "platform/time/TimeSource.h"
@@ -93,6 +95,29 @@ std::string startFlowStandIn(const std::shared_ptr<platform::DisplayObjectContai
     name->setName("locationStandIn");
     name->setText("Location stand-in: " + id);
     locationLayer->addChild(name);
+
+    // What the story's final location does once it is solved, so the end can be walked.
+    auto end = std::make_shared<platform::Sprite>();
+    end->setName("btnEndOfStory");
+    auto face = std::make_shared<platform::Shape>();
+    face->graphics().beginFill(0x3A6EA5, 1);
+    face->graphics().drawRoundRect(0, 0, 300, 48, 12, 12);
+    face->graphics().endFill();
+    end->addChild(face);
+    auto caption = text(18, 0xFFFFFF, 0, 12, 300);
+    caption->setText("End of story (stand-in)");
+    end->addChild(caption);
+    end->setButtonMode(true);
+    end->setPosition(1024 - 300 - 24, 24);
+    end->addEventListener(platform::MouseEvent::CLICK, platform::Handler::fn([](platform::Event&) {
+                              GameContainer* window = GameContainer::GetInstance();
+                              if (!window) return;
+                              window->playOutro();
+                              // Only the base game's ending offers the quiz.
+                              if (!basegame::script::managers::GameSettingsMgr::GetInstance().isExtraGame)
+                                  window->setShowQuiz(true);
+                          }));
+    locationLayer->addChild(end);
     return id;
 }
 

@@ -53,6 +53,8 @@ public:
     /// The program's own class space: a maker for a class name, or an empty one.
     using ProgramClassLookup = std::function<data::SymbolClass::Factory(const std::string& className)>;
 
+    /// The file extension of a packed package on this platform.
+    static constexpr const char* PACKAGE_EXTENSION = ".zip";
     static constexpr const char* SIDELOADER_COMPLETED = "sideloader_completed";
     static constexpr const char* SIDELOADER_QUIT = "sideloader_quit";
     static const std::vector<std::string>& baseVideoName();
