@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "GameContainer.h"
@@ -11,8 +13,11 @@
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
+#include "platform/display/Shape.h"
 #include "platform/input/InputRouter.h"
 #include "platform/store/RecordDatabase.h"
+#include "platform/text/TextField.h"
+#include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
@@ -280,4 +285,263 @@ TEST(GameContainerTest, theFlowOpensOneMapOneProfileDialogAndTheEditionsCredits)
     send("finish_game");
     EXPECT_FALSE(started.root->gameContainer()->getMap()) << "the map closes with the game";
     EXPECT_TRUE(started.log.has("could not be loaded")) << "the menu is asked for again";
+}
+
+// --- the end of the game -----------------------------------------------------------
+
+namespace {
+
+/// The sample content laid out as the build lays it out: every package folder stands for its
+/// archive at the same place, the other files at theirs.
+struct PackedSample {
+    PackedSample() {
+        const fs::path sample = test::sampleContentDir();
+        for (auto it = fs::recursive_directory_iterator(sample); it != fs::recursive_directory_iterator(); ++it) {
+            const fs::path rel = fs::relative(it->path(), sample);
+            if (rel == "packages") {
+                it.disable_recursion_pending();
+                continue;
+            }
+            if (!it->is_regular_file()) continue;
+            fs::create_directories((dir.path() / rel).parent_path());
+            fs::create_symlink(fs::absolute(it->path()), dir.path() / rel);
+        }
+        for (const auto& entry : fs::recursive_directory_iterator(sample / "packages")) {
+            if (entry.path().filename() != "package.xml") continue;
+            const fs::path rel = fs::relative(entry.path().parent_path(), sample / "packages");
+            fs::create_directories((dir.path() / rel).parent_path());
+            fs::create_directory_symlink(fs::absolute(entry.path().parent_path()),
+                                         dir.path() / (rel.string() + ".zip"));
+        }
+    }
+    test::TempDir dir;
+};
+
+/// A game of a profile that has played both the base game and the chapter before, so it
+/// starts without the difficulty dialog or the intro.
+class EndOfGameTest : public ::testing::Test {
+public:
+    void start(bool chapter, const std::function<void(const fs::path&)>& changeContent = nullptr) {
+        if (changeContent) changeContent(content.dir.path());
+        started = std::make_unique<test::StartedGame>(
+            [this](Container::Launch& launch, platform::DesktopNativeLibrary::Options&) {
+                launch.dataDir = content.dir.path().string();
+                test::addProfile(launch.userDataDir);
+                auto db = platform::RecordDatabase::open((fs::path(launch.userDataDir) / "records.db").string());
+                ASSERT_TRUE(db);
+                for (const char* store : {"settings0", "bw_settings0"})
+                    db->write(store, 0, "<data name=\"Tester\" firstTimePlayed=\"false\"/>");
+            });
+        advanceUntil([this] { return started->log.has("Start version"); });
+        started->runtime->advance(500);
+        key(sdk::data::KeyCode::ENTER);  // the notice about the missing sound device
+        advanceUntil([this] { return window().getStartScreen() != nullptr; });
+        started->runtime->advance(600);
+        send(chapter ? "extra_start_game" : "start_game");
+        advanceUntil([this] { return started->log.has("Game started"); });
+        started->runtime->advance(1000);  // the chapter does not wait for the menu's fade-out
+        ASSERT_EQ(GameSettingsMgr::GetInstance().isExtraGame, chapter);
+    }
+    GameContainer& window() const { return *started->root->gameContainer(); }
+    void advanceUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) started->runtime->advance(10);
+        ASSERT_TRUE(done());
+    }
+    void send(const char* type) {
+        basegame::script::events::GameContainerEvent event(type);
+        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+    }
+    void key(unsigned code) {
+        started->runtime->input().keyDown(code);
+        started->runtime->input().keyUp(code);
+        started->runtime->advance(10);
+    }
+    std::shared_ptr<platform::DisplayObject> node(const std::string& path) const {
+        return started->runtime->stage().findByPath(path);
+    }
+    /// A click in the middle of the node, as the player makes it.
+    void click(const std::string& path) {
+        auto target = node(path);
+        ASSERT_TRUE(target) << path;
+        platform::Rectangle b = target->getBounds(&started->runtime->stage());
+        auto& input = started->runtime->input();
+        input.pointerMove(b.x + b.width / 2, b.y + b.height / 2);
+        started->runtime->advance(40);
+        input.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+        started->runtime->advance(40);
+        input.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+        started->runtime->advance(40);
+    }
+    /// The outro of the final location, skipped by a click, up to the quiz question.
+    void reachQuizPrompt() {
+        click("root.game.gameScreen.locations.btnEndOfStory");
+        started->runtime->advance(100);
+        click("root.game.videoScreen");
+        advanceUntil([this] { return window().getQuizPrompt() && node("root.game.ConfirmDlgYesNo.btnClose0.hit"); });
+        started->runtime->advance(600);  // its fade-in
+    }
+    void acceptQuiz() {
+        reachQuizPrompt();
+        click("root.game.ConfirmDlgYesNo.btnClose0.hit");
+    }
+    bool titlesShown() const { return started->log.has("Stand-in screen CreditsDlg (dlg_credits_2) opened."); }
+
+    PackedSample content;
+    std::unique_ptr<test::StartedGame> started;
+};
+
+}  // namespace
+
+TEST_F(EndOfGameTest, theOutroPlaysTheGamesOwnVideoAndOnlyTheBaseGamesEndingAsksForTheQuiz) {
+    struct Case {
+        const char* name;
+        bool chapter;
+        bool finalLocation;  // else the outro alone, without asking for the quiz
+        const char* video;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"the base game's final location", false, true, "vOutro", true},
+        {"the chapter's final location", true, true, "vOutroBW", false},
+        {"the base game's outro alone", false, false, "vOutro", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.chapter);
+        if (c.finalLocation) click("root.game.gameScreen.locations.btnEndOfStory");
+        else window().playOutro();
+        auto shown = std::dynamic_pointer_cast<platform::TextField>(node("root.game.videoScreen.videoStandIn"));
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->text(), std::string("Video stand-in: ") + c.video + " (click to skip)");
+        EXPECT_EQ(window().showQuiz(), c.asks);
+        started->runtime->advance(3200);  // the video ends by itself
+        started->runtime->advance(700);
+        EXPECT_FALSE(node("root.game.videoScreen"));
+        EXPECT_EQ(window().getQuizPrompt() != nullptr, c.asks);
+        EXPECT_EQ(started->log.has("Message box YesNo (question)"), c.asks);
+        EXPECT_NE(titlesShown(), c.asks);
+        EXPECT_EQ(window().getGame() != nullptr, c.asks) << "the game waits behind the question only";
+        EXPECT_FALSE(window().showQuiz()) << "cleared as the question opens";
+        EXPECT_FALSE(GameSettingsMgr::GetInstance().isExtraGame);
+        started.reset();
+    }
+}
+
+TEST_F(EndOfGameTest, decliningTheQuizShowsTheTitlesAndEndsTheGame) {
+    start(false);
+    reachQuizPrompt();
+    EXPECT_TRUE(window().getGame());
+    click("root.game.ConfirmDlgYesNo.btnClose2.hit");  // No
+    advanceUntil([this] { return titlesShown(); });
+    EXPECT_FALSE(window().getGame());
+    EXPECT_FALSE(window().getQuizPrompt());
+    EXPECT_FALSE(window().getQuiz());
+    EXPECT_FALSE(started->log.has("Load basegame/res/rooms/minigames/quiz.zip"));
+    // The titles bring the menu back.
+    click("root.dialogs.CreditsDlg.btnClose");
+    advanceUntil([this] { return window().getStartScreen() != nullptr; });
+}
+
+TEST_F(EndOfGameTest, theQuizRunsOnTheFreeModePanelAndItsCloseEndsGameAndPanelThenShowsTheTitles) {
+    start(false);
+    acceptQuiz();
+    advanceUntil([this] { return node("root.game.mgQuiz.btnCloseQuiz") != nullptr; });
+    started->runtime->advance(100);
+    auto* quiz = window().getQuiz();
+    ASSERT_TRUE(quiz);
+    EXPECT_EQ(quiz->getId(), "mgQuiz");
+    EXPECT_EQ(quiz->packagePath(), "basegame/res/rooms/minigames/quiz.zip");
+    EXPECT_TRUE(started->log.has("Quiz stand-in \"mgQuiz\": 0 items, no record loaded."));
+    ASSERT_TRUE(quiz->getView());
+    EXPECT_EQ(quiz->getView()->content(), node("root.game.mgQuiz")) << "over the package's content, in the game layer";
+    EXPECT_TRUE(node("root.game.mgQuiz.txtTitle")) << "the package's own art";
+    // One panel, the one the quiz took.
+    auto* panel = window().getGamePanelForFreeMode();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->content(), node("root.dialogs.GamePanel"));
+    EXPECT_EQ(
+        std::count_if(started->log.lines.begin(), started->log.lines.end(),
+                      [](const std::string& l) { return l.find("game panel stand-in opened") != std::string::npos; }),
+        1);
+    EXPECT_TRUE(window().getGame()) << "the game stays behind the quiz";
+    EXPECT_FALSE(titlesShown());
+
+    click("root.game.mgQuiz.btnCloseQuiz");
+    started->runtime->advance(100);
+    EXPECT_TRUE(titlesShown());
+    EXPECT_FALSE(window().getQuiz());
+    EXPECT_FALSE(node("root.game.mgQuiz"));
+    EXPECT_FALSE(node("root.dialogs.GamePanel"));
+    EXPECT_FALSE(window().getGame());
+    EXPECT_FALSE(GameSettingsMgr::GetInstance().isExtraGame);
+    EXPECT_FALSE(window().getStartScreen()) << "the titles open the menu when they close";
+}
+
+TEST_F(EndOfGameTest, aQuizThatCannotLoadLeadsToTheTitles) {
+    start(false, [](const fs::path& dir) { fs::remove(dir / "basegame/res/rooms/minigames/quiz.zip"); });
+    acceptQuiz();
+    advanceUntil([this] { return titlesShown(); });
+    EXPECT_TRUE(started->log.has("The quiz could not be loaded (mgQuiz)"));
+    EXPECT_FALSE(window().getQuiz());
+    EXPECT_FALSE(window().getGame());
+    EXPECT_FALSE(node("root.dialogs.GamePanel"));
+}
+
+TEST_F(EndOfGameTest, finishingTheGameDuringTheQuestionOrTheQuizTakesThemDownWithoutTitles) {
+    struct Case {
+        const char* name;
+        std::function<void(EndOfGameTest&)> reach;
+    };
+    const Case cases[] = {
+        {"the question", [](EndOfGameTest& t) { t.reachQuizPrompt(); }},
+        {"the quiz loading",
+         [](EndOfGameTest& t) {
+             t.acceptQuiz();
+             t.advanceUntil([&t] { return t.window().getQuiz() != nullptr; });
+         }},
+        {"the quiz",
+         [](EndOfGameTest& t) {
+             t.acceptQuiz();
+             t.advanceUntil([&t] { return t.node("root.game.mgQuiz.btnCloseQuiz") != nullptr; });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(false);
+        c.reach(*this);
+        send("finish_game");
+        started->runtime->advance(2000);
+        EXPECT_FALSE(window().getQuizPrompt());
+        EXPECT_FALSE(node("root.game.ConfirmDlgYesNo"));
+        EXPECT_FALSE(window().getQuiz());
+        EXPECT_FALSE(node("root.game.mgQuiz")) << "nor shown later by the queued work";
+        EXPECT_FALSE(node("root.dialogs.GamePanel"));
+        EXPECT_FALSE(window().getGame());
+        EXPECT_FALSE(titlesShown());
+        EXPECT_TRUE(window().getStartScreen()) << "back to the menu";
+        started.reset();
+    }
+}
+
+TEST(GameContainerTest, swapMapPutsBothClipsOnTopOfTheOpenMapInOrder) {
+    test::StartedGame started(test::withProfile);
+    started.runtime->advance(200);
+    GameContainer& window = *started.root->gameContainer();
+    auto a = std::make_shared<platform::Sprite>(), b = std::make_shared<platform::Sprite>();
+
+    window.swapMap(a, b);
+    EXPECT_FALSE(a->parent());
+    EXPECT_FALSE(b->parent()) << "no map: nothing";
+
+    basegame::script::events::GameContainerEvent show("show_map");
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(show);
+    ASSERT_TRUE(window.getMap());
+    auto& map = *window.getMap()->content();
+    map.addChild(b);
+    map.addChild(a);
+    map.addChildAt(std::make_shared<platform::Sprite>(), 0);
+    window.swapMap(a, b);
+    ASSERT_GE(map.numChildren(), 3);
+    EXPECT_EQ(map.getChildAt(map.numChildren() - 2), a);
+    EXPECT_EQ(map.getChildAt(map.numChildren() - 1), b) << "the second ends on top";
 }
