@@ -89,15 +89,6 @@ std::shared_ptr<platform::Sprite> newGameLayer() {
 std::shared_ptr<sdk::data::Xml> configuration() {
     return sdk::data::Xml::from(DataMgr::GetInstance().GetData(SettingsMgr::CONFIG_STORAGE_NAME));
 }
-
-/// Developer mode; off while the version document is not loaded yet.
-bool cheatMode() {
-    try {
-        return GameVersionMgr::GetInstance().IsCheatMode();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 }  // namespace
 
 GameContainer::GameContainer(platform::Runtime& runtime, Container& root, int childIndex, const std::string& dataDir)
@@ -182,10 +173,10 @@ void GameContainer::applyConfigVariables() {
 
 void GameContainer::registerShortcuts() {
     AddInputEventListener(KeyCode::F, Value(KeyCode::SHIFT), Handler::keyed(*this, 1, [this](Event&) {
-                              if (cheatMode()) toggleFpsMonitor();
+                              if (GameVersionMgr::isCheatModeIfLoaded()) toggleFpsMonitor();
                           }));
     AddInputEventListener(KeyCode::A, Value(KeyCode::CONTROL), Handler::keyed(*this, 2, [this](Event&) {
-                              if (cheatMode()) toggleSafeArea();
+                              if (GameVersionMgr::isCheatModeIfLoaded()) toggleSafeArea();
                           }));
 }
 
@@ -526,13 +517,6 @@ void announce(const char* type, const Value& data = {}) {
 
 void playSound(const char* name) { sdk::managers::SoundMgr::GetInstance().PlaySound(name, 0, 1, Value(2)); }
 
-bool chapterEdition() {
-    try {
-        return GameVersionMgr::GetInstance().IsBrimwald();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
 }  // namespace
 
 void GameContainer::registerFlowListeners() {
@@ -582,15 +566,16 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
     if (type == GameContainerEvent::SHOW_EXTRAS) {
         openFlowDialog(
             "ExtrasDlg", "dlg_extras",
-            [](const Value& result) {
+            [this](const Value& result) {
                 if (result.isRecord() && result.get("startExtra").truthy())
                     announce(GameContainerEvent::EXTRA_GAME_START);
+                else if (startScreen_) startScreen_->enableKeyboardListeners();
             },
             platform::record({{"startExtra", false}}));
         return;
     }
     if (type == GameContainerEvent::SHOW_CREDITS || type == GameContainerEvent::SHOW_TITRES) {
-        bool edition = chapterEdition();
+        bool edition = GameVersionMgr::isBrimwaldIfLoaded();
         const char* symbol = type == GameContainerEvent::SHOW_CREDITS ? (edition ? "dlg_credits" : "dlg_credits_SE")
                                                                       : (edition ? "dlg_credits_2" : "dlg_titres_SE");
         // The credits bring the menu back themselves when there is none.

@@ -392,6 +392,37 @@ public:
 
 }  // namespace
 
+TEST(GameContainerTest, closingTheExtrasWithoutTheChapterGivesTheMenuItsEnterKeyBack) {
+    PackedSample content;
+    test::StartedGame started([&content](Container::Launch& launch, platform::DesktopNativeLibrary::Options& native) {
+        launch.dataDir = content.dir.path().string();
+        test::withProfile(launch, native);
+    });
+    GameContainer* window = started.root->gameContainer();
+    auto key = [&started](unsigned code) {
+        started.runtime->input().keyDown(code);
+        started.runtime->input().keyUp(code);
+        started.runtime->advance(10);
+    };
+    for (int i = 0; i < 1000 && !started.log.has("Start version"); ++i) started.runtime->advance(10);
+    started.runtime->advance(500);
+    key(sdk::data::KeyCode::ENTER);  // the notice about the missing sound device
+    for (int i = 0; i < 1000 && !window->getStartScreen(); ++i) started.runtime->advance(10);
+    ASSERT_TRUE(window->getStartScreen());
+    started.runtime->advance(600);
+    window->getStartScreen()->enableKeyboardListeners(false);  // as the extras keep it while open
+    basegame::script::events::GameContainerEvent extras("show_extras");
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(extras);
+    started.runtime->advance(300);
+    int starts = 0;
+    sdk::managers::GlobalEventMgr::GetInstance().addEventListener(
+        "start_game", platform::Handler::fn([&starts](platform::Event&) { ++starts; }));
+    key(sdk::data::KeyCode::ESCAPE);  // closes the extras without asking for the chapter
+    started.runtime->advance(600);
+    key(sdk::data::KeyCode::ENTER);
+    EXPECT_EQ(starts, 1) << "the menu's Enter starts the game again";
+}
+
 TEST_F(EndOfGameTest, theOutroPlaysTheGamesOwnVideoAndOnlyTheBaseGamesEndingAsksForTheQuiz) {
     struct Case {
         const char* name;
