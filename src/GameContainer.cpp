@@ -38,7 +38,6 @@
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/Auxx.h"
-#include "puzzleAdventure/tools/CurrentGameStandIn.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -779,8 +778,6 @@ void GameContainer::onGameLoaded(bool chapter, bool failed) {
         gameContent,
         platform::record(
             {{"parentContent", Value(std::static_pointer_cast<platform::DisplayObjectContainer>(content()))}}));
-    puzzleAdventure::tools::CurrentGameStandIn::gameRunning = true;
-    puzzleAdventure::tools::CurrentGameStandIn::gameFinish = false;
     if (!playerSave->isFirstTimePlayed()) {
         initGame();
         if (!chapter && gameScreen && gameScreen->getGamePanel()) gameScreen->getGamePanel()->onRestartGoal(true);
@@ -830,9 +827,7 @@ void GameContainer::destroyGameScreen() {
         outro_.reset();
         auto game = std::move(gameScreen);
         game->setGameFinish(true);
-        puzzleAdventure::tools::CurrentGameStandIn::gameFinish = true;
         game->Destroy();
-        puzzleAdventure::tools::CurrentGameStandIn::gameRunning = false;
     }
     if (playerSave) {
         playerSave->destroy();

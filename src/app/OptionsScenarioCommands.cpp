@@ -9,7 +9,6 @@
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
 #include "platform/core/LogSink.h"
 #include "platform/scenario/ScenarioRunner.h"
-#include "puzzleAdventure/tools/CurrentGameStandIn.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/WindowEvent.h"
@@ -53,12 +52,6 @@ void reportClosed(platform::EventDispatcher& dialog, const std::string& name) {
                             }));
 }
 
-bool flagArg(const std::string& text) {
-    if (text == "true") return true;
-    if (text == "false") return false;
-    throw std::invalid_argument("expected true or false, got '" + text + "'");
-}
-
 }  // namespace
 
 void addOptionsScenarioCommands(ScenarioRunner& runner) {
@@ -95,11 +88,6 @@ void addOptionsScenarioCommands(ScenarioRunner& runner) {
         return [document](ScenarioRunner&) {
             sdk::managers::DataMgr::GetInstance().SetData(HelpScreen::HELP_STORAGE_NAME, Value(document));
         };
-    });
-    runner.addCommand("game-running", [](const ScenarioLine& l) -> ScenarioAction {
-        if (l.args.size() != 1) throw std::invalid_argument("usage: game-running true|false");
-        bool running = flagArg(l.args[0]);
-        return [running](ScenarioRunner&) { puzzleAdventure::tools::CurrentGameStandIn::gameRunning = running; };
     });
 }
 

@@ -1,13 +1,11 @@
 #pragma once
-// Scenario commands that open the options dialog and the help screen, so a script can
-// walk them before the screens that open them exist:
+// Scenario commands that open the options dialog and the help screen directly, so a script
+// can walk them over any screen:
 //
 //   options-dialog              the options ("root.dialogs.OptionsDlg")
 //   help-screen [SET]           the help ("root.dialogs.HelpScreen"), with the page set of
 //                               that id when given
 //   help-document XML           replaces the help document ("help") with this text
-//   game-running true|false     whether a game counts as running (the options then offer the
-//                               difficulty and the music test)
 //
 // They log "Scenario > options opened", "Scenario > options closing" (its "destroyOptions"),
 // "Scenario > help opened", "Scenario > <name> closed" once a dialog has gone, and, while

@@ -55,7 +55,14 @@ Value textList(const std::vector<std::string>& texts) {
 }
 }  // namespace
 
+namespace {
+Game* runningGame = nullptr;
+}  // namespace
+
+Game* Game::current() { return runningGame; }
+
 Game::Game(Content content, const Value& params) : WindowBase(std::move(content), params) {
+    runningGame = this;
     auto parent = this->content() && this->content()->parent()
                       ? std::static_pointer_cast<platform::DisplayObjectContainer>(this->content()->parent()->self())
                       : nullptr;
@@ -204,6 +211,7 @@ void Game::onClockTick(Event&) {
 
 void Game::Destroy() {
     if (destroyed()) return;
+    if (runningGame == this) runningGame = nullptr;
     if (blurator) blurator->destroy();
     if (gameTimer) {
         gameTimer->removeEventListener(platform::TimerEvent::TIMER, Handler::of(this, &Game::onClockTick));

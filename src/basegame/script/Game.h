@@ -49,6 +49,9 @@ public:
     Game(Content content, const platform::Value& params = {});
     ~Game() override;
 
+    /// The running game, from its construction to its `Destroy`; none otherwise.
+    static Game* current();
+
     /// The location layer, the panel, the game flow and the clock.
     void initialize();
     puzzleAdventure::standIns::GamePanelStandIn* getGamePanel() const { return gamePanel.get(); }

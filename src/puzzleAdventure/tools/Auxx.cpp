@@ -6,10 +6,11 @@
 
 #include <sstream>
 
+#include "basegame/script/Game.h"
+#include "basegame/script/managers/GameUsersMgr.h"
 #include "platform/events/InputEvents.h"
 #include "platform/time/Random.h"
 #include "platform/time/TimeSource.h"
-#include "puzzleAdventure/tools/CurrentGameStandIn.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/ui/WindowUtils.h"
@@ -157,15 +158,19 @@ void Auxx::insertFormatting(platform::TextField& field, const std::string& text,
     }
 }
 
-bool Auxx::isInGame() { return CurrentGameStandIn::gameRunning && !CurrentGameStandIn::gameFinish; }
+bool Auxx::isInGame() {
+    const basegame::script::Game* game = basegame::script::Game::current();
+    return game && !game->gameFinish();
+}
 
 namespace {
 // Loads the general record of the current profile's storage with the given prefix.
 bool loadGeneralRecord(const std::string& prefix, platform::Value& record) {
-    if (!CurrentGameStandIn::profileSlot) return false;
+    const auto* user = basegame::script::managers::GameUsersMgr::GetInstance().getUserData();
+    if (!user) return false;
     try {
         auto& save = sdk::managers::SaveMgr::GetInstance();
-        save.SetDataStorage(prefix + std::to_string(*CurrentGameStandIn::profileSlot));
+        save.SetDataStorage(prefix + std::to_string(user->saveNum));
         record = platform::Value::newRecord();
         return save.LoadData(0, record) == sdk::managers::SaveMgr::LOAD_DATA_OK;
     } catch (...) {

@@ -7,10 +7,10 @@
 #include "GameContainer.h"
 #include "app/support/SampleStart.h"
 #include "basegame/script/Blurator.h"
+#include "basegame/script/Game.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "platform/display/Shape.h"
-#include "puzzleAdventure/tools/CurrentGameStandIn.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/LibraryMgr.h"
@@ -184,9 +184,11 @@ TEST(BluratorInGameTest, theOverlayGoesOnTopOfTheGameWindowAndAMessageBoxAboveIt
     sdk::managers::LibraryMgr::GetInstance().Load(
         platform::record({{"name", "confirmDlg"}, {"url", "packages/confirmDlg"}}));
     game.runtime->advance(20);
-    puzzleAdventure::tools::CurrentGameStandIn::gameRunning = true;
+    auto running = std::make_shared<basegame::script::Game>(std::make_shared<Sprite>(),
+                                                            platform::record({{"parentContent", gameLayer}}));
     auto box = basegame::script::managers::GameDialogMgr::GetInstance().CreateConfirmDlg("Main menu?", "OKCancel");
-    puzzleAdventure::tools::CurrentGameStandIn::gameRunning = false;
+    running->setGameFinish(true);
+    running->Destroy();
     ASSERT_TRUE(box);
     EXPECT_EQ(box->content()->parent(), gameLayer.get());
     EXPECT_EQ(gameLayer->getChildIndex(box->content().get()), gameLayer->numChildren() - 1);

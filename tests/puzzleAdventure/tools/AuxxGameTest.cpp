@@ -4,27 +4,30 @@
 #include <string>
 #include <vector>
 
+#include "basegame/script/Game.h"
+#include "basegame/script/managers/GameMgrContainer.h"
+#include "basegame/script/managers/GameUsersMgr.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/tools/Auxx.h"
-#include "puzzleAdventure/tools/CurrentGameStandIn.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/support/Framework.h"
 #include "sdk/ui/controls/EventSoundData.h"
 
+using basegame::script::managers::GameUsersMgr;
 using puzzleAdventure::tools::Auxx;
-using puzzleAdventure::tools::CurrentGameStandIn;
 using sdk::managers::SaveMgr;
 
 namespace {
 
 class AuxxGameTest : public ::testing::Test {
 protected:
-    ~AuxxGameTest() override {
-        CurrentGameStandIn::profileSlot.reset();
-        CurrentGameStandIn::gameRunning = CurrentGameStandIn::gameFinish = false;
+    /// Profiles in slots 0 to 4, none of them current.
+    static void addProfiles() {
+        for (const char* name : {"a", "b", "c", "d", "e"}) GameUsersMgr::GetInstance().AddUser(name);
+        GameUsersMgr::GetInstance().setCurrent(-1);
     }
     static void store(const std::string& storage, platform::Value record) {
         SaveMgr::GetInstance().SaveData(0, record, storage);
@@ -48,9 +51,10 @@ TEST_F(AuxxGameTest, insertFormattingAlternatesBoldAndLarge) {
 }
 
 TEST_F(AuxxGameTest, progressProbesReadTheProfilesGeneralRecord) {
+    addProfiles();
     EXPECT_FALSE(Auxx::isGameComplete()) << "no current profile";
     EXPECT_FALSE(Auxx::isExtraSaves());
-    CurrentGameStandIn::profileSlot = 3;
+    GameUsersMgr::GetInstance().setCurrent(3);
     EXPECT_FALSE(Auxx::isGameComplete()) << "nothing stored";
     store("settings3", platform::record({{"gcoml", true}}));
     store("bw_settings3", platform::record({{"gcoml", false}}));
@@ -58,15 +62,22 @@ TEST_F(AuxxGameTest, progressProbesReadTheProfilesGeneralRecord) {
     EXPECT_FALSE(Auxx::isExtraGameComplete());
     EXPECT_TRUE(Auxx::isExtraSaves());
     EXPECT_EQ(SaveMgr::GetInstance().dataStorage().value_or(""), "bw_settings3");
-    CurrentGameStandIn::profileSlot = 4;
+    GameUsersMgr::GetInstance().setCurrent(4);
     EXPECT_FALSE(Auxx::isExtraSaves());
 }
 
 TEST_F(AuxxGameTest, inGameAndButtonSounds) {
     EXPECT_FALSE(Auxx::isInGame());
-    CurrentGameStandIn::gameRunning = true;
+    basegame::script::managers::GameMgrContainer::GetInstance().Init(
+        platform::record({{"mgrContainer", platform::Value()}}));
+    auto layer = std::make_shared<platform::Sprite>();
+    fw.stage->addChild(layer);
+    auto game = std::make_shared<basegame::script::Game>(std::make_shared<platform::Sprite>(),
+                                                         platform::record({{"parentContent", layer}}));
     EXPECT_TRUE(Auxx::isInGame());
-    CurrentGameStandIn::gameFinish = true;
+    game->setGameFinish(true);
+    EXPECT_FALSE(Auxx::isInGame()) << "a game that is ending";
+    game->Destroy();
     EXPECT_FALSE(Auxx::isInGame());
 
     auto sounds = Auxx::getDefaultButtonEventSoundList();

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "GameContainer.h"
+#include "basegame/script/Game.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/tools/Auxx.h"
-#include "puzzleAdventure/tools/CurrentGameStandIn.h"
 #include "sdk/core/ArgumentError.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/ui/WindowUtils.h"
@@ -61,8 +61,7 @@ const Layout* layoutOf(const std::string& type) {
 ConfirmDlg::ConfirmDlg(Content content, Value params) : GameDialog(std::move(content), params, needStageScale) {
     // Above the running game, its blur overlay and its pause screen.
     GameContainer* gameWindow = GameContainer::GetInstance();
-    if (gameWindow && gameWindow->content() && puzzleAdventure::tools::CurrentGameStandIn::gameRunning)
-        gameWindow->content()->addChild(this->content());
+    if (gameWindow && gameWindow->content() && Game::current()) gameWindow->content()->addChild(this->content());
 
     std::string message = CommonUtils::getFieldSafe(params, "message").asString();
     if (message.empty()) {

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "GameContainer.h"
+#include "basegame/script/Game.h"
 #include "basegame/script/events/GameEvent.h"
 #include "puzzleAdventure/tools/Auxx.h"
-#include "puzzleAdventure/tools/CurrentGameStandIn.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/SpinEvent.h"
@@ -63,8 +63,7 @@ std::vector<std::string> HelpScreen::pageList(const std::string& range, int rang
 HelpScreen::HelpScreen(Content content, Value params) : GameDialog(std::move(content), params, needStageScale) {
     // Above the running game, its blur and the pause screen.
     GameContainer* gameWindow = GameContainer::GetInstance();
-    if (puzzleAdventure::tools::CurrentGameStandIn::gameRunning && gameWindow && gameWindow->content())
-        gameWindow->content()->addChild(this->content());
+    if (Game::current() && gameWindow && gameWindow->content()) gameWindow->content()->addChild(this->content());
 
     std::string setId = sdk::utils::CommonUtils::getFieldSafe(params, PAGES_SET_PARAM).asString();
     pugi::xml_node set;

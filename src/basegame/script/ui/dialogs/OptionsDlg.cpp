@@ -4,6 +4,7 @@
 
 #include "Container.h"
 #include "GameContainer.h"
+#include "basegame/script/Game.h"
 #include "basegame/script/events/GameEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
@@ -12,7 +13,6 @@
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/tools/Auxx.h"
-#include "puzzleAdventure/tools/CurrentGameStandIn.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/events/EventTrans.h"
@@ -67,8 +67,7 @@ Value buttonParams() { return platform::record({{"eventSoundsList", Auxx::getDef
 }  // namespace
 
 OptionsDlg::OptionsDlg(Content content, Value params)
-    : GameDialog(std::move(content), std::move(params), needStageScale),
-      inGame_(puzzleAdventure::tools::CurrentGameStandIn::gameRunning) {
+    : GameDialog(std::move(content), std::move(params), needStageScale), inGame_(Game::current() != nullptr) {
     // Above the running game and its blur.
     GameContainer* gameWindow = GameContainer::GetInstance();
     if (inGame_ && gameWindow && gameWindow->content()) gameWindow->content()->addChild(this->content());
@@ -245,7 +244,7 @@ void OptionsDlg::onModeClosed(Event& event) {
     puzzleAdventure::tools::GameModeMgr::instance().setMode(mode);
     if (GameContainer* gameWindow = GameContainer::GetInstance())
         if (auto save = gameWindow->getCurSave()) save->setGameMode(mode);
-    if (puzzleAdventure::tools::CurrentGameStandIn::gameRunning) {
+    if (Game::current()) {
         events::GameEvent changed(events::GameEvent::GAME_DIFFICULTY_CHANGED, Value(double(mode)));
         dispatch(changed);
     }

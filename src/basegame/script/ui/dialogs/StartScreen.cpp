@@ -21,7 +21,6 @@
 #include "platform/native/Capabilities.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/tools/Auxx.h"
-#include "puzzleAdventure/tools/CurrentGameStandIn.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/core/ArgumentError.h"
 #include "sdk/data/KeyCode.h"
@@ -251,10 +250,6 @@ void StartScreen::onStartClick(platform::Event&) {
         return;
     }
     if (replayConfirmDlg) return;  // the box is already asking
-    // The progress probes read the slot the shell reports.
-    const auto* user = users.getUserData();
-    puzzleAdventure::tools::CurrentGameStandIn::profileSlot =
-        user ? std::optional<int>(user->saveNum) : std::optional<int>();
     if (Auxx::isGameComplete()) {
         replayConfirmDlg = managers::GameDialogMgr::GetInstance().CreateConfirmDlgByKey(
             "confirmMessages", "confirmReplayGame", Value(ConfirmDlg::TYPE_YES_NO));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "basegame/script/Game.h"
 #include "basegame/script/events/GameEvent.h"
 #include "basegame/script/managers/GameMgrContainer.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
@@ -16,7 +17,6 @@
 #include "platform/input/InputRouter.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/text/TextField.h"
-#include "puzzleAdventure/tools/CurrentGameStandIn.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/data/KeyCode.h"
@@ -36,7 +36,6 @@ using basegame::script::managers::GameSettingsMgr;
 using basegame::script::ui::dialogs::OptionsDlg;
 using platform::Handler;
 using platform::Value;
-using puzzleAdventure::tools::CurrentGameStandIn;
 using puzzleAdventure::tools::GameModeMgr;
 using sdk::data::KeyCode;
 using sdk::events::SliderEvent;
@@ -104,8 +103,22 @@ protected:
         run(10);
     }
     ~OptionsDlgTest() override {
-        CurrentGameStandIn::gameRunning = false;
+        play(false);
         OptionsDlg::SetNeedStageStage(false);
+    }
+    /// A running game exists, paused as the options find it (or no game does).
+    void play(bool running) {
+        if (running && !game) {
+            fw.stage->addChildAt(gameLayer, 0);
+            game = std::make_shared<basegame::script::Game>(std::make_shared<platform::Sprite>(),
+                                                            platform::record({{"parentContent", gameLayer}}));
+            sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(
+                sdk::events::EventTrans(basegame::script::Game::GAME_PAUSE, Value(true)));
+        } else if (!running && game) {
+            game->setGameFinish(true);
+            game->Destroy();
+            game.reset();
+        }
     }
 
     static void setVersion(const char* buildType) {
@@ -155,6 +168,8 @@ protected:
     Output output;
     test::Framework fw;
     std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> gameLayer = std::make_shared<platform::Sprite>();
+    std::shared_ptr<basegame::script::Game> game;
     platform::InputRouter input{*fw.stage};
     std::vector<std::string> dialogEvents, busEvents;
 };
@@ -234,7 +249,7 @@ TEST_F(OptionsDlgTest, theMusicTestPlaysOnceAtATimeInAGameAndStopsOnClosing) {
     };
     for (const Case& c : {Case{"in a game", true, 1}, Case{"in the menus", false, 0}}) {
         SCOPED_TRACE(c.what);
-        CurrentGameStandIn::gameRunning = c.inGame;
+        play(c.inGame);
         auto dlg = open();
         for (int i = 0; i < 3; ++i) {
             slide(*dlg, OptionsDlg::ID_MUSIC, SliderEvent::RELEASE, 0.5);
@@ -266,7 +281,7 @@ TEST_F(OptionsDlgTest, theMenuHidesTheDifficultyAndCentresPrivacy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CurrentGameStandIn::gameRunning = c.inGame;
+        play(c.inGame);
         std::shared_ptr<OptionsDlg> dlg;
         if (c.video) dlg = open<OptionsDlgOverVideo>();
         else dlg = open();
@@ -318,7 +333,7 @@ TEST_F(OptionsDlgTest, theVersionShowsOnlyOutsideReleaseBuilds) {
 }
 
 TEST_F(OptionsDlgTest, theDifficultyDialogAnswersOverTheOptions) {
-    CurrentGameStandIn::gameRunning = true;
+    play(true);
     GameModeMgr::instance().setMode(GameModeMgr::GAME_MODE_CASUAL);
     auto dlg = open();
     auto openMode = [&] {
