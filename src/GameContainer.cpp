@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "Container.h"
-#include "app/SampleApp.h"
 #include "basegame/script/ClassRegistry.h"
 #include "basegame/script/Game.h"
 #include "basegame/script/MiniGameLoader.h"
@@ -441,14 +440,13 @@ void GameContainer::openStartScreen() {
         dialogs.container()->setChildIndex(startScreen_->content().get(), 0);
 }
 
-void GameContainer::openSampleScene() {
+void GameContainer::openSampleScene(const SceneFactory& make) {
     if (startScreen_) {
         auto menu = std::move(startScreen_);
         menu->Destroy();
     }
-    if (sample_) return;
-    sample_ =
-        std::make_unique<app::SampleApp>(runtime_, std::static_pointer_cast<platform::Sprite>(content()), dataDir_);
+    if (sample_ || !make) return;
+    sample_ = make(runtime_, std::static_pointer_cast<platform::Sprite>(content()), dataDir_);
 }
 
 void GameContainer::onStartScreenMissing(const std::vector<std::string>& packages) {

@@ -4,7 +4,8 @@
 // container phase once the splash logotypes have ended, loads the game sounds, reports
 // damaged saves, opens the menu, and stores the settings and scores at teardown.
 //
-// The sample scene of the framework stays reachable over the game layer (`openSampleScene`).
+// The sample scene of the framework stays reachable over the game layer (`openSampleScene`,
+// which the scenario commands give the scene to build).
 
 #include <functional>
 #include <memory>
@@ -19,9 +20,6 @@ class Runtime;
 class Sprite;
 class Event;
 }  // namespace platform
-namespace app {
-class SampleApp;
-}
 namespace basegame::script {
 class Game;
 class MiniGameLoader;
@@ -80,9 +78,18 @@ public:
     void createStartScreen();
     /// The start screen from its creation until it announces "window_removing"; none otherwise.
     basegame::script::ui::dialogs::StartScreen* getStartScreen() const { return startScreen_.get(); }
-    /// Closes the start screen at once and shows the framework's sample scene in the game layer.
-    void openSampleScene();
-    app::SampleApp* sample() const { return sample_.get(); }
+    /// A scene shown in the game layer in place of the menu; it takes itself down when destroyed.
+    class LayerScene {
+    public:
+        virtual ~LayerScene() = default;
+    };
+    /// Builds a scene in the game layer (the layer, the runtime and the data folder given).
+    using SceneFactory = std::function<std::unique_ptr<LayerScene>(
+        platform::Runtime&, const std::shared_ptr<platform::Sprite>&, const std::string&)>;
+    /// Closes the start screen at once and shows the scene `make` builds (the framework's
+    /// sample scene) in the game layer, until a game starts or the window goes.
+    void openSampleScene(const SceneFactory& make);
+    LayerScene* sample() const { return sample_.get(); }
     /// Forgets the intro, so that its closing starts no game ("finish_game" during the intro).
     void unreferenceIntroScreen();
     /// The running game, or none.
@@ -180,7 +187,7 @@ private:
     platform::Runtime& runtime_;
     std::string dataDir_;
     std::weak_ptr<platform::DisplayObjectContainer> root_;
-    std::unique_ptr<app::SampleApp> sample_;
+    std::unique_ptr<LayerScene> sample_;
     std::shared_ptr<basegame::script::ui::dialogs::StartScreen> startScreen_;
     std::shared_ptr<sdk::utils::loaders::ResourceLoader> loader_;
     std::shared_ptr<sdk::utils::loaders::ResourceLoader> gameLoader_;

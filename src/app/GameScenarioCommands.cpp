@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameContainer.h"
+#include "app/SampleApp.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
@@ -203,7 +204,7 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
     });
     runner.addCommand("sample-scene", [](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: sample-scene");
-        return [](ScenarioRunner&) { gameWindow().openSampleScene(); };
+        return [](ScenarioRunner&) { gameWindow().openSampleScene(&SampleApp::create); };
     });
     runner.addCommand("store-settings", [](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: store-settings");

@@ -1,6 +1,6 @@
 #pragma once
 // The framework's sample scene, which the game window shows in place of the menu on
-// request (`openSampleScene`, the scenario command "sample-scene"): the sample
+// request (`GameContainer::openSampleScene`, the scenario command "sample-scene"): the sample
 // package's scene on a layout root of
 // 1024 × 768 that is stretched to the stage, with its 1280 × 800 background
 // centred on it, a clip that keeps playing, a button that follows the pointer
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "GameContainer.h"
 #include "platform/core/Object.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Shape.h"
@@ -30,15 +31,22 @@ namespace app {
 
 class SampleControlsScreen;
 
-class SampleApp : public platform::Trackable {
+class SampleApp : public platform::Trackable, public GameContainer::LayerScene {
 public:
     static constexpr double LAYOUT_WIDTH = 1024, LAYOUT_HEIGHT = 768;
+
+    /// The scene for `GameContainer::openSampleScene`.
+    static std::unique_ptr<GameContainer::LayerScene> create(platform::Runtime& runtime,
+                                                             const std::shared_ptr<platform::Sprite>& layer,
+                                                             const std::string& dataDir) {
+        return std::make_unique<SampleApp>(runtime, layer, dataDir);
+    }
 
     /// Builds the scene in `layer` (in layout coordinates) from `dataDir`/sample.zip (or the
     /// authoring folder `dataDir`/packages/sample); without a package it logs why and shows nothing.
     SampleApp(platform::Runtime& runtime, std::shared_ptr<platform::Sprite> layer, std::string dataDir);
     /// Takes back the cursor holders it gave to cursor buttons.
-    ~SampleApp();
+    ~SampleApp() override;
 
     /// A layout point in stage coordinates.
     platform::Point layoutToStage(platform::Point p) const;

@@ -78,8 +78,8 @@ public:
     app::SampleApp* sample() const {
         GameContainer* window = root->gameContainer();
         if (!window) return nullptr;
-        if (!window->sample()) window->openSampleScene();
-        return window->sample();
+        if (!window->sample()) window->openSampleScene(&app::SampleApp::create);
+        return dynamic_cast<app::SampleApp*>(window->sample());
     }
 
     RecordedLog log;
