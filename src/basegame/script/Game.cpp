@@ -53,9 +53,7 @@ Value textList(const std::vector<std::string>& texts) {
     for (const auto& text : texts) list.list()->push(Value(text));
     return list;
 }
-}  // namespace
 
-namespace {
 Game* runningGame = nullptr;
 }  // namespace
 
