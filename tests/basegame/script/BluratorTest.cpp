@@ -34,12 +34,6 @@ protected:
         layer->addChild(windowAbove);
         PropertyChanger::getInstance().registerEvents(*fw.stage);
     }
-    void run(double ms) {
-        for (double t = 0; t < ms; t += 20) {
-            fw.time.advance(20);
-            fw.stage->tickFrame();
-        }
-    }
     int overlaysOnLayer() const {
         int n = 0;
         for (const auto& child : layer->children()) n += child->name() == "blurOverlay";
@@ -83,17 +77,17 @@ TEST_F(BluratorTest, thePuzzleOverlayLiesDirectlyAboveItsLocationAndFadesIn) {
     EXPECT_GT(layer->getChildIndex(windowAbove.get()), layer->getChildIndex(blurator.overlay().get()));
     EXPECT_EQ(blurator.overlay()->x(), 0);
     EXPECT_EQ(blurator.overlay()->alpha(), 0);
-    run(160);
+    fw.run(160, 20);
     EXPECT_GT(blurator.overlay()->alpha(), 0.4);
     EXPECT_LT(blurator.overlay()->alpha(), 0.7);
-    run(140);
+    fw.run(140, 20);
     EXPECT_EQ(blurator.overlay()->alpha(), 1);
 }
 
 TEST_F(BluratorTest, blurTwiceLeavesOneOverlayOfTheSecondPicture) {
     Blurator blurator(location, true);
     blurator.blur();
-    run(300);
+    fw.run(300, 20);
     auto first = blurator.overlay();
     auto cover = std::make_shared<Sprite>();  // the second picture sees the change
     cover->graphics().beginFill(0x0000FF);
@@ -106,23 +100,23 @@ TEST_F(BluratorTest, blurTwiceLeavesOneOverlayOfTheSecondPicture) {
     EXPECT_EQ(overlaysOnLayer(), 1);
     EXPECT_EQ(blurator.overlay()->alpha(), 0);
     EXPECT_EQ(blurator.overlay()->bitmapData()->getPixel32(200, 200), 0xFF0000B3u);
-    run(300);
+    fw.run(300, 20);
     EXPECT_EQ(blurator.overlay()->alpha(), 1);
 }
 
 TEST_F(BluratorTest, blurDuringTheFadeOutReplacesTheFadingOverlayAtOnce) {
     Blurator blurator(location, true);
     blurator.blur();
-    run(300);
+    fw.run(300, 20);
     blurator.unblur();
-    run(100);
+    fw.run(100, 20);
     auto fading = blurator.overlay();
     ASSERT_TRUE(fading);
     EXPECT_LT(fading->alpha(), 1);
     blurator.blur();
     EXPECT_FALSE(fading->parent());
     EXPECT_EQ(overlaysOnLayer(), 1);
-    run(400);  // the old fade-out's end must not take the new overlay with it
+    fw.run(400, 20);  // the old fade-out's end must not take the new overlay with it
     ASSERT_TRUE(blurator.overlay());
     EXPECT_EQ(blurator.overlay()->alpha(), 1);
     EXPECT_EQ(overlaysOnLayer(), 1);
@@ -131,14 +125,14 @@ TEST_F(BluratorTest, blurDuringTheFadeOutReplacesTheFadingOverlayAtOnce) {
 TEST_F(BluratorTest, theFadeOutRunsWhileTheGameIsPausedThenFreesTheOverlay) {
     Blurator blurator(location, true);
     blurator.blur();
-    run(300);
+    fw.run(300, 20);
     PropertyChanger::getInstance().setFlag(PropertyChanger::FLAG_IN_GAME, false);
     PropertyChanger::getInstance().setFlag(PropertyChanger::FLAG_PAUSE, true);
     auto overlay = blurator.overlay();
     blurator.unblur();
-    run(280);
+    fw.run(280, 20);
     EXPECT_TRUE(blurator.overlay());
-    run(20);
+    fw.run(20, 20);
     EXPECT_FALSE(blurator.overlay());
     EXPECT_FALSE(overlay->parent());
     EXPECT_TRUE(overlay->bitmapData()->disposed());
@@ -154,7 +148,7 @@ TEST_F(BluratorTest, clearAndDestroyRemoveTheOverlayAtOnce) {
     EXPECT_EQ(PropertyChanger::getInstance().count(), 0u);
 
     blurator.blur();
-    run(100);
+    fw.run(100, 20);
     blurator.unblur();
     blurator.destroy();  // together with unblur: gone at once
     EXPECT_EQ(overlaysOnLayer(), 0);

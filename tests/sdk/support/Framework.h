@@ -81,6 +81,14 @@ public:
 
     static sdk::managers::MgrContainer& registry() { return sdk::managers::MgrContainer::GetInstance(); }
 
+    /// Lets `ms` of fake time pass, one stage frame every `step` ms.
+    void run(double ms, double step = 10) {
+        for (double t = 0; t < ms; t += step) {
+            time.advance(step);
+            stage->tickFrame();
+        }
+    }
+
     const std::filesystem::path scratchRecords =
         std::filesystem::temp_directory_path() / ("hopa-test-records-" + std::to_string(::getpid()) + ".db");
     FakeTime time;

@@ -80,12 +80,6 @@ protected:
         return dlg;
     }
     // Frames of 10 ms.
-    void run(double ms) {
-        for (double t = 0; t < ms; t += 10) {
-            fw.time.advance(10);
-            fw.stage->tickFrame();
-        }
-    }
     std::shared_ptr<platform::DisplayObject> holderOnLayer() const { return layer->getChildByName("bitmapContainer"); }
 
     test::Framework fw;
@@ -110,9 +104,9 @@ TEST_F(GameDialogTest, aRemovalIsAnnouncedWithItsResultWhenTheFadeOutEnds) {
         removals.clear();
         basegame::script::managers::GameSettingsMgr::GetInstance().setFullscreen(c.fullscreen);
         std::shared_ptr<GameDialog> dlg = c.stretched ? open<StretchedDialog>() : open();
-        run(c.show - 10);
+        fw.run(c.show - 10);
         EXPECT_EQ(dlg->state(), GameDialog::STATE_SHOW);
-        run(10);
+        fw.run(10);
         ASSERT_EQ(dlg->state(), GameDialog::STATE_ACTIVE);
         EXPECT_TRUE(dlg->enabled());
 
@@ -120,10 +114,10 @@ TEST_F(GameDialogTest, aRemovalIsAnnouncedWithItsResultWhenTheFadeOutEnds) {
         dlg->RemoveWindow(Value("btnOK"));
         EXPECT_FALSE(dlg->enabled()) << "clicks and keys are ignored from now on";
         EXPECT_EQ(dlg->state(), GameDialog::STATE_HIDE);
-        run(c.hide - 10);
+        fw.run(c.hide - 10);
         EXPECT_TRUE(removals.empty());
         EXPECT_TRUE(DialogMgr::GetInstance().IsWindowInQueue(dlg.get()));
-        run(10);
+        fw.run(10);
         ASSERT_EQ(removals.size(), 1u);
         EXPECT_EQ(removals[0].at - closedAt, c.hide);
         EXPECT_EQ(removals[0].data.asString(), "btnOK");
@@ -139,13 +133,13 @@ TEST_F(GameDialogTest, aDialogClosedInItsFirstMillisecondGoesAtOnceWithoutAFade)
     EXPECT_EQ(removals[0].data.asString(), "early");
     EXPECT_FALSE(dlg->snapshotHolder());
     EXPECT_EQ(layer->numChildren(), 0);
-    run(500);
+    fw.run(500);
     EXPECT_EQ(removals.size(), 1u);
 }
 
 TEST_F(GameDialogTest, theFadeInShowsASnapshotOverTheStillInvisibleContent) {
     auto dlg = open();
-    run(10);  // created: the fade-in runs
+    fw.run(10);  // created: the fade-in runs
     auto holder = holderOnLayer();
     ASSERT_TRUE(holder);
     EXPECT_EQ(layer->getChildIndex(holder.get()), layer->numChildren() - 1);
@@ -159,10 +153,10 @@ TEST_F(GameDialogTest, theFadeInShowsASnapshotOverTheStillInvisibleContent) {
     EXPECT_EQ(picture->bitmapData()->getPixel32(50, 50), 0xFFFF0000u) << "drawn although invisible";
     EXPECT_EQ(picture->bitmapData()->getPixel32(200, 200), 0u);
 
-    run(100);
+    fw.run(100);
     EXPECT_GT(holder->alpha(), 0.3);
     EXPECT_LT(holder->alpha(), 0.6);
-    run(150);
+    fw.run(150);
     EXPECT_EQ(dlg->state(), GameDialog::STATE_ACTIVE);
     EXPECT_FALSE(holderOnLayer());
     EXPECT_TRUE(picture->bitmapData()->disposed()) << "the snapshot's pixels are freed";
@@ -172,15 +166,15 @@ TEST_F(GameDialogTest, theFadeInShowsASnapshotOverTheStillInvisibleContent) {
 
 TEST_F(GameDialogTest, aCloseDuringTheFadeInFadesOutFromFullOpacityOverTheWholeTime) {
     auto dlg = open();
-    run(110);
+    fw.run(110);
     ASSERT_LT(dlg->snapshotHolder()->alpha(), 0.5);
     double closedAt = fw.time.now();
     dlg->RemoveWindow(Value("btnCancel"));
     EXPECT_EQ(dlg->snapshotHolder()->alpha(), 1);
-    run(440);
+    fw.run(440);
     EXPECT_TRUE(removals.empty());
     EXPECT_FALSE(dlg->content()->visible()) << "the fade-in does not end on its own";
-    run(10);
+    fw.run(10);
     ASSERT_EQ(removals.size(), 1u);
     EXPECT_EQ(removals[0].at - closedAt, 450);
     EXPECT_EQ(removals[0].data.asString(), "btnCancel");
@@ -188,31 +182,31 @@ TEST_F(GameDialogTest, aCloseDuringTheFadeInFadesOutFromFullOpacityOverTheWholeT
 
 TEST_F(GameDialogTest, aForcedShowDuringTheFadeOutKeepsTheDialogUntilTheNextRemoval) {
     auto dlg = open();
-    run(250);
+    fw.run(250);
     dlg->RemoveWindow(Value("first"));
-    run(200);
+    fw.run(200);
     dlg->show();  // an ordinary show does not reopen a closing dialog
     EXPECT_EQ(dlg->state(), GameDialog::STATE_HIDE);
     dlg->show(true);
     EXPECT_EQ(dlg->state(), GameDialog::STATE_SHOW);
-    run(250);
+    fw.run(250);
     EXPECT_EQ(dlg->state(), GameDialog::STATE_ACTIVE);
     EXPECT_TRUE(dlg->enabled());
     EXPECT_TRUE(dlg->content()->visible());
-    run(1000);
+    fw.run(1000);
     EXPECT_TRUE(removals.empty());
 
     dlg->RemoveWindow(Value("second"));
-    run(450);
+    fw.run(450);
     ASSERT_EQ(removals.size(), 1u);
     EXPECT_EQ(removals[0].data.asString(), "second");
 }
 
 TEST_F(GameDialogTest, aHiddenDialogStaysOnTheStackUntilShownAgainAndIsRemovedAtOnce) {
     auto dlg = open();
-    run(250);
+    fw.run(250);
     dlg->hide(false);
-    run(450);
+    fw.run(450);
     EXPECT_EQ(dlg->state(), GameDialog::STATE_NOT_ACTIVE);
     EXPECT_FALSE(dlg->content()->visible());
     EXPECT_FALSE(holderOnLayer());
@@ -221,7 +215,7 @@ TEST_F(GameDialogTest, aHiddenDialogStaysOnTheStackUntilShownAgainAndIsRemovedAt
 
     dlg->show();
     EXPECT_EQ(dlg->state(), GameDialog::STATE_SHOW);
-    run(250);
+    fw.run(250);
     EXPECT_EQ(dlg->state(), GameDialog::STATE_ACTIVE);
     EXPECT_TRUE(dlg->content()->visible());
 
@@ -239,7 +233,7 @@ TEST_F(GameDialogTest, theMapDialogShowsAndHidesAtOnce) {
     EXPECT_TRUE(dlg->content()->visible());
     EXPECT_FALSE(dlg->snapshotHolder());
     EXPECT_EQ(dlg->state(), GameDialog::STATE_NOT_ACTIVE) << "no fade, no change of state";
-    run(10);
+    fw.run(10);
     dlg->RemoveWindow(Value("closed"));
     ASSERT_EQ(removals.size(), 1u);
     EXPECT_EQ(removals[0].data.asString(), "closed");
@@ -250,16 +244,16 @@ TEST_F(GameDialogTest, fadesRunWhileTheGameIsPaused) {
     PropertyChanger::getInstance().setFlag(PropertyChanger::FLAG_IN_GAME, false);
     PropertyChanger::getInstance().setFlag(PropertyChanger::FLAG_PAUSE, true);
     auto dlg = open();
-    run(250);
+    fw.run(250);
     EXPECT_EQ(dlg->state(), GameDialog::STATE_ACTIVE);
     dlg->RemoveWindow(Value("paused"));
-    run(450);
+    fw.run(450);
     EXPECT_EQ(removals.size(), 1u);
 }
 
 TEST_F(GameDialogTest, aDialogMayFadeItsContentItself) {
     auto dlg = open<LiveFadeDialog>();
-    run(110);
+    fw.run(110);
     EXPECT_FALSE(dlg->snapshotHolder());
     EXPECT_TRUE(dlg->content()->visible());
     EXPECT_GT(dlg->content()->alpha(), 0.3);
@@ -268,18 +262,18 @@ TEST_F(GameDialogTest, aDialogMayFadeItsContentItself) {
     dlg->RemoveWindow();
     EXPECT_EQ(dlg->content()->alpha(), 1);
     EXPECT_EQ(dlg->snapshotHolder()->alpha(), 1);
-    run(450);
+    fw.run(450);
     EXPECT_EQ(removals.size(), 1u);
 }
 
 TEST_F(GameDialogTest, aDialogDestroyedDuringAFadeLeavesNothingBehind) {
     auto dlg = open();
-    run(100);
+    fw.run(100);
     ASSERT_TRUE(holderOnLayer());
     dlg->Destroy();
     EXPECT_EQ(layer->numChildren(), 0);
     EXPECT_EQ(PropertyChanger::getInstance().count(), 0u);
-    run(500);
+    fw.run(500);
     EXPECT_TRUE(removals.empty());
     EXPECT_EQ(dlg->state(), GameDialog::STATE_SHOW) << "the end of the fade-in never arrives";
 }

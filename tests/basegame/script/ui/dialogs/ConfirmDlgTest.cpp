@@ -78,12 +78,6 @@ protected:
                                  results.push_back(static_cast<WindowEvent&>(e).data().asString());
                              }));
     }
-    void run(double ms) {
-        for (double t = 0; t < ms; t += 10) {
-            fw.time.advance(10);
-            fw.stage->tickFrame();
-        }
-    }
     void key(unsigned code) {
         input.keyDown(code);
         input.keyUp(code);
@@ -151,7 +145,7 @@ TEST_F(ConfirmDlgTest, eachTypeShowsItsButtonsAndAnswersItsKeys) {
             results.clear();
             auto box = open("Sure?", c.typeOrParams);
             ASSERT_TRUE(box);
-            run(250);
+            fw.run(250);
             EXPECT_EQ(box->dialogType(), c.type);
             EXPECT_EQ(title(*box), c.symbol);
             EXPECT_EQ(box->content()->name(), std::string("ConfirmDlg") + c.type);
@@ -166,7 +160,7 @@ TEST_F(ConfirmDlgTest, eachTypeShowsItsButtonsAndAnswersItsKeys) {
                 }
             }
             key(pressed);
-            run(450);
+            fw.run(450);
             const char* expected = pressed == KeyCode::ENTER ? c.enter : c.escape;
             if (expected) {
                 EXPECT_EQ(results, std::vector<std::string>{expected}) << pressed;
@@ -175,7 +169,7 @@ TEST_F(ConfirmDlgTest, eachTypeShowsItsButtonsAndAnswersItsKeys) {
                 EXPECT_TRUE(results.empty()) << pressed;
                 EXPECT_EQ(box->state(), ConfirmDlg::STATE_ACTIVE) << pressed;
                 box->RemoveWindow();
-                run(450);
+                fw.run(450);
             }
         }
     }
@@ -184,31 +178,31 @@ TEST_F(ConfirmDlgTest, eachTypeShowsItsButtonsAndAnswersItsKeys) {
 
 TEST_F(ConfirmDlgTest, aClickAndThenEnterGiveOneResultAfterTheFadeOut) {
     auto box = open("Quit?", Value("OKCancel"));
-    run(250);
+    fw.run(250);
     click(*box, 2);
     key(KeyCode::ENTER);
     click(*box, 0);
     EXPECT_TRUE(results.empty()) << "only once the fade-out has ended";
-    run(450);
+    fw.run(450);
     EXPECT_EQ(results, std::vector<std::string>{"btnCancel"});
     // Its buttons and keys are gone with it.
     EXPECT_FALSE(box->button(0));
     key(KeyCode::ENTER);
-    run(500);
+    fw.run(500);
     EXPECT_EQ(results.size(), 1u);
 }
 
 TEST_F(ConfirmDlgTest, keysWithModifiersOrBeforeTheBoxIsCreatedDoNothing) {
     auto box = open("Quit?", Value("OKCancel"));
     key(KeyCode::ENTER);  // built this frame: not created yet
-    run(250);
+    fw.run(250);
     input.setModifiers({false, true, false});
     key(KeyCode::ENTER);
     input.setModifiers({});
-    run(500);
+    fw.run(500);
     EXPECT_TRUE(results.empty());
     key(KeyCode::ESCAPE);
-    run(450);
+    fw.run(450);
     EXPECT_EQ(results, std::vector<std::string>{"btnCancel"});
 }
 
@@ -234,9 +228,9 @@ TEST_F(ConfirmDlgTest, aBoxWhoseTextIsMissingShowsItsKeyAndStillReports) {
     listen(*box);
     EXPECT_EQ(message(*box)->text(), "confirmNoSuchThing");
     EXPECT_TRUE(fw.log.contains("Message string can't be empty - no text for \"confirmNoSuchThing\""));
-    run(250);
+    fw.run(250);
     key(KeyCode::ENTER);
-    run(450);
+    fw.run(450);
     EXPECT_EQ(results, std::vector<std::string>{"btnOK"});
 
     // Without a key to show, the box still has its buttons.
@@ -244,9 +238,9 @@ TEST_F(ConfirmDlgTest, aBoxWhoseTextIsMissingShowsItsKeyAndStillReports) {
     auto bare = open("", Value("YesNo"));
     ASSERT_TRUE(bare);
     EXPECT_TRUE(fw.log.contains("Message string can't be empty."));
-    run(250);
+    fw.run(250);
     click(*bare, 2);
-    run(450);
+    fw.run(450);
     EXPECT_EQ(results, std::vector<std::string>{"btnNo"});
 }
 
@@ -283,7 +277,7 @@ TEST_F(ConfirmDlgTest, theShippedTextsAndCaptionsServeEveryLanguage) {
             auto box = GameDialogMgr::GetInstance().CreateConfirmDlgByKey("confirmMessages", "confirmSkipMinigame",
                                                                           Value(type));
             ASSERT_TRUE(box);
-            run(10);
+            fw.run(10);
             EXPECT_NE(message(*box)->text(), "confirmSkipMinigame") << type;
             for (int slot = 0; slot < ConfirmDlg::SLOT_COUNT; ++slot)
                 if (box->button(slot)) {
@@ -295,7 +289,7 @@ TEST_F(ConfirmDlgTest, theShippedTextsAndCaptionsServeEveryLanguage) {
                 }
             box->RemoveWindow();
         }
-        run(500);
+        fw.run(500);
     }
     EXPECT_FALSE(fw.log.contains("Message string can't be empty"));
 }

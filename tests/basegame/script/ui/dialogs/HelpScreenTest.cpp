@@ -61,7 +61,7 @@ protected:
         libraries.Load(Value("confirmDlg"));
         sdk::managers::GlobalEventMgr::GetInstance().addEventListener(
             GameEvent::MENU_POPUP_CLOSED, Handler::fn([this](platform::Event&) { ++popupsClosed; }));
-        run(10);
+        fw.run(10);
     }
 
     static void setHelp(const std::string& xml) {
@@ -72,14 +72,8 @@ protected:
         if (!setId.empty()) params.set(HelpScreen::PAGES_SET_PARAM, setId);
         auto dlg = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<HelpScreen>(
             Value(HelpScreen::SYMBOL), params, {}, platform::record({{"name", HelpScreen::CONTENT_NAME}}));
-        run(300);
+        fw.run(300);
         return dlg;
-    }
-    void run(double ms) {
-        for (double t = 0; t < ms; t += 10) {
-            fw.time.advance(10);
-            fw.stage->tickFrame();
-        }
     }
     void key(unsigned code) {
         input.keyDown(code);
@@ -90,7 +84,7 @@ protected:
         input.pointerMove(r.x + r.width / 2, r.y + r.height / 2);
         input.pointerDown(r.x + r.width / 2, r.y + r.height / 2);
         input.pointerUp(r.x + r.width / 2, r.y + r.height / 2);
-        run(100);
+        fw.run(100);
     }
     static platform::MovieClip& pages(HelpScreen& help) {
         return static_cast<platform::MovieClip&>(*help.pager()->spinningContent()->content());
@@ -173,7 +167,7 @@ TEST_F(HelpScreenTest, thePageSetAndItsStartFollowTheDocument) {
             EXPECT_EQ(pages(*help).currentLabel(), c.first);
         }
         key(KeyCode::ESCAPE);
-        run(500);
+        fw.run(500);
         EXPECT_TRUE(help->destroyed());
     }
     EXPECT_TRUE(fw.log.contains("no page set \"nope\""));
@@ -189,7 +183,7 @@ TEST_F(HelpScreenTest, escapeOverAnotherDialogClosesOnlyTheHelp) {
     setHelp(R"(<help><pages range="page0"/></help>)");
     auto below = basegame::script::managers::GameDialogMgr::GetInstance().CreateConfirmDlg("Below", Value("OKCancel"));
     ASSERT_TRUE(below);
-    run(300);
+    fw.run(300);
     std::vector<std::string> belowResults;
     below->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::fn([&](platform::Event& e) {
                                 belowResults.push_back(static_cast<sdk::events::WindowEvent&>(e).data().asString());
@@ -197,14 +191,14 @@ TEST_F(HelpScreenTest, escapeOverAnotherDialogClosesOnlyTheHelp) {
     auto help = open();
     EXPECT_FALSE(below->enabled());
     key(KeyCode::ESCAPE);
-    run(500);
+    fw.run(500);
     EXPECT_TRUE(help->destroyed());
     EXPECT_EQ(popupsClosed, 1);
     EXPECT_FALSE(below->destroyed());
     EXPECT_TRUE(belowResults.empty());
     EXPECT_TRUE(below->enabled());
     key(KeyCode::ESCAPE);
-    run(500);
+    fw.run(500);
     EXPECT_EQ(belowResults, std::vector<std::string>{"btnCancel"});
 }
 

@@ -100,7 +100,7 @@ protected:
                     auto* t = e.as<sdk::events::EventTrans>();
                     busEvents.push_back(type + (t && !t->data().isNone() ? " " + t->data().asString() : ""));
                 }));
-        run(10);
+        fw.run(10);
     }
     ~OptionsDlgTest() override {
         play(false);
@@ -137,14 +137,8 @@ protected:
                               }));
         dlg->addEventListener(WindowEvent::REMOVE,
                               Handler::fn([this](platform::Event&) { dialogEvents.push_back(WindowEvent::REMOVE); }));
-        run(300);
+        fw.run(300);
         return dlg;
-    }
-    void run(double ms) {
-        for (double t = 0; t < ms; t += 10) {
-            fw.time.advance(10);
-            fw.stage->tickFrame();
-        }
     }
     void key(unsigned code) {
         input.keyDown(code);
@@ -156,7 +150,7 @@ protected:
         input.pointerMove(r.x + r.width / 2, r.y + r.height / 2);
         input.pointerDown(r.x + r.width / 2, r.y + r.height / 2);
         input.pointerUp(r.x + r.width / 2, r.y + r.height / 2);
-        run(20);
+        fw.run(20);
     }
     static void slide(OptionsDlg& dlg, int id, const char* type, double value) {
         SliderEvent e(type, Value(value));
@@ -214,7 +208,7 @@ TEST_F(OptionsDlgTest, eachControlDrivesItsOwnSoundTypesLive) {
             EXPECT_DOUBLE_EQ(type(id).volume(), 0.7) << id;
         }
         key(KeyCode::ESCAPE);
-        run(500);
+        fw.run(500);
     }
 }
 
@@ -253,13 +247,13 @@ TEST_F(OptionsDlgTest, theMusicTestPlaysOnceAtATimeInAGameAndStopsOnClosing) {
         auto dlg = open();
         for (int i = 0; i < 3; ++i) {
             slide(*dlg, OptionsDlg::ID_MUSIC, SliderEvent::RELEASE, 0.5);
-            run(20);
+            fw.run(20);
         }
         EXPECT_EQ(playing(GameSettingsMgr::SND_TYPE_GAME_MUSIC), c.playingAfterReleases);
         EXPECT_EQ(bool(dlg->musicTest()), c.playingAfterReleases > 0);
         click(*sdk::ui::WindowBase::holderWindowOf(dlg->content()->getChildByName("btnClose").get()));
         EXPECT_EQ(playing(GameSettingsMgr::SND_TYPE_GAME_MUSIC), 0u) << "stopped as the closing starts";
-        run(500);
+        fw.run(500);
     }
     // The sound slider's test is the game sound's, also in the menus.
     auto dlg = open();
@@ -290,7 +284,7 @@ TEST_F(OptionsDlgTest, theMenuHidesTheDifficultyAndCentresPrivacy) {
         EXPECT_EQ(privacy->x(), c.inGame ? support->x() : OptionsDlg::PRIVACY_X_IN_MENU);
         EXPECT_EQ(dlg->content()->getChildByName("btnChangeDifficult")->visible(), c.difficultyShown);
         key(KeyCode::ENTER);
-        run(500);
+        fw.run(500);
     }
 }
 
@@ -306,7 +300,7 @@ TEST_F(OptionsDlgTest, closingAnnouncesFirstAndIsGoneAfterItsFadeOut) {
         else click(*sdk::ui::WindowBase::holderWindowOf(dlg->content()->getChildByName("btnClose").get()));
         EXPECT_EQ(dialogEvents, std::vector<std::string>{OptionsDlg::DESTROY_OPTIONS});
         key(KeyCode::ENTER);  // closing already: nothing more
-        run(500);
+        fw.run(500);
         EXPECT_EQ(dialogEvents, (std::vector<std::string>{OptionsDlg::DESTROY_OPTIONS, WindowEvent::REMOVE}));
         EXPECT_EQ(busEvents, std::vector<std::string>{GameEvent::MENU_POPUP_CLOSED});
         EXPECT_TRUE(dlg->destroyed());
@@ -328,7 +322,7 @@ TEST_F(OptionsDlgTest, theVersionShowsOnlyOutsideReleaseBuilds) {
         }
         EXPECT_FALSE(dlg->content()->getChildByName("digDescription")->visible());
         key(KeyCode::ESCAPE);
-        run(500);
+        fw.run(500);
     }
 }
 
@@ -340,7 +334,7 @@ TEST_F(OptionsDlgTest, theDifficultyDialogAnswersOverTheOptions) {
         click(*dlg->changeDifficultyButton());
         EXPECT_TRUE(dlg->modeDialog());
         EXPECT_FALSE(dlg->content()->visible());
-        run(300);
+        fw.run(300);
     };
 
     // Escape closes only the difficulty dialog.
@@ -348,7 +342,7 @@ TEST_F(OptionsDlgTest, theDifficultyDialogAnswersOverTheOptions) {
     key(KeyCode::ESCAPE);
     EXPECT_FALSE(dlg->modeDialog());
     EXPECT_TRUE(dlg->content()->visible());
-    run(500);
+    fw.run(500);
     EXPECT_FALSE(dlg->destroyed());
     EXPECT_TRUE(dialogEvents.empty());
     EXPECT_EQ(GameModeMgr::instance().mode(), GameModeMgr::GAME_MODE_CASUAL);
@@ -360,7 +354,7 @@ TEST_F(OptionsDlgTest, theDifficultyDialogAnswersOverTheOptions) {
     click(*sdk::ui::WindowBase::holderWindowOf(mode->content()->getChildByName("btnHardcoreMode").get()));
     EXPECT_EQ(GameModeMgr::instance().mode(), GameModeMgr::GAME_MODE_HARDCORE);
     EXPECT_EQ(busEvents, std::vector<std::string>{std::string(GameEvent::GAME_DIFFICULTY_CHANGED) + " 3"});
-    run(500);
+    fw.run(500);
     EXPECT_TRUE(mode->destroyed());
     // The options are on top again and take their keys.
     key(KeyCode::ESCAPE);
