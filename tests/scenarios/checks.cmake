@@ -26,31 +26,21 @@ set_tests_properties(docs.examples PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy
 # The window on a bare X server (needs Xvfb; skipped without it).
 add_test(NAME scenario.bare_x11 COMMAND bash ${hopa_checks}/bare_x11.sh $<TARGET_FILE:hopa_tests>)
 set_tests_properties(scenario.bare_x11 PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+# A check script NAME.sh under the dummy drivers, run as: HOPA WORK [ARGS...].
+function(hopa_check name)
+  add_test(NAME scenario.${name}
+           COMMAND bash ${hopa_checks}/${name}.sh $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/${name} ${ARGN})
+  set_tests_properties(scenario.${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
 # Closing the window stores the settings record before the program ends.
-add_test(NAME scenario.exit_stores_settings
-         COMMAND bash ${hopa_checks}/exit_stores_settings.sh $<TARGET_FILE:hopa>
-                 ${CMAKE_BINARY_DIR}/scenario-data/exit_stores_settings)
-set_tests_properties(scenario.exit_stores_settings PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+hopa_check(exit_stores_settings)
 # A store's records printed for scripts.
-add_test(NAME scenario.records_print
-         COMMAND bash ${hopa_checks}/records_print.sh $<TARGET_FILE:hopa> ${hopa_checks}/records_print.txt
-                 ${CMAKE_BINARY_DIR}/scenario-data/records_print)
-set_tests_properties(scenario.records_print PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+hopa_check(records_print ${hopa_checks}/records_print.txt)
 # Settings and profiles across runs, a damaged settings record, developer mode from a data folder.
-add_test(NAME scenario.settings_persist
-         COMMAND bash ${hopa_checks}/settings_persist.sh $<TARGET_FILE:hopa>
-                 ${CMAKE_BINARY_DIR}/scenario-data/settings_persist ${CMAKE_BINARY_DIR}/content/sample)
-set_tests_properties(scenario.settings_persist PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+hopa_check(settings_persist ${CMAKE_BINARY_DIR}/content/sample)
 # The options write the settings record when they close; a restart shows what they set.
-add_test(NAME scenario.options_persist
-         COMMAND bash ${hopa_checks}/options_persist.sh $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/options_persist)
-set_tests_properties(scenario.options_persist PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+hopa_check(options_persist)
 # The start screen by language and edition, across restarts, and its back key under the profile dialogs.
-add_test(NAME scenario.start_screen_runs
-         COMMAND bash ${hopa_checks}/start_screen_runs.sh $<TARGET_FILE:hopa>
-                 ${CMAKE_BINARY_DIR}/scenario-data/start_screen_runs ${CMAKE_BINARY_DIR}/content/sample)
-set_tests_properties(scenario.start_screen_runs PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+hopa_check(start_screen_runs ${CMAKE_BINARY_DIR}/content/sample)
 # A game's records across starts: stable numbers, the resume location, a damaged location record.
-add_test(NAME scenario.game_records
-         COMMAND bash ${hopa_checks}/game_records.sh $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/game_records)
-set_tests_properties(scenario.game_records PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+hopa_check(game_records)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # records-print writes a store's records to standard output, each under "record STORE TYPE".
-# Arguments: HOPA SCRIPT WORK
+# Arguments: HOPA WORK SCRIPT
 set -uo pipefail
-hopa="$1" script="$2" work="$3"
+hopa="$1" work="$2" script="$3"
 rm -rf "$work"
 out="$("$hopa" --headless --fake-clock --script "$script" --user-data-dir "$work" 2>/dev/null)" \
   || { echo "FAIL: the script failed"; exit 1; }
