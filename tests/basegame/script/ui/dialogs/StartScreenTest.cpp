@@ -200,3 +200,28 @@ TEST(StringHelperTest, trimsOneCharacterAndChecksARangeRestriction) {
     } cases[] = {{"Ann Lee 9", true}, {"é", false}, {"a.b", false}, {"A-Z", false}, {"", true}};
     for (const auto& c : cases) EXPECT_EQ(StringHelper::isAllowed(c.text, "A-Z a-z 0-9"), c.allowed) << c.text;
 }
+
+TEST(StartScreenTest, theNameDialogOffersTheDefaultNameSelectedSoThatTypingReplacesIt) {
+    Menu m;
+    AddUserDlg* dialog = m.openNameDialog();
+    ASSERT_TRUE(dialog);
+    auto& input = dialog->input()->nativeInput();
+    EXPECT_TRUE(input.hasFocus());
+    EXPECT_EQ(input.selectionAnchorIndex(), 0);
+    EXPECT_EQ(input.selectionActiveIndex(), 5) << "all of \"Guest\", the caret at its end";
+    // White text on the art's dark field: the input itself draws no ground.
+    EXPECT_FALSE(input.background());
+    m.started.runtime->input().textInput("Guest");
+    m.key(KeyCode::ENTER);
+    m.started.runtime->advance(400);
+    ASSERT_FALSE(input.visible()) << "the name exists: the box shows";
+    m.key(KeyCode::ENTER);
+    m.started.runtime->advance(600);
+    // Back from the box, the refused name is selected again; typing replaces it.
+    ASSERT_TRUE(input.hasFocus());
+    m.started.runtime->input().textInput("Ann");
+    EXPECT_EQ(input.text(), "Ann");
+    m.key(KeyCode::ENTER);
+    m.started.runtime->advance(1000);
+    EXPECT_EQ(GameUsersMgr::GetInstance().GetUserId("Ann"), 1);
+}
