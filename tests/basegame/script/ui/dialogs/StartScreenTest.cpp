@@ -21,6 +21,7 @@
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/ui/WindowUtils.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 
 using basegame::script::managers::GameUsersMgr;
@@ -224,4 +225,25 @@ TEST(StartScreenTest, theNameDialogOffersTheDefaultNameSelectedSoThatTypingRepla
     m.key(KeyCode::ENTER);
     m.started.runtime->advance(1000);
     EXPECT_EQ(GameUsersMgr::GetInstance().GetUserId("Ann"), 1);
+}
+
+TEST(StartScreenTest, theGreetingHoldsTheWidestNameBesidePlay) {
+    Menu m;
+    auto field = std::dynamic_pointer_cast<platform::TextField>(m.node("root.dialogs.StartScreen.txtCurrentUserName"));
+    auto backdrop = m.node("root.dialogs.StartScreen.bgWelcomeClassInstance");
+    auto play = m.node("root.dialogs.StartScreen.btnStart");
+    ASSERT_TRUE(field && backdrop && play);
+    const platform::DisplayObject* space = field->parent();
+    platform::Rectangle playBox = play->getBounds(space);
+    for (const auto& part : {std::shared_ptr<platform::DisplayObject>(field), backdrop})
+        EXPECT_LE(part->getBounds(space).right(), playBox.left()) << part->name() << " runs under Play";
+    EXPECT_LE(field->getBounds(space).right(), backdrop->getBounds(space).right()) << "the name leaves its panel";
+    // Twelve of any letter the name dialog lets through fit the field, inside its 2-pixel gutters.
+    std::string widest;
+    double most = 0;
+    for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")) {
+        sdk::ui::WindowUtils::setText(*field, std::string(AddUserDlg::MAX_NAME_LENGTH, c));
+        if (field->textWidth() > most) most = field->textWidth(), widest = field->text();
+    }
+    EXPECT_LE(most + 4, field->width()) << widest;
 }
