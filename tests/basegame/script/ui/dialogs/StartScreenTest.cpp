@@ -15,6 +15,7 @@
 #include "basegame/script/ui/dialogs/AddUserDlg.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
 #include "basegame/script/ui/dialogs/StringHelper.h"
+#include "platform/display/MovieClip.h"
 #include "platform/input/InputRouter.h"
 #include "platform/native/Capabilities.h"
 #include "platform/text/TextField.h"
@@ -246,4 +247,39 @@ TEST(StartScreenTest, theGreetingHoldsTheWidestNameBesidePlay) {
         if (field->textWidth() > most) most = field->textWidth(), widest = field->text();
     }
     EXPECT_LE(most + 4, field->width()) << widest;
+}
+
+TEST(StartScreenTest, theProfileListKeepsItsBarInsideAndOpensOnTheCurrentRow) {
+    for (int current : {9, 4, 0}) {
+        SCOPED_TRACE(current);
+        Menu m;
+        GameUsersMgr& users = GameUsersMgr::GetInstance();
+        for (int i = 1; i < 10; ++i) users.AddUser("P" + std::to_string(i), 0);
+        users.setCurrent(current);
+        m.click("root.dialogs.StartScreen.btnChangeUser");
+        m.started.runtime->advance(400);
+        const std::string list = "root.dialogs.SelectUserDlg.listUsers";
+        auto box = m.node(list);
+        auto viewport = m.node(list + ".list.viewportMask");
+        ASSERT_TRUE(box && viewport);
+        platform::Rectangle view = viewport->getBounds(box.get());
+        auto bounds = [&](const std::string& part) { return m.node(list + ".scroll." + part)->getBounds(box.get()); };
+        for (const char* part : {"btnDec", "btnInc", "btnSlider", "track"}) {
+            EXPECT_GE(bounds(part).top(), view.top()) << part << " above the list";
+            EXPECT_LE(bounds(part).bottom(), view.bottom()) << part << " below the list";
+        }
+        EXPECT_FALSE(bounds("btnSlider").intersects(bounds("btnDec"))) << "knob on the up arrow";
+        EXPECT_FALSE(bounds("btnSlider").intersects(bounds("btnInc"))) << "knob on the down arrow";
+        // The current row shows whole, highlighted.
+        auto rows =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(m.node(list + ".list.scrollableContent"));
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(rows->numChildren(), 10);
+        auto row = std::dynamic_pointer_cast<platform::MovieClip>(rows->getChildAt(current));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->currentLabel(), "up_checked");
+        platform::Rectangle shown = row->getBounds(box.get());
+        EXPECT_GE(shown.top(), view.top());
+        EXPECT_LE(shown.bottom(), view.bottom());
+    }
 }
