@@ -14,8 +14,6 @@ NativeTextInput::NativeTextInput(bool multiline) : field_(DisplayObject::create<
     field_->setType(TextFieldType::Input);
     field_->setMultiline(multiline);
     field_->setWordWrap(multiline);
-    field_->setBackground(true);
-    field_->setBackgroundColor(0xFFFFFF);
     field_->setWidth(0);
     field_->setHeight(0);
     // After the user's own listeners, so they hear the key before the keyboard closes.
@@ -81,6 +79,11 @@ void NativeTextInput::applyFormat(const TextFormat& f) {
 }
 
 void NativeTextInput::setColor(std::uint32_t rgb) { field_->setTextColor(rgb); }
+
+void NativeTextInput::setBackground(bool on, std::uint32_t rgb) {
+    field_->setBackgroundColor(rgb);
+    field_->setBackground(on);
+}
 
 void NativeTextInput::setFontFamily(const std::string& family) {
     TextFormat f;

@@ -5,8 +5,11 @@
 // the physical keyboard being taken (focus in) and given back (focus out,
 // Enter or Escape released in a one-line input).
 //
+// The field has no ground of its own: what lies beneath it shows, as the art draws it,
+// unless a background is asked for.
+//
 // Implemented: [x] attach, viewport, visibility, dispose, focus, range selection,
-//              [x] drawing the viewport into a bitmap, [x] font, colour, alignment,
+//              [x] drawing the viewport into a bitmap, [x] font, colour, background, alignment,
 //              password, editable, maxChars, restrict, text, [x] change, focus, key and
 //              keyboard events (heard on `events()`).
 // Missing:     [ ] on-screen keyboard, auto-capitalisation and auto-correction (stored only),
@@ -59,7 +62,8 @@ public:
     void selectRange(int anchorIndex, int activeIndex) { field_->setSelection(anchorIndex, activeIndex); }
     int selectionAnchorIndex() const { return field_->selectionAnchorIndex(); }
     int selectionActiveIndex() const { return field_->caretIndex(); }
-    /// Draws what the viewport shows into `target`, at its top-left corner.
+    /// Draws what the viewport shows into `target`, at its top-left corner (the field only,
+    /// over whatever `target` holds).
     void drawViewPortToBitmapData(BitmapData& target) const;
 
     bool multiline() const { return field_->multiline(); }
@@ -71,6 +75,10 @@ public:
     /// A field that is not editable keeps its text and gives back the keyboard.
     void setEditable(bool v);
     void setColor(std::uint32_t rgb);
+    /// An opaque ground of this colour behind the text; off by default.
+    void setBackground(bool on, std::uint32_t rgb = 0xFFFFFF);
+    bool background() const { return field_->background(); }
+    std::uint32_t backgroundColor() const { return field_->backgroundColor(); }
     void setFontFamily(const std::string& family);
     void setFontSize(double size);
     /// "bold" or "normal".

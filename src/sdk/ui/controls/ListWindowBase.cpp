@@ -41,6 +41,20 @@ void ListWindowBase::Destroy() {
     WindowScrollableBase::Destroy();
 }
 
+void ListWindowBase::ShowItem(int index) {
+    auto row = GetItem(index);
+    auto bar = attachedScroll(WindowDirected::VERTICAL);
+    double d = getScrollingDiff(true);
+    if (!row || !row->content() || !bar || d <= 0 || !viewport() || !scrollableContent()) return;
+    double top = row->content()->y(), bottom = top + row->content()->height();
+    double shown = viewport()->y() - scrollableContent()->y(), length = viewport()->height();
+    if (top < shown) shown = top;
+    else if (bottom > shown + length) shown = bottom - length;
+    else return;
+    bar->setValue(std::clamp(shown / d, 0.0, 1.0));
+    setScrollPercent(bar->value(), true);
+}
+
 void ListWindowBase::AttachScroll(const std::shared_ptr<ScrollBase>& scroll, const std::string& direction) {
     WindowScrollableBase::AttachScroll(scroll, direction);
 }

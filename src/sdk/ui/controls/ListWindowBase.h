@@ -41,6 +41,9 @@ public:
     virtual int currentItemIndex() const { return itemsGroup ? itemsGroup->current() : -1; }
     virtual std::shared_ptr<RadioButtonBase> currentItem() const { return GetItem(currentItemIndex()); }
     virtual int length() const { return itemsGroup ? itemsGroup->length() : 0; }
+    /// Moves the vertical bar, and the content with it, the least that shows the whole row at
+    /// `index` in the viewport; sends nothing. No row, no bar or nothing to scroll: nothing moves.
+    void ShowItem(int index);
 
 protected:
     /// The vertical bar's step becomes 1 / rows first.

@@ -132,8 +132,10 @@ void NativeText::freeze() {
     platform::Shape border;
     drawBorder(border.graphics());
     const platform::Rectangle& vp = native_->viewPort();
-    auto picture = std::make_shared<platform::BitmapData>(std::max(1, int(vp.width)), std::max(1, int(vp.height)),
-                                                          false, 0xFFFFFFFF);
+    // The ground the live input shows: its background, or nothing, so the art beneath stays seen.
+    std::uint32_t ground = native_->background() ? 0xFF000000 | native_->backgroundColor() : 0;
+    auto picture =
+        std::make_shared<platform::BitmapData>(std::max(1, int(vp.width)), std::max(1, int(vp.height)), true, ground);
     native_->drawViewPortToBitmapData(*picture);
     picture->draw(border, platform::Matrix::translation(x() - r.x, y() - r.y));
     snapshot_ = platform::DisplayObject::create<platform::Bitmap>(picture, true);

@@ -42,6 +42,8 @@ public:
     void setAutoCapitalize(const std::string& v) { native_->setAutoCapitalize(v); }
     void setAutoCorrect(bool v) { native_->setAutoCorrect(v); }
     void setColor(std::uint32_t rgb) { native_->setColor(rgb); }
+    /// The input has no ground of its own (the art beneath shows) unless one is set here.
+    void setBackground(bool on, std::uint32_t rgb = 0xFFFFFF) { native_->setBackground(on, rgb); }
     void setDisplayAsPassword(bool v) { native_->setDisplayAsPassword(v); }
     void setEditable(bool v) { native_->setEditable(v); }
     /// Takes effect on the height at the next layout.
@@ -86,7 +88,8 @@ public:
     void setY(double v);
     void setPosition(double x, double y);
 
-    /// Shows a still picture of the input (with its border) and hides the input; needs a layout.
+    /// Shows a still picture of the input (with its border, on the input's own ground) and
+    /// hides the input; needs a layout.
     void freeze();
     /// Back to the live input when a still picture shows; otherwise nothing.
     void unfreeze();

@@ -74,6 +74,42 @@ TEST_F(ListWindowBaseTest, tenRowsInAShorterViewportScrollByTheBar) {
     bar->Destroy();
 }
 
+TEST_F(ListWindowBaseTest, showingARowScrollsTheLeastThatShowsItWhole) {
+    // Ten rows of 40 in a viewport of 160: the content scrolls by up to 240.
+    auto list = makeList(160);
+    auto bar = makeBar();
+    list->AttachScroll(bar);
+    addRows(*list, 10, 40);
+    Heard released;
+    released.listen(*bar, sdk::events::SliderEvent::RELEASE);
+    struct Case {
+        int row;
+        double shownFrom;  // the content's offset above the viewport afterwards
+    } cases[] = {
+        {9, 240},   // the last row: to the end
+        {7, 240},   // already whole in view: nothing moves
+        {2, 80},    // above the view: its top meets the viewport's
+        {5, 80},    // rows 2 to 5 show: nothing moves
+        {6, 120},   // below the view: its bottom meets the viewport's
+        {-1, 120},  // no such row
+        {10, 120},  // past the end
+        {0, 0},
+    };
+    for (const auto& c : cases) {
+        list->ShowItem(c.row);
+        EXPECT_DOUBLE_EQ(list->scrollableContent()->y(), kViewportY - c.shownFrom) << c.row;
+        EXPECT_NEAR(bar->value(), c.shownFrom / 240, 1e-9) << c.row;
+    }
+    EXPECT_TRUE(released.events.empty()) << "the bar follows silently";
+    // A list that needs no scrolling never moves.
+    auto shortList = makeList(160);
+    auto shortBar = makeBar();
+    shortList->AttachScroll(shortBar);
+    addRows(*shortList, 3, 40);
+    shortList->ShowItem(2);
+    EXPECT_EQ(shortList->scrollableContent()->y(), kViewportY);
+}
+
 TEST_F(ListWindowBaseTest, rowsThatFitDisableTheBarAndLeaveTheContentAtTheViewport) {
     struct Case {
         int rows;

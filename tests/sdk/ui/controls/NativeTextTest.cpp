@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/core/LogSink.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/input/InputRouter.h"
@@ -109,11 +110,13 @@ TEST(NativeText, HidingTheInputKeepsTheBorderAndTheStillPicture) {
     const auto& vp = t->nativeInput().viewPort();
     EXPECT_EQ(picture->bitmapData()->width(), int(vp.width));
     EXPECT_EQ(picture->bitmapData()->height(), int(vp.height));
-    // The picture shows the text: dark pixels on the white ground.
+    // The picture shows the text: opaque dark pixels.
     bool ink = false;
     for (int y = 0; y < picture->bitmapData()->height(); ++y)
-        for (int x = 0; x < picture->bitmapData()->width(); ++x)
-            ink = ink || (picture->bitmapData()->getPixel(x, y) & 0xFF) < 0x40;
+        for (int x = 0; x < picture->bitmapData()->width(); ++x) {
+            std::uint32_t argb = picture->bitmapData()->getPixel32(x, y);
+            ink = ink || ((argb >> 24) > 0xC0 && (argb & 0xFF) < 0x40);
+        }
     EXPECT_TRUE(ink);
 
     t->setVisible(false);
@@ -123,6 +126,41 @@ TEST(NativeText, HidingTheInputKeepsTheBorderAndTheStillPicture) {
     EXPECT_FALSE(t->frozen());
     EXPECT_EQ(t->getChildByName("snapshot"), nullptr);
     EXPECT_TRUE(t->nativeInput().visible());
+}
+
+TEST(NativeText, TheInputHasNoGroundOfItsOwnUnlessOneIsSet) {
+    // White text over the dark art beneath must stay white on dark, live and in the still picture.
+    struct Case {
+        bool background;
+        std::uint32_t expected;  // ARGB at the field's left edge, where no text is
+    } cases[] = {{false, 0xFF102030}, {true, 0xFFFFFFFF}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.background);
+        test::Framework fw;
+        auto art = DisplayObject::create<platform::Shape>();
+        art->graphics().beginFill(0x102030);
+        art->graphics().drawRect(0, 0, 600, 200);
+        fw.stage->addChild(art);
+        auto t = nameField();
+        t->setColor(0xFFFFFF);
+        t->setTextAlign("center");
+        if (c.background) t->setBackground(true, 0xFFFFFF);
+        fw.stage->addChild(t);
+        t->setText("Ann");
+        EXPECT_EQ(t->nativeInput().background(), c.background);
+        platform::BitmapData frame(600, 200, false, 0xFF000000);
+        frame.draw(*fw.stage);
+        int midY = int(50 + t->height() / 2);
+        EXPECT_EQ(frame.getPixel32(105, midY), c.expected);
+        bool white = false;
+        for (int x = 200; x < 300; ++x) white = white || frame.getPixel(x, midY - 2) == 0xFFFFFF;
+        EXPECT_TRUE(white) << "the text shows";
+
+        t->freeze();
+        ASSERT_TRUE(t->frozen());
+        const auto& still = *std::dynamic_pointer_cast<platform::Bitmap>(t->getChildByName("snapshot"))->bitmapData();
+        EXPECT_EQ(still.getPixel32(3, still.height() / 2), c.background ? 0xFFFFFFFFu : 0u);
+    }
 }
 
 TEST(NativeText, FreezeOffTheStageIsLoggedAndDoesNothing) {

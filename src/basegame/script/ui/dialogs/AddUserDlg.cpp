@@ -46,6 +46,9 @@ AddUserDlg::AddUserDlg(Content content, Value params) : GameDialog(std::move(con
     if (field) {
         txtUserNameInput->setPosition(field->x(), field->y());
         txtUserNameInput->setWidth(field->width());
+        // The input keeps the art's look: a ground only when the art's field has one.
+        if (auto text = std::dynamic_pointer_cast<platform::TextField>(field); text && text->background())
+            txtUserNameInput->setBackground(true, text->backgroundColor());
         this->content()->removeChild(field.get());
     } else {
         LogError(std::string("The dialog has no field \"") + INPUT_NAME + "\"; the input stands at its origin.");
@@ -91,8 +94,9 @@ void AddUserDlg::completeCreation() {
 
 void AddUserDlg::setUserNameSelected() {
     if (!txtUserNameInput) return;
+    // The whole text selected, caret at its end: typing replaces the default name or the refused one.
     int end = static_cast<int>(txtUserNameInput->nativeInput().field()->length());
-    txtUserNameInput->selectRange(end, end);
+    txtUserNameInput->selectRange(0, end);
     txtUserNameInput->assignFocus();
 }
 

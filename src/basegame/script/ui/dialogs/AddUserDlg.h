@@ -2,9 +2,9 @@
 // The name of a new profile: a one-line native text input over the symbol's field
 // "txtUserNameInput" (at most 12 characters of the table's "restrictChars"), OK and, in the
 // symbol "mcAddUserDlgOKCancel", Cancel. OK is enabled while the text holds a non-blank;
-// Enter (in the input, or on the dialog) confirms. The name is checked again on OK; a name
-// that a profile already has (ASCII letters folded) shows "userExists" and keeps the text.
-// The dialog closes with {name: the trimmed name}, or without data after Cancel.
+// Enter (in the input, or on the dialog) confirms. The text comes selected, so typing replaces it. The name is checked
+// again on OK; a name that a profile already has (ASCII letters folded) shows "userExists" and keeps the text. The
+// dialog closes with {name: the trimmed name}, or without data after Cancel.
 
 #include <memory>
 #include <string>

@@ -111,6 +111,7 @@ void SelectUserDlg::UpdateCurrentUserName() {
         auto row = std::dynamic_pointer_cast<sdk::ui::controls::ListItemBase>(rows.GetItem(i));
         if (row && row->GetValue().asString() == current->name) {
             rows.setCurrentItemIndex(i);
+            rows.ShowItem(i);
             return;
         }
     }

@@ -3,8 +3,9 @@
 // also Enter and Escape), New player ("btnAddUser", off at ten profiles) and Delete
 // ("btnRemoveUser", behind a confirmation). New player opens the name dialog above the
 // list, which hides meanwhile; with no profile at all only the name dialog (without Cancel)
-// shows. Each change of the list or of the current profile writes the settings record.
-// It closes with "close" after Select and, with `closeOnUserAdded`, with "add" after an addition.
+// shows. The list scrolls the current row into view whenever it marks it. Each change of the
+// list or of the current profile writes the settings record. It closes with "close" after
+// Select and, with `closeOnUserAdded`, with "add" after an addition.
 
 #include <memory>
 

@@ -15,12 +15,14 @@
 #include "basegame/script/ui/dialogs/AddUserDlg.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
 #include "basegame/script/ui/dialogs/StringHelper.h"
+#include "platform/display/MovieClip.h"
 #include "platform/input/InputRouter.h"
 #include "platform/native/Capabilities.h"
 #include "platform/text/TextField.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/ui/WindowUtils.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 
 using basegame::script::managers::GameUsersMgr;
@@ -199,4 +201,85 @@ TEST(StringHelperTest, trimsOneCharacterAndChecksARangeRestriction) {
         bool allowed;
     } cases[] = {{"Ann Lee 9", true}, {"é", false}, {"a.b", false}, {"A-Z", false}, {"", true}};
     for (const auto& c : cases) EXPECT_EQ(StringHelper::isAllowed(c.text, "A-Z a-z 0-9"), c.allowed) << c.text;
+}
+
+TEST(StartScreenTest, theNameDialogOffersTheDefaultNameSelectedSoThatTypingReplacesIt) {
+    Menu m;
+    AddUserDlg* dialog = m.openNameDialog();
+    ASSERT_TRUE(dialog);
+    auto& input = dialog->input()->nativeInput();
+    EXPECT_TRUE(input.hasFocus());
+    EXPECT_EQ(input.selectionAnchorIndex(), 0);
+    EXPECT_EQ(input.selectionActiveIndex(), 5) << "all of \"Guest\", the caret at its end";
+    // White text on the art's dark field: the input itself draws no ground.
+    EXPECT_FALSE(input.background());
+    m.started.runtime->input().textInput("Guest");
+    m.key(KeyCode::ENTER);
+    m.started.runtime->advance(400);
+    ASSERT_FALSE(input.visible()) << "the name exists: the box shows";
+    m.key(KeyCode::ENTER);
+    m.started.runtime->advance(600);
+    // Back from the box, the refused name is selected again; typing replaces it.
+    ASSERT_TRUE(input.hasFocus());
+    m.started.runtime->input().textInput("Ann");
+    EXPECT_EQ(input.text(), "Ann");
+    m.key(KeyCode::ENTER);
+    m.started.runtime->advance(1000);
+    EXPECT_EQ(GameUsersMgr::GetInstance().GetUserId("Ann"), 1);
+}
+
+TEST(StartScreenTest, theGreetingHoldsTheWidestNameBesidePlay) {
+    Menu m;
+    auto field = std::dynamic_pointer_cast<platform::TextField>(m.node("root.dialogs.StartScreen.txtCurrentUserName"));
+    auto backdrop = m.node("root.dialogs.StartScreen.bgWelcomeClassInstance");
+    auto play = m.node("root.dialogs.StartScreen.btnStart");
+    ASSERT_TRUE(field && backdrop && play);
+    const platform::DisplayObject* space = field->parent();
+    platform::Rectangle playBox = play->getBounds(space);
+    for (const auto& part : {std::shared_ptr<platform::DisplayObject>(field), backdrop})
+        EXPECT_LE(part->getBounds(space).right(), playBox.left()) << part->name() << " runs under Play";
+    EXPECT_LE(field->getBounds(space).right(), backdrop->getBounds(space).right()) << "the name leaves its panel";
+    // Twelve of any letter the name dialog lets through fit the field, inside its 2-pixel gutters.
+    std::string widest;
+    double most = 0;
+    for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")) {
+        sdk::ui::WindowUtils::setText(*field, std::string(AddUserDlg::MAX_NAME_LENGTH, c));
+        if (field->textWidth() > most) most = field->textWidth(), widest = field->text();
+    }
+    EXPECT_LE(most + 4, field->width()) << widest;
+}
+
+TEST(StartScreenTest, theProfileListKeepsItsBarInsideAndOpensOnTheCurrentRow) {
+    for (int current : {9, 4, 0}) {
+        SCOPED_TRACE(current);
+        Menu m;
+        GameUsersMgr& users = GameUsersMgr::GetInstance();
+        for (int i = 1; i < 10; ++i) users.AddUser("P" + std::to_string(i), 0);
+        users.setCurrent(current);
+        m.click("root.dialogs.StartScreen.btnChangeUser");
+        m.started.runtime->advance(400);
+        const std::string list = "root.dialogs.SelectUserDlg.listUsers";
+        auto box = m.node(list);
+        auto viewport = m.node(list + ".list.viewportMask");
+        ASSERT_TRUE(box && viewport);
+        platform::Rectangle view = viewport->getBounds(box.get());
+        auto bounds = [&](const std::string& part) { return m.node(list + ".scroll." + part)->getBounds(box.get()); };
+        for (const char* part : {"btnDec", "btnInc", "btnSlider", "track"}) {
+            EXPECT_GE(bounds(part).top(), view.top()) << part << " above the list";
+            EXPECT_LE(bounds(part).bottom(), view.bottom()) << part << " below the list";
+        }
+        EXPECT_FALSE(bounds("btnSlider").intersects(bounds("btnDec"))) << "knob on the up arrow";
+        EXPECT_FALSE(bounds("btnSlider").intersects(bounds("btnInc"))) << "knob on the down arrow";
+        // The current row shows whole, highlighted.
+        auto rows =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(m.node(list + ".list.scrollableContent"));
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(rows->numChildren(), 10);
+        auto row = std::dynamic_pointer_cast<platform::MovieClip>(rows->getChildAt(current));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->currentLabel(), "up_checked");
+        platform::Rectangle shown = row->getBounds(box.get());
+        EXPECT_GE(shown.top(), view.top());
+        EXPECT_LE(shown.bottom(), view.bottom());
+    }
 }
