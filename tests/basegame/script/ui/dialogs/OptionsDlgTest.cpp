@@ -1,11 +1,15 @@
 // The options on the sample art: the sliders and boxes drive their sound types live, the
 // music test plays once at a time during a game, the menu and game layouts, the closing
-// order, the version text, and the difficulty dialog over the options.
+// order, the version text, the difficulty dialog over the options, and in each language the
+// button captions and the check boxes' taps.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,7 +33,9 @@
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/SoundMgr.h"
+#include "sdk/managers/XmlMgr.h"
 #include "sdk/support/Framework.h"
+#include "sdk/ui/controls/CheckboxBase.h"
 
 using basegame::script::events::GameEvent;
 using basegame::script::managers::GameSettingsMgr;
@@ -360,3 +366,85 @@ TEST_F(OptionsDlgTest, theDifficultyDialogAnswersOverTheOptions) {
     key(KeyCode::ESCAPE);
     EXPECT_EQ(dialogEvents, std::vector<std::string>{OptionsDlg::DESTROY_OPTIONS});
 }
+
+// The sample's captions in each language, as the game fills them: the string table of the
+// language and its prefix, which the French and German caption corrections follow.
+class OptionsDlgLanguageTest : public OptionsDlgTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    OptionsDlgLanguageTest() {
+        const std::string language = GetParam();
+        const std::string folder = language == "EN" ? "" : language + "/";
+        std::ifstream in(std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample" /
+                         "basegame" / "xml" / "strings" / (folder + "stringsSE.xml"));
+        std::stringstream text;
+        text << in.rdbuf();
+        auto table = sdk::data::Xml::parse(text.str());
+        sdk::managers::DataMgr::GetInstance().SetData("strings", table->wrap(table->node().child("stringsCommon")));
+        test::Framework::registry().GetXmlMgr()->setLocalizationPrefix(folder);
+    }
+    ~OptionsDlgLanguageTest() override { test::Framework::registry().GetXmlMgr()->setLocalizationPrefix(""); }
+
+    std::shared_ptr<platform::DisplayObject> child(OptionsDlg& dlg, const std::string& path) const {
+        return dlg.content()->findByPath(path);
+    }
+    platform::Rectangle bounds(OptionsDlg& dlg, const std::string& path) const {
+        auto node = child(dlg, path);
+        EXPECT_TRUE(node) << path;
+        return node ? node->getBounds(fw.stage.get()) : platform::Rectangle{};
+    }
+};
+
+TEST_P(OptionsDlgLanguageTest, buttonCaptionsFitTheirButtonsSitInTheMiddleAndShareOneSize) {
+    auto dlg = open();
+    std::vector<double> oneLineSizes;
+    for (const char* name : {"btnSupport", "btnTerms", "btnPrivacy", "btnChangeDifficult", "btnClose"}) {
+        SCOPED_TRACE(name);
+        auto field = std::dynamic_pointer_cast<platform::TextField>(child(*dlg, std::string(name) + ".text"));
+        ASSERT_TRUE(field);
+        ASSERT_FALSE(field->text().empty());
+        const platform::Rectangle box = bounds(*dlg, std::string(name) + ".hit");
+        const platform::Rectangle caption = field->getBounds(fw.stage.get());
+        EXPECT_LE(field->textWidth(), field->boxWidth() - 4) << field->text() << " runs past its field";
+        EXPECT_LE(field->textHeight(), field->boxHeight() - 4) << field->text() << " is cut off below";
+        EXPECT_GE(caption.x, box.x);
+        EXPECT_LE(caption.x + caption.width, box.x + box.width);
+        EXPECT_GE(caption.y, box.y);
+        EXPECT_LE(caption.y + caption.height, box.y + box.height);
+        EXPECT_NEAR(caption.y + caption.height / 2, box.y + box.height / 2, 2) << "sits off the middle";
+        if (field->numLines() == 1) oneLineSizes.push_back(field->getTextFormat().size.value_or(0));
+    }
+    // A caption too long for one line may be smaller; the others share one size.
+    ASSERT_GE(oneLineSizes.size(), 4u);
+    auto [smallest, largest] = std::minmax_element(oneLineSizes.begin(), oneLineSizes.end());
+    EXPECT_LE(*largest - *smallest, 1.0) << "captions from " << *smallest << " to " << *largest;
+}
+
+TEST_P(OptionsDlgLanguageTest, aTapAnywhereOnABoxOrItsLabelSwitchesIt) {
+    auto dlg = open();
+    for (const char* name : {"chbMuteSound", "chbMuteMusic", "chbFullScreen"}) {
+        SCOPED_TRACE(name);
+        auto box = dynamic_cast<sdk::ui::controls::CheckboxBase*>(
+            sdk::ui::WindowBase::holderWindowOf(child(*dlg, name).get()));
+        ASSERT_TRUE(box);
+        auto label = std::dynamic_pointer_cast<platform::TextField>(child(*dlg, std::string(name) + ".text"));
+        ASSERT_TRUE(label);
+        const platform::Rectangle field = label->getBounds(fw.stage.get());
+        const double middle = field.y + field.height / 2;
+        // The box itself, the middle of the label's field, the label text's last letter.
+        const platform::Rectangle square = bounds(*dlg, std::string(name) + ".box");
+        for (double x :
+             {square.x + square.width / 2, field.x + field.width / 2, field.x + 2 + label->textWidth() - 2}) {
+            SCOPED_TRACE(x);
+            const bool before = box->checked();
+            input.pointerMove(x, middle);
+            input.pointerDown(x, middle);
+            input.pointerUp(x, middle);
+            fw.run(20);
+            EXPECT_NE(box->checked(), before);
+        }
+    }
+    GameSettingsMgr::GetInstance().setFullscreen(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OptionsDlgLanguageTest, ::testing::Values("EN", "FR", "DE"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

@@ -156,6 +156,30 @@ TEST(StartScreenTest, theGameNameTakesTheSizeAndPlaceOfTheLanguage) {
     }
 }
 
+TEST(StartScreenTest, theRateCaptionWrapsInsideItsButtonAndSitsInItsMiddle) {
+    for (const char* language : {"EN", "FR", "DE"}) {
+        SCOPED_TRACE(language);
+        Menu m(language);
+        m.started.library->setRateAllowed(true);
+        m.started.library->setNetworkReachable(true);
+        m.started.runtime->advance(550);
+        auto field = std::dynamic_pointer_cast<platform::TextField>(m.node("root.dialogs.StartScreen.btnRate.text"));
+        auto box = m.node("root.dialogs.StartScreen.btnRate.hit");
+        ASSERT_TRUE(field && box);
+        ASSERT_TRUE(box->visible());
+        const platform::Rectangle caption = field->getBounds(&m.started.runtime->stage());
+        const platform::Rectangle button = box->getBounds(&m.started.runtime->stage());
+        EXPECT_GT(field->numLines(), 1) << field->text() << " stays on one line";
+        EXPECT_LE(field->textWidth(), field->boxWidth() - 4) << field->text() << " is cut off at the sides";
+        EXPECT_LE(field->textHeight(), field->boxHeight() - 4) << field->text() << " is cut off below";
+        EXPECT_GE(caption.x, button.x);
+        EXPECT_LE(caption.x + caption.width, button.x + button.width);
+        EXPECT_GE(caption.y, button.y);
+        EXPECT_LE(caption.y + caption.height, button.y + button.height);
+        EXPECT_NEAR(caption.y + caption.height / 2, button.y + button.height / 2, 1.5) << "sits off the middle";
+    }
+}
+
 TEST(StartScreenTest, twoEntersWithinTheValidationDelayAddOneProfile) {
     Menu m;
     AddUserDlg* dialog = m.openNameDialog();
