@@ -9,7 +9,12 @@ add_test(NAME scenario.expect_log_fails
                  -DWORK=${CMAKE_BINARY_DIR}/scenario-data/expect_log_fails -DMODE=fail
                  "-DEXPECT=line 3: expect-log: no log line matched /never written/ within 200 ms"
                  -P ${hopa_checks}/run.cmake)
-set_tests_properties(scenario.screenshot_repeats scenario.expect_log_fails
+add_test(NAME scenario.quit_midway_fails
+         COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DSCRIPT=${hopa_checks}/quit_midway.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/scenario-data/quit_midway_fails -DMODE=fail
+                 "-DEXPECT=line 7: key: the game ended here (exit code 0), so 1 later line did not run"
+                 -P ${hopa_checks}/run.cmake)
+set_tests_properties(scenario.screenshot_repeats scenario.expect_log_fails scenario.quit_midway_fails
                      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 add_test(NAME scenario.framework_data
          COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DWORK=${CMAKE_BINARY_DIR}/scenario-data/framework_data
