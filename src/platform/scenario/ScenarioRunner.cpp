@@ -151,7 +151,9 @@ ScenarioResult ScenarioRunner::run(std::string_view text) {
     // else a quit halfway would skip the remaining checks and pass.
     auto ended = [&](size_t next) -> ScenarioResult {
         size_t left = program.size() - next;
-        if (next == 0) return {false, 1, program[0].first.number, "", "the game ended before the first command"};
+        if (next == 0)
+            return {false, 1, program.empty() ? 0 : program[0].first.number, "",
+                    "the game ended before the first command"};
         const ScenarioLine& at = program[next - 1].first;
         std::string why = "the game ended here (exit code " + std::to_string(runtime_.exitCode()) + ")";
         why +=

@@ -145,7 +145,7 @@ TEST_F(ScenarioRunnerTest, quitEndsTheScriptAndLaterCommandsDoNotRun) {
 TEST_F(ScenarioRunnerTest, theGameMayEndOnlyWhereTheScriptExpectsIt) {
     struct Case {
         const char* script;
-        double quitAt;        // when the game quits by itself (ms; 0: never)
+        double quitAt;        // when the game quits by itself (ms; 0: never, -1: before the script)
         int code;             // with this exit code
         const char* failure;  // empty: passes
         int exitCode;
@@ -164,12 +164,15 @@ TEST_F(ScenarioRunnerTest, theGameMayEndOnlyWhereTheScriptExpectsIt) {
          "line 2: close-window: the game ended here (exit code 0); write expect-end where the game is meant to end", 1},
         {"expect-end 40\n", 0, 0, "line 1: expect-end: the game did not end within 40 ms", 1},
         {"expect-end 40\n", 60, 0, "line 1: expect-end: the game did not end within 40 ms", 1},
+        {"frames 1\n", -1, 0, "line 1: the game ended before the first command", 1},
+        {"# nothing to run\n", -1, 0, "line 0: the game ended before the first command", 1},
         {"expect-log never 200\n", 50, 0,
          "line 1: expect-log: no log line matched /never/ within 200 ms (the game ended)", 1},
     };
     for (const Case& c : cases) {
         Runtime game{options(), nullptr};
         ScenarioRunner r{game};
+        if (c.quitAt < 0) game.quit(c.code);
         if (c.quitAt > 0) game.scheduler().at(c.quitAt, [&game, &c] { game.quit(c.code); });
         ScenarioResult result = r.run(c.script);
         EXPECT_EQ(result.describe(), c.failure) << c.script;
