@@ -109,7 +109,9 @@ void addFrameworkScenarioCommands(ScenarioRunner& runner) {
             {"isNewsletterSent", [](Container& c) { return std::string(c.isNewsletterSent() ? "true" : "false"); }},
         };
         auto call = calls.find(l.args[0]);
-        if (call == calls.end()) throw std::invalid_argument("root-call: unknown call " + l.args[0]);
+        if (call == calls.end())
+            throw std::invalid_argument("unknown call " + l.args[0] +
+                                        " (showForum, canShowForum, startAds, showMoreGames, isNewsletterSent)");
         auto fn = call->second;
         std::string name = l.args[0];
         return [fn, name](ScenarioRunner&) {

@@ -1,15 +1,24 @@
 # Scenario checks that compare runs or expect a failure (included by the root list).
 set(hopa_checks ${CMAKE_SOURCE_DIR}/tests/scenarios/checks)
+# Compares a screenshot with its reference picture.
+add_executable(hopa-png-compare ${CMAKE_SOURCE_DIR}/tests/tools/png_compare.cpp)
+target_link_libraries(hopa-png-compare PRIVATE hopa_platform)
+set(hopa_screenshot_args -DHOPA=$<TARGET_FILE:hopa> -DSCRIPT=${hopa_checks}/screenshot.txt -DWIDTH=800 -DHEIGHT=600
+                         -DREFERENCE=${CMAKE_SOURCE_DIR}/tests/data/scenarios/screenshot.png)
 add_test(NAME scenario.screenshot_repeats
-         COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DSCRIPT=${hopa_checks}/screenshot.txt
-                 -DWORK=${CMAKE_BINARY_DIR}/scenario-data/screenshot_repeats -DMODE=repeat -DWIDTH=800 -DHEIGHT=600
-                 -P ${hopa_checks}/run.cmake)
+         COMMAND ${CMAKE_COMMAND} ${hopa_screenshot_args} -DCOMPARE=$<TARGET_FILE:hopa-png-compare>
+                 -DWORK=${CMAKE_BINARY_DIR}/scenario-data/screenshot_repeats -DMODE=repeat -P ${hopa_checks}/run.cmake)
 add_test(NAME scenario.expect_log_fails
          COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DSCRIPT=${hopa_checks}/missing_log.txt
                  -DWORK=${CMAKE_BINARY_DIR}/scenario-data/expect_log_fails -DMODE=fail
                  "-DEXPECT=line 3: expect-log: no log line matched /never written/ within 200 ms"
                  -P ${hopa_checks}/run.cmake)
-set_tests_properties(scenario.screenshot_repeats scenario.expect_log_fails
+add_test(NAME scenario.quit_midway_fails
+         COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DSCRIPT=${hopa_checks}/quit_midway.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/scenario-data/quit_midway_fails -DMODE=fail
+                 "-DEXPECT=line 7: key: the game ended here (exit code 0), so 1 later line did not run"
+                 -P ${hopa_checks}/run.cmake)
+set_tests_properties(scenario.screenshot_repeats scenario.expect_log_fails scenario.quit_midway_fails
                      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 add_test(NAME scenario.framework_data
          COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DWORK=${CMAKE_BINARY_DIR}/scenario-data/framework_data
@@ -44,3 +53,14 @@ hopa_check(options_persist)
 hopa_check(start_screen_runs ${CMAKE_BINARY_DIR}/content/sample)
 # A game's records across starts: stable numbers, the resume location, a damaged location record.
 hopa_check(game_records)
+# Makes every reference picture anew from what the program draws now (after a deliberate change
+# to the renderer or the sample art): cmake --build build --target update-references
+add_custom_target(
+  update-references
+  COMMAND ${CMAKE_COMMAND} -E env HOPA_UPDATE_GOLDEN=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+          $<TARGET_FILE:hopa_tests> --gtest_filter=*Golden*
+  COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ${CMAKE_COMMAND} ${hopa_screenshot_args}
+          -DWORK=${CMAKE_BINARY_DIR}/scenario-data/update_references -DMODE=update -P ${hopa_checks}/run.cmake
+  DEPENDS hopa hopa_tests sample_content
+  COMMENT "Writing the reference pictures below tests/data/"
+  VERBATIM USES_TERMINAL)

@@ -129,6 +129,11 @@ std::vector<std::pair<ScenarioLine, ScenarioAction>> ScenarioRunner::compile(std
             throw ScenarioError(line.number, line.command, e.what());
         }
     }
+    // Lines after it could never run.
+    for (size_t i = 0; i + 1 < program.size(); ++i)
+        if (program[i].first.command == "expect-end")
+            throw ScenarioError(program[i].first.number, "expect-end",
+                                "must be the last command, the lines after it would never run");
     return program;
 }
 
@@ -141,15 +146,34 @@ ScenarioResult ScenarioRunner::run(std::string_view text) {
         return {false, 1, e.line, e.command, e.what()};
     }
     finished_ = false;
-    for (auto& [line, action] : program) {
-        if (finished_ || runtime_.quitting()) break;
+    endExpected_ = false;
+    // The game ending before the script's end is a failure unless the script says it expects it,
+    // else a quit halfway would skip the remaining checks and pass.
+    auto ended = [&](size_t next) -> ScenarioResult {
+        size_t left = program.size() - next;
+        if (next == 0)
+            return {false, 1, program.empty() ? 0 : program[0].first.number, "",
+                    "the game ended before the first command"};
+        const ScenarioLine& at = program[next - 1].first;
+        std::string why = "the game ended here (exit code " + std::to_string(runtime_.exitCode()) + ")";
+        why +=
+            left ? ", so " + std::to_string(left) + (left == 1 ? " later line" : " later lines") + " did not run" : "";
+        return {false, 1, at.number, at.command, why + "; write expect-end where the game is meant to end"};
+    };
+    for (size_t i = 0; i < program.size(); ++i) {
+        auto& [line, action] = program[i];
+        if (finished_) break;
+        if (runtime_.quitting() && line.command != "expect-end") return ended(i);
         try {
             action(*this);
         } catch (const std::exception& e) {
             return {false, 1, line.number, line.command, e.what()};
         }
     }
-    if (runtime_.quitting()) result.exitCode = runtime_.exitCode();
+    if (runtime_.quitting()) {
+        if (!endExpected_ && !finished_) return ended(program.size());
+        result.exitCode = runtime_.exitCode();
+    }
     return result;
 }
 
@@ -354,6 +378,7 @@ void ScenarioRunner::addBuiltins() {
                 r.wait(std::min(step, ms - waited));
             }
             std::string msg = "no log line matched /" + source + "/ within " + std::to_string(long(ms)) + " ms";
+            if (r.runtime().quitting()) msg += " (the game ended)";
             const auto& lines = r.logLines();
             size_t from = std::max(r.logCursor(), lines.size() > 5 ? lines.size() - 5 : size_t(0));
             if (from < lines.size()) {
@@ -386,6 +411,18 @@ void ScenarioRunner::addBuiltins() {
                 if (got != c.value)
                     throw std::runtime_error(path + " " + c.key + " is '" + got + "', expected '" + c.value + "'");
             }
+        };
+    });
+    addCommand("expect-end", [](const ScenarioLine& l) -> ScenarioAction {
+        arity(l, 0, 1, "expect-end [MS]");
+        double ms = l.args.empty() ? 1000 : static_cast<double>(count(l.args[0], "MS"));
+        return [ms](ScenarioRunner& r) {
+            for (double waited = 0; !r.runtime().quitting(); waited += 10) {
+                if (waited >= ms)
+                    throw std::runtime_error("the game did not end within " + std::to_string(long(ms)) + " ms");
+                r.wait(std::min(10.0, ms - waited));
+            }
+            r.endExpected_ = true;
         };
     });
     addCommand("quit", [](const ScenarioLine& l) -> ScenarioAction {

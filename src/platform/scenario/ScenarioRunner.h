@@ -5,7 +5,8 @@
 // runs, so a typo fails at once with its line number.
 //
 // Implemented: [x] wait, frames, move, down, up, click, click-node, key, type, screenshot,
-//              dump, expect-log, expect-node (text= reads a text field), quit; [x] commands added by the game.
+//              dump, expect-log, expect-node (text= reads a text field), expect-end, quit;
+//              [x] commands added by the game.
 // Missing:     [ ] right button, wheel and drag commands.
 
 #include <functional>
@@ -62,7 +63,8 @@ public:
 
     /// Checks every line; raises a ScenarioError for the first bad one.
     std::vector<std::pair<ScenarioLine, ScenarioAction>> compile(std::string_view text) const;
-    /// Checks, then runs until the end, `quit`, the runtime quitting, or the first failure.
+    /// Checks, then runs until the end, `quit`, `expect-end` or the first failure. The runtime
+    /// quitting anywhere else fails the script: its later lines would not run.
     ScenarioResult run(std::string_view text);
     /// Reads and runs a file; prints a failure to standard error. Answers the exit code.
     int runFile(const std::string& path);
@@ -95,6 +97,7 @@ private:
     size_t logCursor_ = 0;
     LogSink::ListenerId listener_ = 0;
     bool finished_ = false;
+    bool endExpected_ = false;  // set by expect-end once the game has ended
 };
 
 }  // namespace platform

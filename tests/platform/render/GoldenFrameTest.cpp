@@ -1,20 +1,23 @@
 // Whole frames of the benchmark scenes and of bitmaps placed every way, compared with
-// frames the renderer drew before it kept rasters between frames and painted bitmaps.
-// The clips cycle through four frames, so frames 1, 5 and 9 show the same picture: drawn
-// with nothing kept yet, with rasters just made, and from kept rasters.
+// reference frames (tests/data/render/). The clips cycle through four frames, so frames 1,
+// 5 and 9 show the same picture: drawn with nothing kept yet, with rasters just made, and
+// from kept rasters; the references are frame 1.
 //
 // Pixels are told apart by where they lie: on the outline of an unsmoothed bitmap at a
-// fractional place or turned (its edge is hard now, so it may differ by anything), on the
-// outline of a smoothed one (still smooth, but faded over one bitmap pixel when turned),
-// and everywhere else (the same within rounding).
+// fractional place or turned (a hard edge: a pixel whose centre lies on it may flip either
+// way, so only a few may differ, by any amount), on the outline of a smoothed one (still
+// smooth, but faded over one bitmap pixel when turned), and everywhere else (the same within
+// rounding).
 //
-// HOPA_UPDATE_GOLDEN=1 writes the fixtures anew instead of comparing; HOPA_GOLDEN_DIFF=folder
-// writes each frame and a picture of its differences there.
+// `cmake --build build --target update-references` (HOPA_UPDATE_GOLDEN=1 on these tests)
+// writes the references anew instead of comparing; HOPA_GOLDEN_DIFF=folder writes each
+// frame and a picture of its differences there.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,7 +97,10 @@ void writeDifference(const BitmapData& got, const BitmapData& want, const std::s
 
 // Compares the frame of `root` with its fixture (or writes the fixture). Elsewhere, at most
 // `maxElsewhere` pixels may differ by more than 2 levels and none by more than 16; on the
-// outlines of smoothed bitmaps none by more than `maxSmoothEdge`.
+// outlines of smoothed bitmaps none by more than `maxSmoothEdge`; on those of unsmoothed
+// ones at most kMaxHardEdge by more than 2 levels (edges that went soft again are hundreds).
+constexpr int kMaxHardEdge = 8;
+
 void expectLikeFixture(const DisplayObject& root, const BitmapData& frame, const std::string& name,
                        const std::string& when, int maxElsewhere, unsigned maxSmoothEdge) {
     if (updating()) {
@@ -121,6 +127,7 @@ void expectLikeFixture(const DisplayObject& root, const BitmapData& frame, const
     EXPECT_LE(d[Elsewhere].pixels, maxElsewhere) << name << " " << when;
     EXPECT_LE(d[Elsewhere].worst, 16u) << name << " " << when;
     EXPECT_LE(d[SmoothEdge].worst, maxSmoothEdge) << name << " " << when;
+    EXPECT_LE(d[HardEdge].pixels, kMaxHardEdge) << name << " " << when;
     // For the record of how the picture compares.
     for (int k = 0; k < 3; ++k)
         std::printf("%s, %s, %s: %d pixels off by more than 2 levels, %d by more than 32, worst %u\n", name.c_str(),
@@ -132,6 +139,8 @@ struct SceneCase {
     SceneOptions options;
     bool text;
 };
+
+void PrintTo(const SceneCase& c, std::ostream* os) { *os << c.name; }
 
 class GoldenFrame : public ::testing::TestWithParam<SceneCase> {};
 

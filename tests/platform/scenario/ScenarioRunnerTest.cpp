@@ -140,6 +140,53 @@ TEST_F(ScenarioRunnerTest, quitEndsTheScriptAndLaterCommandsDoNotRun) {
     EXPECT_EQ(r.exitCode, 0);
 }
 
+// The game ending is only a pass where the script says it expects it; anywhere else the
+// lines after it would be skipped unseen.
+TEST_F(ScenarioRunnerTest, theGameMayEndOnlyWhereTheScriptExpectsIt) {
+    struct Case {
+        const char* script;
+        double quitAt;        // when the game quits by itself (ms; 0: never, -1: before the script)
+        int code;             // with this exit code
+        const char* failure;  // empty: passes
+        int exitCode;
+    } cases[] = {
+        {"close-window\nexpect-end\n", 0, 0, "", 0},
+        {"wait 30\nexpect-end 100\n", 50, 3, "", 3},
+        {"close-window\nexpect-node panel.box visible=true\nframes 1\n", 0, 0,
+         "line 1: close-window: the game ended here (exit code 0), so 2 later lines did not run; write expect-end "
+         "where the game is meant to end",
+         1},
+        {"frames 1\nwait 100\nexpect-node panel.box visible=false\n", 50, 2,
+         "line 2: wait: the game ended here (exit code 2), so 1 later line did not run; write expect-end where the "
+         "game is meant to end",
+         1},
+        {"frames 1\nclose-window\n", 0, 0,
+         "line 2: close-window: the game ended here (exit code 0); write expect-end where the game is meant to end", 1},
+        {"expect-end 40\n", 0, 0, "line 1: expect-end: the game did not end within 40 ms", 1},
+        {"expect-end 40\n", 60, 0, "line 1: expect-end: the game did not end within 40 ms", 1},
+        {"frames 1\n", -1, 0, "line 1: the game ended before the first command", 1},
+        {"# nothing to run\n", -1, 0, "line 0: the game ended before the first command", 1},
+        {"expect-log never 200\n", 50, 0,
+         "line 1: expect-log: no log line matched /never/ within 200 ms (the game ended)", 1},
+    };
+    for (const Case& c : cases) {
+        Runtime game{options(), nullptr};
+        ScenarioRunner r{game};
+        if (c.quitAt < 0) game.quit(c.code);
+        if (c.quitAt > 0) game.scheduler().at(c.quitAt, [&game, &c] { game.quit(c.code); });
+        ScenarioResult result = r.run(c.script);
+        EXPECT_EQ(result.describe(), c.failure) << c.script;
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.script;
+    }
+}
+
+TEST_F(ScenarioRunnerTest, expectEndMustBeTheLastCommand) {
+    ScenarioResult r = runner.run("frames 2\nexpect-end\nframes 1\n");
+    EXPECT_EQ(r.describe(), "line 2: expect-end: must be the last command, the lines after it would never run");
+    EXPECT_EQ(runtime.frameCount(), 0u);
+    EXPECT_EQ(runner.run("expect-end soon\n").describe(), "line 1: expect-end: MS is not a whole number: 'soon'");
+}
+
 TEST_F(ScenarioRunnerTest, badScriptRunsNothing) {
     ScenarioResult r = runner.run("frames 5\nfly away\n");
     EXPECT_EQ(r.describe(), "line 2: fly: unknown command");

@@ -46,10 +46,11 @@ run_game(framework_data_prefix --resources-path-prefix /etc/)
 
 # The record is a plain row of the database in the user data folder.
 find_program(SQLITE3 sqlite3)
-if(SQLITE3)
-  execute_process(COMMAND ${SQLITE3} ${WORK}/user/records.db "select store, type from records order by store, type"
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE rows)
-  if(NOT rc EQUAL 0 OR NOT rows STREQUAL "settings|1\n")
-    message(FATAL_ERROR "the database holds '${rows}' (${rc}), not the saved record")
-  endif()
+if(NOT SQLITE3)
+  message(FATAL_ERROR "the sqlite3 shell is missing (scripts/deps.sh installs it): the database cannot be checked")
+endif()
+execute_process(COMMAND ${SQLITE3} ${WORK}/user/records.db "select store, type from records order by store, type"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE rows)
+if(NOT rc EQUAL 0 OR NOT rows STREQUAL "settings|1\n")
+  message(FATAL_ERROR "the database holds '${rows}' (${rc}), not the saved record")
 endif()

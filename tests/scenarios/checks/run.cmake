@@ -1,8 +1,12 @@
 # Runs the game on a scenario script and checks what the plain scenario tests cannot:
 #   MODE=repeat  runs SCRIPT twice, each in its own folder; the two shot.png must be
-#                equal byte for byte and be WIDTH × HEIGHT pixels.
+#                equal byte for byte, be WIDTH × HEIGHT pixels and look like REFERENCE
+#                (COMPARE: at most 100 pixels off by more than 16 levels), and blank.png,
+#                a frame before anything is drawn, must not.
+#   MODE=update  runs SCRIPT once and makes its shot.png the new REFERENCE.
 #   MODE=fail    SCRIPT must fail with exit code 1 and a message containing EXPECT.
 # Arguments: -DHOPA=… -DSCRIPT=… -DWORK=… -DMODE=… [-DWIDTH= -DHEIGHT=] [-DEXPECT=…]
+#            [-DCOMPARE=hopa-png-compare -DREFERENCE=…png]
 file(REMOVE_RECURSE ${WORK})
 
 function(run_game dir)
@@ -37,6 +41,24 @@ if(MODE STREQUAL "repeat")
   if(NOT gotw EQUAL WIDTH OR NOT goth EQUAL HEIGHT)
     message(FATAL_ERROR "screenshot is ${gotw} x ${goth}, the window ${WIDTH} x ${HEIGHT}")
   endif()
+  # Equal runs alone would pass a blank frame: the picture must be the one it was.
+  execute_process(COMMAND ${COMPARE} ${WORK}/a/shot.png ${REFERENCE} 100 16 RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the screenshot does not look like ${REFERENCE} (see ${WORK}/a/shot.png): ${out}")
+  endif()
+  execute_process(COMMAND ${COMPARE} ${WORK}/a/blank.png ${REFERENCE} 100 16 RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                  ERROR_VARIABLE out)
+  if(NOT rc EQUAL 1)
+    message(FATAL_ERROR "a blank frame passes as ${REFERENCE} (${rc}): ${out}")
+  endif()
+elseif(MODE STREQUAL "update")
+  run_game(${WORK}/a)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the run failed (${rc}): ${err}")
+  endif()
+  file(COPY_FILE ${WORK}/a/shot.png ${REFERENCE})
+  message(STATUS "wrote ${REFERENCE}")
 elseif(MODE STREQUAL "fail")
   run_game(${WORK})
   if(NOT rc EQUAL 1)

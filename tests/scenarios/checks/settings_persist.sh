@@ -19,7 +19,7 @@ rows() { sqlite3 "$work/user/records.db" "select store || '|' || type from recor
 run first 'expect-log "Start version .*\\.89$" 6000\nexpect-game soundVolume 0.7\nexpect-game musicVolume 0.7\nexpect-game soundMuted false\nexpect-game fullscreen false\nexpect-game isfirstlaunch true\nexpect-game profiles ""\nexpect-game current -1\nexpect-game cheats false\nstore-settings\n'
 grep -qx "settings|1" <<<"$(rows)" || fail "no settings|1 after the first store: $(rows)"
 
-run change 'game-set musicVolume 0.3\ngame-set soundMuted true\ngame-set isfirstlaunch false\nprofile-add Anna 1\nprofile-add true\nprofile-add 123\nprofile-select 1\nclose-window\nexpect-log never 10\n'
+run change 'game-set musicVolume 0.3\ngame-set soundMuted true\ngame-set isfirstlaunch false\nprofile-add Anna 1\nprofile-add true\nprofile-add 123\nprofile-select 1\nclose-window\nexpect-end\n'
 for r in "settings0|0" "settings1|0" "settings2|0" "settings|2"; do
   grep -qx "$r" <<<"$(rows)" || fail "no $r after the close: $(rows)"
 done

@@ -27,13 +27,13 @@ run plain plain "expect-game brimwald false\nexpect-node $menu.btnExtras visible
 run bonus bonus "expect-node $menu.btnExtras visible=true\nexpect-node $menu.btnStart y=300\nquit\n"
 
 # A profile typed into the dialogs, then the back key: the record outlives the program.
-run add restart "click-node $menu.btnChangeUser.hit\nwait 400\nclick-node root.dialogs.SelectUserDlg.btnAddUser.hit\nwait 400\nkey End\nkey shift+Home\ntype \"Ann Lee\"\nkey Enter\nwait 800\nexpect-game current 1\ngame-set musicVolume 0.3\nkey Escape\nexpect-log never 100\n"
+run add restart "click-node $menu.btnChangeUser.hit\nwait 400\nclick-node root.dialogs.SelectUserDlg.btnAddUser.hit\nwait 400\nkey End\nkey shift+Home\ntype \"Ann Lee\"\nkey Enter\nwait 800\nexpect-game current 1\ngame-set musicVolume 0.3\nkey Escape\nexpect-end\n"
 run again restart "expect-game profiles \"Guest,Ann Lee\"\nexpect-game current 1\nexpect-game musicVolume 0.3\nexpect-node $menu.txtCurrentUserName \"text=Ann Lee\"\nquit\n"
 
 # No profile left: the profile dialogs open over the menu before its fade has ended.
 play empty restart 'frames 1\nexpect-log "Start version" 6000\nprofile-remove Guest\nprofile-remove "Ann Lee"\nstore-settings\nquit\n'
-play back restart "frames 1\nexpect-log \"Start version\" 6000\nwait 500\nkey Enter\nexpect-log \"Show main menu, start ads\" 2000\nwait 1500\nexpect-node root.dialogs.AddUserDlg.txtUserNameInput.input text=Guest\nexpect-node $menu.btnChangeUser visible=false\n# The keyboard leaves the input, so the key goes to the dialogs.\nclick 20 20\nkey Escape\nwait 600\nexpect-node root.dialogs.AddUserDlg.txtUserNameInput.input text=Guest\nclick-node root.dialogs.AddUserDlg.txtUserNameInput.input\nkey End\nkey shift+Home\ntype Bob\nkey Enter\nwait 800\nexpect-game profiles Bob\nexpect-node $menu.txtCurrentUserName text=Bob\ngame-set musicVolume 0.5\nkey Escape\nexpect-log never 100\n"
-# A quit ends a script without failing it: the name must have been confirmed before the back key.
+play back restart "frames 1\nexpect-log \"Start version\" 6000\nwait 500\nkey Enter\nexpect-log \"Show main menu, start ads\" 2000\nwait 1500\nexpect-node root.dialogs.AddUserDlg.txtUserNameInput.input text=Guest\nexpect-node $menu.btnChangeUser visible=false\n# The keyboard leaves the input, so the key goes to the dialogs.\nclick 20 20\nkey Escape\nwait 600\nexpect-node root.dialogs.AddUserDlg.txtUserNameInput.input text=Guest\nclick-node root.dialogs.AddUserDlg.txtUserNameInput.input\nkey End\nkey shift+Home\ntype Bob\nkey Enter\nwait 800\nexpect-game profiles Bob\nexpect-node $menu.txtCurrentUserName text=Bob\ngame-set musicVolume 0.5\nkey Escape\nexpect-end\n"
+# The program may end only at the last back key: the name must have been confirmed before it.
 grep -q "onOKClick" "$work/back.out" || fail "the program quit while the name dialog was open"
 grep -q "Back button pressed" "$work/back.out" || fail "the back key never reached the menu"
 play after restart 'frames 1\nexpect-log "Start version" 6000\nexpect-game profiles Bob\nexpect-game musicVolume 0.5\nquit\n'
