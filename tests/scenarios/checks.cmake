@@ -34,7 +34,7 @@ add_test(NAME docs.examples
 set_tests_properties(docs.examples PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 # The window on a bare X server (needs Xvfb; skipped without it).
 add_test(NAME scenario.bare_x11 COMMAND bash ${hopa_checks}/bare_x11.sh $<TARGET_FILE:hopa_tests>)
-set_tests_properties(scenario.bare_x11 PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+set_tests_properties(scenario.bare_x11 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 # A check script NAME.sh under the dummy drivers, run as: HOPA WORK [ARGS...].
 function(hopa_check name)
   add_test(NAME scenario.${name}

@@ -146,7 +146,10 @@ class GoldenFrame : public ::testing::TestWithParam<SceneCase> {};
 
 TEST_P(GoldenFrame, benchSceneDrawsAsBefore) {
     const SceneCase& c = GetParam();
-    if (c.text && !FontRegistry::hasFamily(FontRegistry::DEFAULT_FAMILY)) GTEST_SKIP() << "no default font here";
+    if (c.text) {
+        ASSERT_TRUE(FontRegistry::hasFamily(FontRegistry::DEFAULT_FAMILY))
+            << "scripts/deps.sh installs the default font";
+    }
     SceneOptions o = c.options;
     o.noisyBackdrop = false;
     Scene scene(o);

@@ -60,7 +60,7 @@ double widthOf(const std::string& font, const std::string& text) {
 TEST(FontRegistry, DefaultFamilyIsInstalled) { EXPECT_TRUE(FontRegistry::hasFamily(FontRegistry::DEFAULT_FAMILY)); }
 
 TEST(FontRegistry, BytesBecomeAFamilyUnderTheContentName) {
-    if (!fs::exists(MONO)) GTEST_SKIP() << "no " << MONO;
+    ASSERT_TRUE(fs::exists(MONO)) << "scripts/deps.sh installs " << MONO;
     const std::string family = "HopaProbe Mono01";  // as long as the name it replaces
     ASSERT_FALSE(FontRegistry::hasFamily(family));
     double proportional = widthOf("EmbeddedMono", "iiii") / widthOf("EmbeddedMono", "WWWW");
@@ -81,7 +81,7 @@ TEST(FontRegistry, BytesBecomeAFamilyUnderTheContentName) {
 }
 
 TEST(FontRegistry, FieldsLaidOutBeforeRegisteringRedoTheirLayout) {
-    if (!fs::exists(MONO)) GTEST_SKIP() << "no " << MONO;
+    ASSERT_TRUE(fs::exists(MONO)) << "scripts/deps.sh installs " << MONO;
     const std::string family = "HopaProbe Mono02";
     auto f = DisplayObject::create<TextField>();
     TextFormat t;
@@ -105,7 +105,7 @@ TEST(FontRegistry, BadFontsAreRefusedAndNamesStayInTheCache) {
     std::vector<unsigned char> junk(200, 0x42);
     EXPECT_FALSE(FontRegistry::registerFontBytes("junk", junk, dir.string()).has_value());
     EXPECT_FALSE(fs::exists(dir / "junk.ttf"));  // no useless cache file left behind
-    if (!fs::exists(MONO)) GTEST_SKIP() << "no " << MONO;
+    ASSERT_TRUE(fs::exists(MONO)) << "scripts/deps.sh installs " << MONO;
     EXPECT_TRUE(FontRegistry::registerFontBytes("../../escape", readFile(MONO), dir.string()).has_value());
     EXPECT_FALSE(fs::exists(dir.parent_path().parent_path() / "escape.ttf"));
     int files = 0;

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs the window tests that need a real X server without a window manager, on a private Xvfb.
-# Exits 77 (skipped) where Xvfb is not installed.
+# Fails where Xvfb is not installed (scripts/deps.sh installs it).
 # Arguments: HOPA_TESTS
 set -uo pipefail
 tests="$1"
-command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed: skipped"; exit 77; }
+command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed (scripts/deps.sh installs it)"; exit 1; }
 fifo="$(mktemp -u)"
 mkfifo "$fifo"
 Xvfb -displayfd 4 -screen 0 1280x800x24 -nolisten tcp 4>"$fifo" >/dev/null 2>&1 &

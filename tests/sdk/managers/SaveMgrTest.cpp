@@ -334,7 +334,7 @@ TEST_F(SaveMgrTest, aFailedWriteAnswersFalseAndKeepsTheStoredRecord) {
 
 // The records are plain rows that the sqlite3 shell reads while the program still runs.
 TEST_F(SaveMgrTest, storedRecordsAreRowsOfTheDatabase) {
-    if (std::system("command -v sqlite3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "no sqlite3 shell";
+    ASSERT_EQ(std::system("command -v sqlite3 >/dev/null 2>&1"), 0) << "scripts/deps.sh installs the sqlite3 shell";
     save().SetDataStorage("settings");
     ASSERT_TRUE(save().SaveData(1, platform::record({{"musicVolume", 0.5}})));
     ASSERT_TRUE(save().SaveData(0, platform::record({{"name", "A"}}), "settings4"));
