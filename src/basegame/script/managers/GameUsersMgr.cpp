@@ -114,10 +114,16 @@ void GameUsersMgr::RewriteUserSave(const std::string& name, bool bonus) {
     FullSave old(FullSave::MODE_ONLY_NAME, slot, bonus);
     Value achievements = old.getAchievements();
     old.destroy();
-    SaveMgr::GetInstance().RemoveDataStorage(FullSave::getSaveFileName(slot, bonus));
-    UserData fresh(name, slot, 0);
+    // One write empties the store and puts the fresh record in: a kill never leaves the
+    // profile listed with an empty store.
+    std::string store = FullSave::getSaveFileName(slot, bonus);
+    FullSave fresh(FullSave::MODE_ONLY_NAME, slot, bonus);
+    fresh.setName(name);
+    fresh.setGameMode(0);
     fresh.setAchievements(achievements);
-    fresh.writeToSave(bonus);
+    if (!SaveMgr::GetInstance().SaveData(FullSave::SN_GENERAL, fresh.getSaveData(), store, {store}))
+        LogError("Profile \"" + name + "\" was not rewritten; its progress is kept.");
+    fresh.destroy();
 }
 
 int GameUsersMgr::GetUserId(const std::string& name) const {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <limits>
 #include <string>
@@ -326,4 +327,28 @@ TEST_F(GameUsersMgrTest, aReplayWipesTheStoreButKeepsNameAndAchievements) {
     users().RewriteUserSave("Anna", true);
     EXPECT_TRUE(GameSettingsMgr::GetInstance().isExtraGame) << "the chapter flag stays set";
     EXPECT_TRUE(holds("bw_settings0", 0));
+}
+
+// The wipe and the fresh record are one write: when the write fails (as when the program is
+// killed between the two), the profile keeps its progress rather than an empty store.
+TEST_F(GameUsersMgrTest, aReplayThatCannotBeWrittenKeepsTheProgress) {
+    users().AddUser("Anna", 1);
+    users().setCurrent(0);
+    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(3, platform::record({{"visited", true}}), "settings0"));
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(fw.scratchRecords.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.store = 'settings0' "
+                               "BEGIN SELECT RAISE(ABORT, 'no room'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    users().RewriteUserSave("Anna");
+    puzzleAdventure::data::UserData back("", 0);
+    EXPECT_EQ(back.updateFromSave(false), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(back.gameMode, 1u) << "the old record, not an empty store";
+    EXPECT_TRUE(holds("settings0", 3));
+    EXPECT_TRUE(fw.log.contains("Profile \"Anna\" was not rewritten; its progress is kept."));
 }
