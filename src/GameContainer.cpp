@@ -54,6 +54,7 @@
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/managers/SettingsMgr.h"
 #include "sdk/managers/SoundMgr.h"
@@ -236,7 +237,9 @@ void GameContainer::restoreSettings() {
     Value defaults = Value::newRecord();
     if (node) sdk::managers::XmlMgr::GetInstance().XMLToObject(Value(config->wrap(node)), defaults);
     settings.InitData(defaults);
-    if (bSettingsBroken) users.RestoreAfterFail();
+    // A missing record is not a fresh device when profile stores are there: their players
+    // stay, and the first launch makes no profile over one of them.
+    users.RestoreAfterFail();
 }
 
 void GameContainer::onPreloadComplete(Event&) {
@@ -331,6 +334,12 @@ void GameContainer::showMessage(const std::string& key, const std::string& text,
 }
 
 void GameContainer::checkSavesAndOpenMenu() {
+    if (!savesRefusedShown_ && sdk::managers::PlayerInteractionMgr::GetInstance().savesRefused()) {
+        // Told first and as it is: what was read is played, and nothing stored was changed.
+        savesRefusedShown_ = true;
+        showMessage("confirmCannotSave", "", [this] { checkSavesAndOpenMenu(); });
+        return;
+    }
     if (bSettingsBroken) {
         showMessage("confirmSettingsDamaged", "", [this] {
             if (!brokenPlayerNames.empty() || bCurrentProfileBroken) {
@@ -466,9 +475,15 @@ bool GameContainer::storeSettings() {
         return false;
     }
     Value record = Value::newRecord();
+    GameUsersMgr& users = GameUsersMgr::GetInstance();
     GameSettingsMgr::GetInstance().StoreData(record);
-    GameUsersMgr::GetInstance().StoreData(record);
-    if (SaveMgr::GetInstance().SaveData(GameSettingsMgr::SAVE_TYPE_SETTINGS, record, GAME_NAME)) return true;
+    users.StoreData(record);
+    // Removed profiles' stores go in the same write as the list without them.
+    if (SaveMgr::GetInstance().SaveData(GameSettingsMgr::SAVE_TYPE_SETTINGS, record, GAME_NAME,
+                                        users.removedStores())) {
+        users.storesRemoved();
+        return true;
+    }
     LogError("The settings were not stored; the next store tries again.");
     return false;
 }
@@ -646,8 +661,18 @@ void GameContainer::showChangeUser() {
                              }));
 }
 
+bool GameContainer::askForProfileUnlessCurrent() {
+    if (GameUsersMgr::GetInstance().getUserData()) return true;
+    // A game needs its player's store: never one played as nobody into slot 0.
+    LogError("No current profile to play; the profiles are shown.");
+    Event show("show_change_user");
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(show);
+    return false;
+}
+
 void GameContainer::startGame() {
     using basegame::script::ui::dialogs::SelectModeDlg;
+    if (!askForProfileUnlessCurrent()) return;
     GameSettingsMgr& settings = GameSettingsMgr::GetInstance();
     settings.isFreeMode = false;
     settings.isExtraGame = false;
@@ -688,6 +713,7 @@ void GameContainer::leaveMenu() {
 }
 
 void GameContainer::startExtraGame() {
+    if (!askForProfileUnlessCurrent()) return;
     playSound("btn_startExtra_click");
     GameSettingsMgr& settings = GameSettingsMgr::GetInstance();
     settings.isExtraGame = true;

@@ -135,6 +135,8 @@ private:
     void onContainerLoaded();
     void loadGameSounds();
     void checkSavesAndOpenMenu();
+    /// True when a profile is current; else asks for one and answers false.
+    bool askForProfileUnlessCurrent();
     void reportDamagedUsers();
     void finishReports();
     /// An OK box with `text`, or the text of `key` when it is empty; `onClose` runs after it has gone.
@@ -197,6 +199,7 @@ private:
     bool bSettingsBroken = false;
     bool bCurrentProfileBroken = false;
     std::vector<std::string> brokenPlayerNames;
+    bool savesRefusedShown_ = false;
     bool bStartGame = false;
     bool bChangeUserDlgShown = false;
     bool _isOpenStrategyGuide = false;

@@ -19,6 +19,7 @@
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/sdl/SdlVideoBackend.h"
 #include "platform/time/Random.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
     if (ec || !platform::LogSink::openFile((std::filesystem::path(cl.userDataDir) / "hopa.log").string()))
         std::cerr << "hopa: cannot write logs to " << cl.userDataDir << "\n";
     if (cl.seed) platform::Random::seed(*cl.seed);
+    // Before anything can save: a script's first command must not write to the default folder.
+    sdk::managers::PlayerInteractionMgr::GetInstance().setUserDataFolder(cl.userDataDir);
 
     platform::RuntimeOptions options;
     options.fakeClock = cl.fakeClock;

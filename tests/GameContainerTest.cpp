@@ -98,6 +98,61 @@ TEST(GameContainerTest, aLostProfileIsReportedAndTheOthersStay) {
     EXPECT_EQ(GameUsersMgr::GetInstance().usersCount(), 1u);
 }
 
+// No settings record, or an empty one, while profile stores are there: not a fresh device.
+// The players stay with their games (the first launch then makes no profile; see the
+// profiles_damaged check, where the menu's packages are there).
+TEST(GameContainerTest, aMissingSettingsRecordKeepsEveryProfileAndItsGame) {
+    for (const char* settings : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(settings ? "empty record" : "no record");
+        std::string db;
+        {
+            test::StartedGame started([settings](Container::Launch& launch, platform::DesktopNativeLibrary::Options&) {
+                std::vector<std::tuple<std::string, unsigned, std::string>> records = {
+                    {"settings0", 0, "<data name=\"Ann\"/>"},
+                    {"settings0", 300, "<data game=\"kept\"/>"},
+                    {"settings2", 0, "<data name=\"Cy\"/>"}};
+                if (settings) records.emplace_back("settings", 1, settings);
+                prepareRecords(launch.userDataDir, records);
+            });
+            db = (started.user.path() / "records.db").string();
+            for (int i = 0; i < 1000 && !started.log.has("Start version"); ++i) started.runtime->advance(10);
+            auto& users = GameUsersMgr::GetInstance();
+            ASSERT_EQ(users.usersCount(), 2u);
+            EXPECT_EQ(users.getUserData(0)->name, "Ann");
+            EXPECT_EQ(users.getUserData(1)->saveNum, 2);
+            EXPECT_EQ(users.current(), 0);
+            EXPECT_FALSE(started.log.has("Message \"confirmSettingsDamaged\""));
+            auto records = platform::RecordDatabase::open(db);
+            ASSERT_TRUE(records);
+            EXPECT_EQ(records->read("settings0", 300).value_or("gone"), "<data game=\"kept\"/>");
+            EXPECT_EQ(records->read("settings0", 0).value_or("gone"), "<data name=\"Ann\"/>");
+        }
+    }
+}
+
+// A current index the list does not hold: no game is played as nobody into slot 0.
+TEST(GameContainerTest, withoutACurrentProfileNoGameStartsAndTheProfilesAreShown) {
+    test::StartedGame started(test::withProfile);
+    for (int i = 0; i < 1000 && !started.log.has("Start version"); ++i) started.runtime->advance(10);
+    started.runtime->advance(600);
+    GameUsersMgr::GetInstance().setCurrent(7);
+    size_t shown = 0;
+    sdk::managers::GlobalEventMgr::GetInstance().addEventListener(
+        "show_change_user", platform::Handler::fn([&shown](platform::Event&) { ++shown; }));
+    for (const char* request : {"start_game", "extra_start_game"}) {
+        basegame::script::events::GameContainerEvent event(request);
+        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+        started.runtime->advance(2000);
+    }
+    EXPECT_EQ(shown, 2u);
+    EXPECT_TRUE(started.log.has("No current profile to play; the profiles are shown."));
+    EXPECT_FALSE(started.log.has("Game started"));
+    auto records = platform::RecordDatabase::open((started.user.path() / "records.db").string());
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->read("settings0", 0).value_or("gone"), "<data name=\"Tester\"/>") << "slot 0 untouched";
+    EXPECT_FALSE(records->hasStore("bw_settings0"));
+}
+
 TEST(GameContainerTest, aRefusedStoreIsLoggedAndTheNextStoreTriesAgain) {
     test::StartedGame started;
     GameContainer* window = started.root->gameContainer();

@@ -168,14 +168,16 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
         std::string name = l.args[0];
         unsigned mode = l.args.size() == 2 ? static_cast<unsigned>(numberArg(l.args[1])) : 0;
         return [name, mode](ScenarioRunner&) {
+            gameWindow();  // before it, the list is not read yet and slot 0 may hold a game
             if (!GameUsersMgr::GetInstance().AddUser(name, mode))
-                throw std::runtime_error("profile '" + name + "' not added: the list is full");
+                throw std::runtime_error("profile '" + name + "' not added: no free save slot");
         };
     });
     runner.addCommand("profile-remove", [](const ScenarioLine& l) -> ScenarioAction {
         if (l.args.size() != 1) throw std::invalid_argument("usage: profile-remove NAME");
         std::string name = l.args[0];
         return [name](ScenarioRunner&) {
+            gameWindow();
             if (!GameUsersMgr::GetInstance().IsUserExist(name)) throw std::runtime_error("no profile '" + name + "'");
             GameUsersMgr::GetInstance().RemoveUser(name);
         };
@@ -183,7 +185,10 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
     runner.addCommand("profile-select", [](const ScenarioLine& l) -> ScenarioAction {
         if (l.args.size() != 1) throw std::invalid_argument("usage: profile-select INDEX");
         int index = static_cast<int>(numberArg(l.args[0]));
-        return [index](ScenarioRunner&) { GameUsersMgr::GetInstance().setCurrent(index); };
+        return [index](ScenarioRunner&) {
+            gameWindow();
+            GameUsersMgr::GetInstance().setCurrent(index);
+        };
     });
     runner.addCommand("send-event", [](const ScenarioLine& l) -> ScenarioAction {
         if (l.args.size() != 1) throw std::invalid_argument("usage: send-event NAME");

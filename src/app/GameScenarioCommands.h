@@ -7,8 +7,8 @@
 //                             fullscreen, standartcursors, isfirstlaunch
 //   expect-game KEY VALUE     the same keys, and profiles (names joined by ","), current
 //                             (the index), slots, cheats, brimwald, release, version
-//   profile-add NAME [MODE]   a new profile; fails when the list is full
-//   profile-remove NAME
+//   profile-add NAME [MODE]   a new profile; fails when no slot is free
+//   profile-remove NAME       (the profile commands fail before the game window is open)
 //   profile-select INDEX
 //   store-settings            the game window's store of the settings record
 //   send-event NAME           a screen-flow request on the bus ("show_map", "start_game", ...)

@@ -53,6 +53,9 @@ hopa_check(options_persist)
 hopa_check(start_screen_runs ${CMAKE_BINARY_DIR}/content/sample)
 # A game's records across starts: stable numbers, the resume location, a damaged location record.
 hopa_check(game_records)
+# Profiles under a lost, garbled or out-of-range settings record, a kill after a removal,
+# a file-size limit, and record commands before the game window.
+hopa_check(profiles_damaged)
 # Makes every reference picture anew from what the program draws now (after a deliberate change
 # to the renderer or the sample art): cmake --build build --target update-references
 add_custom_target(

@@ -37,10 +37,12 @@ void setError(sqlite3* db, std::string* error) {
     if (error) *error = sqlite3_errmsg(db);
 }
 
-// Failures of access rather than of content: a read-only open may still succeed.
-bool isAccessFailure(int rc) {
+// Only these say the file's content is bad. Anything else (no access, a full disk or a
+// file-size limit that keeps the shared-memory file from being made, a lock) is about
+// the way in, and a read-only way may still read every record.
+bool isContentFailure(int rc) {
     int primary = rc & 0xff;
-    return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 int openConnection(const char* name, int flags, sqlite3** db, std::string* why) {
@@ -202,7 +204,7 @@ std::unique_ptr<RecordDatabase> RecordDatabase::openFile(const std::string& path
         if (rc == SQLITE_OK) return std::unique_ptr<RecordDatabase>(new RecordDatabase(db, path, hasTable));
         sqlite3_close(db);
         if (firstWhy.empty()) firstWhy = why;
-        if (!isAccessFailure(rc)) return fail(Status::Damaged, why);
+        if (isContentFailure(rc)) return fail(Status::Damaged, why);
     }
     return fail(Status::Damaged, firstWhy);
 }
@@ -213,13 +215,26 @@ RecordDatabase::RecordDatabase(sqlite3* db, std::string path, bool hasTable)
 RecordDatabase::~RecordDatabase() { sqlite3_close(db_); }
 
 bool RecordDatabase::write(const std::string& store, std::uint32_t type, const std::string& text, std::string* error) {
+    return writeRemoving(store, type, text, {}, error);
+}
+
+bool RecordDatabase::writeRemoving(const std::string& store, std::uint32_t type, const std::string& text,
+                                   const std::vector<std::string>& removedStores, std::string* error) {
     if (!exec(db_, "BEGIN IMMEDIATE", error)) return false;
-    bool done = false;
-    {
+    bool done = true;
+    for (const std::string& removed : removedStores) {
+        done = deleteStore(removed);
+        if (!done) {
+            setError(db_, error);
+            break;
+        }
+    }
+    if (done) {
         Statement st(db_,
                      "INSERT INTO records (store, type, text) VALUES (?1, ?2, ?3) "
                      "ON CONFLICT (store, type) DO UPDATE SET text = excluded.text");
-        if (st.ok()) {
+        done = st.ok();
+        if (done) {
             sqlite3_bind_text(st.get(), 1, store.data(), static_cast<int>(store.size()), SQLITE_TRANSIENT);
             sqlite3_bind_int64(st.get(), 2, type);
             sqlite3_bind_text(st.get(), 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -252,20 +267,35 @@ std::optional<std::string> RecordDatabase::read(const std::string& store, std::u
     return std::nullopt;
 }
 
+bool RecordDatabase::deleteStore(const std::string& store) {
+    Statement st(db_, "DELETE FROM records WHERE store = ?1");
+    if (!st.ok()) return false;
+    sqlite3_bind_text(st.get(), 1, store.data(), static_cast<int>(store.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(st.get()) == SQLITE_DONE;
+}
+
 bool RecordDatabase::removeStore(const std::string& store, std::string* error) {
     if (!exec(db_, "BEGIN IMMEDIATE", error)) return false;
-    bool done = false;
-    {
-        Statement st(db_, "DELETE FROM records WHERE store = ?1");
-        if (st.ok()) {
-            sqlite3_bind_text(st.get(), 1, store.data(), static_cast<int>(store.size()), SQLITE_TRANSIENT);
-            done = sqlite3_step(st.get()) == SQLITE_DONE;
-        }
-        if (!done) setError(db_, error);
-    }
+    bool done = deleteStore(store);
+    if (!done) setError(db_, error);
     if (done && exec(db_, "COMMIT", error)) return true;
     exec(db_, "ROLLBACK", nullptr);
     return false;
+}
+
+bool RecordDatabase::hasStore(const std::string& store, std::string* error) {
+    if (!hasTable_) return false;
+    Statement st(db_, "SELECT 1 FROM records WHERE store = ?1 LIMIT 1");
+    if (!st.ok()) {
+        setError(db_, error);
+        return true;
+    }
+    sqlite3_bind_text(st.get(), 1, store.data(), static_cast<int>(store.size()), SQLITE_TRANSIENT);
+    int rc = sqlite3_step(st.get());
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    setError(db_, error);
+    return true;
 }
 
 }  // namespace platform

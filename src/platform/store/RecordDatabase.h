@@ -12,6 +12,9 @@
 //  [X] bound parameters only; one transaction per write; WAL journal with
 //      synchronous=FULL, so a record whose write returned true survives a crash
 //  [X] a failed write changes nothing already stored
+//  [X] a write that also removes whole stores, in the same transaction
+//  [X] a full disk or a file-size limit (no room for the shared-memory file) opens the
+//      file read-only; only a file whose content is bad counts as damaged
 // Missing features:
 //  [ ] quotas (the device never asks the user for room)
 //  [ ] a read-only folder hides records still in an orphaned write-ahead log (no -shm file)
@@ -24,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
@@ -53,8 +57,15 @@ public:
     bool write(const std::string& store, std::uint32_t type, const std::string& text, std::string* error = nullptr);
     /// The stored text, or none when nothing is stored (or the read failed, reason in `error`).
     std::optional<std::string> read(const std::string& store, std::uint32_t type, std::string* error = nullptr);
+    /// Like write, and deletes every record of `removedStores` first, all in one transaction:
+    /// after a kill either everything happened or nothing did.
+    bool writeRemoving(const std::string& store, std::uint32_t type, const std::string& text,
+                       const std::vector<std::string>& removedStores, std::string* error = nullptr);
     /// Deletes every record of the store.
     bool removeStore(const std::string& store, std::string* error = nullptr);
+    /// Whether any record of the store is there; true also when that can't be told (reason in
+    /// `error`), so that no caller takes a store for free when it may hold someone's records.
+    bool hasStore(const std::string& store, std::string* error = nullptr);
 
     const std::string& path() const { return path_; }
     /// True when the file could only be opened for reading: every write fails.
@@ -69,6 +80,8 @@ private:
     RecordDatabase(sqlite3* db, std::string path, bool hasTable);
     static std::unique_ptr<RecordDatabase> openFile(const std::string& path, bool create, std::string* error,
                                                     Status* status);
+    /// Deletes the store's records inside the open transaction.
+    bool deleteStore(const std::string& store);
     sqlite3* db_;
     std::string path_;
     bool readOnly_;

@@ -201,12 +201,13 @@ platform::RecordDatabase* PlayerInteractionMgr::records(const std::string& store
     return nullptr;
 }
 
-bool PlayerInteractionMgr::SaveData(const std::string& storeName, unsigned type, const std::string& text) {
+bool PlayerInteractionMgr::SaveData(const std::string& storeName, unsigned type, const std::string& text,
+                                    const std::vector<std::string>& removedStores) {
     platform::RecordDatabase* db = records(storeName, true, nullptr);
     if (!db) return false;
     // The database commits the whole write or nothing, so a failure keeps what was stored.
     std::string error;
-    if (!db->write(storeName, type, text, &error)) {
+    if (!db->writeRemoving(storeName, type, text, removedStores, &error)) {
         LogError("Can't write data to disk.");
         LogError("Record " + std::to_string(type) + " of \"" + storeName + "\": " + error);
         return false;
@@ -237,6 +238,22 @@ void PlayerInteractionMgr::RemoveDataFile(const std::string& storeName) {
         LogError("Can't access data storage \"" + storeName + "\".");
         LogError("Store \"" + storeName + "\" in \"" + db->path() + "\": " + error);
     }
+}
+
+bool PlayerInteractionMgr::HasData(const std::string& storeName) {
+    bool damaged = false;
+    platform::RecordDatabase* db = records(storeName, false, &damaged);
+    if (!db) return damaged;
+    std::string error;
+    bool held = db->hasStore(storeName, &error);
+    if (!error.empty()) LogError("Store \"" + storeName + "\" in \"" + db->path() + "\": " + error);
+    return held;
+}
+
+bool PlayerInteractionMgr::savesRefused() {
+    bool damaged = false;
+    platform::RecordDatabase* db = records("settings", false, &damaged);
+    return db ? db->readOnly() : damaged;
 }
 
 }  // namespace sdk::managers

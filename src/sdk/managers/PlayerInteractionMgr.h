@@ -85,12 +85,19 @@ public:
     // "error". A database that is there but can't be read is never written or replaced.
     /// Puts the text under (store, type), replacing what was there, and writes it to disk
     /// (creating the database on the first save).
-    bool SaveData(const std::string& storeName, unsigned type, const std::string& text);
+    /// The stores in `removedStores` are deleted in the same transaction.
+    bool SaveData(const std::string& storeName, unsigned type, const std::string& text,
+                  const std::vector<std::string>& removedStores = {});
     /// The stored text; none when nothing is stored; DATA_LOADING_RESPONSE_ERROR when the
     /// database or the record can't be read. Needs no write access.
     std::optional<std::string> LoadData(const std::string& storeName, unsigned type);
     /// Deletes every record of the store.
     void RemoveDataFile(const std::string& storeName);
+    /// Whether the store holds any record; true when a database is there that can't tell.
+    bool HasData(const std::string& storeName);
+    /// True when a database is there that can only be read, or not at all: nothing can be
+    /// saved, and nothing stored is changed.
+    bool savesRefused();
     /// Database file of the records; defaults to $XDG_DATA_HOME/hopa/records.db. Closes an open one.
     void setRecordDatabasePath(const std::string& path);
     std::string recordDatabasePath() const;

@@ -21,10 +21,12 @@ std::string SaveMgr::storeFor(const std::string& storeName) const {
     throw std::logic_error("Data storage is undefined.");
 }
 
-bool SaveMgr::SaveData(unsigned type, const Value& record, const std::string& storeName) {
+bool SaveMgr::SaveData(unsigned type, const Value& record, const std::string& storeName,
+                       const std::vector<std::string>& removedStores) {
     std::string store = storeFor(storeName);
     auto element = XmlMgr::GetInstance().ObjectToXML(record, "data");
-    return PlayerInteractionMgr::GetInstance().SaveData(store, type, utils::RecordText::write(element->node()));
+    return PlayerInteractionMgr::GetInstance().SaveData(store, type, utils::RecordText::write(element->node()),
+                                                        removedStores);
 }
 
 int SaveMgr::LoadData(unsigned type, const Value& target, const std::string& storeName) {
@@ -47,6 +49,11 @@ int SaveMgr::LoadData(unsigned type, const Value& target, const std::string& sto
 void SaveMgr::RemoveDataStorage(const std::string& storeName) {
     if (storeName.empty()) throw core::ArgumentError("The \"storageName\" param can't be null.");
     PlayerInteractionMgr::GetInstance().RemoveDataFile(storeName);
+}
+
+bool SaveMgr::HasDataStorage(const std::string& storeName) {
+    if (storeName.empty()) throw core::ArgumentError("The \"storageName\" param can't be null.");
+    return PlayerInteractionMgr::GetInstance().HasData(storeName);
 }
 
 }  // namespace sdk::managers

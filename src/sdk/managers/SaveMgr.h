@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Value.h"
 #include "sdk/managers/BaseMgr.h"
@@ -32,7 +33,10 @@ public:
     /// Writes the record under the type; false (with a log line) when the medium failed.
     /// An empty store name means the current one; without either, throws std::logic_error
     /// "Data storage is undefined." and writes nothing.
-    bool SaveData(unsigned type, const platform::Value& record, const std::string& storeName = {});
+    /// The stores in `removedStores` are deleted in the same write, so a kill leaves either
+    /// the old record and the stores or the new record without them.
+    bool SaveData(unsigned type, const platform::Value& record, const std::string& storeName = {},
+                  const std::vector<std::string>& removedStores = {});
     /// LOAD_DATA_OK with the stored entries added to `target`; LOAD_DATA_EMPTY for nothing,
     /// "" or "empty"; LOAD_DATA_CORRUPT for "error" (also the medium's answer for a database
     /// it can't read) or an unreadable text. The target is touched only on LOAD_DATA_OK.
@@ -40,6 +44,8 @@ public:
     int LoadData(unsigned type, const platform::Value& target, const std::string& storeName = {});
     /// Deletes every record of the store; throws core::ArgumentError for an empty name.
     void RemoveDataStorage(const std::string& storeName);
+    /// Whether the store holds any record (true when that can't be told).
+    bool HasDataStorage(const std::string& storeName);
 
 private:
     std::string storeFor(const std::string& storeName) const;

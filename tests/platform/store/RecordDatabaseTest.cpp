@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -178,6 +179,73 @@ TEST_F(RecordDatabaseTest, aFolderThatCannotBeWrittenStillShowsEveryRecord) {
         EXPECT_TRUE(bytesOf(path_) == mainBefore) << "the database file changed";
         EXPECT_TRUE(bytesOf(path_ + "-wal") == logBefore) << "the log changed";
     }
+}
+
+// A full disk or a file-size limit leaves no room for the shared-memory file: the records
+// still read, through a read-only way, and the file is not called damaged.
+TEST_F(RecordDatabaseTest, noRoomForTheSharedMemoryFileStillShowsEveryRecord) {
+    {
+        auto db = RecordDatabase::open(path_);
+        ASSERT_TRUE(db);
+        ASSERT_TRUE(db->write("settings", 1, "the settings"));
+        ASSERT_TRUE(db->write("settings0", 0, "a profile"));
+    }
+    ASSERT_FALSE(std::filesystem::exists(path_ + "-shm"));
+    std::string before = bytesOf(path_);
+    test::ChildRun run = test::inUnprivilegedChild(
+        [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit limit {};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 16 * 1024;  // below the 32 KiB the shared-memory file grows to
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::string error;
+            auto status = RecordDatabase::Status::Opened;
+            auto db = RecordDatabase::open(path_, &error, &status);
+            if (!db) return "not opened (" + std::to_string(static_cast<int>(status)) + "): " + error;
+            std::string out = db->readOnly() ? "read-only" : "writable";
+            out += "; " + db->read("settings", 1).value_or("none") + "; " + db->read("settings0", 0).value_or("none");
+            out += db->write("settings", 1, "x") ? "; written" : "; write refused";
+            return out;
+        },
+        false);
+    ASSERT_TRUE(run.answer) << run.failure;
+    EXPECT_EQ(*run.answer, "read-only; the settings; a profile; write refused");
+    EXPECT_TRUE(bytesOf(path_) == before) << "the database file changed";
+}
+
+// Removing stores and writing a record is one transaction: when the write fails, the
+// removed stores are still there (a kill in between can't leave one without the other).
+TEST_F(RecordDatabaseTest, aWriteThatRemovesStoresDoesBothOrNothing) {
+    auto db = RecordDatabase::open(path_);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->write("settings", 1, "lists 0 and 3"));
+    for (const char* store : {"settings3", "bw_settings3"}) ASSERT_TRUE(db->write(store, 0, "profile 3"));
+    ASSERT_TRUE(db->write("settings3", 7, "a room"));
+    EXPECT_TRUE(db->hasStore("settings3"));
+    EXPECT_FALSE(db->hasStore("settings4"));
+    {
+        // A write that fails after the removals: a trigger refuses the new list.
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TRIGGER refuse BEFORE UPDATE ON records WHEN NEW.text = 'lists 0' "
+                               "BEGIN SELECT RAISE(ABORT, 'no room'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    std::string error;
+    EXPECT_FALSE(db->writeRemoving("settings", 1, "lists 0", {"settings3", "bw_settings3"}, &error));
+    EXPECT_NE(error.find("no room"), std::string::npos) << error;
+    EXPECT_EQ(db->read("settings", 1).value_or("none"), "lists 0 and 3");
+    EXPECT_EQ(db->read("settings3", 7).value_or("none"), "a room");
+    EXPECT_EQ(db->read("bw_settings3", 0).value_or("none"), "profile 3");
+
+    EXPECT_TRUE(db->writeRemoving("settings", 1, "lists 0 only", {"settings3", "bw_settings3"}));
+    EXPECT_EQ(db->read("settings", 1).value_or("none"), "lists 0 only");
+    EXPECT_FALSE(db->hasStore("settings3"));
+    EXPECT_FALSE(db->hasStore("bw_settings3"));
 }
 
 TEST(RecordDatabasePathTest, followsTheDataHomeOfTheUser) {

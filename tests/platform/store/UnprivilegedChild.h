@@ -22,8 +22,9 @@ struct ChildRun {
 };
 
 /// Runs `body` in the child. The child shares nothing with the test afterwards: report
-/// results in the answer, not with EXPECT.
-inline ChildRun inUnprivilegedChild(const std::function<std::string()>& body) {
+/// results in the answer, not with EXPECT. `unprivileged` false keeps the test's own user
+/// (for limits that are not permission bits).
+inline ChildRun inUnprivilegedChild(const std::function<std::string()>& body, bool unprivileged = true) {
     ChildRun run;
     int fds[2];
     if (::pipe(fds) != 0) {
@@ -39,8 +40,9 @@ inline ChildRun inUnprivilegedChild(const std::function<std::string()>& body) {
     if (child == 0) {
         ::close(fds[0]);
         const unsigned nobody = 65534;
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
-                                 ::setresuid(nobody, nobody, nobody) != 0))
+        if (unprivileged && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setresgid(nobody, nobody, nobody) != 0 ||
+             ::setresuid(nobody, nobody, nobody) != 0))
             ::_exit(3);
         std::string out;
         try {

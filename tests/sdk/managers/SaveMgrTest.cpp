@@ -67,8 +67,13 @@ TEST_F(SaveMgrTest, aSavedRecordSurvivesARestart) {
     EXPECT_EQ(save().LoadData(1, none), SaveMgr::LOAD_DATA_EMPTY);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "records.db"));
     EXPECT_FALSE(log().contains("ERROR"));
+    EXPECT_FALSE(PlayerInteractionMgr::GetInstance().savesRefused()) << "the first save will make the database";
+    EXPECT_FALSE(save().HasDataStorage("settings"));
     EXPECT_EQ(save().dataStorage(), std::optional<std::string>("settings"));
     EXPECT_TRUE(save().SaveData(1, sampleRecord()));
+    EXPECT_FALSE(PlayerInteractionMgr::GetInstance().savesRefused());
+    EXPECT_TRUE(save().HasDataStorage("settings"));
+    EXPECT_FALSE(save().HasDataStorage("settings1"));
     EXPECT_TRUE(log().contains("sdk.managers::PlayerInteractionMgr > Saving done."));
     EXPECT_TRUE(std::filesystem::exists(dir_ / "records.db"));
     EXPECT_EQ(PlayerInteractionMgr::GetInstance().LoadData("settings", 1),
@@ -271,10 +276,13 @@ TEST_F(SaveMgrTest, aDatabaseThatCannotBeReadLoadsAsDamagedAndIsLeftAsItIs) {
             medium.setUserDataFolder(folder.string());
             Value target = Value::newRecord();
             int code = save().LoadData(1, target, "settings");
+            // What the game asks before it tells the player or hands a slot to a new profile.
+            bool refused = medium.savesRefused(), held = save().HasDataStorage("settings");
             bool saved = save().SaveData(1, platform::record({{"v", 2}}), "settings");
             save().RemoveDataStorage("settings");
             std::string v = target.has("v") ? target.get("v").asString() : "";
-            std::string out = "load " + std::to_string(code) + " v=" + v + " saved " + (saved ? "yes" : "no") + "\n";
+            std::string out = "load " + std::to_string(code) + " v=" + v + " saved " + (saved ? "yes" : "no") +
+                              " refused " + (refused ? "yes" : "no") + " held " + (held ? "yes" : "no") + "\n";
             for (const auto& line : log().bodies()) out += line + "\n";
             medium.setUserDataFolder(dir_.string());
             return out;
@@ -296,7 +304,8 @@ TEST_F(SaveMgrTest, aDatabaseThatCannotBeReadLoadsAsDamagedAndIsLeftAsItIs) {
         fs::permissions(folder, fs::perms(0755));
         fs::permissions(db, fs::perms(0755));
 
-        std::string expectedLoad = c.code == SaveMgr::LOAD_DATA_OK ? "load 0 v=1 saved no\n" : "load 2 v= saved no\n";
+        std::string expectedLoad = c.code == SaveMgr::LOAD_DATA_OK ? "load 0 v=1 saved no refused yes held yes\n"
+                                                                   : "load 2 v= saved no refused yes held yes\n";
         EXPECT_EQ(answer.substr(0, answer.find('\n') + 1), expectedLoad) << answer;
         if (c.reason) {
             std::string line = "ERROR: Record database \"" + db.string() + "\" can't be read and is left as it is: ";

@@ -1,5 +1,6 @@
 #include "basegame/script/managers/GameUsersMgr.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "basegame/script/managers/GameSettingsMgr.h"
@@ -41,6 +42,7 @@ GameUsersMgr& GameUsersMgr::GetInstance() { return sdk::core::SingleInstances::o
 void GameUsersMgr::Init(const Value& params, GameMgrContainer* registry) {
     BaseGameMgr::Init(params, registry);
     usersList.clear();
+    removedSlots_.clear();
     currentUserId = -1;
 }
 
@@ -49,15 +51,30 @@ bool GameUsersMgr::AddUser(const std::string& name, unsigned gameMode) {
     bool used[MAX_USERS_COUNT] = {};
     for (const UserData& user : usersList)
         if (user.saveNum >= 0 && user.saveNum < static_cast<int>(MAX_USERS_COUNT)) used[user.saveNum] = true;
-    int slot = -1;
-    for (unsigned i = 0; i < MAX_USERS_COUNT && slot < 0; ++i)
-        if (!used[i]) slot = static_cast<int>(i);
-    if (slot < 0) throw std::logic_error("Can't find available save index");
-    usersList.emplace_back(name, slot, gameMode);
-    // A freed slot may still hold another player's inventory, rooms or chapter.
+    if (std::find(used, used + MAX_USERS_COUNT, false) == used + MAX_USERS_COUNT)
+        throw std::logic_error("Can't find available save index");
+    // A slot the list does not name may still hold a player's game (a lost or damaged list):
+    // only a slot whose stores are empty, or whose profile was removed in this run, is free.
     SaveMgr& save = SaveMgr::GetInstance();
-    save.RemoveDataStorage(FullSave::getSaveFileName(slot, false));
-    save.RemoveDataStorage(FullSave::getSaveFileName(slot, true));
+    int slot = -1;
+    for (int i = 0; i < static_cast<int>(MAX_USERS_COUNT) && slot < 0; ++i) {
+        if (used[i]) continue;
+        bool removed = std::find(removedSlots_.begin(), removedSlots_.end(), i) != removedSlots_.end();
+        if (removed || (!save.HasDataStorage(FullSave::getSaveFileName(i, false)) &&
+                        !save.HasDataStorage(FullSave::getSaveFileName(i, true))))
+            slot = i;
+    }
+    if (slot < 0) {
+        LogError("Profile \"" + name + "\" is not added: every free save slot holds stored data.");
+        return false;
+    }
+    usersList.emplace_back(name, slot, gameMode);
+    if (std::find(removedSlots_.begin(), removedSlots_.end(), slot) != removedSlots_.end()) {
+        // The removed profile's inventory, rooms or chapter must not pass to the new one.
+        removedSlots_.erase(std::find(removedSlots_.begin(), removedSlots_.end(), slot));
+        save.RemoveDataStorage(FullSave::getSaveFileName(slot, false));
+        save.RemoveDataStorage(FullSave::getSaveFileName(slot, true));
+    }
     usersList.back().writeToSave();
     return true;
 }
@@ -68,12 +85,22 @@ void GameUsersMgr::RemoveUser(const std::string& name) {
         LogError("No profile \"" + name + "\" to remove.");
         return;
     }
+    // The stores go with the next store of the settings, in the same write: a kill in
+    // between leaves the profile listed and whole, never listed and gone.
     int slot = usersList[index].saveNum;
-    SaveMgr& save = SaveMgr::GetInstance();
-    save.RemoveDataStorage(FullSave::getSaveFileName(slot, false));
-    save.RemoveDataStorage(FullSave::getSaveFileName(slot, true));
+    if (std::find(removedSlots_.begin(), removedSlots_.end(), slot) == removedSlots_.end())
+        removedSlots_.push_back(slot);
     usersList.erase(usersList.begin() + index);
     if (index <= currentUserId && currentUserId != 0) --currentUserId;
+}
+
+std::vector<std::string> GameUsersMgr::removedStores() const {
+    std::vector<std::string> stores;
+    for (int slot : removedSlots_) {
+        stores.push_back(FullSave::getSaveFileName(slot, false));
+        stores.push_back(FullSave::getSaveFileName(slot, true));
+    }
+    return stores;
 }
 
 void GameUsersMgr::RewriteUserSave(const std::string& name, bool bonus) {
@@ -87,10 +114,16 @@ void GameUsersMgr::RewriteUserSave(const std::string& name, bool bonus) {
     FullSave old(FullSave::MODE_ONLY_NAME, slot, bonus);
     Value achievements = old.getAchievements();
     old.destroy();
-    SaveMgr::GetInstance().RemoveDataStorage(FullSave::getSaveFileName(slot, bonus));
-    UserData fresh(name, slot, 0);
+    // One write empties the store and puts the fresh record in: a kill never leaves the
+    // profile listed with an empty store.
+    std::string store = FullSave::getSaveFileName(slot, bonus);
+    FullSave fresh(FullSave::MODE_ONLY_NAME, slot, bonus);
+    fresh.setName(name);
+    fresh.setGameMode(0);
     fresh.setAchievements(achievements);
-    fresh.writeToSave(bonus);
+    if (!SaveMgr::GetInstance().SaveData(FullSave::SN_GENERAL, fresh.getSaveData(), store, {store}))
+        LogError("Profile \"" + name + "\" was not rewritten; its progress is kept.");
+    fresh.destroy();
 }
 
 int GameUsersMgr::GetUserId(const std::string& name) const {
@@ -150,52 +183,65 @@ bool GameUsersMgr::RestoreData(const Value& record, std::vector<std::string>& da
     }
     Value storedCurrent = record.get(KEY_CURRENT_USER);
     double currentNumber = storedCurrent.isNone() ? -1 : storedCurrent.asNumber();
-    int current = currentNumber == currentNumber && currentNumber >= -1 && currentNumber < MAX_USERS_COUNT
-                      ? static_cast<int>(currentNumber)
-                      : -1;
-    size_t damagedBefore = damaged.size();
-    bool currentDamaged = false;
-    bool usedSlots[MAX_USERS_COUNT] = {};
+    int current =
+        currentNumber == currentNumber && currentNumber >= 0 && currentNumber < static_cast<double>(entries.size())
+            ? static_cast<int>(currentNumber)
+            : -1;
+    removedSlots_.clear();
     usersList.clear();
+    bool usedSlots[MAX_USERS_COUNT] = {};
+    // Where each entry's profile ended up in the list; -1 while unknown.
+    std::vector<int> placed(entries.size(), -1);
+    std::vector<bool> unlisted(entries.size(), false);
     for (size_t i = 0; i < entries.size(); ++i) {
-        std::string name = textOf(record.get(KEY_NAME + std::to_string(i)));
         int slot = slotOf(entries[i]);
-        bool read = false;
         if (slot < 0 || usedSlots[slot]) {
-            LogError("Profile \"" + name + "\" has no usable save slot (\"" + entries[i] + "\").");
-        } else {
-            usedSlots[slot] = true;
-            read = readSlot(slot);
+            unlisted[i] = true;
+            continue;
         }
-        if (read) continue;
-        damaged.push_back(name);
+        usedSlots[slot] = true;
+        if (readSlot(slot)) placed[i] = static_cast<int>(usersList.size()) - 1;
+    }
+    // A store that reads is a player's, whatever the list says of it.
+    size_t listed = usersList.size();
+    for (int slot = 0; slot < static_cast<int>(MAX_USERS_COUNT); ++slot)
+        if (!usedSlots[slot] && readSlot(slot))
+            Log("Profile \"" + usersList.back().name + "\" of save slot " + std::to_string(slot) +
+                " was not listed; it is back.");
+    // An entry without a usable slot is the profile of that name among those found so.
+    std::vector<bool> claimed(usersList.size(), false);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!unlisted[i]) continue;
+        std::string name = textOf(record.get(KEY_NAME + std::to_string(i)));
+        LogError("Profile \"" + name + "\" has no usable save slot (\"" + entries[i] + "\").");
+        for (size_t p = listed; p < usersList.size() && placed[i] < 0; ++p)
+            if (!claimed[p] && usersList[p].name == name) {
+                claimed[p] = true;
+                placed[i] = static_cast<int>(p);
+            }
+    }
+    bool currentDamaged = false;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (placed[i] >= 0) continue;
+        std::string name = textOf(record.get(KEY_NAME + std::to_string(i)));
         if (static_cast<int>(i) == current) currentDamaged = true;
+        if (!name.empty()) damaged.push_back(name);
     }
-    if (damaged.size() > damagedBefore) {
-        if (usersList.empty()) {
-            current = -1;
-        } else if (!currentDamaged) {
-            // The current profile keeps its place by name among the survivors.
-            std::string currentName = textOf(record.get(KEY_NAME + std::to_string(current)));
-            for (size_t i = 0; i < usersList.size(); ++i)
-                if (usersList[i].name == currentName) {
-                    current = static_cast<int>(i);
-                    break;
-                }
-        } else {
-            current = 0;
-        }
-    }
-    if (current >= static_cast<int>(usersList.size())) {
-        if (!usersList.empty())
-            LogError("The current profile " + std::to_string(current) + " is not listed; the first one is current.");
-        current = usersList.empty() ? -1 : 0;
+    if (current >= 0 && placed[current] >= 0) {
+        current = placed[current];
+    } else if (!usersList.empty()) {
+        if (!currentDamaged)
+            LogError("The current profile " + textOf(storedCurrent) + " is not listed; the first one is current.");
+        current = 0;
+    } else {
+        current = -1;
     }
     currentUserId = current;
     return currentDamaged;
 }
 
 void GameUsersMgr::RestoreAfterFail() {
+    removedSlots_.clear();
     usersList.clear();
     for (int slot = 0; slot < static_cast<int>(MAX_USERS_COUNT); ++slot) readSlot(slot);
     currentUserId = usersList.empty() ? -1 : 0;

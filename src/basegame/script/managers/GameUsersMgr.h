@@ -3,7 +3,8 @@
 // stores ("settings" + slot for the main story, "bw_settings" + slot for the
 // chapter). The settings record lists the slots; at start-up the list is
 // rebuilt by reading each slot's own record back, and the profiles that can't
-// be read are reported by name.
+// be read are reported by name. A slot's stores that read are never left out of
+// the list nor handed to a new profile, whatever the settings record says.
 //
 //   auto& users = GameUsersMgr::GetInstance();
 //   if (users.canAddUser()) users.AddUser("Anna", 1);
@@ -36,11 +37,18 @@ public:
     using BaseGameMgr::Init;
     void Init(const platform::Value& params, GameMgrContainer* registry) override;
 
-    /// Adds a profile on the lowest free slot and writes its fresh record into a
-    /// store emptied first; false when ten profiles exist.
+    /// Adds a profile on the lowest free slot and writes its fresh record; false when ten
+    /// profiles exist or when every slot outside the list still holds stored data. A slot
+    /// freed by RemoveUser in this run is emptied first.
     bool AddUser(const std::string& name, unsigned gameMode = 0);
-    /// Deletes the profile's two stores and moves the current index down when it stood at or after it.
+    /// Takes the profile out of the list and moves the current index down when it stood at or
+    /// after it. Its two stores are deleted by the next store of the settings (removedStores).
     void RemoveUser(const std::string& name);
+    /// The stores of the profiles removed since the settings were last restored or stored:
+    /// the game window deletes them in the same write as the settings record.
+    std::vector<std::string> removedStores() const;
+    /// The settings record without the removed profiles has been stored.
+    void storesRemoved() { removedSlots_.clear(); }
     /// Empties the main-story (or, with `bonus`, the chapter) store, keeping name and achievements.
     void RewriteUserSave(const std::string& name, bool bonus = false);
 
@@ -61,6 +69,9 @@ public:
     void StoreData(const platform::Value& record) const;
     /// Rebuilds the list from the settings record, adding unreadable profiles' names to
     /// `damaged`; answers whether the current profile is among them. None answers false.
+    /// Readable slots the record does not list follow in slot order; an entry that names no
+    /// usable slot is the one of them with its name. A current index outside the list makes
+    /// the first profile current.
     bool RestoreData(const platform::Value& record, std::vector<std::string>& damaged);
     /// Rebuilds the list from every slot that still holds a readable record.
     void RestoreAfterFail();
@@ -71,6 +82,7 @@ private:
 
     std::vector<UserData> usersList;
     int currentUserId = -1;
+    std::vector<int> removedSlots_;
 };
 
 }  // namespace basegame::script::managers

@@ -6,9 +6,19 @@ namespace sdk::managers::data {
 
 using events::SoundTypeEvent;
 
-SoundType::SoundType(double volume, double pan) : realVolume_(volume) {
-    sndTransform_.volume = volume;
-    sndTransform_.pan = pan;
+namespace {
+// A stored or given level outside its range would play too loud or reach the mixer's
+// rounding as not-a-number: clamped, and not-a-number is the fresh type's value.
+double within(double v, double low, double high, double fallback) {
+    if (v != v) return fallback;
+    return v < low ? low : (v > high ? high : v);
+}
+double level(double v, double fallback) { return within(v, 0, 1, fallback); }
+}  // namespace
+
+SoundType::SoundType(double volume, double pan) : realVolume_(level(volume, 1)) {
+    sndTransform_.volume = realVolume_;
+    sndTransform_.pan = within(pan, -1, 1, 0);
 }
 
 void SoundType::Pause(bool paused) {
@@ -19,6 +29,7 @@ void SoundType::Pause(bool paused) {
 double SoundType::volume() const { return mute_ ? realVolume_ : sndTransform_.volume; }
 
 void SoundType::setVolume(double v) {
+    v = level(v, 1);
     if (!mute_) sndTransform_.volume = v;
     realVolume_ = v;
     changed();
@@ -37,29 +48,34 @@ void SoundType::setMuted(bool m) {
 }
 
 void SoundType::setPan(double v) {
-    sndTransform_.pan = v;
+    sndTransform_.pan = within(v, -1, 1, 0);
     changed();
 }
 void SoundType::setLeftToLeft(double v) {
-    sndTransform_.leftToLeft = v;
+    sndTransform_.leftToLeft = level(v, 1);
     changed();
 }
 void SoundType::setLeftToRight(double v) {
-    sndTransform_.leftToRight = v;
+    sndTransform_.leftToRight = level(v, 0);
     changed();
 }
 void SoundType::setRightToLeft(double v) {
-    sndTransform_.rightToLeft = v;
+    sndTransform_.rightToLeft = level(v, 0);
     changed();
 }
 void SoundType::setRightToRight(double v) {
-    sndTransform_.rightToRight = v;
+    sndTransform_.rightToRight = level(v, 1);
     changed();
 }
 
 void SoundType::setSoundTransform(const platform::SoundTransform& t) {
-    sndTransform_ = t;
-    realVolume_ = t.volume;
+    sndTransform_.volume = level(t.volume, 1);
+    sndTransform_.pan = within(t.pan, -1, 1, 0);
+    sndTransform_.leftToLeft = level(t.leftToLeft, 1);
+    sndTransform_.leftToRight = level(t.leftToRight, 0);
+    sndTransform_.rightToLeft = level(t.rightToLeft, 0);
+    sndTransform_.rightToRight = level(t.rightToRight, 1);
+    realVolume_ = sndTransform_.volume;
     if (mute_) sndTransform_.volume = 0;
     changed();
 }

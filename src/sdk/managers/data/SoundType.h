@@ -1,6 +1,8 @@
 #pragma once
 // A group of sounds with one volume, mute, pan, channel mix and pause. Every
 // change is announced ("data_changed"), so the mixer updates playing sounds at once.
+// Levels are kept in their ranges (volume and mix 0 to 1, pan -1 to 1); not-a-number
+// gives a fresh type's value (volume 1, pan 0, no cross mix).
 
 #include "platform/sound/SoundTransform.h"
 #include "sdk/core/BaseObject.h"

@@ -145,6 +145,42 @@ TEST_F(GameSettingsMgrTest, aStoredRecordRestoresEqualGroupsAndAlwaysLowEffects)
     EXPECT_EQ(text(first), text(second));
 }
 
+// Stored levels are the player's file: out of range they are clamped, not-a-number is a
+// fresh type's value, and the next store writes what is played.
+TEST_F(GameSettingsMgrTest, storedLevelsOutsideTheirRangeAreClampedAndStoredAsUsed) {
+    struct Case {
+        const char *volume, *pan, *mix;
+        double volumeAfter, panAfter, mixAfter;
+    } cases[] = {
+        {"Infinity", "Infinity", "Infinity", 1, 1, 1},
+        {"-Infinity", "-Infinity", "-Infinity", 0, -1, 0},
+        {"NaN", "NaN", "NaN", 1, 0, 0},
+        {"1e300", "-1e300", "7", 1, -1, 1},
+        {"-3", "0.25", "-0.5", 0, 0.25, 0},
+        {"0.4", "-0.5", "0.3", 0.4, -0.5, 0.3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.volume);
+        GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}}));
+        std::string entry = std::string(" volume=\"") + c.volume + "\" pan=\"" + c.pan + "\" leftToRight=\"" + c.mix +
+                            "\" muted=\"false\"/>";
+        settings().RestoreData(
+            tree(("<data><soundTransformSound" + entry + "<soundTransformMusic" + entry + "</data>").c_str()));
+        for (int n = 0; n <= 4; ++n) {
+            EXPECT_DOUBLE_EQ(type(n).volume(), c.volumeAfter) << n;
+            EXPECT_DOUBLE_EQ(type(n).soundTransform().volume, c.volumeAfter) << n;
+            EXPECT_DOUBLE_EQ(type(n).pan(), c.panAfter) << n;
+            EXPECT_DOUBLE_EQ(type(n).leftToRight(), c.mixAfter) << n;
+        }
+        Value record = Value::newRecord();
+        settings().StoreData(record);
+        for (const char* key : {"soundTransformSound", "soundTransformMusic"}) {
+            EXPECT_DOUBLE_EQ(record.get(key).get("volume").asNumber(), c.volumeAfter) << key;
+            EXPECT_DOUBLE_EQ(record.get(key).get("pan").asNumber(), c.panAfter) << key;
+        }
+    }
+}
+
 TEST_F(GameSettingsMgrTest, theHostHearsOfFullScreenOnlyWhenItChanges) {
     Value record = platform::record({{"fullscreen", true}});
     settings().RestoreData(record);

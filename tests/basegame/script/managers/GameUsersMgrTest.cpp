@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,19 @@ protected:
 
     /// A new run of the program: fresh managers over the same stores.
     static void restart() { GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}})); }
+    /// A new run on a device that holds no profile store.
+    static void freshDevice() {
+        for (int slot = 0; slot < 10; ++slot)
+            for (bool bonus : {false, true})
+                SaveMgr::GetInstance().RemoveDataStorage(FullSave::getSaveFileName(slot, bonus));
+        restart();
+    }
+    /// Profile stores written as a player's earlier runs left them.
+    static void writeProfiles(const std::vector<std::pair<int, std::string>>& profiles) {
+        for (const auto& [slot, name] : profiles)
+            ASSERT_TRUE(PlayerInteractionMgr::GetInstance().SaveData(FullSave::getSaveFileName(slot, false), 0,
+                                                                     "<data name=\"" + name + "\"/>"));
+    }
     static GameUsersMgr& users() { return GameUsersMgr::GetInstance(); }
     static std::string names() {
         std::string out;
@@ -105,7 +120,7 @@ TEST_F(GameUsersMgrTest, removingMovesTheCurrentProfileAsTheListShrinks) {
         {{"A"}, 0, "A", "", 0},
     };
     for (const auto& c : cases) {
-        restart();
+        freshDevice();
         for (const char* p : c.profiles) users().AddUser(p);
         users().setCurrent(c.current);
         users().RemoveUser(c.removed);
@@ -115,23 +130,60 @@ TEST_F(GameUsersMgrTest, removingMovesTheCurrentProfileAsTheListShrinks) {
     EXPECT_EQ(users().getUserData(), nullptr) << "the only profile is gone";
 }
 
-TEST_F(GameUsersMgrTest, removingDeletesBothStoresAndANewProfileStartsClean) {
+// The stores go in the same write as the list without the profile: until then a kill
+// leaves the profile listed and whole.
+TEST_F(GameUsersMgrTest, removedProfilesStoresGoWithTheNextStoreOfTheList) {
     users().AddUser("Old");
+    users().AddUser("Kept");
     ASSERT_TRUE(SaveMgr::GetInstance().SaveData(1, platform::record({{"items", "key"}}), "settings0"));
     ASSERT_TRUE(SaveMgr::GetInstance().SaveData(0, platform::record({{"name", "Old"}}), "bw_settings0"));
     users().RemoveUser("Old");
-    EXPECT_FALSE(holds("settings0", 0));
-    EXPECT_FALSE(holds("bw_settings0", 0));
+    EXPECT_EQ(names(), "Kept");
+    EXPECT_TRUE(holds("settings0", 0)) << "not before the list is stored";
+    EXPECT_EQ(users().removedStores(), (std::vector<std::string>{"settings0", "bw_settings0"}));
 
-    // A slot the list no longer knows may still hold another player's records.
-    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(1, platform::record({{"items", "key"}}), "settings0"));
+    Value record = Value::newRecord();
+    users().StoreData(record);
+    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(1, record, "settings", users().removedStores()));
+    users().storesRemoved();
+    EXPECT_FALSE(holds("settings0", 0));
+    EXPECT_FALSE(holds("settings0", 1));
+    EXPECT_FALSE(holds("bw_settings0", 0));
+    EXPECT_TRUE(holds("settings1", 0));
+    EXPECT_TRUE(users().removedStores().empty());
+}
+
+TEST_F(GameUsersMgrTest, aSlotFreedInThisRunIsEmptiedForTheNewProfile) {
+    users().AddUser("Old");
     ASSERT_TRUE(SaveMgr::GetInstance().SaveData(5, platform::record({{"visited", "true"}}), "settings0"));
     ASSERT_TRUE(SaveMgr::GetInstance().SaveData(0, platform::record({{"name", "Old"}}), "bw_settings0"));
-    users().AddUser("New");
+    users().RemoveUser("Old");
+    ASSERT_TRUE(users().AddUser("New"));
+    EXPECT_EQ(slots(), "0");
     EXPECT_TRUE(holds("settings0", 0));
-    EXPECT_FALSE(holds("settings0", 1)) << "no inherited inventory";
     EXPECT_FALSE(holds("settings0", 5)) << "no inherited rooms";
     EXPECT_FALSE(holds("bw_settings0", 0)) << "no inherited chapter";
+    EXPECT_TRUE(users().removedStores().empty()) << "the slot is the new profile's now";
+}
+
+// A slot the list does not name may hold a player's game that did not read (or a list that
+// was lost): a new profile takes the next slot whose stores are empty, or none.
+TEST_F(GameUsersMgrTest, aNewProfileNeverTakesASlotWhoseStoresHoldData) {
+    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(4, platform::record({{"visited", "true"}}), "settings0"));
+    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(0, platform::record({{"name", "Ch"}}), "bw_settings1"));
+    ASSERT_TRUE(users().AddUser("New"));
+    EXPECT_EQ(slots(), "2");
+    EXPECT_TRUE(holds("settings0", 4));
+    EXPECT_TRUE(holds("bw_settings1", 0));
+
+    for (int slot = 3; slot < 10; ++slot)
+        ASSERT_TRUE(
+            SaveMgr::GetInstance().SaveData(3, platform::record({{"x", "1"}}), "settings" + std::to_string(slot)));
+    EXPECT_FALSE(users().AddUser("NoRoom"));
+    EXPECT_EQ(names(), "New");
+    EXPECT_TRUE(holds("settings0", 4));
+    EXPECT_FALSE(holds("settings3", 0)) << "nothing written for the refused one";
+    EXPECT_TRUE(fw.log.contains("every free save slot holds stored data"));
 }
 
 TEST_F(GameUsersMgrTest, namesThatLookLikeFlagsOrNumbersComeBackAsTheyWere) {
@@ -156,8 +208,7 @@ TEST_F(GameUsersMgrTest, unreadableProfilesAreReportedByName) {
         int currentAfter;
     } cases[] = {{0, false, 0}, {1, true, 0}};
     for (const auto& c : cases) {
-        restart();
-        SaveMgr::GetInstance().RemoveDataStorage("settings2");
+        freshDevice();
         users().AddUser("Anna");  // slot 0
         Value record = platform::record(
             {{"usersList", "0,2"}, {"name0", "Anna"}, {"name1", "Lost"}, {"currentUserId", c.current}});
@@ -191,16 +242,59 @@ TEST_F(GameUsersMgrTest, theListShowsTheNameOfTheProfilesOwnRecord) {
     users().RestoreData(record, damaged);
     EXPECT_EQ(names(), "Real");
 
-    restart();
+    freshDevice();
     EXPECT_FALSE(users().RestoreData(platform::record({{"usersList", ""}, {"currentUserId", -1}}), damaged));
     EXPECT_EQ(users().usersCount(), 0u);
     EXPECT_EQ(users().current(), -1);
     EXPECT_FALSE(users().RestoreData(Value(), damaged)) << "no record";
 }
 
+// Whatever the list says, every store that reads is a profile, and only names that belong to
+// no readable store are reported. Stores: Anna on slot 0, Bob on 1, Cy on 2.
+TEST_F(GameUsersMgrTest, aDamagedListKeepsEveryProfileWhoseStoreReads) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        Value list;  // none: no usersList key at all
+        std::vector<const char*> listedNames;
+        Value current;
+        const char* namesAfter;
+        std::vector<std::string> damaged;
+        int currentAfter;
+    } cases[] = {
+        {"no list", Value(), {}, Value(), "Anna,Bob,Cy", {}, 0},
+        {"empty list", Value(""), {}, Value(-1), "Anna,Bob,Cy", {}, 0},
+        {"one left out", Value("1,0"), {"Bob", "Anna"}, Value(1), "Bob,Anna,Cy", {}, 1},
+        {"garbage", Value("a,b,c"), {"Anna", "Bob", "Cy"}, Value(1), "Anna,Bob,Cy", {}, 1},
+        {"garbage and a lost one", Value("a,b,c,d"), {"Anna", "Bob", "Cy", "Dan"}, Value(3), "Anna,Bob,Cy", {"Dan"}, 0},
+        {"a slot twice", Value("0,0,2"), {"Anna", "Bob", "Cy"}, Value(1), "Anna,Cy,Bob", {}, 2},
+        {"current 99", Value("0,1,2"), {"Anna", "Bob", "Cy"}, Value(99), "Anna,Bob,Cy", {}, 0},
+        {"current -7", Value("0,1,2"), {"Anna", "Bob", "Cy"}, Value(-7), "Anna,Bob,Cy", {}, 0},
+        {"current 1e300", Value("0,1,2"), {"Anna", "Bob", "Cy"}, Value(1e300), "Anna,Bob,Cy", {}, 0},
+        {"current NaN", Value("0,1,2"), {"Anna", "Bob", "Cy"}, Value(nan), "Anna,Bob,Cy", {}, 0},
+        {"current text", Value("0,1,2"), {"Anna", "Bob", "Cy"}, Value("x"), "Anna,Bob,Cy", {}, 0},
+        {"current 3 of three", Value("0,1,2"), {"Anna", "Bob", "Cy"}, Value(3), "Anna,Bob,Cy", {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshDevice();
+        writeProfiles({{0, "Anna"}, {1, "Bob"}, {2, "Cy"}});
+        Value record = Value::newRecord();
+        if (!c.list.isNone()) record.set("usersList", c.list);
+        for (size_t i = 0; i < c.listedNames.size(); ++i) record.set("name" + std::to_string(i), c.listedNames[i]);
+        if (!c.current.isNone()) record.set("currentUserId", c.current);
+        std::vector<std::string> damaged;
+        users().RestoreData(record, damaged);
+        EXPECT_EQ(names(), c.namesAfter);
+        EXPECT_EQ(damaged, c.damaged);
+        EXPECT_EQ(users().current(), c.currentAfter);
+        ASSERT_NE(users().getUserData(), nullptr) << "somebody is always current";
+    }
+}
+
 TEST_F(GameUsersMgrTest, damagedSettingsAreRebuiltFromTheSlotsInOrder) {
     for (const char* name : {"A", "B", "C"}) users().AddUser(name);
-    users().RemoveUser("A");
+    SaveMgr::GetInstance().RemoveDataStorage("settings0");
     ASSERT_TRUE(PlayerInteractionMgr::GetInstance().SaveData("settings4", 0, "<data name=\"D\"/>"));
     restart();
     users().RestoreAfterFail();
@@ -233,4 +327,28 @@ TEST_F(GameUsersMgrTest, aReplayWipesTheStoreButKeepsNameAndAchievements) {
     users().RewriteUserSave("Anna", true);
     EXPECT_TRUE(GameSettingsMgr::GetInstance().isExtraGame) << "the chapter flag stays set";
     EXPECT_TRUE(holds("bw_settings0", 0));
+}
+
+// The wipe and the fresh record are one write: when the write fails (as when the program is
+// killed between the two), the profile keeps its progress rather than an empty store.
+TEST_F(GameUsersMgrTest, aReplayThatCannotBeWrittenKeepsTheProgress) {
+    users().AddUser("Anna", 1);
+    users().setCurrent(0);
+    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(3, platform::record({{"visited", true}}), "settings0"));
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(fw.scratchRecords.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.store = 'settings0' "
+                               "BEGIN SELECT RAISE(ABORT, 'no room'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    users().RewriteUserSave("Anna");
+    puzzleAdventure::data::UserData back("", 0);
+    EXPECT_EQ(back.updateFromSave(false), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(back.gameMode, 1u) << "the old record, not an empty store";
+    EXPECT_TRUE(holds("settings0", 3));
+    EXPECT_TRUE(fw.log.contains("Profile \"Anna\" was not rewritten; its progress is kept."));
 }

@@ -204,8 +204,7 @@ void StartScreen::initFirstLaunchState() {
     GameSettingsMgr::GetInstance().isFirstLaunch = false;
     GameUsersMgr& users = GameUsersMgr::GetInstance();
     if (users.usersCount() == 0) {
-        users.AddUser(utils::getString("AddUserDlg", "txtUserNameInput"), 0);
-        users.setCurrent(0);
+        if (users.AddUser(utils::getString("AddUserDlg", "txtUserNameInput"), 0)) users.setCurrent(0);
         UpdatePlayerNameDisplay();
     }
     if (auto* window = GameContainer::GetInstance()) window->storeSettings();
