@@ -71,8 +71,8 @@ void BM_HugeStringTableTextInATextField(benchmark::State& state) {
     sdk::managers::LogMgr::GetInstance().setMode(sdk::managers::LogMgr::LOG_MODE_NONE);
     std::string text;
     while (text.size() < static_cast<size_t>(state.range(0))) text += "word ";
-    sdk::managers::DataMgr::GetInstance().SetData(
-        "strings", sdk::data::Xml::parse("<s><m><big>" + text + "</big></m></s>"));
+    sdk::managers::DataMgr::GetInstance().SetData("strings",
+                                                  sdk::data::Xml::parse("<s><m><big>" + text + "</big></m></s>"));
     for (auto _ : state) {
         platform::TextField field;
         field.setWidth(600);
@@ -81,6 +81,10 @@ void BM_HugeStringTableTextInATextField(benchmark::State& state) {
         benchmark::DoNotOptimize(field.textHeight());
     }
 }
-BENCHMARK(BM_HugeStringTableTextInATextField)->Arg(1000)->Arg(16 * 1024)->Arg(10 * 1024 * 1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HugeStringTableTextInATextField)
+    ->Arg(1000)
+    ->Arg(16 * 1024)
+    ->Arg(10 * 1024 * 1024)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
