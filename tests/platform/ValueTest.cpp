@@ -64,6 +64,27 @@ TEST(ValueTest, recordKeepsInsertionOrderAndReplacesInPlace) {
     EXPECT_FALSE(r.has("a"));
 }
 
+// Past a few keys the record looks keys up through its index: it must stay true to the
+// entries through replacing and removing, also across the size where the index starts.
+TEST(ValueTest, largeRecordsFindEveryKeyThroughReplacesAndRemoves) {
+    for (int count : {3, 15, 16, 17, 200}) {
+        SCOPED_TRACE(count);
+        Value r = Value::newRecord();
+        for (int i = 0; i < count; ++i) r.set("k" + std::to_string(i), i);
+        r.set("k1", -1);
+        EXPECT_TRUE(r.record()->remove("k0"));
+        EXPECT_FALSE(r.record()->remove("k0"));
+        r.set("k0", 100);  // back at the end
+        ASSERT_EQ(r.record()->size(), static_cast<size_t>(count));
+        EXPECT_EQ(r.record()->entries().back().first, "k0");
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(r.get("k" + std::to_string(i)).asInt(), i == 0 ? 100 : i == 1 ? -1 : i) << i;
+        EXPECT_FALSE(r.has("k" + std::to_string(count)));
+        const auto& e = r.record()->entries();
+        for (size_t i = 0; i < e.size(); ++i) EXPECT_EQ(r.get(e[i].first), e[i].second) << e[i].first;
+    }
+}
+
 TEST(ValueTest, conversionsFallBackOnOtherKinds) {
     EXPECT_EQ(Value("12.5").asNumber(), 12.5);
     EXPECT_EQ(Value("12px").asNumber(-1), -1);

@@ -56,6 +56,8 @@ hopa_check(game_records)
 # Profiles under a lost, garbled or out-of-range settings record, a kill after a removal,
 # a file-size limit, and record commands before the game window.
 hopa_check(profiles_damaged)
+# Oversized content starts to the menu with its cuts logged.
+hopa_check(oversized_content ${CMAKE_BINARY_DIR}/content/sample)
 # Makes every reference picture anew from what the program draws now (after a deliberate change
 # to the renderer or the sample art): cmake --build build --target update-references
 add_custom_target(

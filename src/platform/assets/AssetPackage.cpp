@@ -271,10 +271,14 @@ std::shared_ptr<BitmapData> AssetPackage::bitmapData(const std::string& classNam
     if (cached != bitmaps_.end()) return cached->second;
     const SymbolDefinition* def = definition(className);
     if (unloaded_ || !def || def->kind() != SymbolKind::Bitmap) return nullptr;
-    const Bytes* bytes = fileBytes(std::get<BitmapSymbol>(def->content).file);
-    auto data = bytes ? BitmapData::decode(*bytes) : nullptr;
+    const std::string& file = std::get<BitmapSymbol>(def->content).file;
+    const Bytes* bytes = fileBytes(file);
+    // The decoder's refusal names the package, the file and the symbol in its one line.
+    auto data = bytes ? BitmapData::decode(*bytes, origin_ + ": " + file + " (bitmap \"" + className + "\")") : nullptr;
     if (!data) {
-        std::fprintf(stderr, "%s: bitmap \"%s\" does not decode\n", origin_.c_str(), className.c_str());
+        if (!bytes)
+            std::fprintf(stderr, "%s: bitmap \"%s\" has no file \"%s\"\n", origin_.c_str(), className.c_str(),
+                         file.c_str());
         return nullptr;
     }
     bitmaps_[className] = data;

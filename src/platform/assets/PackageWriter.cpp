@@ -16,10 +16,10 @@ void packFolder(const std::string& sourceDir, const std::string& outZip) {
     std::vector<std::string> problems;
     for (const auto& [cls, def] : pkg->manifest().symbols) {
         if (def.kind() != SymbolKind::Bitmap) continue;
-        const Bytes* bytes = pkg->fileBytes(std::get<BitmapSymbol>(def.content).file);
-        if (!bytes || !BitmapData::decode(*bytes))
-            problems.push_back(sourceDir + ": bitmap \"" + cls + "\": \"" + std::get<BitmapSymbol>(def.content).file +
-                               "\" is not a PNG or JPEG image");
+        const std::string& file = std::get<BitmapSymbol>(def.content).file;
+        const Bytes* bytes = pkg->fileBytes(file);
+        if (!bytes || !BitmapData::decode(*bytes, sourceDir + ": " + file + " (bitmap \"" + cls + "\")"))
+            problems.push_back(sourceDir + ": bitmap \"" + cls + "\": \"" + file + "\" is not a PNG or JPEG image");
     }
     if (!problems.empty()) throw PackageError(problems);
 

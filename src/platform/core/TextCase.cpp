@@ -21,11 +21,22 @@ locale_t unicodeLocale() {
 }
 }  // namespace
 
+namespace {
+// The capitals of the game's three languages fold the same with or without the locale.
+char32_t ownLower(char32_t c) {
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (c == 0x152) return 0x153;  // Œ
+    if (c == 0x178) return 0xFF;   // Ÿ
+    return 0;
+}
+}  // namespace
+
 std::string lowerCaseText(const std::string& text) {
     locale_t loc = unicodeLocale();
     std::u32string points = utf8::decode(text);
     for (char32_t& c : points) {
-        if (c < 0x80) c = (c >= 'A' && c <= 'Z') ? c + 32 : c;
+        if (char32_t own = ownLower(c)) c = own;
         else if (loc) c = static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), loc));
     }
     return utf8::encode(points);

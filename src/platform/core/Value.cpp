@@ -143,34 +143,48 @@ Value::Record::Record(std::initializer_list<Entry> entries) {
     for (const auto& e : entries) set(e.first, e.second);
 }
 
-Value Value::Record::get(const std::string& key) const {
-    for (const auto& e : entries_)
-        if (e.first == key) return e.second;
-    return Value();
+size_t Value::Record::find(const std::string& key) const {
+    if (!index_.empty()) {
+        auto it = index_.find(key);
+        return it == index_.end() ? npos : it->second;
+    }
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].first == key) return i;
+    return npos;
 }
 
-bool Value::Record::has(const std::string& key) const {
-    for (const auto& e : entries_)
-        if (e.first == key) return true;
-    return false;
+Value Value::Record::get(const std::string& key) const {
+    size_t i = find(key);
+    return i == npos ? Value() : entries_[i].second;
 }
+
+bool Value::Record::has(const std::string& key) const { return find(key) != npos; }
 
 void Value::Record::set(const std::string& key, Value v) {
-    for (auto& e : entries_)
-        if (e.first == key) {
-            e.second = std::move(v);
-            return;
-        }
+    size_t i = find(key);
+    if (i != npos) {
+        entries_[i].second = std::move(v);
+        return;
+    }
     entries_.emplace_back(key, std::move(v));
+    if (!index_.empty()) {
+        index_.emplace(key, entries_.size() - 1);
+    } else if (entries_.size() >= kIndexFrom) {
+        index_.reserve(entries_.size() * 2);
+        for (size_t k = 0; k < entries_.size(); ++k) index_.emplace(entries_[k].first, k);
+    }
 }
 
 bool Value::Record::remove(const std::string& key) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it)
-        if (it->first == key) {
-            entries_.erase(it);
-            return true;
-        }
-    return false;
+    size_t i = find(key);
+    if (i == npos) return false;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (!index_.empty()) {
+        index_.erase(key);
+        for (auto& [name, at] : index_)
+            if (at > i) --at;
+    }
+    return true;
 }
 
 Value record(std::initializer_list<Value::Record::Entry> entries) {

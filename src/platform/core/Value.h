@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,7 @@ private:
 };
 
 /// A record keeps its keys in insertion order, so walking it is deterministic.
+/// Past a handful of keys it also keeps an index, so filling a large record is linear.
 class Value::Record {
 public:
     using Entry = std::pair<std::string, Value>;
@@ -125,7 +127,12 @@ public:
     size_t size() const { return entries_.size(); }
 
 private:
+    static constexpr size_t kIndexFrom = 16;
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    size_t find(const std::string& key) const;
+
     std::vector<Entry> entries_;
+    std::unordered_map<std::string, size_t> index_;  // empty below kIndexFrom keys
 };
 
 /// Builds a record value in one expression: record({{"loops", 2}, {"fps", 12}}).

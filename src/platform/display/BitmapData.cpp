@@ -147,7 +147,10 @@ std::shared_ptr<BitmapData> BitmapData::decode(const std::vector<unsigned char>&
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return nullptr;
+    if (!rw) {
+        logError(name, std::string("cannot be read: ") + SDL_GetError());
+        return nullptr;
+    }
     SDL_Surface* loaded = header->jpeg ? IMG_LoadJPG_RW(rw) : IMG_LoadPNG_RW(rw);
     SDL_RWclose(rw);
     if (!loaded) {

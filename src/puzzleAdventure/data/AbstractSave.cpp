@@ -46,7 +46,12 @@ int AbstractSave::load() {
     if (code == SaveMgr::LOAD_DATA_CORRUPT)
         LogError("Record " + std::to_string(storageId) + " of \"" + storageName +
                  "\" is damaged; its defaults are used.");
+    Value changed = Value::newRecord();
+    for (const std::string& key : unreadChanges)
+        if (saveData.has(key)) changed.set(key, saveData.get(key));
+    unreadChanges.clear();
     parseSaveData(code == SaveMgr::LOAD_DATA_OK ? stored : Value());
+    for (const auto& [key, value] : changed.record()->entries()) setData(key, value);
     return code;
 }
 
@@ -56,6 +61,7 @@ Value AbstractSave::getData(const std::string& key) {
 }
 
 void AbstractSave::setData(const std::string& key, const Value& value) {
+    if (!bDataLoaded) unreadChanges.insert(key);
     saveData.set(key, value);
     bDataSaved = false;
 }
@@ -68,7 +74,10 @@ void AbstractSave::parseSaveData(const Value&) {
     throw std::logic_error("puzzleAdventure.data.AbstractSave::parseSaveData, Method is abstract");
 }
 
-void AbstractSave::destroy() { saveData = Value::newRecord(); }
+void AbstractSave::destroy() {
+    saveData = Value::newRecord();
+    unreadChanges.clear();
+}
 
 double AbstractSave::numberOf(const Value& v, double fallback) {
     if (v.isBool() || v.isNumber()) return v.asNumber();

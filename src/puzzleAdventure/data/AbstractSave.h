@@ -4,6 +4,7 @@
 // read and write, so a record never lands in whichever store another reader
 // left current. Loads once, lazily; writes only when a key changed.
 
+#include <set>
 #include <string>
 
 #include "platform/core/Value.h"
@@ -21,7 +22,8 @@ public:
     /// or any record in free mode, writes nothing.
     virtual void save();
     /// 0 OK, 1 nothing stored, 2 damaged (logged; the keys take their defaults). Reads once;
-    /// later calls, and every call in free mode, answer 0.
+    /// later calls, and every call in free mode, answer 0. Keys set before the read keep
+    /// the values set.
     virtual int load();
     /// Loads first when the record was never loaded.
     virtual platform::Value getData(const std::string& key);
@@ -45,6 +47,8 @@ protected:
 
     unsigned storageId;
     std::string storageName;
+    /// Keys set before the record was read, which the read must not undo.
+    std::set<std::string> unreadChanges;
     bool bDataLoaded = false;
     bool bDataSaved = false;
     platform::Value saveData = platform::Value::newRecord();

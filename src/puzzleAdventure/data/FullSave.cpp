@@ -177,7 +177,14 @@ void FullSave::save() {
 }
 
 void FullSave::saveLocation(const std::string& locationId) {
-    auto found = hLocationSaves.find(UniqueIDGenerator::getObjectId(locationId, UniqueIDGenerator::ID_LOCATION));
+    // A location the room list did not name has no number: giving it one now would
+    // shift the numbers of the records stored after it.
+    auto number = UniqueIDGenerator::findObjectId(locationId, UniqueIDGenerator::ID_LOCATION);
+    if (!number) {
+        LogError("Location \"" + locationId + "\" is not in the room list; its record is not written.");
+        return;
+    }
+    auto found = hLocationSaves.find(*number);
     if (found != hLocationSaves.end()) found->second->save();
 }
 

@@ -41,6 +41,7 @@ LocationData::LocationData() {
     setData("visited", false);
     setData("hallucinationTimer", defaultHallucinationTimer());
     setData("musikParam", defaultMusikParam());
+    unreadChanges.clear();  // defaults, not changes: the read replaces them
 }
 
 SerializeableData& LocationData::getItemData(const std::string& clipPath, const NewItemSave& newSave) {
@@ -51,6 +52,8 @@ SerializeableData& LocationData::getItemData(const std::string& clipPath, const 
 }
 
 void LocationData::save() {
+    // Never let a write replace stored progress unread.
+    if (!bDataLoaded && !storageName.empty()) load();
     for (const auto& [number, item] : hItems)
         if (item->isDataChanged()) bDataSaved = false;
     AbstractSave::save();

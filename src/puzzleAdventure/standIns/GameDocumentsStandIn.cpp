@@ -61,6 +61,10 @@ void GameDocumentsStandIn::enterLocation(data::FullSave* record, const std::stri
     open.name = id;
     data::RoomRegistryStandIn::openLocations = {open};
     if (!record) return;
+    if (!UniqueIDGenerator::findObjectId(id, UniqueIDGenerator::ID_LOCATION)) {
+        logError("Location \"" + id + "\" is not in the room list; nothing of it is stored.");
+        return;
+    }
     if (data::LocationData* save = record->getLocationData(id, [] { return std::make_unique<data::LocationData>(); }))
         save->setVisited(true);
     record->saveDataAndOpenDialogs();

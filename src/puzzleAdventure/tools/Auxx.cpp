@@ -11,6 +11,7 @@
 #include "platform/events/InputEvents.h"
 #include "platform/time/Random.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/data/FullSave.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/ui/WindowUtils.h"
@@ -180,8 +181,9 @@ bool loadGeneralRecord(const std::string& prefix, platform::Value& record) {
 bool completed(const std::string& prefix) {
     platform::Value record;
     if (!loadGeneralRecord(prefix, record)) return false;
-    platform::Value done = record.get("gcoml");
-    return done.isString() ? done.asString() == "true" : done.asBool();
+    // The record stores 1/0, which comes back as text.
+    return puzzleAdventure::data::AbstractSave::numberOf(
+               record.get(puzzleAdventure::data::FullSave::DT_GAME_COMPLETE)) != 0;
 }
 }  // namespace
 

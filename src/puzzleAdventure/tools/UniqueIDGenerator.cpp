@@ -1,9 +1,9 @@
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 
-#include <cctype>
 #include <cstring>
 #include <set>
 
+#include "platform/core/TextCase.h"
 #include "sdk/managers/LogMgr.h"
 
 namespace puzzleAdventure::tools {
@@ -28,15 +28,19 @@ bool isItem(pugi::xml_node node) { return node.type() == pugi::node_element && s
 
 }  // namespace
 
-std::string UniqueIDGenerator::lowerCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
+std::string UniqueIDGenerator::lowerCase(std::string text) { return platform::lowerCaseText(text); }
 
 std::string UniqueIDGenerator::getObjectId(const std::string& name, int kind) {
     Kind& k = kindOf(kind);
     auto [it, added] = k.ids.emplace(lowerCase(name), k.next);
     if (added) ++k.next;
+    return std::to_string(it->second);
+}
+
+std::optional<std::string> UniqueIDGenerator::findObjectId(const std::string& name, int kind) {
+    const Kind& k = kindOf(kind);
+    auto it = k.ids.find(lowerCase(name));
+    if (it == k.ids.end()) return std::nullopt;
     return std::to_string(it->second);
 }
 

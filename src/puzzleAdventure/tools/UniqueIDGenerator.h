@@ -24,9 +24,12 @@ public:
     static constexpr int ID_LOCATION = 0;
     static constexpr int ID_ITEM = 1;
 
-    /// The name's number as decimal text; names compare without case; an unknown
+    /// The name's number as decimal text; names compare without case (Unicode: "Ölkanne"
+    /// is "ölkanne"); an unknown
     /// name gets the kind's next number (from "1").
     static std::string getObjectId(const std::string& name, int kind);
+    /// The name's number when the name was registered; never registers it.
+    static std::optional<std::string> findObjectId(const std::string& name, int kind);
     /// The lower-cased name holding that number, or none.
     static std::optional<std::string> getNameById(const std::string& id, int kind);
     /// Forgets every name of both kinds; numbering starts again at 1.
@@ -52,6 +55,7 @@ public:
     /// The clip path an item element is stored under: its movName, else its name.
     static std::string clipPathOf(pugi::xml_node item);
 
+    /// Unicode case folding, as the profile names use.
     static std::string lowerCase(std::string text);
 };
 

@@ -123,6 +123,7 @@ size_t LibraryMgr::Load(const Value& urlList, Handlers handlers, Callback callba
     auto request = std::make_shared<data::RequestData>(data::RequestData::BINARY);
     auto& entries = request->urlList;
     if (!data::RequestData::appendEntries(urlList, entries)) throw core::ArgumentError(kWrongUrlList);
+    if (std::string cut = data::RequestData::bound(entries, "packages"); !cut.empty()) LogError(cut);
     console("Memory before loading library: " + memoryText());
     request->eventCallbacksList = std::move(handlers);
     request->callback = std::move(callback);

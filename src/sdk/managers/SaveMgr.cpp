@@ -42,7 +42,9 @@ int SaveMgr::LoadData(unsigned type, const Value& target, const std::string& sto
         LogError("Record " + std::to_string(type) + " of \"" + store + "\" is damaged: " + error + ".");
         return LOAD_DATA_CORRUPT;
     }
-    utils::RecordTree::fill(doc->document_element(), target);
+    utils::RecordTree::fill(doc->document_element(), target, [&](const std::string& problem) {
+        LogError("Record " + std::to_string(type) + " of \"" + store + "\": " + problem);
+    });
     return LOAD_DATA_OK;
 }
 

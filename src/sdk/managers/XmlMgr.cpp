@@ -58,6 +58,7 @@ size_t XmlMgr::Load(const Value& urlList, Handlers handlers, Callback callback, 
         return url;
     };
     if (!data::RequestData::appendEntries(urlList, entries, languageFolder)) throw core::ArgumentError(kWrongUrlList);
+    if (std::string cut = data::RequestData::bound(entries, "documents"); !cut.empty()) LogError(cut);
     request->eventCallbacksList = std::move(handlers);
     request->callback = std::move(callback);
     request->abortOnError = abortOnError;

@@ -83,27 +83,46 @@ Value RecordTree::attributeValue(const char* raw) {
 
 namespace {
 
+struct Reported {
+    bool depth = false, entries = false;
+};
+
 // Bounded like the record reader: no document can exhaust the stack here.
 void fillAt(pugi::xml_node element, const Value& target, int depth, const RecordTree::Problem& problem,
-            bool& reported) {
+            Reported& reported) {
     platform::Value::Record* rec = target.record();
     if (!rec || !element) return;
     // Among entries of one element, the first of a key in document order wins,
     // and a child element wins over an attribute of the same key.
     std::unordered_set<std::string> fromAttributes, fromChildren;
+    size_t entries = 0;
+    auto roomFor = [&](const char* key) {
+        if (rec->has(key) || entries < RecordTree::kMaxEntries) return true;
+        if (!reported.entries && problem)
+            problem(std::string("Element \"") + element.name() + "\" holds more than " +
+                    std::to_string(RecordTree::kMaxEntries) + " entries; those from \"" + key + "\" on are left out.");
+        reported.entries = true;
+        return false;
+    };
     for (pugi::xml_attribute a : element.attributes()) {
         if (!fromAttributes.insert(a.name()).second) continue;
+        if (!roomFor(a.name())) break;
+        ++entries;
         rec->set(a.name(), RecordTree::attributeValue(a.value()));
     }
     for (pugi::xml_node c : element.children()) {
         if (c.type() != pugi::node_element) continue;
         if (!fromChildren.insert(c.name()).second) continue;
         if (depth + 1 >= RecordText::kMaxDepth) {
-            if (!reported && problem)
+            if (!reported.depth && problem)
                 problem("Elements nested deeper than " + std::to_string(RecordText::kMaxDepth) +
                         " levels are left out (\"" + c.name() + "\").");
-            reported = true;
+            reported.depth = true;
             continue;
+        }
+        if (!fromAttributes.count(c.name())) {
+            if (!roomFor(c.name())) break;
+            ++entries;
         }
         Value child = Value::newRecord();
         fillAt(c, child, depth + 1, problem, reported);
@@ -114,7 +133,7 @@ void fillAt(pugi::xml_node element, const Value& target, int depth, const Record
 }  // namespace
 
 void RecordTree::fill(pugi::xml_node element, const Value& target, const Problem& problem) {
-    bool reported = false;
+    Reported reported;
     fillAt(element, target, 0, problem, reported);
 }
 

@@ -20,9 +20,13 @@ public:
     /// Builds an element named `name` from a record or list; entries that cannot be written are reported and skipped.
     static std::shared_ptr<data::Xml> toElement(const platform::Value& tree, const std::string& name,
                                                 const Problem& problem = nullptr);
+    /// Most entries one element gives its record; far more than any stored record holds.
+    static constexpr size_t kMaxEntries = 10000;
+
     /// Adds the entries read from `element` to `target` (a record): child elements
     /// over attributes, the first in document order among equals; "true"/"false" become flags.
-    /// Elements deeper than the record text allows are left out and reported once.
+    /// Elements deeper than the record text allows, and entries of an element past
+    /// kMaxEntries, are left out and reported once each.
     static void fill(pugi::xml_node element, const platform::Value& target, const Problem& problem = nullptr);
     /// The attribute value as a record entry: a flag for "true"/"false", else the decoded text.
     static platform::Value attributeValue(const char* raw);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -74,6 +75,27 @@ TEST(AssetPackageTest, LookupsOfWhatIsNotThereAnswerNone) {
     EXPECT_FALSE(pkg->bitmapData("Box"));
     EXPECT_FALSE(pkg->soundBytes("Dot"));
     EXPECT_FALSE(pkg->definition("Nope"));
+}
+
+// A bitmap whose header claims a huge picture is refused unread, in one line that says
+// where it came from: the package, the file and the symbol.
+TEST(AssetPackageTest, AnImageBombIsRefusedNamingPackageFileAndSymbol) {
+    Bytes png = readFile(kBasic + "/img/dot.png");
+    ASSERT_GT(png.size(), 24u);
+    for (size_t at : {16, 20})
+        png[at] = 0x7F, png[at + 1] = png[at + 2] = png[at + 3] = 0;  // 0x7F000000 pixels each way
+    test::TempDir dir;
+    dir.write("bombs/package.xml",
+              "<package name=\"bombs\">\n  <bitmap class=\"Huge\" file=\"img/huge.png\"/>\n</package>\n");
+    dir.write("bombs/img/huge.png", std::string(png.begin(), png.end()));
+    auto pkg = AssetPackage::fromFolder(dir / "bombs");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(pkg->bitmapData("Huge"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("'" + (dir / "bombs") + ": img/huge.png (bitmap \"Huge\")' is 2130706432 x 2130706432 pixels"),
+              std::string::npos)
+        << log;
 }
 
 TEST(AssetPackageTest, InstancesOfAClipAreIndependentTreesSharingOneTimeline) {

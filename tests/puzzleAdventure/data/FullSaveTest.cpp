@@ -229,6 +229,24 @@ TEST_F(FullSaveTest, savingWithANameWritesThatOpenLocationAndTheQueue) {
     EXPECT_TRUE(RoomRegistryStandIn::locationsToSave.empty());
 }
 
+// Open or queued locations the room list never named get no number when saved.
+TEST_F(FullSaveTest, aLocationOutsideTheRoomListIsLoggedAndGetsNoNumber) {
+    FullSave save;
+    save.load();
+    save.getLocationData("hall", plain)->load();
+    RoomRegistryStandIn::openLocations = {{"attic", "attic", false, true, ""}, {"hall", "hall", false, true, ""}};
+    RoomRegistryStandIn::locationsToSave = {"ghost"};
+    save.saveDataAndOpenDialogs();
+    EXPECT_FALSE(stored(2, "settings1").isNone()) << "hall is written";
+    for (const char* id : {"attic", "ghost"}) {
+        EXPECT_FALSE(UniqueIDGenerator::findObjectId(id, UniqueIDGenerator::ID_LOCATION)) << id;
+        EXPECT_TRUE(fw.log.contains("Location \"" + std::string(id) +
+                                    "\" is not in the room list; its record is not written."));
+    }
+    EXPECT_EQ(UniqueIDGenerator::getObjectId("cellar", UniqueIDGenerator::ID_LOCATION), "2") << "numbering goes on";
+    EXPECT_TRUE(stored(3, "settings1").isNone());
+}
+
 TEST_F(FullSaveTest, completingTheStoryUnlocksTheChapterOnce) {
     sdk::managers::DataMgr::GetInstance().SetData(
         "version", sdk::data::Xml::parse(R"(<version><component name="brimwald" value="true"/></version>)"));

@@ -107,3 +107,24 @@ TEST(LocationDataTest, aRecordWritesToItsOwnStoreWhateverIsCurrent) {
     EXPECT_EQ(SaveMgr::GetInstance().LoadData(2, other, "settings1"), SaveMgr::LOAD_DATA_EMPTY);
     EXPECT_TRUE(stored(2).get("visited").asBool());
 }
+
+// A record written before anything read it: the stored progress stays, and what was
+// changed before the write is kept on top of it.
+TEST(LocationDataTest, aRecordSavedBeforeItWasReadKeepsWhatIsStored) {
+    test::Framework fw;
+    UniqueIDGenerator::clearIds();
+    SaveMgr::GetInstance().SaveData(
+        3, platform::record({{"visited", true}, {"solved", true}, {"skipTime", 700}, {"1", "1%%0%%0%%2"}}),
+        "settings0");
+    auto lock = recordOf<MinigameData>(3);
+    lock->getItemData("door", statedSave);
+    lock->setSkipTime(900);
+    lock->save();
+    Value after = stored(3);
+    EXPECT_TRUE(after.get("visited").asBool());
+    EXPECT_TRUE(after.get("solved").asBool());
+    EXPECT_EQ(after.get("skipTime").asString(), "900") << "the change made before the read";
+    EXPECT_EQ(after.get("1").asString(), "1%%0%%0%%2") << "the item record read back";
+    EXPECT_EQ(lock->load(), SaveMgr::LOAD_DATA_OK) << "read once";
+    EXPECT_EQ(lock->getSkipTime(), 900u);
+}

@@ -89,6 +89,14 @@ TEST_F(GameDocumentsStandInTest, enteringALocationMarksItsRecordAndResumesThereA
                      ->isVisited());
 }
 
+TEST_F(GameDocumentsStandInTest, enteringALocationOutsideTheRoomListStoresNothingOfIt) {
+    FullSave record(FullSave::MODE_FULL, 0);
+    build(&record);
+    GameDocumentsStandIn::enterLocation(&record, "attic");
+    EXPECT_FALSE(UniqueIDGenerator::findObjectId("attic", UniqueIDGenerator::ID_LOCATION));
+    EXPECT_TRUE(fw.log.contains("Location \"attic\" is not in the room list; nothing of it is stored."));
+}
+
 TEST_F(GameDocumentsStandInTest, missingDocumentsAreLoggedAndTheGameGoesOn) {
     sdk::managers::DataMgr::GetInstance().SetData("inventory", platform::Value());
     sdk::managers::DataMgr::GetInstance().SetData("gameConfig", platform::Value());

@@ -56,8 +56,17 @@ TEST_F(AuxxGameTest, progressProbesReadTheProfilesGeneralRecord) {
     EXPECT_FALSE(Auxx::isExtraSaves());
     GameUsersMgr::GetInstance().setCurrent(3);
     EXPECT_FALSE(Auxx::isGameComplete()) << "nothing stored";
-    store("settings3", platform::record({{"gcoml", true}}));
-    store("bw_settings3", platform::record({{"gcoml", false}}));
+    // The record stores the flag as 1/0, read back as text; an old flag or damaged text also reads.
+    const struct {
+        platform::Value stored;
+        bool complete;
+    } cases[] = {{1, true}, {0, false}, {true, true}, {false, false}, {"2", true}, {"yes", false}, {"", false}};
+    for (const auto& c : cases) {
+        store("settings3", platform::record({{"gcoml", c.stored}}));
+        EXPECT_EQ(Auxx::isGameComplete(), c.complete) << c.stored.asString();
+    }
+    store("settings3", platform::record({{"gcoml", 1}}));
+    store("bw_settings3", platform::record({{"gcoml", 0}}));
     EXPECT_TRUE(Auxx::isGameComplete());
     EXPECT_FALSE(Auxx::isExtraGameComplete());
     EXPECT_TRUE(Auxx::isExtraSaves());

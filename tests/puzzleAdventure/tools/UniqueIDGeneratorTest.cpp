@@ -87,6 +87,22 @@ TEST(UniqueIDGeneratorTest, namesCompareWithoutCaseAndKindsCountApart) {
     EXPECT_EQ(UniqueIDGenerator::getObjectId("box", ITEM), "1");
 }
 
+TEST(UniqueIDGeneratorTest, namesFoldCaseByUnicode) {
+    test::Framework fw;
+    UniqueIDGenerator::clearIds();
+    const struct {
+        const char* first;
+        const char* again;
+    } pairs[] = {{"Ölkanne", "ölkanne"}, {"ÉCHELLE", "échelle"}, {"ŒUF", "œuf"},
+                 {"STRAßE", "straße"},   {"ÇA", "ça"},           {"СВЕЧА", "свеча"}};
+    for (const auto& p : pairs) {
+        std::string number = UniqueIDGenerator::getObjectId(p.first, ITEM);
+        EXPECT_EQ(UniqueIDGenerator::getObjectId(p.again, ITEM), number) << p.first;
+        EXPECT_EQ(UniqueIDGenerator::getNameById(number, ITEM), p.again) << "stored folded";
+    }
+    EXPECT_EQ(UniqueIDGenerator::getObjectId("Olkanne", ITEM), "7") << "no accent is another name";
+}
+
 TEST(GameModeMgrTest, onlyTheThreeModesAreTaken) {
     test::Framework fw;
     auto& modes = GameModeMgr::instance();

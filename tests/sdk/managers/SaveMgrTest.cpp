@@ -16,6 +16,7 @@
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/support/Framework.h"
+#include "sdk/utils/RecordTree.h"
 
 using platform::Value;
 using sdk::managers::PlayerInteractionMgr;
@@ -118,6 +119,21 @@ TEST_F(SaveMgrTest, loadResultsTellEmptyFromDamaged) {
         EXPECT_EQ(target.get("untouched"), Value(true));
         EXPECT_EQ(target.record()->size(), c.result == SaveMgr::LOAD_DATA_OK ? 2u : 1u);
     }
+}
+
+TEST_F(SaveMgrTest, aRecordWithTooManyKeysLoadsTheFirstOnesAndSaysSo) {
+    const size_t bound = sdk::utils::RecordTree::kMaxEntries;
+    std::string text = "<data";
+    for (size_t i = 0; i < bound + 5; ++i) text += " k" + std::to_string(i) + "=\"1\"";
+    text += "/>";
+    ASSERT_TRUE(PlayerInteractionMgr::GetInstance().SaveData("settings0", 4, text));
+    Value target = Value::newRecord();
+    EXPECT_EQ(save().LoadData(4, target, "settings0"), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(target.record()->size(), bound);
+    EXPECT_TRUE(target.has("k0"));
+    EXPECT_FALSE(target.has("k" + std::to_string(bound)));
+    EXPECT_TRUE(log().contains("Record 4 of \"settings0\": Element \"data\" holds more than " + std::to_string(bound) +
+                               " entries; those from \"k" + std::to_string(bound) + "\" on are left out."));
 }
 
 TEST_F(SaveMgrTest, removingAStoreEmptiesEveryTypeOfItOnly) {

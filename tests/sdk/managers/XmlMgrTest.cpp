@@ -10,6 +10,7 @@
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/managers/SettingsMgr.h"
 #include "sdk/managers/XmlMgr.h"
+#include "sdk/managers/data/RequestData.h"
 #include "sdk/support/Framework.h"
 #include "sdk/utils/RecordText.h"
 
@@ -91,6 +92,23 @@ TEST_F(XmlMgrTest, anEmptyListEndsBeforeLoadReturns) {
     EXPECT_FALSE(got.error);
     EXPECT_EQ(load(platform::list(), got), 0u);
     EXPECT_EQ(got.ends, 2);
+}
+
+// A list naming far more documents than a game has loads the first ones, says so, and ends.
+TEST_F(XmlMgrTest, aListOfTooManyDocumentsLoadsTheFirstOnesAndSaysSo) {
+    const size_t bound = sdk::managers::data::RequestData::kMaxEntries;
+    Value list = platform::list();
+    for (size_t i = 0; i < bound + 3; ++i)
+        list.list()->push(platform::record({{"name", "d" + std::to_string(i)}, {"url", "basegame/xml/help.xml"}}));
+    Loaded got;
+    EXPECT_EQ(load(list, got), bound);
+    EXPECT_TRUE(fw.log.contains(std::to_string(bound + 3) + " documents listed in one load; only the first " +
+                                std::to_string(bound) +
+                                " are loaded (the rest from \"basegame/xml/help.xml\" on are left out)."));
+    fw.time.advance(double(bound) + 10);
+    EXPECT_EQ(got.names.size(), bound);
+    EXPECT_EQ(got.names.back(), "d" + std::to_string(bound - 1));
+    EXPECT_EQ(got.ends, 1);
 }
 
 TEST_F(XmlMgrTest, theArchiveWinsOverAFileAndAnswersOneMillisecondLater) {

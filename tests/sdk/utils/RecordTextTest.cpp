@@ -164,6 +164,28 @@ TEST(RecordTextTest, childElementsWinOverAttributesAndTheFirstAmongEquals) {
     EXPECT_EQ(target.get("id"), Value("3"));
 }
 
+TEST(RecordTextTest, anElementGivesAtMostTheBoundOfEntriesAndSaysSo) {
+    const size_t bound = RecordTree::kMaxEntries;
+    // Attributes up to the bound, then child elements past it; a child under an
+    // attribute's key replaces that entry and takes no further room.
+    std::string text = "<data";
+    for (size_t i = 0; i < bound - 1; ++i) text += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    text += "><a0 x=\"1\"/><last v=\"2\"/><over/><over2/></data>";
+    auto doc = RecordText::read(text);
+    ASSERT_TRUE(doc);
+    std::vector<std::string> problems;
+    Value target = Value::newRecord();
+    RecordTree::fill(doc->document_element(), target, [&](const std::string& p) { problems.push_back(p); });
+    EXPECT_EQ(target.record()->size(), bound);
+    EXPECT_TRUE(target.get("a0").isRecord()) << "the child element won";
+    EXPECT_EQ(target.get("last").get("v").asString(), "2");
+    EXPECT_FALSE(target.has("over"));
+    EXPECT_FALSE(target.has("over2"));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], "Element \"data\" holds more than " + std::to_string(bound) +
+                               " entries; those from \"over\" on are left out.");
+}
+
 TEST(RecordTextTest, acceptsTheLeniencesOfXml) {
     Value back = readRecord(
         "<?xml version=\"1.0\"?>\n<!-- saved -->\n"

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "basegame/script/managers/GameSettingsMgr.h"
+#include "platform/core/TextCase.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/managers/SaveMgr.h"
 
@@ -127,15 +128,11 @@ void GameUsersMgr::RewriteUserSave(const std::string& name, bool bonus) {
 }
 
 int GameUsersMgr::GetUserId(const std::string& name) const {
-    // ASCII folding whatever the locale: a Turkish device must still find "INA" as "ina".
-    auto fold = [](std::string text) {
-        for (char& c : text)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return text;
-    };
-    std::string wanted = fold(name);
+    // Unicode folding by a fixed locale, whatever the device's: "JÖRG" is "Jörg", and a
+    // Turkish device still finds "INA" as "ina".
+    std::string wanted = platform::lowerCaseText(name);
     for (size_t i = 0; i < usersList.size(); ++i)
-        if (fold(usersList[i].name) == wanted) return static_cast<int>(i);
+        if (platform::lowerCaseText(usersList[i].name) == wanted) return static_cast<int>(i);
     return -1;
 }
 

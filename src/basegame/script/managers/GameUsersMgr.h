@@ -53,7 +53,7 @@ public:
     void RewriteUserSave(const std::string& name, bool bonus = false);
 
     bool IsUserExist(const std::string& name) const { return GetUserId(name) >= 0; }
-    /// Index of the first profile whose name equals `name` with ASCII letters folded; -1 when none.
+    /// Index of the first profile whose name equals `name` with case folded (Unicode); -1 when none.
     int GetUserId(const std::string& name) const;
     const std::vector<UserData>& getUsersList() const { return usersList; }
     /// That field's values in list order: "name" gives texts, "saveNum" numbers.

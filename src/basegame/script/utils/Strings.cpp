@@ -6,6 +6,7 @@
 
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
+#include "sdk/managers/LogMgr.h"
 #include "sdk/managers/SettingsMgr.h"
 
 namespace basegame::script::utils {
@@ -26,6 +27,19 @@ bool holdsOnlyText(const pugi::xml_node& node) {
         if (c.type() == pugi::node_element) return false;
     return true;
 }
+constexpr const char* kTag = "basegame.script.utils::Strings";
+
+// A huge text would cost its weight many times over once laid out: cut it, whole characters only.
+std::string bounded(std::string text, const std::string& section, const std::string& key) {
+    if (text.size() <= kMaxStringBytes) return text;
+    size_t cut = kMaxStringBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    sdk::managers::LogMgr::GetInstance().LogError("String \"" + section + "." + key + "\" is longer than " +
+                                                      std::to_string(kMaxStringBytes) + " bytes; the rest is left out.",
+                                                  kTag);
+    text.resize(cut);
+    return text;
+}
 }  // namespace
 
 std::string getString(const std::string& section, const std::string& key) {
@@ -41,13 +55,13 @@ std::string getString(const std::string& section, const std::string& key) {
         start = dot + 1;
     }
     if (found.empty()) return {};
-    if (found.size() == 1 && holdsOnlyText(found.front())) return found.front().text().get();
+    if (found.size() == 1 && holdsOnlyText(found.front())) return bounded(found.front().text().get(), section, key);
     std::ostringstream markup;
-    for (size_t i = 0; i < found.size(); ++i) {
+    for (size_t i = 0; i < found.size() && markup.tellp() <= std::streamoff(kMaxStringBytes); ++i) {
         if (i) markup << '\n';
         found[i].print(markup, "", pugi::format_raw);
     }
-    return markup.str();
+    return bounded(markup.str(), section, key);
 }
 
 }  // namespace basegame::script::utils

@@ -40,4 +40,13 @@ bool RequestData::appendEntries(const Value& urlList, std::deque<Entry>& out,
     return true;
 }
 
+std::string RequestData::bound(std::deque<Entry>& entries, const char* what) {
+    if (entries.size() <= kMaxEntries) return {};
+    std::string line = std::to_string(entries.size()) + " " + what + " listed in one load; only the first " +
+                       std::to_string(kMaxEntries) + " are loaded (the rest from \"" + entries[kMaxEntries].url +
+                       "\" on are left out).";
+    entries.resize(kMaxEntries);
+    return line;
+}
+
 }  // namespace sdk::managers::data

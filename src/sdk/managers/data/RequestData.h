@@ -30,7 +30,14 @@ public:
     using Handlers = std::map<std::string, std::vector<Handler>>;
     using Callback = std::function<void(bool errorOccured)>;
 
+    /// Most files one load list may name: each takes a turn of the clock, and a phase
+    /// that loads far more than the game has would hold the player at a loading screen.
+    static constexpr size_t kMaxEntries = 1000;
+
     explicit RequestData(std::string dataType) : dataType(std::move(dataType)) {}
+
+    /// Cuts `entries` to kMaxEntries; the line to log when it did, else empty.
+    static std::string bound(std::deque<Entry>& entries, const char* what);
 
     /// Adds the files a load list names: a path, an element whose child elements carry
     /// `name` and `url`, a list of such elements or of {name, url} records, or one record.

@@ -64,16 +64,16 @@ void ResourceLoader::progressStep(platform::Event& event, const std::string& nam
     if (!load || !request) return;
     // A report of an empty file counts as the whole file.
     double fraction = load->bytesTotal > 0 ? load->bytesLoaded / load->bytesTotal : 1.0;
-    fileLoadingProgress_[name + "_" + request->dataType] = fraction;
+    double& held = fileLoadingProgress_[name + "_" + request->dataType];
+    progressSum_ += fraction - held;
+    held = fraction;
     ResourceLoaderEvent out(ResourceLoaderEvent::PROGRESS, getProgress());
     dispatchEvent(out);
 }
 
 double ResourceLoader::getProgress() const {
     if (filesCount_ == 0) return 0;
-    double sum = 0;
-    for (const auto& [key, fraction] : fileLoadingProgress_) sum += fraction;
-    return sum / static_cast<double>(filesCount_);
+    return progressSum_ / static_cast<double>(filesCount_);
 }
 
 void ResourceLoader::storeStep(const std::string& name, const Value& text) {

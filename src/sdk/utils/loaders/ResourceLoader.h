@@ -56,6 +56,7 @@ private:
     void endStep();
 
     std::map<std::string, double> fileLoadingProgress_;
+    double progressSum_ = 0;  // of fileLoadingProgress_, kept so each report costs the same
     size_t filesCount_ = 0;
     int fileTypesCountLeft_ = 2;
     std::vector<FailedEntry> failed_;

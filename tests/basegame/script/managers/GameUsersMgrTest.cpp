@@ -90,7 +90,7 @@ TEST_F(GameUsersMgrTest, profilesTakeTheLowestFreeSlotUpToTen) {
     EXPECT_FALSE(holds("settings10", 0)) << "nothing written for the refused one";
 }
 
-// ASCII letters fold whatever the locale; other letters compare as they are.
+// Letters fold by Unicode whatever the device's locale.
 TEST_F(GameUsersMgrTest, namesCompareWithoutCase) {
     ASSERT_TRUE(users().AddUser("Anna"));
     ASSERT_TRUE(users().AddUser("ANNA")) << "adding itself accepts both";
@@ -98,7 +98,8 @@ TEST_F(GameUsersMgrTest, namesCompareWithoutCase) {
     struct Case {
         const char* name;
         int id;
-    } cases[] = {{"anna", 0}, {"ANNA", 0}, {"aNnA", 0}, {"JöRG", 2}, {"JÖRG", -1}, {"jörg", 2}, {"Ann", -1}, {"", -1}};
+    } cases[] = {{"anna", 0}, {"ANNA", 0},  {"aNnA", 0}, {"JöRG", 2}, {"JÖRG", 2},
+                 {"jörg", 2}, {"JORG", -1}, {"Ann", -1}, {"", -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(users().GetUserId(c.name), c.id) << c.name;
         EXPECT_EQ(users().IsUserExist(c.name), c.id >= 0) << c.name;
