@@ -74,7 +74,9 @@ int main(int argc, char** argv) {
     if (!cl.headless) {
         auto sdl = std::make_unique<platform::SdlVideoBackend>();
         if (!sdl->open(cl.width, cl.height, options.title)) {
-            std::cerr << "cannot open a window: " << sdl->error() << " (use --headless to run without one)\n";
+            if (sdl->noDisplay())
+                std::cerr << "hopa: the game needs a display to show its window: " << sdl->error() << "\n";
+            else std::cerr << "hopa: cannot open a window: " << sdl->error() << "\n";
             return 1;
         }
         backend = std::move(sdl);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/input/KeyCodes.h"
 #include "platform/sdl/WindowManager.h"
@@ -10,6 +12,20 @@
 namespace platform {
 
 namespace {
+bool named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Whether the environment names a display SDL could reach; asked before SDL tries its drivers,
+// which print their own complaints when there is none.
+bool displayNamed() {
+    if (named("DISPLAY") || named("WAYLAND_DISPLAY")) return true;
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    return runtimeDir && *runtimeDir && std::filesystem::exists(std::filesystem::path(runtimeDir) / "wayland-0", ec);
+}
+
 Modifiers modifiersOf(SDL_Keymod mod) {
     Modifiers m;
     m.shift = (mod & KMOD_SHIFT) != 0;
@@ -32,16 +48,22 @@ SdlVideoBackend::~SdlVideoBackend() {
 bool SdlVideoBackend::open(int width, int height, const std::string& title) {
     if (window_) return true;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!(chosen && *chosen) && !displayNamed()) {
+        noDisplay_ = true;
+        error_ = NO_DISPLAY;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = SDL_GetError();
         return false;
     }
     // Without a display SDL falls back to drivers that show nothing; only a user who asks for one gets it.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     std::string name = driver ? driver : "";
     if ((name == "offscreen" || name == "dummy") && !(chosen && name == chosen)) {
-        error_ = "no display found (DISPLAY and WAYLAND_DISPLAY name none)";
+        noDisplay_ = true;
+        error_ = NO_DISPLAY;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The desktop program's conduct outside scenario scripts:
-#   - SIGINT and SIGTERM end a headless run cleanly (exit 0), as closing the window does
-#   - without a display and without --headless, the program says so and fails
+#   - SIGINT, SIGTERM and SIGHUP end a headless run cleanly (exit 0) and store the settings,
+#     as closing the window does
+#   - without a display and without --headless, the program says in one line that it needs one
+#     and fails
 # Arguments: HOPA WORK
 set -uo pipefail
 hopa="$1"
@@ -19,7 +21,7 @@ wait_for_line() {  # file text seconds
   return 1
 }
 
-for sig in INT TERM; do
+for sig in INT TERM HUP; do
   user="$work/user-$sig"
   "$hopa" --headless --user-data-dir "$user" >"$work/out-$sig" 2>&1 &
   pid=$!
@@ -34,11 +36,14 @@ for sig in INT TERM; do
   rc=$?
   [ $rc -eq 0 ] || fail "SIG$sig: exit code $rc, expected 0"
   if grep -qi "alsa" "$work/out-$sig"; then fail "SIG$sig: a headless run touched the sound device"; fi
+  rows="$(sqlite3 "$user/records.db" "select store || '|' || type from records" 2>&1)"
+  grep -qx "settings|1" <<<"$rows" || fail "SIG$sig: no settings record stored: $rows"
 done
 
-out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$hopa" --user-data-dir "$work/user-nodisplay" 2>&1)"
+out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER timeout 20 "$hopa" --user-data-dir "$work/user-nodisplay" 2>&1)"
 rc=$?
 [ $rc -ne 0 ] || fail "no display: exit code 0"
-grep -qF "cannot open a window: " <<<"$out" || fail "no display: no message, got: $out"
-grep -qF "(use --headless to run without one)" <<<"$out" || fail "no display: no advice, got: $out"
+[ $rc -ne 124 ] || fail "no display: still running after 20 s"
+[ "$out" = "hopa: the game needs a display to show its window: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)" ] \
+  || fail "no display: expected the one line that says so, got: $out"
 echo "desktop checks passed"
