@@ -367,6 +367,8 @@ void Container::close() {
 void Container::fail(const std::string& reason) {
     std::cerr << "hopa: " << reason << "\n";
     platform::LogSink::write("Container > ERROR: " + reason);
+    // Started from a desktop, the player sees no console.
+    runtime_.backend().showError("hopa cannot start", reason);
     runtime_.quit(1);
 }
 

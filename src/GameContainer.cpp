@@ -289,8 +289,22 @@ void GameContainer::onContainerLoaded() {
     loader_.reset();
     loadingScreen.reset();
     if (usedScreen) sdk::managers::LibraryMgr::GetInstance().Unload(Value(LOADING_LIBRARY));
+    if (!sdk::data::Xml::from(DataMgr::GetInstance().GetData(GameVersionMgr::VERSION_STORAGE_NAME))) {
+        // Nothing can start without it: the menu, the shortcuts and the records all ask it.
+        if (auto* app = Container::instance()) app->fail(missingVersionText());
+        return;
+    }
     loadGameSounds();
     checkSavesAndOpenMenu();
+}
+
+std::string GameContainer::missingVersionText() const {
+    auto config = configuration();
+    pugi::xml_node entry =
+        config ? config->node().select_node("resources/container/xmls/xml[@name='version']").node() : pugi::xml_node();
+    std::string url = entry ? entry.attribute("url").value() : "";
+    return "the installation is incomplete: the version document" + (url.empty() ? "" : " \"" + url + "\"") +
+           " could not be loaded from " + dataDir_ + "; reinstall the game";
 }
 
 void GameContainer::loadGameSounds() {
@@ -911,10 +925,13 @@ void GameContainer::showPreQuizDlg() {
             1, [this] { onQuizAnswer(""); }, lifetime());
         return;
     }
+    // Escape answers the question (No), it does not pause the game behind it.
+    if (gameScreen) gameScreen->enableEscapeListener(false);
     confirmQuizDlg->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 11, [this](Event& e) {
                                          auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
                                          Value answer = removing ? removing->data() : Value();
                                          confirmQuizDlg.reset();
+                                         if (gameScreen) gameScreen->enableEscapeListener(true);
                                          onQuizAnswer(answer.isString() ? answer.stringRef() : std::string());
                                      }));
 }
@@ -1025,6 +1042,7 @@ void GameContainer::closeQuiz() {
         auto box = std::move(confirmQuizDlg);
         box->removeEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 11, nullptr));
         if (!box->destroyed()) box->Destroy();
+        if (gameScreen) gameScreen->enableEscapeListener(true);
     }
     dropQuizLoader();
     if (!minigameQuiz) return;

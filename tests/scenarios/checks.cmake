@@ -44,3 +44,5 @@ hopa_check(options_persist)
 hopa_check(start_screen_runs ${CMAKE_BINARY_DIR}/content/sample)
 # A game's records across starts: stable numbers, the resume location, a damaged location record.
 hopa_check(game_records)
+# A broken installation without its version document ends with a clear error.
+hopa_check(broken_install ${CMAKE_BINARY_DIR}/content/sample)

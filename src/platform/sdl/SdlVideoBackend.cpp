@@ -88,6 +88,10 @@ bool SdlVideoBackend::open(int width, int height, const std::string& title) {
     return true;
 }
 
+void SdlVideoBackend::showError(const std::string& title, const std::string& text) {
+    if (window_) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
+}
+
 Letterbox SdlVideoBackend::letterbox() const {
     int w = frameWidth_, h = frameHeight_;
     if (window_) SDL_GetWindowSize(window_, &w, &h);

@@ -41,6 +41,8 @@ public:
     /// Asks for desktop full screen; the stage hears of it once the window has changed.
     void setFullScreen(bool on) override;
     void setTextInput(bool on) override;
+    /// A modal message box over the window.
+    void showError(const std::string& title, const std::string& text) override;
     bool headless() const override { return false; }
     bool showing() const override;
     CursorBackend& cursors() override { return cursors_; }
