@@ -399,11 +399,13 @@ void GameContainer::finishReports() {
 }
 
 void GameContainer::createStartScreen() {
-    // Exactly one Alt+Enter, however often the menu opens.
+    // Exactly one Ctrl+Alt+Enter, however often the menu opens. Alt alone would be taken as
+    // Ctrl+Alt anyway, with a log line each time; the table says what the key is.
+    const Value fullscreenKeys = platform::list({KeyCode::ALTERNATE, KeyCode::CONTROL});
     if (fullscreenShortcut_)
-        RemoveInputEventListener(KeyCode::ENTER, Value(KeyCode::ALTERNATE), Handler::keyed(*this, 4, nullptr));
+        RemoveInputEventListener(KeyCode::ENTER, fullscreenKeys, Handler::keyed(*this, 4, nullptr));
     fullscreenShortcut_ = true;
-    AddInputEventListener(KeyCode::ENTER, Value(KeyCode::ALTERNATE),
+    AddInputEventListener(KeyCode::ENTER, fullscreenKeys,
                           Handler::keyed(*this, 4, [this](Event&) { onFullscreenShortcut(); }));
     Value libraries = getDialogXMLByID(START_SCREEN_NAME);
     auto section = libraries.list()->size() > 0 ? sdk::data::Xml::from(libraries.list()->items()[0]) : nullptr;

@@ -64,6 +64,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(cl.userDataDir, ec);
     if (ec || !platform::LogSink::openFile((std::filesystem::path(cl.userDataDir) / "hopa.log").string()))
         std::cerr << "hopa: cannot write logs to " << cl.userDataDir << "\n";
+    else if (cl.script.empty())
+        // A player's console shows only what went wrong: the whole log is in the file. Scenario
+        // runs keep every line on the console for the scripts that read it.
+        platform::LogSink::setConsoleProblemsOnly(true);
     if (cl.seed) platform::Random::seed(*cl.seed);
 
     platform::RuntimeOptions options;

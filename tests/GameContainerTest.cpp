@@ -184,6 +184,7 @@ TEST(GameContainerTest, developerShortcutsNeedTheDeveloperModeAndTheMenuHasOneFu
         started.root->gameContainer()->createStartScreen();
         keys.release(sdk::data::KeyCode::ENTER, true, true, false);
         EXPECT_TRUE(GameSettingsMgr::GetInstance().fullscreen()) << "toggled once, not twice";
+        EXPECT_FALSE(started.log.has("Alt alone")) << "registered as the keys it takes";
     }
 }
 

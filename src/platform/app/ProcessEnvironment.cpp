@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace platform {
 
@@ -24,6 +25,13 @@ void installQuitSignals() {
     // Started under nohup, a hang-up is meant to pass unnoticed.
     struct sigaction hangup {};
     if (sigaction(SIGHUP, nullptr, &hangup) == 0 && hangup.sa_handler != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
+}
+
+void defaultQuitSignals() {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction current {};
+        if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler == onQuitSignal) signal(sig, SIG_DFL);
+    }
 }
 
 bool quitSignalled() { return g_quitSignal != 0; }

@@ -9,6 +9,9 @@ namespace platform {
 
 /// Catches SIGINT, SIGTERM and SIGHUP (and keeps SDL from catching them itself); call before SDL starts.
 void installQuitSignals();
+/// Gives the quit signals their default action back: they end the program at once, for waits
+/// that no loop polls (a modal message box before the end).
+void defaultQuitSignals();
 /// True once a quit signal came; `Runtime` polls it and asks to quit as a window close does.
 bool quitSignalled();
 /// Forgets a signal already taken (tests).

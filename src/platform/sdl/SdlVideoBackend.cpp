@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/LogSink.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/sdl/WindowManager.h"
 
@@ -54,7 +55,9 @@ bool SdlVideoBackend::open(int width, int height, const std::string& title) {
         error_ = NO_DISPLAY;
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    int initialised = -1;
+    LogSink::captureStandardError("SdlVideoBackend", [&] { initialised = SDL_InitSubSystem(SDL_INIT_VIDEO); });
+    if (initialised != 0) {
         error_ = SDL_GetError();
         return false;
     }

@@ -2,6 +2,7 @@
 # The desktop program's conduct outside scenario scripts:
 #   - SIGINT, SIGTERM and SIGHUP end a headless run cleanly (exit 0) and store the settings,
 #     as closing the window does
+#   - the console shows only warnings and errors; the log file has every line
 #   - without a display and without --headless, the program says in one line that it needs one
 #     and fails
 # Arguments: HOPA WORK
@@ -36,6 +37,8 @@ for sig in INT TERM HUP; do
   rc=$?
   [ $rc -eq 0 ] || fail "SIG$sig: exit code $rc, expected 0"
   if grep -qi "alsa" "$work/out-$sig"; then fail "SIG$sig: a headless run touched the sound device"; fi
+  # The log file has the start-up notes (waited for above); the console only what went wrong.
+  if grep -qF "Start version" "$work/out-$sig"; then fail "SIG$sig: the start-up notes are on the console"; fi
   rows="$(sqlite3 "$user/records.db" "select store || '|' || type from records" 2>&1)"
   grep -qx "settings|1" <<<"$rows" || fail "SIG$sig: no settings record stored: $rows"
 done
