@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 
 #include "platform/core/LogSink.h"
 #include "platform/input/KeyCodes.h"
@@ -25,6 +26,16 @@ bool displayNamed() {
     const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
     std::error_code ec;
     return runtimeDir && *runtimeDir && std::filesystem::exists(std::filesystem::path(runtimeDir) / "wayland-0", ec);
+}
+
+std::string displayNames() {
+    std::string names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        names += (names.empty() ? "" : ", ") + std::string(variable) +
+                 (value && *value ? std::string("=") + value : std::string(" not set"));
+    }
+    return names;
 }
 
 Modifiers modifiersOf(SDL_Keymod mod) {
@@ -66,7 +77,7 @@ bool SdlVideoBackend::open(int width, int height, const std::string& title) {
     std::string name = driver ? driver : "";
     if ((name == "offscreen" || name == "dummy") && !(chosen && name == chosen)) {
         noDisplay_ = true;
-        error_ = NO_DISPLAY;
+        error_ = "no display could be reached (" + displayNames() + ")";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }

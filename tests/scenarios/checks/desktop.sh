@@ -43,10 +43,23 @@ for sig in INT TERM HUP; do
   grep -qx "settings|1" <<<"$rows" || fail "SIG$sig: no settings record stored: $rows"
 done
 
-out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER timeout 20 "$hopa" --user-data-dir "$work/user-nodisplay" 2>&1)"
-rc=$?
-[ $rc -ne 0 ] || fail "no display: exit code 0"
-[ $rc -ne 124 ] || fail "no display: still running after 20 s"
-[ "$out" = "hopa: the game needs a display to show its window: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)" ] \
-  || fail "no display: expected the one line that says so, got: $out"
+# No display named, and one named that nobody serves: one line says so, before anything else.
+unserved=":4242"
+while [ -e "/tmp/.X11-unix/X${unserved#:}" ]; do unserved=":$((${unserved#:} + 1))"; done
+no_display="hopa: the game needs a display to show its window: no display"
+cases=(
+  "none|$no_display found (neither DISPLAY nor WAYLAND_DISPLAY is set)"
+  "$unserved|$no_display could be reached (DISPLAY=$unserved, WAYLAND_DISPLAY not set)"
+)
+for c in "${cases[@]}"; do
+  display="${c%%|*}" expected="${c#*|}"
+  shown=()
+  [ "$display" = none ] || shown=(DISPLAY="$display")
+  out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "${shown[@]}" \
+    timeout 20 "$hopa" --user-data-dir "$work/user-nodisplay" 2>&1)"
+  rc=$?
+  [ $rc -ne 0 ] || fail "display $display: exit code 0"
+  [ $rc -ne 124 ] || fail "display $display: still running after 20 s"
+  [ "$out" = "$expected" ] || fail "display $display: expected the one line that says so, got: $out"
+done
 echo "desktop checks passed"
