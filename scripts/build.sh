@@ -3,9 +3,10 @@
 #   scripts/build.sh              build/        the usual build
 #   scripts/build.sh --sanitize   build-asan/   AddressSanitizer + UndefinedBehaviorSanitizer
 #   scripts/build.sh --clang      build-clang/  the same sources with clang, to keep both compilers happy
+#   scripts/build.sh --game       build-play/   only the game and its sample content, without the
+#                                               tests and benchmarks (and so without their packages)
 # --werror (with any of them) turns compiler warnings into errors, as the test run does; without
 # it the folder keeps what it was configured with.
-# --game builds only the game and its sample content (no tests, benchmarks or other tools).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -18,7 +19,10 @@ for opt in "$@"; do
     --sanitize) dir="$root/build-asan"; type=Debug; args+=(-DHOPA_SANITIZE=ON) ;;
     --clang) dir="$root/build-clang"; args+=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang) ;;
     --werror) args+=(-DHOPA_WERROR=ON) ;;
-    --game) targets=(--target hopa sample_content) ;;
+    --game)
+      dir="$root/build-play"
+      args+=(-DHOPA_BUILD_TESTS=OFF -DHOPA_BUILD_BENCH=OFF)
+      targets=(--target hopa sample_content) ;;
     *) echo "build.sh: unknown option $opt" >&2; exit 2 ;;
   esac
 done

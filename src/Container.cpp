@@ -9,6 +9,7 @@
 #include "GameContainer.h"
 #include "native/Pellacord.h"
 #include "native/PellacordEvent.h"
+#include "platform/app/ProcessEnvironment.h"
 #include "platform/app/Runtime.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/archive/ZipWriter.h"
@@ -367,6 +368,10 @@ void Container::close() {
 void Container::fail(const std::string& reason) {
     std::cerr << "hopa: " << reason << "\n";
     platform::LogSink::write("Container > ERROR: " + reason);
+    // Started from a desktop, the player sees no console. Nothing is left to store, so a quit
+    // signal may end the wait for the box at once.
+    platform::defaultQuitSignals();
+    runtime_.backend().showError("hopa cannot start", reason);
     runtime_.quit(1);
 }
 

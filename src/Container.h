@@ -114,6 +114,9 @@ public:
     const std::shared_ptr<platform::Sprite>& dialogsLayer() const { return dialogsLayer_; }
     /// Uncaught errors so far, written or not.
     std::uint64_t uncaughtErrors() const { return errorsSeen_; }
+    /// A start-up that cannot go on (a broken installation): the reason on standard error, in the
+    /// log and in a message box over the window, then the program ends with exit code 1.
+    void fail(const std::string& reason);
 
 private:
     void onAddedToStage();
@@ -132,8 +135,6 @@ private:
     void onExit();
     void onUncaughtError(const std::string& text, bool isError);
     void reportDroppedErrors();
-    /// A start-up that cannot go on: the reason on standard error and in the log, then the end.
-    void fail(const std::string& reason);
 
     platform::Runtime& runtime_;
     Launch launch_;

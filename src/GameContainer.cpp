@@ -292,8 +292,22 @@ void GameContainer::onContainerLoaded() {
     loader_.reset();
     loadingScreen.reset();
     if (usedScreen) sdk::managers::LibraryMgr::GetInstance().Unload(Value(LOADING_LIBRARY));
+    if (!sdk::data::Xml::from(DataMgr::GetInstance().GetData(GameVersionMgr::VERSION_STORAGE_NAME))) {
+        // Nothing can start without it: the menu, the shortcuts and the records all ask it.
+        if (auto* app = Container::instance()) app->fail(missingVersionText());
+        return;
+    }
     loadGameSounds();
     checkSavesAndOpenMenu();
+}
+
+std::string GameContainer::missingVersionText() const {
+    auto config = configuration();
+    pugi::xml_node entry =
+        config ? config->node().select_node("resources/container/xmls/xml[@name='version']").node() : pugi::xml_node();
+    std::string url = entry ? entry.attribute("url").value() : "";
+    return "the installation is incomplete: the version document" + (url.empty() ? "" : " \"" + url + "\"") +
+           " could not be loaded from " + dataDir_ + "; reinstall the game";
 }
 
 void GameContainer::loadGameSounds() {
@@ -394,11 +408,13 @@ void GameContainer::finishReports() {
 }
 
 void GameContainer::createStartScreen() {
-    // Exactly one Alt+Enter, however often the menu opens.
+    // Exactly one Ctrl+Alt+Enter, however often the menu opens. Alt alone would be taken as
+    // Ctrl+Alt anyway, with a log line each time; the table says what the key is.
+    const Value fullscreenKeys = platform::list({KeyCode::ALTERNATE, KeyCode::CONTROL});
     if (fullscreenShortcut_)
-        RemoveInputEventListener(KeyCode::ENTER, Value(KeyCode::ALTERNATE), Handler::keyed(*this, 4, nullptr));
+        RemoveInputEventListener(KeyCode::ENTER, fullscreenKeys, Handler::keyed(*this, 4, nullptr));
     fullscreenShortcut_ = true;
-    AddInputEventListener(KeyCode::ENTER, Value(KeyCode::ALTERNATE),
+    AddInputEventListener(KeyCode::ENTER, fullscreenKeys,
                           Handler::keyed(*this, 4, [this](Event&) { onFullscreenShortcut(); }));
     Value libraries = getDialogXMLByID(START_SCREEN_NAME);
     auto section = libraries.list()->size() > 0 ? sdk::data::Xml::from(libraries.list()->items()[0]) : nullptr;
@@ -937,10 +953,13 @@ void GameContainer::showPreQuizDlg() {
             1, [this] { onQuizAnswer(""); }, lifetime());
         return;
     }
+    // Escape answers the question (No), it does not pause the game behind it.
+    if (gameScreen) gameScreen->enableEscapeListener(false);
     confirmQuizDlg->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 11, [this](Event& e) {
                                          auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
                                          Value answer = removing ? removing->data() : Value();
                                          confirmQuizDlg.reset();
+                                         if (gameScreen) gameScreen->enableEscapeListener(true);
                                          onQuizAnswer(answer.isString() ? answer.stringRef() : std::string());
                                      }));
 }
@@ -1051,6 +1070,7 @@ void GameContainer::closeQuiz() {
         auto box = std::move(confirmQuizDlg);
         box->removeEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 11, nullptr));
         if (!box->destroyed()) box->Destroy();
+        if (gameScreen) gameScreen->enableEscapeListener(true);
     }
     dropQuizLoader();
     if (!minigameQuiz) return;

@@ -134,6 +134,8 @@ private:
     void onLogotypesDisplayEnd(platform::Event&);
     void onContainerLoaded();
     void loadGameSounds();
+    /// Why the game cannot start without its version document.
+    std::string missingVersionText() const;
     void checkSavesAndOpenMenu();
     /// True when a profile is current; else asks for one and answers false.
     bool askForProfileUnlessCurrent();

@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(cl.userDataDir, ec);
     if (ec || !platform::LogSink::openFile((std::filesystem::path(cl.userDataDir) / "hopa.log").string()))
         std::cerr << "hopa: cannot write logs to " << cl.userDataDir << "\n";
+    else if (cl.script.empty())
+        // A player's console shows only what went wrong: the whole log is in the file. Scenario
+        // runs keep every line on the console for the scripts that read it.
+        platform::LogSink::setConsoleProblemsOnly(true);
     if (cl.seed) platform::Random::seed(*cl.seed);
     // Before anything can save: a script's first command must not write to the default folder.
     sdk::managers::PlayerInteractionMgr::GetInstance().setUserDataFolder(cl.userDataDir);
@@ -77,7 +81,9 @@ int main(int argc, char** argv) {
     if (!cl.headless) {
         auto sdl = std::make_unique<platform::SdlVideoBackend>();
         if (!sdl->open(cl.width, cl.height, options.title)) {
-            std::cerr << "cannot open a window: " << sdl->error() << " (use --headless to run without one)\n";
+            if (sdl->noDisplay())
+                std::cerr << "hopa: the game needs a display to show its window: " << sdl->error() << "\n";
+            else std::cerr << "hopa: cannot open a window: " << sdl->error() << "\n";
             return 1;
         }
         backend = std::move(sdl);

@@ -239,6 +239,7 @@ TEST(GameContainerTest, developerShortcutsNeedTheDeveloperModeAndTheMenuHasOneFu
         started.root->gameContainer()->createStartScreen();
         keys.release(sdk::data::KeyCode::ENTER, true, true, false);
         EXPECT_TRUE(GameSettingsMgr::GetInstance().fullscreen()) << "toggled once, not twice";
+        EXPECT_FALSE(started.log.has("Alt alone")) << "registered as the keys it takes";
     }
 }
 
@@ -514,18 +515,33 @@ TEST_F(EndOfGameTest, theOutroPlaysTheGamesOwnVideoAndOnlyTheBaseGamesEndingAsks
 }
 
 TEST_F(EndOfGameTest, decliningTheQuizShowsTheTitlesAndEndsTheGame) {
-    start(false);
-    reachQuizPrompt();
-    EXPECT_TRUE(window().getGame());
-    click("root.game.ConfirmDlgYesNo.btnClose2.hit");  // No
-    advanceUntil([this] { return titlesShown(); });
-    EXPECT_FALSE(window().getGame());
-    EXPECT_FALSE(window().getQuizPrompt());
-    EXPECT_FALSE(window().getQuiz());
-    EXPECT_FALSE(started->log.has("Load basegame/res/rooms/minigames/quiz.zip"));
-    // The titles bring the menu back.
-    click("root.dialogs.CreditsDlg.btnClose");
-    advanceUntil([this] { return window().getStartScreen() != nullptr; });
+    struct Case {
+        const char* name;
+        std::function<void(EndOfGameTest&)> decline;
+    };
+    const Case cases[] = {
+        {"No", [](EndOfGameTest& t) { t.click("root.game.ConfirmDlgYesNo.btnClose2.hit"); }},
+        // The game behind the question does not hear it: no pause screen over the titles.
+        {"Escape", [](EndOfGameTest& t) { t.key(sdk::data::KeyCode::ESCAPE); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(false);
+        reachQuizPrompt();
+        EXPECT_TRUE(window().getGame());
+        c.decline(*this);
+        advanceUntil([this] { return titlesShown(); });
+        EXPECT_FALSE(started->log.has("SetGamePause true"));
+        EXPECT_FALSE(node("root.game.PauseScreen"));
+        EXPECT_FALSE(window().getGame());
+        EXPECT_FALSE(window().getQuizPrompt());
+        EXPECT_FALSE(window().getQuiz());
+        EXPECT_FALSE(started->log.has("Load basegame/res/rooms/minigames/quiz.zip"));
+        // The titles bring the menu back.
+        click("root.dialogs.CreditsDlg.btnClose");
+        advanceUntil([this] { return window().getStartScreen() != nullptr; });
+        started.reset();
+    }
 }
 
 TEST_F(EndOfGameTest, theQuizRunsOnTheFreeModePanelAndItsCloseEndsGameAndPanelThenShowsTheTitles) {

@@ -58,6 +58,8 @@ hopa_check(game_records)
 hopa_check(profiles_damaged)
 # Oversized content starts to the menu with its cuts logged.
 hopa_check(oversized_content ${CMAKE_BINARY_DIR}/content/sample)
+# A broken installation without its version document ends with a clear error.
+hopa_check(broken_install ${CMAKE_BINARY_DIR}/content/sample)
 # Makes every reference picture anew from what the program draws now (after a deliberate change
 # to the renderer or the sample art): cmake --build build --target update-references
 add_custom_target(

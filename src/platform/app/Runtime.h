@@ -73,7 +73,7 @@ private:
     /// Runs the next due timer or frame at or before `until`; answers whether one ran.
     bool step(double until);
     void tickFrame();
-    /// A quit signal (SIGINT, SIGTERM) is taken once, as a close request.
+    /// A quit signal (SIGINT, SIGTERM, SIGHUP) is taken once, as a close request.
     void takeQuitSignal();
     void guarded(const std::function<void()>& fn);
 

@@ -35,6 +35,9 @@ public:
     virtual bool headless() const = 0;
     /// Whether a presented frame can be seen now (false while hidden or minimised, and headless).
     virtual bool showing() const = 0;
+    /// Tells the player of an error that ends the program, and returns once they have seen it;
+    /// nothing where no one sees the window.
+    virtual void showError(const std::string& title, const std::string& text) {}
     /// Native cursors; the default keeps their state only.
     virtual CursorBackend& cursors() { return cursors_; }
 

@@ -3,13 +3,41 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
 
+#include "platform/core/LogSink.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/sdl/WindowManager.h"
 
 namespace platform {
 
 namespace {
+bool named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Whether the environment names a display SDL could reach; asked before SDL tries its drivers,
+// which print their own complaints when there is none.
+bool displayNamed() {
+    if (named("DISPLAY") || named("WAYLAND_DISPLAY")) return true;
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    return runtimeDir && *runtimeDir && std::filesystem::exists(std::filesystem::path(runtimeDir) / "wayland-0", ec);
+}
+
+std::string displayNames() {
+    std::string names;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        names += (names.empty() ? "" : ", ") + std::string(variable) +
+                 (value && *value ? std::string("=") + value : std::string(" not set"));
+    }
+    return names;
+}
+
 Modifiers modifiersOf(SDL_Keymod mod) {
     Modifiers m;
     m.shift = (mod & KMOD_SHIFT) != 0;
@@ -32,16 +60,24 @@ SdlVideoBackend::~SdlVideoBackend() {
 bool SdlVideoBackend::open(int width, int height, const std::string& title) {
     if (window_) return true;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!(chosen && *chosen) && !displayNamed()) {
+        noDisplay_ = true;
+        error_ = NO_DISPLAY;
+        return false;
+    }
+    int initialised = -1;
+    LogSink::captureStandardError("SdlVideoBackend", [&] { initialised = SDL_InitSubSystem(SDL_INIT_VIDEO); });
+    if (initialised != 0) {
         error_ = SDL_GetError();
         return false;
     }
     // Without a display SDL falls back to drivers that show nothing; only a user who asks for one gets it.
     const char* driver = SDL_GetCurrentVideoDriver();
-    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     std::string name = driver ? driver : "";
     if ((name == "offscreen" || name == "dummy") && !(chosen && name == chosen)) {
-        error_ = "no display found (DISPLAY and WAYLAND_DISPLAY name none)";
+        noDisplay_ = true;
+        error_ = "no display could be reached (" + displayNames() + ")";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -64,6 +100,10 @@ bool SdlVideoBackend::open(int width, int height, const std::string& title) {
     // Text input runs only while a field has the keyboard (Stage::setTextFocus).
     SDL_StopTextInput();
     return true;
+}
+
+void SdlVideoBackend::showError(const std::string& title, const std::string& text) {
+    if (window_) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
 }
 
 Letterbox SdlVideoBackend::letterbox() const {

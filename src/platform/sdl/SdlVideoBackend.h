@@ -41,11 +41,16 @@ public:
     /// Asks for desktop full screen; the stage hears of it once the window has changed.
     void setFullScreen(bool on) override;
     void setTextInput(bool on) override;
+    /// A modal message box over the window.
+    void showError(const std::string& title, const std::string& text) override;
     bool headless() const override { return false; }
     bool showing() const override;
     CursorBackend& cursors() override { return cursors_; }
 
     const std::string& error() const { return error_; }
+    /// Whether `open` failed because there is no display to show a window on.
+    bool noDisplay() const { return noDisplay_; }
+    static constexpr const char* NO_DISPLAY = "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)";
     /// Handles one SDL event (pollEvents calls this for each pending one).
     void handleEvent(const SDL_Event& event, InputSink& sink);
     /// Where the stage shows in the window now.
@@ -64,6 +69,7 @@ private:
     int frameWidth_ = 0, frameHeight_ = 0;  // size of the frame shown (the stage)
     bool hasFrame_ = false;
     bool reportedFullScreen_ = false;
+    bool noDisplay_ = false;
     bool emulatedFullScreen_ = false;  // a borderless window over the display, where no window manager helps
     struct {
         int x = 0, y = 0, w = 0, h = 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/LogSink.h"
 #include "platform/sound/SoundChannel.h"
 
 namespace platform {
@@ -44,16 +45,21 @@ std::string sdlError(const char* what) {
 bool tryOpen(const std::string& driver, const AudioOptions& o, std::string& error) {
     if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     else SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = sdlError("audio init failed");
-        return false;
-    }
-    if (Mix_OpenAudio(o.frequency, MIX_DEFAULT_FORMAT, o.outputChannels, o.bufferSamples) != 0) {
-        error = sdlError("audio open failed");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
+    bool opened = false;
+    // The sound system reports a missing card in lines of its own; they belong in the log.
+    LogSink::captureStandardError("AudioDevice", [&] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = sdlError("audio init failed");
+            return;
+        }
+        if (Mix_OpenAudio(o.frequency, MIX_DEFAULT_FORMAT, o.outputChannels, o.bufferSamples) != 0) {
+            error = sdlError("audio open failed");
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return;
+        }
+        opened = true;
+    });
+    return opened;
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 # Arguments: -DHOPA=… -DWORK=… -DSCRIPTS=… (folder of the .txt scripts)
 file(REMOVE_RECURSE ${WORK})
 set(data ${WORK}/data)
-file(WRITE ${data}/config.xml "<config><params><variables><xmlZipPath value=\"game.zip\"/></variables></params></config>\n")
+file(WRITE ${data}/config.xml
+     "<config><params><variables><xmlZipPath value=\"game.zip\"/></variables></params>"
+     "<resources><container><xmls><xml name=\"version\" url=\"xml/version.xml\"/></xmls></container></resources></config>\n")
+file(WRITE ${data}/xml/version.xml "<version><component name=\"revision\" value=\"1\"/></version>")
 file(WRITE ${data}/basegame/xml/strings/FR/stringsSE.xml "<stringsCommon lang=\"FR\"/>")
 file(WRITE ${data}/basegame/xml/strings/stringsSE.xml "<stringsCommon lang=\"EN\"/>")
 file(WRITE ${data}/basegame/xml/help.xml "<help from=\"file\"/>")
