@@ -39,6 +39,9 @@ class FreeModePanelStandIn;
 class QuizStandIn;
 class VideoStandIn;
 }  // namespace puzzleAdventure::standIns
+namespace sdk::data {
+class Xml;
+}
 namespace sdk::utils::loaders {
 class ResourceLoader;
 }
@@ -127,6 +130,10 @@ public:
     void setIsOpenStrategyGuide(bool on) { _isOpenStrategyGuide = on; }
 
 private:
+    /// The loaded configuration document, or none.
+    static std::shared_ptr<sdk::data::Xml> configuration();
+    /// Puts a request of the screen flow on the bus.
+    static void announce(const char* type, const platform::Value& data = {});
     void applyConfigVariables();
     void registerShortcuts();
     void restoreSettings();

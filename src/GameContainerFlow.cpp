@@ -1,0 +1,294 @@
+// The screen flow: the bus requests of the menu and the game, and the dialogs they open.
+
+#include "GameContainer.h"
+
+#include <exception>
+
+#include "Container.h"
+#include "basegame/script/events/GameContainerEvent.h"
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "basegame/script/managers/GameUsersMgr.h"
+#include "basegame/script/managers/GameVersionMgr.h"
+#include "basegame/script/ui/dialogs/HelpScreen.h"
+#include "basegame/script/ui/dialogs/OptionsDlg.h"
+#include "basegame/script/ui/dialogs/SelectModeDlg.h"
+#include "basegame/script/ui/dialogs/SelectUserDlg.h"
+#include "basegame/script/ui/dialogs/StandInDlg.h"
+#include "basegame/script/ui/dialogs/StartScreen.h"
+#include "native/Pellacord.h"
+#include "platform/native/Capabilities.h"
+#include "platform/time/TimeSource.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/tools/GameModeMgr.h"
+#include "puzzleAdventure/tools/UniqueIDGenerator.h"
+#include "sdk/data/Xml.h"
+#include "sdk/events/WindowEvent.h"
+#include "sdk/managers/DialogMgr.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/SoundMgr.h"
+#include "sdk/utils/CommonUtils.h"
+
+using basegame::script::events::GameContainerEvent;
+using basegame::script::managers::GameSettingsMgr;
+using basegame::script::managers::GameUsersMgr;
+using basegame::script::managers::GameVersionMgr;
+using basegame::script::ui::dialogs::StandInDlg;
+using platform::Event;
+using platform::Handler;
+using platform::Value;
+using puzzleAdventure::data::FullSave;
+
+void GameContainer::announce(const char* type, const Value& data) {
+    GameContainerEvent event(type, data);
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+}
+
+namespace {
+void playSound(const char* name) { sdk::managers::SoundMgr::GetInstance().PlaySound(name, 0, 1, Value(2)); }
+}  // namespace
+
+void GameContainer::registerFlowListeners() {
+    auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
+    unsigned long long tag = 100;
+    for (const char* type :
+         {GameContainerEvent::GAME_START, GameContainerEvent::EXTRA_GAME_START, GameContainerEvent::GAME_FINISH,
+          GameContainerEvent::GAME_FINISH_COMPLETE, GameContainerEvent::SHOW_CHANGE_USER,
+          GameContainerEvent::SHOW_EXTRAS, GameContainerEvent::SHOW_OPTIONS, GameContainerEvent::SHOW_CREDITS,
+          GameContainerEvent::SHOW_MINIGAMES, GameContainerEvent::SHOW_ACHIEVEMENTS,
+          GameContainerEvent::SHOW_COLLECTABLE, GameContainerEvent::SHOW_CONCEPTS, GameContainerEvent::SHOW_HELP,
+          GameContainerEvent::SHOW_STRATEGY_GUIDE, GameContainerEvent::SHOW_MAP, GameContainerEvent::SHOW_TITRES}) {
+        std::string name = type;
+        AddWindowEventListener(bus, name,
+                               Handler::keyed(*this, tag++, [this, name](Event& e) { onFlowRequest(name, e); }), false);
+    }
+}
+
+std::shared_ptr<sdk::ui::WindowBase> GameContainer::openFlowDialog(const std::string& displayName,
+                                                                   const std::string& symbol,
+                                                                   std::function<void(const Value&)> onClose,
+                                                                   Value result) {
+    auto dlg = StandInDlg::open(displayName, symbol, std::move(result));
+    if (onClose)
+        dlg->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::fn([this, onClose](Event& e) {
+                                  auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
+                                  Value data = removing ? removing->data() : Value();
+                                  // Once the closing dialog's own handlers have returned.
+                                  platform::callLater(
+                                      1, [onClose, data] { onClose(data); }, lifetime());
+                              }));
+    return dlg;
+}
+
+void GameContainer::onFlowRequest(const std::string& type, Event&) {
+    if (type == GameContainerEvent::GAME_START) return startGame();
+    if (type == GameContainerEvent::EXTRA_GAME_START) return startExtraGame();
+    if (type == GameContainerEvent::GAME_FINISH) return finishGame();
+    if (type == GameContainerEvent::GAME_FINISH_COMPLETE) return finishGameComplete();
+    if (type == GameContainerEvent::SHOW_CHANGE_USER) return showChangeUser();
+    if (type == GameContainerEvent::SHOW_STRATEGY_GUIDE) return showStrategyGuide();
+    if (type == GameContainerEvent::SHOW_MAP) {
+        if (dlgMap) return;  // one map at a time
+        dlgMap = openFlowDialog("MapDlg", "mcMapDlg", [this](const Value&) { dlgMap.reset(); });
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_EXTRAS) {
+        openFlowDialog(
+            "ExtrasDlg", "dlg_extras",
+            [this](const Value& result) {
+                if (result.isRecord() && result.get("startExtra").truthy())
+                    announce(GameContainerEvent::EXTRA_GAME_START);
+                else if (startScreen_) startScreen_->enableKeyboardListeners();
+            },
+            platform::record({{"startExtra", false}}));
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_CREDITS || type == GameContainerEvent::SHOW_TITRES) {
+        bool edition = GameVersionMgr::isBrimwaldIfLoaded();
+        const char* symbol = type == GameContainerEvent::SHOW_CREDITS ? (edition ? "dlg_credits" : "dlg_credits_SE")
+                                                                      : (edition ? "dlg_credits_2" : "dlg_titres_SE");
+        // The credits bring the menu back themselves when there is none.
+        openFlowDialog("CreditsDlg", symbol, [this](const Value&) {
+            if (!startScreen_ && !sample_) createStartScreen();
+        });
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_OPTIONS) {
+        openDialog<basegame::script::ui::dialogs::OptionsDlg>("mcOptionsDlg", "OptionsDlg");
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_HELP) {
+        openDialog<basegame::script::ui::dialogs::HelpScreen>("mcHelpScreen", "HelpScreen");
+        return;
+    }
+    struct Row {
+        const char* request;
+        const char* displayName;
+        const char* symbol;
+    };
+    static const Row rows[] = {
+        {GameContainerEvent::SHOW_MINIGAMES, "MinigamesDlg", "dlg_minigames"},
+        {GameContainerEvent::SHOW_ACHIEVEMENTS, "AchievementsDlg", "dlg_achievements"},
+        {GameContainerEvent::SHOW_COLLECTABLE, "CollectablesDlg", "dlg_collectableItems"},
+        {GameContainerEvent::SHOW_CONCEPTS, "ConceptsDlg", "ConceptsDlg"},
+    };
+    for (const Row& row : rows)
+        if (type == row.request) {
+            openFlowDialog(row.displayName, row.symbol);
+            return;
+        }
+}
+
+template <class Screen>
+void GameContainer::openDialog(const char* symbol, const char* displayName) {
+    try {
+        sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<Screen>(Value(symbol), {}, {},
+                                                                           platform::record({{"name", displayName}}));
+    } catch (const std::exception& e) {
+        LogError(std::string(displayName) + " can't open: " + e.what());
+    }
+}
+
+void GameContainer::showChangeUser() {
+    using basegame::script::ui::dialogs::SelectUserDlg;
+    if (bChangeUserDlgShown) return;
+    std::shared_ptr<SelectUserDlg> dialog;
+    try {
+        dialog = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<SelectUserDlg>(
+            Value(SelectUserDlg::SYMBOL), platform::record({{"closeOnUserAdded", true}}), {},
+            platform::record({{"name", SelectUserDlg::CONTENT_NAME}}));
+    } catch (const std::exception& e) {
+        LogError(std::string("The profile list can't open: ") + e.what());
+        return;
+    }
+    bChangeUserDlgShown = true;
+    dialog->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 7, [this](Event&) {
+                                 platform::callLater(
+                                     1,
+                                     [this] {
+                                         bChangeUserDlgShown = false;
+                                         if (!startScreen_) {
+                                             createStartScreen();
+                                             return;
+                                         }
+                                         startScreen_->UpdatePlayerNameDisplay();
+                                         if (startScreen_->content()) startScreen_->content()->setVisible(true);
+                                     },
+                                     lifetime());
+                             }));
+}
+
+bool GameContainer::askForProfileUnlessCurrent() {
+    if (GameUsersMgr::GetInstance().getUserData()) return true;
+    // A game needs its player's store: never one played as nobody into slot 0.
+    LogError("No current profile to play; the profiles are shown.");
+    Event show("show_change_user");
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(show);
+    return false;
+}
+
+void GameContainer::startGame() {
+    using basegame::script::ui::dialogs::SelectModeDlg;
+    if (!askForProfileUnlessCurrent()) return;
+    GameSettingsMgr& settings = GameSettingsMgr::GetInstance();
+    settings.isFreeMode = false;
+    settings.isExtraGame = false;
+    puzzleAdventure::tools::UniqueIDGenerator::clearIds();
+    playerSave = std::make_shared<FullSave>(FullSave::MODE_ONLY_NAME);
+    if (!playerSave->isFirstTimePlayed()) {
+        playSound("btn_start_click");
+        leaveMenu();
+        return;
+    }
+    std::shared_ptr<SelectModeDlg> dialog;
+    try {
+        dialog = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<SelectModeDlg>(
+            Value(SelectModeDlg::SYMBOL), platform::record({{"closeOnModeSelected", true}}), {},
+            platform::record({{"name", SelectModeDlg::CONTENT_NAME}}));
+    } catch (const std::exception& e) {
+        LogError(std::string("The difficulty dialog can't open: ") + e.what());
+        return;
+    }
+    dialog->addEventListener(
+        sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 8, [this](Event& e) {
+            auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
+            Value mode = sdk::utils::CommonUtils::getFieldSafe(removing ? removing->data() : Value(), "mode");
+            if (mode.isNone()) return;  // cancelled: the menu stays
+            puzzleAdventure::tools::GameModeMgr::instance().setMode(static_cast<unsigned>(mode.asNumber(0)));
+            platform::callLater(
+                1, [this] { leaveMenu(); }, lifetime());
+        }));
+}
+
+void GameContainer::leaveMenu() {
+    bStartGame = true;
+    closeStartScreen([this] {
+        if (!bStartGame) return;
+        bStartGame = false;
+        loadGame(false);
+    });
+}
+
+void GameContainer::startExtraGame() {
+    if (!askForProfileUnlessCurrent()) return;
+    playSound("btn_startExtra_click");
+    GameSettingsMgr& settings = GameSettingsMgr::GetInstance();
+    settings.isExtraGame = true;
+    settings.isFreeMode = false;
+    closeStartScreen(nullptr);
+    puzzleAdventure::tools::UniqueIDGenerator::clearIds();
+    platform::callLater(
+        1, [this] { loadGame(true); }, lifetime());
+}
+
+void GameContainer::closeStartScreen(std::function<void()> next) {
+    sample_.reset();
+    if (!startScreen_) {
+        if (next) platform::callLater(1, std::move(next), lifetime());
+        return;
+    }
+    // The menu fades out; the next step comes 1 ms after it has gone.
+    auto menu = startScreen_;
+    menu->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::fn([this, next](Event&) {
+                               if (next) platform::callLater(1, next, lifetime());
+                           }));
+    menu->RemoveWindow();
+}
+
+void GameContainer::closeMap() {
+    if (!dlgMap) return;
+    auto map = std::move(dlgMap);
+    if (!map->destroyed()) map->RemoveWindow();
+}
+
+void GameContainer::closeStrategyGuide() {
+    if (!strategyGuide) return;
+    auto guide = std::move(strategyGuide);
+    if (!guide->destroyed()) guide->Destroy();
+    _isOpenStrategyGuide = false;
+}
+
+void GameContainer::swapMap(const std::shared_ptr<platform::DisplayObject>& clipA,
+                            const std::shared_ptr<platform::DisplayObject>& clipB) {
+    if (!dlgMap || dlgMap->destroyed() || !dlgMap->content()) return;
+    for (const auto& clip : {clipA, clipB})
+        if (clip) dlgMap->content()->addChild(clip);
+}
+
+void GameContainer::showStrategyGuide() {
+    const std::string& maker = platform::Capabilities::manufacturer();
+    if (maker.find("iOS") != std::string::npos) {
+        auto config = configuration();
+        pugi::xml_node ids =
+            config ? config->node().select_node("params/variables/strategyGuideProducts").node() : pugi::xml_node();
+        const std::string prefix = Container::instance() ? Container::instance()->getLocalizationPrefix() : "";
+        const char* attribute = prefix == "DE/" ? "de" : prefix == "FR/" ? "fr" : "en";
+        native::Pellacord::getInstance().launchStrategyGuide(ids.attribute(attribute).value());
+        return;
+    }
+    if (strategyGuide) return;
+    _isOpenStrategyGuide = true;
+    strategyGuide = openFlowDialog("StrategyGuideDlg", "StrategyGuideDlg", [this](const Value&) {
+        _isOpenStrategyGuide = false;
+        strategyGuide.reset();
+    });
+}

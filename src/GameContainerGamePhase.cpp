@@ -1,0 +1,160 @@
+// The game phase: loading the game or the chapter, the intro, and the running game until it goes.
+
+#include "GameContainer.h"
+
+#include "basegame/script/Game.h"
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "basegame/script/managers/GameUsersMgr.h"
+#include "basegame/script/ui/dialogs/IntroScreen.h"
+#include "basegame/script/ui/dialogs/LoadingScreen.h"
+#include "platform/display/Shape.h"
+#include "platform/time/TimeSource.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/standIns/EndGameStandIns.h"
+#include "puzzleAdventure/standIns/RunningGameStandIns.h"
+#include "puzzleAdventure/tools/GameModeMgr.h"
+#include "sdk/data/Xml.h"
+#include "sdk/events/ResourceLoaderEvent.h"
+#include "sdk/events/WindowEvent.h"
+#include "sdk/managers/DialogMgr.h"
+#include "sdk/managers/LibraryMgr.h"
+#include "sdk/utils/loaders/ResourceLoader.h"
+
+using basegame::script::managers::GameSettingsMgr;
+using basegame::script::managers::GameUsersMgr;
+using platform::Event;
+using platform::Handler;
+using platform::Value;
+using puzzleAdventure::data::FullSave;
+
+void GameContainer::loadGame(bool chapter) {
+    if (gameScreen || gameLoader_) return;
+    auto config = configuration();
+    pugi::xml_node section = config ? config->node().child("resources").child("game") : pugi::xml_node();
+    if (chapter) section = section.child("brimwald");
+    auto part = [&config, &section](const char* name) {
+        pugi::xml_node node = section.child(name);
+        return node ? Value(config->wrap(node)) : Value::newList();
+    };
+    gameLoader_ = std::make_shared<sdk::utils::loaders::ResourceLoader>(part("libraries"), part("xmls"));
+    // The record follows the chapter flag the flow has just set.
+    playerSave = std::make_shared<FullSave>(FullSave::MODE_FULL);
+    using basegame::script::ui::dialogs::LoadingScreen;
+    if (sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(LoadingScreen::SYMBOL)) {
+        auto& dialogs = sdk::managers::DialogMgr::GetInstance();
+        double below = dialogs.queueLength() > 0 ? static_cast<double>(dialogs.queueLength() - 1) : 0;
+        loadingScreen = dialogs.CreateDialogWindow<LoadingScreen>(
+            Value(LoadingScreen::SYMBOL), platform::record({{"loader", gameLoader_}, {"indexInQueue", below}}), {},
+            platform::record({{"name", LoadingScreen::CONTENT_NAME}}));
+        loadingScreen->addEventListener(
+            sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 6, [this, chapter](Event& e) {
+                auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
+                bool failed = removing && removing->data().isString() &&
+                              removing->data().stringRef() == LoadingScreen::RESULT_FAILED;
+                platform::callLater(
+                    1, [this, chapter, failed] { onGameLoaded(chapter, failed); }, lifetime());
+            }));
+        return;
+    }
+    if (gameLoader_->completed()) {
+        onGameLoaded(chapter);
+        return;
+    }
+    gameLoader_->addEventListener(sdk::events::ResourceLoaderEvent::COMPLETE,
+                                  Handler::keyed(*this, 9, [this, chapter](Event&) {
+                                      platform::callLater(
+                                          1, [this, chapter] { onGameLoaded(chapter); }, lifetime());
+                                  }));
+}
+
+void GameContainer::onGameLoaded(bool chapter, bool failed) {
+    if (!gameLoader_) return;
+    bool usedScreen = loadingScreen != nullptr;
+    loadingScreen.reset();
+    if (!usedScreen)
+        for (const auto& entry : gameLoader_->failedEntries())
+            LogError("The game phase could not load \"" + entry.name + "\".");
+    gameLoader_.reset();
+    if (failed) {
+        // Back to the menu: nothing of the half-loaded game stays.
+        playerSave.reset();
+        GameSettingsMgr::GetInstance().isExtraGame = false;
+        showMessage("confirmGameLoadFailed", "", [this] { createStartScreen(); });
+        return;
+    }
+    playerSave->load();
+    auto package = sdk::managers::LibraryMgr::GetInstance().GetLibraryContent(GameSettingsMgr::GAME_LIBRARY_NAME);
+    auto gameContent = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(package);
+    if (!gameContent) gameContent = std::make_shared<platform::Sprite>();
+    gameContent->setName("gameScreen");
+    gameScreen = std::make_shared<basegame::script::Game>(
+        gameContent,
+        platform::record(
+            {{"parentContent", Value(std::static_pointer_cast<platform::DisplayObjectContainer>(content()))}}));
+    if (!playerSave->isFirstTimePlayed()) {
+        initGame();
+        if (!chapter && gameScreen && gameScreen->getGamePanel()) gameScreen->getGamePanel()->onRestartGoal(true);
+        return;
+    }
+    if (!chapter) playerSave->setGameMode(puzzleAdventure::tools::GameModeMgr::instance().mode());
+    using basegame::script::ui::dialogs::IntroScreen;
+    auto holder = std::make_shared<platform::Sprite>();
+    holder->setName("IntroScreen");
+    content()->addChild(holder);
+    introScreen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<IntroScreen>(Value(holder));
+    introScreen->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 10, [this](Event&) {
+                                      platform::callLater(
+                                          1,
+                                          [this] {
+                                              if (!introScreen) return;  // unreferenced: no game now
+                                              introScreen.reset();
+                                              if (!loadingScreen) initGame();
+                                          },
+                                          lifetime());
+                                  }));
+}
+
+void GameContainer::unreferenceIntroScreen() {
+    if (!introScreen) return;
+    introScreen->removeEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 10, nullptr));
+    introScreen.reset();
+}
+
+void GameContainer::initGame() {
+    if (!gameScreen || !playerSave) return;
+    puzzleAdventure::tools::GameModeMgr::instance().setMode(playerSave->getGameMode());
+    const auto* user = GameUsersMgr::GetInstance().getUserData();
+    Log("Game started: profile \"" + (user ? user->name : std::string()) + "\", mode " +
+        std::to_string(puzzleAdventure::tools::GameModeMgr::instance().mode()) + ".");
+    gameScreen->initialize();
+    if (playerSave->isFirstTimePlayed()) {
+        playerSave->setFirstTimePlayed(false);
+        playerSave->save();
+    }
+}
+
+void GameContainer::destroyGameScreen() {
+    gameLoader_.reset();
+    if (gameScreen) {
+        // The window's cutscene goes with the game, without its end.
+        outro_.reset();
+        auto game = std::move(gameScreen);
+        game->setGameFinish(true);
+        game->Destroy();
+    }
+    if (playerSave) {
+        playerSave->destroy();
+        playerSave.reset();
+    }
+}
+
+puzzleAdventure::standIns::FreeModePanelStandIn* GameContainer::getGamePanelForFreeMode() {
+    if (!gamePanel) gamePanel = puzzleAdventure::standIns::FreeModePanelStandIn::open();
+    return gamePanel.get();
+}
+
+void GameContainer::destroyGamePanel() {
+    if (!gamePanel) return;
+    auto panel = std::move(gamePanel);
+    if (!panel->destroyed()) panel->Destroy();
+}
