@@ -135,7 +135,8 @@ GameContainer* GameContainer::GetInstance() { return g_instance; }
 GameMgrContainer& GameContainer::getGameMgrContainer() const { return GameMgrContainer::GetInstance(); }
 
 std::shared_ptr<FullSave> GameContainer::getCurSave() {
-    if (GameSettingsMgr::GetInstance().isFreeMode) return std::make_shared<FullSave>(FullSave::MODE_ONLY_NAME);
+    if (GameSettingsMgr::GetInstance().isFreeMode)
+        return std::make_shared<FullSave>(FullSave::MODE_ONLY_NAME, FullSave::CURRENT_SLOT, false);
     return playerSave;
 }
 
@@ -693,7 +694,7 @@ void GameContainer::startGame() {
     settings.isFreeMode = false;
     settings.isExtraGame = false;
     puzzleAdventure::tools::UniqueIDGenerator::clearIds();
-    playerSave = std::make_shared<FullSave>(FullSave::MODE_ONLY_NAME);
+    playerSave = std::make_shared<FullSave>(FullSave::MODE_ONLY_NAME, FullSave::CURRENT_SLOT, false);
     if (!playerSave->isFirstTimePlayed()) {
         playSound("btn_start_click");
         leaveMenu();
@@ -764,8 +765,7 @@ void GameContainer::loadGame(bool chapter) {
         return node ? Value(config->wrap(node)) : Value::newList();
     };
     gameLoader_ = std::make_shared<sdk::utils::loaders::ResourceLoader>(part("libraries"), part("xmls"));
-    // The record follows the chapter flag the flow has just set.
-    playerSave = std::make_shared<FullSave>(FullSave::MODE_FULL);
+    playerSave = std::make_shared<FullSave>(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, chapter);
     using basegame::script::ui::dialogs::LoadingScreen;
     if (sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(LoadingScreen::SYMBOL)) {
         auto& dialogs = sdk::managers::DialogMgr::GetInstance();
