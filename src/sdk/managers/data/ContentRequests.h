@@ -4,9 +4,9 @@
 // stepping through a request's files. Each loader keeps one, so its lines carry its
 // own class tag and name its own kind of file.
 //
-//   ContentRequests paths_{"Document", [this](const std::string& l) { LogError(l); }};
+//   ContentRequests requests_{"Document", [this](const std::string& l) { LogError(l); }};
 //   std::string why;
-//   if (auto path = paths_.readablePath(entry.url, why)) read(*path);
+//   if (auto path = requests_.readablePath(entry.url, why)) read(*path);
 //   else fail(request, LoadEvent::SECURITY_ERROR, why);
 
 #include <functional>
