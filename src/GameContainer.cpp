@@ -105,7 +105,8 @@ GameContainer* GameContainer::GetInstance() { return g_instance; }
 GameMgrContainer& GameContainer::getGameMgrContainer() const { return GameMgrContainer::GetInstance(); }
 
 std::shared_ptr<FullSave> GameContainer::getCurSave() {
-    if (GameSettingsMgr::GetInstance().isFreeMode) return std::make_shared<FullSave>(FullSave::MODE_ONLY_NAME);
+    if (GameSettingsMgr::GetInstance().isFreeMode)
+        return std::make_shared<FullSave>(FullSave::MODE_ONLY_NAME, FullSave::CURRENT_SLOT, false);
     return playerSave;
 }
 

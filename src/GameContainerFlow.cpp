@@ -193,7 +193,7 @@ void GameContainer::startGame() {
     settings.isFreeMode = false;
     settings.isExtraGame = false;
     puzzleAdventure::tools::UniqueIDGenerator::clearIds();
-    playerSave = std::make_shared<FullSave>(FullSave::MODE_ONLY_NAME);
+    playerSave = std::make_shared<FullSave>(FullSave::MODE_ONLY_NAME, FullSave::CURRENT_SLOT, false);
     if (!playerSave->isFirstTimePlayed()) {
         playSound("btn_start_click");
         leaveMenu();

@@ -37,8 +37,7 @@ void GameContainer::loadGame(bool chapter) {
         return node ? Value(config->wrap(node)) : Value::newList();
     };
     gameLoader_ = std::make_shared<sdk::utils::loaders::ResourceLoader>(part("libraries"), part("xmls"));
-    // The record follows the chapter flag the flow has just set.
-    playerSave = std::make_shared<FullSave>(FullSave::MODE_FULL);
+    playerSave = std::make_shared<FullSave>(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, chapter);
     using basegame::script::ui::dialogs::LoadingScreen;
     if (sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(LoadingScreen::SYMBOL)) {
         auto& dialogs = sdk::managers::DialogMgr::GetInstance();

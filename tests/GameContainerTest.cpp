@@ -397,6 +397,7 @@ public:
         advanceUntil([this] { return started->log.has("Game started"); });
         started->runtime->advance(1000);  // the chapter does not wait for the menu's fade-out
         ASSERT_EQ(GameSettingsMgr::GetInstance().isExtraGame, chapter);
+        ASSERT_EQ(window().getCurSave()->getStorageName(), chapter ? "bw_settings0" : "settings0");
     }
     GameContainer& window() const { return *started->root->gameContainer(); }
     void advanceUntil(const std::function<bool()>& done) {

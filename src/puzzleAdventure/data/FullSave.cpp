@@ -116,10 +116,8 @@ int currentSlot() {
 }
 }  // namespace
 
-FullSave::FullSave(int mode, int slot) : FullSave(mode, slot, GameSettingsMgr::GetInstance().isExtraGame) {}
-
 FullSave::FullSave(int mode, int slot, bool bonus)
-    : AbstractSave(SN_GENERAL), mode(mode), saveFileIndex(slot < 0 ? currentSlot() : slot) {
+    : AbstractSave(SN_GENERAL), mode(mode), saveFileIndex(slot < 0 ? currentSlot() : slot), bonusStore(bonus) {
     storageName = getSaveFileName(saveFileIndex, bonus);
     if (mode == MODE_FULL) inventoryData = std::make_unique<InventoryData>(storageName);
 }
@@ -222,9 +220,7 @@ LocationData* FullSave::getLocationData(const std::string& locationId, const New
 void FullSave::setGameComplete(bool flag) {
     setData(DT_GAME_COMPLETE, flag ? 1 : 0);
     // A build whose version document is missing has no chapter.
-    if (!basegame::script::managers::GameVersionMgr::isBrimwaldIfLoaded() ||
-        getStorageName().rfind(tools::Constants::EXTRA_SAVE_PREFIX, 0) == 0)
-        return;
+    if (!basegame::script::managers::GameVersionMgr::isBrimwaldIfLoaded() || bonusStore) return;
     FullSave chapter(MODE_ONLY_NAME, saveFileIndex, true);
     if (chapter.load() == sdk::managers::SaveMgr::LOAD_DATA_OK) return;
     UserData(getName(), saveFileIndex, tools::GameModeMgr::instance().mode()).writeToSave(true);
@@ -297,9 +293,6 @@ void FullSave::destroy() {
     hLocationSaves.clear();
     AbstractSave::destroy();
 }
-
-int UserData::updateFromSave() { return updateFromSave(GameSettingsMgr::GetInstance().isExtraGame); }
-void UserData::writeToSave() { writeToSave(GameSettingsMgr::GetInstance().isExtraGame); }
 
 int UserData::updateFromSave(bool bonus) {
     FullSave record(FullSave::MODE_ONLY_NAME, saveNum, bonus);

@@ -5,7 +5,7 @@
 // Name-only instances read or write just the name, first-play flag,
 // achievements, collected postcards and difficulty.
 //
-//   FullSave save;                        // the current profile's store
+//   FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, chapter);   // that profile's store
 //   if (save.load() == SaveMgr::LOAD_DATA_CORRUPT) ...   // defaults, game goes on
 //   save.setState(10010);                 // "stateChanged" on the bus
 //   save.saveDataAndOpenDialogs();
@@ -37,10 +37,12 @@ public:
     static constexpr const char* DT_BOOK_GOALS = "bookGoals";
     static constexpr const char* DT_BOOK_PAGES = "bookPages";
 
+    static constexpr int CURRENT_SLOT = -1;
+
     using NewLocationSave = std::function<std::unique_ptr<LocationData>()>;
 
-    /// A negative slot is the current profile's; the store follows the chapter flag at construction.
-    explicit FullSave(int mode = MODE_FULL, int slot = -1);
+    /// A negative slot is the current profile's. `bonus` picks the slot's chapter store: the
+    /// record and all it owns are read from and written to that store only.
     FullSave(int mode, int slot, bool bonus);
 
     /// "settings" + slot, behind "bw_" for the Brimwald chapter.
@@ -154,6 +156,7 @@ private:
     std::unique_ptr<InventoryData> inventoryData;
     int mode;
     int saveFileIndex;
+    bool bonusStore;
     std::optional<std::string> chainedLocation;
 };
 
@@ -163,12 +166,10 @@ public:
     explicit UserData(std::string name = "", int saveNum = 0, unsigned gameMode = 0)
         : name(std::move(name)), saveNum(saveNum), gameMode(gameMode) {}
     void setAchievements(const platform::Value& list) { aAchievements = AbstractSave::listOf(list); }
-    /// Reads name, difficulty and achievements from the slot's store; answers the load code.
-    int updateFromSave();
-    /// Replaces the slot's general record by exactly name, difficulty and achievements.
-    void writeToSave();
-    /// The same for an explicit chapter.
+    /// Reads name, difficulty and achievements from the slot's main-story store, or with
+    /// `bonus` its chapter store; answers the load code.
     int updateFromSave(bool bonus);
+    /// Replaces the general record of that store by exactly name, difficulty and achievements.
     void writeToSave(bool bonus);
 
     std::string name;

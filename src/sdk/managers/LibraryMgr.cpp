@@ -15,9 +15,7 @@
 #include "sdk/managers/EmbeddedResourcesMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
-#include "sdk/managers/SettingsMgr.h"
 #include "sdk/managers/XmlMgr.h"
-#include "sdk/utils/FilePathUtils.h"
 
 namespace sdk::managers {
 
@@ -25,12 +23,10 @@ using platform::Event;
 using platform::Value;
 using sdk::data::Xml;
 using sdk::events::LoadEvent;
-using utils::FilePathUtils;
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* kWrongUrlList = "Wrong \"urlList\" param type (must be String, Array, XML or Object)!";
 const char* kWrongNames = "Wrong \"libraryNamesList\" param type (must be String, Array, XML or Object)!";
 
 void console(const std::string& line) { PlayerInteractionMgr::GetInstance().logConsoleMessage(line); }
@@ -120,15 +116,10 @@ size_t LibraryMgr::Load(const Value& urlList, Handler onComplete, Callback callb
 }
 
 size_t LibraryMgr::Load(const Value& urlList, Handlers handlers, Callback callback, bool abortOnError) {
-    auto request = std::make_shared<data::RequestData>(data::RequestData::BINARY);
-    auto& entries = request->urlList;
-    if (!data::RequestData::appendEntries(urlList, entries)) throw core::ArgumentError(kWrongUrlList);
-    if (std::string cut = data::RequestData::bound(entries, "packages"); !cut.empty()) LogError(cut);
+    Request request = requests_.make(data::RequestData::BINARY, urlList, std::move(handlers), std::move(callback),
+                                     abortOnError, "packages");
     console("Memory before loading library: " + memoryText());
-    request->eventCallbacksList = std::move(handlers);
-    request->callback = std::move(callback);
-    request->abortOnError = abortOnError;
-    size_t count = entries.size();
+    size_t count = request->urlList.size();
     requestsQueue_.push_back(request);
     if (requestsQueue_.size() == 1 && expansionStateKnown_) startHead();
     return count;
@@ -146,11 +137,6 @@ void LibraryMgr::startHead() {
         if (request->callback) request->callback(request->errorOccured);
         if (!requestsQueue_.empty() && requestsQueue_.front() == request) requestsQueue_.pop_front();
     }
-}
-
-std::string LibraryMgr::safePrefix() const {
-    return FilePathUtils::safePrefix(SettingsMgr::GetInstance().resourcesPathPrefix(), refusedPrefix_,
-                                     [this](const std::string& line) { LogError(line); });
 }
 
 void LibraryMgr::loadEntry(const Request& request, const data::RequestData::Entry& entry) {
@@ -192,16 +178,15 @@ void LibraryMgr::loadEntry(const Request& request, const data::RequestData::Entr
         return;
     }
 
-    std::string path = FilePathUtils::isPathRelative(entry.url) ? safePrefix() + entry.url : entry.url;
+    // Packages come from local files only.
     std::string why;
-    // Packages come from local files only: nothing absolute, no URL, nothing
-    // that climbs out of the game's folder.
-    if (!FilePathUtils::isSafeResourcePath(path, &why)) {
-        LogError("Package path \"" + path + "\" refused: " + why + ".");
+    std::optional<std::string> readable = requests_.readablePath(entry.url, why);
+    if (!readable) {
         platform::callLater(
             1, [this, request, why] { fail(request, LoadEvent::SECURITY_ERROR, why); }, lifetime());
         return;
     }
+    const std::string& path = *readable;
     console("Load " + path);
     std::string address = path + "?newfile=" + std::to_string(static_cast<long long>(platform::nowMs()));
     fs::path file = packageRoot_.empty() ? fs::path(address) : fs::path(packageRoot_) / address;
@@ -216,25 +201,16 @@ void LibraryMgr::loadEntry(const Request& request, const data::RequestData::Entr
                 return;
             }
             LoadEvent open(LoadEvent::OPEN);
-            runHandlers(request, open, Value(request));
+            data::ContentRequests::runHandlers(request, open, Value(request));
             // The whole package is read at once: one report of its full size.
             std::string plain = file.string().substr(0, file.string().rfind('?'));
             std::error_code ec;
             double size = static_cast<double>(fs::is_regular_file(plain, ec) ? fs::file_size(plain, ec) : 1);
             LoadEvent progress(LoadEvent::PROGRESS, size, size);
-            runHandlers(request, progress, Value(request));
+            data::ContentRequests::runHandlers(request, progress, Value(request));
             complete(request, package);
         },
         lifetime());
-}
-
-void LibraryMgr::runHandlers(const Request& request, Event& event, const Value& payload) {
-    auto it = request->eventCallbacksList.find(event.type());
-    if (it == request->eventCallbacksList.end() || request->urlList.empty()) return;
-    const std::string name = request->urlList.front().name;
-    auto handlers = it->second;  // a handler may not change the list under us
-    for (auto& handler : handlers)
-        if (handler) handler(event, name, payload);
 }
 
 void LibraryMgr::complete(const Request& request, std::shared_ptr<platform::AssetPackage> package) {
@@ -243,22 +219,20 @@ void LibraryMgr::complete(const Request& request, std::shared_ptr<platform::Asse
     libraries_.add(name, package);
     if (auto content = package->content(); content && content->isContainer()) stripFilters(*content);
     LoadEvent event(LoadEvent::COMPLETE);
-    runHandlers(request, event, Value(std::make_shared<data::LibraryHandle>(name, package)));
-    nextEntry(request);
+    data::ContentRequests::runHandlers(request, event, Value(std::make_shared<data::LibraryHandle>(name, package)));
+    nextEntry(request, false);
 }
 
 void LibraryMgr::fail(const Request& request, const std::string& kind, const std::string& why) {
     if (request->urlList.empty()) return;
     LoadEvent event(kind, 0, 0, why);
-    runHandlers(request, event, Value(request));
+    data::ContentRequests::runHandlers(request, event, Value(request));
     console("ERROR: can't load file \"" + request->urlList.front().url + "\".");
-    request->errorOccured = true;
-    if (request->abortOnError) request->urlList.clear();
-    nextEntry(request);
+    nextEntry(request, true);
 }
 
-void LibraryMgr::nextEntry(const Request& request) {
-    if (!request->urlList.empty()) request->urlList.pop_front();
+void LibraryMgr::nextEntry(const Request& request, bool failed) {
+    data::ContentRequests::finishHead(request, failed);
     if (!requestsQueue_.empty() && requestsQueue_.front() == request) startHead();
 }
 

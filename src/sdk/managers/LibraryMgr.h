@@ -29,6 +29,7 @@
 #include "platform/core/Value.h"
 #include "platform/display/Stage.h"
 #include "sdk/managers/BaseMgr.h"
+#include "sdk/managers/data/ContentRequests.h"
 #include "sdk/managers/data/LibraryHandle.h"
 #include "sdk/managers/data/RequestData.h"
 #include "sdk/managers/data/SymbolClass.h"
@@ -116,8 +117,8 @@ private:
     void loadEntry(const Request& request, const data::RequestData::Entry& entry);
     void complete(const Request& request, std::shared_ptr<platform::AssetPackage> package);
     void fail(const Request& request, const std::string& kind, const std::string& why);
-    void runHandlers(const Request& request, platform::Event& event, const platform::Value& payload);
-    void nextEntry(const Request& request);
+    /// The head file is done (failed or not): the request goes on with its next one.
+    void nextEntry(const Request& request, bool failed);
     bool unloadOne(const std::string& name);
     void memoryStep();
     void onLowQualityFrame(platform::Event& event);
@@ -134,7 +135,6 @@ private:
     /// Base videos then the chapter's, each with its archive folder.
     std::vector<std::pair<std::string, std::string>> videoEntries() const;
     std::string storageFolder() const;
-    std::string safePrefix() const;
 
     platform::PackageSet libraries_;
     std::deque<Request> requestsQueue_;
@@ -150,7 +150,7 @@ private:
     std::vector<std::string> expansionEntries_;
     int extractVideoFrames_ = 0;
     std::shared_ptr<platform::DisplayObject> pleaseWaitTextField_;
-    mutable std::string refusedPrefix_;
+    data::ContentRequests requests_{"Package", [this](const std::string& line) { LogError(line); }};
 };
 
 }  // namespace sdk::managers

@@ -11,8 +11,6 @@
 #include "sdk/events/LoadEvent.h"
 #include "sdk/managers/EmbeddedResourcesMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
-#include "sdk/managers/SettingsMgr.h"
-#include "sdk/utils/FilePathUtils.h"
 #include "sdk/utils/RecordTree.h"
 
 namespace sdk::managers {
@@ -20,12 +18,10 @@ namespace sdk::managers {
 using platform::Value;
 using sdk::data::Xml;
 using sdk::events::LoadEvent;
-using utils::FilePathUtils;
 
 namespace {
 
 const char* kWrongXml = "Wrong \"xml\" param type (must be XML or XMLList)!";
-const char* kWrongUrlList = "Wrong \"urlList\" param type (must be String, Array, XML or Object)!";
 
 std::optional<std::string> readLocalFile(const std::filesystem::path& path, std::string& why) {
     return platform::readFileText(path.string(), &why);
@@ -49,28 +45,18 @@ size_t XmlMgr::Load(const Value& urlList, Handler onComplete, Callback callback,
 }
 
 size_t XmlMgr::Load(const Value& urlList, Handlers handlers, Callback callback, bool abortOnError) {
-    auto request = std::make_shared<data::RequestData>(data::RequestData::TEXT);
-    auto& entries = request->urlList;
     // String tables live in per-language folders.
     auto languageFolder = [this](std::string url) {
         const std::string folder = STRINGS_FOLDER;
         if (url.compare(0, folder.size(), folder) == 0) url.insert(folder.size(), localizationPrefix_);
         return url;
     };
-    if (!data::RequestData::appendEntries(urlList, entries, languageFolder)) throw core::ArgumentError(kWrongUrlList);
-    if (std::string cut = data::RequestData::bound(entries, "documents"); !cut.empty()) LogError(cut);
-    request->eventCallbacksList = std::move(handlers);
-    request->callback = std::move(callback);
-    request->abortOnError = abortOnError;
-    size_t count = entries.size();
+    Request request = requests_.make(data::RequestData::TEXT, urlList, std::move(handlers), std::move(callback),
+                                     abortOnError, "documents", languageFolder);
+    size_t count = request->urlList.size();
     active_.insert(request);
     startHead(request);
     return count;
-}
-
-std::string XmlMgr::safePrefix() const {
-    return FilePathUtils::safePrefix(SettingsMgr::GetInstance().resourcesPathPrefix(), refusedPrefix_,
-                                     [this](const std::string& line) { LogError(line); });
 }
 
 void XmlMgr::startHead(const Request& request) {
@@ -85,16 +71,15 @@ void XmlMgr::startHead(const Request& request) {
         return;
     }
 
-    std::string path = FilePathUtils::isPathRelative(entry.url) ? safePrefix() + entry.url : entry.url;
+    // Documents come from the archive and local files only.
     std::string why;
-    // Documents come from the archive and local files only: no URL, nothing
-    // absolute, nothing that climbs out of the game's folder.
-    if (!FilePathUtils::isSafeResourcePath(path, &why)) {
-        LogError("Document path \"" + path + "\" refused: " + why + ".");
+    std::optional<std::string> readable = requests_.readablePath(entry.url, why);
+    if (!readable) {
         platform::callLater(
             1, [this, request, why] { fail(request, LoadEvent::SECURITY_ERROR, why); }, lifetime());
         return;
     }
+    const std::string& path = *readable;
 
     if (archive_ && archive_->has(path)) {
         std::string error;
@@ -122,39 +107,28 @@ void XmlMgr::startHead(const Request& request) {
             }
             double size = static_cast<double>(text->size());
             LoadEvent open(LoadEvent::OPEN);
-            runHandlers(request, open, Value(request));
+            data::ContentRequests::runHandlers(request, open, Value(request));
             LoadEvent progress(LoadEvent::PROGRESS, size, size);
-            runHandlers(request, progress, Value(request));
+            data::ContentRequests::runHandlers(request, progress, Value(request));
             complete(request, *text);
         },
         lifetime());
 }
 
-void XmlMgr::runHandlers(const Request& request, platform::Event& event, const Value& payload) {
-    auto it = request->eventCallbacksList.find(event.type());
-    if (it == request->eventCallbacksList.end() || request->urlList.empty()) return;
-    const std::string name = request->urlList.front().name;
-    auto handlers = it->second;  // a handler may not change the list under us
-    for (auto& handler : handlers)
-        if (handler) handler(event, name, payload);
-}
-
 void XmlMgr::complete(const Request& request, const std::string& text) {
     LoadEvent event(LoadEvent::COMPLETE, static_cast<double>(text.size()), static_cast<double>(text.size()));
-    runHandlers(request, event, Value(text));
-    if (!request->urlList.empty()) request->urlList.pop_front();
+    data::ContentRequests::runHandlers(request, event, Value(text));
+    data::ContentRequests::finishHead(request, false);
     startHead(request);
 }
 
 void XmlMgr::fail(const Request& request, const std::string& kind, const std::string& why) {
     LoadEvent event(kind, 0, 0, why);
-    runHandlers(request, event, Value(request));
+    data::ContentRequests::runHandlers(request, event, Value(request));
     if (!request->urlList.empty())
         PlayerInteractionMgr::GetInstance().logConsoleMessage("XmlMgr: Can't load file \"" +
                                                               request->urlList.front().url + "\".");
-    request->errorOccured = true;
-    if (request->abortOnError) request->urlList.clear();
-    else if (!request->urlList.empty()) request->urlList.pop_front();
+    data::ContentRequests::finishHead(request, true);
     startHead(request);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/core/Value.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/BaseMgr.h"
+#include "sdk/managers/data/ContentRequests.h"
 #include "sdk/managers/data/RequestData.h"
 
 namespace sdk::managers {
@@ -71,16 +72,13 @@ private:
     void startHead(const Request& request);
     void complete(const Request& request, const std::string& text);
     void fail(const Request& request, const std::string& kind, const std::string& why);
-    void runHandlers(const Request& request, platform::Event& event, const platform::Value& payload);
     void end(const Request& request);
-    /// The resource path prefix when it is safe; an unsafe one is logged (once) and not used.
-    std::string safePrefix() const;
 
     std::shared_ptr<platform::ZipArchive> archive_;
     std::string localizationPrefix_;
     std::string documentRoot_;
     std::set<Request> active_;
-    mutable std::string refusedPrefix_;
+    data::ContentRequests requests_{"Document", [this](const std::string& line) { LogError(line); }};
 };
 
 }  // namespace sdk::managers

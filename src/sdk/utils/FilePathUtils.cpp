@@ -37,15 +37,4 @@ bool FilePathUtils::isSafeResourcePath(const std::string& path, std::string* why
     return true;
 }
 
-std::string FilePathUtils::safePrefix(const std::string& prefix, std::string& lastRefused,
-                                      const std::function<void(const std::string&)>& logError) {
-    std::string why;
-    if (isSafeResourcePath(prefix, &why, true)) return prefix;
-    if (lastRefused != prefix) {
-        lastRefused = prefix;
-        logError("Resource path prefix \"" + prefix + "\" refused: " + why + ".");
-    }
-    return {};
-}
-
 }  // namespace sdk::utils

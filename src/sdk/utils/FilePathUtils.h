@@ -1,7 +1,6 @@
 #pragma once
 // Path rules shared by the document and package loaders.
 
-#include <functional>
 #include <string>
 
 namespace sdk::utils {
@@ -19,10 +18,6 @@ public:
     /// slash or backslash), no ".." part, no scheme or drive (no ':'), no NUL.
     /// Empty answers `allowEmpty`. `why` receives the reason of a refusal.
     static bool isSafeResourcePath(const std::string& path, std::string* why = nullptr, bool allowEmpty = false);
-    /// The resource path prefix when it is safe, else "" — with one `logError` line per
-    /// refused value (`lastRefused` remembers the value last reported).
-    static std::string safePrefix(const std::string& prefix, std::string& lastRefused,
-                                  const std::function<void(const std::string&)>& logError);
 };
 
 }  // namespace sdk::utils

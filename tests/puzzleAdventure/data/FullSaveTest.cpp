@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
@@ -58,7 +59,7 @@ protected:
 }  // namespace
 
 TEST_F(FullSaveTest, aNewProfileLoadsTheDefaults) {
-    FullSave save;
+    FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     EXPECT_EQ(save.getStorageName(), "settings1");
     EXPECT_EQ(save.load(), SaveMgr::LOAD_DATA_EMPTY);
     EXPECT_TRUE(save.isFirstTimePlayed());
@@ -76,7 +77,7 @@ TEST_F(FullSaveTest, aNewProfileLoadsTheDefaults) {
 
 TEST_F(FullSaveTest, whatIsWrittenReadsBackAsItsKind) {
     {
-        FullSave save;
+        FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
         save.load();
         save.setName("Ann");
         save.setState(10003);
@@ -93,7 +94,7 @@ TEST_F(FullSaveTest, whatIsWrittenReadsBackAsItsKind) {
         save.setTutorialEventState(7);  // alone, this must still reach the store
         save.save();
     }
-    FullSave again;
+    FullSave again(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     ASSERT_EQ(again.load(), SaveMgr::LOAD_DATA_OK);
     EXPECT_EQ(again.getName(), "Ann");
     EXPECT_EQ(again.getState(), 10003);
@@ -108,12 +109,12 @@ TEST_F(FullSaveTest, whatIsWrittenReadsBackAsItsKind) {
     EXPECT_FALSE(again.getTutorialEventState(6));
     again.setGameComplete(true);
     again.save();
-    FullSave third;
+    FullSave third(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     EXPECT_TRUE(third.isGameComplete());
 }
 
 TEST_F(FullSaveTest, theStoryStateOnlyGrowsUnlessForced) {
-    FullSave save;
+    FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     save.load();
     int sent = 0;
     FullSave* carried = nullptr;
@@ -144,20 +145,20 @@ TEST_F(FullSaveTest, aDamagedRecordLoadsAsDamagedWithDefaultsOnce) {
     for (const char* text : {"<data name=\"x\"", "error"}) {
         SCOPED_TRACE(text);
         medium.SaveData("settings1", 0, text);
-        FullSave save;
+        FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
         EXPECT_EQ(save.load(), SaveMgr::LOAD_DATA_CORRUPT);
         EXPECT_TRUE(save.isFirstTimePlayed());
         EXPECT_EQ(save.getBookCurIndex(), -1);
         EXPECT_EQ(save.load(), SaveMgr::LOAD_DATA_OK) << "not read again";
         UserData entry("", 1);
-        EXPECT_EQ(entry.updateFromSave(), SaveMgr::LOAD_DATA_CORRUPT);
+        EXPECT_EQ(entry.updateFromSave(false), SaveMgr::LOAD_DATA_CORRUPT);
     }
     EXPECT_TRUE(fw.log.contains("Record 0 of \"settings1\" is damaged; its defaults are used."));
 }
 
 TEST_F(FullSaveTest, recordsLandInTheirProfilesStoreAfterProbesOfOthers) {
-    UserData("Bob", 2, 1).writeToSave();
-    FullSave save;  // profile 1
+    UserData("Bob", 2, 1).writeToSave(false);
+    FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);  // profile 1
     save.load();
     LocationData* hall = save.getLocationData("hall", plain);
     ASSERT_TRUE(hall);
@@ -165,7 +166,7 @@ TEST_F(FullSaveTest, recordsLandInTheirProfilesStoreAfterProbesOfOthers) {
     hall->load();
     // Probes of profile 2 and of the chapter store.
     UserData other("", 2);
-    EXPECT_EQ(other.updateFromSave(), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(other.updateFromSave(false), SaveMgr::LOAD_DATA_OK);
     EXPECT_EQ(other.name, "Bob");
     EXPECT_EQ(other.gameMode, 1u) << "name-only reads carry the difficulty";
     FullSave chapter(FullSave::MODE_ONLY_NAME, 2, true);
@@ -179,9 +180,60 @@ TEST_F(FullSaveTest, recordsLandInTheirProfilesStoreAfterProbesOfOthers) {
     EXPECT_EQ(stored(0, "settings2").get("name").asString(), "Bob");
 }
 
+// A record lands in the store it was made for, whatever the chapter flag says when it is
+// made, written or read back.
+TEST_F(FullSaveTest, storyAndChapterRecordsKeepToTheirStoresAroundAFlagFlip) {
+    struct Case {
+        const char* name;
+        bool chapterFirst;
+        bool fullRecord;  // else a profile entry
+    } cases[] = {
+        {"full records, story first", false, true},
+        {"full records, chapter first", true, true},
+        {"profile entries, story first", false, false},
+        {"profile entries, chapter first", true, false},
+    };
+    bool& flag = GameSettingsMgr::GetInstance().isExtraGame;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* store : {"settings1", "bw_settings1"}) SaveMgr::GetInstance().RemoveDataStorage(store);
+        // Each record is made and written while the flag names the other store.
+        flag = !c.chapterFirst;
+        std::optional<FullSave> records[2];
+        for (bool bonus : {false, true}) {
+            if (c.fullRecord) {
+                records[bonus].emplace(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, bonus);
+                records[bonus]->setName(bonus ? "chapter" : "story");
+            }
+        }
+        auto write = [&](bool bonus) {
+            if (c.fullRecord) records[bonus]->save();
+            else UserData(bonus ? "chapter" : "story", 1, bonus ? 2 : 1).writeToSave(bonus);
+        };
+        write(c.chapterFirst);
+        flag = c.chapterFirst;
+        write(!c.chapterFirst);
+
+        EXPECT_EQ(stored(0, "settings1").get("name").asString(), "story");
+        EXPECT_EQ(stored(0, "bw_settings1").get("name").asString(), "chapter");
+        for (const char* store : {"settings1", "bw_settings1"})
+            EXPECT_EQ(stored(FullSave::SN_INVENTORY, store).isNone(), !c.fullRecord)
+                << "the inventory goes along: " << store;
+        for (bool bonus : {false, true}) {
+            flag = !bonus;
+            UserData back("", 1);
+            EXPECT_EQ(back.updateFromSave(bonus), SaveMgr::LOAD_DATA_OK);
+            EXPECT_EQ(back.name, bonus ? "chapter" : "story");
+            FullSave full(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, bonus);
+            EXPECT_EQ(full.getName(), bonus ? "chapter" : "story");
+        }
+    }
+    flag = false;
+}
+
 TEST_F(FullSaveTest, writeToSaveLeavesOnlyTheProfileEntry) {
     {
-        FullSave save;
+        FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
         save.load();
         save.setState(10500);
         save.setFirstTimePlayed(false);
@@ -189,11 +241,11 @@ TEST_F(FullSaveTest, writeToSaveLeavesOnlyTheProfileEntry) {
     }
     UserData entry("Ann", 1, 3);
     entry.setAchievements(platform::list({platform::record({{"id", 2}, {"showAnim", false}})}));
-    entry.writeToSave();
+    entry.writeToSave(false);
     Value record = stored(0, "settings1");
     ASSERT_TRUE(record.isRecord());
     EXPECT_EQ(record.record()->size(), 3u);
-    FullSave fresh;
+    FullSave fresh(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     fresh.load();
     EXPECT_TRUE(fresh.isFirstTimePlayed());
     EXPECT_EQ(fresh.getState(), 0);
@@ -201,7 +253,7 @@ TEST_F(FullSaveTest, writeToSaveLeavesOnlyTheProfileEntry) {
 }
 
 TEST_F(FullSaveTest, theResumeLocationFollowsChainAndOpenLocations) {
-    FullSave save;
+    FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     save.load();
     RoomRegistryStandIn::openLocations = {{"ho_attic", "hoAttic", true, false, "attic"}};
     save.save();
@@ -216,7 +268,7 @@ TEST_F(FullSaveTest, theResumeLocationFollowsChainAndOpenLocations) {
 }
 
 TEST_F(FullSaveTest, savingWithANameWritesThatOpenLocationAndTheQueue) {
-    FullSave save;
+    FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     save.load();
     for (const char* id : {"hall", "pfTable", "cellar"}) save.getLocationData(id, plain)->load();
     RoomRegistryStandIn::openLocations = {{"hall", "hall", false, true, ""}, {"pfTable", "pfTable", false, true, ""}};
@@ -231,7 +283,7 @@ TEST_F(FullSaveTest, savingWithANameWritesThatOpenLocationAndTheQueue) {
 
 // Open or queued locations the room list never named get no number when saved.
 TEST_F(FullSaveTest, aLocationOutsideTheRoomListIsLoggedAndGetsNoNumber) {
-    FullSave save;
+    FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     save.load();
     save.getLocationData("hall", plain)->load();
     RoomRegistryStandIn::openLocations = {{"attic", "attic", false, true, ""}, {"hall", "hall", false, true, ""}};
@@ -250,7 +302,7 @@ TEST_F(FullSaveTest, aLocationOutsideTheRoomListIsLoggedAndGetsNoNumber) {
 TEST_F(FullSaveTest, completingTheStoryUnlocksTheChapterOnce) {
     sdk::managers::DataMgr::GetInstance().SetData(
         "version", sdk::data::Xml::parse(R"(<version><component name="brimwald" value="true"/></version>)"));
-    FullSave save;
+    FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     save.load();
     save.setName("Ann");
     save.setGameComplete(true);
@@ -264,13 +316,13 @@ TEST_F(FullSaveTest, completingTheStoryUnlocksTheChapterOnce) {
 
 TEST_F(FullSaveTest, freeModeReadsAndWritesNothing) {
     {
-        FullSave save;
+        FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
         save.load();
         save.setName("Ann");
         save.save();
     }
     GameSettingsMgr::GetInstance().isFreeMode = true;
-    FullSave replay(FullSave::MODE_ONLY_NAME);
+    FullSave replay(FullSave::MODE_ONLY_NAME, FullSave::CURRENT_SLOT, false);
     EXPECT_EQ(replay.load(), SaveMgr::LOAD_DATA_OK);
     EXPECT_EQ(replay.getName(), "");
     replay.setName("Other");
@@ -279,7 +331,7 @@ TEST_F(FullSaveTest, freeModeReadsAndWritesNothing) {
 }
 
 TEST_F(FullSaveTest, aRefusedWriteStaysPendingForTheNextSave) {
-    FullSave save;
+    FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     save.load();
     save.setName("Ann");
     auto& host = PlayerInteractionMgr::GetInstance();

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(GameDocumentsStandInTest, namesGetTheSameNumbersAtEveryStartInventoryFirstThenEachRoomInTurn) {
     for (int start = 0; start < 2; ++start) {
-        FullSave record(FullSave::MODE_FULL, 0);
+        FullSave record(FullSave::MODE_FULL, 0, false);
         build(&record);
         SCOPED_TRACE(start);
         // Inventory names, then each room's item names, then its clip paths; a repeated room is skipped.
@@ -73,12 +73,12 @@ TEST_F(GameDocumentsStandInTest, namesGetTheSameNumbersAtEveryStartInventoryFirs
 
 TEST_F(GameDocumentsStandInTest, enteringALocationMarksItsRecordAndResumesThereAfterARestart) {
     {
-        FullSave record(FullSave::MODE_FULL, 0);
+        FullSave record(FullSave::MODE_FULL, 0, false);
         build(&record);
         GameDocumentsStandIn::enterLocation(&record, "cellar");
     }
     GameDocumentsStandIn::closeGameFlow();
-    FullSave record(FullSave::MODE_FULL, 0);
+    FullSave record(FullSave::MODE_FULL, 0, false);
     build(&record);
     EXPECT_EQ(record.getLastLocation(), "cellar");
     auto* cellar =
@@ -90,7 +90,7 @@ TEST_F(GameDocumentsStandInTest, enteringALocationMarksItsRecordAndResumesThereA
 }
 
 TEST_F(GameDocumentsStandInTest, enteringALocationOutsideTheRoomListStoresNothingOfIt) {
-    FullSave record(FullSave::MODE_FULL, 0);
+    FullSave record(FullSave::MODE_FULL, 0, false);
     build(&record);
     GameDocumentsStandIn::enterLocation(&record, "attic");
     EXPECT_FALSE(UniqueIDGenerator::findObjectId("attic", UniqueIDGenerator::ID_LOCATION));

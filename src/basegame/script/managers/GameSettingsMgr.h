@@ -99,7 +99,7 @@ public:
     /// Low-effects mode; nothing ever turns it off.
     bool isPerformance = true;
     bool isFirstLaunch = true;
-    /// The Brimwald chapter is played; never stored.
+    /// The Brimwald chapter is played; never stored. Not a record's store: callers name that.
     bool isExtraGame = false;
     /// A minigame is replayed from the extras; never stored.
     bool isFreeMode = false;

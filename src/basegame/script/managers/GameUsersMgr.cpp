@@ -76,7 +76,7 @@ bool GameUsersMgr::AddUser(const std::string& name, unsigned gameMode) {
         save.RemoveDataStorage(FullSave::getSaveFileName(slot, false));
         save.RemoveDataStorage(FullSave::getSaveFileName(slot, true));
     }
-    usersList.back().writeToSave();
+    usersList.back().writeToSave(false);
     return true;
 }
 
@@ -165,7 +165,7 @@ void GameUsersMgr::StoreData(const Value& record) const {
 
 bool GameUsersMgr::readSlot(int slot) {
     UserData probe("", slot, 0);
-    if (probe.updateFromSave() != SaveMgr::LOAD_DATA_OK) return false;
+    if (probe.updateFromSave(false) != SaveMgr::LOAD_DATA_OK) return false;
     usersList.emplace_back(probe.name, slot, 0);
     return true;
 }

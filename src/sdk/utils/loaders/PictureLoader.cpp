@@ -6,7 +6,6 @@
 #include "platform/time/TimeSource.h"
 #include "sdk/events/LoadEvent.h"
 #include "sdk/managers/LibraryMgr.h"
-#include "sdk/utils/FilePathUtils.h"
 
 namespace sdk::utils::loaders {
 
@@ -18,8 +17,7 @@ void PictureLoader::load(const std::string& path) {
     close();
     content_.reset();
     std::string why;
-    if (!FilePathUtils::isSafeResourcePath(path, &why)) {
-        LogError("Picture path \"" + path + "\" refused: " + why + ".");
+    if (!paths_.checkedPath(path, why)) {
         callId_ = platform::callLater(
             1, [this, why] { fail(LoadEvent::SECURITY_ERROR, why); }, lifetime());
         return;

@@ -14,6 +14,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/time/Scheduler.h"
 #include "sdk/core/BaseObject.h"
+#include "sdk/managers/data/ContentRequests.h"
 
 namespace sdk::utils::loaders {
 
@@ -40,6 +41,7 @@ private:
 
     platform::Scheduler::CallId callId_ = 0;
     std::shared_ptr<platform::BitmapData> content_;
+    managers::data::ContentRequests paths_{"Picture", [this](const std::string& line) { LogError(line); }};
 };
 
 }  // namespace sdk::utils::loaders

@@ -78,7 +78,7 @@ TEST_F(GameUsersMgrTest, profilesTakeTheLowestFreeSlotUpToTen) {
     ASSERT_TRUE(users().AddUser("E", 3));
     EXPECT_EQ(slots(), "0,1,3,2");
     puzzleAdventure::data::UserData e("", 2);
-    EXPECT_EQ(e.updateFromSave(), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(e.updateFromSave(false), SaveMgr::LOAD_DATA_OK);
     EXPECT_EQ(e.name, "E");
     EXPECT_EQ(e.gameMode, 3u);
     EXPECT_EQ(users().current(), -1) << "adding never changes the current profile";
@@ -328,6 +328,23 @@ TEST_F(GameUsersMgrTest, aReplayWipesTheStoreButKeepsNameAndAchievements) {
     users().RewriteUserSave("Anna", true);
     EXPECT_TRUE(GameSettingsMgr::GetInstance().isExtraGame) << "the chapter flag stays set";
     EXPECT_TRUE(holds("bw_settings0", 0));
+}
+
+// The chapter flag stays set after a chapter replay; a profile added or found afterwards
+// still has its record in its main-story store.
+TEST_F(GameUsersMgrTest, profilesAreWrittenAndReadInTheMainStoreWhileTheChapterFlagIsSet) {
+    users().AddUser("Anna");
+    users().setCurrent(0);
+    users().RewriteUserSave("Anna", true);
+    ASSERT_TRUE(GameSettingsMgr::GetInstance().isExtraGame);
+    ASSERT_TRUE(users().AddUser("Ben", 2));
+    EXPECT_TRUE(holds("settings1", 0));
+    EXPECT_FALSE(holds("bw_settings1", 0)) << "no chapter store for a new profile";
+    restart();
+    GameSettingsMgr::GetInstance().isExtraGame = true;
+    users().RestoreAfterFail();
+    EXPECT_EQ(names(), "Anna,Ben");
+    GameSettingsMgr::GetInstance().isExtraGame = false;
 }
 
 // The wipe and the fresh record are one write: when the write fails (as when the program is
