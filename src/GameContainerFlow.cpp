@@ -67,7 +67,7 @@ std::shared_ptr<sdk::ui::WindowBase> GameContainer::openFlowDialog(const std::st
                                                                    Value result) {
     auto dlg = StandInDlg::open(displayName, symbol, std::move(result));
     if (onClose)
-        dlg->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::fn([this, onClose](Event& e) {
+        dlg->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this, onClose](Event& e) {
                                   auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
                                   Value data = removing ? removing->data() : Value();
                                   // Once the closing dialog's own handlers have returned.
@@ -245,7 +245,7 @@ void GameContainer::closeStartScreen(std::function<void()> next) {
     }
     // The menu fades out; the next step comes 1 ms after it has gone.
     auto menu = startScreen_;
-    menu->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::fn([this, next](Event&) {
+    menu->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this, next](Event&) {
                                if (next) platform::callLater(1, next, lifetime());
                            }));
     menu->RemoveWindow();

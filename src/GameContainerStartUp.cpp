@@ -137,7 +137,7 @@ void GameContainer::showMessage(const std::string& key, const std::string& text,
         return;
     }
     if (!onClose) return;
-    box->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::fn([this, onClose](Event&) {
+    box->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this, onClose](Event&) {
                               // Once the closing box's own handlers have returned.
                               platform::callLater(1, onClose, lifetime());
                           }));
