@@ -16,6 +16,7 @@
 
 #include "platform/core/Value.h"
 #include "platform/display/Shape.h"
+#include "platform/events/ListenerHandle.h"
 
 namespace platform {
 class EventDispatcher;
@@ -152,4 +153,10 @@ private:
     std::uint64_t errorsSeen_ = 0;
     std::uint64_t errorsReported_ = 0;  // of the ones past the first ten, already counted in a line
     bool droppedLinePending_ = false;
+
+    platform::ListenerHandle addedToStage_;
+    std::vector<platform::ListenerHandle> bridgeListeners_;
+    platform::ListenerHandle resolutionChecked_;
+    platform::ListenerHandle stageResized_;
+    platform::ListenerHandle exitRequested_;
 };

@@ -117,8 +117,8 @@ StartScreen::StartScreen(Content content, Value params) : GameDialog(std::move(c
         root->startAds();
     }
     publisherTimer = std::make_shared<platform::Timer>(PUBLISHER_UPDATE_MS);
-    publisherTimer->addEventListener(platform::TimerEvent::TIMER,
-                                     Handler::keyed(*this, 1, [this](platform::Event&) { updatePublisherButtons(); }));
+    publisherTick_ = publisherTimer->listen(platform::TimerEvent::TIMER, *this,
+                                            [this](platform::Event&) { updatePublisherButtons(); });
     publisherTimer->start();
 }
 
@@ -340,7 +340,7 @@ void StartScreen::Destroy() {
     if (auto* root = Container::instance()) root->stopAds();
     stopMusic();
     if (publisherTimer) {
-        publisherTimer->removeEventListener(platform::TimerEvent::TIMER, Handler::keyed(*this, 1, nullptr));
+        publisherTick_.reset();
         publisherTimer->stop();
         publisherTimer.reset();
     }
