@@ -60,7 +60,10 @@ public:
     void setScale(double v) { changePlace(scaleX_, v), changePlace(scaleY_, v), scripted_ = true; }
     /// Degrees, clockwise; kept within (−180, 180].
     void setRotation(double deg);
-    void setAlpha(double v) { changeTo(alpha_, v); }
+    void setAlpha(double v) {
+        if (!(alpha_ == v)) notePlace();
+        alpha_ = v;
+    }
     void setVisible(bool v) { changeTo(visible_, v); }
 
     /// Size of the bounds in the parent's space; setting scales the node
@@ -129,6 +132,9 @@ public:
     /// The picture-change count when the node's own properties (transform, look, children)
     /// last changed: newer whenever any of them changes.
     std::uint64_t revision() const { return revision_; }
+    /// The same for everything but the node's place and opacity: a layer of the node, painted
+    /// at its place with its opacity, outlives changes of those.
+    std::uint64_t innerRevision() const { return innerRevision_; }
     /// The same for the node's own drawing (commands, pixels, text).
     virtual std::uint64_t contentRevision() const { return 0; }
     /// Whether the own drawing changes without a change of revision (a blinking caret),
@@ -153,11 +159,16 @@ protected:
     }
     /// The same for a field of the transform.
     void changePlace(double& field, double value) {
-        if (!(field == value)) noteChange(), matrixKnown_ = false;
+        if (!(field == value)) notePlace(), matrixKnown_ = false;
         field = value;
     }
     /// Counts a change of the node's own properties.
     void noteChange() {
+        PictureChanges::note();
+        revision_ = innerRevision_ = PictureChanges::count();
+    }
+    /// Counts a change of the node's place or opacity alone.
+    void notePlace() {
         PictureChanges::note();
         revision_ = PictureChanges::count();
     }
@@ -173,7 +184,7 @@ private:
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     mutable Matrix matrix_;
     mutable bool matrixKnown_ = false;
-    std::uint64_t revision_ = 0;
+    std::uint64_t revision_ = 0, innerRevision_ = 0;
     mutable std::unique_ptr<RasterCache> layerCache_;
     bool visible_ = true;
     bool scripted_ = false;

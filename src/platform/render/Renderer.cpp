@@ -25,8 +25,14 @@ constexpr int kMaxLayerDepth = 32;
 // skipped by their bounds; for whole frames the bounds would cost more than they save.
 constexpr double kCullArea = 64 * 64;
 
-// Rasters of a node's own drawing are made at offsets of whole 1/kSubpixel pixels.
-constexpr double kSubpixel = 256;
+// Rasters of a node's own drawing are made at offsets of whole 1/kSubpixel pixels, so a
+// move by whole pixels reuses its raster and a move by fractions one of kSubpixel phases
+// an axis. Coarser phases shift antialiased edges by visible levels (a quarter pixel, by
+// up to 45 of 255).
+constexpr double kSubpixel = 64;
+// Layers hold bitmaps, whose unsmoothed pixels would jump at a coarse phase: their offset
+// is only rounded enough that the same place always gives the same key.
+constexpr double kLayerSubpixel = 4096;
 // Larger drawings are drawn anew every frame: their rasters would crowd out many small ones.
 constexpr std::int64_t kMaxRasterPixels = 512 * 512;
 // Filtered layers are kept up to a whole screen.
@@ -197,16 +203,30 @@ const RasterCache::Raster* makeRaster(const DisplayObject& node, RasterCache& ca
 // Paints the node's own content from a raster kept for the linear part of its device
 // transform and its offset within a pixel; false when there is none to use, so that it is
 // drawn the plain way.
-bool drawKept(Canvas& canvas, const DisplayObject& node, RasterCache& cache, const Matrix& toDevice) {
+// A device transform split into whole pixels and a phase within one, rounded to 1/`steps`.
+struct Phase {
+    double wx = 0, wy = 0;  // whole pixels
+    Matrix local;           // the linear part and the phase
+};
+
+bool splitPhase(const Matrix& toDevice, double steps, Phase& out) {
     if (!(std::abs(toDevice.tx) < 1e9 && std::abs(toDevice.ty) < 1e9)) return false;
-    cache.validate(node.contentRevision());
     double wx = std::floor(toDevice.tx), wy = std::floor(toDevice.ty);
-    double qx = std::round((toDevice.tx - wx) * kSubpixel) / kSubpixel;
-    double qy = std::round((toDevice.ty - wy) * kSubpixel) / kSubpixel;
+    double qx = std::round((toDevice.tx - wx) * steps) / steps;
+    double qy = std::round((toDevice.ty - wy) * steps) / steps;
     if (qx >= 1) wx += 1, qx = 0;
     if (qy >= 1) wy += 1, qy = 0;
+    out = {wx, wy, {toDevice.a, toDevice.b, toDevice.c, toDevice.d, qx, qy}};
+    return true;
+}
+
+bool drawKept(Canvas& canvas, const DisplayObject& node, RasterCache& cache, const Matrix& toDevice) {
+    Phase p;
+    if (!splitPhase(toDevice, kSubpixel, p)) return false;
+    cache.validate(node.contentRevision());
+    const double wx = p.wx, wy = p.wy;
     RasterKey key;
-    key.m = {toDevice.a, toDevice.b, toDevice.c, toDevice.d, qx, qy};
+    key.m = p.local;
     const RasterCache::Raster* r = cache.find(key);
     if (!r) {
         if (!cache.seenBefore(key)) return false;
@@ -267,9 +287,10 @@ Matrix maskToRoot(const DisplayObject& mask, const DisplayObject& root) {
 
 // The newest change within a subtree (own properties, drawing, pixels of filter maps);
 // false when part of it is drawn live or depends on what lies outside it (a mask).
-bool newestChange(const DisplayObject& node, std::uint64_t& newest) {
+// `top`: the node the layer is of, whose place and opacity the layer does not hold.
+bool newestChange(const DisplayObject& node, std::uint64_t& newest, bool top = false) {
     if (node.mask() || node.contentLive()) return false;
-    newest = std::max({newest, node.revision(), node.contentRevision()});
+    newest = std::max({newest, top ? node.innerRevision() : node.revision(), node.contentRevision()});
     for (const auto& f : node.filters())
         if (const auto* d = std::get_if<DisplacementMapFilter>(&f); d && d->mapBitmap)
             newest = std::max(newest, d->mapBitmap->revision());
@@ -304,14 +325,27 @@ void paintLayer(cairo_t* cr, cairo_pattern_t* layer, int x, int y, BlendMode ble
 // composites the layer into the canvas with its opacity and blend mode. Without a mask,
 // the finished layer is kept for the next frames while the subtree, its device transform
 // and its colours stay the same.
-void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
-               Frame& frame, const Look& look) {
+void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& drawnAt, const Matrix& rootAt, Frame& frame,
+               const Look& look) {
     if (frame.depth >= kMaxLayerDepth) return;
     Point pad = filtersExtent(node.filters());
-    PixelBox box;
-    if (!wholePixels(deviceBounds(node, toDevice).intersection(grow(canvas.area(), pad)), box)) return;
-    const int ox = box.x, oy = box.y, w = box.w, h = box.h;
+    const Rectangle reach = grow(canvas.area(), pad);
+    Matrix toDevice = drawnAt, rootToDevice = rootAt;
+    Rectangle bounds = deviceBounds(node, toDevice);
     const auto& mask = node.mask();
+    // A layer wholly on the canvas is the same wherever it lies by whole pixels: it is kept
+    // at its phase and painted at its place. One cut by the canvas is kept for its place.
+    Phase at;
+    const bool movable =
+        frame.keep && !mask && bounds.intersection(reach) == bounds && splitPhase(toDevice, kLayerSubpixel, at);
+    if (movable) {
+        bounds.x += at.local.tx - toDevice.tx + at.wx, bounds.y += at.local.ty - toDevice.ty + at.wy;
+        toDevice = at.local.then(Matrix::translation(at.wx, at.wy));
+        rootToDevice = rootAt.then(Matrix::translation(toDevice.tx - drawnAt.tx, toDevice.ty - drawnAt.ty));
+    }
+    PixelBox box;
+    if (!wholePixels(bounds.intersection(reach), box)) return;
+    const int ox = box.x, oy = box.y, w = box.w, h = box.h;
     // Colours go into the pixels, unless only the opacity changes and no mask needs them.
     const bool colour = !onlyAlpha(look.ct) || mask;
     const double paintAlpha = colour ? 1 : look.ct.alphaMultiplier;
@@ -319,18 +353,20 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice
     RasterCache* cache = nullptr;
     RasterKey key;
     std::uint64_t newest = 0;
-    if (frame.keep && !mask && std::int64_t(w) * h <= kMaxLayerPixels && newestChange(node, newest)) {
+    if (frame.keep && !mask && std::int64_t(w) * h <= kMaxLayerPixels && newestChange(node, newest, true)) {
         cache = &node.layerCache();
         cache->validate(newest);
-        key.m = toDevice;
+        key.m = movable ? at.local : toDevice;
         key.area = {double(ox), double(oy), double(w), double(h)};
+        if (movable) key.area.x -= at.wx, key.area.y -= at.wy;
         if (colour) key.ct = look.ct;
         if (const RasterCache::Raster* r = cache->find(key)) {
             paintLayer(canvas.cr(), r->pattern, ox, oy, look.blend, paintAlpha);
             canvas.check(node);
             return;
         }
-        cache->clear();  // one layer a node: the old one will not come back
+        // A pose not seen before will likely not come back (a tween): it takes the old ones' place.
+        if (!cache->seenBefore(key)) cache->dropRasters();
         if (!RasterCache::makeRoom(std::size_t(w) * 4 * std::size_t(h))) cache = nullptr;
     }
 

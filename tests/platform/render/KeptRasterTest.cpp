@@ -211,6 +211,41 @@ TEST(KeptRaster, aLayerIsKeptUntilItsSubtreeOrPlaceChanges) {
         }
 }
 
+TEST(KeptRaster, aLayerOutlivesMovesByWholePixelsAndChangesOfOpacity) {
+    struct Case {
+        const char* what;
+        std::function<void(LayerScene&, int frame)> eachFrame;
+        bool kept;  // whether the one layer serves every frame
+    } cases[] = {
+        {"moving by whole pixels", [](LayerScene& s, int i) { s.glow->setPosition(40 + i % 9, 30 + i % 5); }, true},
+        {"fading", [](LayerScene& s, int i) { s.glow->setAlpha(0.3 + 0.05 * (i % 10)); }, true},
+        {"moving by fractions", [](LayerScene& s, int i) { s.glow->setX(40 + i * 0.3); }, false},
+        // Cut by the edge: what shows of it changes with its place.
+        {"moving along the edge", [](LayerScene& s, int i) { s.glow->setPosition(-2 - i % 5, 40); }, false},
+    };
+    for (bool glowing : {true, false})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(glowing ? "glowing" : "half transparent");
+            LayerScene warm(glowing);
+            c.eachFrame(warm, 0);
+            warm.draw();
+            warm.draw();             // the shape outside gets its raster
+            std::uint64_t made = 0;  // by the warm scene after its first frame
+            for (int i = 1; i < 10; ++i) {
+                c.eachFrame(warm, i);
+                const std::uint64_t before = RasterCache::keptCount();
+                const BitmapData& got = warm.draw();
+                made += RasterCache::keptCount() - before;
+                LayerScene fresh(glowing);
+                c.eachFrame(fresh, i);
+                ASSERT_LE(maxDifference(got, fresh.draw()), 4u) << "frame " << i;
+            }
+            if (c.kept) EXPECT_EQ(made, 0u);
+            else EXPECT_GT(made, 0u);
+        }
+}
+
 TEST(KeptRaster, manyShapesStayWithinTheBudgetAndKeepWhatFits) {
     // Each blob's raster is about 40 kB: together far more than the budget.
     auto stage = std::make_shared<Stage>(1280, 800);
@@ -243,19 +278,22 @@ TEST(KeptRaster, onlyDrawingsThatComeBackAreKept) {
     struct Case {
         const char* what;
         std::function<void(Shape&, int frame)> eachFrame;
-        int rasters;
+        int fewest, most;
     } cases[] = {
-        {"a still shape", [](Shape&, int) {}, 1},
-        {"a shape redrawn every frame", [](Shape& s, int i) { drawBlob(s.graphics(), 0x100000u * (i % 8)); }, 0},
-        {"a shape that keeps turning", [](Shape& s, int i) { s.setRotation(i * 7); }, 0},
-        {"a shape that turns among three poses", [](Shape& s, int i) { s.setRotation(i % 3 * 10); }, 3},
-        // More poses than a cache keeps: rasters would be made and dropped every frame.
-        {"a shape that turns among six poses", [](Shape& s, int i) { s.setRotation(i % 6 * 10); }, 0},
+        {"a still shape", [](Shape&, int) {}, 1, 1},
+        {"a shape redrawn every frame", [](Shape& s, int i) { drawBlob(s.graphics(), 0x100000u * (i % 8)); }, 0, 0},
+        {"a shape that keeps turning", [](Shape& s, int i) { s.setRotation(i * 7); }, 0, 0},
+        {"a shape that turns among three poses", [](Shape& s, int i) { s.setRotation(i % 3 * 10); }, 3, 3},
+        {"a shape that turns among fifty poses", [](Shape& s, int i) { s.setRotation(i % 50 * 7); }, 50, 50},
+        {"a shape that moves by whole pixels", [](Shape& s, int i) { s.setPosition(20 + i % 40, 30 + i % 7); }, 1, 1},
+        {"a shape that moves by quarter pixels", [](Shape& s, int i) { s.setX(20 + i % 160 * 0.25); }, 4, 4},
+        // Its phases fall between the kept ones: each is rounded to one of them.
+        {"a shape that moves by odd fractions", [](Shape& s, int i) { s.setX(20 + i * 0.37); }, 8, 64},
         {"a shape larger than a raster may be",
          [](Shape& s, int i) {
              if (i == 0) s.graphics().drawRect(0, 0, 900, 900);
          },
-         0},
+         0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,11 +303,12 @@ TEST(KeptRaster, onlyDrawingsThatComeBackAreKept) {
         shape->setPosition(50, 50);
         stage->addChild(shape);
         BitmapData frame(100, 100, false, 0xFF000000);
-        for (int i = 0; i < 24; ++i) {
+        for (int i = 0; i < 160; ++i) {
             c.eachFrame(*shape, i);
             Renderer::renderFrame(*stage, frame);
         }
-        EXPECT_EQ(shape->contentCache()->rasterCount(), c.rasters);
+        EXPECT_GE(shape->contentCache()->rasterCount(), c.fewest);
+        EXPECT_LE(shape->contentCache()->rasterCount(), c.most);
     }
 }
 
