@@ -365,9 +365,14 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& drawnAt,
             canvas.check(node);
             return;
         }
-        // A pose not seen before will likely not come back (a tween): it takes the old ones' place.
-        if (!cache->seenBefore(key)) cache->dropRasters();
-        if (!RasterCache::makeRoom(std::size_t(w) * 4 * std::size_t(h))) cache = nullptr;
+        // Kept the second time: a pose not seen before will likely not come back (a tween),
+        // and it takes the old ones' place.
+        if (!cache->seenBefore(key)) {
+            cache->dropRasters();
+            cache = nullptr;
+        } else if (!RasterCache::makeRoom(std::size_t(w) * 4 * std::size_t(h))) {
+            cache = nullptr;
+        }
     }
 
     const Matrix shift = Matrix::translation(-ox, -oy);

@@ -215,7 +215,7 @@ TEST(KeptRaster, aLayerOutlivesMovesByWholePixelsAndChangesOfOpacity) {
     struct Case {
         const char* what;
         std::function<void(LayerScene&, int frame)> eachFrame;
-        bool kept;  // whether the one layer serves every frame
+        bool kept;  // whether the one layer serves every frame; the others must only look right
     } cases[] = {
         {"moving by whole pixels", [](LayerScene& s, int i) { s.glow->setPosition(40 + i % 9, 30 + i % 5); }, true},
         {"fading", [](LayerScene& s, int i) { s.glow->setAlpha(0.3 + 0.05 * (i % 10)); }, true},
@@ -241,8 +241,10 @@ TEST(KeptRaster, aLayerOutlivesMovesByWholePixelsAndChangesOfOpacity) {
                 c.eachFrame(fresh, i);
                 ASSERT_LE(maxDifference(got, fresh.draw()), 4u) << "frame " << i;
             }
-            if (c.kept) EXPECT_EQ(made, 0u);
-            else EXPECT_GT(made, 0u);
+            if (c.kept) {
+                EXPECT_EQ(made, 0u);
+                EXPECT_EQ(warm.glow->layerCache().rasterCount(), 1);
+            }
         }
 }
 
