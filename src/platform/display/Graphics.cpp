@@ -293,6 +293,27 @@ bool Graphics::containsPoint(Point p) const {
     return hit;
 }
 
+bool Graphics::opaqueRectangle(Rectangle& fill, double& lineWidth) const {
+    using Op = Command::Op;
+    size_t i = 0;
+    lineWidth = -1;
+    if (i < commands_.size() && commands_[i].op == Op::LineStyle) {
+        const Command& c = commands_[i++];
+        if (std::isfinite(c.v[0]) && c.v[0] >= 0) {
+            if (!(c.alpha >= 1)) return false;
+            lineWidth = c.v[0];
+        }
+    }
+    if (i + 2 > commands_.size() || commands_[i].op != Op::BeginFill || !(commands_[i].alpha >= 1)) return false;
+    const Command& r = commands_[i + 1];
+    if (r.op != Op::Rect || !finite({r.v[0], r.v[1], r.v[2], r.v[3]}) || r.v[2] == 0 || r.v[3] == 0) return false;
+    i += 2;
+    if (i < commands_.size() && commands_[i].op == Op::EndFill) i++;
+    if (i != commands_.size()) return false;
+    fill = {std::min(r.v[0], r.v[0] + r.v[2]), std::min(r.v[1], r.v[1] + r.v[3]), std::abs(r.v[2]), std::abs(r.v[3])};
+    return true;
+}
+
 void Graphics::draw(cairo_t* cr) const {
     if (commands_.empty()) return;
     cairo_save(cr);

@@ -41,6 +41,9 @@ public:
     void draw(cairo_t* cr) const;
     /// The picture-change count when the commands last changed, or the pixels of a bitmap they fill with.
     std::uint64_t revision() const;
+    /// Whether the commands draw one opaque filled rectangle, perhaps outlined by an opaque
+    /// line (`lineWidth` its thickness, 0 a hairline, −1 none): as a mask, a clip.
+    bool opaqueRectangle(Rectangle& fill, double& lineWidth) const;
 
     struct Command {
         enum class Op {

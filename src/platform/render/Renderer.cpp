@@ -6,11 +6,13 @@
 #include <cmath>
 #include <set>
 #include <variant>
+#include <vector>
 
 #include "platform/core/LogSink.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/PictureChanges.h"
+#include "platform/display/Shape.h"
 #include "platform/render/PixelFilters.h"
 #include "platform/render/RasterCache.h"
 
@@ -154,13 +156,36 @@ public:
         open();
     }
 
+    /// Cuts what is drawn until popClip to a device rectangle (antialiased at fractional edges).
+    void pushClip(const Rectangle& r) {
+        clips_.push_back({r, area_});
+        area_ = area_.intersection(r);
+        clipTo(r);
+    }
+    void popClip() {
+        area_ = clips_.back().areaBefore;
+        clips_.pop_back();
+        cairo_reset_clip(cr_);
+        applyClips();
+    }
+
 private:
+    struct Clip {
+        Rectangle rect, areaBefore;
+    };
+
     void open() {
         cr_ = cairo_create(surface_);
-        if (clipped_) {
-            cairo_rectangle(cr_, clip_.x, clip_.y, clip_.width, clip_.height);
-            cairo_clip(cr_);
-        }
+        applyClips();
+    }
+    void applyClips() {
+        if (clipped_) clipTo(clip_);
+        for (const Clip& c : clips_) clipTo(c.rect);
+    }
+    void clipTo(const Rectangle& r) {
+        cairo_identity_matrix(cr_);
+        cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
+        cairo_clip(cr_);
     }
 
     cairo_surface_t* surface_;
@@ -168,6 +193,7 @@ private:
     Rectangle area_;
     bool clipped_ = false;
     Rectangle clip_;
+    std::vector<Clip> clips_;
 };
 
 // Paints a kept raster with its top-left pixel at device pixel (x, y).
@@ -325,14 +351,14 @@ void paintLayer(cairo_t* cr, cairo_pattern_t* layer, int x, int y, BlendMode ble
 // composites the layer into the canvas with its opacity and blend mode. Without a mask,
 // the finished layer is kept for the next frames while the subtree, its device transform
 // and its colours stay the same.
-void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& drawnAt, const Matrix& rootAt, Frame& frame,
-               const Look& look) {
+// `mask`: the node's mask, unless it is drawn as a clip.
+void drawLayer(Canvas& canvas, const DisplayObject& node, const DisplayObject* mask, const Matrix& drawnAt,
+               const Matrix& rootAt, Frame& frame, const Look& look) {
     if (frame.depth >= kMaxLayerDepth) return;
     Point pad = filtersExtent(node.filters());
     const Rectangle reach = grow(canvas.area(), pad);
     Matrix toDevice = drawnAt, rootToDevice = rootAt;
     Rectangle bounds = deviceBounds(node, toDevice);
-    const auto& mask = node.mask();
     // A layer wholly on the canvas is the same wherever it lies by whole pixels: it is kept
     // at its phase and painted at its place. One cut by the canvas is kept for its place.
     Phase at;
@@ -428,6 +454,34 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& drawnAt,
     canvas.check(node);
 }
 
+// Where a mask that is one opaque upright rectangle cuts in device pixels, so that it can
+// be a clip rather than a layer and a mask drawn every frame. Only where it cuts on whole
+// pixels (within `area`): at a fractional edge a clip blends each child with what lies
+// under it, where a mask blends the finished layer once.
+bool maskAsClip(const DisplayObject& mask, const Matrix& maskToDevice, const Rectangle& area, Rectangle& out) {
+    if (mask.isContainer() && static_cast<const DisplayObjectContainer&>(mask).numChildren() > 0) return false;
+    if (!mask.filters().empty() || mask.mask() || !(mask.alpha() >= 1)) return false;
+    const Graphics* g = nullptr;
+    if (const auto* shape = dynamic_cast<const Shape*>(&mask)) g = &shape->graphics();
+    else if (const auto* sprite = dynamic_cast<const Sprite*>(&mask)) g = &sprite->graphics();
+    const Matrix& m = maskToDevice;
+    if (!g || m.b != 0 || m.c != 0 || !m.invertible()) return false;
+    Rectangle fill;
+    double line;
+    if (!g->opaqueRectangle(fill, line)) return false;
+    // The outline, mitred, adds half its thickness all round; a hairline is one device pixel.
+    double half = line < 0 ? 0 : line > 0 ? line / 2 : std::max(1 / std::abs(m.a), 1 / std::abs(m.d)) / 2;
+    const Rectangle r = m.applyBounds(grow(fill, {half, half}));
+    double x0 = std::max(r.x, area.x), y0 = std::max(r.y, area.y);
+    double x1 = std::min(r.right(), area.right()), y1 = std::min(r.bottom(), area.bottom());
+    for (double* v : {&x0, &y0, &x1, &y1}) {
+        if (!std::isfinite(*v) || std::abs(*v - std::round(*v)) > 1e-6) return false;
+        *v = std::round(*v);
+    }
+    out = {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+    return true;
+}
+
 // `forced`: the look to use instead of the node's own (the root of a draw, a mask);
 // such a node is drawn even when it is invisible.
 void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
@@ -447,12 +501,21 @@ void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice,
     if (look.ct.alphaMultiplier <= 0 && look.ct.alphaOffset <= 0) return;
     if (look.blend != BlendMode::Add) look.blend = BlendMode::Normal;
 
-    if (!node.filters().empty() || node.mask() || !onlyAlpha(look.ct) || look.ct.alphaMultiplier < 1 ||
+    const DisplayObject* mask = node.mask().get();
+    Rectangle clip;
+    const bool clipped =
+        mask && maskAsClip(*mask, maskToRoot(*mask, *frame.root).then(rootToDevice), canvas.area(), clip);
+    if (clipped) {
+        canvas.pushClip(clip);
+        mask = nullptr;
+    }
+    if (!node.filters().empty() || mask || !onlyAlpha(look.ct) || look.ct.alphaMultiplier < 1 ||
         look.blend == BlendMode::Add) {
-        drawLayer(canvas, node, toDevice, rootToDevice, frame, look);
+        drawLayer(canvas, node, mask, toDevice, rootToDevice, frame, look);
     } else {
         drawInside(canvas, node, toDevice, rootToDevice, frame);
     }
+    if (clipped) canvas.popClip();
 }
 
 // Opaque bitmaps keep alpha 255 whatever was drawn into them.

@@ -11,6 +11,9 @@
 // its children. A node whose drawing still leaves cairo in its error state is logged once
 // and its context replaced, so the nodes after it draw.
 //
+// A mask that is one opaque upright rectangle (perhaps outlined) and cuts on whole pixels,
+// such as the content's alignment mask, is a clip rectangle: no layer, no mask drawn.
+//
 // Nodes without filters, mask, colour transform or add blend, and at full opacity,
 // are drawn straight into the target; the others go through an offscreen layer. A layer
 // without a mask (filters, colours, opacity, add blend) is kept for the next frames while
