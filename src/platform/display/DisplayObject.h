@@ -140,7 +140,8 @@ public:
     /// Whether the own drawing changes without a change of revision (a blinking caret),
     /// so no raster of it may be kept.
     virtual bool contentLive() const { return false; }
-    /// Rasters of the node's own drawing kept between frames; none when it is drawn anew each time.
+    /// Rasters of the node's own drawing kept between frames, all of the drawing as it is now;
+    /// none when it is drawn anew each time.
     virtual RasterCache* contentCache() const { return nullptr; }
     /// Where a filtered node keeps its finished layer; made on first use.
     RasterCache& layerCache() const;

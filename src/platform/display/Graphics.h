@@ -41,6 +41,9 @@ public:
     void draw(cairo_t* cr) const;
     /// The picture-change count when the commands last changed, or the pixels of a bitmap they fill with.
     std::uint64_t revision() const;
+    /// A hash of the commands and the pixels' revisions of the bitmaps they fill with: two
+    /// drawings with the same fingerprint draw the same picture.
+    std::uint64_t fingerprint() const;
     /// Whether the commands draw one opaque filled rectangle, perhaps outlined by an opaque
     /// line (`lineWidth` its thickness, 0 a hairline, −1 none): as a mask, a clip.
     bool opaqueRectangle(Rectangle& fill, double& lineWidth) const;
@@ -76,6 +79,8 @@ private:
     mutable bool boundsKnown_ = false;
     std::uint64_t revision_ = 0;
     bool bitmapFills_ = false;
+    mutable std::uint64_t fingerprint_ = 0, fingerprintOf_ = 0;  // and the revision it is of
+    mutable bool fingerprintKnown_ = false;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace platform {
 
@@ -142,6 +143,24 @@ const RasterCache::Raster* RasterCache::keep(const RasterKey& key, cairo_surface
     budget.bytes += e->bytes;
     budget.kept++;
     return &e->raster;
+}
+
+std::shared_ptr<RasterCache> RasterCache::shared(std::uint64_t content) {
+    struct Registry {
+        std::unordered_map<std::uint64_t, std::weak_ptr<RasterCache>> caches;
+        std::size_t sweepAt = 64;
+    };
+    static auto* registry = new Registry;  // never destroyed, as the budget
+    auto& caches = registry->caches;
+    std::weak_ptr<RasterCache>& slot = caches[content];
+    if (auto cache = slot.lock()) return cache;
+    auto cache = std::make_shared<RasterCache>();
+    slot = cache;
+    if (caches.size() >= registry->sweepAt) {
+        std::erase_if(caches, [](const auto& entry) { return entry.second.expired(); });
+        registry->sweepAt = std::max<std::size_t>(64, 2 * caches.size());
+    }
+    return cache;
 }
 
 void RasterCache::beginPass() { RasterBudget::get().pass++; }

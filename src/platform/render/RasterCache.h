@@ -2,10 +2,12 @@
 // Rasters kept between frames: a node's own drawing at the poses it comes back to (a vector
 // shape, a text field), or a node's finished layer. A node keeps as many poses as it uses;
 // all of them together stay within kBudgetBytes, the least recently used going first.
-// The renderer decides what to keep; the node only owns the cache.
+// The renderer decides what to keep; the node only holds the cache (shapes that draw alike
+// hold one together).
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/display/Geometry.h"
@@ -62,6 +64,9 @@ public:
     static std::size_t totalBytes();
     /// Rasters kept since the start: how often they were made.
     static std::uint64_t keptCount();
+    /// The rasters of every drawing whose fingerprint is `content` (clips made from one
+    /// timeline draw alike): made on first use, gone with the last node that holds them.
+    static std::shared_ptr<RasterCache> shared(std::uint64_t content);
     /// Starts a drawing pass (a frame, a snapshot).
     static void beginPass();
     /// Makes room within the budget for `bytes` more, dropping the least recently used rasters

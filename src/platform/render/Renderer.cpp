@@ -249,7 +249,6 @@ bool splitPhase(const Matrix& toDevice, double steps, Phase& out) {
 bool drawKept(Canvas& canvas, const DisplayObject& node, RasterCache& cache, const Matrix& toDevice) {
     Phase p;
     if (!splitPhase(toDevice, kSubpixel, p)) return false;
-    cache.validate(node.contentRevision());
     const double wx = p.wx, wy = p.wy;
     RasterKey key;
     key.m = p.local;

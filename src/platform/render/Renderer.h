@@ -31,7 +31,8 @@
 // A node's own drawing that offers a RasterCache (shapes, text fields) is painted from a
 // raster kept for the linear part of its device transform and its offset within a pixel
 // (to 1/64): made the second time the same pose is drawn with the drawing unchanged, as
-// many poses as come back within the budget, dropped when the drawing changes. Drawings
+// many poses as come back within the budget, dropped when the drawing changes; shapes
+// that draw the same commands (clips made from one timeline) share them. Drawings
 // over 512 × 512 device pixels, and pixel hit tests, are drawn the plain way.
 
 #include "platform/display/BitmapData.h"

@@ -248,6 +248,41 @@ TEST(KeptRaster, aLayerOutlivesMovesByWholePixelsAndChangesOfOpacity) {
         }
 }
 
+TEST(KeptRaster, shapesThatDrawAlikeShareTheirRasters) {
+    struct Pair {
+        std::shared_ptr<Stage> stage = std::make_shared<Stage>(120, 60);
+        std::shared_ptr<Shape> a = std::make_shared<Shape>(), b = std::make_shared<Shape>(),
+                               other = std::make_shared<Shape>();
+        BitmapData frame{120, 60, false, 0xFF000000};
+        Pair() {
+            drawBlob(a->graphics(), 0xFFAA33);
+            drawBlob(b->graphics(), 0xFFAA33);
+            drawBlob(other->graphics(), 0xFFAA34);
+            a->setPosition(20, 30), b->setPosition(60, 30), other->setPosition(100, 30);
+            for (const auto& s : {a, b, other}) stage->addChild(s);
+        }
+        const BitmapData& draw() {
+            Renderer::renderFrame(*stage, frame);
+            return frame;
+        }
+    } warm;
+    const std::uint64_t before = RasterCache::keptCount();
+    warm.draw();
+    warm.draw();
+    EXPECT_EQ(RasterCache::keptCount() - before, 2u) << "one raster for the two alike, one for the other";
+    EXPECT_EQ(warm.a->contentCache(), warm.b->contentCache());
+    EXPECT_NE(warm.a->contentCache(), warm.other->contentCache());
+
+    // A change to one drawing leaves the other's picture as it was.
+    drawBlob(warm.b->graphics(), 0x33FF66);
+    EXPECT_NE(warm.a->contentCache(), warm.b->contentCache());
+    for (int i = 0; i < 3; ++i) warm.draw();
+    Pair fresh;
+    drawBlob(fresh.b->graphics(), 0x33FF66);
+    EXPECT_LE(maxDifference(warm.draw(), fresh.draw()), 4u);
+    EXPECT_EQ(warm.a->contentCache()->rasterCount(), 1);
+}
+
 TEST(KeptRaster, manyShapesStayWithinTheBudgetAndKeepWhatFits) {
     // Each blob's raster is about 40 kB: together far more than the budget.
     auto stage = std::make_shared<Stage>(1280, 800);
