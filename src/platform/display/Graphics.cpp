@@ -320,6 +320,10 @@ std::uint64_t Graphics::fingerprint() const {
             for (double v : {c.matrix.a, c.matrix.b, c.matrix.c, c.matrix.d, c.matrix.tx, c.matrix.ty}) mixDouble(v);
         }
     }
+    // A freed bitmap's address can come back with other pixels: a drawing that fills with
+    // bitmaps is told apart by its revision too (a count that never repeats), so it shares
+    // with no other.
+    if (bitmapFills_) mix(now);
     mix(commands_.size());
     fingerprint_ = h, fingerprintOf_ = now, fingerprintKnown_ = true;
     return h;

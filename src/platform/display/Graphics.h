@@ -41,8 +41,8 @@ public:
     void draw(cairo_t* cr) const;
     /// The picture-change count when the commands last changed, or the pixels of a bitmap they fill with.
     std::uint64_t revision() const;
-    /// A hash of the commands and the pixels' revisions of the bitmaps they fill with: two
-    /// drawings with the same fingerprint draw the same picture.
+    /// A hash of the commands: two drawings with the same fingerprint draw the same picture.
+    /// Drawings that fill with bitmaps count their revision too, so each has its own.
     std::uint64_t fingerprint() const;
     /// Whether the commands draw one opaque filled rectangle, perhaps outlined by an opaque
     /// line (`lineWidth` its thickness, 0 a hairline, −1 none): as a mask, a clip.

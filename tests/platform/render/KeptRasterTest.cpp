@@ -281,6 +281,15 @@ TEST(KeptRaster, shapesThatDrawAlikeShareTheirRasters) {
     drawBlob(fresh.b->graphics(), 0x33FF66);
     EXPECT_LE(maxDifference(warm.draw(), fresh.draw()), 4u);
     EXPECT_EQ(warm.a->contentCache()->rasterCount(), 1);
+
+    // Drawings that fill with bitmaps keep their own: a bitmap's pixels are not in the commands.
+    auto pattern = std::make_shared<BitmapData>(4, 4, true, 0xFFFF0000);
+    for (const auto& s : {warm.a, warm.b}) {
+        s->graphics().clear();
+        s->graphics().beginBitmapFill(pattern);
+        s->graphics().drawRect(0, 0, 10, 10);
+    }
+    EXPECT_NE(warm.a->contentCache(), warm.b->contentCache());
 }
 
 TEST(KeptRaster, manyShapesStayWithinTheBudgetAndKeepWhatFits) {
