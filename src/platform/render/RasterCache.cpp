@@ -9,7 +9,7 @@
 namespace platform {
 
 bool RasterKey::operator==(const RasterKey& o) const {
-    return m == o.m && area == o.area && ct.redMultiplier == o.ct.redMultiplier &&
+    return state == o.state && m == o.m && area == o.area && ct.redMultiplier == o.ct.redMultiplier &&
            ct.greenMultiplier == o.ct.greenMultiplier && ct.blueMultiplier == o.ct.blueMultiplier &&
            ct.alphaMultiplier == o.ct.alphaMultiplier && ct.redOffset == o.ct.redOffset &&
            ct.greenOffset == o.ct.greenOffset && ct.blueOffset == o.ct.blueOffset && ct.alphaOffset == o.ct.alphaOffset;
@@ -34,7 +34,7 @@ std::uint64_t RasterKey::hash() const {
                              area.y,
                              area.width,
                              area.height};
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ state;
     for (double v : values) {
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);

@@ -19,11 +19,12 @@ namespace platform {
 
 /// What a raster was drawn for: a transform to device pixels (its linear part and its
 /// offset within a pixel, or for a layer cut to the screen its whole place), and for a
-/// layer also its colour transform and the device area it covers.
+/// layer also its colour transform, the device area it covers and the state of its subtree.
 struct RasterKey {
     Matrix m;
     ColorTransform ct;
     Rectangle area;
+    std::uint64_t state = 0;
     bool operator==(const RasterKey& o) const;
     std::uint64_t hash() const;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <variant>
 #include <vector>
@@ -310,24 +311,45 @@ Matrix maskToRoot(const DisplayObject& mask, const DisplayObject& root) {
     return maskUp;
 }
 
-// The newest change within a subtree (own properties, drawing, pixels of filter maps);
-// false when part of it is drawn live or depends on what lies outside it (a mask).
-// `top`: the node the layer is of, whose place and opacity the layer does not hold.
-bool newestChange(const DisplayObject& node, std::uint64_t& newest, bool top = false) {
+// A fingerprint of what a layer of the subtree shows, apart from its top's place and
+// opacity: each node's own properties, the place and opacity of every node below the top,
+// drawings, pixels of filter maps. So a looping clip's layers come back with its poses.
+// False when part of it is drawn live or depends on what lies outside it (a mask).
+struct StateHash {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    void mix(std::uint64_t bits) {
+        h ^= bits + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        h ^= h >> 31;
+    }
+    void mix(double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        mix(bits);
+    }
+};
+
+bool layerState(const DisplayObject& node, StateHash& s, bool top = false) {
     if (node.mask() || node.contentLive()) return false;
-    newest = std::max({newest, top ? node.innerRevision() : node.revision(), node.contentRevision()});
+    s.mix(node.serial());
+    s.mix(node.innerRevision());
+    s.mix(node.contentRevision());
+    if (!top) {
+        const Matrix& m = node.matrix();
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, node.alpha()}) s.mix(v);
+    }
     for (const auto& f : node.filters())
-        if (const auto* d = std::get_if<DisplacementMapFilter>(&f); d && d->mapBitmap)
-            newest = std::max(newest, d->mapBitmap->revision());
+        if (const auto* d = std::get_if<DisplacementMapFilter>(&f); d && d->mapBitmap) s.mix(d->mapBitmap->revision());
     if (!node.isContainer()) return true;
     for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
-        // A hidden child, or one that masks another node, shows nothing here; it still
-        // counts its own changes, which is how it shows again.
+        // A hidden child, or one that masks another node, shows nothing here.
         if (child->isMask() || !child->visible()) {
-            newest = std::max(newest, child->revision());
+            s.mix(child->serial());
+            s.mix(std::uint64_t(child->isMask() ? 1 : 2));
             continue;
         }
-        if (!newestChange(*child, newest)) return false;
+        if (!layerState(*child, s)) return false;
     }
     return true;
 }
@@ -377,10 +399,10 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const DisplayObject* m
 
     RasterCache* cache = nullptr;
     RasterKey key;
-    std::uint64_t newest = 0;
-    if (frame.keep && !mask && std::int64_t(w) * h <= kMaxLayerPixels && newestChange(node, newest, true)) {
+    StateHash state;
+    if (frame.keep && !mask && std::int64_t(w) * h <= kMaxLayerPixels && layerState(node, state, true)) {
         cache = &node.layerCache();
-        cache->validate(newest);
+        key.state = state.h;
         key.m = movable ? at.local : toDevice;
         key.area = {double(ox), double(oy), double(w), double(h)};
         if (movable) key.area.x -= at.wx, key.area.y -= at.wy;

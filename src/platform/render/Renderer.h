@@ -16,11 +16,12 @@
 //
 // Nodes without filters, mask, colour transform or add blend, and at full opacity,
 // are drawn straight into the target; the others go through an offscreen layer. A layer
-// without a mask (filters, colours, opacity, add blend) is kept for the next frames while
-// its subtree and its colours stay the same and nothing in it is drawn live: painted with
-// the node's opacity, and, when it lies wholly on the target, wherever the node moves by
-// whole pixels (a layer cut by the edge is kept for its place). A node keeps the layers
-// of the poses that come back.
+// without a mask (filters, colours, opacity, add blend) is kept for the next frames by
+// what it shows: the state of its subtree (drawings, and the place and opacity of each
+// node below the layer's own), its colours and its pose. Painted with the node's opacity,
+// and, when it lies wholly on the target, wherever the node moves by whole pixels (a layer
+// cut by the edge is kept for its place). A node keeps the layers that come back (a looping
+// clip's poses), made the second time each is seen; nothing in them may be drawn live.
 //
 // Bitmaps are painted: unsmoothed, their edges fall on whole pixels wherever they lie;
 // smoothed and upright, their rectangle is filled with the edge pixels padded, so the

@@ -211,39 +211,43 @@ TEST(KeptRaster, aLayerIsKeptUntilItsSubtreeOrPlaceChanges) {
         }
 }
 
-TEST(KeptRaster, aLayerOutlivesMovesByWholePixelsAndChangesOfOpacity) {
+TEST(KeptRaster, aLayerOutlivesMovesByWholePixelsAndChangesOfOpacityAndComesBackWithItsPoses) {
     struct Case {
         const char* what;
         std::function<void(LayerScene&, int frame)> eachFrame;
-        bool kept;  // whether the one layer serves every frame; the others must only look right
+        int layers;  // kept once settled, serving every frame; 0: the frames must only look right
     } cases[] = {
-        {"moving by whole pixels", [](LayerScene& s, int i) { s.glow->setPosition(40 + i % 9, 30 + i % 5); }, true},
-        {"fading", [](LayerScene& s, int i) { s.glow->setAlpha(0.3 + 0.05 * (i % 10)); }, true},
-        {"moving by fractions", [](LayerScene& s, int i) { s.glow->setX(40 + i * 0.3); }, false},
+        {"moving by whole pixels", [](LayerScene& s, int i) { s.glow->setPosition(40 + i % 9, 30 + i % 5); }, 1},
+        {"fading", [](LayerScene& s, int i) { s.glow->setAlpha(0.3 + 0.05 * (i % 10)); }, 1},
+        {"a child inside looping over three poses", [](LayerScene& s, int i) { s.blob->setX(i % 3 * 4); }, 3},
+        {"a child inside looping while the clip fades",
+         [](LayerScene& s, int i) {
+             s.blob->setRotation(i % 2 * 30);
+             s.glow->setAlpha(0.5 + 0.05 * (i % 7));
+         },
+         2},
+        {"moving by fractions", [](LayerScene& s, int i) { s.glow->setX(40 + i * 0.3); }, 0},
         // Cut by the edge: what shows of it changes with its place.
-        {"moving along the edge", [](LayerScene& s, int i) { s.glow->setPosition(-2 - i % 5, 40); }, false},
+        {"moving along the edge", [](LayerScene& s, int i) { s.glow->setPosition(-2 - i % 5, 40); }, 0},
     };
     for (bool glowing : {true, false})
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
             SCOPED_TRACE(glowing ? "glowing" : "half transparent");
             LayerScene warm(glowing);
-            c.eachFrame(warm, 0);
-            warm.draw();
-            warm.draw();             // the shape outside gets its raster
-            std::uint64_t made = 0;  // by the warm scene after its first frame
-            for (int i = 1; i < 10; ++i) {
+            std::uint64_t made = 0;  // by the warm scene once settled
+            for (int i = 0; i < 24; ++i) {
                 c.eachFrame(warm, i);
                 const std::uint64_t before = RasterCache::keptCount();
                 const BitmapData& got = warm.draw();
-                made += RasterCache::keptCount() - before;
+                if (i >= 12) made += RasterCache::keptCount() - before;
                 LayerScene fresh(glowing);
                 c.eachFrame(fresh, i);
                 ASSERT_LE(maxDifference(got, fresh.draw()), 4u) << "frame " << i;
             }
-            if (c.kept) {
+            if (c.layers > 0) {
                 EXPECT_EQ(made, 0u);
-                EXPECT_EQ(warm.glow->layerCache().rasterCount(), 1);
+                EXPECT_EQ(warm.glow->layerCache().rasterCount(), c.layers);
             }
         }
 }
