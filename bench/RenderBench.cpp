@@ -1,9 +1,16 @@
 // Frame rendering cost: a full-screen backdrop and many small animated clips,
-// ticked and drawn once per iteration, as the game does at 25 fps.
+// ticked and drawn once per iteration, as the game does at 25 fps. Each scene's name
+// says what moves in it; the scenes of clips alone also run drawn with cairo alone
+// (RawScene.h), in the same run, the renderer's goal being at most 1.3 times the better
+// of the two raw ways. Counters: rasters made per frame once the scene has settled.
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "RawScene.h"
 #include "RenderScenes.h"
+#include "platform/render/RasterCache.h"
 #include "platform/render/Renderer.h"
 
 using namespace platform;
@@ -11,27 +18,81 @@ using namespace benchscenes;
 
 namespace {
 
-void runFrames(benchmark::State& state, SceneOptions o) {
-    o.clips = int(state.range(0));
+// Frames each raw scene records: every scene's loops come back within them.
+constexpr int kRecorded = 600;
+
+struct FrameScene {
+    const char* name;
+    SceneOptions options;
+    bool raw;  // drawn with cairo alone too (clips without filters or text)
+};
+
+const FrameScene kScenes[] = {
+    {"BackdropOnly", {.clips = 0}, true},
+    {"ClipsLoop4Poses", {}, true},
+    {"TurnedClipsLoop4Poses", {.rotation = 30}, true},
+    {"ScaledClipsLoop4Poses", {.scale = 1.5}, true},
+    {"ClipsLoop5Poses", {.poses = 5}, true},
+    {"ClipsLoop12Poses", {.poses = 12}, true},
+    {"ClipsLoop50Poses", {.poses = 50}, true},
+    {"StoppedClipsMoveWholePixels", {.step = 1}, true},
+    {"StoppedClipsMoveQuarterPixels", {.step = 0.25}, true},
+    {"StoppedClipsMoveOddFractions", {.step = 0.3}, true},
+    {"ClipsLoop4PosesAllFading", {.fade = true}, true},
+    // Twenty text fields over the clips, none of them changing.
+    {"ClipsLoop4PosesUnderStillText", {.texts = 20}, false},
+    // A tenth of the clips half transparent, a few glowing.
+    {"ClipsLoop4PosesSomeFadedOrGlowing", {.effects = true}, false},
+    // The same with every clip stopped: a frame drawn again with nothing changed.
+    {"NothingMovesSomeFadedOrGlowing", {.effects = true, .still = true}, false},
+};
+
+void renderer(benchmark::State& state, const SceneOptions& o) {
     Scene scene(o);
+    // Every loop twice over: whatever comes back has its raster.
+    for (int i = 0; i < kRecorded; ++i) {
+        scene.tick();
+        Renderer::renderFrame(*scene.stage, scene.frame);
+    }
+    const std::uint64_t made = RasterCache::keptCount();
     for (auto _ : state) {
-        scene.stage->tickFrame();
+        scene.tick();
         Renderer::renderFrame(*scene.stage, scene.frame);
         benchmark::DoNotOptimize(scene.frame.data());
     }
+    state.counters["rasters_made_per_frame"] =
+        benchmark::Counter(double(RasterCache::keptCount() - made) / double(state.iterations()));
 }
 
-void BM_Frame(benchmark::State& state) { runFrames(state, {}); }
-// Every clip turned by 30 degrees.
-void BM_FrameTurned(benchmark::State& state) { runFrames(state, {.rotation = 30}); }
-// Every clip at one and a half times its size.
-void BM_FrameScaled(benchmark::State& state) { runFrames(state, {.scale = 1.5}); }
-// Twenty text fields over the clips, none of them changing.
-void BM_FrameWithText(benchmark::State& state) { runFrames(state, {.texts = 20}); }
-// A tenth of the clips half transparent, a few glowing.
-void BM_FrameWithEffects(benchmark::State& state) { runFrames(state, {.effects = true}); }
-// The same with every clip stopped: a frame drawn again with nothing changed.
-void BM_FrameWithEffectsStill(benchmark::State& state) { runFrames(state, {.effects = true, .still = true}); }
+void raw(benchmark::State& state, const SceneOptions& o, RawScene::Way way) {
+    RawScene scene(o, kRecorded, way);
+    BitmapData frame(kWidth, kHeight, false, 0xFF000000);
+    cairo_surface_t* target = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(frame.data()),
+                                                                  CAIRO_FORMAT_RGB24, kWidth, kHeight, frame.stride());
+    for (auto _ : state) {
+        scene.drawFrame(target);
+        benchmark::DoNotOptimize(frame.data());
+    }
+    cairo_surface_destroy(target);
+    if (way == RawScene::Way::Sprites) state.counters["sprites"] = double(scene.spriteCount());
+}
+
+[[maybe_unused]] const bool registered = [] {
+    for (const FrameScene& s : kScenes) {
+        const SceneOptions o = s.options;
+        benchmark::RegisterBenchmark((std::string("BM_Frame_") + s.name + "/renderer").c_str(),
+                                     [o](benchmark::State& st) { renderer(st, o); })
+            ->Unit(benchmark::kMillisecond);
+        if (!s.raw) continue;
+        benchmark::RegisterBenchmark((std::string("BM_Frame_") + s.name + "/raw_cairo_vector").c_str(),
+                                     [o](benchmark::State& st) { raw(st, o, RawScene::Way::Vector); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_Frame_") + s.name + "/raw_cairo_sprites").c_str(),
+                                     [o](benchmark::State& st) { raw(st, o, RawScene::Way::Sprites); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 // A snapshot of the whole scene on black, blurred 12 × 12 in three passes by the exact blur
 // filter and darkened: the cost the overlay behind pause screens had before it took the
@@ -77,9 +138,3 @@ void BM_HitTestPixelScene(benchmark::State& state) {
 BENCHMARK(BM_ScaledBackdrop)->Arg(80)->Arg(100)->Arg(125)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HitTestPixelScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlurOverlay)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Frame)->Arg(0)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameTurned)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameScaled)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameWithText)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameWithEffects)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameWithEffectsStill)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -1,13 +1,16 @@
 #pragma once
 // The scenes of the frame benchmarks: a full-screen backdrop and many small animated
-// clips (a vector blob and a small bitmap, four frames), optionally turned, scaled,
-// with text fields over them, or with a few half transparent and glowing clips.
+// clips (a vector blob and a small bitmap looping over four poses, or more), optionally
+// turned, scaled, with text fields over them, with a few half transparent and glowing
+// clips, stopped and moved about, or fading in and out.
 // Shared with the golden-frame test, which checks that the renderer still draws them
 // as it did.
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
@@ -28,6 +31,9 @@ struct SceneOptions {
     int texts = 0;              // text fields over the clips
     bool still = false;         // the clips stopped: nothing changes from frame to frame
     bool noisyBackdrop = true;  // false: a smooth one, which a PNG keeps small
+    int poses = 4;              // frames of the clips' loop
+    double step = 0;            // pixels each clip moves a frame, along a path of 40 steps
+    bool fade = false;          // every clip's opacity tweens, over 50 frames
 };
 
 inline std::shared_ptr<BitmapData> noise(int w, int h, bool transparent) {
@@ -52,10 +58,10 @@ inline std::shared_ptr<BitmapData> gradient(int w, int h) {
     return b;
 }
 
-// A clip of four frames: a vector blob and a small bitmap moving and turning.
-inline std::shared_ptr<const TimelineData> clipTimeline(std::shared_ptr<BitmapData> sprite) {
+// A clip of `frames` frames: a vector blob and a small bitmap moving and turning.
+inline std::shared_ptr<const TimelineData> clipTimeline(std::shared_ptr<BitmapData> sprite, int frames = 4) {
     auto t = std::make_shared<TimelineData>();
-    t->totalFrames = 4;
+    t->totalFrames = frames;
     TimelinePlacement blob;
     blob.name = "blob";
     blob.factory = [] {
@@ -66,14 +72,14 @@ inline std::shared_ptr<const TimelineData> clipTimeline(std::shared_ptr<BitmapDa
         s->graphics().drawRoundRect(-8, -4, 16, 8, 4);
         return s;
     };
-    blob.firstFrame = 1, blob.lastFrame = 4;
-    blob.keys = {{1, 0, 0, 1, 1, 0, 1, true}, {4, 10, 6, 1.2, 1.2, 45, 1, false}};
+    blob.firstFrame = 1, blob.lastFrame = frames;
+    blob.keys = {{1, 0, 0, 1, 1, 0, 1, true}, {frames, 10, 6, 1.2, 1.2, 45, 1, false}};
     TimelinePlacement icon;
     icon.name = "icon";
     icon.factory = [sprite] { return std::make_shared<Bitmap>(sprite); };
-    icon.firstFrame = 1, icon.lastFrame = 4;
+    icon.firstFrame = 1, icon.lastFrame = frames;
     icon.depth = 1;
-    icon.keys = {{1, 16, 0, 1, 1, 0, 1, true}, {4, 20, 4, 1, 1, 0, 1, false}};
+    icon.keys = {{1, 16, 0, 1, 1, 0, 1, true}, {frames, 20, 4, 1, 1, 0, 1, false}};
     t->placements = {blob, icon};
     t->normalise();
     return t;
@@ -102,23 +108,45 @@ inline std::shared_ptr<TextField> label(int i) {
 struct Scene {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(kWidth, kHeight);
     BitmapData frame{kWidth, kHeight, false, 0xFF000000};
+    SceneOptions options;
+    std::vector<std::shared_ptr<MovieClip>> clips;
+    int ticks = 0;
 
-    explicit Scene(const SceneOptions& o) {
+    explicit Scene(const SceneOptions& o) : options(o) {
         stage->addChild(
             std::make_shared<Bitmap>(o.noisyBackdrop ? noise(kWidth, kHeight, false) : gradient(kWidth, kHeight)));
-        auto timeline = clipTimeline(noise(32, 32, true));
+        auto timeline = clipTimeline(noise(32, 32, true), o.poses);
         for (int i = 0; i < o.clips; ++i) {
             auto clip = std::make_shared<MovieClip>(timeline);
             clip->setPosition(40 + (i % 10) * 120, 40 + (i / 10) * 75);
             if (o.rotation != 0) clip->setRotation(o.rotation);
             if (o.scale != 1) clip->setScale(o.scale);
-            if (o.still) clip->gotoAndStop(1 + i % 4);
-            else clip->gotoAndPlay(1 + i % 4);
+            if (o.still || o.step != 0) clip->gotoAndStop(1 + i % 4);
+            else clip->gotoAndPlay(1 + i % o.poses);
+            clips.push_back(clip);
             if (o.effects && i % 10 == 0) clip->setAlpha(0.5);
             if (o.effects && i % 25 == 0) clip->setFilters({GlowFilter{0xFFFFCD, 0.5, 8, 8, 2, 3}});
             stage->addChild(clip);
         }
         for (int i = 0; i < o.texts; ++i) stage->addChild(label(i));
+    }
+
+    /// One frame of the game: the clips advance, and move or fade.
+    void tick() {
+        stage->tickFrame();
+        ++ticks;
+        for (size_t i = 0; i < clips.size(); ++i) {
+            if (options.step != 0) {
+                // Right and down, then back: a path that comes back every 40 frames.
+                int at = (ticks + int(i)) % 40, along = at < 20 ? at : 40 - at;
+                clips[i]->setPosition(40 + double(i % 10) * 120 + along * options.step,
+                                      40 + double(i / 10) * 75 + along * options.step / 2);
+            }
+            if (options.fade) {
+                int at = (ticks + int(i) * 3) % 50;
+                clips[i]->setAlpha(0.2 + 0.8 * std::abs(at - 25) / 25.0);
+            }
+        }
     }
 };
 

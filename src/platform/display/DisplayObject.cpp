@@ -43,7 +43,7 @@ DisplayObject* DisplayObject::root() const {
 }
 
 void DisplayObject::setRotation(double deg) {
-    noteChange();
+    notePlace();
     double r = std::fmod(deg, 360.0);
     if (r > 180) r -= 360;
     if (r <= -180) r += 360;
@@ -81,7 +81,7 @@ void DisplayObject::setHeight(double h) {
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
-    noteChange();
+    notePlace();
     matrixKnown_ = false;
     x_ = m.tx;
     y_ = m.ty;
@@ -101,9 +101,9 @@ Matrix DisplayObject::concatenatedMatrix() const {
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     noteChange();
     // A node that becomes a mask, or stops being one, leaves or joins its parent's picture.
-    if (mask_) mask_->maskedCount_--, mask_->revision_ = revision_;
+    if (mask_) mask_->maskedCount_--, mask_->revision_ = mask_->innerRevision_ = revision_;
     mask_ = std::move(m);
-    if (mask_) mask_->maskedCount_++, mask_->revision_ = revision_;
+    if (mask_) mask_->maskedCount_++, mask_->revision_ = mask_->innerRevision_ = revision_;
 }
 
 RasterCache& DisplayObject::layerCache() const {
@@ -180,7 +180,7 @@ void DisplayObject::removeProp(const std::string& key) {
 
 void DisplayObject::applyTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha) {
     changePlace(x_, x), changePlace(y_, y), changePlace(scaleX_, sx), changePlace(scaleY_, sy);
-    changePlace(rotation_, rot), changeTo(alpha_, alpha);
+    changePlace(rotation_, rot), setAlpha(alpha);
 }
 
 EventDispatcher* DisplayObject::propagationParent() const { return parent_; }

@@ -60,7 +60,10 @@ public:
     void setScale(double v) { changePlace(scaleX_, v), changePlace(scaleY_, v), scripted_ = true; }
     /// Degrees, clockwise; kept within (−180, 180].
     void setRotation(double deg);
-    void setAlpha(double v) { changeTo(alpha_, v); }
+    void setAlpha(double v) {
+        if (!(alpha_ == v)) notePlace();
+        alpha_ = v;
+    }
     void setVisible(bool v) { changeTo(visible_, v); }
 
     /// Size of the bounds in the parent's space; setting scales the node
@@ -129,12 +132,16 @@ public:
     /// The picture-change count when the node's own properties (transform, look, children)
     /// last changed: newer whenever any of them changes.
     std::uint64_t revision() const { return revision_; }
+    /// The same for everything but the node's place and opacity: a layer of the node, painted
+    /// at its place with its opacity, outlives changes of those.
+    std::uint64_t innerRevision() const { return innerRevision_; }
     /// The same for the node's own drawing (commands, pixels, text).
     virtual std::uint64_t contentRevision() const { return 0; }
     /// Whether the own drawing changes without a change of revision (a blinking caret),
     /// so no raster of it may be kept.
     virtual bool contentLive() const { return false; }
-    /// Rasters of the node's own drawing kept between frames; none when it is drawn anew each time.
+    /// Rasters of the node's own drawing kept between frames, all of the drawing as it is now;
+    /// none when it is drawn anew each time.
     virtual RasterCache* contentCache() const { return nullptr; }
     /// Where a filtered node keeps its finished layer; made on first use.
     RasterCache& layerCache() const;
@@ -153,11 +160,16 @@ protected:
     }
     /// The same for a field of the transform.
     void changePlace(double& field, double value) {
-        if (!(field == value)) noteChange(), matrixKnown_ = false;
+        if (!(field == value)) notePlace(), matrixKnown_ = false;
         field = value;
     }
     /// Counts a change of the node's own properties.
     void noteChange() {
+        PictureChanges::note();
+        revision_ = innerRevision_ = PictureChanges::count();
+    }
+    /// Counts a change of the node's place or opacity alone.
+    void notePlace() {
         PictureChanges::note();
         revision_ = PictureChanges::count();
     }
@@ -173,7 +185,7 @@ private:
     double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     mutable Matrix matrix_;
     mutable bool matrixKnown_ = false;
-    std::uint64_t revision_ = 0;
+    std::uint64_t revision_ = 0, innerRevision_ = 0;
     mutable std::unique_ptr<RasterCache> layerCache_;
     bool visible_ = true;
     bool scripted_ = false;

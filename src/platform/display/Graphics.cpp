@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 #include "platform/display/BitmapData.h"
@@ -291,6 +292,62 @@ bool Graphics::containsPoint(Point p) const {
         }
     });
     return hit;
+}
+
+std::uint64_t Graphics::fingerprint() const {
+    const std::uint64_t now = revision();
+    if (fingerprintKnown_ && fingerprintOf_ == now) return fingerprint_;
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](std::uint64_t bits) {
+        h ^= bits + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        h ^= h >> 31;
+    };
+    auto mixDouble = [&mix](double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        mix(bits);
+    };
+    for (const Command& c : commands_) {
+        mix(std::uint64_t(c.op) | std::uint64_t(c.color) << 8 | std::uint64_t(c.repeat) << 40 |
+            std::uint64_t(c.smooth) << 41);
+        for (double v : c.v) mixDouble(v);
+        mixDouble(c.alpha);
+        if (c.op == Command::Op::BeginBitmapFill) {
+            mix(reinterpret_cast<std::uintptr_t>(c.bitmap.get()));
+            mix(c.bitmap ? c.bitmap->revision() : 0);
+            for (double v : {c.matrix.a, c.matrix.b, c.matrix.c, c.matrix.d, c.matrix.tx, c.matrix.ty}) mixDouble(v);
+        }
+    }
+    // A freed bitmap's address can come back with other pixels: a drawing that fills with
+    // bitmaps is told apart by its revision too (a count that never repeats), so it shares
+    // with no other.
+    if (bitmapFills_) mix(now);
+    mix(commands_.size());
+    fingerprint_ = h, fingerprintOf_ = now, fingerprintKnown_ = true;
+    return h;
+}
+
+bool Graphics::opaqueRectangle(Rectangle& fill, double& lineWidth) const {
+    using Op = Command::Op;
+    size_t i = 0;
+    lineWidth = -1;
+    if (i < commands_.size() && commands_[i].op == Op::LineStyle) {
+        const Command& c = commands_[i++];
+        if (std::isfinite(c.v[0]) && c.v[0] >= 0) {
+            if (!(c.alpha >= 1)) return false;
+            lineWidth = c.v[0];
+        }
+    }
+    if (i + 2 > commands_.size() || commands_[i].op != Op::BeginFill || !(commands_[i].alpha >= 1)) return false;
+    const Command& r = commands_[i + 1];
+    if (r.op != Op::Rect || !finite({r.v[0], r.v[1], r.v[2], r.v[3]}) || r.v[2] == 0 || r.v[3] == 0) return false;
+    i += 2;
+    if (i < commands_.size() && commands_[i].op == Op::EndFill) i++;
+    if (i != commands_.size()) return false;
+    fill = {std::min(r.v[0], r.v[0] + r.v[2]), std::min(r.v[1], r.v[1] + r.v[3]), std::abs(r.v[2]), std::abs(r.v[3])};
+    return true;
 }
 
 void Graphics::draw(cairo_t* cr) const {

@@ -41,6 +41,12 @@ public:
     void draw(cairo_t* cr) const;
     /// The picture-change count when the commands last changed, or the pixels of a bitmap they fill with.
     std::uint64_t revision() const;
+    /// A hash of the commands: two drawings with the same fingerprint draw the same picture.
+    /// Drawings that fill with bitmaps count their revision too, so each has its own.
+    std::uint64_t fingerprint() const;
+    /// Whether the commands draw one opaque filled rectangle, perhaps outlined by an opaque
+    /// line (`lineWidth` its thickness, 0 a hairline, −1 none): as a mask, a clip.
+    bool opaqueRectangle(Rectangle& fill, double& lineWidth) const;
 
     struct Command {
         enum class Op {
@@ -73,6 +79,8 @@ private:
     mutable bool boundsKnown_ = false;
     std::uint64_t revision_ = 0;
     bool bitmapFills_ = false;
+    mutable std::uint64_t fingerprint_ = 0, fingerprintOf_ = 0;  // and the revision it is of
+    mutable bool fingerprintKnown_ = false;
 };
 
 }  // namespace platform

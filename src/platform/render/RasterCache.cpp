@@ -2,54 +2,58 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 namespace platform {
 
 bool RasterKey::operator==(const RasterKey& o) const {
-    return m == o.m && area == o.area && ct.redMultiplier == o.ct.redMultiplier &&
+    return state == o.state && m == o.m && area == o.area && ct.redMultiplier == o.ct.redMultiplier &&
            ct.greenMultiplier == o.ct.greenMultiplier && ct.blueMultiplier == o.ct.blueMultiplier &&
            ct.alphaMultiplier == o.ct.alphaMultiplier && ct.redOffset == o.ct.redOffset &&
            ct.greenOffset == o.ct.greenOffset && ct.blueOffset == o.ct.blueOffset && ct.alphaOffset == o.ct.alphaOffset;
 }
 
-namespace {
-std::uint64_t hashOf(const RasterKey& k) {
-    const double values[] = {k.m.a,
-                             k.m.b,
-                             k.m.c,
-                             k.m.d,
-                             k.m.tx,
-                             k.m.ty,
-                             k.ct.redMultiplier,
-                             k.ct.greenMultiplier,
-                             k.ct.blueMultiplier,
-                             k.ct.alphaMultiplier,
-                             k.ct.redOffset,
-                             k.ct.greenOffset,
-                             k.ct.blueOffset,
-                             k.ct.alphaOffset,
-                             k.area.x,
-                             k.area.y,
-                             k.area.width,
-                             k.area.height};
-    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+std::uint64_t RasterKey::hash() const {
+    const double values[] = {m.a,
+                             m.b,
+                             m.c,
+                             m.d,
+                             m.tx,
+                             m.ty,
+                             ct.redMultiplier,
+                             ct.greenMultiplier,
+                             ct.blueMultiplier,
+                             ct.alphaMultiplier,
+                             ct.redOffset,
+                             ct.greenOffset,
+                             ct.blueOffset,
+                             ct.alphaOffset,
+                             area.x,
+                             area.y,
+                             area.width,
+                             area.height};
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ state;
     for (double v : values) {
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
-        for (int i = 0; i < 8; ++i) h = (h ^ (bits >> (8 * i) & 0xFF)) * 1099511628211ull;
+        // A word at a time, each mixed in with the finaliser of splitmix64.
+        h ^= bits + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        h ^= h >> 31;
     }
     return h;
 }
-}  // namespace
 
 struct RasterCache::Entry {
     RasterCache* owner = nullptr;
     RasterKey key;
+    std::uint64_t hash = 0;
     Raster raster;
     std::size_t bytes = 0;
     std::uint64_t pass = 0;  // the last that used it
-    std::uint64_t used = 0;  // when, on the budget's clock
     Entry* newer = nullptr;
     Entry* older = nullptr;
 };
@@ -61,7 +65,7 @@ struct RasterBudget {
     Entry* oldest = nullptr;
     std::size_t bytes = 0;
     std::uint64_t pass = 1;
-    std::uint64_t clock = 0;  // counts uses
+    std::uint64_t kept = 0;
 
     // Never destroyed: caches of nodes held by long-lived singletons die after ordinary statics.
     static RasterBudget& get() {
@@ -85,11 +89,6 @@ struct RasterBudget {
         unlink(e);
         link(e);
     }
-    static int indexIn(const RasterCache& c, const Entry* e) {
-        for (int i = 0; i < c.count_; ++i)
-            if (c.entries_[size_t(i)] == e) return i;
-        return -1;
-    }
 };
 
 RasterCache::~RasterCache() { clear(); }
@@ -101,13 +100,13 @@ void RasterCache::validate(std::uint64_t revision) {
 }
 
 const RasterCache::Raster* RasterCache::find(const RasterKey& key) {
-    for (int i = 0; i < count_; ++i) {
-        Entry* e = entries_[size_t(i)];
-        if (e->key == key) {
+    if (entries_.empty()) return nullptr;
+    const std::uint64_t h = key.hash();
+    for (Entry* e : entries_) {
+        if (e->hash == h && e->key == key) {
             RasterBudget& budget = RasterBudget::get();
             budget.touch(e);
             e->pass = budget.pass;
-            e->used = ++budget.clock;
             return &e->raster;
         }
     }
@@ -115,38 +114,53 @@ const RasterCache::Raster* RasterCache::find(const RasterKey& key) {
 }
 
 bool RasterCache::seenBefore(const RasterKey& key) {
-    // A hash keeps every node's cache small; two poses that share one only cost a raster.
-    std::uint64_t h = hashOf(key);
-    for (int i = 0; i < seenCount_; ++i)
-        if (seen_[size_t(i)] == h) return true;
-    seen_[size_t(seenNext_)] = h;
-    seenNext_ = (seenNext_ + 1) % kPoses;
-    if (seenCount_ < kPoses) seenCount_++;
+    // Hashes keep a long loop's memory small; two poses that share one only cost a raster.
+    const std::uint64_t h = key.hash();
+    if (std::find(seen_.begin(), seen_.end(), h) != seen_.end()) return true;
+    if (seen_.size() < std::size_t(kSeen)) {
+        seen_.push_back(h);
+    } else {
+        seen_[seenNext_] = h;
+        seenNext_ = (seenNext_ + 1) % seen_.size();
+    }
     return false;
 }
 
 const RasterCache::Raster* RasterCache::keep(const RasterKey& key, cairo_surface_t* surface, int x, int y) {
     RasterBudget& budget = RasterBudget::get();
-    if (count_ == kPoses) {
-        int oldest = 0;
-        for (int i = 1; i < count_; ++i)
-            if (entries_[size_t(i)]->used < entries_[size_t(oldest)]->used) oldest = i;
-        drop(oldest);
-    }
     auto* e = new Entry;
     e->owner = this;
     e->key = key;
+    e->hash = key.hash();
     e->raster.surface = surface;
     e->raster.pattern = cairo_pattern_create_for_surface(surface);
     e->raster.x = x, e->raster.y = y;
     e->bytes =
         std::size_t(cairo_image_surface_get_stride(surface)) * std::size_t(cairo_image_surface_get_height(surface));
     e->pass = budget.pass;
-    e->used = ++budget.clock;
-    entries_[size_t(count_++)] = e;
+    entries_.push_back(e);
     budget.link(e);
     budget.bytes += e->bytes;
+    budget.kept++;
     return &e->raster;
+}
+
+std::shared_ptr<RasterCache> RasterCache::shared(std::uint64_t content) {
+    struct Registry {
+        std::unordered_map<std::uint64_t, std::weak_ptr<RasterCache>> caches;
+        std::size_t sweepAt = 64;
+    };
+    static auto* registry = new Registry;  // never destroyed, as the budget
+    auto& caches = registry->caches;
+    std::weak_ptr<RasterCache>& slot = caches[content];
+    if (auto cache = slot.lock()) return cache;
+    auto cache = std::make_shared<RasterCache>();
+    slot = cache;
+    if (caches.size() >= registry->sweepAt) {
+        std::erase_if(caches, [](const auto& entry) { return entry.second.expired(); });
+        registry->sweepAt = std::max<std::size_t>(64, 2 * caches.size());
+    }
+    return cache;
 }
 
 void RasterCache::beginPass() { RasterBudget::get().pass++; }
@@ -156,28 +170,35 @@ bool RasterCache::makeRoom(std::size_t bytes) {
     while (budget.bytes + bytes > kBudgetBytes) {
         Entry* old = budget.oldest;
         if (!old || old->pass == budget.pass) return false;
-        old->owner->drop(RasterBudget::indexIn(*old->owner, old));
+        old->owner->drop(old);
     }
     return true;
 }
 
-void RasterCache::drop(int index) {
-    Entry* e = entries_[size_t(index)];
+void RasterCache::drop(Entry* e) {
     RasterBudget& budget = RasterBudget::get();
     budget.unlink(e);
     budget.bytes -= e->bytes;
     cairo_pattern_destroy(e->raster.pattern);
     cairo_surface_destroy(e->raster.surface);
+    auto at = std::find(entries_.begin(), entries_.end(), e);
+    *at = entries_.back();
+    entries_.pop_back();
     delete e;
-    entries_[size_t(index)] = entries_[size_t(count_ - 1)];
-    entries_[size_t(--count_)] = nullptr;
+}
+
+void RasterCache::dropRasters() {
+    while (!entries_.empty()) drop(entries_.back());
 }
 
 void RasterCache::clear() {
-    while (count_ > 0) drop(count_ - 1);
-    seenCount_ = seenNext_ = 0;
+    dropRasters();
+    seen_.clear();
+    seenNext_ = 0;
 }
 
 std::size_t RasterCache::totalBytes() { return RasterBudget::get().bytes; }
+
+std::uint64_t RasterCache::keptCount() { return RasterBudget::get().kept; }
 
 }  // namespace platform

@@ -1,12 +1,14 @@
 #pragma once
-// Rasters kept between frames: a node's own drawing at a few poses (a vector shape,
-// a text field), or a filtered node's finished layer. A node keeps at most kPoses; all
-// of them together stay within kBudgetBytes, the least recently used going first.
-// The renderer decides what to keep; the node only owns the cache.
+// Rasters kept between frames: a node's own drawing at the poses it comes back to (a vector
+// shape, a text field), or a node's finished layer. A node keeps as many poses as it uses;
+// all of them together stay within kBudgetBytes, the least recently used going first.
+// The renderer decides what to keep; the node only holds the cache (shapes that draw alike
+// hold one together).
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/display/Geometry.h"
 
@@ -15,20 +17,24 @@ typedef struct _cairo_pattern cairo_pattern_t;
 
 namespace platform {
 
-/// What a raster was drawn for: a transform to device pixels (for a node's own drawing,
-/// its linear part and its offset within a pixel), and for a layer also its colour
-/// transform and the device area it was cut to.
+/// What a raster was drawn for: a transform to device pixels (its linear part and its
+/// offset within a pixel, or for a layer cut to the screen its whole place), and for a
+/// layer also its colour transform, the device area it covers and the state of its subtree.
 struct RasterKey {
     Matrix m;
     ColorTransform ct;
     Rectangle area;
+    std::uint64_t state = 0;
     bool operator==(const RasterKey& o) const;
+    std::uint64_t hash() const;
 };
 
 class RasterCache {
 public:
     static constexpr std::size_t kBudgetBytes = std::size_t(48) << 20;
-    static constexpr int kPoses = 4;
+    /// Poses a cache remembers having drawn without a raster: a loop of more poses than
+    /// this never finds one again, so it is drawn the plain way.
+    static constexpr int kSeen = 256;
 
     struct Raster {
         cairo_surface_t* surface = nullptr;
@@ -48,14 +54,20 @@ public:
     /// Whether `key` was asked for since the last change, without a raster; remembers it if not.
     /// A raster pays off only for a pose that comes back.
     bool seenBefore(const RasterKey& key);
-    /// Keeps `surface` (an ARGB32 image, taken over) for `key`, in place of the cache's oldest
-    /// raster when it has kPoses. Room must have been made for it.
+    /// Keeps `surface` (an ARGB32 image, taken over) for `key`. Room must have been made for it.
     const Raster* keep(const RasterKey& key, cairo_surface_t* surface, int x, int y);
+    /// Drops the rasters, but remembers the poses seen.
+    void dropRasters();
     void clear();
 
-    int rasterCount() const { return count_; }
+    int rasterCount() const { return int(entries_.size()); }
     /// Bytes of pixels kept by every cache together.
     static std::size_t totalBytes();
+    /// Rasters kept since the start: how often they were made.
+    static std::uint64_t keptCount();
+    /// The rasters of every drawing whose fingerprint is `content` (clips made from one
+    /// timeline draw alike): made on first use, gone with the last node that holds them.
+    static std::shared_ptr<RasterCache> shared(std::uint64_t content);
     /// Starts a drawing pass (a frame, a snapshot).
     static void beginPass();
     /// Makes room within the budget for `bytes` more, dropping the least recently used rasters
@@ -65,13 +77,12 @@ public:
 
 private:
     struct Entry;
-    void drop(int index);
+    void drop(Entry* e);
     friend struct RasterBudget;
 
-    std::array<Entry*, kPoses> entries_{};
-    int count_ = 0;
-    std::array<std::uint64_t, kPoses> seen_{};  // hashes of poses seen without a raster
-    int seenCount_ = 0, seenNext_ = 0;
+    std::vector<Entry*> entries_;
+    std::vector<std::uint64_t> seen_;  // hashes of poses seen without a raster, a ring of kSeen
+    std::size_t seenNext_ = 0;
     std::uint64_t revision_ = 0;
 };
 

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <variant>
+#include <vector>
 
 #include "platform/core/LogSink.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/PictureChanges.h"
+#include "platform/display/Shape.h"
 #include "platform/render/PixelFilters.h"
 #include "platform/render/RasterCache.h"
 
@@ -25,8 +28,14 @@ constexpr int kMaxLayerDepth = 32;
 // skipped by their bounds; for whole frames the bounds would cost more than they save.
 constexpr double kCullArea = 64 * 64;
 
-// Rasters of a node's own drawing are made at offsets of whole 1/kSubpixel pixels.
-constexpr double kSubpixel = 256;
+// Rasters of a node's own drawing are made at offsets of whole 1/kSubpixel pixels, so a
+// move by whole pixels reuses its raster and a move by fractions one of kSubpixel phases
+// an axis. Coarser phases shift antialiased edges by visible levels (a quarter pixel, by
+// up to 45 of 255).
+constexpr double kSubpixel = 64;
+// Layers hold bitmaps, whose unsmoothed pixels would jump at a coarse phase: their offset
+// is only rounded enough that the same place always gives the same key.
+constexpr double kLayerSubpixel = 4096;
 // Larger drawings are drawn anew every frame: their rasters would crowd out many small ones.
 constexpr std::int64_t kMaxRasterPixels = 512 * 512;
 // Filtered layers are kept up to a whole screen.
@@ -148,13 +157,36 @@ public:
         open();
     }
 
+    /// Cuts what is drawn until popClip to a device rectangle (antialiased at fractional edges).
+    void pushClip(const Rectangle& r) {
+        clips_.push_back({r, area_});
+        area_ = area_.intersection(r);
+        clipTo(r);
+    }
+    void popClip() {
+        area_ = clips_.back().areaBefore;
+        clips_.pop_back();
+        cairo_reset_clip(cr_);
+        applyClips();
+    }
+
 private:
+    struct Clip {
+        Rectangle rect, areaBefore;
+    };
+
     void open() {
         cr_ = cairo_create(surface_);
-        if (clipped_) {
-            cairo_rectangle(cr_, clip_.x, clip_.y, clip_.width, clip_.height);
-            cairo_clip(cr_);
-        }
+        applyClips();
+    }
+    void applyClips() {
+        if (clipped_) clipTo(clip_);
+        for (const Clip& c : clips_) clipTo(c.rect);
+    }
+    void clipTo(const Rectangle& r) {
+        cairo_identity_matrix(cr_);
+        cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
+        cairo_clip(cr_);
     }
 
     cairo_surface_t* surface_;
@@ -162,6 +194,7 @@ private:
     Rectangle area_;
     bool clipped_ = false;
     Rectangle clip_;
+    std::vector<Clip> clips_;
 };
 
 // Paints a kept raster with its top-left pixel at device pixel (x, y).
@@ -197,16 +230,29 @@ const RasterCache::Raster* makeRaster(const DisplayObject& node, RasterCache& ca
 // Paints the node's own content from a raster kept for the linear part of its device
 // transform and its offset within a pixel; false when there is none to use, so that it is
 // drawn the plain way.
-bool drawKept(Canvas& canvas, const DisplayObject& node, RasterCache& cache, const Matrix& toDevice) {
+// A device transform split into whole pixels and a phase within one, rounded to 1/`steps`.
+struct Phase {
+    double wx = 0, wy = 0;  // whole pixels
+    Matrix local;           // the linear part and the phase
+};
+
+bool splitPhase(const Matrix& toDevice, double steps, Phase& out) {
     if (!(std::abs(toDevice.tx) < 1e9 && std::abs(toDevice.ty) < 1e9)) return false;
-    cache.validate(node.contentRevision());
     double wx = std::floor(toDevice.tx), wy = std::floor(toDevice.ty);
-    double qx = std::round((toDevice.tx - wx) * kSubpixel) / kSubpixel;
-    double qy = std::round((toDevice.ty - wy) * kSubpixel) / kSubpixel;
+    double qx = std::round((toDevice.tx - wx) * steps) / steps;
+    double qy = std::round((toDevice.ty - wy) * steps) / steps;
     if (qx >= 1) wx += 1, qx = 0;
     if (qy >= 1) wy += 1, qy = 0;
+    out = {wx, wy, {toDevice.a, toDevice.b, toDevice.c, toDevice.d, qx, qy}};
+    return true;
+}
+
+bool drawKept(Canvas& canvas, const DisplayObject& node, RasterCache& cache, const Matrix& toDevice) {
+    Phase p;
+    if (!splitPhase(toDevice, kSubpixel, p)) return false;
+    const double wx = p.wx, wy = p.wy;
     RasterKey key;
-    key.m = {toDevice.a, toDevice.b, toDevice.c, toDevice.d, qx, qy};
+    key.m = p.local;
     const RasterCache::Raster* r = cache.find(key);
     if (!r) {
         if (!cache.seenBefore(key)) return false;
@@ -265,23 +311,45 @@ Matrix maskToRoot(const DisplayObject& mask, const DisplayObject& root) {
     return maskUp;
 }
 
-// The newest change within a subtree (own properties, drawing, pixels of filter maps);
-// false when part of it is drawn live or depends on what lies outside it (a mask).
-bool newestChange(const DisplayObject& node, std::uint64_t& newest) {
+// A fingerprint of what a layer of the subtree shows, apart from its top's place and
+// opacity: each node's own properties, the place and opacity of every node below the top,
+// drawings, pixels of filter maps. So a looping clip's layers come back with its poses.
+// False when part of it is drawn live or depends on what lies outside it (a mask).
+struct StateHash {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    void mix(std::uint64_t bits) {
+        h ^= bits + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        h ^= h >> 31;
+    }
+    void mix(double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        mix(bits);
+    }
+};
+
+bool layerState(const DisplayObject& node, StateHash& s, bool top = false) {
     if (node.mask() || node.contentLive()) return false;
-    newest = std::max({newest, node.revision(), node.contentRevision()});
+    s.mix(node.serial());
+    s.mix(node.innerRevision());
+    s.mix(node.contentRevision());
+    if (!top) {
+        const Matrix& m = node.matrix();
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, node.alpha()}) s.mix(v);
+    }
     for (const auto& f : node.filters())
-        if (const auto* d = std::get_if<DisplacementMapFilter>(&f); d && d->mapBitmap)
-            newest = std::max(newest, d->mapBitmap->revision());
+        if (const auto* d = std::get_if<DisplacementMapFilter>(&f); d && d->mapBitmap) s.mix(d->mapBitmap->revision());
     if (!node.isContainer()) return true;
     for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
-        // A hidden child, or one that masks another node, shows nothing here; it still
-        // counts its own changes, which is how it shows again.
+        // A hidden child, or one that masks another node, shows nothing here.
         if (child->isMask() || !child->visible()) {
-            newest = std::max(newest, child->revision());
+            s.mix(child->serial());
+            s.mix(std::uint64_t(child->isMask() ? 1 : 2));
             continue;
         }
-        if (!newestChange(*child, newest)) return false;
+        if (!layerState(*child, s)) return false;
     }
     return true;
 }
@@ -304,34 +372,54 @@ void paintLayer(cairo_t* cr, cairo_pattern_t* layer, int x, int y, BlendMode ble
 // composites the layer into the canvas with its opacity and blend mode. Without a mask,
 // the finished layer is kept for the next frames while the subtree, its device transform
 // and its colours stay the same.
-void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
-               Frame& frame, const Look& look) {
+// `mask`: the node's mask, unless it is drawn as a clip.
+void drawLayer(Canvas& canvas, const DisplayObject& node, const DisplayObject* mask, const Matrix& drawnAt,
+               const Matrix& rootAt, Frame& frame, const Look& look) {
     if (frame.depth >= kMaxLayerDepth) return;
     Point pad = filtersExtent(node.filters());
+    const Rectangle reach = grow(canvas.area(), pad);
+    Matrix toDevice = drawnAt, rootToDevice = rootAt;
+    Rectangle bounds = deviceBounds(node, toDevice);
+    // A layer wholly on the canvas is the same wherever it lies by whole pixels: it is kept
+    // at its phase and painted at its place. One cut by the canvas is kept for its place.
+    Phase at;
+    const bool movable =
+        frame.keep && !mask && bounds.intersection(reach) == bounds && splitPhase(toDevice, kLayerSubpixel, at);
+    if (movable) {
+        bounds.x += at.local.tx - toDevice.tx + at.wx, bounds.y += at.local.ty - toDevice.ty + at.wy;
+        toDevice = at.local.then(Matrix::translation(at.wx, at.wy));
+        rootToDevice = rootAt.then(Matrix::translation(toDevice.tx - drawnAt.tx, toDevice.ty - drawnAt.ty));
+    }
     PixelBox box;
-    if (!wholePixels(deviceBounds(node, toDevice).intersection(grow(canvas.area(), pad)), box)) return;
+    if (!wholePixels(bounds.intersection(reach), box)) return;
     const int ox = box.x, oy = box.y, w = box.w, h = box.h;
-    const auto& mask = node.mask();
     // Colours go into the pixels, unless only the opacity changes and no mask needs them.
     const bool colour = !onlyAlpha(look.ct) || mask;
     const double paintAlpha = colour ? 1 : look.ct.alphaMultiplier;
 
     RasterCache* cache = nullptr;
     RasterKey key;
-    std::uint64_t newest = 0;
-    if (frame.keep && !mask && std::int64_t(w) * h <= kMaxLayerPixels && newestChange(node, newest)) {
+    StateHash state;
+    if (frame.keep && !mask && std::int64_t(w) * h <= kMaxLayerPixels && layerState(node, state, true)) {
         cache = &node.layerCache();
-        cache->validate(newest);
-        key.m = toDevice;
+        key.state = state.h;
+        key.m = movable ? at.local : toDevice;
         key.area = {double(ox), double(oy), double(w), double(h)};
+        if (movable) key.area.x -= at.wx, key.area.y -= at.wy;
         if (colour) key.ct = look.ct;
         if (const RasterCache::Raster* r = cache->find(key)) {
             paintLayer(canvas.cr(), r->pattern, ox, oy, look.blend, paintAlpha);
             canvas.check(node);
             return;
         }
-        cache->clear();  // one layer a node: the old one will not come back
-        if (!RasterCache::makeRoom(std::size_t(w) * 4 * std::size_t(h))) cache = nullptr;
+        // Kept the second time: a pose not seen before will likely not come back (a tween),
+        // and it takes the old ones' place.
+        if (!cache->seenBefore(key)) {
+            cache->dropRasters();
+            cache = nullptr;
+        } else if (!RasterCache::makeRoom(std::size_t(w) * 4 * std::size_t(h))) {
+            cache = nullptr;
+        }
     }
 
     const Matrix shift = Matrix::translation(-ox, -oy);
@@ -387,6 +475,34 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice
     canvas.check(node);
 }
 
+// Where a mask that is one opaque upright rectangle cuts in device pixels, so that it can
+// be a clip rather than a layer and a mask drawn every frame. Only where it cuts on whole
+// pixels (within `area`): at a fractional edge a clip blends each child with what lies
+// under it, where a mask blends the finished layer once.
+bool maskAsClip(const DisplayObject& mask, const Matrix& maskToDevice, const Rectangle& area, Rectangle& out) {
+    if (mask.isContainer() && static_cast<const DisplayObjectContainer&>(mask).numChildren() > 0) return false;
+    if (!mask.filters().empty() || mask.mask() || !(mask.alpha() >= 1)) return false;
+    const Graphics* g = nullptr;
+    if (const auto* shape = dynamic_cast<const Shape*>(&mask)) g = &shape->graphics();
+    else if (const auto* sprite = dynamic_cast<const Sprite*>(&mask)) g = &sprite->graphics();
+    const Matrix& m = maskToDevice;
+    if (!g || m.b != 0 || m.c != 0 || !m.invertible()) return false;
+    Rectangle fill;
+    double line;
+    if (!g->opaqueRectangle(fill, line)) return false;
+    // The outline, mitred, adds half its thickness all round; a hairline is one device pixel.
+    double half = line < 0 ? 0 : line > 0 ? line / 2 : std::max(1 / std::abs(m.a), 1 / std::abs(m.d)) / 2;
+    const Rectangle r = m.applyBounds(grow(fill, {half, half}));
+    double x0 = std::max(r.x, area.x), y0 = std::max(r.y, area.y);
+    double x1 = std::min(r.right(), area.right()), y1 = std::min(r.bottom(), area.bottom());
+    for (double* v : {&x0, &y0, &x1, &y1}) {
+        if (!std::isfinite(*v) || std::abs(*v - std::round(*v)) > 1e-6) return false;
+        *v = std::round(*v);
+    }
+    out = {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+    return true;
+}
+
 // `forced`: the look to use instead of the node's own (the root of a draw, a mask);
 // such a node is drawn even when it is invisible.
 void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
@@ -406,12 +522,21 @@ void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice,
     if (look.ct.alphaMultiplier <= 0 && look.ct.alphaOffset <= 0) return;
     if (look.blend != BlendMode::Add) look.blend = BlendMode::Normal;
 
-    if (!node.filters().empty() || node.mask() || !onlyAlpha(look.ct) || look.ct.alphaMultiplier < 1 ||
+    const DisplayObject* mask = node.mask().get();
+    Rectangle clip;
+    const bool clipped =
+        mask && maskAsClip(*mask, maskToRoot(*mask, *frame.root).then(rootToDevice), canvas.area(), clip);
+    if (clipped) {
+        canvas.pushClip(clip);
+        mask = nullptr;
+    }
+    if (!node.filters().empty() || mask || !onlyAlpha(look.ct) || look.ct.alphaMultiplier < 1 ||
         look.blend == BlendMode::Add) {
-        drawLayer(canvas, node, toDevice, rootToDevice, frame, look);
+        drawLayer(canvas, node, mask, toDevice, rootToDevice, frame, look);
     } else {
         drawInside(canvas, node, toDevice, rootToDevice, frame);
     }
+    if (clipped) canvas.popClip();
 }
 
 // Opaque bitmaps keep alpha 255 whatever was drawn into them.

@@ -11,11 +11,17 @@
 // its children. A node whose drawing still leaves cairo in its error state is logged once
 // and its context replaced, so the nodes after it draw.
 //
+// A mask that is one opaque upright rectangle (perhaps outlined) and cuts on whole pixels,
+// such as the content's alignment mask, is a clip rectangle: no layer, no mask drawn.
+//
 // Nodes without filters, mask, colour transform or add blend, and at full opacity,
 // are drawn straight into the target; the others go through an offscreen layer. A layer
-// without a mask (filters, colours, opacity, add blend) is kept for the next frames while
-// its subtree, its device transform and its colours stay the same, and nothing in it is
-// drawn live.
+// without a mask (filters, colours, opacity, add blend) is kept for the next frames by
+// what it shows: the state of its subtree (drawings, and the place and opacity of each
+// node below the layer's own), its colours and its pose. Painted with the node's opacity,
+// and, when it lies wholly on the target, wherever the node moves by whole pixels (a layer
+// cut by the edge is kept for its place). A node keeps the layers that come back (a looping
+// clip's poses), made the second time each is seen; nothing in them may be drawn live.
 //
 // Bitmaps are painted: unsmoothed, their edges fall on whole pixels wherever they lie;
 // smoothed and upright, their rectangle is filled with the edge pixels padded, so the
@@ -25,9 +31,10 @@
 //
 // A node's own drawing that offers a RasterCache (shapes, text fields) is painted from a
 // raster kept for the linear part of its device transform and its offset within a pixel
-// (to 1/256): made the second time the same pose is drawn with the drawing unchanged,
-// dropped when the drawing changes. Drawings over 512 × 512 device pixels, and pixel hit
-// tests, are drawn the plain way.
+// (to 1/64): made the second time the same pose is drawn with the drawing unchanged, as
+// many poses as come back within the budget, dropped when the drawing changes; shapes
+// that draw the same commands (clips made from one timeline) share them. Drawings
+// over 512 × 512 device pixels, and pixel hit tests, are drawn the plain way.
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"

@@ -154,7 +154,10 @@ public:
     std::uint64_t contentRevision() const override;
     /// The field with the keyboard is drawn anew every frame, for its caret.
     bool contentLive() const override { return hasTextFocus(); }
-    RasterCache* contentCache() const override { return &rasters_; }
+    RasterCache* contentCache() const override {
+        rasters_.validate(contentRevision());
+        return &rasters_;
+    }
 
     /// Characters that no installed or registered font can show (drawn as boxes).
     int unknownGlyphCount() const;

@@ -211,6 +211,91 @@ TEST(KeptRaster, aLayerIsKeptUntilItsSubtreeOrPlaceChanges) {
         }
 }
 
+TEST(KeptRaster, aLayerOutlivesMovesByWholePixelsAndChangesOfOpacityAndComesBackWithItsPoses) {
+    struct Case {
+        const char* what;
+        std::function<void(LayerScene&, int frame)> eachFrame;
+        int layers;  // kept once settled, serving every frame; 0: the frames must only look right
+    } cases[] = {
+        {"moving by whole pixels", [](LayerScene& s, int i) { s.glow->setPosition(40 + i % 9, 30 + i % 5); }, 1},
+        {"fading", [](LayerScene& s, int i) { s.glow->setAlpha(0.3 + 0.05 * (i % 10)); }, 1},
+        {"a child inside looping over three poses", [](LayerScene& s, int i) { s.blob->setX(i % 3 * 4); }, 3},
+        {"a child inside looping while the clip fades",
+         [](LayerScene& s, int i) {
+             s.blob->setRotation(i % 2 * 30);
+             s.glow->setAlpha(0.5 + 0.05 * (i % 7));
+         },
+         2},
+        {"moving by fractions", [](LayerScene& s, int i) { s.glow->setX(40 + i * 0.3); }, 0},
+        // Cut by the edge: what shows of it changes with its place.
+        {"moving along the edge", [](LayerScene& s, int i) { s.glow->setPosition(-2 - i % 5, 40); }, 0},
+    };
+    for (bool glowing : {true, false})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(glowing ? "glowing" : "half transparent");
+            LayerScene warm(glowing);
+            std::uint64_t made = 0;  // by the warm scene once settled
+            for (int i = 0; i < 24; ++i) {
+                c.eachFrame(warm, i);
+                const std::uint64_t before = RasterCache::keptCount();
+                const BitmapData& got = warm.draw();
+                if (i >= 12) made += RasterCache::keptCount() - before;
+                LayerScene fresh(glowing);
+                c.eachFrame(fresh, i);
+                ASSERT_LE(maxDifference(got, fresh.draw()), 4u) << "frame " << i;
+            }
+            if (c.layers > 0) {
+                EXPECT_EQ(made, 0u);
+                EXPECT_EQ(warm.glow->layerCache().rasterCount(), c.layers);
+            }
+        }
+}
+
+TEST(KeptRaster, shapesThatDrawAlikeShareTheirRasters) {
+    struct Pair {
+        std::shared_ptr<Stage> stage = std::make_shared<Stage>(120, 60);
+        std::shared_ptr<Shape> a = std::make_shared<Shape>(), b = std::make_shared<Shape>(),
+                               other = std::make_shared<Shape>();
+        BitmapData frame{120, 60, false, 0xFF000000};
+        Pair() {
+            drawBlob(a->graphics(), 0xFFAA33);
+            drawBlob(b->graphics(), 0xFFAA33);
+            drawBlob(other->graphics(), 0xFFAA34);
+            a->setPosition(20, 30), b->setPosition(60, 30), other->setPosition(100, 30);
+            for (const auto& s : {a, b, other}) stage->addChild(s);
+        }
+        const BitmapData& draw() {
+            Renderer::renderFrame(*stage, frame);
+            return frame;
+        }
+    } warm;
+    const std::uint64_t before = RasterCache::keptCount();
+    warm.draw();
+    warm.draw();
+    EXPECT_EQ(RasterCache::keptCount() - before, 2u) << "one raster for the two alike, one for the other";
+    EXPECT_EQ(warm.a->contentCache(), warm.b->contentCache());
+    EXPECT_NE(warm.a->contentCache(), warm.other->contentCache());
+
+    // A change to one drawing leaves the other's picture as it was.
+    drawBlob(warm.b->graphics(), 0x33FF66);
+    EXPECT_NE(warm.a->contentCache(), warm.b->contentCache());
+    for (int i = 0; i < 3; ++i) warm.draw();
+    Pair fresh;
+    drawBlob(fresh.b->graphics(), 0x33FF66);
+    EXPECT_LE(maxDifference(warm.draw(), fresh.draw()), 4u);
+    EXPECT_EQ(warm.a->contentCache()->rasterCount(), 1);
+
+    // Drawings that fill with bitmaps keep their own: a bitmap's pixels are not in the commands.
+    auto pattern = std::make_shared<BitmapData>(4, 4, true, 0xFFFF0000);
+    for (const auto& s : {warm.a, warm.b}) {
+        s->graphics().clear();
+        s->graphics().beginBitmapFill(pattern);
+        s->graphics().drawRect(0, 0, 10, 10);
+    }
+    EXPECT_NE(warm.a->contentCache(), warm.b->contentCache());
+}
+
 TEST(KeptRaster, manyShapesStayWithinTheBudgetAndKeepWhatFits) {
     // Each blob's raster is about 40 kB: together far more than the budget.
     auto stage = std::make_shared<Stage>(1280, 800);
@@ -243,19 +328,22 @@ TEST(KeptRaster, onlyDrawingsThatComeBackAreKept) {
     struct Case {
         const char* what;
         std::function<void(Shape&, int frame)> eachFrame;
-        int rasters;
+        int fewest, most;
     } cases[] = {
-        {"a still shape", [](Shape&, int) {}, 1},
-        {"a shape redrawn every frame", [](Shape& s, int i) { drawBlob(s.graphics(), 0x100000u * (i % 8)); }, 0},
-        {"a shape that keeps turning", [](Shape& s, int i) { s.setRotation(i * 7); }, 0},
-        {"a shape that turns among three poses", [](Shape& s, int i) { s.setRotation(i % 3 * 10); }, 3},
-        // More poses than a cache keeps: rasters would be made and dropped every frame.
-        {"a shape that turns among six poses", [](Shape& s, int i) { s.setRotation(i % 6 * 10); }, 0},
+        {"a still shape", [](Shape&, int) {}, 1, 1},
+        {"a shape redrawn every frame", [](Shape& s, int i) { drawBlob(s.graphics(), 0x100000u * (i % 8)); }, 0, 0},
+        {"a shape that keeps turning", [](Shape& s, int i) { s.setRotation(i * 7); }, 0, 0},
+        {"a shape that turns among three poses", [](Shape& s, int i) { s.setRotation(i % 3 * 10); }, 3, 3},
+        {"a shape that turns among fifty poses", [](Shape& s, int i) { s.setRotation(i % 50 * 7); }, 50, 50},
+        {"a shape that moves by whole pixels", [](Shape& s, int i) { s.setPosition(20 + i % 40, 30 + i % 7); }, 1, 1},
+        {"a shape that moves by quarter pixels", [](Shape& s, int i) { s.setX(20 + i % 160 * 0.25); }, 4, 4},
+        // Its phases fall between the kept ones: each is rounded to one of them.
+        {"a shape that moves by odd fractions", [](Shape& s, int i) { s.setX(20 + i * 0.37); }, 8, 64},
         {"a shape larger than a raster may be",
          [](Shape& s, int i) {
              if (i == 0) s.graphics().drawRect(0, 0, 900, 900);
          },
-         0},
+         0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,11 +353,12 @@ TEST(KeptRaster, onlyDrawingsThatComeBackAreKept) {
         shape->setPosition(50, 50);
         stage->addChild(shape);
         BitmapData frame(100, 100, false, 0xFF000000);
-        for (int i = 0; i < 24; ++i) {
+        for (int i = 0; i < 160; ++i) {
             c.eachFrame(*shape, i);
             Renderer::renderFrame(*stage, frame);
         }
-        EXPECT_EQ(shape->contentCache()->rasterCount(), c.rasters);
+        EXPECT_GE(shape->contentCache()->rasterCount(), c.fewest);
+        EXPECT_LE(shape->contentCache()->rasterCount(), c.most);
     }
 }
 

@@ -56,11 +56,12 @@ TEST(RasterCache, theLeastRecentlyUsedGoFirstButNotWhatThisPassUsed) {
         EXPECT_EQ(a->rasterCount(), 1);
         EXPECT_EQ(c->rasterCount(), 0);
 
-        // A cache keeps kPoses rasters at most, its oldest giving way.
-        for (int i = 0; i < RasterCache::kPoses + 2; ++i) keepOne(*b, 10 + i);
-        EXPECT_EQ(b->rasterCount(), RasterCache::kPoses);
-        EXPECT_FALSE(b->find(keyAt(10)));
-        EXPECT_TRUE(b->find(keyAt(10 + RasterCache::kPoses + 1)));
+        // A cache keeps as many poses as the budget holds, each found again.
+        for (int i = 0; i < 6; ++i) keepOne(*b, 10 + i);
+        EXPECT_EQ(b->rasterCount(), 6);
+        for (int i = 0; i < 6; ++i) EXPECT_TRUE(b->find(keyAt(10 + i))) << i;
+        EXPECT_FALSE(b->find(keyAt(16)));
+        EXPECT_FALSE(b->find(keyAt(10.5)));
 
         // A change of drawing drops a cache's rasters; dropping caches in any order
         // leaves the others' order sound.
