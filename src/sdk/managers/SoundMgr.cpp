@@ -119,18 +119,17 @@ void SoundMgr::loadOne(const std::string& name, const std::string& url, bool str
 std::shared_ptr<const platform::SoundData> SoundMgr::soundOf(const std::string& name, LoadedSound& entry) {
     if (entry.sound) return entry.sound;
     std::shared_ptr<const platform::SoundData> sound;
-    std::string error;
     if (entry.stream) {
         // Shared while some record plays it; closed (file and decoder) when none does.
         auto& open = openStreams_[entry.path];
         sound = open.lock();
         if (!sound) {
-            sound = platform::SoundData::streamFromFile(entry.path, &error);
+            sound = platform::SoundData::streamFromFile(entry.path);
             open = sound;
         }
     } else {
         auto& decoded = decodedFiles_[entry.path];
-        if (!decoded) decoded = platform::SoundData::fromFile(entry.path, &error);
+        if (!decoded) decoded = platform::SoundData::fromFile(entry.path);
         sound = entry.sound = decoded;
     }
     if (sound) return sound;
