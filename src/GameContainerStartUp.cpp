@@ -113,8 +113,10 @@ void GameContainer::loadGameSounds() {
     for (const char* part : {"music_list", "sfx_list"})
         for (pugi::xml_node entry : sound->node().child(part).children()) {
             if (entry.type() != pugi::node_element) continue;
-            list.list()->push(
-                platform::record({{"name", entry.attribute("name").value()}, {"url", entry.attribute("url").value()}}));
+            // Music plays from its file; effects decode at their first play.
+            list.list()->push(platform::record({{"name", entry.attribute("name").value()},
+                                                {"url", entry.attribute("url").value()},
+                                                {"stream", std::string(part) == "music_list"}}));
         }
     if (list.list()->size() > 0) sdk::managers::SoundMgr::GetInstance().Load(list);
 }

@@ -26,6 +26,7 @@ struct DeviceState {
     double volume = 1;
     bool muted = false;
     std::vector<SoundChannel*> slots = std::vector<SoundChannel*>(32, nullptr);
+    std::vector<SoundChannel*> streams;  // channels of streamed sounds by start; the last is heard
 };
 
 DeviceState& state() {
@@ -106,7 +107,9 @@ void AudioDevice::close() {
     if (!s.open) return;
     for (SoundChannel* ch : s.slots)
         if (ch) ch->detachMixer();
+    s.streams.clear();
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -192,6 +195,32 @@ void AudioDevice::applyMasterVolume() {
     const DeviceState& s = state();
     if (!s.open) return;
     Mix_MasterVolume(s.muted ? 0 : static_cast<int>(std::lround(s.volume * MIX_MAX_VOLUME)));
+    // The master volume does not reach the music stream.
+    if (!s.streams.empty()) s.streams.back()->applyTransform();
+}
+
+int AudioDevice::streamVolume(double channelVolume) {
+    const DeviceState& s = state();
+    double v = s.muted ? 0 : std::clamp(channelVolume, 0.0, 1.0) * s.volume;
+    return static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
+}
+
+void AudioDevice::takeStream(SoundChannel* owner) {
+    auto& streams = state().streams;
+    if (!streams.empty() && streams.back() != owner) streams.back()->loseStream();
+    streams.erase(std::remove(streams.begin(), streams.end(), owner), streams.end());
+    streams.push_back(owner);
+}
+
+void AudioDevice::releaseStream(SoundChannel* owner) {
+    auto& streams = state().streams;
+    auto it = std::find(streams.begin(), streams.end(), owner);
+    if (it == streams.end()) return;
+    bool heard = it + 1 == streams.end();
+    streams.erase(it);
+    if (!heard) return;
+    Mix_HaltMusic();
+    if (!streams.empty()) streams.back()->regainStream();
 }
 
 }  // namespace platform

@@ -7,6 +7,9 @@
 //      channels still run; the device then reports itself unavailable.
 //  [x] Probe: plays a generated silent sound and answers whether output can be heard.
 //  [x] Sounds decoded from bytes or a file (WAV, OGG) or generated from float samples; duration in ms.
+//  [x] Long sounds streamed from their file through SDL_mixer's one music stream: the most
+//      recently started streamed channel is heard; one it displaced plays on by bookkeeping
+//      alone and is heard again, from its position, when the newer one stops or pauses.
 //  [x] Channels: play with a start position and a loop count (0 = endless), stop, pause, resume.
 //  [x] Playback position, loop ends and the end of playback kept by this layer from the platform
 //      clock and reported on the main thread; the fake clock drives them in tests. The audio thread's
@@ -25,7 +28,9 @@
 //  [ ] Position follows the clock, not the samples the device has consumed; under the real clock
 //      the two can differ by the device's buffer latency.
 //  [ ] Sounds are decoded into the format of the device open at the time; reopening with another
-//      format does not convert them. Streaming of long tracks is not done (all is decoded up front).
+//      format does not convert them.
+//  [ ] A streamed sound takes its channel's volume only: pan and the channel-mix factors are not
+//      applied to the music stream, and two streamed sounds are never heard at once.
 
 #include <string>
 
@@ -87,6 +92,12 @@ private:
     static int acquireChannel(SoundChannel* owner);
     static void releaseChannel(int slot);
     static void applyMasterVolume();
+    /// `owner` becomes the heard one of the music stream; the one it displaces waits.
+    static void takeStream(SoundChannel* owner);
+    /// `owner` gives the stream up (stop, pause); the latest waiting one is heard again.
+    static void releaseStream(SoundChannel* owner);
+    /// SDL_mixer's music volume for a channel volume, with the global volume and mute.
+    static int streamVolume(double channelVolume);
 };
 
 }  // namespace platform

@@ -42,7 +42,12 @@ void SoundChannel::pause() {
     state_ = State::Paused;
     if (pending_) cancelCall(pending_);
     pending_ = 0;
-    if (mixing_) Mix_Pause(slot_);
+    if (streamed()) {
+        AudioDevice::releaseStream(this);
+        mixing_ = waitingForStream_ = false;
+    } else if (mixing_) {
+        Mix_Pause(slot_);
+    }
 }
 
 void SoundChannel::resume() {
@@ -67,6 +72,10 @@ void SoundChannel::setTransform(const SoundTransform& transform) {
 }
 
 void SoundChannel::startMixer(double offsetMs) {
+    if (streamed()) {
+        startStream(offsetMs);
+        return;
+    }
     if (mixing_) Mix_HaltChannel(slot_);
     mixing_ = false;
     freeOffsetChunk();
@@ -89,15 +98,40 @@ void SoundChannel::startMixer(double offsetMs) {
     applyTransform();
 }
 
+void SoundChannel::startStream(double offsetMs) {
+    mixing_ = waitingForStream_ = false;
+    if (!AudioDevice::isOpen()) return;
+    AudioDevice::takeStream(this);
+    // The stream plays every loop left by itself; later loops start from 0.
+    int plays = loops_ == 0 ? -1 : std::max(1, static_cast<int>(loops_ - loopsDone_));
+    Mix_VolumeMusic(AudioDevice::streamVolume(transform_.volume));
+    mixing_ = Mix_FadeInMusicPos(sound_->music_, plays, 0, offsetMs / 1000.0) == 0;
+    if (!mixing_) AudioDevice::releaseStream(this);
+}
+
+void SoundChannel::loseStream() {
+    mixing_ = false;
+    waitingForStream_ = true;
+}
+
+void SoundChannel::regainStream() {
+    if (state_ != State::Playing) return;
+    startStream(position());
+}
+
 void SoundChannel::restartMixerForNextLoop() {
     // Already looping in the mixer unless this loop began at an offset (or was
-    // left silent because it began at the very end).
-    if (mixing_ && !offsetChunk_) return;
+    // left silent because it began at the very end). A displaced stream waits.
+    if ((mixing_ && !offsetChunk_) || waitingForStream_) return;
     startMixer(0);
 }
 
 void SoundChannel::applyTransform() {
     if (!mixing_) return;
+    if (streamed()) {
+        Mix_VolumeMusic(AudioDevice::streamVolume(transform_.volume));
+        return;
+    }
     double v = std::clamp(transform_.volume, 0.0, 1.0);
     Mix_Volume(slot_, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
     StereoGains g = transform_.outputGains();
@@ -134,16 +168,17 @@ void SoundChannel::finish() {
     state_ = State::Stopped;
     if (pending_) cancelCall(pending_);
     pending_ = 0;
-    if (mixing_) Mix_HaltChannel(slot_);
-    mixing_ = false;
+    if (streamed()) AudioDevice::releaseStream(this);
+    else if (mixing_) Mix_HaltChannel(slot_);
+    mixing_ = waitingForStream_ = false;
     freeOffsetChunk();
     AudioDevice::releaseChannel(slot_);
     slot_ = -1;
 }
 
 void SoundChannel::detachMixer() {
-    if (mixing_) Mix_HaltChannel(slot_);
-    mixing_ = false;
+    if (mixing_ && !streamed()) Mix_HaltChannel(slot_);
+    mixing_ = waitingForStream_ = false;
     freeOffsetChunk();
 }
 

@@ -51,15 +51,23 @@ public:
     /// Takes effect at once on the output.
     void setTransform(const SoundTransform& transform);
 
-    /// The SDL_mixer channel, or -1 when nothing is mixed (no device, or stopped).
-    int mixerChannel() const { return mixing_ ? slot_ : -1; }
+    /// The SDL_mixer channel, or -1 when nothing is mixed (no device, stopped, or streamed).
+    int mixerChannel() const { return mixing_ && !streamed() ? slot_ : -1; }
+    /// Its sound is heard now: mixed on its channel, or the heard one of the music stream.
+    bool mixing() const { return mixing_; }
 
 private:
     friend class AudioDevice;
     enum class State { Playing, Paused, Stopped };
 
     SoundChannel() = default;
+    bool streamed() const { return sound_ && sound_->streamed(); }
     void startMixer(double offsetMs);
+    void startStream(double offsetMs);
+    /// A newer streamed sound is heard instead; this one plays on by bookkeeping.
+    void loseStream();
+    /// Heard again from where the bookkeeping is.
+    void regainStream();
     void restartMixerForNextLoop();
     void applyTransform();
     void schedule(double inMs);
@@ -75,6 +83,7 @@ private:
     State state_ = State::Stopped;
     int slot_ = -1;
     bool mixing_ = false;
+    bool waitingForStream_ = false;     // displaced from the music stream while playing
     Mix_Chunk* offsetChunk_ = nullptr;  // the tail of the sound, for a first loop from an offset
     unsigned loopsDone_ = 0;
     double loopOffsetMs_ = 0;  // where in the sound the current stretch of play began

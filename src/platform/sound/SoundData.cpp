@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -29,6 +30,7 @@ double chunkDurationMs(const Mix_Chunk& chunk) {
 
 SoundData::~SoundData() {
     if (chunk_) Mix_FreeChunk(chunk_);
+    if (music_) Mix_FreeMusic(music_);
 }
 
 std::shared_ptr<const SoundData> SoundData::fromBytes(std::span<const std::uint8_t> bytes, std::string* error) {
@@ -73,6 +75,32 @@ std::shared_ptr<const SoundData> SoundData::fromFile(const std::string& path, st
     }
     auto sound = fromBytes(*bytes, &why);
     if (!sound) fail(error, "\"" + path + "\": " + why);
+    return sound;
+}
+
+std::shared_ptr<const SoundData> SoundData::streamFromFile(const std::string& path, std::string* error) {
+    if (!AudioDevice::isOpen()) {
+        fail(error, "cannot open sound file \"" + path + "\": the audio mixer is not open");
+        return nullptr;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        fail(error, "cannot open sound file \"" + path + "\": no such file");
+        return nullptr;
+    }
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music) {
+        fail(error, "cannot read sound file \"" + path + "\": " + Mix_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<SoundData> sound(new SoundData());
+    sound->music_ = music;
+    double seconds = Mix_MusicDuration(music);
+    if (!(seconds > 0)) {
+        fail(error, "sound file \"" + path + "\" has no length that can be read");
+        return nullptr;
+    }
+    sound->durationMs_ = seconds * 1000.0;
     return sound;
 }
 

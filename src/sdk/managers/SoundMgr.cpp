@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/display/MovieClip.h"
 #include "platform/sound/AudioDevice.h"
@@ -40,6 +41,9 @@ SoundMgr::~SoundMgr() {
 void SoundMgr::Init(const Value& params) {
     BaseMgr::Init(params);
     soundsList_.clear();
+    decodedFiles_.clear();
+    openStreams_.clear();
+    packageDecoded_.clear();
     soundTypesList_.clear();
     soundTypeChannelsList_.clear();
     isCachingLibrarySounds_ = false;
@@ -91,25 +95,49 @@ unsigned SoundMgr::Load(const Value& urlList) {
         return static_cast<unsigned>(children.size());
     }
     if (urlList.isRecord()) {
-        loadOne(urlList.get("name").asString(), urlList.get("url").asString());
+        loadOne(urlList.get("name").asString(), urlList.get("url").asString(), urlList.get("stream").truthy());
         return 1;
     }
     throw core::ArgumentError("Wrong \"urlList\" param type (must be String, XML, Array or Object).");
 }
 
-void SoundMgr::loadOne(const std::string& name, const std::string& url) {
+void SoundMgr::loadOne(const std::string& name, const std::string& url, bool stream) {
     if (name.empty() || url.empty())
         throw core::ArgumentError("Wrong sound description - \"name\" and \"url\" fields required!");
-    // Decoded at once: a sound file is small and the mixer has no streaming.
-    std::string error;
-    bool relative = !url.empty() && url[0] != '/';
-    auto sound = platform::SoundData::fromFile(relative && !soundRoot_.empty() ? soundRoot_ + "/" + url : url, &error);
-    if (!sound) {
+    bool relative = url[0] != '/';
+    std::string path = relative && !soundRoot_.empty() ? soundRoot_ + "/" + url : url;
+    // Only looked at here: decoding waits for the first play, which needs a device.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
         soundsList_.erase(name);
         LogError("Can't load file \"" + url + "\".");
         return;
     }
-    soundsList_[name] = std::move(sound);
+    soundsList_[name] = LoadedSound{url, path, stream, nullptr};
+}
+
+std::shared_ptr<const platform::SoundData> SoundMgr::soundOf(const std::string& name, LoadedSound& entry) {
+    if (entry.sound) return entry.sound;
+    std::shared_ptr<const platform::SoundData> sound;
+    if (entry.stream) {
+        // Shared while some record plays it; closed (file and decoder) when none does.
+        auto& open = openStreams_[entry.path];
+        sound = open.lock();
+        if (!sound) {
+            sound = platform::SoundData::streamFromFile(entry.path);
+            open = sound;
+        }
+    } else {
+        auto& decoded = decodedFiles_[entry.path];
+        if (!decoded) decoded = platform::SoundData::fromFile(entry.path);
+        sound = entry.sound = decoded;
+    }
+    if (sound) return sound;
+    if (!entry.stream) decodedFiles_.erase(entry.path);
+    else openStreams_.erase(entry.path);
+    LogError("Can't load file \"" + entry.url + "\".");
+    soundsList_.erase(name);  // `entry` is gone from here on
+    return nullptr;
 }
 
 std::shared_ptr<const platform::SoundData> SoundMgr::librarySound(const std::string& name) {
@@ -117,6 +145,11 @@ std::shared_ptr<const platform::SoundData> SoundMgr::librarySound(const std::str
     data::SymbolClass symbol = LibraryMgr::GetInstance().GetDefinitionFromLibrary(name);
     const platform::SymbolDefinition* def = symbol.definition();
     if (!def || def->kind() != platform::SymbolKind::Sound) return nullptr;
+    // Decoded once per package: a clip's frame sound plays on every pass of the clip.
+    auto& cache = packageDecoded_[symbol.package.get()];
+    if (cache.package.lock() != symbol.package) cache = {symbol.package, {}};  // another package at that address
+    auto& decoded = cache.sounds[name];
+    if (decoded) return decoded;
     const platform::Bytes* bytes = symbol.package->soundBytes(name);
     if (!bytes) return nullptr;
     std::string error;
@@ -126,6 +159,7 @@ std::shared_ptr<const platform::SoundData> SoundMgr::librarySound(const std::str
         return nullptr;
     }
     watchPackage(symbol.package, sound);
+    decoded = sound;
     return sound;
 }
 
@@ -148,6 +182,7 @@ void SoundMgr::watchPackage(const std::shared_ptr<platform::AssetPackage>& packa
 void SoundMgr::onPackageUnloaded(const platform::AssetPackage* package) {
     auto it = packageSounds_.find(package);
     listenedPackages_.erase(package);
+    packageDecoded_.erase(package);
     if (it == packageSounds_.end()) return;
     std::vector<std::weak_ptr<const platform::SoundData>> sounds = std::move(it->second);
     packageSounds_.erase(it);
@@ -155,7 +190,8 @@ void SoundMgr::onPackageUnloaded(const platform::AssetPackage* package) {
         return std::any_of(sounds.begin(), sounds.end(), [&](const auto& w) { return w.lock() == s; });
     };
     for (auto cached = soundsList_.begin(); cached != soundsList_.end();)
-        cached = fromPackage(cached->second) ? soundsList_.erase(cached) : std::next(cached);
+        cached = cached->second.path.empty() && fromPackage(cached->second.sound) ? soundsList_.erase(cached)
+                                                                                  : std::next(cached);
     std::vector<SoundRecord> doomed;
     for (const auto& ts : soundTypeChannelsList_)
         for (const auto& rec : ts.records)
@@ -165,9 +201,9 @@ void SoundMgr::onPackageUnloaded(const platform::AssetPackage* package) {
 
 std::shared_ptr<const platform::SoundData> SoundMgr::findSound(const std::string& name) {
     auto it = soundsList_.find(name);
-    if (it != soundsList_.end()) return it->second;
+    if (it != soundsList_.end()) return soundOf(name, it->second);
     if (auto sound = librarySound(name)) {
-        if (isCachingLibrarySounds_) soundsList_[name] = sound;
+        if (isCachingLibrarySounds_) soundsList_[name] = LoadedSound{{}, {}, false, sound};
         return sound;
     }
     LogError("Can't access \"" + name + "\" sound (probably, it is not loaded).");

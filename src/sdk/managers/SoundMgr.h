@@ -9,6 +9,10 @@
 //
 // Completion events of a sound ("sound_loop_complete", "sound_playback_complete")
 // arrive on the main thread, from the platform clock.
+//
+// Loading only registers a file: an effect is decoded at its first play and kept
+// (names of one file share it), a streamed sound (music) is opened from its file
+// each time it plays. Without a device nothing is decoded.
 
 #include <functional>
 #include <map>
@@ -50,7 +54,9 @@ public:
     void setSoundRoot(const std::string& folder) { soundRoot_ = folder; }
 
     /// Loads a path text, a sound list element (children with `name` and `url`), a list of
-    /// those inputs, or a record {name, url}; answers how many sounds it started to load.
+    /// those inputs, or a record {name, url} (with `stream` true: played from its file, for
+    /// music); answers how many sounds it started to load. A missing file is logged and
+    /// forgotten here, a file that does not decode at its first play.
     /// Throws ArgumentError for a description without name or url, and for nothing at all.
     unsigned Load(const platform::Value& urlList);
 
@@ -80,13 +86,23 @@ private:
         std::vector<SoundRecord> records;
     };
 
+    /// A sound file by name, decoded or opened when first played.
+    struct LoadedSound {
+        std::string url;   // as listed, for the log
+        std::string path;  // where it is read from
+        bool stream = false;
+        std::shared_ptr<const platform::SoundData> sound;  // decoded effect or cached symbol
+    };
+
     std::shared_ptr<const platform::SoundData> findSound(const std::string& name);
+    /// The entry's sound, decoding or opening it now; none (logged, name forgotten) when it fails.
+    std::shared_ptr<const platform::SoundData> soundOf(const std::string& name, LoadedSound& entry);
     /// A fresh decode of the sound symbol of that name; none when no package has one.
     std::shared_ptr<const platform::SoundData> librarySound(const std::string& name);
     void watchPackage(const std::shared_ptr<platform::AssetPackage>& package,
                       const std::shared_ptr<const platform::SoundData>& sound);
     void onPackageUnloaded(const platform::AssetPackage* package);
-    void loadOne(const std::string& name, const std::string& url);
+    void loadOne(const std::string& name, const std::string& url, bool stream = false);
     /// A new channel for the record at `fromMs` under its transform; false when none is free.
     bool startChannel(data::SoundChannelData& record, double fromMs);
     void pauseOrResume(const SoundRecord& record, bool paused);
@@ -100,7 +116,9 @@ private:
     void onTypePaused(platform::Event& event);
     void onFocusChange(platform::Event& event);
 
-    std::unordered_map<std::string, std::shared_ptr<const platform::SoundData>> soundsList_;
+    std::unordered_map<std::string, LoadedSound> soundsList_;
+    std::unordered_map<std::string, std::shared_ptr<const platform::SoundData>> decodedFiles_;  // by path
+    std::unordered_map<std::string, std::weak_ptr<const platform::SoundData>> openStreams_;     // by path
     std::map<std::string, std::shared_ptr<data::SoundType>> soundTypesList_;
     std::vector<TypeSounds> soundTypeChannelsList_;
     bool isSoundCardAvailable_ = false;
@@ -109,6 +127,11 @@ private:
     LibrarySoundSource librarySounds_;
     std::map<const platform::AssetPackage*, std::vector<std::weak_ptr<const platform::SoundData>>> packageSounds_;
     std::map<const platform::AssetPackage*, std::weak_ptr<platform::AssetPackage>> listenedPackages_;
+    struct PackageSounds {
+        std::weak_ptr<platform::AssetPackage> package;
+        std::map<std::string, std::shared_ptr<const platform::SoundData>> sounds;  // by symbol
+    };
+    std::map<const platform::AssetPackage*, PackageSounds> packageDecoded_;
 };
 
 }  // namespace sdk::managers

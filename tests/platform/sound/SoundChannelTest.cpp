@@ -3,20 +3,32 @@
 #include "SoundFixtures.h"
 #include "platform/sound/SoundChannel.h"
 #include "platform/support/FakeTime.h"
+#include "platform/support/TempDir.h"
 
 using namespace platform;
 
 namespace {
 
+enum class Kind { Decoded, Streamed, NoDevice };
+
 // The channel's bookkeeping must be the same with the mixer running (silent
-// driver) and with no device at all.
-class SoundChannelTest : public ::testing::TestWithParam<bool> {
+// driver), decoded or streamed from a file, and with no device at all.
+class SoundChannelTest : public ::testing::TestWithParam<Kind> {
 protected:
     void SetUp() override {
-        if (GetParam()) {
+        if (GetParam() != Kind::NoDevice) {
             device_ = std::make_unique<test::SilentDevice>();
             ASSERT_TRUE(AudioDevice::isOpen()) << AudioDevice::lastError();
-            sound_ = SoundData::fromBytes(test::wavBytes(22050, 1, 22050));  // 1000 ms
+            auto wav = test::wavBytes(22050, 1, 22050);  // 1000 ms
+            if (GetParam() == Kind::Decoded) {
+                sound_ = SoundData::fromBytes(wav);
+            } else {
+                test::writeFile(dir_ / "tone.wav", wav);
+                std::string error;
+                sound_ = SoundData::streamFromFile(dir_ / "tone.wav", &error);
+                ASSERT_TRUE(sound_) << error;
+                ASSERT_TRUE(sound_->streamed());
+            }
         } else {
             std::vector<float> samples(22050, 0.0f);
             sound_ = SoundData::fromSamples(samples, 1, 22050);
@@ -37,6 +49,7 @@ protected:
 
     using Log = std::vector<std::pair<std::string, double>>;
     test::FakeTime time_;
+    test::TempDir dir_;
     std::unique_ptr<test::SilentDevice> device_;
     std::shared_ptr<const SoundData> sound_;
     Log events_;
@@ -50,7 +63,8 @@ const std::string DONE = SoundEvent::COMPLETE;
 TEST_P(SoundChannelTest, threeLoopsGiveThreeLoopEndsThenOneCompletion) {
     auto ch = SoundChannel::play(sound_, 0, 3);
     ASSERT_TRUE(ch);
-    EXPECT_EQ(ch->mixerChannel() >= 0, GetParam());
+    EXPECT_EQ(ch->mixerChannel() >= 0, GetParam() == Kind::Decoded);
+    EXPECT_EQ(ch->mixing(), GetParam() != Kind::NoDevice);
     record(*ch);
     time_.advance(999);
     EXPECT_TRUE(events_.empty());
@@ -184,6 +198,7 @@ TEST_P(SoundChannelTest, closingTheDeviceKeepsTheBookkeeping) {
     time_.advance(500);
     AudioDevice::close();
     EXPECT_EQ(ch->mixerChannel(), -1);
+    EXPECT_FALSE(ch->mixing());
     EXPECT_DOUBLE_EQ(ch->position(), 500);
     time_.advance(2000);
     EXPECT_EQ(events_, (Log{{LOOP, 1000}, {LOOP, 2000}, {DONE, 2000}}));
@@ -201,5 +216,63 @@ TEST_P(SoundChannelTest, transformIsKept) {
     EXPECT_EQ(ch->transform(), t);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mixer, SoundChannelTest, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "silentDriver" : "noDevice"; });
+INSTANTIATE_TEST_SUITE_P(Mixer, SoundChannelTest, ::testing::Values(Kind::Decoded, Kind::Streamed, Kind::NoDevice),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Kind::Decoded: return "silentDriver";
+                                 case Kind::Streamed: return "streamed";
+                                 default: return "noDevice";
+                             }
+                         });
+
+namespace {
+
+// Streamed sounds share the mixer's one music stream.
+class SoundStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(AudioDevice::isOpen()) << AudioDevice::lastError();
+        test::writeFile(dir_ / "a.wav", test::wavBytes(22050, 1, 22050));      // 1000 ms
+        test::writeFile(dir_ / "b.wav", test::wavBytes(22050, 2, 2 * 22050));  // 2000 ms
+        a_ = SoundData::streamFromFile(dir_ / "a.wav");
+        b_ = SoundData::streamFromFile(dir_ / "b.wav");
+        ASSERT_TRUE(a_ && b_);
+    }
+    test::FakeTime time_;
+    test::SilentDevice device_;
+    test::TempDir dir_;
+    std::shared_ptr<const SoundData> a_, b_;
+};
+
+}  // namespace
+
+TEST_F(SoundStreamTest, theLatestStreamIsHeardAndTheOneItDisplacedReturnsWhenItEnds) {
+    auto first = SoundChannel::play(a_, 0, 0);  // endless
+    ASSERT_TRUE(first && first->mixing());
+    time_.advance(300);
+    auto second = SoundChannel::play(b_);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->mixing());
+    EXPECT_FALSE(first->mixing()) << "one stream: the newer one is heard";
+    // A loop end of the displaced one does not take the stream back.
+    time_.advance(1000);
+    EXPECT_EQ(first->loopsCompleted(), 1u);
+    EXPECT_FALSE(first->mixing());
+    // second ends at 2300: first is heard again from then on.
+    time_.advance(1100);
+    EXPECT_FALSE(second->active());
+    EXPECT_TRUE(first->mixing());
+    EXPECT_NEAR(first->position(), 400, 1e-6);
+
+    auto third = SoundChannel::play(a_, 0, 0);
+    ASSERT_TRUE(third && third->mixing());
+    third->pause();
+    EXPECT_TRUE(first->mixing()) << "a paused stream gives it back";
+    third->resume();
+    EXPECT_TRUE(third->mixing());
+    EXPECT_FALSE(first->mixing());
+    first->stop();
+    EXPECT_TRUE(third->mixing()) << "a waiting one that stops leaves the heard one alone";
+    third->stop();
+    EXPECT_EQ(AudioDevice::channelsInUse(), 0);
+}

@@ -98,3 +98,38 @@ TEST(SoundDataTest, generatedSoundsPlayOnTheMixer) {
     EXPECT_FALSE(SoundData::fromSamples(samples, 3, 44100));
     EXPECT_FALSE(SoundData::fromSamples({}, 1, 44100));
 }
+
+TEST(SoundDataTest, streamedFilesReadOnlyTheirLengthAndFailWithAReason) {
+    test::TempDir dir;
+    test::writeFile(dir / "tone.wav", test::wavBytes(22050, 2, 11025));
+    test::writeFile(dir / "garbage.ogg", std::vector<std::uint8_t>(500, 0x5a));
+    std::filesystem::create_directories(dir.path() / "folder.ogg");
+    std::string error;
+    EXPECT_FALSE(SoundData::streamFromFile(dir / "tone.wav", &error)) << "no mixer to play it";
+    EXPECT_NE(error.find("not open"), std::string::npos) << error;
+
+    test::SilentDevice device;
+    std::string root = HOPA_TEST_DATA;
+    root = root.substr(0, root.rfind("/tests/data"));
+    struct Case {
+        std::string path;
+        double ms;  // 0: fails
+    } cases[] = {{dir / "tone.wav", 500},
+                 {root + "/content/sample/sounds/music.ogg", 8000},
+                 {dir / "garbage.ogg", 0},
+                 {dir / "folder.ogg", 0},
+                 {dir / "none.ogg", 0}};
+    for (const Case& c : cases) {
+        error.clear();
+        auto sound = SoundData::streamFromFile(c.path, &error);
+        if (c.ms == 0) {
+            EXPECT_FALSE(sound) << c.path;
+            EXPECT_NE(error.find("\"" + c.path + "\""), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_TRUE(sound) << error;
+        EXPECT_TRUE(sound->streamed());
+        EXPECT_TRUE(sound->audible());
+        EXPECT_NEAR(sound->durationMs(), c.ms, 2.0) << c.path;
+    }
+}

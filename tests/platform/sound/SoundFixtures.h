@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ inline std::vector<std::uint8_t> wavBytes(int rate, int channels, int frames) {
         for (int c = 0; c < channels; ++c)
             u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(3000 * std::sin(f * 0.05))));
     return out;
+}
+
+/// Writes `bytes` to `path` (a sound file for the loaders that read files).
+inline void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 /// Opens the mixer on the silent driver; closes it again at the end.

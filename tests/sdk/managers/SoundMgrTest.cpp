@@ -392,6 +392,78 @@ TEST_F(SoundMgrTest, loadTakesListsRecordsAndPathsAndForgetsWhatFails) {
     EXPECT_THROW(mgr().Load(Value()), sdk::core::ArgumentError);
 }
 
+TEST_F(SoundMgrTest, aFileDecodesAtItsFirstPlayOnceForAllItsNames) {
+    test::TempDir dir;
+    std::string wav = dir / "beep.wav";
+    test::writeFile(wav, test::wavBytes(8000, 1, 800));  // 100 ms when loaded
+    mgr().Load(platform::list(
+        {platform::record({{"name", "a"}, {"url", wav}}), platform::record({{"name", "b"}, {"url", wav}})}));
+    test::writeFile(wav, test::wavBytes(8000, 1, 2400));  // 300 ms when first played
+    auto a = mgr().PlaySound("a");
+    ASSERT_TRUE(a);
+    EXPECT_NEAR(a->sound()->durationMs(), 300, 1) << "decoded at the first play, not at the load";
+    EXPECT_FALSE(a->sound()->streamed());
+    test::writeFile(wav, test::wavBytes(8000, 1, 4000));
+    auto b = mgr().PlaySound("b");
+    auto again = mgr().PlaySound("a");
+    ASSERT_TRUE(b && again);
+    EXPECT_EQ(b->sound(), a->sound()) << "one decode for every name of the file";
+    EXPECT_EQ(again->sound(), a->sound());
+    mgr().StopTypeSounds();
+}
+
+TEST_F(SoundMgrTest, aBrokenOrMissingFileLogsOneLineAndTheRestPlays) {
+    test::TempDir dir;
+    test::writeFile(dir / "broken.ogg", std::vector<std::uint8_t>(300, 0x5a));
+    test::writeFile(dir / "good.wav", test::wavBytes(8000, 1, 800));
+    mgr().Load(platform::list({platform::record({{"name", "broken"}, {"url", dir / "broken.ogg"}}),
+                               platform::record({{"name", "gone"}, {"url", dir / "gone.ogg"}}),
+                               platform::record({{"name", "music"}, {"url", dir / "broken.ogg"}, {"stream", true}}),
+                               platform::record({{"name", "good"}, {"url", dir / "good.wav"}})}));
+    // A missing file is seen at once; a broken one only when it is decoded.
+    EXPECT_EQ(fw.log.bodies(), std::vector<std::string>{"sdk.managers::SoundMgr > ERROR: Can't load file \"" +
+                                                        dir / "gone.ogg" + "\"."});
+    for (const char* name : {"broken", "music"}) {
+        fw.log.lines.clear();
+        EXPECT_FALSE(mgr().PlaySound(name, 0, 1, 3));
+        EXPECT_EQ(fw.log.lines.size(), 1u) << name;
+        EXPECT_TRUE(fw.log.contains("Can't load file \"" + dir / "broken.ogg" + "\".")) << name;
+        fw.log.lines.clear();
+        EXPECT_FALSE(mgr().PlaySound(name)) << "forgotten: the file is not read again";
+        EXPECT_TRUE(fw.log.contains("Can't access \"" + std::string(name) + "\" sound")) << name;
+    }
+    auto good = mgr().PlaySound("good", 0, 1, 2);
+    EXPECT_TRUE(good);
+    mgr().StopSound(good);
+}
+
+TEST_F(SoundMgrTest, aStreamedSoundPlaysFromItsFileWithTheSameBookkeeping) {
+    test::TempDir dir;
+    std::string wav = dir / "song.wav";
+    test::writeFile(wav, test::wavBytes(8000, 2, 8000));  // 1000 ms
+    mgr().Load(platform::list({platform::record({{"name", "song"}, {"url", wav}, {"stream", true}}),
+                               platform::record({{"name", "song2"}, {"url", wav}, {"stream", true}})}));
+    auto rec = mgr().PlaySound("song", 250, 2, 3, 500);
+    ASSERT_TRUE(rec);
+    ASSERT_TRUE(rec->sound()->streamed());
+    EXPECT_NEAR(rec->sound()->durationMs(), 1000, 1);
+    EXPECT_TRUE(rec->soundChannel()->mixing());
+    watch(rec);
+    auto other = mgr().PlaySound("song2", 0, 0, 3);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->sound(), rec->sound()) << "one open file while both play";
+    EXPECT_FALSE(rec->soundChannel()->mixing()) << "the newer one is heard";
+    mgr().StopSound(other);
+    EXPECT_TRUE(rec->soundChannel()->mixing()) << "and gives the stream back when it stops";
+    mgr().GetSoundType(3)->setVolume(0.5);
+    EXPECT_NEAR(heardVolume(rec), 0.0, 1e-9) << "still fading in";
+    fw.time.advance(2000);
+    using E = std::vector<std::pair<std::string, double>>;
+    EXPECT_EQ(events,
+              (E{{"sound_loop_complete", 750}, {"sound_loop_complete", 1500}, {"sound_playback_complete", 1500}}));
+    EXPECT_EQ(AudioDevice::channelsInUse(), 0);
+}
+
 TEST(SoundMgrSilentTest, withoutADeviceTheProbeSaysSoAndNothingPlays) {
     Output output(false);
     test::Framework fw;
@@ -402,6 +474,13 @@ TEST(SoundMgrSilentTest, withoutADeviceTheProbeSaysSoAndNothingPlays) {
     EXPECT_FALSE(mgr.soundCardAvailable());
     EXPECT_TRUE(fw.log.contains("No sound device: the game runs silently"));
     EXPECT_FALSE(mgr.PlaySound("one"));
+    // Nothing is decoded: a broken file says nothing, as it would at a first play with a device.
+    test::TempDir dir;
+    test::writeFile(dir / "broken.ogg", std::vector<std::uint8_t>(300, 0x5a));
+    for (bool stream : {false, true})
+        mgr.Load(platform::record({{"name", "broken"}, {"url", dir / "broken.ogg"}, {"stream", stream}}));
+    EXPECT_FALSE(mgr.PlaySound("broken"));
+    EXPECT_FALSE(fw.log.contains("Can't load file"));
     mgr.SetSoundType(2, std::make_shared<SoundType>(0.5));
     EXPECT_DOUBLE_EQ(mgr.GetSoundType(2)->volume(), 0.5);
     mgr.PauseTypeSounds(true);
@@ -438,6 +517,10 @@ TEST(SoundMgrPackageTest, packageSoundsPlayOnFramesAndStopWhenThePackageUnloads)
     ASSERT_TRUE(clip);
     clip->gotoAndStop(2);
     EXPECT_EQ(AudioDevice::channelsInUse(), 2);
+    auto again = mgr.PlaySound("Ping");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->sound(), rec->sound()) << "a package's sound decodes once";
+    EXPECT_EQ(AudioDevice::channelsInUse(), 3);
 
     libs.Unload(Value("sfx"));
     EXPECT_EQ(rec->soundName(), "");
