@@ -178,7 +178,12 @@ TEST(ContainerTest, exitOrAClosedWindowStoresTheSettingsRecordBeforeTheQuit) {
         test::StartedGame started;
         ASSERT_TRUE(started.root->gameContainer());
         std::string db = (started.user.path() / "records.db").string();
-        EXPECT_FALSE(fs::exists(db)) << "nothing stored before";
+        {
+            // Made at start-up, before the first screen: the first store opens nothing.
+            auto before = platform::RecordDatabase::openExisting(db);
+            ASSERT_TRUE(before) << closedWindow;
+            EXPECT_FALSE(before->read(GameContainer::GAME_NAME, 1)) << "nothing stored before";
+        }
         if (closedWindow) {
             started.runtime->quitRequested();
         } else {

@@ -32,6 +32,7 @@ std::string operatingSystemName() {
 PlayerInteractionMgr& PlayerInteractionMgr::GetInstance() { return core::SingleInstances::of<PlayerInteractionMgr>(); }
 
 PlayerInteractionMgr::~PlayerInteractionMgr() {
+    if (prepared_.valid()) prepared_.wait();
     if (stage_) stage_->removeListenersOf(this);
     if (contextMenuHolder_) contextMenuHolder_->removeListenersOf(this);
 }
@@ -168,8 +169,25 @@ void PlayerInteractionMgr::setUserDataFolder(const std::string& folder) {
 
 void PlayerInteractionMgr::setRecordDatabasePath(const std::string& path) {
     if (path == recordDatabasePath_) return;
+    if (prepared_.valid()) prepared_.wait();
+    prepared_ = {};
     recordDatabasePath_ = path;
     records_.reset();
+}
+
+void PlayerInteractionMgr::prepareRecords() {
+    if (records_ || prepared_.valid()) return;
+    // Only the open runs on the worker; what it found is logged when the database is taken.
+    prepared_ =
+        std::async(std::launch::async, [path = recordDatabasePath()] { return platform::RecordDatabase::open(path); });
+}
+
+void PlayerInteractionMgr::takePrepared() {
+    if (!prepared_.valid()) return;
+    std::unique_ptr<platform::RecordDatabase> db = prepared_.get();
+    if (!db || records_) return;  // a failed open is tried again, and logged, by the caller
+    records_ = std::move(db);
+    if (records_->readOnly()) Log("Record database \"" + records_->path() + "\" can only be read: saves will fail.");
 }
 
 std::string PlayerInteractionMgr::recordDatabasePath() const {
@@ -179,6 +197,7 @@ std::string PlayerInteractionMgr::recordDatabasePath() const {
 platform::RecordDatabase* PlayerInteractionMgr::records(const std::string& storeName, bool create, bool* damaged) {
     using platform::RecordDatabase;
     if (damaged) *damaged = false;
+    takePrepared();
     if (records_) return records_.get();
     std::string path = recordDatabasePath();
     std::string error;
@@ -203,13 +222,24 @@ platform::RecordDatabase* PlayerInteractionMgr::records(const std::string& store
 
 bool PlayerInteractionMgr::SaveData(const std::string& storeName, unsigned type, const std::string& text,
                                     const std::vector<std::string>& removedStores) {
-    platform::RecordDatabase* db = records(storeName, true, nullptr);
-    if (!db) return false;
+    return SaveRecords({platform::RecordWrite{storeName, type, text}}, removedStores);
+}
+
+bool PlayerInteractionMgr::SaveRecords(const std::vector<platform::RecordWrite>& writes,
+                                       const std::vector<std::string>& removedStores) {
+    if (writes.empty() && removedStores.empty()) return true;
+    const std::string& named = writes.empty() ? removedStores.front() : writes.front().store;
+    // Removals alone need no database: where there is none, nothing is left to remove.
+    bool damaged = false;
+    platform::RecordDatabase* db = records(named, !writes.empty(), &damaged);
+    if (!db) return writes.empty() && !damaged;
     // The database commits the whole write or nothing, so a failure keeps what was stored.
     std::string error;
-    if (!db->writeRemoving(storeName, type, text, removedStores, &error)) {
+    if (!db->writeAll(writes, removedStores, &error)) {
         LogError("Can't write data to disk.");
-        LogError("Record " + std::to_string(type) + " of \"" + storeName + "\": " + error);
+        if (writes.size() == 1)
+            LogError("Record " + std::to_string(writes.front().type) + " of \"" + named + "\": " + error);
+        else LogError(std::to_string(writes.size()) + " records, the first of \"" + named + "\": " + error);
         return false;
     }
     Log("Saving done.");

@@ -70,6 +70,9 @@ bool GameUsersMgr::AddUser(const std::string& name, unsigned gameMode) {
         return false;
     }
     usersList.emplace_back(name, slot, gameMode);
+    // Emptying a reused slot and the fresh record land together (with the caller's group,
+    // the settings that list the profile too).
+    SaveMgr::Group together;
     if (std::find(removedSlots_.begin(), removedSlots_.end(), slot) != removedSlots_.end()) {
         // The removed profile's inventory, rooms or chapter must not pass to the new one.
         removedSlots_.erase(std::find(removedSlots_.begin(), removedSlots_.end(), slot));
