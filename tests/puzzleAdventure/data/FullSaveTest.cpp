@@ -330,18 +330,27 @@ TEST_F(FullSaveTest, freeModeReadsAndWritesNothing) {
     EXPECT_EQ(stored(0, "settings1").get("name").asString(), "Ann");
 }
 
+// Also when the refused write was held by a group, which tells its outcome only at its end.
 TEST_F(FullSaveTest, aRefusedWriteStaysPendingForTheNextSave) {
-    FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
-    save.load();
-    save.setName("Ann");
-    auto& host = PlayerInteractionMgr::GetInstance();
-    std::filesystem::path blocked = std::filesystem::temp_directory_path() / "hopa-refused-store";
-    { std::ofstream(blocked) << "a file where the folder should be"; }
-    host.setUserDataFolder((blocked / "data").string());
-    save.save();
-    EXPECT_TRUE(fw.log.contains("Can't access data storage \"settings1\"."));
-    host.setRecordDatabasePath(fw.scratchRecords.string());
-    save.save();
-    EXPECT_EQ(stored(0, "settings1").get("name").asString(), "Ann") << "written on the next save";
-    std::filesystem::remove(blocked);
+    for (bool grouped : {false, true}) {
+        for (const char* store : {"settings1"}) SaveMgr::GetInstance().RemoveDataStorage(store);
+        FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
+        save.load();
+        save.setName(grouped ? "Bea" : "Ann");
+        auto& host = PlayerInteractionMgr::GetInstance();
+        std::filesystem::path blocked = std::filesystem::temp_directory_path() / "hopa-refused-store";
+        { std::ofstream(blocked) << "a file where the folder should be"; }
+        host.setUserDataFolder((blocked / "data").string());
+        {
+            std::optional<SaveMgr::Group> group;
+            if (grouped) group.emplace();
+            save.save();
+        }
+        EXPECT_TRUE(fw.log.contains("Can't access data storage \"settings1\".")) << grouped;
+        host.setRecordDatabasePath(fw.scratchRecords.string());
+        save.save();
+        EXPECT_EQ(stored(0, "settings1").get("name").asString(), grouped ? "Bea" : "Ann")
+            << "written on the next save, " << grouped;
+        std::filesystem::remove(blocked);
+    }
 }

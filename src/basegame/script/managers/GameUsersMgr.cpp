@@ -125,8 +125,10 @@ void GameUsersMgr::RewriteUserSave(const std::string& name, bool bonus) {
     fresh.setName(name);
     fresh.setGameMode(0);
     fresh.setAchievements(achievements);
-    if (!SaveMgr::GetInstance().SaveData(FullSave::SN_GENERAL, fresh.getSaveData(), store, {store}))
-        LogError("Profile \"" + name + "\" was not rewritten; its progress is kept.");
+    SaveMgr::GetInstance().SaveData(
+        FullSave::SN_GENERAL, fresh.getSaveData(), store, {store}, [this, name](bool written) {
+            if (!written) LogError("Profile \"" + name + "\" was not rewritten; its progress is kept.");
+        });
     fresh.destroy();
 }
 
