@@ -179,10 +179,9 @@ TEST(ContainerTest, exitOrAClosedWindowStoresTheSettingsRecordBeforeTheQuit) {
         ASSERT_TRUE(started.root->gameContainer());
         std::string db = (started.user.path() / "records.db").string();
         {
-            // Made at start-up, before the first screen: the first store opens nothing.
+            // The database may be made already (start-up makes it on a worker), but holds nothing.
             auto before = platform::RecordDatabase::openExisting(db);
-            ASSERT_TRUE(before) << closedWindow;
-            EXPECT_FALSE(before->read(GameContainer::GAME_NAME, 1)) << "nothing stored before";
+            EXPECT_FALSE(before && before->read(GameContainer::GAME_NAME, 1)) << "nothing stored before";
         }
         if (closedWindow) {
             started.runtime->quitRequested();

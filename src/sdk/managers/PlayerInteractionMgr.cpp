@@ -1,6 +1,7 @@
 #include "sdk/managers/PlayerInteractionMgr.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/app/Runtime.h"
 #include "platform/store/RecordDatabase.h"
@@ -32,7 +33,7 @@ std::string operatingSystemName() {
 PlayerInteractionMgr& PlayerInteractionMgr::GetInstance() { return core::SingleInstances::of<PlayerInteractionMgr>(); }
 
 PlayerInteractionMgr::~PlayerInteractionMgr() {
-    if (prepared_.valid()) prepared_.wait();
+    if (creating_.valid()) creating_.wait();
     if (stage_) stage_->removeListenersOf(this);
     if (contextMenuHolder_) contextMenuHolder_->removeListenersOf(this);
 }
@@ -169,25 +170,32 @@ void PlayerInteractionMgr::setUserDataFolder(const std::string& folder) {
 
 void PlayerInteractionMgr::setRecordDatabasePath(const std::string& path) {
     if (path == recordDatabasePath_) return;
-    if (prepared_.valid()) prepared_.wait();
-    prepared_ = {};
+    if (creating_.valid()) creating_.wait();
+    creating_ = {};
     recordDatabasePath_ = path;
     records_.reset();
 }
 
 void PlayerInteractionMgr::prepareRecords() {
-    if (records_ || prepared_.valid()) return;
-    // Only the open runs on the worker; what it found is logged when the database is taken.
-    prepared_ =
-        std::async(std::launch::async, [path = recordDatabasePath()] { return platform::RecordDatabase::open(path); });
+    using platform::RecordDatabase;
+    if (records_ || creating_.valid()) return;
+    std::string path = recordDatabasePath();
+    RecordDatabase::Status status = RecordDatabase::Status::Opened;
+    records_ = RecordDatabase::openExisting(path, nullptr, &status);
+    if (records_) {
+        if (records_->readOnly()) Log("Record database \"" + path + "\" can only be read: saves will fail.");
+        return;
+    }
+    if (status != RecordDatabase::Status::Missing) return;
+    // Only the open runs on the worker; nothing there logs.
+    creating_ = std::async(std::launch::async, [path] { return RecordDatabase::open(path); });
 }
 
-void PlayerInteractionMgr::takePrepared() {
-    if (!prepared_.valid()) return;
-    std::unique_ptr<platform::RecordDatabase> db = prepared_.get();
-    if (!db || records_) return;  // a failed open is tried again, and logged, by the caller
-    records_ = std::move(db);
-    if (records_->readOnly()) Log("Record database \"" + records_->path() + "\" can only be read: saves will fail.");
+void PlayerInteractionMgr::takeCreated(bool wait) {
+    if (!creating_.valid()) return;
+    if (!wait && creating_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::unique_ptr<platform::RecordDatabase> db = creating_.get();
+    if (db && !records_) records_ = std::move(db);
 }
 
 std::string PlayerInteractionMgr::recordDatabasePath() const {
@@ -197,8 +205,13 @@ std::string PlayerInteractionMgr::recordDatabasePath() const {
 platform::RecordDatabase* PlayerInteractionMgr::records(const std::string& storeName, bool create, bool* damaged) {
     using platform::RecordDatabase;
     if (damaged) *damaged = false;
-    takePrepared();
     if (records_) return records_.get();
+    if (creating_.valid()) {
+        // Missing at start-up and written to by nobody since: nothing is stored yet.
+        takeCreated(create);
+        if (records_) return records_.get();
+        if (creating_.valid()) return nullptr;
+    }
     std::string path = recordDatabasePath();
     std::string error;
     RecordDatabase::Status status = RecordDatabase::Status::Opened;

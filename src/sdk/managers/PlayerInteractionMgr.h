@@ -101,8 +101,9 @@ public:
     bool savesRefused();
     /// Database file of the records; defaults to $XDG_DATA_HOME/hopa/records.db. Closes an open one.
     void setRecordDatabasePath(const std::string& path);
-    /// Opens the database, creating it when there is none, away from the frames (its first
-    /// sync can take long): the first record call waits for it, and logs what the open found.
+    /// Opens the database; one that is not there yet is made on a worker (its first syncs can
+    /// take long), which the first write waits for while reads find nothing stored meanwhile.
+    /// A file that can't be read is left to the record calls, which report it as without this.
     void prepareRecords();
     std::string recordDatabasePath() const;
 
@@ -116,8 +117,9 @@ private:
     /// is none yet, or (with the access line logged) when it can't be opened, `damaged` then
     /// telling whether a file is there that can't be read.
     platform::RecordDatabase* records(const std::string& storeName, bool create, bool* damaged);
-    /// Takes the prepared database when its open succeeded.
-    void takePrepared();
+    /// Takes the database the worker made, when it is done or `wait`; a failed make is left
+    /// to the caller, which tries (and reports) again.
+    void takeCreated(bool wait);
 
     std::shared_ptr<platform::Stage> stage_;
     std::shared_ptr<platform::DisplayObject> contextMenuHolder_;
@@ -131,7 +133,7 @@ private:
     std::function<void(const std::string&)> consoleOutput_;
     std::string recordDatabasePath_;
     std::unique_ptr<platform::RecordDatabase> records_;
-    std::future<std::unique_ptr<platform::RecordDatabase>> prepared_;
+    std::future<std::unique_ptr<platform::RecordDatabase>> creating_;
 };
 
 }  // namespace sdk::managers

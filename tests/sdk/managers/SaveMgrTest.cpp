@@ -511,14 +511,20 @@ TEST_F(SaveMgrTest, aGroupWhoseWriteFailsLeavesEveryRecordAsItWas) {
     EXPECT_EQ(onDisk("settings0", 0), "<data v=\"3\"/>");
 }
 
-// Prepared at start-up, the database is there before the first save; a file that can't be
-// read is left as it is and reported when the records are first used, as without it.
+// Prepared at start-up, a missing database is made before the first save, while reads find
+// nothing stored; a file that can't be read is left as it is and reported when the records
+// are first used, as without it.
 TEST_F(SaveMgrTest, aPreparedDatabaseIsMadeBeforeTheFirstSaveAndADamagedOneIsLeftAlone) {
     auto& host = PlayerInteractionMgr::GetInstance();
     host.prepareRecords();
+    Value none = Value::newRecord();
+    EXPECT_EQ(save().LoadData(1, none, "settings"), SaveMgr::LOAD_DATA_EMPTY);
+    EXPECT_FALSE(save().HasDataStorage("settings0"));
     EXPECT_FALSE(host.savesRefused());
-    EXPECT_TRUE(std::filesystem::exists(dir_ / "records.db"));
+    for (int i = 0; i < 500 && !std::filesystem::exists(dir_ / "records.db"); ++i) ::usleep(10000);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "records.db")) << "made without a save";
     EXPECT_TRUE(save().SaveData(0, platform::record({{"v", "1"}}), "settings0"));
+    EXPECT_FALSE(log().contains("ERROR"));
 
     fw_.reset();
     { std::ofstream(dir_ / "records.db", std::ios::trunc) << "not a database at all, just some text here"; }
