@@ -35,7 +35,8 @@ public:
 
     /// While one is alive, every write and store removal made through the manager is held,
     /// and read back by its loads, until the outermost group ends: then all of them go to
-    /// the medium in one transaction, the removals first, a record written twice only once.
+    /// the medium in one transaction that ends as they would have one after another (a
+    /// record written twice is written once, with its last text). Results come to `Written`.
     class Group {
     public:
         Group();
@@ -67,7 +68,8 @@ public:
     /// it can't read) or an unreadable text. The target is touched only on LOAD_DATA_OK.
     /// Throws like SaveData, and core::ArgumentError without a target.
     int LoadData(unsigned type, const platform::Value& target, const std::string& storeName = {});
-    /// Deletes every record of the store; throws core::ArgumentError for an empty name.
+    /// Deletes every record of the store (inside a group, with the group's write); throws
+    /// core::ArgumentError for an empty name.
     void RemoveDataStorage(const std::string& storeName);
     /// Whether the store holds any record (true when that can't be told).
     bool HasDataStorage(const std::string& storeName);

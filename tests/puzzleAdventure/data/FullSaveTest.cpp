@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -273,7 +274,13 @@ TEST_F(FullSaveTest, savingWithANameWritesThatOpenLocationAndTheQueue) {
     for (const char* id : {"hall", "pfTable", "cellar"}) save.getLocationData(id, plain)->load();
     RoomRegistryStandIn::openLocations = {{"hall", "hall", false, true, ""}, {"pfTable", "pfTable", false, true, ""}};
     RoomRegistryStandIn::locationsToSave = {"cellar"};
+    auto saves = [this] {
+        auto bodies = fw.log.bodies();
+        return std::count(bodies.begin(), bodies.end(), "sdk.managers::PlayerInteractionMgr > Saving done.");
+    };
+    const auto before = saves();
     save.saveDataAndOpenDialogs("pfTable");
+    EXPECT_EQ(saves(), before + 1) << "the record, the inventory and both locations in one transaction";
     EXPECT_TRUE(stored(2, "settings1").isNone());
     EXPECT_FALSE(stored(3, "settings1").isNone());
     EXPECT_FALSE(stored(4, "settings1").isNone());
