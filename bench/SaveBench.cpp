@@ -101,32 +101,37 @@ void BM_ProfileSave40Records_GameRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_ProfileSave40Records_GameRecords)->Unit(benchmark::kMillisecond);
 
-/// The 40 texts the game stores for such a profile, as they stand in its records.
-std::vector<platform::RecordWrite> profileTexts() {
+/// The 40 texts the game stores for such a profile after two successive changes: the raw
+/// write alternates them, as an unchanged text would cost no page write at all.
+std::vector<std::vector<platform::RecordWrite>> profileTexts() {
     platform::LogSink::setConsoleEcho(false);
     sdk::core::SingleInstances::dropAllForTesting();
     puzzleAdventure::tools::UniqueIDGenerator::clearIds();
     fs::path dir = scratch("texts");
     sdk::managers::PlayerInteractionMgr::GetInstance().setRecordDatabasePath((dir / "records.db").string());
-    std::vector<platform::RecordWrite> texts;
+    std::vector<std::vector<platform::RecordWrite>> rounds;
     {
         Profile profile;
-        profile.change(1);
-        profile.save.saveDataAndOpenDialogs();
+        for (int round = 1; round <= 2; ++round) {
+            profile.change(round);
+            profile.save.saveDataAndOpenDialogs();
+            auto db = platform::RecordDatabase::openExisting((dir / "records.db").string());
+            std::vector<platform::RecordWrite> texts;
+            for (unsigned type = 0; db && type < 2 + kLocations; ++type)
+                if (auto text = db->read("settings0", type)) texts.push_back({"settings0", type, *text});
+            rounds.push_back(std::move(texts));
+        }
         profile.save.destroy();
-        auto db = platform::RecordDatabase::openExisting((dir / "records.db").string());
-        for (unsigned type = 0; db && type < 2 + kLocations; ++type)
-            if (auto text = db->read("settings0", type)) texts.push_back({"settings0", type, *text});
     }
     RoomRegistryStandIn::reset();
     sdk::core::SingleInstances::dropAllForTesting();
     platform::LogSink::setConsoleEcho(true);
     fs::remove_all(dir);
-    return texts;
+    return rounds;
 }
 
 void BM_ProfileSave40Records_RawOneTransaction(benchmark::State& state) {
-    const std::vector<platform::RecordWrite> texts = profileTexts();
+    const std::vector<std::vector<platform::RecordWrite>> rounds = profileTexts();
     fs::path dir = scratch("raw");
     sqlite3* db = nullptr;
     sqlite3_open((dir / "records.db").string().c_str(), &db);
@@ -140,7 +145,7 @@ void BM_ProfileSave40Records_RawOneTransaction(benchmark::State& state) {
                        "INSERT INTO records (store, type, text) VALUES (?1, ?2, ?3) "
                        "ON CONFLICT (store, type) DO UPDATE SET text = excluded.text",
                        -1, &put, nullptr);
-    auto writeAll = [&] {
+    auto writeAll = [&](const std::vector<platform::RecordWrite>& texts) {
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (const auto& t : texts) {
             sqlite3_reset(put);
@@ -151,11 +156,13 @@ void BM_ProfileSave40Records_RawOneTransaction(benchmark::State& state) {
         }
         return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     };
-    writeAll();
+    size_t round = 0;
+    writeAll(rounds[round]);
     for (auto _ : state)
-        if (!writeAll()) state.SkipWithError("the write failed");
-    state.counters["records"] = static_cast<double>(texts.size());
-    if (texts.size() != 2 + kLocations) state.SkipWithError("the game stored fewer records");
+        if (!writeAll(rounds[++round % 2])) state.SkipWithError("the write failed");
+    state.counters["records"] = static_cast<double>(rounds[0].size());
+    if (rounds[0].size() != 2 + kLocations || rounds[1].size() != 2 + kLocations)
+        state.SkipWithError("the game stored fewer records");
     sqlite3_finalize(put);
     sqlite3_close(db);
     fs::remove_all(dir);
