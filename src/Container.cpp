@@ -184,6 +184,7 @@ void Container::initManagers() {
     MgrContainer& registry = MgrContainer::GetInstance();
     registry.Init(params);
     registry.GetPlayerInteractionMgr()->setUserDataFolder(launch_.userDataDir);
+    registry.GetPlayerInteractionMgr()->prepareRecords();  // not inside the frame of the first save
     registry.GetXmlMgr()->setDocumentRoot(launch_.dataDir);
     registry.GetSoundMgr()->setSoundRoot(launch_.dataDir);
     registry.GetXmlMgr()->setLocalizationPrefix(languagePrefix_);

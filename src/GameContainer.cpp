@@ -222,14 +222,14 @@ bool GameContainer::storeSettings() {
     GameUsersMgr& users = GameUsersMgr::GetInstance();
     GameSettingsMgr::GetInstance().StoreData(record);
     users.StoreData(record);
-    // Removed profiles' stores go in the same write as the list without them.
-    if (SaveMgr::GetInstance().SaveData(GameSettingsMgr::SAVE_TYPE_SETTINGS, record, GAME_NAME,
-                                        users.removedStores())) {
-        users.storesRemoved();
-        return true;
-    }
-    LogError("The settings were not stored; the next store tries again.");
-    return false;
+    // Removed profiles' stores go in the same write as the list without them; kept for the
+    // next store until that write (maybe the end of a group) succeeds.
+    return SaveMgr::GetInstance().SaveData(
+        GameSettingsMgr::SAVE_TYPE_SETTINGS, record, GAME_NAME, users.removedStores(),
+        [this, alive = lifetime().watch()](bool written) {
+            if (written) GameUsersMgr::GetInstance().storesRemoved();
+            else if (!alive.expired()) LogError("The settings were not stored; the next store tries again.");
+        });
 }
 
 bool GameContainer::storeScores() {

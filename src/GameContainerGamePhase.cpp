@@ -18,6 +18,7 @@
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/SaveMgr.h"
 #include "sdk/utils/loaders/ResourceLoader.h"
 
 using basegame::script::managers::GameSettingsMgr;
@@ -119,6 +120,7 @@ void GameContainer::unreferenceIntroScreen() {
 
 void GameContainer::initGame() {
     if (!gameScreen || !playerSave) return;
+    sdk::managers::SaveMgr::Group startRecords;  // the game start's records in one transaction
     puzzleAdventure::tools::GameModeMgr::instance().setMode(playerSave->getGameMode());
     const auto* user = GameUsersMgr::GetInstance().getUserData();
     Log("Game started: profile \"" + (user ? user->name : std::string()) + "\", mode " +

@@ -178,7 +178,11 @@ TEST(ContainerTest, exitOrAClosedWindowStoresTheSettingsRecordBeforeTheQuit) {
         test::StartedGame started;
         ASSERT_TRUE(started.root->gameContainer());
         std::string db = (started.user.path() / "records.db").string();
-        EXPECT_FALSE(fs::exists(db)) << "nothing stored before";
+        {
+            // The database may be made already (start-up makes it on a worker), but holds nothing.
+            auto before = platform::RecordDatabase::openExisting(db);
+            EXPECT_FALSE(before && before->read(GameContainer::GAME_NAME, 1)) << "nothing stored before";
+        }
         if (closedWindow) {
             started.runtime->quitRequested();
         } else {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GameContainer.h"
 #include "app/support/SampleStart.h"
@@ -648,3 +654,112 @@ TEST(GameContainerTest, swapMapPutsBothClipsOnTopOfTheOpenMapInOrder) {
     EXPECT_EQ(map.getChildAt(map.numChildren() - 2), a);
     EXPECT_EQ(map.getChildAt(map.numChildren() - 1), b) << "the second ends on top";
 }
+
+// --- the records of a game start ---------------------------------------------------
+
+namespace {
+
+struct GameStartCase {
+    const char* name;
+    bool chapter;
+    bool firstPlay;  // through the difficulty dialog (base game) and the intro
+    int locations;   // records of the first location (the sample's chapter has no room list)
+};
+
+/// Every write of a record, in order, logged by the store itself.
+std::vector<std::pair<std::string, int>> recordWrites(const std::string& dbPath) {
+    std::vector<std::pair<std::string, int>> writes;
+    sqlite3* raw = nullptr;
+    if (sqlite3_open(dbPath.c_str(), &raw) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT store, type FROM writes ORDER BY rowid", -1, &st, nullptr);
+        while (st && sqlite3_step(st) == SQLITE_ROW)
+            writes.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), sqlite3_column_int(st, 1));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(raw);
+    return writes;
+}
+
+void PrintTo(const GameStartCase& c, std::ostream* os) { *os << c.name; }
+
+class GameStartRecordsTest : public EndOfGameTest, public ::testing::WithParamInterface<GameStartCase> {};
+
+}  // namespace
+
+// A game start writes the profile's record, its inventory and the first location's record
+// once each, in one transaction, whether it is the first play (the difficulty, the intro and
+// the first-play flag) or a return.
+TEST_P(GameStartRecordsTest, writesEachRecordOnceInOneTransaction) {
+    const GameStartCase& c = GetParam();
+    const std::string store = c.chapter ? "bw_settings0" : "settings0";
+    std::string dbPath;
+    started = std::make_unique<test::StartedGame>([&](Container::Launch& launch,
+                                                      platform::DesktopNativeLibrary::Options&) {
+        launch.dataDir = content.dir.path().string();
+        test::addProfile(launch.userDataDir);
+        dbPath = (fs::path(launch.userDataDir) / "records.db").string();
+        auto db = platform::RecordDatabase::open(dbPath);
+        ASSERT_TRUE(db);
+        db->write(store, 0,
+                  std::string("<data name=\"Tester\" firstTimePlayed=\"") + (c.firstPlay ? "true" : "false") + "\"/>");
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(dbPath.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TABLE writes (store TEXT, type INTEGER);"
+                               "CREATE TRIGGER put AFTER INSERT ON records "
+                               "BEGIN INSERT INTO writes VALUES (NEW.store, NEW.type); END;"
+                               "CREATE TRIGGER replace AFTER UPDATE ON records "
+                               "BEGIN INSERT INTO writes VALUES (NEW.store, NEW.type); END;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    });
+    advanceUntil([this] { return started->log.has("Start version"); });
+    started->runtime->advance(500);
+    key(sdk::data::KeyCode::ENTER);  // the notice about the missing sound device
+    advanceUntil([this] { return window().getStartScreen() != nullptr; });
+    started->runtime->advance(600);
+    const size_t writesBefore = recordWrites(dbPath).size();
+    const size_t linesBefore = started->log.lines.size();
+
+    send(c.chapter ? "extra_start_game" : "start_game");
+    if (c.firstPlay && !c.chapter) {
+        started->runtime->advance(400);
+        click("root.dialogs.SelectModeDlg.btnAdvancedMode.hit");
+    }
+    if (c.firstPlay) {
+        advanceUntil([this] { return node("root.game.videoScreen") != nullptr; });
+        click("root.game.videoScreen");
+    }
+    advanceUntil([this] { return started->log.has("Game started"); });
+    started->runtime->advance(1000);
+
+    auto writes = recordWrites(dbPath);
+    writes.erase(writes.begin(), writes.begin() + static_cast<std::ptrdiff_t>(writesBefore));
+    std::map<std::pair<std::string, int>, int> times;
+    for (const auto& w : writes) ++times[w];
+    EXPECT_EQ(times.count(std::make_pair(store, 0)), 1u) << "the profile's record";
+    EXPECT_EQ(times.count(std::make_pair(store, 1)), 1u) << "the inventory";
+    int locations = 0;
+    for (const auto& [record, n] : times) {
+        EXPECT_EQ(record.first, store) << "only the profile's store";
+        EXPECT_EQ(n, 1) << "written " << n << " times: " << record.first << " " << record.second;
+        locations += record.second >= 2;
+    }
+    EXPECT_EQ(locations, c.locations);
+    size_t commits = std::count_if(
+        started->log.lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), started->log.lines.end(),
+        [](const std::string& l) { return l.find("PlayerInteractionMgr > Saving done.") != std::string::npos; });
+    EXPECT_EQ(commits, 1u);
+    auto db = platform::RecordDatabase::openExisting(dbPath);
+    ASSERT_TRUE(db);
+    EXPECT_NE(db->read(store, 0).value_or("").find("firstTimePlayed=\"false\""), std::string::npos)
+        << db->read(store, 0).value_or("(none)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, GameStartRecordsTest,
+                         ::testing::Values(GameStartCase{"firstPlay", false, true, 1},
+                                           GameStartCase{"returning", false, false, 1},
+                                           GameStartCase{"chapterFirstPlay", true, true, 0}),
+                         [](const ::testing::TestParamInfo<GameStartCase>& info) { return info.param.name; });

@@ -220,6 +220,11 @@ bool RecordDatabase::write(const std::string& store, std::uint32_t type, const s
 
 bool RecordDatabase::writeRemoving(const std::string& store, std::uint32_t type, const std::string& text,
                                    const std::vector<std::string>& removedStores, std::string* error) {
+    return writeAll({RecordWrite{store, type, text}}, removedStores, error);
+}
+
+bool RecordDatabase::writeAll(const std::vector<RecordWrite>& writes, const std::vector<std::string>& removedStores,
+                              std::string* error) {
     if (!exec(db_, "BEGIN IMMEDIATE", error)) return false;
     bool done = true;
     for (const std::string& removed : removedStores) {
@@ -229,15 +234,17 @@ bool RecordDatabase::writeRemoving(const std::string& store, std::uint32_t type,
             break;
         }
     }
-    if (done) {
+    if (done && !writes.empty()) {
         Statement st(db_,
                      "INSERT INTO records (store, type, text) VALUES (?1, ?2, ?3) "
                      "ON CONFLICT (store, type) DO UPDATE SET text = excluded.text");
         done = st.ok();
-        if (done) {
-            sqlite3_bind_text(st.get(), 1, store.data(), static_cast<int>(store.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int64(st.get(), 2, type);
-            sqlite3_bind_text(st.get(), 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        for (size_t i = 0; done && i < writes.size(); ++i) {
+            const RecordWrite& w = writes[i];
+            sqlite3_reset(st.get());
+            sqlite3_bind_text(st.get(), 1, w.store.data(), static_cast<int>(w.store.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int64(st.get(), 2, w.type);
+            sqlite3_bind_text(st.get(), 3, w.text.data(), static_cast<int>(w.text.size()), SQLITE_TRANSIENT);
             done = sqlite3_step(st.get()) == SQLITE_DONE;
         }
         if (!done) setError(db_, error);

@@ -13,6 +13,7 @@
 //      synchronous=FULL, so a record whose write returned true survives a crash
 //  [X] a failed write changes nothing already stored
 //  [X] a write that also removes whole stores, in the same transaction
+//  [X] a write of many records (with store removals) in one transaction
 //  [X] a full disk or a file-size limit (no room for the shared-memory file) opens the
 //      file read-only; only a file whose content is bad counts as damaged
 // Missing features:
@@ -32,6 +33,13 @@
 struct sqlite3;
 
 namespace platform {
+
+/// One record to put: its text under (store, type).
+struct RecordWrite {
+    std::string store;
+    std::uint32_t type = 0;
+    std::string text;
+};
 
 class RecordDatabase {
 public:
@@ -61,6 +69,11 @@ public:
     /// after a kill either everything happened or nothing did.
     bool writeRemoving(const std::string& store, std::uint32_t type, const std::string& text,
                        const std::vector<std::string>& removedStores, std::string* error = nullptr);
+    /// Deletes every record of `removedStores`, then puts every write (a later one of the same
+    /// record wins), all in one transaction with one sync: after a kill or a failed write
+    /// either all of it happened or none of it did.
+    bool writeAll(const std::vector<RecordWrite>& writes, const std::vector<std::string>& removedStores,
+                  std::string* error = nullptr);
     /// Deletes every record of the store.
     bool removeStore(const std::string& store, std::string* error = nullptr);
     /// Whether any record of the store is there; true also when that can't be told (reason in

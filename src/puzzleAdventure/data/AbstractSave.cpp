@@ -22,7 +22,11 @@ void AbstractSave::save() {
     }
     bDataSaved = true;
     try {
-        if (!SaveMgr::GetInstance().SaveData(storageId, getSaveData(), storageName)) bDataSaved = false;
+        // A write held by a group is told its outcome later; an unwritten record writes again next time.
+        SaveMgr::GetInstance().SaveData(storageId, getSaveData(), storageName, {},
+                                        [this, alive = lifetime().watch()](bool written) {
+                                            if (!written && !alive.expired()) bDataSaved = false;
+                                        });
     } catch (const std::exception& e) {
         bDataSaved = false;
         LogError("Record " + std::to_string(storageId) + " of \"" + storageName + "\" not written: " + e.what());

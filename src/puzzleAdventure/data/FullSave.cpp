@@ -187,6 +187,8 @@ void FullSave::saveLocation(const std::string& locationId) {
 }
 
 void FullSave::saveDataAndOpenDialogs(const std::string& name) {
+    // The profile's record, its inventory and the locations' records land together.
+    sdk::managers::SaveMgr::Group together;
     save();
     if (mode == MODE_ONLY_NAME) return;
     for (const auto& open : RoomRegistryStandIn::openLocations)

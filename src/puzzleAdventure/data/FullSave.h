@@ -51,7 +51,7 @@ public:
     int load() override;
     void save() override;
     /// Writes this record, then (full mode) the open locations' records, all or only
-    /// the one named `name`, and the queued ones.
+    /// the one named `name`, and the queued ones, all in one transaction.
     void saveDataAndOpenDialogs(const std::string& name = "");
     /// While set (and not empty) every save stores it as the resume location.
     void setChainedLocation(const std::optional<std::string>& id) { chainedLocation = id; }

@@ -1,6 +1,7 @@
 #include "sdk/managers/PlayerInteractionMgr.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/app/Runtime.h"
 #include "platform/store/RecordDatabase.h"
@@ -32,6 +33,7 @@ std::string operatingSystemName() {
 PlayerInteractionMgr& PlayerInteractionMgr::GetInstance() { return core::SingleInstances::of<PlayerInteractionMgr>(); }
 
 PlayerInteractionMgr::~PlayerInteractionMgr() {
+    if (creating_.valid()) creating_.wait();
     if (stage_) stage_->removeListenersOf(this);
     if (contextMenuHolder_) contextMenuHolder_->removeListenersOf(this);
 }
@@ -168,8 +170,32 @@ void PlayerInteractionMgr::setUserDataFolder(const std::string& folder) {
 
 void PlayerInteractionMgr::setRecordDatabasePath(const std::string& path) {
     if (path == recordDatabasePath_) return;
+    if (creating_.valid()) creating_.wait();
+    creating_ = {};
     recordDatabasePath_ = path;
     records_.reset();
+}
+
+void PlayerInteractionMgr::prepareRecords() {
+    using platform::RecordDatabase;
+    if (records_ || creating_.valid()) return;
+    std::string path = recordDatabasePath();
+    RecordDatabase::Status status = RecordDatabase::Status::Opened;
+    records_ = RecordDatabase::openExisting(path, nullptr, &status);
+    if (records_) {
+        if (records_->readOnly()) Log("Record database \"" + path + "\" can only be read: saves will fail.");
+        return;
+    }
+    if (status != RecordDatabase::Status::Missing) return;
+    // Only the open runs on the worker; nothing there logs.
+    creating_ = std::async(std::launch::async, [path] { return RecordDatabase::open(path); });
+}
+
+void PlayerInteractionMgr::takeCreated(bool wait) {
+    if (!creating_.valid()) return;
+    if (!wait && creating_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::unique_ptr<platform::RecordDatabase> db = creating_.get();
+    if (db && !records_) records_ = std::move(db);
 }
 
 std::string PlayerInteractionMgr::recordDatabasePath() const {
@@ -180,6 +206,12 @@ platform::RecordDatabase* PlayerInteractionMgr::records(const std::string& store
     using platform::RecordDatabase;
     if (damaged) *damaged = false;
     if (records_) return records_.get();
+    if (creating_.valid()) {
+        // Missing at start-up and written to by nobody since: nothing is stored yet.
+        takeCreated(create);
+        if (records_) return records_.get();
+        if (creating_.valid()) return nullptr;
+    }
     std::string path = recordDatabasePath();
     std::string error;
     RecordDatabase::Status status = RecordDatabase::Status::Opened;
@@ -203,13 +235,24 @@ platform::RecordDatabase* PlayerInteractionMgr::records(const std::string& store
 
 bool PlayerInteractionMgr::SaveData(const std::string& storeName, unsigned type, const std::string& text,
                                     const std::vector<std::string>& removedStores) {
-    platform::RecordDatabase* db = records(storeName, true, nullptr);
-    if (!db) return false;
+    return SaveRecords({platform::RecordWrite{storeName, type, text}}, removedStores);
+}
+
+bool PlayerInteractionMgr::SaveRecords(const std::vector<platform::RecordWrite>& writes,
+                                       const std::vector<std::string>& removedStores) {
+    if (writes.empty() && removedStores.empty()) return true;
+    const std::string& named = writes.empty() ? removedStores.front() : writes.front().store;
+    // Removals alone need no database: where there is none, nothing is left to remove.
+    bool damaged = false;
+    platform::RecordDatabase* db = records(named, !writes.empty(), &damaged);
+    if (!db) return writes.empty() && !damaged;
     // The database commits the whole write or nothing, so a failure keeps what was stored.
     std::string error;
-    if (!db->writeRemoving(storeName, type, text, removedStores, &error)) {
+    if (!db->writeAll(writes, removedStores, &error)) {
         LogError("Can't write data to disk.");
-        LogError("Record " + std::to_string(type) + " of \"" + storeName + "\": " + error);
+        if (writes.size() == 1)
+            LogError("Record " + std::to_string(writes.front().type) + " of \"" + named + "\": " + error);
+        else LogError(std::to_string(writes.size()) + " records, the first of \"" + named + "\": " + error);
         return false;
     }
     Log("Saving done.");

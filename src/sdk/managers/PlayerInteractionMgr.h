@@ -10,6 +10,7 @@
 // The storage medium of the record store: one database in the user data folder.
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,12 +19,9 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
+#include "platform/store/RecordDatabase.h"
 #include "sdk/managers/BaseMgr.h"
 #include "sdk/managers/ILogDelegate.h"
-
-namespace platform {
-class RecordDatabase;
-}
 
 namespace sdk::managers {
 
@@ -88,6 +86,9 @@ public:
     /// The stores in `removedStores` are deleted in the same transaction.
     bool SaveData(const std::string& storeName, unsigned type, const std::string& text,
                   const std::vector<std::string>& removedStores = {});
+    /// Deletes the stores in `removedStores`, then puts every record, in one transaction.
+    bool SaveRecords(const std::vector<platform::RecordWrite>& writes,
+                     const std::vector<std::string>& removedStores = {});
     /// The stored text; none when nothing is stored; DATA_LOADING_RESPONSE_ERROR when the
     /// database or the record can't be read. Needs no write access.
     std::optional<std::string> LoadData(const std::string& storeName, unsigned type);
@@ -100,6 +101,10 @@ public:
     bool savesRefused();
     /// Database file of the records; defaults to $XDG_DATA_HOME/hopa/records.db. Closes an open one.
     void setRecordDatabasePath(const std::string& path);
+    /// Opens the database; one that is not there yet is made on a worker (its first syncs can
+    /// take long), which the first write waits for while reads find nothing stored meanwhile.
+    /// A file that can't be read is left to the record calls, which report it as without this.
+    void prepareRecords();
     std::string recordDatabasePath() const;
 
 private:
@@ -112,6 +117,9 @@ private:
     /// is none yet, or (with the access line logged) when it can't be opened, `damaged` then
     /// telling whether a file is there that can't be read.
     platform::RecordDatabase* records(const std::string& storeName, bool create, bool* damaged);
+    /// Takes the database the worker made, when it is done or `wait`; a failed make is left
+    /// to the caller, which tries (and reports) again.
+    void takeCreated(bool wait);
 
     std::shared_ptr<platform::Stage> stage_;
     std::shared_ptr<platform::DisplayObject> contextMenuHolder_;
@@ -125,6 +133,7 @@ private:
     std::function<void(const std::string&)> consoleOutput_;
     std::string recordDatabasePath_;
     std::unique_ptr<platform::RecordDatabase> records_;
+    std::future<std::unique_ptr<platform::RecordDatabase>> creating_;
 };
 
 }  // namespace sdk::managers

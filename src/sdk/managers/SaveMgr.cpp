@@ -1,5 +1,7 @@
 #include "sdk/managers/SaveMgr.h"
 
+#include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 #include "sdk/core/ArgumentError.h"
@@ -21,19 +23,68 @@ std::string SaveMgr::storeFor(const std::string& storeName) const {
     throw std::logic_error("Data storage is undefined.");
 }
 
+SaveMgr::Group::Group() : save_(GetInstance()) { ++save_.groups_; }
+
+SaveMgr::Group::~Group() {
+    if (--save_.groups_ == 0) save_.writeHeld();
+}
+
+void SaveMgr::holdRemoval(const std::string& store) {
+    heldWrites_.erase(std::remove_if(heldWrites_.begin(), heldWrites_.end(),
+                                     [&](const platform::RecordWrite& w) { return w.store == store; }),
+                      heldWrites_.end());
+    if (std::find(heldRemovals_.begin(), heldRemovals_.end(), store) == heldRemovals_.end())
+        heldRemovals_.push_back(store);
+}
+
+void SaveMgr::writeHeld() {
+    auto writes = std::move(heldWrites_);
+    auto removals = std::move(heldRemovals_);
+    auto told = std::move(heldWritten_);
+    heldWrites_.clear();
+    heldRemovals_.clear();
+    heldWritten_.clear();
+    if (writes.empty() && removals.empty()) return;
+    bool written = PlayerInteractionMgr::GetInstance().SaveRecords(writes, removals);
+    for (const Written& tell : told) {
+        // Ends a scope, maybe while an exception unwinds it: nothing may escape.
+        try {
+            tell(written);
+        } catch (const std::exception& e) {
+            LogError(std::string("A writer's answer failed: ") + e.what());
+        }
+    }
+}
+
 bool SaveMgr::SaveData(unsigned type, const Value& record, const std::string& storeName,
-                       const std::vector<std::string>& removedStores) {
+                       const std::vector<std::string>& removedStores, const Written& written) {
     std::string store = storeFor(storeName);
     auto element = XmlMgr::GetInstance().ObjectToXML(record, "data");
-    return PlayerInteractionMgr::GetInstance().SaveData(store, type, utils::RecordText::write(element->node()),
-                                                        removedStores);
+    std::string text = utils::RecordText::write(element->node());
+    if (!grouped()) {
+        bool done = PlayerInteractionMgr::GetInstance().SaveData(store, type, text, removedStores);
+        if (written) written(done);
+        return done;
+    }
+    for (const std::string& removed : removedStores) holdRemoval(removed);
+    auto held = std::find_if(heldWrites_.begin(), heldWrites_.end(),
+                             [&](const platform::RecordWrite& w) { return w.store == store && w.type == type; });
+    if (held != heldWrites_.end()) held->text = std::move(text);
+    else heldWrites_.push_back({store, type, std::move(text)});
+    if (written) heldWritten_.push_back(written);
+    return true;
 }
 
 int SaveMgr::LoadData(unsigned type, const Value& target, const std::string& storeName) {
     std::string store = storeFor(storeName);
     if (target.isNone()) throw core::ArgumentError("The \"data\" param can't be null.");
     if (!target.isRecord()) throw core::ArgumentError::wrong("data", "must be a record");
-    std::optional<std::string> text = PlayerInteractionMgr::GetInstance().LoadData(store, type);
+    std::optional<std::string> text;
+    auto held = std::find_if(heldWrites_.begin(), heldWrites_.end(),
+                             [&](const platform::RecordWrite& w) { return w.store == store && w.type == type; });
+    if (held != heldWrites_.end()) text = held->text;
+    else if (std::find(heldRemovals_.begin(), heldRemovals_.end(), store) == heldRemovals_.end())
+        text = PlayerInteractionMgr::GetInstance().LoadData(store, type);
     if (!text || text->empty() || *text == PlayerInteractionMgr::DATA_LOADING_RESPONSE_EMPTY) return LOAD_DATA_EMPTY;
     if (*text == PlayerInteractionMgr::DATA_LOADING_RESPONSE_ERROR) return LOAD_DATA_CORRUPT;
     std::string error;
@@ -50,11 +101,15 @@ int SaveMgr::LoadData(unsigned type, const Value& target, const std::string& sto
 
 void SaveMgr::RemoveDataStorage(const std::string& storeName) {
     if (storeName.empty()) throw core::ArgumentError("The \"storageName\" param can't be null.");
-    PlayerInteractionMgr::GetInstance().RemoveDataFile(storeName);
+    if (grouped()) holdRemoval(storeName);
+    else PlayerInteractionMgr::GetInstance().RemoveDataFile(storeName);
 }
 
 bool SaveMgr::HasDataStorage(const std::string& storeName) {
     if (storeName.empty()) throw core::ArgumentError("The \"storageName\" param can't be null.");
+    for (const platform::RecordWrite& w : heldWrites_)
+        if (w.store == storeName) return true;
+    if (std::find(heldRemovals_.begin(), heldRemovals_.end(), storeName) != heldRemovals_.end()) return false;
     return PlayerInteractionMgr::GetInstance().HasData(storeName);
 }
 

@@ -307,3 +307,79 @@ TEST_F(RecordDatabaseTest, everyReportedWriteSurvivesAKill) {
         }
     }
 }
+
+// A write of many records is one transaction: a record refused partway (first, middle or
+// last of them, or a removal) leaves every record as it was before the write.
+TEST_F(RecordDatabaseTest, aWriteOfManyRecordsThatFailsPartwayChangesNothing) {
+    struct Case {
+        const char* refused;  // the text the trigger refuses
+        bool removeStore;
+    };
+    for (const Case& c : {Case{"new 0", false}, Case{"new 2", false}, Case{"new 4", false}, Case{"new 2", true}}) {
+        std::filesystem::remove_all(dir_);
+        auto db = RecordDatabase::open(path_);
+        ASSERT_TRUE(db);
+        for (std::uint32_t t = 0; t < 5; ++t) ASSERT_TRUE(db->write("settings0", t, "old " + std::to_string(t)));
+        ASSERT_TRUE(db->write("settings3", 0, "profile 3"));
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &raw), SQLITE_OK);
+        std::string trigger = std::string("CREATE TRIGGER refuse BEFORE UPDATE ON records WHEN NEW.text = '") +
+                              c.refused + "' BEGIN SELECT RAISE(ABORT, 'no room'); END";
+        ASSERT_EQ(sqlite3_exec(raw, trigger.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+
+        std::vector<platform::RecordWrite> writes;
+        for (std::uint32_t t = 0; t < 5; ++t) writes.push_back({"settings0", t, "new " + std::to_string(t)});
+        std::vector<std::string> removed;
+        if (c.removeStore) removed.push_back("settings3");
+        std::string error;
+        EXPECT_FALSE(db->writeAll(writes, removed, &error)) << c.refused;
+        EXPECT_NE(error.find("no room"), std::string::npos) << error;
+        for (std::uint32_t t = 0; t < 5; ++t)
+            EXPECT_EQ(db->read("settings0", t).value_or("none"), "old " + std::to_string(t)) << c.refused;
+        EXPECT_EQ(db->read("settings3", 0).value_or("none"), "profile 3") << c.refused;
+    }
+}
+
+// Killed in the middle of a stream of many-record writes, the database holds each write
+// whole or not at all: every record of the group carries the same round.
+TEST_F(RecordDatabaseTest, aKillLeavesAManyRecordWriteWholeOrNotAtAll) {
+    constexpr std::uint32_t kRecords = 40;
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(fds[0]);
+        auto db = RecordDatabase::open(path_);
+        if (!db) ::_exit(3);
+        for (int round = 0;; ++round) {
+            std::vector<platform::RecordWrite> writes;
+            for (std::uint32_t t = 0; t < kRecords; ++t)
+                writes.push_back({"settings0", t, "round " + std::to_string(round) + std::string(t * 40, 'x')});
+            if (!db->writeAll(writes, {})) ::_exit(4);
+            if (::write(fds[1], &round, sizeof round) != sizeof round) ::_exit(5);
+        }
+    }
+    ::close(fds[1]);
+    int round = -1, reported = 0;
+    while (reported < 30 && ::read(fds[0], &round, sizeof round) == sizeof round) ++reported;
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    while (::read(fds[0], &round, sizeof round) == sizeof round) {}
+    ::close(fds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended early with " << WEXITSTATUS(status);
+
+    auto db = RecordDatabase::open(path_);
+    ASSERT_TRUE(db);
+    auto first = db->read("settings0", 0);
+    ASSERT_TRUE(first);
+    std::string stored = first->substr(0, first->find('x'));
+    EXPECT_GE(std::stoi(stored.substr(6)), round) << "the last reported write survives";
+    for (std::uint32_t t = 1; t < kRecords; ++t) {
+        auto got = db->read("settings0", t);
+        ASSERT_TRUE(got) << t;
+        EXPECT_EQ(got->substr(0, got->find('x')), stored) << t;
+    }
+}

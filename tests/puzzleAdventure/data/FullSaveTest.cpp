@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -273,7 +274,13 @@ TEST_F(FullSaveTest, savingWithANameWritesThatOpenLocationAndTheQueue) {
     for (const char* id : {"hall", "pfTable", "cellar"}) save.getLocationData(id, plain)->load();
     RoomRegistryStandIn::openLocations = {{"hall", "hall", false, true, ""}, {"pfTable", "pfTable", false, true, ""}};
     RoomRegistryStandIn::locationsToSave = {"cellar"};
+    auto saves = [this] {
+        auto bodies = fw.log.bodies();
+        return std::count(bodies.begin(), bodies.end(), "sdk.managers::PlayerInteractionMgr > Saving done.");
+    };
+    const auto before = saves();
     save.saveDataAndOpenDialogs("pfTable");
+    EXPECT_EQ(saves(), before + 1) << "the record, the inventory and both locations in one transaction";
     EXPECT_TRUE(stored(2, "settings1").isNone());
     EXPECT_FALSE(stored(3, "settings1").isNone());
     EXPECT_FALSE(stored(4, "settings1").isNone());
@@ -330,18 +337,27 @@ TEST_F(FullSaveTest, freeModeReadsAndWritesNothing) {
     EXPECT_EQ(stored(0, "settings1").get("name").asString(), "Ann");
 }
 
+// Also when the refused write was held by a group, which tells its outcome only at its end.
 TEST_F(FullSaveTest, aRefusedWriteStaysPendingForTheNextSave) {
-    FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
-    save.load();
-    save.setName("Ann");
-    auto& host = PlayerInteractionMgr::GetInstance();
-    std::filesystem::path blocked = std::filesystem::temp_directory_path() / "hopa-refused-store";
-    { std::ofstream(blocked) << "a file where the folder should be"; }
-    host.setUserDataFolder((blocked / "data").string());
-    save.save();
-    EXPECT_TRUE(fw.log.contains("Can't access data storage \"settings1\"."));
-    host.setRecordDatabasePath(fw.scratchRecords.string());
-    save.save();
-    EXPECT_EQ(stored(0, "settings1").get("name").asString(), "Ann") << "written on the next save";
-    std::filesystem::remove(blocked);
+    for (bool grouped : {false, true}) {
+        for (const char* store : {"settings1"}) SaveMgr::GetInstance().RemoveDataStorage(store);
+        FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
+        save.load();
+        save.setName(grouped ? "Bea" : "Ann");
+        auto& host = PlayerInteractionMgr::GetInstance();
+        std::filesystem::path blocked = std::filesystem::temp_directory_path() / "hopa-refused-store";
+        { std::ofstream(blocked) << "a file where the folder should be"; }
+        host.setUserDataFolder((blocked / "data").string());
+        {
+            std::optional<SaveMgr::Group> group;
+            if (grouped) group.emplace();
+            save.save();
+        }
+        EXPECT_TRUE(fw.log.contains("Can't access data storage \"settings1\".")) << grouped;
+        host.setRecordDatabasePath(fw.scratchRecords.string());
+        save.save();
+        EXPECT_EQ(stored(0, "settings1").get("name").asString(), grouped ? "Bea" : "Ann")
+            << "written on the next save, " << grouped;
+        std::filesystem::remove(blocked);
+    }
 }

@@ -373,3 +373,169 @@ TEST_F(SaveMgrTest, storedRecordsAreRowsOfTheDatabase) {
     EXPECT_EQ(::pclose(pipe), 0);
     EXPECT_EQ(out, "settings|1|<data musicVolume=\"0.5\"/>\nsettings4|0|<data name=\"A\"/>\n");
 }
+
+// --- groups ---------------------------------------------------------------------------
+
+namespace {
+
+/// The text on disk, past any held write.
+std::string onDisk(const std::string& store, unsigned type) {
+    return PlayerInteractionMgr::GetInstance().LoadData(store, type).value_or("none");
+}
+
+/// A trigger in the database that refuses to write `text`.
+void refuseText(const std::filesystem::path& db, const std::string& text) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(db.string().c_str(), &raw), SQLITE_OK);
+    for (const char* when : {"INSERT", "UPDATE"}) {
+        std::string sql = std::string("CREATE TRIGGER refuse") + when + " BEFORE " + when +
+                          " ON records WHEN NEW.text = '" + text + "' BEGIN SELECT RAISE(ABORT, 'no room'); END";
+        ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(raw);
+}
+
+size_t savesDone(const test::LogLines& log) {
+    auto bodies = log.bodies();
+    return static_cast<size_t>(
+        std::count(bodies.begin(), bodies.end(), "sdk.managers::PlayerInteractionMgr > Saving done."));
+}
+
+}  // namespace
+
+// Writes inside nested groups wait for the outermost one and then land in one transaction,
+// a record written twice with its last text; meanwhile the manager reads them back.
+TEST_F(SaveMgrTest, aGroupHoldsItsWritesUntilTheOutermostEndsThenWritesThemOnce) {
+    ASSERT_TRUE(save().SaveData(0, platform::record({{"v", "old"}}), "settings0"));
+    const size_t before = savesDone(log());
+    std::vector<bool> told;
+    {
+        SaveMgr::Group outer;
+        EXPECT_TRUE(save().grouped());
+        EXPECT_TRUE(save().SaveData(0, platform::record({{"v", "first"}}), "settings0", {},
+                                    [&](bool written) { told.push_back(written); }));
+        {
+            SaveMgr::Group inner;
+            EXPECT_TRUE(save().SaveData(0, platform::record({{"v", "last"}}), "settings0", {},
+                                        [&](bool written) { told.push_back(written); }));
+            EXPECT_TRUE(save().SaveData(3, platform::record({{"room", "hall"}}), "settings0"));
+        }
+        EXPECT_EQ(onDisk("settings0", 0), "<data v=\"old\"/>") << "not before the outer group ends";
+        EXPECT_FALSE(PlayerInteractionMgr::GetInstance().LoadData("settings0", 3));
+        EXPECT_TRUE(told.empty());
+        Value back = Value::newRecord();
+        EXPECT_EQ(save().LoadData(0, back, "settings0"), SaveMgr::LOAD_DATA_OK);
+        EXPECT_EQ(back.get("v"), Value("last")) << "loads see the held write";
+        EXPECT_TRUE(save().HasDataStorage("settings0"));
+        EXPECT_EQ(savesDone(log()), before);
+    }
+    EXPECT_FALSE(save().grouped());
+    EXPECT_EQ(onDisk("settings0", 0), "<data v=\"last\"/>");
+    EXPECT_EQ(onDisk("settings0", 3), "<data room=\"hall\"/>");
+    EXPECT_EQ(savesDone(log()), before + 1) << "one transaction";
+    EXPECT_EQ(told, (std::vector<bool>{true, true}));
+}
+
+// Removals and writes of one group end as they would one after another.
+TEST_F(SaveMgrTest, aGroupsRemovalsAndWritesEndAsInTheirOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(SaveMgr&)> steps;
+        bool roomKept, newRecord, otherKept;
+    };
+    const Value fresh = platform::record({{"name", "New"}});
+    const Case cases[] = {
+        {"write, then remove the store",
+         [&](SaveMgr& s) {
+             s.SaveData(0, fresh, "settings0");
+             s.RemoveDataStorage("settings0");
+         },
+         false, false, true},
+        {"remove the store, then write",
+         [&](SaveMgr& s) {
+             s.RemoveDataStorage("settings0");
+             s.SaveData(0, fresh, "settings0");
+         },
+         false, true, true},
+        {"a write that removes the store it writes to",
+         [&](SaveMgr& s) { s.SaveData(0, fresh, "settings0", {"settings0"}); }, false, true, true},
+        {"a write that removes another store", [&](SaveMgr& s) { s.SaveData(0, fresh, "settings0", {"bw_settings0"}); },
+         true, true, false},
+    };
+    for (const Case& c : cases) {
+        for (const char* store : {"settings0", "bw_settings0"}) save().RemoveDataStorage(store);
+        ASSERT_TRUE(save().SaveData(5, platform::record({{"visited", true}}), "settings0"));
+        ASSERT_TRUE(save().SaveData(0, platform::record({{"name", "Old"}}), "bw_settings0"));
+        auto check = [&](const char* when) {
+            Value room = Value::newRecord(), profile = Value::newRecord(), other = Value::newRecord();
+            EXPECT_EQ(save().LoadData(5, room, "settings0") == SaveMgr::LOAD_DATA_OK, c.roomKept) << c.name << when;
+            EXPECT_EQ(save().LoadData(0, profile, "settings0") == SaveMgr::LOAD_DATA_OK, c.newRecord) << c.name << when;
+            EXPECT_EQ(save().HasDataStorage("bw_settings0"), c.otherKept) << c.name << when;
+            EXPECT_EQ(save().HasDataStorage("settings0"), c.roomKept || c.newRecord) << c.name << when;
+        };
+        {
+            SaveMgr::Group group;
+            c.steps(save());
+            check(", in the group");
+        }
+        check(", on disk");
+    }
+}
+
+// A group whose write fails changes nothing stored: every writer hears it, the records from
+// before stay, and the next write goes through.
+TEST_F(SaveMgrTest, aGroupWhoseWriteFailsLeavesEveryRecordAsItWas) {
+    ASSERT_TRUE(save().SaveData(0, platform::record({{"v", "1"}}), "settings0"));
+    ASSERT_TRUE(save().SaveData(1, platform::record({{"v", "1"}}), "settings0"));
+    ASSERT_TRUE(save().SaveData(0, platform::record({{"name", "Gone"}}), "settings4"));
+    refuseText(dir_ / "records.db", "<data v=\"2b\"/>");
+    std::vector<bool> told;
+    {
+        SaveMgr::Group group;
+        auto tell = [&](bool written) { told.push_back(written); };
+        save().SaveData(0, platform::record({{"v", "2a"}}), "settings0", {}, tell);
+        save().SaveData(1, platform::record({{"v", "2b"}}), "settings0", {}, tell);
+        save().SaveData(7, platform::record({{"v", "2c"}}), "settings0", {"settings4"}, tell);
+    }
+    EXPECT_EQ(told, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(log().contains("sdk.managers::PlayerInteractionMgr > ERROR: Can't write data to disk."));
+    EXPECT_EQ(onDisk("settings0", 0), "<data v=\"1\"/>");
+    EXPECT_EQ(onDisk("settings0", 1), "<data v=\"1\"/>");
+    EXPECT_EQ(onDisk("settings0", 7), "none");
+    EXPECT_EQ(onDisk("settings4", 0), "<data name=\"Gone\"/>") << "the removal did not happen either";
+    Value back = Value::newRecord();
+    EXPECT_EQ(save().LoadData(0, back, "settings0"), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(back.get("v"), Value("1")) << "nothing of the failed group is held";
+
+    EXPECT_TRUE(save().SaveData(0, platform::record({{"v", "3"}}), "settings0"));
+    EXPECT_EQ(onDisk("settings0", 0), "<data v=\"3\"/>");
+}
+
+// Prepared at start-up, a missing database is made before the first save, while reads find
+// nothing stored; a file that can't be read is left as it is and reported when the records
+// are first used, as without it.
+TEST_F(SaveMgrTest, aPreparedDatabaseIsMadeBeforeTheFirstSaveAndADamagedOneIsLeftAlone) {
+    auto& host = PlayerInteractionMgr::GetInstance();
+    host.prepareRecords();
+    Value none = Value::newRecord();
+    EXPECT_EQ(save().LoadData(1, none, "settings"), SaveMgr::LOAD_DATA_EMPTY);
+    EXPECT_FALSE(save().HasDataStorage("settings0"));
+    EXPECT_FALSE(host.savesRefused());
+    for (int i = 0; i < 500 && !std::filesystem::exists(dir_ / "records.db"); ++i) ::usleep(10000);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "records.db")) << "made without a save";
+    EXPECT_TRUE(save().SaveData(0, platform::record({{"v", "1"}}), "settings0"));
+    EXPECT_FALSE(log().contains("ERROR"));
+
+    fw_.reset();
+    { std::ofstream(dir_ / "records.db", std::ios::trunc) << "not a database at all, just some text here"; }
+    const std::string before = bytesOf((dir_ / "records.db").string());
+    start();
+    PlayerInteractionMgr::GetInstance().prepareRecords();
+    EXPECT_FALSE(log().contains("ERROR")) << "nothing is told before the records are used";
+    Value back = Value::newRecord();
+    EXPECT_EQ(save().LoadData(0, back, "settings0"), SaveMgr::LOAD_DATA_CORRUPT);
+    EXPECT_TRUE(log().contains("can't be read and is left as it is"));
+    EXPECT_TRUE(PlayerInteractionMgr::GetInstance().savesRefused());
+    EXPECT_FALSE(save().SaveData(0, platform::record({{"v", "2"}}), "settings0"));
+    EXPECT_EQ(bytesOf((dir_ / "records.db").string()), before);
+}

@@ -70,6 +70,9 @@ bool GameUsersMgr::AddUser(const std::string& name, unsigned gameMode) {
         return false;
     }
     usersList.emplace_back(name, slot, gameMode);
+    // Emptying a reused slot and the fresh record land together (with the caller's group,
+    // the settings that list the profile too).
+    SaveMgr::Group together;
     if (std::find(removedSlots_.begin(), removedSlots_.end(), slot) != removedSlots_.end()) {
         // The removed profile's inventory, rooms or chapter must not pass to the new one.
         removedSlots_.erase(std::find(removedSlots_.begin(), removedSlots_.end(), slot));
@@ -122,8 +125,10 @@ void GameUsersMgr::RewriteUserSave(const std::string& name, bool bonus) {
     fresh.setName(name);
     fresh.setGameMode(0);
     fresh.setAchievements(achievements);
-    if (!SaveMgr::GetInstance().SaveData(FullSave::SN_GENERAL, fresh.getSaveData(), store, {store}))
-        LogError("Profile \"" + name + "\" was not rewritten; its progress is kept.");
+    SaveMgr::GetInstance().SaveData(
+        FullSave::SN_GENERAL, fresh.getSaveData(), store, {store}, [this, name](bool written) {
+            if (!written) LogError("Profile \"" + name + "\" was not rewritten; its progress is kept.");
+        });
     fresh.destroy();
 }
 

@@ -370,3 +370,40 @@ TEST_F(GameUsersMgrTest, aReplayThatCannotBeWrittenKeepsTheProgress) {
     EXPECT_TRUE(holds("settings0", 3));
     EXPECT_TRUE(fw.log.contains("Profile \"Anna\" was not rewritten; its progress is kept."));
 }
+
+// A new profile on a slot freed in this run and the list that names it land together: when
+// the list can't be written, the old profile's stores are all still there and nothing new is.
+TEST_F(GameUsersMgrTest, aNewProfileAndItsListLandTogetherOrNotAtAll) {
+    for (bool listRefused : {false, true}) {
+        freshDevice();
+        SaveMgr::GetInstance().RemoveDataStorage("settings");
+        users().AddUser("Old");
+        ASSERT_TRUE(SaveMgr::GetInstance().SaveData(5, platform::record({{"visited", "true"}}), "settings0"));
+        ASSERT_TRUE(SaveMgr::GetInstance().SaveData(0, platform::record({{"name", "Old"}}), "bw_settings0"));
+        users().RemoveUser("Old");
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(fw.scratchRecords.c_str(), &raw), SQLITE_OK);
+        sqlite3_exec(raw, "DROP TRIGGER IF EXISTS refuse", nullptr, nullptr, nullptr);
+        if (listRefused) {
+            ASSERT_EQ(sqlite3_exec(raw,
+                                   "CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.store = 'settings' "
+                                   "BEGIN SELECT RAISE(ABORT, 'no room'); END",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        sqlite3_close(raw);
+        {
+            SaveMgr::Group together;
+            ASSERT_TRUE(users().AddUser("New"));
+            Value record = Value::newRecord();
+            users().StoreData(record);
+            SaveMgr::GetInstance().SaveData(1, record, "settings", users().removedStores());
+        }
+        EXPECT_EQ(holds("settings", 1), !listRefused) << listRefused;
+        EXPECT_EQ(holds("settings0", 5), listRefused) << "the old rooms, " << listRefused;
+        EXPECT_EQ(holds("bw_settings0", 0), listRefused) << "the old chapter, " << listRefused;
+        puzzleAdventure::data::UserData back("", 0);
+        back.updateFromSave(false);
+        EXPECT_EQ(back.name, listRefused ? "Old" : "New");
+    }
+}

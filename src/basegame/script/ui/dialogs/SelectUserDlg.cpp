@@ -12,6 +12,7 @@
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/SaveMgr.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 #include "sdk/ui/controls/ListItemBase.h"
 #include "sdk/utils/CommonUtils.h"
@@ -199,6 +200,7 @@ void SelectUserDlg::onAddUserDlgClosed(platform::Event& event) {
     }
     unsigned mode = static_cast<unsigned>(sdk::utils::CommonUtils::getFieldSafe(result, "gameMode", 0).asNumber(0));
     GameUsersMgr& users = GameUsersMgr::GetInstance();
+    sdk::managers::SaveMgr::Group together;  // the new profile and the list that names it
     if (!users.AddUser(name, mode)) {
         LogError("The profile \"" + name + "\" was not added: the list is full.");
         show(true);

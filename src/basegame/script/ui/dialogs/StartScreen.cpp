@@ -30,6 +30,7 @@
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SaveMgr.h"
 #include "sdk/managers/data/SoundType.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 
@@ -202,6 +203,7 @@ bool StartScreen::isTopDialog() const {
 
 void StartScreen::initFirstLaunchState() {
     GameSettingsMgr::GetInstance().isFirstLaunch = false;
+    sdk::managers::SaveMgr::Group together;  // a new profile and the list that names it
     GameUsersMgr& users = GameUsersMgr::GetInstance();
     if (users.usersCount() == 0) {
         if (users.AddUser(utils::getString("AddUserDlg", "txtUserNameInput"), 0)) users.setCurrent(0);
@@ -268,8 +270,11 @@ void StartScreen::onReplayConfirmClosed(platform::Event& event) {
     auto& removing = static_cast<sdk::events::WindowEvent&>(event);
     if (removing.data().asString() != ConfirmDlg::BTN_YES_NAME) return;
     GameUsersMgr& users = GameUsersMgr::GetInstance();
-    if (const auto* user = users.getUserData()) users.RewriteUserSave(user->name);
-    if (auto* window = GameContainer::GetInstance()) window->storeSettings();
+    {
+        sdk::managers::SaveMgr::Group together;  // the emptied profile and the settings
+        if (const auto* user = users.getUserData()) users.RewriteUserSave(user->name);
+        if (auto* window = GameContainer::GetInstance()) window->storeSettings();
+    }
     sendFlow(events::GameContainerEvent::GAME_START);
 }
 
