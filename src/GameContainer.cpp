@@ -67,6 +67,7 @@ GameContainer::GameContainer(platform::Runtime& runtime, Container& root, int ch
                                                          root.shared_from_this()))},
                                    {"childIndex", childIndex}})),
       runtime_(runtime),
+      shell_(root),
       dataDir_(dataDir) {
     g_instance = this;
     platform::cursorBackend().setPointerVisible(true);
@@ -101,6 +102,8 @@ GameContainer::~GameContainer() {
 }
 
 GameContainer* GameContainer::GetInstance() { return g_instance; }
+
+basegame::script::AppShell& GameContainer::shell() { return shell_; }
 
 GameMgrContainer& GameContainer::getGameMgrContainer() const { return GameMgrContainer::GetInstance(); }
 

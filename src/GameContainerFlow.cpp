@@ -141,8 +141,8 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
 template <class Screen>
 void GameContainer::openDialog(const char* symbol, const char* displayName) {
     try {
-        sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<Screen>(Value(symbol), {}, {},
-                                                                           platform::record({{"name", displayName}}));
+        sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<Screen>(
+            Value(symbol), {}, {}, platform::record({{"name", displayName}}), *this);
     } catch (const std::exception& e) {
         LogError(std::string(displayName) + " can't open: " + e.what());
     }
@@ -155,7 +155,7 @@ void GameContainer::showChangeUser() {
     try {
         dialog = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<SelectUserDlg>(
             Value(SelectUserDlg::SYMBOL), platform::record({{"closeOnUserAdded", true}}), {},
-            platform::record({{"name", SelectUserDlg::CONTENT_NAME}}));
+            platform::record({{"name", SelectUserDlg::CONTENT_NAME}}), *this);
     } catch (const std::exception& e) {
         LogError(std::string("The profile list can't open: ") + e.what());
         return;
@@ -203,7 +203,7 @@ void GameContainer::startGame() {
     try {
         dialog = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<SelectModeDlg>(
             Value(SelectModeDlg::SYMBOL), platform::record({{"closeOnModeSelected", true}}), {},
-            platform::record({{"name", SelectModeDlg::CONTENT_NAME}}));
+            platform::record({{"name", SelectModeDlg::CONTENT_NAME}}), *this);
     } catch (const std::exception& e) {
         LogError(std::string("The difficulty dialog can't open: ") + e.what());
         return;

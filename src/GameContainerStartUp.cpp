@@ -123,8 +123,8 @@ void GameContainer::showMessage(const std::string& key, const std::string& text,
     auto& boxes = basegame::script::managers::GameDialogMgr::GetInstance();
     // A text of its own (names filled in) or the key's text; an empty one shows the key.
     auto box = text.empty()
-                   ? boxes.CreateConfirmDlgByKey("confirmMessages", key, Value("OK"))
-                   : boxes.CreateConfirmDlg(text, platform::record({{"dialogType", "OK"}, {"messageKey", key}}));
+                   ? boxes.CreateConfirmDlgByKey("confirmMessages", key, Value("OK"), this)
+                   : boxes.CreateConfirmDlg(text, platform::record({{"dialogType", "OK"}, {"messageKey", key}}), this);
     if (!box) {
         // Without the box's art the report is the log, and the flow goes on.
         LogError("Message \"" + key + "\": " + text);
@@ -253,7 +253,8 @@ void GameContainer::openStartScreen() {
     }
     auto& dialogs = sdk::managers::DialogMgr::GetInstance();
     // Beneath any dialog opened while its package loaded, in the stack as on the screen.
-    startScreen_ = dialogs.CreateDialogWindow<StartScreen>(Value(menu), platform::record({{"indexInQueue", 0}}));
+    startScreen_ =
+        dialogs.CreateDialogWindow<StartScreen>(Value(menu), platform::record({{"indexInQueue", 0}}), {}, {}, *this);
     startScreen_->addEventListener(sdk::events::WindowEvent::REMOVE,
                                    Handler::keyed(*this, 6, [this](Event&) { startScreen_.reset(); }));
     if (dialogs.container() && startScreen_->content() &&

@@ -1,6 +1,5 @@
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 
-#include "GameContainer.h"
 #include "basegame/script/ClassRegistry.h"
 #include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "platform/display/Shape.h"
@@ -85,7 +84,10 @@ void QuizStandIn::releaseView() {
 LocationViewStandIn::LocationViewStandIn(Content content, const Value& params)
     : WindowBase(std::move(content), params) {}
 
-void LocationViewStandIn::setParams(const std::shared_ptr<QuizStandIn>& location) { location_ = location; }
+void LocationViewStandIn::setParams(const std::shared_ptr<QuizStandIn>& location, std::function<bool()> takePanel) {
+    location_ = location;
+    takePanel_ = std::move(takePanel);
+}
 
 void LocationViewStandIn::show() {
     if (!content() || caption_) return;
@@ -111,8 +113,7 @@ void LocationViewStandIn::show() {
     }));
 
     // Minigames run on the game window's own panel while no game panel of theirs exists.
-    GameContainer* window = GameContainer::GetInstance();
-    if (!window || !window->getGamePanelForFreeMode()) LogError("Quiz stand-in: no game panel to run on.");
+    if (!takePanel_ || !takePanel_()) LogError("Quiz stand-in: no game panel to run on.");
 }
 
 void LocationViewStandIn::Destroy() {

@@ -10,6 +10,7 @@
 //   quiz->initializeItems(document, false);
 //   quiz->attachView(layer.CreateChildWindow<LocationViewStandIn>(Value(packageContent)));
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -72,8 +73,8 @@ public:
 
     LocationViewStandIn(Content content, const platform::Value& params = {});
 
-    /// Binds the view to its location.
-    void setParams(const std::shared_ptr<QuizStandIn>& location);
+    /// Binds the view to its location; `takePanel` gives it the game panel it runs on (false: none).
+    void setParams(const std::shared_ptr<QuizStandIn>& location, std::function<bool()> takePanel = nullptr);
     /// Adds the caption and the close button and takes the game panel.
     void show();
     void Destroy() override;
@@ -81,6 +82,7 @@ public:
 
 private:
     std::weak_ptr<QuizStandIn> location_;
+    std::function<bool()> takePanel_;
     std::shared_ptr<platform::DisplayObject> caption_;
     std::shared_ptr<platform::DisplayObject> closeButton_;
 };

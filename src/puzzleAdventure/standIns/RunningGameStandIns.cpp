@@ -1,7 +1,5 @@
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 
-#include "GameContainer.h"
-#include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "platform/events/InputEvents.h"
 #include "platform/time/TimeSource.h"
@@ -78,7 +76,7 @@ void VideoStandIn::finish() {
 }
 
 std::string startFlowStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& locationLayer,
-                             const std::string& lastLocation) {
+                             const std::string& lastLocation, std::function<void()> endStory) {
     std::string id = lastLocation;
     if (id.empty()) {
         auto rooms = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig"));
@@ -109,13 +107,8 @@ std::string startFlowStandIn(const std::shared_ptr<platform::DisplayObjectContai
     end->addChild(caption);
     end->setButtonMode(true);
     end->setPosition(1024 - 300 - 24, 24);
-    end->addEventListener(platform::MouseEvent::CLICK, platform::Handler::fn([](platform::Event&) {
-                              GameContainer* window = GameContainer::GetInstance();
-                              if (!window) return;
-                              window->playOutro();
-                              // Only the base game's ending offers the quiz.
-                              if (!basegame::script::managers::GameSettingsMgr::GetInstance().isExtraGame)
-                                  window->setShowQuiz(true);
+    end->addEventListener(platform::MouseEvent::CLICK, platform::Handler::fn([endStory](platform::Event&) {
+                              if (endStory) endStory();
                           }));
     locationLayer->addChild(end);
     return id;

@@ -51,9 +51,9 @@ private:
 };
 
 /// Opens the profile's last location (or the room list's default room) as a named panel
-/// on the location layer, with a button that ends the story as its final location does;
-/// answers the id shown.
+/// on the location layer, with a button that ends the story as its final location does
+/// (`endStory`); answers the id shown.
 std::string startFlowStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& locationLayer,
-                             const std::string& lastLocation);
+                             const std::string& lastLocation, std::function<void()> endStory);
 
 }  // namespace puzzleAdventure::standIns

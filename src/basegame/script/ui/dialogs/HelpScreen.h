@@ -18,6 +18,10 @@
 #include "sdk/ui/controls/ButtonInscribed.h"
 #include "sdk/ui/controls/SpinBase.h"
 
+namespace basegame::script {
+class GameWindow;
+}
+
 namespace basegame::script::ui::dialogs {
 
 class HelpScreen : public GameDialog {
@@ -32,7 +36,7 @@ public:
     static constexpr int MAX_PAGES = 200;
 
     /// params: `pagesSetId` (optional), and those of the dialog.
-    HelpScreen(Content content, platform::Value params = {});
+    HelpScreen(Content content, platform::Value params, GameWindow& window);
 
     /// The stage alignment of the screens created afterwards (the start screen sets it while it exists).
     static void SetNeedStageStage(bool flag) { needStageScale = flag; }
