@@ -4,6 +4,7 @@
 #include "GameContainer.h"
 
 #include "Container.h"
+#include "basegame/script/ClassRegistry.h"
 #include "basegame/script/MiniGameLoader.h"
 #include "basegame/script/managers/GameHighScoresMgr.h"
 #include "basegame/script/managers/GameMgrContainer.h"
@@ -78,7 +79,10 @@ GameContainer::GameContainer(platform::Runtime& runtime, Container& root, int ch
     applyConfigVariables();
     registerShortcuts();
     registerFlowListeners();
-    puzzleAdventure::standIns::registerEndGameStandIns();
+    // The stand-ins that the game creates by class name.
+    basegame::script::ClassRegistry::instance().add(puzzleAdventure::standIns::QuizStandIn::CLASS_NAME, [] {
+        return std::make_shared<puzzleAdventure::standIns::QuizStandIn>();
+    });
     // The per-frame work queue runs from here to the teardown; the tweens with it.
     puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(root);
     puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(root);

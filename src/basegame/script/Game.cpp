@@ -1,10 +1,12 @@
 #include "basegame/script/Game.h"
 
 #include <exception>
+#include <string_view>
 
 #include "basegame/script/Blurator.h"
 #include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameContainerEvent.h"
+#include "basegame/script/events/GameEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/ui/PauseScreen.h"
 #include "platform/display/MovieClip.h"
@@ -13,6 +15,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
+#include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
 #include "sdk/data/KeyCode.h"
@@ -27,6 +30,11 @@
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
 #include "sdk/utils/timers/TimerPauseable.h"
+
+// The game's timers below the running game pause on the same bus event as the game.
+static_assert(std::string_view(basegame::script::Game::GAME_PAUSE) == puzzleAdventure::tools::GameTimer::PAUSE_EVENT);
+static_assert(std::string_view(basegame::script::events::GameEvent::PAUSE) ==
+              puzzleAdventure::tools::GameTimer::PAUSE_EVENT);
 
 namespace basegame::script {
 

@@ -4,7 +4,7 @@
 // in, and the game panel that minigames outside a running game use. Enough for the game
 // window to walk outro, quiz and titles; the quiz asks no questions.
 //
-//   registerEndGameStandIns();   // once the class registry exists
+//   // the game window registers the quiz's class with the class registry
 //   auto quiz = ClassRegistry::instance().create<QuizStandIn>(QuizStandIn::CLASS_NAME);
 //   quiz->setParams("mgQuiz", packagePath);
 //   quiz->initializeItems(document, false);
@@ -22,9 +22,6 @@
 namespace puzzleAdventure::standIns {
 
 class LocationViewStandIn;
-
-/// Registers the stand-ins that the game creates by class name.
-void registerEndGameStandIns();
 
 /// Stand-in for the end quiz location: it keeps its id and package, counts the items of
 /// its room file, shows its view and announces "window_removing" when that view closes.

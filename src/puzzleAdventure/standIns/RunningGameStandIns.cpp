@@ -1,6 +1,5 @@
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 
-#include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "platform/events/InputEvents.h"
 #include "platform/time/TimeSource.h"
 #include "sdk/data/Xml.h"
@@ -9,9 +8,27 @@
 
 namespace puzzleAdventure::standIns {
 
+std::shared_ptr<platform::TextField> standInLabel(const std::string& text, double size, std::uint32_t color, double x,
+                                                  double y, double width) {
+    auto field = std::make_shared<platform::TextField>();
+    platform::TextFormat format;
+    format.font = "DejaVu Sans";
+    format.size = size;
+    format.color = color;
+    format.align = platform::TextFormatAlign::Center;
+    field->setDefaultTextFormat(format);
+    field->setWidth(width);
+    field->setHeight(size * 1.6);
+    field->setSelectable(false);
+    field->setMouseEnabled(false);
+    field->setText(text);
+    field->setPosition(x, y);
+    return field;
+}
+
 namespace {
 std::shared_ptr<platform::TextField> text(double size, std::uint32_t color, double x, double y, double width) {
-    return basegame::script::ui::dialogs::StandInDlg::label("", size, color, x, y, width);
+    return standInLabel("", size, color, x, y, width);
 }
 }  // namespace
 

@@ -14,6 +14,10 @@
 
 namespace puzzleAdventure::standIns {
 
+/// A centred caption of the stand-ins, `width` wide at (`x`, `y`), that takes no clicks.
+std::shared_ptr<platform::TextField> standInLabel(const std::string& text, double size, std::uint32_t color, double x,
+                                                  double y, double width);
+
 class GamePanelStandIn {
 public:
     /// Adds the panel's read-out to `layer`.
