@@ -117,7 +117,7 @@ public:
     std::uint64_t uncaughtErrors() const { return errorsSeen_; }
     /// A start-up that cannot go on (a broken installation): the reason on standard error, in the
     /// log and in a message box over the window, then the program ends with exit code 1.
-    void fail(const std::string& reason);
+    void fail(const std::string& reason) override;
 
 private:
     void onAddedToStage();

@@ -47,8 +47,6 @@ namespace sdk::utils::loaders {
 class ResourceLoader;
 }
 
-class Container;
-
 class GameContainer : public sdk::ui::WindowBase, public basegame::script::GameWindow {
 public:
     /// The settings store, and the stem of every profile store.
@@ -66,8 +64,9 @@ public:
     static constexpr const char* LOADING_LIBRARY = "loading";
     static constexpr const char* START_SCREEN_NAME = "StartScreen";
 
-    /// Puts the game layer into `root` at `childIndex`.
-    GameContainer(platform::Runtime& runtime, Container& root, int childIndex, const std::string& dataDir);
+    /// Puts the game layer into `root` at `childIndex`; `shell` is the root's services (the root itself).
+    GameContainer(platform::Runtime& runtime, platform::Sprite& root, basegame::script::AppShell& shell, int childIndex,
+                  const std::string& dataDir);
     ~GameContainer() override;
 
     static GameContainer* GetInstance();
@@ -200,7 +199,7 @@ private:
     void onFullscreenShortcut();
 
     platform::Runtime& runtime_;
-    Container& shell_;
+    basegame::script::AppShell& shell_;
     std::string dataDir_;
     std::weak_ptr<platform::DisplayObjectContainer> root_;
     std::unique_ptr<LayerScene> sample_;

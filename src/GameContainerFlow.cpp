@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "Container.h"
+#include "basegame/script/AppShell.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
@@ -280,7 +280,7 @@ void GameContainer::showStrategyGuide() {
         auto config = configuration();
         pugi::xml_node ids =
             config ? config->node().select_node("params/variables/strategyGuideProducts").node() : pugi::xml_node();
-        const std::string prefix = Container::instance() ? Container::instance()->getLocalizationPrefix() : "";
+        const std::string& prefix = shell_.getLocalizationPrefix();
         const char* attribute = prefix == "DE/" ? "de" : prefix == "FR/" ? "fr" : "en";
         native::Pellacord::getInstance().launchStrategyGuide(ids.attribute(attribute).value());
         return;

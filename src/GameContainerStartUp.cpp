@@ -3,7 +3,7 @@
 
 #include "GameContainer.h"
 
-#include "Container.h"
+#include "basegame/script/AppShell.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
@@ -17,6 +17,7 @@
 #include "preloader/ui/PreloadingScreen.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/data/Xml.h"
+#include "sdk/events/ContainerEvent.h"
 #include "sdk/events/LoadEvent.h"
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/events/ResourceLoaderEvent.h"
@@ -41,7 +42,8 @@ using sdk::managers::DataMgr;
 void GameContainer::onPreloadComplete(Event&) {
     platform::cursorBackend().setPointerVisible(false);
     if (auto root = root_.lock())
-        root->removeEventListener(Container::PRELOAD_COMPLETE, Handler::of(this, &GameContainer::onPreloadComplete));
+        root->removeEventListener(sdk::events::ContainerEvent::PRELOAD_COMPLETE,
+                                  Handler::of(this, &GameContainer::onPreloadComplete));
 }
 
 void GameContainer::onLogotypesDisplayEnd(Event&) {
@@ -90,7 +92,7 @@ void GameContainer::onContainerLoaded() {
     if (usedScreen) sdk::managers::LibraryMgr::GetInstance().Unload(Value(LOADING_LIBRARY));
     if (!sdk::data::Xml::from(DataMgr::GetInstance().GetData(GameVersionMgr::VERSION_STORAGE_NAME))) {
         // Nothing can start without it: the menu, the shortcuts and the records all ask it.
-        if (auto* app = Container::instance()) app->fail(missingVersionText());
+        shell_.fail(missingVersionText());
         return;
     }
     loadGameSounds();
@@ -167,10 +169,9 @@ void GameContainer::checkSavesAndOpenMenu() {
     }
     bSettingsBroken = bCurrentProfileBroken = false;
     if (auto root = root_.lock())
-        root->removeEventListener(Container::LOGOTYPES_DISPLAY_END,
+        root->removeEventListener(sdk::events::ContainerEvent::LOGOTYPES_DISPLAY_END,
                                   Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
-    if (auto* app = Container::instance())
-        app->logConsoleMessage("Start version " + GameVersionMgr::GetInstance().GetVersionString());
+    shell_.logConsoleMessage("Start version " + GameVersionMgr::GetInstance().GetVersionString());
     bool sound = sdk::managers::SoundMgr::GetInstance().soundCardAvailable();
     if (GameUsersMgr::GetInstance().usersCount() > 0 || sound) {
         createStartScreen();
@@ -196,7 +197,7 @@ void GameContainer::finishReports() {
     bSettingsBroken = bCurrentProfileBroken = false;
     brokenPlayerNames.clear();
     if (auto root = root_.lock())
-        root->removeEventListener(Container::LOGOTYPES_DISPLAY_END,
+        root->removeEventListener(sdk::events::ContainerEvent::LOGOTYPES_DISPLAY_END,
                                   Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
     createStartScreen();
     Event show("show_change_user");

@@ -5,7 +5,8 @@
 #   cmake -DSRC=<a source tree> -P check_layers.cmake
 #
 # The root classes (src/*.h, src/*.cpp), src/app/ and src/main.cpp are the top: they may
-# include everything and are not read.
+# include everything, except that the game window (GameContainer*) never includes the
+# application root (Container.h) that owns it.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -45,7 +46,14 @@ list(SORT files)
 foreach(rel ${files})
   string(FIND "${rel}" "/" slash)
   if(slash LESS 0)
-    continue()  # the root classes and main.cpp
+    # Of the root classes, the game window stands below the application root.
+    if(rel MATCHES "^GameContainer")
+      file(STRINGS ${SRC}/${rel} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"Container\\.h\"")
+      if(lines)
+        list(APPEND problems "${rel} includes \"Container.h\": the game window reaches the root through AppShell")
+      endif()
+    endif()
+    continue()
   endif()
   string(SUBSTRING "${rel}" 0 ${slash} layer)
   if(NOT layer IN_LIST layers)

@@ -38,7 +38,7 @@ add_test(NAME docs.layers_catch_upward_includes
          COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/tests/data/layers/src "-DKNOWN_UPWARD=sdk/Gone.h|basegame/x.h"
                  -P ${CMAKE_SOURCE_DIR}/tests/docs/check_layers.cmake)
 set_tests_properties(docs.layers_catch_upward_includes PROPERTIES PASS_REGULAR_EXPRESSION
-  "4 include\\(s\\) against the layers.*basegame/Down.h includes \"GameContainer.h\".*puzzleAdventure/Fine.h includes <SDL.h>.*sdk/Up.h includes \"basegame/script/Game.h\".*sdk/Gone.h no longer includes basegame/x.h")
+  "5 include\\(s\\) against the layers.*GameContainerPart.h includes \"Container.h\".*basegame/Down.h includes \"GameContainer.h\".*puzzleAdventure/Fine.h includes <SDL.h>.*sdk/Up.h includes \"basegame/script/Game.h\".*sdk/Gone.h no longer includes basegame/x.h")
 # The window on a bare X server (needs Xvfb; skipped without it).
 add_test(NAME scenario.bare_x11 COMMAND bash ${hopa_checks}/bare_x11.sh $<TARGET_FILE:hopa_tests>)
 set_tests_properties(scenario.bare_x11 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")

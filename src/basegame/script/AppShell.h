@@ -1,7 +1,8 @@
 #pragma once
-// What the screens ask of the application root: the language folder, the console log,
-// analytics and the publisher's services of the native library. The root implements it;
-// a screen reaches it through its game window (GameWindow::shell), never by including
+// What the game window and its screens ask of the application root: the language folder,
+// the console log, analytics, the publisher's services of the native library and the end
+// of a start-up that cannot go on. The root implements it; a screen reaches it through its
+// game window (GameWindow::shell), the window through its constructor, never by including
 // the root.
 
 #include <optional>
@@ -33,6 +34,9 @@ public:
     virtual void showPellacordSupport() = 0;
     virtual void showPellacordTerms() = 0;
     virtual void showPellacordPrivacy() = 0;
+
+    /// A start-up that cannot go on (a broken installation): says why and ends the program.
+    virtual void fail(const std::string& reason) = 0;
 };
 
 }  // namespace basegame::script

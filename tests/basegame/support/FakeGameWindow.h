@@ -39,6 +39,7 @@ public:
     void showPellacordSupport() override { calls.push_back("showSupport"); }
     void showPellacordTerms() override { calls.push_back("showTerms"); }
     void showPellacordPrivacy() override { calls.push_back("showPrivacy"); }
+    void fail(const std::string& reason) override { calls.push_back("fail:" + reason); }
 };
 
 class FakeGameWindow : public basegame::script::GameWindow {
