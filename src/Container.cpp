@@ -60,7 +60,7 @@ Container* Container::instance() { return g_instance; }
 Container::Container(platform::Runtime& runtime, Launch launch) : runtime_(runtime), launch_(std::move(launch)) {
     g_instance = this;
     setName("root");
-    addEventListener(Event::ADDED_TO_STAGE, Handler::keyed(*this, 1, [this](Event&) { onAddedToStage(); }));
+    addedToStage_ = listen(Event::ADDED_TO_STAGE, *this, [this](Event&) { onAddedToStage(); });
 }
 
 Container::~Container() {
@@ -77,16 +77,17 @@ Container::~Container() {
 void Container::onAddedToStage() {
     if (started_) return;
     started_ = true;
-    removeEventListener(Event::ADDED_TO_STAGE, Handler::keyed(*this, 1, nullptr));
+    addedToStage_.reset();
     // The desktop stage never scales its content and is aligned to the top left already.
     Pellacord& bridge = Pellacord::getInstance();
     pellacordEventDispatcher_ = std::make_shared<platform::EventDispatcher>();
-    pellacordEventDispatcher_->addEventListener(PellacordEvent::PELLACORD_COLD_START,
-                                                Handler::keyed(*this, 2, [this](Event&) { onColdStart(); }));
-    pellacordEventDispatcher_->addEventListener(PellacordEvent::PELLACORD_SIDELOADER_COMPLETED,
-                                                Handler::keyed(*this, 3, [this](Event&) { onSideloaderCompleted(); }));
-    pellacordEventDispatcher_->addEventListener(PellacordEvent::PELLACORD_SIDELOADER_QUIT,
-                                                Handler::keyed(*this, 4, [this](Event&) { onSideloaderQuit(); }));
+    auto& bridgeEvents = *pellacordEventDispatcher_;
+    bridgeListeners_.push_back(
+        bridgeEvents.listen(PellacordEvent::PELLACORD_COLD_START, *this, [this](Event&) { onColdStart(); }));
+    bridgeListeners_.push_back(bridgeEvents.listen(PellacordEvent::PELLACORD_SIDELOADER_COMPLETED, *this,
+                                                   [this](Event&) { onSideloaderCompleted(); }));
+    bridgeListeners_.push_back(
+        bridgeEvents.listen(PellacordEvent::PELLACORD_SIDELOADER_QUIT, *this, [this](Event&) { onSideloaderQuit(); }));
     bridge.setEventDispatcher(pellacordEventDispatcher_);
 
     std::string language = bridge.getDeviceLanguage();
@@ -202,18 +203,17 @@ void Container::initManagers() {
     DataMgr::GetInstance().SetData(SettingsMgr::STARTUP_VARIABLES_STORAGE_NAME, launch_.startupVariables);
     registry.GetPlayerInteractionMgr()->LogObject(launch_.startupVariables, "Startup variables");
 
-    GlobalEventMgr::GetInstance().addEventListener(
-        PlayerInteractionMgr::NATIVE_RESOLUTION_CHECK_COMPLETE, Handler::keyed(*this, 5, [this](Event& e) {
+    resolutionChecked_ = GlobalEventMgr::GetInstance().listen(
+        PlayerInteractionMgr::NATIVE_RESOLUTION_CHECK_COMPLETE, *this, [this](Event& e) {
             auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e);
             onNativeResolutionChecked(trans && trans->data().get("result").asBool());
-        }));
+        });
     registry.GetPlayerInteractionMgr()->checkHasNativeResolution();
-    stage.addEventListener(Event::RESIZE, Handler::keyed(*this, 6, [this](Event&) { onStageResized(); }));
+    stageResized_ = stage.listen(Event::RESIZE, *this, [this](Event&) { onStageResized(); });
 }
 
 void Container::onNativeResolutionChecked(bool result) {
-    GlobalEventMgr::GetInstance().removeEventListener(PlayerInteractionMgr::NATIVE_RESOLUTION_CHECK_COMPLETE,
-                                                      Handler::keyed(*this, 5, nullptr));
+    resolutionChecked_.reset();
     PlayerInteractionMgr::GetInstance().Trace("Native Resolution check complete. Result is " +
                                               std::string(result ? "true" : "false"));
     startFlow();
@@ -221,8 +221,8 @@ void Container::onNativeResolutionChecked(bool result) {
 
 void Container::startFlow() {
     DataMgr::GetInstance().SetData(SettingsMgr::CONFIG_STORAGE_NAME, config_);
-    GlobalEventMgr::GetInstance().addEventListener(sdk::events::PlayerStateEvent::EXIT,
-                                                   Handler::keyed(*this, 7, [this](Event&) { onExit(); }));
+    exitRequested_ =
+        GlobalEventMgr::GetInstance().listen(sdk::events::PlayerStateEvent::EXIT, *this, [this](Event&) { onExit(); });
     // Closing the window, the system's quit key and quit signals are "exit" from now on
     // (the settings are stored first); before, the loop just ends.
     runtime_.setQuitRequestHandler([] {

@@ -17,6 +17,7 @@
 #include "basegame/script/AppShell.h"
 #include "platform/core/Value.h"
 #include "platform/display/Shape.h"
+#include "platform/events/ListenerHandle.h"
 
 namespace platform {
 class EventDispatcher;
@@ -153,4 +154,10 @@ private:
     std::uint64_t errorsSeen_ = 0;
     std::uint64_t errorsReported_ = 0;  // of the ones past the first ten, already counted in a line
     bool droppedLinePending_ = false;
+
+    platform::ListenerHandle addedToStage_;
+    std::vector<platform::ListenerHandle> bridgeListeners_;
+    platform::ListenerHandle resolutionChecked_;
+    platform::ListenerHandle stageResized_;
+    platform::ListenerHandle exitRequested_;
 };

@@ -153,12 +153,12 @@ void GameContainer::applyConfigVariables() {
 }
 
 void GameContainer::registerShortcuts() {
-    AddInputEventListener(KeyCode::F, Value(KeyCode::SHIFT), Handler::keyed(*this, 1, [this](Event&) {
-                              if (GameVersionMgr::isCheatModeIfLoaded()) toggleFpsMonitor();
-                          }));
-    AddInputEventListener(KeyCode::A, Value(KeyCode::CONTROL), Handler::keyed(*this, 2, [this](Event&) {
-                              if (GameVersionMgr::isCheatModeIfLoaded()) toggleSafeArea();
-                          }));
+    debugShortcuts_.push_back(ListenInputEvent(KeyCode::F, Value(KeyCode::SHIFT), [this](Event&) {
+        if (GameVersionMgr::isCheatModeIfLoaded()) toggleFpsMonitor();
+    }));
+    debugShortcuts_.push_back(ListenInputEvent(KeyCode::A, Value(KeyCode::CONTROL), [this](Event&) {
+        if (GameVersionMgr::isCheatModeIfLoaded()) toggleSafeArea();
+    }));
 }
 
 void GameContainer::toggleFpsMonitor() {

@@ -14,6 +14,7 @@
 
 #include "basegame/script/GameWindow.h"
 #include "platform/core/Value.h"
+#include "platform/events/ListenerHandle.h"
 #include "sdk/ui/WindowBase.h"
 
 namespace platform {
@@ -226,5 +227,20 @@ private:
     std::unique_ptr<basegame::script::MiniGameLoader> quizLoader_;
     std::shared_ptr<puzzleAdventure::standIns::QuizStandIn> minigameQuiz;
     std::shared_ptr<puzzleAdventure::standIns::FreeModePanelStandIn> gamePanel;
-    bool fullscreenShortcut_ = false;
+
+    // The window's listeners; each goes with its handle, all with the window.
+    std::vector<platform::ListenerHandle> debugShortcuts_;
+    std::vector<platform::ListenerHandle> flowListeners_;
+    platform::ListenerHandle fullscreenShortcut_;
+    platform::ListenerHandle escapeExits_;
+    platform::ListenerHandle containerLoaded_;
+    platform::ListenerHandle startScreenClosed_;
+    platform::ListenerHandle userDlgClosed_;
+    platform::ListenerHandle modeDlgClosed_;
+    platform::ListenerHandle gameLoaded_;
+    platform::ListenerHandle introClosed_;
+    platform::ListenerHandle quizPromptClosed_;
+    platform::ListenerHandle quizLoaded_;
+    platform::ListenerHandle quizLoadFailed_;
+    platform::ListenerHandle quizClosed_;
 };

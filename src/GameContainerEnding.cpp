@@ -94,13 +94,13 @@ void GameContainer::showPreQuizDlg() {
     }
     // Escape answers the question (No), it does not pause the game behind it.
     if (gameScreen) gameScreen->enableEscapeListener(false);
-    confirmQuizDlg->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 11, [this](Event& e) {
-                                         auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
-                                         Value answer = removing ? removing->data() : Value();
-                                         confirmQuizDlg.reset();
-                                         if (gameScreen) gameScreen->enableEscapeListener(true);
-                                         onQuizAnswer(answer.isString() ? answer.stringRef() : std::string());
-                                     }));
+    quizPromptClosed_ = confirmQuizDlg->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event& e) {
+        auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
+        Value answer = removing ? removing->data() : Value();
+        confirmQuizDlg.reset();
+        if (gameScreen) gameScreen->enableEscapeListener(true);
+        onQuizAnswer(answer.isString() ? answer.stringRef() : std::string());
+    });
 }
 
 void GameContainer::onQuizAnswer(const std::string& answer) {
@@ -129,18 +129,14 @@ void GameContainer::startQuiz() {
         return;
     }
     minigameQuiz->setParams(QUIZ_ID, packagePath);
-    quizLoader_->addEventListener(MiniGameLoaderEvent::COMPLETE,
-                                  Handler::keyed(*this, 12, [this](Event& e) { onQuizLoaded(e); }));
-    quizLoader_->addEventListener(MiniGameLoaderEvent::ERROR,
-                                  Handler::keyed(*this, 13, [this](Event& e) { onQuizLoadFailed(e); }));
+    quizLoaded_ = quizLoader_->listen(MiniGameLoaderEvent::COMPLETE, *this, [this](Event& e) { onQuizLoaded(e); });
+    quizLoadFailed_ = quizLoader_->listen(MiniGameLoaderEvent::ERROR, *this, [this](Event& e) { onQuizLoadFailed(e); });
 }
 
 void GameContainer::dropQuizLoader() {
     if (!quizLoader_) return;
-    quizLoader_->removeEventListener(basegame::script::events::MiniGameLoaderEvent::COMPLETE,
-                                     Handler::keyed(*this, 12, nullptr));
-    quizLoader_->removeEventListener(basegame::script::events::MiniGameLoaderEvent::ERROR,
-                                     Handler::keyed(*this, 13, nullptr));
+    quizLoaded_.reset();
+    quizLoadFailed_.reset();
     // It may be announcing right now.
     platform::callLater(1, [gone = std::shared_ptr<basegame::script::MiniGameLoader>(std::move(quizLoader_))] {});
 }
@@ -179,8 +175,7 @@ void GameContainer::showQuizView(const std::shared_ptr<platform::DisplayObjectCo
     }
     view->setParams(minigameQuiz, [this] { return getGamePanelForFreeMode() != nullptr; });
     minigameQuiz->attachView(view);
-    minigameQuiz->addEventListener(sdk::events::WindowEvent::REMOVE,
-                                   Handler::keyed(*this, 14, [this](Event&) { onMinigameClosed(); }));
+    quizClosed_ = minigameQuiz->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event&) { onMinigameClosed(); });
 }
 
 void GameContainer::onQuizLoadFailed(Event& event) {
@@ -195,7 +190,7 @@ void GameContainer::onMinigameClosed() {
     if (minigameQuiz) {
         // The quiz keeps itself alive while it announces.
         auto quiz = std::move(minigameQuiz);
-        quiz->removeEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 14, nullptr));
+        quizClosed_.reset();
         quiz->destroy();
     }
     destroyGameScreen();
@@ -207,14 +202,14 @@ void GameContainer::onMinigameClosed() {
 void GameContainer::closeQuiz() {
     if (confirmQuizDlg) {
         auto box = std::move(confirmQuizDlg);
-        box->removeEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 11, nullptr));
+        quizPromptClosed_.reset();
         if (!box->destroyed()) box->Destroy();
         if (gameScreen) gameScreen->enableEscapeListener(true);
     }
     dropQuizLoader();
     if (!minigameQuiz) return;
     auto quiz = std::move(minigameQuiz);
-    quiz->removeEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 14, nullptr));
+    quizClosed_.reset();
     if (auto* view = quiz->getView(); view && view->content()) view->content()->setVisible(false);
     quiz->clean();
     quiz->closeView();

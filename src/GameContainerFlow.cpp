@@ -49,7 +49,6 @@ void playSound(const char* name) { sdk::managers::SoundMgr::GetInstance().PlaySo
 
 void GameContainer::registerFlowListeners() {
     auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
-    unsigned long long tag = 100;
     for (const char* type :
          {GameContainerEvent::GAME_START, GameContainerEvent::EXTRA_GAME_START, GameContainerEvent::GAME_FINISH,
           GameContainerEvent::GAME_FINISH_COMPLETE, GameContainerEvent::SHOW_CHANGE_USER,
@@ -58,8 +57,7 @@ void GameContainer::registerFlowListeners() {
           GameContainerEvent::SHOW_COLLECTABLE, GameContainerEvent::SHOW_CONCEPTS, GameContainerEvent::SHOW_HELP,
           GameContainerEvent::SHOW_STRATEGY_GUIDE, GameContainerEvent::SHOW_MAP, GameContainerEvent::SHOW_TITRES}) {
         std::string name = type;
-        AddWindowEventListener(bus, name,
-                               Handler::keyed(*this, tag++, [this, name](Event& e) { onFlowRequest(name, e); }), false);
+        flowListeners_.push_back(bus.listen(name, *this, [this, name](Event& e) { onFlowRequest(name, e); }));
     }
 }
 
@@ -69,7 +67,7 @@ std::shared_ptr<sdk::ui::WindowBase> GameContainer::openFlowDialog(const std::st
                                                                    Value result) {
     auto dlg = StandInDlg::open(displayName, symbol, std::move(result));
     if (onClose)
-        dlg->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::fn([this, onClose](Event& e) {
+        dlg->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this, onClose](Event& e) {
                                   auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
                                   Value data = removing ? removing->data() : Value();
                                   // Once the closing dialog's own handlers have returned.
@@ -161,20 +159,20 @@ void GameContainer::showChangeUser() {
         return;
     }
     bChangeUserDlgShown = true;
-    dialog->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 7, [this](Event&) {
-                                 platform::callLater(
-                                     1,
-                                     [this] {
-                                         bChangeUserDlgShown = false;
-                                         if (!startScreen_) {
-                                             createStartScreen();
-                                             return;
-                                         }
-                                         startScreen_->UpdatePlayerNameDisplay();
-                                         if (startScreen_->content()) startScreen_->content()->setVisible(true);
-                                     },
-                                     lifetime());
-                             }));
+    userDlgClosed_ = dialog->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event&) {
+        platform::callLater(
+            1,
+            [this] {
+                bChangeUserDlgShown = false;
+                if (!startScreen_) {
+                    createStartScreen();
+                    return;
+                }
+                startScreen_->UpdatePlayerNameDisplay();
+                if (startScreen_->content()) startScreen_->content()->setVisible(true);
+            },
+            lifetime());
+    });
 }
 
 bool GameContainer::askForProfileUnlessCurrent() {
@@ -208,15 +206,14 @@ void GameContainer::startGame() {
         LogError(std::string("The difficulty dialog can't open: ") + e.what());
         return;
     }
-    dialog->addEventListener(
-        sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 8, [this](Event& e) {
-            auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
-            Value mode = sdk::utils::CommonUtils::getFieldSafe(removing ? removing->data() : Value(), "mode");
-            if (mode.isNone()) return;  // cancelled: the menu stays
-            puzzleAdventure::tools::GameModeMgr::instance().setMode(static_cast<unsigned>(mode.asNumber(0)));
-            platform::callLater(
-                1, [this] { leaveMenu(); }, lifetime());
-        }));
+    modeDlgClosed_ = dialog->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event& e) {
+        auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
+        Value mode = sdk::utils::CommonUtils::getFieldSafe(removing ? removing->data() : Value(), "mode");
+        if (mode.isNone()) return;  // cancelled: the menu stays
+        puzzleAdventure::tools::GameModeMgr::instance().setMode(static_cast<unsigned>(mode.asNumber(0)));
+        platform::callLater(
+            1, [this] { leaveMenu(); }, lifetime());
+    });
 }
 
 void GameContainer::leaveMenu() {
@@ -248,7 +245,7 @@ void GameContainer::closeStartScreen(std::function<void()> next) {
     }
     // The menu fades out; the next step comes 1 ms after it has gone.
     auto menu = startScreen_;
-    menu->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::fn([this, next](Event&) {
+    menu->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this, next](Event&) {
                                if (next) platform::callLater(1, next, lifetime());
                            }));
     menu->RemoveWindow();

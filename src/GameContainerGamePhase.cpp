@@ -45,25 +45,23 @@ void GameContainer::loadGame(bool chapter) {
         loadingScreen = dialogs.CreateDialogWindow<LoadingScreen>(
             Value(LoadingScreen::SYMBOL), platform::record({{"loader", gameLoader_}, {"indexInQueue", below}}), {},
             platform::record({{"name", LoadingScreen::CONTENT_NAME}}), *this);
-        loadingScreen->addEventListener(
-            sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 6, [this, chapter](Event& e) {
-                auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
-                bool failed = removing && removing->data().isString() &&
-                              removing->data().stringRef() == LoadingScreen::RESULT_FAILED;
-                platform::callLater(
-                    1, [this, chapter, failed] { onGameLoaded(chapter, failed); }, lifetime());
-            }));
+        gameLoaded_ = loadingScreen->listen(sdk::events::WindowEvent::REMOVE, *this, [this, chapter](Event& e) {
+            auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
+            bool failed =
+                removing && removing->data().isString() && removing->data().stringRef() == LoadingScreen::RESULT_FAILED;
+            platform::callLater(
+                1, [this, chapter, failed] { onGameLoaded(chapter, failed); }, lifetime());
+        });
         return;
     }
     if (gameLoader_->completed()) {
         onGameLoaded(chapter);
         return;
     }
-    gameLoader_->addEventListener(sdk::events::ResourceLoaderEvent::COMPLETE,
-                                  Handler::keyed(*this, 9, [this, chapter](Event&) {
-                                      platform::callLater(
-                                          1, [this, chapter] { onGameLoaded(chapter); }, lifetime());
-                                  }));
+    gameLoaded_ = gameLoader_->listen(sdk::events::ResourceLoaderEvent::COMPLETE, *this, [this, chapter](Event&) {
+        platform::callLater(
+            1, [this, chapter] { onGameLoaded(chapter); }, lifetime());
+    });
 }
 
 void GameContainer::onGameLoaded(bool chapter, bool failed) {
@@ -101,23 +99,22 @@ void GameContainer::onGameLoaded(bool chapter, bool failed) {
     auto holder = std::make_shared<platform::Sprite>();
     holder->setName("IntroScreen");
     content()->addChild(holder);
-    introScreen =
-        sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<IntroScreen>(Value(holder), {}, {}, {}, *this);
-    introScreen->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 10, [this](Event&) {
-                                      platform::callLater(
-                                          1,
-                                          [this] {
-                                              if (!introScreen) return;  // unreferenced: no game now
-                                              introScreen.reset();
-                                              if (!loadingScreen) initGame();
-                                          },
-                                          lifetime());
-                                  }));
+    introScreen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<IntroScreen>(Value(holder), {}, {}, {}, *this);
+    introClosed_ = introScreen->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event&) {
+        platform::callLater(
+            1,
+            [this] {
+                if (!introScreen) return;  // unreferenced: no game now
+                introScreen.reset();
+                if (!loadingScreen) initGame();
+            },
+            lifetime());
+    });
 }
 
 void GameContainer::unreferenceIntroScreen() {
     if (!introScreen) return;
-    introScreen->removeEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 10, nullptr));
+    introClosed_.reset();
     introScreen.reset();
 }
 

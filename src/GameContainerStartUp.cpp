@@ -66,18 +66,18 @@ void GameContainer::onLogotypesDisplayEnd(Event&) {
             Value("mcPreloadingScreen"), platform::record({{"loader", loader_}}), {},
             platform::record({{"name", "PreloadingScreen"}}));
         // Goes on once the closing screen's own handlers have returned.
-        loadingScreen->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 3, [this](Event&) {
-                                            platform::callLater(
-                                                1, [this] { onContainerLoaded(); }, lifetime());
-                                        }));
+        containerLoaded_ = loadingScreen->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event&) {
+            platform::callLater(
+                1, [this] { onContainerLoaded(); }, lifetime());
+        });
         return;
     }
     if (loader_->completed()) {
         onContainerLoaded();
         return;
     }
-    loader_->addEventListener(sdk::events::ResourceLoaderEvent::COMPLETE,
-                              Handler::keyed(*this, 3, [this](Event&) { onContainerLoaded(); }));
+    containerLoaded_ =
+        loader_->listen(sdk::events::ResourceLoaderEvent::COMPLETE, *this, [this](Event&) { onContainerLoaded(); });
 }
 
 void GameContainer::onContainerLoaded() {
@@ -139,7 +139,7 @@ void GameContainer::showMessage(const std::string& key, const std::string& text,
         return;
     }
     if (!onClose) return;
-    box->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::fn([this, onClose](Event&) {
+    box->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this, onClose](Event&) {
                               // Once the closing box's own handlers have returned.
                               platform::callLater(1, onClose, lifetime());
                           }));
@@ -208,11 +208,8 @@ void GameContainer::createStartScreen() {
     // Exactly one Ctrl+Alt+Enter, however often the menu opens. Alt alone would be taken as
     // Ctrl+Alt anyway, with a log line each time; the table says what the key is.
     const Value fullscreenKeys = platform::list({KeyCode::ALTERNATE, KeyCode::CONTROL});
-    if (fullscreenShortcut_)
-        RemoveInputEventListener(KeyCode::ENTER, fullscreenKeys, Handler::keyed(*this, 4, nullptr));
-    fullscreenShortcut_ = true;
-    AddInputEventListener(KeyCode::ENTER, fullscreenKeys,
-                          Handler::keyed(*this, 4, [this](Event&) { onFullscreenShortcut(); }));
+    fullscreenShortcut_.reset();
+    fullscreenShortcut_ = ListenInputEvent(KeyCode::ENTER, fullscreenKeys, [this](Event&) { onFullscreenShortcut(); });
     Value libraries = getDialogXMLByID(START_SCREEN_NAME);
     auto section = libraries.list()->size() > 0 ? sdk::data::Xml::from(libraries.list()->items()[0]) : nullptr;
     if (!section || !section->node().child("library")) {
@@ -256,8 +253,8 @@ void GameContainer::openStartScreen() {
     // Beneath any dialog opened while its package loaded, in the stack as on the screen.
     startScreen_ =
         dialogs.CreateDialogWindow<StartScreen>(Value(menu), platform::record({{"indexInQueue", 0}}), {}, {}, *this);
-    startScreen_->addEventListener(sdk::events::WindowEvent::REMOVE,
-                                   Handler::keyed(*this, 6, [this](Event&) { startScreen_.reset(); }));
+    startScreenClosed_ =
+        startScreen_->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event&) { startScreen_.reset(); });
     if (dialogs.container() && startScreen_->content() &&
         startScreen_->content()->parent() == dialogs.container().get())
         dialogs.container()->setChildIndex(startScreen_->content().get(), 0);
@@ -276,9 +273,9 @@ void GameContainer::onStartScreenMissing(const std::vector<std::string>& package
     std::string names;
     for (const std::string& name : packages) names += (names.empty() ? "\"" : ", \"") + name + "\"";
     // Without the menu there is nothing to play; Escape still ends the program the usual way.
-    AddInputEventListener(KeyCode::ESCAPE, Value(), Handler::keyed(*this, 5, [](Event&) {
-                              sdk::events::PlayerStateEvent exit(sdk::events::PlayerStateEvent::EXIT);
-                              sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(exit);
-                          }));
+    escapeExits_ = ListenInputEvent(KeyCode::ESCAPE, Value(), [](Event&) {
+        sdk::events::PlayerStateEvent exit(sdk::events::PlayerStateEvent::EXIT);
+        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(exit);
+    });
     showMessage("startScreenMissing", "The start screen could not be loaded: " + names + " is missing.", nullptr);
 }

@@ -79,9 +79,8 @@ void SampleApp::buildScene() {
         Value(button), record({{"createdImmediately", true}}));
     using sdk::ui::controls::ButtonEvent;
     for (const char* type : {ButtonEvent::ROLL_OVER, ButtonEvent::ROLL_OUT, ButtonEvent::DOWN, ButtonEvent::CLICK})
-        startButton_->addEventListener(type, Handler::keyed(*this, std::hash<std::string>{}(type), [](Event& e) {
-                                           LogSink::write("SampleButton > " + e.type());
-                                       }));
+        listeners_.push_back(
+            startButton_->listen(type, *this, [](Event& e) { LogSink::write("SampleButton > " + e.type()); }));
 
     // A player-name field as the front end builds one: letters only, twelve at most.
     auto name = DisplayObject::create<sdk::ui::controls::NativeText>();
@@ -95,9 +94,9 @@ void SampleApp::buildScene() {
     name->setBorderCornerSize(10);
     name->setWidth(300);
     name->setPosition(362, 470);
-    name->addEventListener(Event::CHANGE, Handler::keyed(*this, 10, [weakName = std::weak_ptr(name)](Event&) {
-                               if (auto n = weakName.lock()) LogSink::write("SampleApp > name: " + n->text());
-                           }));
+    listeners_.push_back(name->listen(Event::CHANGE, *this, [weakName = std::weak_ptr(name)](Event&) {
+        if (auto n = weakName.lock()) LogSink::write("SampleApp > name: " + n->text());
+    }));
     root_->addChild(name);
     setUpCursors(pkg, button);
 
@@ -106,7 +105,7 @@ void SampleApp::buildScene() {
     controlsButton_ = sdk::ui::WindowBase::CreateWindow<sdk::ui::controls::ButtonInscribed>(
         Value(opener), record({{"createdImmediately", true}}));
     controlsButton_->setText("Controls");
-    controlsButton_->addEventListener(ButtonEvent::CLICK, Handler::keyed(*this, 4, [this](Event&) { openControls(); }));
+    listeners_.push_back(controlsButton_->listen(ButtonEvent::CLICK, *this, [this](Event&) { openControls(); }));
 }
 
 void SampleApp::openControls() {
@@ -120,10 +119,10 @@ void SampleApp::openControls() {
         puzzleAdventure::tools::PropertyChanger::FLAG_UNPAUSED);
     controls_ = sdk::ui::WindowBase::CreateWindow<SampleControlsScreen>(
         Value(clip), record({{"createdImmediately", true}, {"symbols", std::make_shared<SampleSymbols>(package_)}}));
-    controls_->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::keyed(*this, 5, [this](Event&) {
-                                    // The window is still tearing itself down: let it go once that is over.
-                                    callLater(1, [closing = std::move(controls_)] {});
-                                }));
+    controlsClosed_ = controls_->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event&) {
+        // The window is still tearing itself down: let it go once that is over.
+        callLater(1, [closing = std::move(controls_)] {});
+    });
 }
 
 void SampleApp::setUpCursors(AssetPackage& pkg, const std::shared_ptr<MovieClip>& button) {
@@ -152,8 +151,8 @@ void SampleApp::setUpCursors(AssetPackage& pkg, const std::shared_ptr<MovieClip>
         custom->SetCursor(arrowId);
         LogSink::write("SampleApp > cursor arrow");
     };
-    button->addEventListener(MouseEvent::ROLL_OVER, Handler::keyed(*this, 2, [showHand](Event&) { showHand(); }));
-    button->addEventListener(MouseEvent::ROLL_OUT, Handler::keyed(*this, 3, [showArrow](Event&) { showArrow(); }));
+    listeners_.push_back(button->listen(MouseEvent::ROLL_OVER, *this, [showHand](Event&) { showHand(); }));
+    listeners_.push_back(button->listen(MouseEvent::ROLL_OUT, *this, [showArrow](Event&) { showArrow(); }));
 
     // Buttons with a cursor of their own name it by type; the sample knows the hand.
     using basegame::script::ui::controls::ButtonWithCursor;

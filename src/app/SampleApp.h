@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameContainer.h"
 #include "platform/core/Object.h"
@@ -66,6 +67,8 @@ private:
     std::shared_ptr<sdk::ui::controls::ButtonBase> startButton_;
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> controlsButton_;
     std::shared_ptr<SampleControlsScreen> controls_;
+    std::vector<platform::ListenerHandle> listeners_;
+    platform::ListenerHandle controlsClosed_;
 };
 
 }  // namespace app

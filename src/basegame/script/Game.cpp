@@ -105,10 +105,11 @@ void Game::initialize() {
 }
 
 void Game::enableEscapeListener(bool enable) {
-    Handler escape = Handler::keyed(*this, 1, [this](Event&) { SetGamePause(true); });
-    if (escapeListening) RemoveInputEventListener(KeyCode::ESCAPE, Value(), escape, "keyUp", false);
+    escape_.reset();
     escapeListening = enable;
-    if (enable) AddInputEventListener(KeyCode::ESCAPE, Value(), escape, "keyUp", false);
+    if (enable)
+        escape_ = ListenInputEvent(
+            KeyCode::ESCAPE, Value(), [this](Event&) { SetGamePause(true); }, "keyUp", false);
 }
 
 void Game::swapPauseDlg() {

@@ -84,6 +84,7 @@ private:
     bool pause = false;
     bool bGameFinish = false;
     bool escapeListening = false;
+    platform::ListenerHandle escape_;
     std::shared_ptr<sdk::utils::timers::TimerPauseable> gameTimer;
     std::shared_ptr<ui::PauseScreen> pauseScreen;
     std::unique_ptr<Blurator> blurator;

@@ -27,6 +27,14 @@ void EventDispatcher::addEventListener(const std::string& type, Handler handler,
     if (!had) listenersChanged(type, true);
 }
 
+ListenerHandle EventDispatcher::listen(const std::string& type, const Trackable& owner, Handler::Fn fn, bool useCapture,
+                                       int priority) {
+    return ListenerHandle::connect(
+        Handler::owned(owner, std::move(fn)), lifetime(),
+        [&](const Handler& h) { addEventListener(type, h, useCapture, priority); },
+        [this, type, useCapture](const Handler& h) { removeEventListener(type, h, useCapture); });
+}
+
 void EventDispatcher::removeEventListener(const std::string& type, const Handler& handler, bool useCapture) {
     removeEventListener(type, handler.key(), useCapture);
 }

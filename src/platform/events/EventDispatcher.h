@@ -12,6 +12,7 @@
 #include "platform/core/Object.h"
 #include "platform/events/Event.h"
 #include "platform/events/Handler.h"
+#include "platform/events/ListenerHandle.h"
 
 namespace platform {
 
@@ -25,6 +26,9 @@ public:
     /// Adding the same handler again for the same type and phase does nothing.
     void addEventListener(const std::string& type, Handler handler, bool useCapture = false, int priority = 0);
     void removeEventListener(const std::string& type, const Handler& handler, bool useCapture = false);
+    /// Adds `fn` as a listener of `owner` (guarded by its lifetime) that the answered handle removes.
+    [[nodiscard]] ListenerHandle listen(const std::string& type, const Trackable& owner, Handler::Fn fn,
+                                        bool useCapture = false, int priority = 0);
     void removeEventListener(const std::string& type, const HandlerKey& key, bool useCapture = false);
     /// Drops every listener whose handler belongs to the given object.
     void removeListenersOf(const void* object);

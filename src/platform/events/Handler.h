@@ -6,7 +6,8 @@
 //   dispatcher.removeEventListener("click", Handler::of(this, &Panel::onClick));
 //
 // A handler made from a member of a Trackable object is skipped once that
-// object is destroyed. Lambdas get a fresh identity unless given a key.
+// object is destroyed. Lambdas get a fresh identity each; one that must be
+// removed early is registered through a ListenerHandle.
 
 #include <array>
 #include <cstring>
@@ -65,13 +66,11 @@ public:
         return h;
     }
 
-    /// A free callback identified by an owner and a small tag; the owner's
-    /// lifetime guards it.
-    static BasicHandler keyed(const Trackable& owner, unsigned long long tag, Fn f) {
-        BasicHandler h;
-        h.fn_ = std::move(f);
+    /// A free callback of an owner, with its own identity: the owner's lifetime guards it,
+    /// and the owner's teardown (removeListenersOf) finds it.
+    static BasicHandler owned(const Trackable& owner, Fn f) {
+        BasicHandler h = fn(std::move(f));
         h.key_.object = &owner;
-        h.key_.serial = tag;
         h.track(owner.lifetime());
         return h;
     }
@@ -82,8 +81,14 @@ public:
         tracked_ = true;
         return *this;
     }
+    /// A second guard, besides the tracked lifetime (a ListenerHandle's).
+    BasicHandler& guard(std::weak_ptr<const void> token) {
+        guard_ = std::move(token);
+        guarded_ = true;
+        return *this;
+    }
 
-    bool alive() const { return fn_ && (!tracked_ || !life_.expired()); }
+    bool alive() const { return fn_ && (!tracked_ || !life_.expired()) && (!guarded_ || !guard_.expired()); }
     void operator()(Arg& arg) const {
         if (alive()) fn_(arg);
     }
@@ -100,7 +105,9 @@ private:
     Fn fn_;
     HandlerKey key_;
     std::weak_ptr<const void> life_;
+    std::weak_ptr<const void> guard_;
     bool tracked_ = false;
+    bool guarded_ = false;
 };
 
 using Handler = BasicHandler<Event>;

@@ -101,9 +101,9 @@ void LocationViewStandIn::show() {
     button->setPosition((1024 - 240) / 2.0, 420);
     closeButton_ = button;
     content()->addChild(closeButton_);
-    AddWindowEventListener(*closeButton_, platform::MouseEvent::CLICK, Handler::keyed(*this, 1, [this](Event&) {
+    closeClicked_ = ListenWindowEvent(*closeButton_, platform::MouseEvent::CLICK, [this](Event&) {
         if (auto location = location_.lock()) location->closeView();
-    }));
+    });
 
     // Minigames run on the game window's own panel while no game panel of theirs exists.
     if (!takePanel_ || !takePanel_()) LogError("Quiz stand-in: no game panel to run on.");

@@ -82,6 +82,7 @@ private:
     std::function<bool()> takePanel_;
     std::shared_ptr<platform::DisplayObject> caption_;
     std::shared_ptr<platform::DisplayObject> closeButton_;
+    platform::ListenerHandle closeClicked_;
 };
 
 /// Stand-in for the game panel that minigames use outside a running game: a dialog on the

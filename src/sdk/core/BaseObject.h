@@ -47,7 +47,7 @@ public:
 
 protected:
     static void setMgrContainer(managers::MgrContainer* container) { mgrContainer_ = container; }
-    /// Identities under which this object's handlers are registered (Handler::of and Handler::keyed).
+    /// Identities under which this object's handlers are registered (Handler::of and Handler::owned).
     std::vector<const void*> handlerOwners() const;
 
 private:

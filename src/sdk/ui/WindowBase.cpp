@@ -38,9 +38,6 @@ std::shared_ptr<DisplayObject> instantiate(const std::string& name, const std::s
     return package && package->hasSymbol(name) ? package->instantiate(name) : nullptr;
 }
 
-// Tags of the window's own dispatchers, so each is registered once per source, type and phase.
-constexpr unsigned long long CASUAL_WINDOW = 1, PERMANENT_WINDOW = 2, CASUAL_KEY = 3, PERMANENT_KEY = 4;
-
 }  // namespace
 
 WindowBase* WindowBase::holderWindowOf(const DisplayObject* node) {
@@ -52,6 +49,19 @@ WindowBase* WindowBase::holderWindowOf(const DisplayObject* node) {
 
 WindowBase::WindowBase(Content content, const Value& params)
     : globalEventMgr_(&managers::GlobalEventMgr::GetInstance()) {
+    for (bool permanent : {false, true}) {
+        dispatchers_[permanent ? 1 : 0] = Handler::owned(*this, [this, permanent](Event& e) {
+            Delivery at{e.currentTarget(), e.eventPhase() == platform::EventPhase::Capturing, permanent};
+            if (permanent) onWindowEventPermanent(e, at);
+            else onWindowEventCasual(e, at);
+        });
+        dispatchers_[permanent ? 3 : 2] = Handler::owned(*this, [this, permanent](Event& e) {
+            auto* key = e.as<KeyboardEvent>();
+            if (!key) return;
+            if (permanent) onInputEventPermanent(*key);
+            else onInputEventCasual(*key);
+        });
+    }
     if (!content) throw core::ArgumentError("Wrong \"content\" param: a window needs a display container");
     created_ = CommonUtils::getFieldSafe(params, "createdImmediately", false).truthy();
     auto parent = CommonUtils::getFieldSafe(params, "parentContent").objectAs<platform::DisplayObjectContainer>();
@@ -133,23 +143,6 @@ WindowBase::SourceListeners* WindowBase::findSource(const EventDispatcher* sourc
     return nullptr;
 }
 
-Handler WindowBase::windowDispatcher(bool permanent) {
-    return Handler::keyed(*this, permanent ? PERMANENT_WINDOW : CASUAL_WINDOW, [this, permanent](Event& e) {
-        Delivery at{e.currentTarget(), e.eventPhase() == platform::EventPhase::Capturing, permanent};
-        if (permanent) onWindowEventPermanent(e, at);
-        else onWindowEventCasual(e, at);
-    });
-}
-
-Handler WindowBase::keyDispatcher(bool permanent) {
-    return Handler::keyed(*this, permanent ? PERMANENT_KEY : CASUAL_KEY, [this, permanent](Event& e) {
-        auto* key = e.as<KeyboardEvent>();
-        if (!key) return;
-        if (permanent) onInputEventPermanent(*key);
-        else onInputEventCasual(*key);
-    });
-}
-
 void WindowBase::AddWindowEventListener(EventDispatcher& source, const std::string& type, Handler callback,
                                         bool watchActiveState, bool sinkIfInactive, int priority, bool useCapture) {
     if (!callback) return;
@@ -197,6 +190,27 @@ void WindowBase::RemoveWindowEventListener(EventDispatcher& source, const std::s
     }
     // Other callbacks of the same kind keep hearing the source.
     if (!modeLeft) source.removeEventListener(type, windowDispatcher(permanent), useCapture);
+}
+
+platform::ListenerHandle WindowBase::ListenWindowEvent(EventDispatcher& source, const std::string& type,
+                                                       Handler::Fn callback, bool watchActiveState, bool sinkIfInactive,
+                                                       int priority, bool useCapture) {
+    // Unwatched, the registration is the source's alone, and goes even after this window's Destroy.
+    return platform::ListenerHandle::connect(
+        Handler::owned(*this, std::move(callback)), watchActiveState ? lifetime() : source.lifetime(),
+        [&](const Handler& h) {
+            AddWindowEventListener(source, type, h, watchActiveState, sinkIfInactive, priority, useCapture);
+        },
+        [this, source = &source, alive = source.lifetime().watch(), type, watchActiveState, sinkIfInactive,
+         useCapture](const Handler& h) {
+            if (alive.expired()) return;
+            if (!watchActiveState) {
+                source->removeEventListener(type, h, useCapture);
+                return;
+            }
+            // A destroyed window has let go of its watched registrations already.
+            if (!destroyed_) RemoveWindowEventListener(*source, type, h, watchActiveState, sinkIfInactive, useCapture);
+        });
 }
 
 void WindowBase::onWindowEventCasual(Event& event, const Delivery& at) {
@@ -284,6 +298,20 @@ void WindowBase::RemoveInputEventListener(unsigned keyCode, const Value& modifie
     bool modeLeft = std::any_of(list.begin(), list.end(), [&](const Callback& c) { return c.permanent == permanent; });
     if (!modeLeft) globalEventMgr_->RemoveInputEventListener(keyCode, modifiers, keyDispatcher(permanent), eventType);
     if (list.empty()) kind->second.erase(it);
+}
+
+platform::ListenerHandle WindowBase::ListenInputEvent(unsigned keyCode, const Value& modifiers, Handler::Fn callback,
+                                                      const std::string& eventType, bool watchActiveState,
+                                                      bool sinkIfInactive) {
+    return platform::ListenerHandle::connect(
+        Handler::owned(*this, std::move(callback)), lifetime(),
+        [&](const Handler& h) {
+            AddInputEventListener(keyCode, modifiers, h, eventType, watchActiveState, sinkIfInactive);
+        },
+        [this, keyCode, modifiers, eventType, watchActiveState, sinkIfInactive](const Handler& h) {
+            if (destroyed_) return;
+            RemoveInputEventListener(keyCode, modifiers, h, eventType, watchActiveState, sinkIfInactive);
+        });
 }
 
 void WindowBase::onInputEventCasual(KeyboardEvent& event) {

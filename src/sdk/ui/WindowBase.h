@@ -88,6 +88,16 @@ public:
     virtual void RemoveWindowEventListener(platform::EventDispatcher& source, const std::string& type,
                                            const platform::Handler& callback, bool watchActiveState = true,
                                            bool sinkIfInactive = true, bool useCapture = false);
+    /// AddWindowEventListener of a callback of this window, removed when the answered handle goes.
+    [[nodiscard]] platform::ListenerHandle ListenWindowEvent(platform::EventDispatcher& source, const std::string& type,
+                                                             platform::Handler::Fn callback,
+                                                             bool watchActiveState = true, bool sinkIfInactive = true,
+                                                             int priority = 0, bool useCapture = false);
+    /// AddInputEventListener of a callback of this window, removed when the answered handle goes.
+    [[nodiscard]] platform::ListenerHandle ListenInputEvent(unsigned keyCode, const platform::Value& modifiers,
+                                                            platform::Handler::Fn callback,
+                                                            const std::string& eventType = "keyUp",
+                                                            bool watchActiveState = true, bool sinkIfInactive = true);
 
     /// CreateWindow with `parentContent` = this window's content written into `params`.
     template <class W, class... Extra>
@@ -167,14 +177,16 @@ private:
 
     static platform::Value::Kind modifiersKind(const platform::Value& modifiers, bool& valid);
     SourceListeners* findSource(const platform::EventDispatcher* source);
-    platform::Handler windowDispatcher(bool permanent);
-    platform::Handler keyDispatcher(bool permanent);
+    /// The window's own dispatchers: each is registered once per source, type, phase and kind.
+    const platform::Handler& windowDispatcher(bool permanent) const { return dispatchers_[permanent ? 1 : 0]; }
+    const platform::Handler& keyDispatcher(bool permanent) const { return dispatchers_[permanent ? 3 : 2]; }
     static std::shared_ptr<platform::DisplayObject> resolveDisplay(const platform::Value& wndDisplay,
                                                                    const platform::Value& displayProps);
     static void assignDisplayProps(platform::DisplayObject& display, const platform::Value& displayProps);
     void assignWindowProps(const platform::Value& windowProps);
 
     Content visualContent_;
+    platform::Handler dispatchers_[4];  // casual and permanent window events, then keys
     bool stateEnabled_ = true;
     std::vector<SourceListeners> eventListeners_;
     std::deque<HeldEvent> eventsQueue_;

@@ -126,8 +126,8 @@ TEST(GlobalEventMgrTest, aHandlerRemovedByAnEarlierOneIsNotCalled) {
     Keys keys(*fw.stage);
     Listener second;
     Listener first;
-    Handler closing = Handler::keyed(
-        first, 1, [&](platform::Event&) { bus.RemoveInputEventListener(KeyCode::ESCAPE, {}, second.handler()); });
+    Handler closing = Handler::owned(
+        first, [&](platform::Event&) { bus.RemoveInputEventListener(KeyCode::ESCAPE, {}, second.handler()); });
     bus.AddInputEventListener(KeyCode::ESCAPE, {}, closing);
     bus.AddInputEventListener(KeyCode::ESCAPE, {}, second.handler());
     keys.release(KeyCode::ESCAPE);
@@ -139,8 +139,8 @@ TEST(GlobalEventMgrTest, busDeliversInOrderAndIgnoresASecondRegistration) {
     auto& bus = GlobalEventMgr::GetInstance();
     std::vector<int> order;
     Listener a, b;
-    Handler ha = Handler::keyed(a, 1, [&](platform::Event&) { order.push_back(1); });
-    Handler hb = Handler::keyed(b, 1, [&](platform::Event&) { order.push_back(2); });
+    Handler ha = Handler::owned(a, [&](platform::Event&) { order.push_back(1); });
+    Handler hb = Handler::owned(b, [&](platform::Event&) { order.push_back(2); });
     bus.addEventListener("add_book_page", ha);
     bus.addEventListener("add_book_page", hb);
     bus.addEventListener("add_book_page", ha);
@@ -154,7 +154,7 @@ TEST(GlobalEventMgrTest, destroyReleasesEveryListenerAndShortcutOfTheObject) {
     Keys keys(*fw.stage);
     Listener l;
     bus.addEventListener("game_pause", l.handler());
-    bus.addEventListener("show_hint", Handler::keyed(l, 7, [&](platform::Event&) { ++l.calls; }));
+    bus.addEventListener("show_hint", Handler::owned(l, [&](platform::Event&) { ++l.calls; }));
     bus.AddInputEventListener(KeyCode::ESCAPE, {}, l.handler());
     l.Destroy();
     bus.dispatchEvent(sdk::events::EventTrans("game_pause", true));
@@ -176,7 +176,7 @@ TEST(GlobalEventMgrTest, anEditableFieldBecomesActiveAndLosesTheFocusAtOnce) {
     std::vector<std::string> heard;
     Listener owner;
     for (const char* type : {sdk::events::InputTextFieldEvent::ACTIVATE, sdk::events::InputTextFieldEvent::DEACTIVATE})
-        field->addEventListener(type, Handler::keyed(owner, 1, [&](platform::Event& e) { heard.push_back(e.type()); }));
+        field->addEventListener(type, Handler::owned(owner, [&](platform::Event& e) { heard.push_back(e.type()); }));
 
     fw.stage->setFocus(field.get());
     EXPECT_EQ(bus.activeInputField(), field);

@@ -66,11 +66,11 @@ TEST(PlayerInteractionMgrTest, nativeResolutionAndTheRightButtonArriveOnTheBus) 
     double x = -1, y = -1;
     platform::Trackable owner;
     bus.addEventListener(PlayerInteractionMgr::NATIVE_RESOLUTION_CHECK_COMPLETE,
-                         Handler::keyed(owner, 1, [&](platform::Event& e) {
+                         Handler::owned(owner, [&](platform::Event& e) {
                              result = e.as<sdk::events::EventTrans>()->data().get("result");
                          }));
     bus.addEventListener(sdk::events::RightMouseButtonEvent::RIGHT_MOUSE_DOWN,
-                         Handler::keyed(owner, 2, [&](platform::Event& e) {
+                         Handler::owned(owner, [&](platform::Event& e) {
                              auto* r = e.as<sdk::events::RightMouseButtonEvent>();
                              x = r->stageX, y = r->stageY;
                          }));

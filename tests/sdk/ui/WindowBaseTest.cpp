@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
 #include "platform/time/TimeSource.h"
@@ -26,12 +28,17 @@ namespace {
 struct Ear : platform::Trackable {
     std::vector<std::string>* log;
     explicit Ear(std::vector<std::string>& l) : log(&l) {}
+    /// The same handler for the same name, so that it can be removed by name.
     Handler tag(const std::string& name) {
-        return Handler::keyed(*this, std::hash<std::string>{}(name), [this, name](Event& e) {
-            auto* t = e.as<EventTrans>();
-            log->push_back(name + (t && !t->data().isNone() ? ":" + t->data().asString() : ""));
-        });
+        Handler& handler = handlers[name];
+        if (!handler)
+            handler = Handler::owned(*this, [this, name](Event& e) {
+                auto* t = e.as<EventTrans>();
+                log->push_back(name + (t && !t->data().isNone() ? ":" + t->data().asString() : ""));
+            });
+        return handler;
     }
+    std::map<std::string, Handler> handlers;
 };
 
 class WindowBaseTest : public ::testing::Test {
@@ -212,12 +219,12 @@ class ForgetfulWindow : public WindowBase {
 public:
     using WindowBase::WindowBase;
     void listen(platform::EventDispatcher& source, std::vector<std::string>& log) {
-        AddWindowEventListener(source, "ping", Handler::keyed(*this, 1, [&log](Event&) { log.push_back("watched"); }));
-        AddWindowEventListener(source, "ping", Handler::keyed(*this, 2, [&log](Event&) { log.push_back("held"); }),
-                               true, false);
-        AddWindowEventListener(source, "ping", Handler::keyed(*this, 3, [&log](Event&) { log.push_back("unwatched"); }),
+        AddWindowEventListener(source, "ping", Handler::owned(*this, [&log](Event&) { log.push_back("watched"); }));
+        AddWindowEventListener(source, "ping", Handler::owned(*this, [&log](Event&) { log.push_back("held"); }), true,
                                false);
-        AddInputEventListener(27, {}, Handler::keyed(*this, 4, [&log](Event&) { log.push_back("key"); }));
+        AddWindowEventListener(source, "ping", Handler::owned(*this, [&log](Event&) { log.push_back("unwatched"); }),
+                               false);
+        AddInputEventListener(27, {}, Handler::owned(*this, [&log](Event&) { log.push_back("key"); }));
         platform::callLater(
             10, [&log] { log.push_back("later"); }, lifetime());
     }
@@ -243,6 +250,71 @@ TEST_F(WindowBaseTest, aDestroyedWindowIsNeverCalledBack) {
         if (w) w->setEnabled(true);  // no replay of the held event either
         EXPECT_TRUE(heard.empty()) << heard.front();
     }
+}
+
+// A window that keeps the handles of its registrations, as the game's screens do.
+class ListeningWindow : public WindowBase {
+public:
+    using WindowBase::WindowBase;
+    void listen(platform::EventDispatcher& source, std::vector<std::string>& log) {
+        handles.push_back(ListenWindowEvent(source, "ping", [&log](Event&) { log.push_back("watched"); }));
+        handles.push_back(ListenWindowEvent(
+            source, "ping", [&log](Event&) { log.push_back("unwatched"); }, false));
+        handles.push_back(source.listen("ping", *this, [&log](Event&) { log.push_back("direct"); }));
+        handles.push_back(ListenInputEvent(27, {}, [&log](Event&) { log.push_back("key"); }));
+    }
+    std::vector<platform::ListenerHandle> handles;
+};
+
+TEST_F(WindowBaseTest, aWindowsListenersGoWithItsHandlesAndWithTheWindow) {
+    auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
+    auto open = [&] {
+        auto w = WindowBase::CreateWindow<ListeningWindow>(
+            Value(std::make_shared<Sprite>()),
+            platform::record({{"parentContent", layer}, {"createdImmediately", true}}));
+        w->listen(*source, heard);
+        return w;
+    };
+    auto pingAndEscape = [&] {
+        send(*source, "ping");
+        fw.stage->dispatchEvent(platform::KeyboardEvent(platform::KeyboardEvent::KEY_UP, 27));
+    };
+
+    auto w = open();
+    pingAndEscape();
+    EXPECT_EQ(heard, (std::vector<std::string>{"watched", "unwatched", "direct", "key"}));
+    heard.clear();
+    w->handles.clear();
+    pingAndEscape();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(source->hasEventListener("ping"));
+    EXPECT_FALSE(bus.HasInputEventListener(27, {}));
+
+    for (bool destroyedFirst : {false, true}) {
+        SCOPED_TRACE(destroyedFirst);
+        w = open();
+        if (destroyedFirst) w->Destroy();
+        w.reset();
+        pingAndEscape();
+        EXPECT_TRUE(heard.empty());
+        EXPECT_FALSE(bus.HasInputEventListener(27, {}));
+        // Left behind only by a window's own watched dispatcher after its Destroy, never called.
+        if (!destroyedFirst) {
+            EXPECT_FALSE(source->hasEventListener("ping"));
+        }
+    }
+}
+
+TEST_F(WindowBaseTest, aWatchedListenerRemovedByAnEarlierOneIsNotCalled) {
+    auto w = make(platform::record({{"createdImmediately", true}}));
+    platform::ListenerHandle second;
+    platform::ListenerHandle first = w->ListenWindowEvent(*source, "ping", [&](Event&) {
+        heard.push_back("first");
+        second.reset();
+    });
+    second = w->ListenWindowEvent(*source, "ping", [&](Event&) { heard.push_back("second"); });
+    send(*source, "ping");
+    EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
 }
 
 TEST_F(WindowBaseTest, aTextWindowDestroyedInItsFirstMillisecondNeverCompletes) {

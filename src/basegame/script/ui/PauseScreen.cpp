@@ -46,7 +46,7 @@ void PauseScreen::onConstructed() {
                                Handler::of(this, &PauseScreen::onButton));
         buttons_.push_back({name, std::move(button)});
     }
-    AddInputEventListener(KeyCode::ESCAPE, Value(), Handler::keyed(*this, 1, [this](Event&) { resume(); }));
+    escape_ = ListenInputEvent(KeyCode::ESCAPE, Value(), [this](Event&) { resume(); });
     layOut(window_.shell().canShowForum());
     swapContent();
 }
@@ -104,8 +104,7 @@ void PauseScreen::openOptions() {
         return;
     }
     setVisible(false);
-    options->addEventListener(dialogs::OptionsDlg::DESTROY_OPTIONS,
-                              Handler::keyed(*this, 2, [this](Event&) { setVisible(true); }));
+    optionsClosed_ = options->listen(dialogs::OptionsDlg::DESTROY_OPTIONS, *this, [this](Event&) { setVisible(true); });
 }
 
 void PauseScreen::resume() {
@@ -136,7 +135,7 @@ void PauseScreen::onMainMenuAnswer(Event& event) {
 }
 
 void PauseScreen::Destroy() {
-    RemoveInputEventListener(KeyCode::ESCAPE, Value(), Handler::keyed(*this, 1, nullptr));
+    escape_.reset();
     for (Binding& b : buttons_)
         if (b.button && !b.button->destroyed()) b.button->Destroy(false);
     buttons_.clear();

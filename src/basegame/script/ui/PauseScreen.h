@@ -58,6 +58,8 @@ private:
     std::vector<Binding> buttons_;
     int exitType_ = -1;
     bool closing_ = false;
+    platform::ListenerHandle escape_;
+    platform::ListenerHandle optionsClosed_;
 };
 
 }  // namespace basegame::script::ui

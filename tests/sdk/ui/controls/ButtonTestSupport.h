@@ -1,6 +1,7 @@
 #pragma once
 // A framework, a stage with an input router, and an ear for button events.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,19 +16,26 @@ namespace test {
 
 struct ButtonEar : platform::Trackable {
     std::vector<std::string> heard;
-    /// Records every button event of `source` by its type name.
+    /// Records every button event of `source` by its type name (once, however often asked).
     void listen(platform::EventDispatcher& source, const std::string& tag = {}) {
         using sdk::ui::controls::ButtonEvent;
-        for (const char* type : {ButtonEvent::ROLL_OVER, ButtonEvent::ROLL_OUT, ButtonEvent::DOWN, ButtonEvent::CLICK})
-            source.addEventListener(
-                type, platform::Handler::keyed(*this, std::hash<std::string>{}(tag + type),
-                                               [this, tag](platform::Event& e) { heard.push_back(tag + e.type()); }));
+        for (const char* type :
+             {ButtonEvent::ROLL_OVER, ButtonEvent::ROLL_OUT, ButtonEvent::DOWN, ButtonEvent::CLICK}) {
+            platform::Handler& handler = handlers[tag + type];
+            if (!handler)
+                handler = platform::Handler::owned(
+                    *this, [this, tag](platform::Event& e) { heard.push_back(tag + e.type()); });
+            source.addEventListener(type, handler);
+        }
     }
     size_t count(const std::string& type) const {
         size_t n = 0;
         for (const auto& h : heard) n += h == type;
         return n;
     }
+
+private:
+    std::map<std::string, platform::Handler> handlers;
 };
 
 class ControlTest {

@@ -36,7 +36,7 @@ protected:
     std::vector<std::string> groupHeard;
     void listenGroup(RadioGroupBase& group) {
         group.addEventListener(RadioGroupEvent::RADIO_BUTTON_CHECKED,
-                               platform::Handler::keyed(ear, 99, [this](platform::Event& e) {
+                               platform::Handler::owned(ear, [this](platform::Event& e) {
                                    groupHeard.push_back(e.type() + ":" + e.as<RadioGroupEvent>()->data().asString());
                                }));
     }
@@ -48,7 +48,7 @@ TEST_F(CheckboxTest, eachClickTogglesBeforeItIsAnnounced) {
     auto box = make<CheckboxBase>(0);
     EXPECT_EQ(box->clip()->currentLabel(), "up_unchecked");
     std::vector<bool> seenInListener;
-    box->addEventListener(ButtonEvent::CLICK, platform::Handler::keyed(ear, 1, [&](platform::Event&) {
+    box->addEventListener(ButtonEvent::CLICK, platform::Handler::owned(ear, [&](platform::Event&) {
                               seenInListener.push_back(box->checked());
                           }));
     std::vector<std::string> pressed, released;

@@ -3,6 +3,7 @@
 // scroll bar with its named parts, a scrollable window, list rows.
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,12 +103,17 @@ inline void frame() { platform::DisplayObject::broadcastFrameEvent(platform::Eve
 struct Heard : platform::Trackable {
     std::vector<std::string> events;
     void listen(platform::EventDispatcher& source, const std::string& type) {
-        source.addEventListener(
-            type, platform::Handler::keyed(*this, std::hash<std::string>{}(type), [this](platform::Event& e) {
+        platform::Handler& handler = handlers[type];
+        if (!handler)
+            handler = platform::Handler::owned(*this, [this](platform::Event& e) {
                 auto* t = e.as<sdk::events::EventTrans>();
                 events.push_back(e.type() + (t && !t->data().isNone() ? ":" + t->data().asString() : ""));
-            }));
+            });
+        source.addEventListener(type, handler);
     }
+
+private:
+    std::map<std::string, platform::Handler> handlers;
 };
 
 }  // namespace test::controls

@@ -183,7 +183,7 @@ TEST(NativeText, InputEventsGoToTheNativeInputAndTheRestToTheWrapper) {
     fw.stage->addChild(t);
     std::vector<std::string> heard;
     sdk::core::BaseObject owner;
-    auto record = Handler::keyed(owner, 1, [&](Event& e) { heard.push_back(e.type()); });
+    auto record = Handler::owned(owner, [&](Event& e) { heard.push_back(e.type()); });
     for (const char* type :
          {"change", "focusIn", "focusOut", "keyUp", "softKeyboardActivate", "softKeyboardDeactivate", "click"})
         t->addEventListener(type, record);
@@ -218,10 +218,9 @@ TEST(NativeText, TheBusTakesTheFieldAsActiveWhileTypingGoesOn) {
     std::vector<std::string> heard;
     sdk::core::BaseObject owner;
     for (const char* type : {sdk::events::InputTextFieldEvent::ACTIVATE, sdk::events::InputTextFieldEvent::DEACTIVATE})
-        field->addEventListener(type, Handler::keyed(owner, 1, [&](Event& e) { heard.push_back(e.type()); }));
+        field->addEventListener(type, Handler::owned(owner, [&](Event& e) { heard.push_back(e.type()); }));
     int shortcuts = 0;
-    bus.AddInputEventListener(platform::KeyCodes::BACKSPACE, {},
-                              Handler::keyed(owner, 2, [&](Event&) { ++shortcuts; }));
+    bus.AddInputEventListener(platform::KeyCodes::BACKSPACE, {}, Handler::owned(owner, [&](Event&) { ++shortcuts; }));
 
     platform::InputRouter in(*fw.stage);
     platform::Point inside = t->localToGlobal({20, 10});
@@ -293,7 +292,7 @@ TEST(NativeText, EveryInputEventKindIsHeardOnTheNativeInput) {
     auto t = DisplayObject::create<NativeText>();
     sdk::core::BaseObject owner;
     int heard = 0;
-    auto record = Handler::keyed(owner, 1, [&](Event&) { ++heard; });
+    auto record = Handler::owned(owner, [&](Event&) { ++heard; });
     for (const char* type : {"change", "focusIn", "focusOut", "keyDown", "keyUp", "softKeyboardActivating",
                              "softKeyboardActivate", "softKeyboardDeactivate"}) {
         SCOPED_TRACE(type);

@@ -68,9 +68,8 @@ StandInDlg::StandInDlg(Content content, Value params) : Dialog(std::move(content
 void StandInDlg::onConstructed() {
     Dialog::onConstructed();
     if (auto button = content()->getChildByName(CLOSE_BUTTON))
-        AddWindowEventListener(*button, platform::MouseEvent::CLICK,
-                               Handler::keyed(*this, 1, [this](Event&) { close(result_); }));
-    AddInputEventListener(sdk::data::KeyCode::ESCAPE, Value(), Handler::keyed(*this, 2, [this](Event&) { close({}); }));
+        closeClicked_ = ListenWindowEvent(*button, platform::MouseEvent::CLICK, [this](Event&) { close(result_); });
+    escape_ = ListenInputEvent(sdk::data::KeyCode::ESCAPE, Value(), [this](Event&) { close({}); });
 }
 
 void StandInDlg::close(const Value& result) {
@@ -80,7 +79,7 @@ void StandInDlg::close(const Value& result) {
 }
 
 void StandInDlg::Destroy() {
-    RemoveInputEventListener(sdk::data::KeyCode::ESCAPE, Value(), Handler::keyed(*this, 2, nullptr));
+    escape_.reset();
     Dialog::Destroy();
 }
 

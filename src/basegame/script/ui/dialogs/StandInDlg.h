@@ -46,6 +46,8 @@ private:
 
     platform::Value result_;
     bool closing_ = false;
+    platform::ListenerHandle closeClicked_;
+    platform::ListenerHandle escape_;
 };
 
 }  // namespace basegame::script::ui::dialogs

@@ -114,8 +114,8 @@ StartScreen::StartScreen(Content content, Value params, GameWindow& window)
     window_.shell().logConsoleMessage("Show main menu, start ads");
     window_.shell().startAds();
     publisherTimer = std::make_shared<platform::Timer>(PUBLISHER_UPDATE_MS);
-    publisherTimer->addEventListener(platform::TimerEvent::TIMER,
-                                     Handler::keyed(*this, 1, [this](platform::Event&) { updatePublisherButtons(); }));
+    publisherTick_ = publisherTimer->listen(platform::TimerEvent::TIMER, *this,
+                                            [this](platform::Event&) { updatePublisherButtons(); });
     publisherTimer->start();
 }
 
@@ -333,7 +333,7 @@ void StartScreen::Destroy() {
     window_.shell().stopAds();
     stopMusic();
     if (publisherTimer) {
-        publisherTimer->removeEventListener(platform::TimerEvent::TIMER, Handler::keyed(*this, 1, nullptr));
+        publisherTick_.reset();
         publisherTimer->stop();
         publisherTimer.reset();
     }

@@ -120,6 +120,7 @@ private:
     bool screenshot1Expanded = false, screenshot2Expanded = false;
     std::shared_ptr<platform::DisplayObject> btnRateClose, btnDoRateNow, btnDoFeedback;
     std::shared_ptr<platform::Timer> publisherTimer;
+    platform::ListenerHandle publisherTick_;
     /// The panel's fade runs; a fade-out ignores further closes until it ends.
     bool rateFading_ = false;
     bool rateClosing_ = false;
