@@ -99,7 +99,8 @@ void GameContainer::onGameLoaded(bool chapter, bool failed) {
     auto holder = std::make_shared<platform::Sprite>();
     holder->setName("IntroScreen");
     content()->addChild(holder);
-    introScreen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<IntroScreen>(Value(holder), {}, {}, {}, *this);
+    introScreen =
+        sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<IntroScreen>(Value(holder), {}, {}, {}, *this);
     introClosed_ = introScreen->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event&) {
         platform::callLater(
             1,
