@@ -3,7 +3,7 @@
 // opened above looks detached from the scene beneath. The picture is taken once per
 // `blur` and fades in and out over 300 ms, whether or not the game is paused.
 //
-//   Blurator pauseBlur(gameWindowContent);      // over the top-level game window's content
+//   Blurator pauseBlur(scene, false, &window);  // on top of the game window's layer
 //   Blurator closeUpBlur(locationClip, true);   // directly above the location, in its parent
 //   pauseBlur.blur();   ...   pauseBlur.unblur();
 //

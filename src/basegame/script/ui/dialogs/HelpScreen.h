@@ -7,7 +7,7 @@
 // on every page change, since each page brings fields of its own.
 //
 //   DialogMgr::GetInstance().CreateDialogWindow<HelpScreen>(
-//       Value(HelpScreen::SYMBOL), {}, {}, record({{"name", HelpScreen::CONTENT_NAME}}));
+//       Value(HelpScreen::SYMBOL), {}, {}, record({{"name", HelpScreen::CONTENT_NAME}}), window);
 
 #include <memory>
 #include <string>
