@@ -233,7 +233,7 @@ void Container::startFlow() {
     platform::Point size = PlayerInteractionMgr::GetInstance().stageSize();
     auto w = static_cast<unsigned>(size.x > 0 ? size.x : 0), h = static_cast<unsigned>(size.y > 0 ? size.y : 0);
     alignContent(w ? w : 1280, h ? h : 800);
-    gameContainer_ = std::make_unique<GameContainer>(runtime_, *this, 0, launch_.dataDir);
+    gameContainer_ = std::make_unique<GameContainer>(runtime_, *this, *this, 0, launch_.dataDir);
     DataMgr::GetInstance().SetData("preloadedLibraries", platform::list());
     loadExternals();
 }

@@ -14,6 +14,7 @@
 
 #include <pugixml.hpp>
 
+#include "basegame/script/AppShell.h"
 #include "platform/core/Value.h"
 #include "platform/display/Shape.h"
 #include "platform/events/ListenerHandle.h"
@@ -33,7 +34,7 @@ namespace preloader {
 class PreloadPhase;
 }
 
-class Container : public platform::Sprite {
+class Container : public platform::Sprite, public basegame::script::AppShell {
 public:
     /// What the desktop hands the program at launch.
     struct Launch {
@@ -58,10 +59,10 @@ public:
     static Container* instance();
 
     /// "" for English, "FR/" or "DE/".
-    const std::string& getLocalizationPrefix() const { return languagePrefix_; }
+    const std::string& getLocalizationPrefix() const override { return languagePrefix_; }
     /// One line of the console log (the native library's); nothing before the bridge exists.
-    void logConsoleMessage(const std::string& text);
-    void reportGameEvent(const std::string& eventId, const std::optional<std::string>& param = std::nullopt);
+    void logConsoleMessage(const std::string& text) override;
+    void reportGameEvent(const std::string& eventId, const std::optional<std::string>& param = std::nullopt) override;
     /// A per-language hook for the start screen's texts; nothing to do for EN, FR and DE.
     void processTextField(platform::TextField&) {}
     /// Scales the layout space to `width` × `height` under a mask.
@@ -72,30 +73,30 @@ public:
 
     // The native library, as the screens use it.
     std::string getAppVersion();
-    void showPellacordSupport();
-    void showPellacordTerms();
-    void showPellacordPrivacy();
-    void showMoreGames();
+    void showPellacordSupport() override;
+    void showPellacordTerms() override;
+    void showPellacordPrivacy() override;
+    void showMoreGames() override;
     /// Forwarded only where the manufacturer text names "Android".
-    void startAds();
-    void stopAds();
-    bool isNewsletterSent();
-    void showNewsletter();
-    bool canShowMainMenuRateButton();
-    void mainMenuRateApp();
-    void mainMenuGiveFeedback();
+    void startAds() override;
+    void stopAds() override;
+    bool isNewsletterSent() override;
+    void showNewsletter() override;
+    bool canShowMainMenuRateButton() override;
+    void mainMenuRateApp() override;
+    void mainMenuGiveFeedback() override;
     void userDidSignificantEvent();
     void launchStrategyGuide(const std::string& wrapId);
     void logMemoryUse();
     bool isExpansionFileNeeded();
-    bool isNetworkReachable();
+    bool isNetworkReachable() override;
     std::string getMainObbExpansionFilePath();
     std::string getExternalStoragePath();
     void showSideloader();
     /// False on "Android" whatever the library says.
-    bool canShowForum();
+    bool canShowForum() override;
     /// The game's forum.
-    void showForum();
+    void showForum() override;
     double getVideoVolume();
     void setVideoVolume(double volume);
     bool hasExternalVideoPlayer();
@@ -117,7 +118,7 @@ public:
     std::uint64_t uncaughtErrors() const { return errorsSeen_; }
     /// A start-up that cannot go on (a broken installation): the reason on standard error, in the
     /// log and in a message box over the window, then the program ends with exit code 1.
-    void fail(const std::string& reason);
+    void fail(const std::string& reason) override;
 
 private:
     void onAddedToStage();

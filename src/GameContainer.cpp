@@ -3,7 +3,7 @@
 
 #include "GameContainer.h"
 
-#include "Container.h"
+#include "basegame/script/ClassRegistry.h"
 #include "basegame/script/MiniGameLoader.h"
 #include "basegame/script/managers/GameHighScoresMgr.h"
 #include "basegame/script/managers/GameMgrContainer.h"
@@ -23,6 +23,7 @@
 #include "sdk/data/KeyCode.h"
 #include "sdk/data/Xml.h"
 #include "sdk/debug/FPSMonitor.h"
+#include "sdk/events/ContainerEvent.h"
 #include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -60,24 +61,31 @@ std::shared_ptr<sdk::data::Xml> GameContainer::configuration() {
     return sdk::data::Xml::from(DataMgr::GetInstance().GetData(SettingsMgr::CONFIG_STORAGE_NAME));
 }
 
-GameContainer::GameContainer(platform::Runtime& runtime, Container& root, int childIndex, const std::string& dataDir)
+GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root, basegame::script::AppShell& shell,
+                             int childIndex, const std::string& dataDir)
     : WindowBase(newGameLayer(),
                  platform::record({{"createdImmediately", true},
                                    {"parentContent", Value(std::static_pointer_cast<platform::DisplayObjectContainer>(
                                                          root.shared_from_this()))},
                                    {"childIndex", childIndex}})),
       runtime_(runtime),
+      shell_(shell),
       dataDir_(dataDir) {
     g_instance = this;
     platform::cursorBackend().setPointerVisible(true);
     root_ = std::static_pointer_cast<platform::DisplayObjectContainer>(root.shared_from_this());
-    root.addEventListener(Container::PRELOAD_COMPLETE, Handler::of(this, &GameContainer::onPreloadComplete));
-    root.addEventListener(Container::LOGOTYPES_DISPLAY_END, Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
+    root.addEventListener(sdk::events::ContainerEvent::PRELOAD_COMPLETE,
+                          Handler::of(this, &GameContainer::onPreloadComplete));
+    root.addEventListener(sdk::events::ContainerEvent::LOGOTYPES_DISPLAY_END,
+                          Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
     GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}}));
     applyConfigVariables();
     registerShortcuts();
     registerFlowListeners();
-    puzzleAdventure::standIns::registerEndGameStandIns();
+    // The stand-ins that the game creates by class name.
+    basegame::script::ClassRegistry::instance().add(puzzleAdventure::standIns::QuizStandIn::CLASS_NAME, [] {
+        return std::make_shared<puzzleAdventure::standIns::QuizStandIn>();
+    });
     // The per-frame work queue runs from here to the teardown; the tweens with it.
     puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(root);
     puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(root);
@@ -91,8 +99,9 @@ GameContainer::~GameContainer() {
     if (auto root = root_.lock()) {
         puzzleAdventure::tools::OnFrameFuncCaller::getInstance().unregisterEvents(*root);
         puzzleAdventure::tools::PropertyChanger::getInstance().unregisterEvents(*root);
-        root->removeEventListener(Container::PRELOAD_COMPLETE, Handler::of(this, &GameContainer::onPreloadComplete));
-        root->removeEventListener(Container::LOGOTYPES_DISPLAY_END,
+        root->removeEventListener(sdk::events::ContainerEvent::PRELOAD_COMPLETE,
+                                  Handler::of(this, &GameContainer::onPreloadComplete));
+        root->removeEventListener(sdk::events::ContainerEvent::LOGOTYPES_DISPLAY_END,
                                   Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
     }
     sample_.reset();
@@ -101,6 +110,8 @@ GameContainer::~GameContainer() {
 }
 
 GameContainer* GameContainer::GetInstance() { return g_instance; }
+
+basegame::script::AppShell& GameContainer::shell() { return shell_; }
 
 GameMgrContainer& GameContainer::getGameMgrContainer() const { return GameMgrContainer::GetInstance(); }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "basegame/script/GameWindow.h"
 #include "platform/core/Value.h"
 #include "platform/events/ListenerHandle.h"
 #include "sdk/ui/WindowBase.h"
@@ -47,9 +48,7 @@ namespace sdk::utils::loaders {
 class ResourceLoader;
 }
 
-class Container;
-
-class GameContainer : public sdk::ui::WindowBase {
+class GameContainer : public sdk::ui::WindowBase, public basegame::script::GameWindow {
 public:
     /// The settings store, and the stem of every profile store.
     static constexpr const char* GAME_NAME = "settings";
@@ -66,14 +65,15 @@ public:
     static constexpr const char* LOADING_LIBRARY = "loading";
     static constexpr const char* START_SCREEN_NAME = "StartScreen";
 
-    /// Puts the game layer into `root` at `childIndex`.
-    GameContainer(platform::Runtime& runtime, Container& root, int childIndex, const std::string& dataDir);
+    /// Puts the game layer into `root` at `childIndex`; `shell` is the root's services (the root itself).
+    GameContainer(platform::Runtime& runtime, platform::Sprite& root, basegame::script::AppShell& shell, int childIndex,
+                  const std::string& dataDir);
     ~GameContainer() override;
 
     static GameContainer* GetInstance();
 
     /// The running profile's progress; in free mode a fresh name-only record of the current profile.
-    std::shared_ptr<puzzleAdventure::data::FullSave> getCurSave();
+    std::shared_ptr<puzzleAdventure::data::FullSave> getCurSave() override;
     basegame::script::managers::GameMgrContainer& getGameMgrContainer() const;
     /// The configuration's `resources` child of that name; an empty list when none.
     platform::Value getDialogXMLByID(const std::string& name) const;
@@ -81,7 +81,7 @@ public:
     /// over them; a package that fails gives a message naming it, and Escape ends the program.
     void createStartScreen();
     /// The start screen from its creation until it announces "window_removing"; none otherwise.
-    basegame::script::ui::dialogs::StartScreen* getStartScreen() const { return startScreen_.get(); }
+    basegame::script::ui::dialogs::StartScreen* getStartScreen() const override { return startScreen_.get(); }
     /// A scene shown in the game layer in place of the menu; it takes itself down when destroyed.
     class LayerScene {
     public:
@@ -95,16 +95,18 @@ public:
     void openSampleScene(const SceneFactory& make);
     LayerScene* sample() const { return sample_.get(); }
     /// Forgets the intro, so that its closing starts no game ("finish_game" during the intro).
-    void unreferenceIntroScreen();
+    void unreferenceIntroScreen() override;
     /// The running game, or none.
-    basegame::script::Game* getGame() const { return gameScreen.get(); }
+    basegame::script::Game* getGame() const override { return gameScreen.get(); }
+    std::shared_ptr<platform::DisplayObjectContainer> gameLayer() const override { return content(); }
+    basegame::script::AppShell& shell() override;
 
     /// The progress screen of the phase being loaded, or none.
     std::shared_ptr<sdk::ui::WindowBase> loadingScreen;
 
     /// Writes the settings record; false (logged) when the store refuses it or damaged
     /// saves are still being reported.
-    bool storeSettings();
+    bool storeSettings() override;
     bool storeScores();
     /// Stores the settings and scores and takes the window down.
     void Destroy() override;
@@ -118,6 +120,7 @@ public:
     /// The outro of the base game or of the chapter; then the titles, or first the quiz
     /// prompt when `showQuiz` is set by then.
     void playOutro();
+    void endStory() override;
     /// The game panel of minigames played outside a game, created on first call.
     puzzleAdventure::standIns::FreeModePanelStandIn* getGamePanelForFreeMode();
     void destroyGamePanel();
@@ -197,6 +200,7 @@ private:
     void onFullscreenShortcut();
 
     platform::Runtime& runtime_;
+    basegame::script::AppShell& shell_;
     std::string dataDir_;
     std::weak_ptr<platform::DisplayObjectContainer> root_;
     std::unique_ptr<LayerScene> sample_;

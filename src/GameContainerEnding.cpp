@@ -48,6 +48,12 @@ void GameContainer::finishGameComplete() {
     GameSettingsMgr::GetInstance().isExtraGame = false;
 }
 
+void GameContainer::endStory() {
+    playOutro();
+    // Only the base game's ending offers the quiz.
+    if (!GameSettingsMgr::GetInstance().isExtraGame) setShowQuiz(true);
+}
+
 void GameContainer::playOutro() {
     const char* id = GameSettingsMgr::GetInstance().isExtraGame ? OUTRO_BW_ID : OUTRO_ID;
     Log(std::string("Outro \"") + id + "\" starts.");
@@ -79,7 +85,7 @@ void GameContainer::onOutroPlaybackFinished() {
 void GameContainer::showPreQuizDlg() {
     using basegame::script::ui::dialogs::ConfirmDlg;
     confirmQuizDlg = basegame::script::managers::GameDialogMgr::GetInstance().CreateConfirmDlgByKey(
-        "QuizConfirm", "question", Value(ConfirmDlg::TYPE_YES_NO));
+        "QuizConfirm", "question", Value(ConfirmDlg::TYPE_YES_NO), this);
     if (!confirmQuizDlg) {
         // Without the box (logged) the player still reaches the titles.
         platform::callLater(
@@ -167,7 +173,7 @@ void GameContainer::showQuizView(const std::shared_ptr<platform::DisplayObjectCo
         onMinigameClosed();
         return;
     }
-    view->setParams(minigameQuiz);
+    view->setParams(minigameQuiz, [this] { return getGamePanelForFreeMode() != nullptr; });
     minigameQuiz->attachView(view);
     quizClosed_ = minigameQuiz->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event&) { onMinigameClosed(); });
 }

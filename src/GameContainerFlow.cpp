@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "Container.h"
+#include "basegame/script/AppShell.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
@@ -139,8 +139,8 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
 template <class Screen>
 void GameContainer::openDialog(const char* symbol, const char* displayName) {
     try {
-        sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<Screen>(Value(symbol), {}, {},
-                                                                           platform::record({{"name", displayName}}));
+        sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<Screen>(
+            Value(symbol), {}, {}, platform::record({{"name", displayName}}), *this);
     } catch (const std::exception& e) {
         LogError(std::string(displayName) + " can't open: " + e.what());
     }
@@ -153,7 +153,7 @@ void GameContainer::showChangeUser() {
     try {
         dialog = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<SelectUserDlg>(
             Value(SelectUserDlg::SYMBOL), platform::record({{"closeOnUserAdded", true}}), {},
-            platform::record({{"name", SelectUserDlg::CONTENT_NAME}}));
+            platform::record({{"name", SelectUserDlg::CONTENT_NAME}}), *this);
     } catch (const std::exception& e) {
         LogError(std::string("The profile list can't open: ") + e.what());
         return;
@@ -201,7 +201,7 @@ void GameContainer::startGame() {
     try {
         dialog = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<SelectModeDlg>(
             Value(SelectModeDlg::SYMBOL), platform::record({{"closeOnModeSelected", true}}), {},
-            platform::record({{"name", SelectModeDlg::CONTENT_NAME}}));
+            platform::record({{"name", SelectModeDlg::CONTENT_NAME}}), *this);
     } catch (const std::exception& e) {
         LogError(std::string("The difficulty dialog can't open: ") + e.what());
         return;
@@ -277,7 +277,7 @@ void GameContainer::showStrategyGuide() {
         auto config = configuration();
         pugi::xml_node ids =
             config ? config->node().select_node("params/variables/strategyGuideProducts").node() : pugi::xml_node();
-        const std::string prefix = Container::instance() ? Container::instance()->getLocalizationPrefix() : "";
+        const std::string& prefix = shell_.getLocalizationPrefix();
         const char* attribute = prefix == "DE/" ? "de" : prefix == "FR/" ? "fr" : "en";
         native::Pellacord::getInstance().launchStrategyGuide(ids.attribute(attribute).value());
         return;

@@ -45,7 +45,7 @@ void GameContainer::loadGame(bool chapter) {
         double below = dialogs.queueLength() > 0 ? static_cast<double>(dialogs.queueLength() - 1) : 0;
         loadingScreen = dialogs.CreateDialogWindow<LoadingScreen>(
             Value(LoadingScreen::SYMBOL), platform::record({{"loader", gameLoader_}, {"indexInQueue", below}}), {},
-            platform::record({{"name", LoadingScreen::CONTENT_NAME}}));
+            platform::record({{"name", LoadingScreen::CONTENT_NAME}}), *this);
         gameLoaded_ = loadingScreen->listen(sdk::events::WindowEvent::REMOVE, *this, [this, chapter](Event& e) {
             auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
             bool failed =
@@ -88,7 +88,8 @@ void GameContainer::onGameLoaded(bool chapter, bool failed) {
     gameScreen = std::make_shared<basegame::script::Game>(
         gameContent,
         platform::record(
-            {{"parentContent", Value(std::static_pointer_cast<platform::DisplayObjectContainer>(content()))}}));
+            {{"parentContent", Value(std::static_pointer_cast<platform::DisplayObjectContainer>(content()))}}),
+        *this);
     if (!playerSave->isFirstTimePlayed()) {
         initGame();
         if (!chapter && gameScreen && gameScreen->getGamePanel()) gameScreen->getGamePanel()->onRestartGoal(true);
@@ -99,7 +100,8 @@ void GameContainer::onGameLoaded(bool chapter, bool failed) {
     auto holder = std::make_shared<platform::Sprite>();
     holder->setName("IntroScreen");
     content()->addChild(holder);
-    introScreen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<IntroScreen>(Value(holder));
+    introScreen =
+        sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<IntroScreen>(Value(holder), {}, {}, {}, *this);
     introClosed_ = introScreen->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event&) {
         platform::callLater(
             1,

@@ -3,7 +3,7 @@
 
 #include "GameContainer.h"
 
-#include "Container.h"
+#include "basegame/script/AppShell.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
@@ -17,6 +17,7 @@
 #include "preloader/ui/PreloadingScreen.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/data/Xml.h"
+#include "sdk/events/ContainerEvent.h"
 #include "sdk/events/LoadEvent.h"
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/events/ResourceLoaderEvent.h"
@@ -41,7 +42,8 @@ using sdk::managers::DataMgr;
 void GameContainer::onPreloadComplete(Event&) {
     platform::cursorBackend().setPointerVisible(false);
     if (auto root = root_.lock())
-        root->removeEventListener(Container::PRELOAD_COMPLETE, Handler::of(this, &GameContainer::onPreloadComplete));
+        root->removeEventListener(sdk::events::ContainerEvent::PRELOAD_COMPLETE,
+                                  Handler::of(this, &GameContainer::onPreloadComplete));
 }
 
 void GameContainer::onLogotypesDisplayEnd(Event&) {
@@ -90,7 +92,7 @@ void GameContainer::onContainerLoaded() {
     if (usedScreen) sdk::managers::LibraryMgr::GetInstance().Unload(Value(LOADING_LIBRARY));
     if (!sdk::data::Xml::from(DataMgr::GetInstance().GetData(GameVersionMgr::VERSION_STORAGE_NAME))) {
         // Nothing can start without it: the menu, the shortcuts and the records all ask it.
-        if (auto* app = Container::instance()) app->fail(missingVersionText());
+        shell_.fail(missingVersionText());
         return;
     }
     loadGameSounds();
@@ -125,8 +127,8 @@ void GameContainer::showMessage(const std::string& key, const std::string& text,
     auto& boxes = basegame::script::managers::GameDialogMgr::GetInstance();
     // A text of its own (names filled in) or the key's text; an empty one shows the key.
     auto box = text.empty()
-                   ? boxes.CreateConfirmDlgByKey("confirmMessages", key, Value("OK"))
-                   : boxes.CreateConfirmDlg(text, platform::record({{"dialogType", "OK"}, {"messageKey", key}}));
+                   ? boxes.CreateConfirmDlgByKey("confirmMessages", key, Value("OK"), this)
+                   : boxes.CreateConfirmDlg(text, platform::record({{"dialogType", "OK"}, {"messageKey", key}}), this);
     if (!box) {
         // Without the box's art the report is the log, and the flow goes on.
         LogError("Message \"" + key + "\": " + text);
@@ -169,10 +171,9 @@ void GameContainer::checkSavesAndOpenMenu() {
     }
     bSettingsBroken = bCurrentProfileBroken = false;
     if (auto root = root_.lock())
-        root->removeEventListener(Container::LOGOTYPES_DISPLAY_END,
+        root->removeEventListener(sdk::events::ContainerEvent::LOGOTYPES_DISPLAY_END,
                                   Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
-    if (auto* app = Container::instance())
-        app->logConsoleMessage("Start version " + GameVersionMgr::GetInstance().GetVersionString());
+    shell_.logConsoleMessage("Start version " + GameVersionMgr::GetInstance().GetVersionString());
     bool sound = sdk::managers::SoundMgr::GetInstance().soundCardAvailable();
     if (GameUsersMgr::GetInstance().usersCount() > 0 || sound) {
         createStartScreen();
@@ -198,7 +199,7 @@ void GameContainer::finishReports() {
     bSettingsBroken = bCurrentProfileBroken = false;
     brokenPlayerNames.clear();
     if (auto root = root_.lock())
-        root->removeEventListener(Container::LOGOTYPES_DISPLAY_END,
+        root->removeEventListener(sdk::events::ContainerEvent::LOGOTYPES_DISPLAY_END,
                                   Handler::of(this, &GameContainer::onLogotypesDisplayEnd));
     createStartScreen();
     Event show("show_change_user");
@@ -252,7 +253,8 @@ void GameContainer::openStartScreen() {
     }
     auto& dialogs = sdk::managers::DialogMgr::GetInstance();
     // Beneath any dialog opened while its package loaded, in the stack as on the screen.
-    startScreen_ = dialogs.CreateDialogWindow<StartScreen>(Value(menu), platform::record({{"indexInQueue", 0}}));
+    startScreen_ =
+        dialogs.CreateDialogWindow<StartScreen>(Value(menu), platform::record({{"indexInQueue", 0}}), {}, {}, *this);
     startScreenClosed_ =
         startScreen_->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event&) { startScreen_.reset(); });
     if (dialogs.container() && startScreen_->content() &&

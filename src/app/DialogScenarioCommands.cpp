@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "GameContainer.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "platform/core/LogSink.h"
@@ -53,7 +54,7 @@ void addDialogScenarioCommands(ScenarioRunner& runner) {
         std::string text = l.args[1];
         return [type, text](ScenarioRunner& r) {
             ensurePackage(r);
-            report(GameDialogMgr::GetInstance().CreateConfirmDlg(text, type));
+            report(GameDialogMgr::GetInstance().CreateConfirmDlg(text, type, GameContainer::GetInstance()));
         };
     });
     runner.addCommand("confirm-box-key", [](const ScenarioLine& l) -> ScenarioAction {
@@ -62,7 +63,8 @@ void addDialogScenarioCommands(ScenarioRunner& runner) {
         std::string section = l.args[1], key = l.args[2];
         return [type, section, key](ScenarioRunner& r) {
             ensurePackage(r);
-            report(GameDialogMgr::GetInstance().CreateConfirmDlgByKey(section, key, type));
+            report(
+                GameDialogMgr::GetInstance().CreateConfirmDlgByKey(section, key, type, GameContainer::GetInstance()));
         };
     });
 }

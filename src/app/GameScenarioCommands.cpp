@@ -201,11 +201,7 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
     runner.addCommand("final-location", [](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: final-location");
         // As the story's final location does: the outro, and in the base game the quiz after it.
-        return [](ScenarioRunner&) {
-            GameContainer& window = gameWindow();
-            window.playOutro();
-            if (!GameSettingsMgr::GetInstance().isExtraGame) window.setShowQuiz(true);
-        };
+        return [](ScenarioRunner&) { gameWindow().endStory(); };
     });
     runner.addCommand("sample-scene", [](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: sample-scene");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "GameContainer.h"
 #include "basegame/script/events/GameEvent.h"
 #include "basegame/script/ui/dialogs/HelpScreen.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
@@ -52,6 +53,12 @@ void reportClosed(platform::EventDispatcher& dialog, const std::string& name) {
                             }));
 }
 
+GameContainer& gameWindow() {
+    GameContainer* window = GameContainer::GetInstance();
+    if (!window) throw std::runtime_error("the game window is not open yet");
+    return *window;
+}
+
 }  // namespace
 
 void addOptionsScenarioCommands(ScenarioRunner& runner) {
@@ -60,7 +67,8 @@ void addOptionsScenarioCommands(ScenarioRunner& runner) {
         return [](ScenarioRunner&) {
             listenToBus();
             auto dlg = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<OptionsDlg>(
-                Value(OptionsDlg::SYMBOL), {}, {}, platform::record({{"name", OptionsDlg::CONTENT_NAME}}));
+                Value(OptionsDlg::SYMBOL), {}, {}, platform::record({{"name", OptionsDlg::CONTENT_NAME}}),
+                gameWindow());
             platform::LogSink::write("Scenario > options opened");
             dlg->addEventListener(OptionsDlg::DESTROY_OPTIONS, Handler::fn([](platform::Event&) {
                                       platform::LogSink::write("Scenario > options closing");
@@ -75,7 +83,8 @@ void addOptionsScenarioCommands(ScenarioRunner& runner) {
         return [params](ScenarioRunner&) {
             listenToBus();
             auto dlg = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<HelpScreen>(
-                Value(HelpScreen::SYMBOL), params, {}, platform::record({{"name", HelpScreen::CONTENT_NAME}}));
+                Value(HelpScreen::SYMBOL), params, {}, platform::record({{"name", HelpScreen::CONTENT_NAME}}),
+                gameWindow());
             platform::LogSink::write("Scenario > help opened");
             reportClosed(*dlg, HelpScreen::CONTENT_NAME);
         };

@@ -1,6 +1,6 @@
 #include "basegame/script/Blurator.h"
 
-#include "GameContainer.h"
+#include "basegame/script/GameWindow.h"
 #include "platform/display/Shape.h"
 #include "platform/render/FastBlur.h"
 #include "puzzleAdventure/tools/Constants.h"
@@ -11,14 +11,13 @@ namespace basegame::script {
 using puzzleAdventure::tools::Constants;
 using puzzleAdventure::tools::PropertyChanger;
 
-Blurator::Blurator(const std::shared_ptr<platform::DisplayObjectContainer>& content, bool isPuzzle)
-    : content(content), isPuzzle(isPuzzle) {}
+Blurator::Blurator(const std::shared_ptr<platform::DisplayObjectContainer>& content, bool isPuzzle, GameWindow* window)
+    : content(content), isPuzzle(isPuzzle), window_(window) {}
 
 Blurator::~Blurator() { destroy(); }
 
-std::shared_ptr<platform::DisplayObjectContainer> Blurator::gameLayer() {
-    GameContainer* gameWindow = GameContainer::GetInstance();
-    return gameWindow ? gameWindow->content() : nullptr;
+std::shared_ptr<platform::DisplayObjectContainer> Blurator::gameLayer() const {
+    return window_ ? window_->gameLayer() : nullptr;
 }
 
 std::shared_ptr<platform::BitmapData> Blurator::makePicture(const platform::DisplayObject& source) {

@@ -3,7 +3,7 @@
 // opened above looks detached from the scene beneath. The picture is taken once per
 // `blur` and fades in and out over 300 ms, whether or not the game is paused.
 //
-//   Blurator pauseBlur(gameWindowContent);      // over the top-level game window's content
+//   Blurator pauseBlur(scene, false, &window);  // on top of the game window's layer
 //   Blurator closeUpBlur(locationClip, true);   // directly above the location, in its parent
 //   pauseBlur.blur();   ...   pauseBlur.unblur();
 //
@@ -18,6 +18,8 @@
 
 namespace basegame::script {
 
+class GameWindow;
+
 class Blurator : public sdk::core::BaseObject {
 public:
     /// Milliseconds of each fade.
@@ -30,8 +32,9 @@ public:
                                                             0,          0, BRIGHTNESS, 0, 0, 0, 0,          0, 1, 0};
 
     /// `isPuzzle`: the overlay goes directly above the container in its parent instead of on
-    /// top of the top-level game window's content. Shows nothing yet.
-    explicit Blurator(const std::shared_ptr<platform::DisplayObjectContainer>& content, bool isPuzzle = false);
+    /// top of the game layer of `window`. Shows nothing yet.
+    explicit Blurator(const std::shared_ptr<platform::DisplayObjectContainer>& content, bool isPuzzle = false,
+                      GameWindow* window = nullptr);
     ~Blurator() override;
 
     /// Replaces any overlay by a new picture of the container and fades it in.
@@ -52,11 +55,12 @@ public:
 
 private:
     /// Where the normal variant lays its overlay; none without a game window.
-    static std::shared_ptr<platform::DisplayObjectContainer> gameLayer();
+    std::shared_ptr<platform::DisplayObjectContainer> gameLayer() const;
     void removeOverlay(bool onlyFromGameLayer = false);
 
     std::weak_ptr<platform::DisplayObjectContainer> content;
     bool isPuzzle;
+    GameWindow* window_;
     std::shared_ptr<platform::Bitmap> bitmap;
 };
 

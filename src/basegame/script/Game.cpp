@@ -1,10 +1,12 @@
 #include "basegame/script/Game.h"
 
 #include <exception>
+#include <string_view>
 
-#include "GameContainer.h"
 #include "basegame/script/Blurator.h"
+#include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameContainerEvent.h"
+#include "basegame/script/events/GameEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/ui/PauseScreen.h"
 #include "platform/display/MovieClip.h"
@@ -13,6 +15,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
+#include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
 #include "sdk/data/KeyCode.h"
@@ -27,6 +30,11 @@
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
 #include "sdk/utils/timers/TimerPauseable.h"
+
+// The game's timers below the running game pause on the same bus event as the game.
+static_assert(std::string_view(basegame::script::Game::GAME_PAUSE) == puzzleAdventure::tools::GameTimer::PAUSE_EVENT);
+static_assert(std::string_view(basegame::script::events::GameEvent::PAUSE) ==
+              puzzleAdventure::tools::GameTimer::PAUSE_EVENT);
 
 namespace basegame::script {
 
@@ -59,12 +67,13 @@ Game* runningGame = nullptr;
 
 Game* Game::current() { return runningGame; }
 
-Game::Game(Content content, const Value& params) : WindowBase(std::move(content), params) {
+Game::Game(Content content, const Value& params, GameWindow& window)
+    : WindowBase(std::move(content), params), window_(window) {
     runningGame = this;
     auto parent = this->content() && this->content()->parent()
                       ? std::static_pointer_cast<platform::DisplayObjectContainer>(this->content()->parent()->self())
                       : nullptr;
-    blurator = std::make_unique<Blurator>(parent);
+    blurator = std::make_unique<Blurator>(parent, false, &window);
     AddWindowEventListener(bus(), sdk::events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &Game::onFocusChange),
                            false);
     enableEscapeListener(true);
@@ -87,9 +96,9 @@ void Game::initialize() {
     locationLayer->setName("locations");
     content()->addChild(locationLayer);
     gamePanel = std::make_unique<puzzleAdventure::standIns::GamePanelStandIn>(content());
-    std::shared_ptr<puzzleAdventure::data::FullSave> save =
-        GameContainer::GetInstance() ? GameContainer::GetInstance()->getCurSave() : nullptr;
-    std::string room = puzzleAdventure::standIns::startFlowStandIn(locationLayer, save ? save->getLastLocation() : "");
+    std::shared_ptr<puzzleAdventure::data::FullSave> save = window_.getCurSave();
+    std::string room = puzzleAdventure::standIns::startFlowStandIn(locationLayer, save ? save->getLastLocation() : "",
+                                                                   [&window = window_] { window.endStory(); });
     Log("The game starts in \"" + room + "\".");
     puzzleAdventure::standIns::GameDocumentsStandIn::enterLocation(save.get(), room);
     gameTimer->start();
@@ -137,7 +146,7 @@ void Game::onPause(Event& event) {
         blurator->blur();
         try {
             pauseScreen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<ui::PauseScreen>(
-                Value("mcPauseScreen"), {}, {}, platform::record({{"name", "PauseScreen"}}));
+                Value("mcPauseScreen"), {}, {}, platform::record({{"name", "PauseScreen"}}), window_);
             pauseScreen->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::of(this, &Game::onPauseRemove));
         } catch (const std::exception& e) {
             // The game still pauses; without the screen only "game_pause" false resumes it.
@@ -201,8 +210,7 @@ void Game::onPauseRemove(Event&) {
 }
 
 void Game::onClockTick(Event&) {
-    if (!GameContainer::GetInstance()) return;
-    std::shared_ptr<puzzleAdventure::data::FullSave> save = GameContainer::GetInstance()->getCurSave();
+    std::shared_ptr<puzzleAdventure::data::FullSave> save = window_.getCurSave();
     if (!save) return;
     save->setGameTime(save->getGameTime() + 1);
     if (gamePanel) gamePanel->onTimeChanged(save->getGameTime(), save->getZeroHintTime());

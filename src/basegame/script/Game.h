@@ -5,7 +5,7 @@
 // animates, opens the pause screen over a blurred picture, and ends the game when
 // the pause screen asks for the main menu.
 //
-//   auto game = std::make_shared<Game>(content, record({{"parentContent", layer}}));
+//   auto game = std::make_shared<Game>(content, record({{"parentContent", layer}}), window);
 //   game->initialize();                 // location layer, panel, flow, clock
 //   ...
 //   game->setGameFinish(true);
@@ -38,6 +38,7 @@ class PauseScreen;
 namespace basegame::script {
 
 class Blurator;
+class GameWindow;
 
 class Game : public sdk::ui::WindowBase {
 public:
@@ -45,8 +46,9 @@ public:
     static constexpr int ET_TO_GAME = 0;
     static constexpr int ET_TO_MENU = 1;
 
-    /// params: those of the window base (`parentContent`: the game window's layer).
-    Game(Content content, const platform::Value& params = {});
+    /// params: those of the window base (`parentContent`: the game window's layer). `window` owns
+    /// the game and outlives it.
+    Game(Content content, const platform::Value& params, GameWindow& window);
     ~Game() override;
 
     /// The running game, from its construction to its `Destroy`; none otherwise.
@@ -76,6 +78,7 @@ private:
     void onClockTick(platform::Event& event);
     void applyPause(bool flag);
 
+    GameWindow& window_;
     std::unique_ptr<puzzleAdventure::standIns::GamePanelStandIn> gamePanel;
     std::shared_ptr<platform::DisplayObjectContainer> locationLayer;
     bool pause = false;

@@ -1,11 +1,9 @@
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 
-#include "GameContainer.h"
-#include "basegame/script/ClassRegistry.h"
-#include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/DialogMgr.h"
@@ -13,16 +11,10 @@
 
 namespace puzzleAdventure::standIns {
 
-using basegame::script::ui::dialogs::StandInDlg;
 using platform::Event;
 using platform::Handler;
 using platform::Value;
 using sdk::events::WindowEvent;
-
-void registerEndGameStandIns() {
-    basegame::script::ClassRegistry::instance().add(QuizStandIn::CLASS_NAME,
-                                                    [] { return std::make_shared<QuizStandIn>(); });
-}
 
 // --- the quiz --------------------------------------------------------------------
 
@@ -85,11 +77,14 @@ void QuizStandIn::releaseView() {
 LocationViewStandIn::LocationViewStandIn(Content content, const Value& params)
     : WindowBase(std::move(content), params) {}
 
-void LocationViewStandIn::setParams(const std::shared_ptr<QuizStandIn>& location) { location_ = location; }
+void LocationViewStandIn::setParams(const std::shared_ptr<QuizStandIn>& location, std::function<bool()> takePanel) {
+    location_ = location;
+    takePanel_ = std::move(takePanel);
+}
 
 void LocationViewStandIn::show() {
     if (!content() || caption_) return;
-    auto caption = StandInDlg::label("Quiz stand-in", 32, 0xFFFFFF, 0, 300, 1024);
+    auto caption = standInLabel("Quiz stand-in", 32, 0xFFFFFF, 0, 300, 1024);
     caption->setName(CAPTION_NAME);
     caption_ = caption;
     content()->addChild(caption_);
@@ -101,7 +96,7 @@ void LocationViewStandIn::show() {
     face->graphics().drawRoundRect(0, 0, 240, 56, 12, 12);
     face->graphics().endFill();
     button->addChild(face);
-    button->addChild(StandInDlg::label("Close the quiz", 22, 0xFFFFFF, 0, 12, 240));
+    button->addChild(standInLabel("Close the quiz", 22, 0xFFFFFF, 0, 12, 240));
     button->setButtonMode(true);
     button->setPosition((1024 - 240) / 2.0, 420);
     closeButton_ = button;
@@ -111,8 +106,7 @@ void LocationViewStandIn::show() {
     });
 
     // Minigames run on the game window's own panel while no game panel of theirs exists.
-    GameContainer* window = GameContainer::GetInstance();
-    if (!window || !window->getGamePanelForFreeMode()) LogError("Quiz stand-in: no game panel to run on.");
+    if (!takePanel_ || !takePanel_()) LogError("Quiz stand-in: no game panel to run on.");
 }
 
 void LocationViewStandIn::Destroy() {
@@ -137,7 +131,7 @@ std::shared_ptr<platform::Sprite> drawnPanel() {
     bar->graphics().endFill();
     root->addChild(bar);
     root->addChild(
-        StandInDlg::label("Game panel stand-in (free mode)", 20, 0xC8A96E, 0, kArtHeight - kBarHeight + 26, kArtWidth));
+        standInLabel("Game panel stand-in (free mode)", 20, 0xC8A96E, 0, kArtHeight - kBarHeight + 26, kArtWidth));
     return root;
 }
 }  // namespace

@@ -4,12 +4,13 @@
 // in, and the game panel that minigames outside a running game use. Enough for the game
 // window to walk outro, quiz and titles; the quiz asks no questions.
 //
-//   registerEndGameStandIns();   // once the class registry exists
+//   // the game window registers the quiz's class with the class registry
 //   auto quiz = ClassRegistry::instance().create<QuizStandIn>(QuizStandIn::CLASS_NAME);
 //   quiz->setParams("mgQuiz", packagePath);
 //   quiz->initializeItems(document, false);
 //   quiz->attachView(layer.CreateChildWindow<LocationViewStandIn>(Value(packageContent)));
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,9 +22,6 @@
 namespace puzzleAdventure::standIns {
 
 class LocationViewStandIn;
-
-/// Registers the stand-ins that the game creates by class name.
-void registerEndGameStandIns();
 
 /// Stand-in for the end quiz location: it keeps its id and package, counts the items of
 /// its room file, shows its view and announces "window_removing" when that view closes.
@@ -72,8 +70,8 @@ public:
 
     LocationViewStandIn(Content content, const platform::Value& params = {});
 
-    /// Binds the view to its location.
-    void setParams(const std::shared_ptr<QuizStandIn>& location);
+    /// Binds the view to its location; `takePanel` gives it the game panel it runs on (false: none).
+    void setParams(const std::shared_ptr<QuizStandIn>& location, std::function<bool()> takePanel = nullptr);
     /// Adds the caption and the close button and takes the game panel.
     void show();
     void Destroy() override;
@@ -81,6 +79,7 @@ public:
 
 private:
     std::weak_ptr<QuizStandIn> location_;
+    std::function<bool()> takePanel_;
     std::shared_ptr<platform::DisplayObject> caption_;
     std::shared_ptr<platform::DisplayObject> closeButton_;
     platform::ListenerHandle closeClicked_;

@@ -1,8 +1,5 @@
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 
-#include "GameContainer.h"
-#include "basegame/script/managers/GameSettingsMgr.h"
-#include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "platform/events/InputEvents.h"
 #include "platform/time/TimeSource.h"
 #include "sdk/data/Xml.h"
@@ -11,9 +8,27 @@
 
 namespace puzzleAdventure::standIns {
 
+std::shared_ptr<platform::TextField> standInLabel(const std::string& text, double size, std::uint32_t color, double x,
+                                                  double y, double width) {
+    auto field = std::make_shared<platform::TextField>();
+    platform::TextFormat format;
+    format.font = "DejaVu Sans";
+    format.size = size;
+    format.color = color;
+    format.align = platform::TextFormatAlign::Center;
+    field->setDefaultTextFormat(format);
+    field->setWidth(width);
+    field->setHeight(size * 1.6);
+    field->setSelectable(false);
+    field->setMouseEnabled(false);
+    field->setText(text);
+    field->setPosition(x, y);
+    return field;
+}
+
 namespace {
 std::shared_ptr<platform::TextField> text(double size, std::uint32_t color, double x, double y, double width) {
-    return basegame::script::ui::dialogs::StandInDlg::label("", size, color, x, y, width);
+    return standInLabel("", size, color, x, y, width);
 }
 }  // namespace
 
@@ -78,7 +93,7 @@ void VideoStandIn::finish() {
 }
 
 std::string startFlowStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& locationLayer,
-                             const std::string& lastLocation) {
+                             const std::string& lastLocation, std::function<void()> endStory) {
     std::string id = lastLocation;
     if (id.empty()) {
         auto rooms = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig"));
@@ -109,13 +124,8 @@ std::string startFlowStandIn(const std::shared_ptr<platform::DisplayObjectContai
     end->addChild(caption);
     end->setButtonMode(true);
     end->setPosition(1024 - 300 - 24, 24);
-    end->addEventListener(platform::MouseEvent::CLICK, platform::Handler::fn([](platform::Event&) {
-                              GameContainer* window = GameContainer::GetInstance();
-                              if (!window) return;
-                              window->playOutro();
-                              // Only the base game's ending offers the quiz.
-                              if (!basegame::script::managers::GameSettingsMgr::GetInstance().isExtraGame)
-                                  window->setShowQuiz(true);
+    end->addEventListener(platform::MouseEvent::CLICK, platform::Handler::fn([endStory](platform::Event&) {
+                              if (endStory) endStory();
                           }));
     locationLayer->addChild(end);
     return id;

@@ -14,6 +14,10 @@
 
 namespace puzzleAdventure::standIns {
 
+/// A centred caption of the stand-ins, `width` wide at (`x`, `y`), that takes no clicks.
+std::shared_ptr<platform::TextField> standInLabel(const std::string& text, double size, std::uint32_t color, double x,
+                                                  double y, double width);
+
 class GamePanelStandIn {
 public:
     /// Adds the panel's read-out to `layer`.
@@ -51,9 +55,9 @@ private:
 };
 
 /// Opens the profile's last location (or the room list's default room) as a named panel
-/// on the location layer, with a button that ends the story as its final location does;
-/// answers the id shown.
+/// on the location layer, with a button that ends the story as its final location does
+/// (`endStory`); answers the id shown.
 std::string startFlowStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& locationLayer,
-                             const std::string& lastLocation);
+                             const std::string& lastLocation, std::function<void()> endStory);
 
 }  // namespace puzzleAdventure::standIns

@@ -9,6 +9,9 @@ namespace puzzleAdventure::tools {
 
 class GameTimer : public sdk::utils::timers::TimerPauseable {
 public:
+    /// The bus event the running game pauses and resumes with.
+    static constexpr const char* PAUSE_EVENT = "game_pause";
+
     explicit GameTimer(double delay, unsigned repeatCount = 0, platform::Value data = {});
 };
 

@@ -26,10 +26,10 @@ public:
     size_t queueLength() const { return dialogsQueue_.size(); }
 
     /// WindowBase::CreateWindow with `parentContent` = the dialogs layer written into `params`.
-    template <class W>
+    template <class W, class... Extra>
     std::shared_ptr<W> CreateDialogWindow(const platform::Value& wndDisplay, platform::Value params = {},
                                           const platform::Value& windowProps = {},
-                                          const platform::Value& displayProps = {});
+                                          const platform::Value& displayProps = {}, Extra&&... extra);
 
     /// The first window from the bottom whose content has that name, or none.
     ui::WindowBase* GetWindowByContentName(const std::string& name) const;
@@ -47,25 +47,26 @@ private:
     std::vector<std::shared_ptr<ui::WindowBase>> dialogsQueue_;
 };
 
-template <class W>
+template <class W, class... Extra>
 std::shared_ptr<W> DialogMgr::CreateDialogWindow(const platform::Value& wndDisplay, platform::Value params,
                                                  const platform::Value& windowProps,
-                                                 const platform::Value& displayProps) {
+                                                 const platform::Value& displayProps, Extra&&... extra) {
     if (!params.isRecord()) params = platform::Value::newRecord();
     params.set("parentContent", dialogsContainer_);
-    return ui::WindowBase::CreateWindow<W>(wndDisplay, params, windowProps, displayProps);
+    return ui::WindowBase::CreateWindow<W>(wndDisplay, params, windowProps, displayProps,
+                                           std::forward<Extra>(extra)...);
 }
 
 }  // namespace sdk::managers
 
 namespace sdk::ui {
 
-template <class W>
+template <class W, class... Extra>
 std::shared_ptr<W> WindowBase::CreateDialogWindow(const platform::Value& wndDisplay, platform::Value params,
                                                   const platform::Value& windowProps,
-                                                  const platform::Value& displayProps) {
+                                                  const platform::Value& displayProps, Extra&&... extra) {
     return managers::DialogMgr::GetInstance().CreateDialogWindow<W>(wndDisplay, std::move(params), windowProps,
-                                                                    displayProps);
+                                                                    displayProps, std::forward<Extra>(extra)...);
 }
 
 }  // namespace sdk::ui

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Value.h"
@@ -50,11 +51,11 @@ public:
     /// Builds a window of class W on a symbol name (text, looked up across the library manager's
     /// packages), a display container, or a record {name, library}; assigns `displayProps` to the display object and
     /// `windowProps` to the window after its construction. Throws ArgumentError for a symbol no package holds or a
-    /// `wndDisplay` of another kind.
-    template <class W>
+    /// `wndDisplay` of another kind. `extra` goes to W's constructor after the content and the params.
+    template <class W, class... Extra>
     static std::shared_ptr<W> CreateWindow(const platform::Value& wndDisplay, const platform::Value& params = {},
                                            const platform::Value& windowProps = {},
-                                           const platform::Value& displayProps = {});
+                                           const platform::Value& displayProps = {}, Extra&&... extra);
 
     /// The live window a display object is the content of, or none.
     static WindowBase* holderWindowOf(const platform::DisplayObject* node);
@@ -99,10 +100,10 @@ public:
                                                             bool watchActiveState = true, bool sinkIfInactive = true);
 
     /// CreateWindow with `parentContent` = this window's content written into `params`.
-    template <class W>
+    template <class W, class... Extra>
     std::shared_ptr<W> CreateChildWindow(const platform::Value& wndDisplay, platform::Value params = {},
                                          const platform::Value& windowProps = {},
-                                         const platform::Value& displayProps = {});
+                                         const platform::Value& displayProps = {}, Extra&&... extra);
     /// Sends "window_removing" with `data`, then Destroy of the most derived class.
     virtual void RemoveWindow(const platform::Value& data = {}, bool removeContent = true);
 
@@ -116,10 +117,10 @@ public:
 
 protected:
     /// DialogMgr::CreateDialogWindow with the same arguments.
-    template <class W>
+    template <class W, class... Extra>
     std::shared_ptr<W> CreateDialogWindow(const platform::Value& wndDisplay, platform::Value params = {},
                                           const platform::Value& windowProps = {},
-                                          const platform::Value& displayProps = {});
+                                          const platform::Value& displayProps = {}, Extra&&... extra);
 
     /// Where a received event was registered: its source, its phase, and the dispatcher it came by.
     struct Delivery {
@@ -150,8 +151,8 @@ protected:
     managers::GlobalEventMgr* globalEventMgr_;
 
 private:
-    template <class W>
-    friend std::shared_ptr<W> makeWindow(const Content&, const platform::Value&, const platform::Value&);
+    template <class W, class... Extra>
+    friend std::shared_ptr<W> makeWindow(const Content&, const platform::Value&, const platform::Value&, Extra&&...);
 
     struct Callback {
         platform::Handler handler;
@@ -198,33 +199,34 @@ private:
 
 // ---- creation ----
 
-template <class W>
+template <class W, class... Extra>
 std::shared_ptr<W> makeWindow(const WindowBase::Content& content, const platform::Value& params,
-                              const platform::Value& windowProps) {
-    auto window = std::make_shared<W>(content, params);
+                              const platform::Value& windowProps, Extra&&... extra) {
+    auto window = std::make_shared<W>(content, params, std::forward<Extra>(extra)...);
     WindowBase& base = *window;
     base.onConstructed();
     base.assignWindowProps(windowProps);
     return window;
 }
 
-template <class W>
+template <class W, class... Extra>
 std::shared_ptr<W> WindowBase::CreateWindow(const platform::Value& wndDisplay, const platform::Value& params,
-                                            const platform::Value& windowProps, const platform::Value& displayProps) {
+                                            const platform::Value& windowProps, const platform::Value& displayProps,
+                                            Extra&&... extra) {
     static_assert(std::is_base_of_v<WindowBase, W>, "a window class derives from WindowBase");
     auto display = resolveDisplay(wndDisplay, displayProps);
     auto content = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(display);
     if (!content) throw core::ArgumentError("Wrong \"wndDisplay\" value - the display object is not a container");
-    return makeWindow<W>(content, params, windowProps);
+    return makeWindow<W>(content, params, windowProps, std::forward<Extra>(extra)...);
 }
 
-template <class W>
+template <class W, class... Extra>
 std::shared_ptr<W> WindowBase::CreateChildWindow(const platform::Value& wndDisplay, platform::Value params,
                                                  const platform::Value& windowProps,
-                                                 const platform::Value& displayProps) {
+                                                 const platform::Value& displayProps, Extra&&... extra) {
     if (!params.isRecord()) params = platform::Value::newRecord();
     params.set("parentContent", content());
-    return CreateWindow<W>(wndDisplay, params, windowProps, displayProps);
+    return CreateWindow<W>(wndDisplay, params, windowProps, displayProps, std::forward<Extra>(extra)...);
 }
 
 }  // namespace sdk::ui

@@ -10,6 +10,7 @@
 #include "basegame/script/Game.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
+#include "basegame/support/FakeGameWindow.h"
 #include "platform/display/Shape.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/managers/DialogMgr.h"
@@ -166,7 +167,7 @@ TEST(BluratorInGameTest, theOverlayGoesOnTopOfTheGameWindowAndAMessageBoxAboveIt
     auto scene = std::make_shared<Sprite>();
     gameLayer->addChildAt(scene, 0);
 
-    Blurator pause(scene);
+    Blurator pause(scene, false, gameWindow);
     pause.blur();
     ASSERT_TRUE(pause.overlay());
     EXPECT_EQ(pause.overlay()->parent(), gameLayer.get());
@@ -178,9 +179,13 @@ TEST(BluratorInGameTest, theOverlayGoesOnTopOfTheGameWindowAndAMessageBoxAboveIt
     sdk::managers::LibraryMgr::GetInstance().Load(
         platform::record({{"name", "confirmDlg"}, {"url", "packages/confirmDlg"}}));
     game.runtime->advance(20);
+    testsupport::FakeGameWindow window;
+    window.layer = gameLayer;
     auto running = std::make_shared<basegame::script::Game>(std::make_shared<Sprite>(),
-                                                            platform::record({{"parentContent", gameLayer}}));
-    auto box = basegame::script::managers::GameDialogMgr::GetInstance().CreateConfirmDlg("Main menu?", "OKCancel");
+                                                            platform::record({{"parentContent", gameLayer}}), window);
+    window.game = running.get();
+    auto box =
+        basegame::script::managers::GameDialogMgr::GetInstance().CreateConfirmDlg("Main menu?", "OKCancel", &window);
     running->setGameFinish(true);
     running->Destroy();
     ASSERT_TRUE(box);

@@ -2,6 +2,7 @@
 
 #include "basegame/script/Game.h"
 #include "basegame/script/managers/GameMgrContainer.h"
+#include "basegame/support/FakeGameWindow.h"
 #include "platform/display/Shape.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
@@ -23,8 +24,8 @@ protected:
     GameTest() {
         basegame::script::managers::GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}}));
         fw.root->addChild(layer);
-        game =
-            std::make_shared<Game>(std::make_shared<platform::Sprite>(), platform::record({{"parentContent", layer}}));
+        game = std::make_shared<Game>(std::make_shared<platform::Sprite>(),
+                                      platform::record({{"parentContent", layer}}), window);
         game->initialize();
         auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
         bus.addEventListener(Game::GAME_PAUSE, platform::Handler::fn([this](platform::Event& e) {
@@ -43,6 +44,7 @@ protected:
 
     test::Framework fw;
     std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
+    testsupport::FakeGameWindow window;
     std::shared_ptr<Game> game;
     std::vector<bool> pauses;
 };

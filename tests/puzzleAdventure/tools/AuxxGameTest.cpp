@@ -7,6 +7,7 @@
 #include "basegame/script/Game.h"
 #include "basegame/script/managers/GameMgrContainer.h"
 #include "basegame/script/managers/GameUsersMgr.h"
+#include "basegame/support/FakeGameWindow.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/tools/Auxx.h"
@@ -81,8 +82,9 @@ TEST_F(AuxxGameTest, inGameAndButtonSounds) {
         platform::record({{"mgrContainer", platform::Value()}}));
     auto layer = std::make_shared<platform::Sprite>();
     fw.stage->addChild(layer);
+    testsupport::FakeGameWindow window;
     auto game = std::make_shared<basegame::script::Game>(std::make_shared<platform::Sprite>(),
-                                                         platform::record({{"parentContent", layer}}));
+                                                         platform::record({{"parentContent", layer}}), window);
     EXPECT_TRUE(Auxx::isInGame());
     game->setGameFinish(true);
     EXPECT_FALSE(Auxx::isInGame()) << "a game that is ending";

@@ -13,7 +13,8 @@ using ui::dialogs::ConfirmDlg;
 
 GameDialogMgr& GameDialogMgr::GetInstance() { return sdk::core::SingleInstances::of<GameDialogMgr>(); }
 
-std::shared_ptr<ConfirmDlg> GameDialogMgr::CreateConfirmDlg(const std::string& message, const Value& typeOrParams) {
+std::shared_ptr<ConfirmDlg> GameDialogMgr::CreateConfirmDlg(const std::string& message, const Value& typeOrParams,
+                                                            GameWindow* window) {
     Value params = typeOrParams;
     if (typeOrParams.isString()) {
         params = platform::record({{"dialogType", typeOrParams}});
@@ -27,7 +28,7 @@ std::shared_ptr<ConfirmDlg> GameDialogMgr::CreateConfirmDlg(const std::string& m
         type.isString() && type.stringRef() == ConfirmDlg::TYPE_OK ? CONFIRM_OK_SYMBOL : CONFIRM_SYMBOL;
     try {
         auto box = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<ConfirmDlg>(
-            Value(symbol), params, {}, platform::record({{"name", CONFIRM_CONTENT_NAME}}));
+            Value(symbol), params, {}, platform::record({{"name", CONFIRM_CONTENT_NAME}}), window);
         // What the player is asked, for whoever reads the log afterwards.
         std::string key = params.get("messageKey").isString() ? " (" + params.get("messageKey").asString() + ")" : "";
         Log("Message box " + (type.isString() ? type.asString() : std::string("OKCancel")) + key + ": " + message);
@@ -39,12 +40,12 @@ std::shared_ptr<ConfirmDlg> GameDialogMgr::CreateConfirmDlg(const std::string& m
 }
 
 std::shared_ptr<ConfirmDlg> GameDialogMgr::CreateConfirmDlgByKey(const std::string& section, const std::string& key,
-                                                                 const Value& typeOrParams) {
+                                                                 const Value& typeOrParams, GameWindow* window) {
     Value params = typeOrParams.isRecord() ? typeOrParams : Value::newRecord();
     if (typeOrParams.isString()) params.set("dialogType", typeOrParams);
     params.set("messageKey", key);
     // An empty text is logged by the box, which then shows the key.
-    return CreateConfirmDlg(utils::getString(section, key), params);
+    return CreateConfirmDlg(utils::getString(section, key), params, window);
 }
 
 }  // namespace basegame::script::managers

@@ -11,6 +11,9 @@
 
 #include "basegame/script/managers/BaseGameMgr.h"
 
+namespace basegame::script {
+class GameWindow;
+}
 namespace basegame::script::ui::dialogs {
 class ConfirmDlg;
 }
@@ -32,13 +35,16 @@ public:
 
     /// Opens a box showing `message` (already looked up). `typeOrParams`: a type text, the box's
     /// params (used, and written into, as they are), or none for an OK and Cancel box. None
-    /// (logged) when no loaded package holds the box's symbol.
+    /// (logged) when no loaded package holds the box's symbol. `window`: the game window whose running
+    /// game the box goes above; none: a box on the dialogs layer alone.
     std::shared_ptr<ui::dialogs::ConfirmDlg> CreateConfirmDlg(const std::string& message,
-                                                              const platform::Value& typeOrParams = {});
+                                                              const platform::Value& typeOrParams = {},
+                                                              GameWindow* window = nullptr);
     /// The same with the text of `key` in `section` of the active string table; a missing text
     /// is logged and the box shows the key, so it still opens and reports.
     std::shared_ptr<ui::dialogs::ConfirmDlg> CreateConfirmDlgByKey(const std::string& section, const std::string& key,
-                                                                   const platform::Value& typeOrParams = {});
+                                                                   const platform::Value& typeOrParams = {},
+                                                                   GameWindow* window = nullptr);
 };
 
 }  // namespace basegame::script::managers

@@ -5,7 +5,7 @@
 // is paused. A removal asked for with RemoveWindow waits for the end of the fade-out,
 // so "window_removing" carries the result only then:
 //
-//   auto dlg = DialogMgr::GetInstance().CreateDialogWindow<OptionsDlg>("mcOptionsDlg");
+//   auto dlg = DialogMgr::GetInstance().CreateDialogWindow<OptionsDlg>("mcOptionsDlg", {}, {}, {}, window);
 //   dlg->addEventListener(WindowEvent::REMOVE, Handler::of(this, &Owner::onOptionsClosed));
 //   ...
 //   dlg->RemoveWindow(Value("btnOK"));  // "window_removing" with "btnOK" 0.45 s later

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "Container.h"
-#include "GameContainer.h"
+#include "basegame/script/AppShell.h"
+#include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
@@ -32,14 +32,10 @@ void announce(const char* type) {
     GameContainerEvent event(type);
     sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
 }
-
-void toTopOfGame(const std::shared_ptr<platform::DisplayObjectContainer>& display) {
-    GameContainer* window = GameContainer::GetInstance();
-    if (window && window->content() && display) window->content()->addChild(display);
-}
 }  // namespace
 
-PauseScreen::PauseScreen(Content content, Value params) : GameDialog(std::move(content), params) {}
+PauseScreen::PauseScreen(Content content, Value params, GameWindow& window)
+    : GameDialog(std::move(content), params), window_(window) {}
 
 void PauseScreen::onConstructed() {
     GameDialog::onConstructed();
@@ -51,8 +47,7 @@ void PauseScreen::onConstructed() {
         buttons_.push_back({name, std::move(button)});
     }
     escape_ = ListenInputEvent(KeyCode::ESCAPE, Value(), [this](Event&) { resume(); });
-    Container* root = Container::instance();
-    layOut(root && root->canShowForum());
+    layOut(window_.shell().canShowForum());
     swapContent();
 }
 
@@ -73,6 +68,10 @@ void PauseScreen::layOut(bool forum) {
 
 void PauseScreen::swapContent() { toTopOfGame(content()); }
 
+void PauseScreen::toTopOfGame(const std::shared_ptr<platform::DisplayObjectContainer>& display) {
+    if (window_.gameLayer() && display) window_.gameLayer()->addChild(display);
+}
+
 void PauseScreen::show(bool force) {
     if (exitType_ == ET_TO_MENU) return;
     if (force && closing_) {
@@ -90,7 +89,7 @@ void PauseScreen::onButton(Event& event) {
         else if (b.name == "btnHelp") announce(GameContainerEvent::SHOW_HELP);
         else if (b.name == "btnOptions") openOptions();
         else if (b.name == "btnFinish") askForMainMenu();
-        else if (b.name == "btnForum" && Container::instance()) Container::instance()->showForum();
+        else if (b.name == "btnForum") window_.shell().showForum();
         return;
     }
 }
@@ -99,7 +98,7 @@ void PauseScreen::openOptions() {
     std::shared_ptr<dialogs::OptionsDlg> options;
     try {
         options = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<dialogs::OptionsDlg>(
-            Value("mcOptionsDlg"), {}, {}, platform::record({{"name", "OptionsDlg"}}));
+            Value("mcOptionsDlg"), {}, {}, platform::record({{"name", "OptionsDlg"}}), window_);
     } catch (const std::exception& e) {
         LogError(std::string("The options can't open: ") + e.what());
         return;
@@ -118,7 +117,7 @@ void PauseScreen::resume() {
 
 void PauseScreen::askForMainMenu() {
     auto box = managers::GameDialogMgr::GetInstance().CreateConfirmDlgByKey(
-        "confirmMessages", "confirmReturnToMainMenu", Value("OKCancel"));
+        "confirmMessages", "confirmReturnToMainMenu", Value("OKCancel"), &window_);
     if (!box) return;
     toTopOfGame(box->content());
     box->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::of(this, &PauseScreen::onMainMenuAnswer));

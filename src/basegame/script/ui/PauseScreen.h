@@ -14,6 +14,10 @@ namespace sdk::ui::controls {
 class ButtonInscribed;
 }
 
+namespace basegame::script {
+class GameWindow;
+}
+
 namespace basegame::script::ui {
 
 class PauseScreen : public GameDialog {
@@ -22,7 +26,7 @@ public:
     static constexpr int ET_TO_MENU = 1;
     static constexpr const char* BACKGROUND = "PauseMenuDlgBg";
 
-    PauseScreen(Content content, platform::Value params = {});
+    PauseScreen(Content content, platform::Value params, GameWindow& window);
 
     /// -1 until a way out is taken.
     int getExitType() const { return exitType_; }
@@ -38,6 +42,7 @@ protected:
     void onConstructed() override;
 
 private:
+    void toTopOfGame(const std::shared_ptr<platform::DisplayObjectContainer>& display);
     void layOut(bool forum);
     void onButton(platform::Event& event);
     void resume();
@@ -49,6 +54,7 @@ private:
         std::string name;
         std::shared_ptr<sdk::ui::controls::ButtonInscribed> button;
     };
+    GameWindow& window_;
     std::vector<Binding> buttons_;
     int exitType_ = -1;
     bool closing_ = false;

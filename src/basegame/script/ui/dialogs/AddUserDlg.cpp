@@ -1,6 +1,7 @@
 #include "basegame/script/ui/dialogs/AddUserDlg.h"
 
-#include "Container.h"
+#include "basegame/script/AppShell.h"
+#include "basegame/script/GameWindow.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
@@ -30,13 +31,8 @@ using sdk::data::KeyCode;
 using sdk::ui::controls::ButtonEvent;
 using sdk::ui::controls::NativeText;
 
-namespace {
-void console(const std::string& line) {
-    if (auto* root = Container::instance()) root->logConsoleMessage(line);
-}
-}  // namespace
-
-AddUserDlg::AddUserDlg(Content content, Value params) : GameDialog(std::move(content), params, true) {
+AddUserDlg::AddUserDlg(Content content, Value params, GameWindow& window)
+    : GameDialog(std::move(content), params, true), window_(window) {
     hasStartupAnimation = sdk::utils::CommonUtils::getFieldSafe(params, "hasStartupAnimation").truthy();
     restrict_ = utils::getString("AddUserDlg", "restrictChars");
 
@@ -111,7 +107,7 @@ void AddUserDlg::onTextChange(platform::Event&) {
 }
 
 void AddUserDlg::onInputKeyUp(platform::KeyboardEvent& event) {
-    console("native key: keyUp " + std::to_string(event.keyCode));
+    window_.shell().logConsoleMessage("native key: keyUp " + std::to_string(event.keyCode));
     if (event.keyCode != KeyCode::ENTER && event.keyCode != KEY_NATIVE_ENTER) return;
     if (validation_) return;  // a second Enter within the delay confirms nothing more
     validation_ = platform::callLater(
@@ -132,7 +128,7 @@ void AddUserDlg::onEnterKey(platform::KeyboardEvent&) { okAction(); }
 
 void AddUserDlg::okAction() {
     if (!btnOK || !btnOK->enabled() || !txtUserNameInput || closingAnimation_ || state() == STATE_HIDE) return;
-    console("onOKClick");
+    window_.shell().logConsoleMessage("onOKClick");
     std::string name = StringHelper::trim(txtUserNameInput->text(), " ");
     // Checked again here: a text set other than by typing has not been through the input's rules.
     if (!isValidName(name, restrict_)) {
@@ -146,7 +142,7 @@ void AddUserDlg::okAction() {
                                                   Handler::of(this, &AddUserDlg::onInputKeyUp));
         listeningKeys_ = false;
         existsBox_ = managers::GameDialogMgr::GetInstance().CreateConfirmDlgByKey("confirmMessages", "userExists",
-                                                                                  Value(ConfirmDlg::TYPE_OK));
+                                                                                  Value(ConfirmDlg::TYPE_OK), &window_);
         if (existsBox_)
             existsBox_->addEventListener(sdk::events::WindowEvent::REMOVE,
                                          Handler::of(this, &AddUserDlg::onUserExistsClosed));
@@ -202,7 +198,7 @@ void AddUserDlg::restoreInput() {
 }
 
 void AddUserDlg::onCancelClick(platform::Event&) {
-    console("onCancelClick");
+    window_.shell().logConsoleMessage("onCancelClick");
     if (closingAnimation_ || state() == STATE_HIDE) return;
     RemoveWindow();
     sdk::events::EventTrans canceled(ADD_USER_DIALOG_CANCELED);

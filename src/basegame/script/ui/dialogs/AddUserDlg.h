@@ -15,6 +15,10 @@
 #include "sdk/ui/controls/ButtonInscribed.h"
 #include "sdk/ui/controls/NativeText.h"
 
+namespace basegame::script {
+class GameWindow;
+}
+
 namespace basegame::script::ui::dialogs {
 class ConfirmDlg;
 
@@ -31,7 +35,7 @@ public:
     static constexpr unsigned KEY_NATIVE_ENTER = 16777230;
 
     /// params: hasStartupAnimation, and those of the dialog.
-    AddUserDlg(Content content, platform::Value params = {});
+    AddUserDlg(Content content, platform::Value params, GameWindow& window);
 
     void Destroy() override;
     using sdk::ui::WindowBase::Destroy;
@@ -59,6 +63,7 @@ private:
     void finish();
     void updateOkState();
 
+    GameWindow& window_;
     std::shared_ptr<sdk::ui::controls::NativeText> txtUserNameInput;
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> btnOK, btnCancel;
     std::shared_ptr<ConfirmDlg> existsBox_;

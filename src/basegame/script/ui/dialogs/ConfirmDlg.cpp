@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include "GameContainer.h"
-#include "basegame/script/Game.h"
+#include "basegame/script/GameWindow.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/tools/Auxx.h"
@@ -58,10 +57,10 @@ const Layout* layoutOf(const std::string& type) {
 
 }  // namespace
 
-ConfirmDlg::ConfirmDlg(Content content, Value params) : GameDialog(std::move(content), params, needStageScale) {
+ConfirmDlg::ConfirmDlg(Content content, Value params, GameWindow* window)
+    : GameDialog(std::move(content), params, needStageScale) {
     // Above the running game, its blur overlay and its pause screen.
-    GameContainer* gameWindow = GameContainer::GetInstance();
-    if (gameWindow && gameWindow->content() && Game::current()) gameWindow->content()->addChild(this->content());
+    if (window && window->gameLayer() && window->getGame()) window->gameLayer()->addChild(this->content());
 
     std::string message = CommonUtils::getFieldSafe(params, "message").asString();
     if (message.empty()) {

@@ -23,6 +23,10 @@
 #include "platform/events/InputEvents.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
 
+namespace basegame::script {
+class GameWindow;
+}
+
 namespace basegame::script::ui::dialogs {
 
 class ConfirmDlg : public GameDialog {
@@ -45,7 +49,8 @@ public:
     /// params: `message` (the text shown, percent escapes decoded), `messageKey` (the string key
     /// it was looked up by: shown, and logged, when the message is empty), `dialogType` (default
     /// "OKCancel"), and those of the dialog. A type outside the five shows no button.
-    ConfirmDlg(Content content, platform::Value params = {});
+    /// `window`: the game window whose running game the box goes above; none: the dialogs layer alone.
+    ConfirmDlg(Content content, platform::Value params = {}, GameWindow* window = nullptr);
 
     /// The stage alignment of the boxes created afterwards (the start screen's boxes are centred on the stage).
     static void SetNeedStageStage(bool flag) { needStageScale = flag; }

@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-#include "GameContainer.h"
-#include "basegame/script/Game.h"
+#include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameEvent.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "sdk/data/KeyCode.h"
@@ -60,10 +59,10 @@ std::vector<std::string> HelpScreen::pageList(const std::string& range, int rang
     return pages;
 }
 
-HelpScreen::HelpScreen(Content content, Value params) : GameDialog(std::move(content), params, needStageScale) {
+HelpScreen::HelpScreen(Content content, Value params, GameWindow& window)
+    : GameDialog(std::move(content), params, needStageScale) {
     // Above the running game, its blur and the pause screen.
-    GameContainer* gameWindow = GameContainer::GetInstance();
-    if (Game::current() && gameWindow && gameWindow->content()) gameWindow->content()->addChild(this->content());
+    if (window.getGame() && window.gameLayer()) window.gameLayer()->addChild(this->content());
 
     std::string setId = sdk::utils::CommonUtils::getFieldSafe(params, PAGES_SET_PARAM).asString();
     pugi::xml_node set;

@@ -7,7 +7,7 @@
 // on every page change, since each page brings fields of its own.
 //
 //   DialogMgr::GetInstance().CreateDialogWindow<HelpScreen>(
-//       Value(HelpScreen::SYMBOL), {}, {}, record({{"name", HelpScreen::CONTENT_NAME}}));
+//       Value(HelpScreen::SYMBOL), {}, {}, record({{"name", HelpScreen::CONTENT_NAME}}), window);
 
 #include <memory>
 #include <string>
@@ -17,6 +17,10 @@
 #include "platform/events/InputEvents.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
 #include "sdk/ui/controls/SpinBase.h"
+
+namespace basegame::script {
+class GameWindow;
+}
 
 namespace basegame::script::ui::dialogs {
 
@@ -32,7 +36,7 @@ public:
     static constexpr int MAX_PAGES = 200;
 
     /// params: `pagesSetId` (optional), and those of the dialog.
-    HelpScreen(Content content, platform::Value params = {});
+    HelpScreen(Content content, platform::Value params, GameWindow& window);
 
     /// The stage alignment of the screens created afterwards (the start screen sets it while it exists).
     static void SetNeedStageStage(bool flag) { needStageScale = flag; }

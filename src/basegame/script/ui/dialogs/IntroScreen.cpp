@@ -1,6 +1,6 @@
 #include "basegame/script/ui/dialogs/IntroScreen.h"
 
-#include "GameContainer.h"
+#include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "platform/time/TimeSource.h"
@@ -21,7 +21,8 @@ namespace {
 sdk::managers::GlobalEventMgr& bus() { return sdk::managers::GlobalEventMgr::GetInstance(); }
 }  // namespace
 
-IntroScreen::IntroScreen(Content content, Value params) : GameDialog(std::move(content), std::move(params)) {}
+IntroScreen::IntroScreen(Content content, Value params, GameWindow& window)
+    : GameDialog(std::move(content), std::move(params)), window_(window) {}
 
 IntroScreen::~IntroScreen() = default;
 
@@ -51,9 +52,8 @@ void IntroScreen::onFocusChange(Event& event) {
 void IntroScreen::playVideo() {
     bool chapter = managers::GameSettingsMgr::GetInstance().isExtraGame;
     const char* id = chapter ? INTRO_BW_VIDEO_ID : INTRO_VIDEO_ID;
-    GameContainer* window = GameContainer::GetInstance();
-    if (auto record = window ? window->getCurSave() : nullptr) record->addShownVideo(id);
-    auto holder = window ? window->content() : content();
+    if (auto record = window_.getCurSave()) record->addShownVideo(id);
+    auto holder = window_.gameLayer() ? window_.gameLayer() : content();
     video_ = std::make_unique<puzzleAdventure::standIns::VideoStandIn>(holder, id, [this] {
         // After the player's own call has returned.
         platform::callLater(
@@ -67,7 +67,7 @@ void IntroScreen::playVideo() {
 }
 
 void IntroScreen::onFinishGame(Event&) {
-    if (GameContainer* window = GameContainer::GetInstance()) window->unreferenceIntroScreen();
+    window_.unreferenceIntroScreen();
     bus().removeEventListener(events::GameContainerEvent::GAME_FINISH, Handler::of(this, &IntroScreen::onFinishGame));
     video_.reset();
     close();

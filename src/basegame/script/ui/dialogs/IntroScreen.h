@@ -12,6 +12,10 @@ namespace puzzleAdventure::standIns {
 class VideoStandIn;
 }
 
+namespace basegame::script {
+class GameWindow;
+}
+
 namespace basegame::script::ui::dialogs {
 
 class IntroScreen : public GameDialog {
@@ -19,7 +23,7 @@ public:
     static constexpr const char* INTRO_VIDEO_ID = "vIntro";
     static constexpr const char* INTRO_BW_VIDEO_ID = "vIntroBW";
 
-    IntroScreen(Content content, platform::Value params = {});
+    IntroScreen(Content content, platform::Value params, GameWindow& window);
     ~IntroScreen() override;
 
     bool videoAttached() const { return video_ != nullptr; }
@@ -35,6 +39,7 @@ private:
     void onFinishGame(platform::Event& event);
     void close();
 
+    GameWindow& window_;
     std::unique_ptr<puzzleAdventure::standIns::VideoStandIn> video_;
     bool waitingForFocus_ = false;
     bool closing_ = false;

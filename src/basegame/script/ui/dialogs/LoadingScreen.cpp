@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameContainer.h"
+#include "basegame/script/GameWindow.h"
 #include "platform/display/MovieClip.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
@@ -23,7 +23,8 @@ using platform::Handler;
 using platform::Value;
 using puzzleAdventure::tools::OnFrameFuncCaller;
 
-LoadingScreen::LoadingScreen(Content content, Value params) : Dialog(std::move(content), params, true) {
+LoadingScreen::LoadingScreen(Content content, Value params, GameWindow& window)
+    : Dialog(std::move(content), params, true), window_(window) {
     Value loader = sdk::utils::CommonUtils::getFieldSafe(params, "loader");
     loader_ = std::dynamic_pointer_cast<sdk::utils::loaders::ResourceLoader>(loader.object());
 }
@@ -65,8 +66,7 @@ void LoadingScreen::onLoadingComplete(Event&) {
     }
     building_ = true;
     OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
-    GameContainer* window = GameContainer::GetInstance();
-    std::shared_ptr<puzzleAdventure::data::FullSave> record = window ? window->getCurSave() : nullptr;
+    std::shared_ptr<puzzleAdventure::data::FullSave> record = window_.getCurSave();
     // The inventory's names come first, so that the record finds the held items by number.
     queue.addRequest([] { puzzleAdventure::standIns::GameDocumentsStandIn::buildInventory(); });
     if (record) queue.addRequest([record] { record->load(); });

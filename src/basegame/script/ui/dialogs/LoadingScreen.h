@@ -19,6 +19,10 @@ namespace sdk::utils::loaders {
 class ResourceLoader;
 }
 
+namespace basegame::script {
+class GameWindow;
+}
+
 namespace basegame::script::ui::dialogs {
 
 class LoadingScreen : public sdk::ui::Dialog {
@@ -32,7 +36,7 @@ public:
     static constexpr const char* RESULT_FAILED = "failed";
 
     /// params: those of Dialog and `loader` (a ResourceLoader that has begun loading).
-    LoadingScreen(Content content, platform::Value params = {});
+    LoadingScreen(Content content, platform::Value params, GameWindow& window);
 
     /// The fraction shown: 0.2 of it for the files, the rest for the queued building.
     double progress() const { return value_; }
@@ -49,6 +53,7 @@ private:
     void setValue(double value);
     void fail(const std::string& why);
 
+    GameWindow& window_;
     std::shared_ptr<sdk::utils::loaders::ResourceLoader> loader_;
     std::shared_ptr<platform::MovieClip> indicator_;
     double value_ = 0;

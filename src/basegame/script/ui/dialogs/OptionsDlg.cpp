@@ -2,9 +2,8 @@
 
 #include <cmath>
 
-#include "Container.h"
-#include "GameContainer.h"
-#include "basegame/script/Game.h"
+#include "basegame/script/AppShell.h"
+#include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
@@ -66,11 +65,12 @@ Value buttonParams() { return platform::record({{"eventSoundsList", Auxx::getDef
 
 }  // namespace
 
-OptionsDlg::OptionsDlg(Content content, Value params)
-    : GameDialog(std::move(content), std::move(params), needStageScale), inGame_(Game::current() != nullptr) {
+OptionsDlg::OptionsDlg(Content content, Value params, GameWindow& window)
+    : GameDialog(std::move(content), std::move(params), needStageScale),
+      window_(window),
+      inGame_(window.getGame() != nullptr) {
     // Above the running game and its blur.
-    GameContainer* gameWindow = GameContainer::GetInstance();
-    if (inGame_ && gameWindow && gameWindow->content()) gameWindow->content()->addChild(this->content());
+    if (inGame_ && window.gameLayer()) window.gameLayer()->addChild(this->content());
 
     if (auto bubble = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
             this->content()->getChildByName("digDescription"))) {
@@ -158,7 +158,7 @@ void OptionsDlg::onConstructed() {
     GameDialog::onConstructed();
     if (isVideoAttached() && btnChangeDifficult_) btnChangeDifficult_->setVisible(false);
     loadValues();
-    if (Container* root = Container::instance()) root->reportGameEvent("logOptionsShown");
+    window_.shell().reportGameEvent("logOptionsShown");
 }
 
 void OptionsDlg::loadValues() {
@@ -202,23 +202,17 @@ void OptionsDlg::onFullScreenClick(Event&) {
     if (chbFullScreen_) GameSettingsMgr::GetInstance().setFullscreen(chbFullScreen_->checked());
 }
 
-void OptionsDlg::onSupportClick(Event&) {
-    if (Container* root = Container::instance()) root->showPellacordSupport();
-}
+void OptionsDlg::onSupportClick(Event&) { window_.shell().showPellacordSupport(); }
 
-void OptionsDlg::onTermsClick(Event&) {
-    if (Container* root = Container::instance()) root->showPellacordTerms();
-}
+void OptionsDlg::onTermsClick(Event&) { window_.shell().showPellacordTerms(); }
 
-void OptionsDlg::onPrivacyClick(Event&) {
-    if (Container* root = Container::instance()) root->showPellacordPrivacy();
-}
+void OptionsDlg::onPrivacyClick(Event&) { window_.shell().showPellacordPrivacy(); }
 
 void OptionsDlg::onChangeDifficultClick(Event&) {
     if (modeDialog_ || closing_) return;
     try {
         modeDialog_ = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<SelectModeDlg>(
-            Value(MODE_SYMBOL), {}, {}, platform::record({{"name", MODE_CONTENT_NAME}}));
+            Value(MODE_SYMBOL), {}, {}, platform::record({{"name", MODE_CONTENT_NAME}}), window_);
     } catch (const std::exception& e) {
         LogError(std::string("Can't open the difficulty dialog: ") + e.what());
         return;
@@ -242,9 +236,8 @@ void OptionsDlg::onModeClosed(Event& event) {
     }
     unsigned mode = unsigned(number);
     puzzleAdventure::tools::GameModeMgr::instance().setMode(mode);
-    if (GameContainer* gameWindow = GameContainer::GetInstance())
-        if (auto save = gameWindow->getCurSave()) save->setGameMode(mode);
-    if (Game::current()) {
+    if (auto save = window_.getCurSave()) save->setGameMode(mode);
+    if (window_.getGame()) {
         events::GameEvent changed(events::GameEvent::GAME_DIFFICULTY_CHANGED, Value(double(mode)));
         dispatch(changed);
     }
@@ -269,7 +262,7 @@ void OptionsDlg::close() {
     sdk::events::EventTrans closingEvent(DESTROY_OPTIONS);
     dispatchEvent(closingEvent);
     RemoveWindow();
-    if (GameContainer* gameWindow = GameContainer::GetInstance()) gameWindow->storeSettings();
+    window_.storeSettings();
 }
 
 void OptionsDlg::Destroy() {

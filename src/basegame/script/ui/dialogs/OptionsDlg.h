@@ -5,7 +5,7 @@
 // record is written when the dialog closes (Close, Escape or Enter).
 //
 //   auto options = DialogMgr::GetInstance().CreateDialogWindow<OptionsDlg>(
-//       Value(OptionsDlg::SYMBOL), {}, {}, record({{"name", OptionsDlg::CONTENT_NAME}}));
+//       Value(OptionsDlg::SYMBOL), {}, {}, record({{"name", OptionsDlg::CONTENT_NAME}}), window);
 //   options->addEventListener(OptionsDlg::DESTROY_OPTIONS, ...);  // closing has started
 //
 // Releasing the music slider during a game plays "music_test" on the game music, one at
@@ -21,6 +21,10 @@
 #include "sdk/ui/controls/ButtonInscribed.h"
 #include "sdk/ui/controls/CheckboxBase.h"
 #include "sdk/ui/controls/SliderBase.h"
+
+namespace basegame::script {
+class GameWindow;
+}
 
 namespace basegame::script::ui::dialogs {
 
@@ -41,7 +45,7 @@ public:
     /// Where Privacy stands outside a game (layout units).
     static constexpr double PRIVACY_X_IN_MENU = 490;
 
-    OptionsDlg(Content content, platform::Value params = {});
+    OptionsDlg(Content content, platform::Value params, GameWindow& window);
 
     /// The stage alignment of the dialogs created afterwards (the start screen sets it while it exists).
     static void SetNeedStageStage(bool flag) { needStageScale = flag; }
@@ -92,6 +96,7 @@ private:
 
     static inline bool needStageScale = false;
 
+    GameWindow& window_;
     bool inGame_ = false;
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> btnClose_, btnSupport_, btnTerms_, btnPrivacy_,
         btnChangeDifficult_;

@@ -1,6 +1,6 @@
 #include "basegame/script/ui/dialogs/SelectModeDlg.h"
 
-#include "GameContainer.h"
+#include "basegame/script/GameWindow.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "platform/app/CursorBackend.h"
 #include "puzzleAdventure/tools/Auxx.h"
@@ -19,11 +19,10 @@ using puzzleAdventure::tools::GameModeMgr;
 using sdk::data::KeyCode;
 using sdk::ui::controls::ButtonEvent;
 
-SelectModeDlg::SelectModeDlg(Content content, Value params)
+SelectModeDlg::SelectModeDlg(Content content, Value params, GameWindow& window)
     : GameDialog(std::move(content), std::move(params), needStageScale) {
     bool inGame = Auxx::isInGame();
-    GameContainer* gameWindow = GameContainer::GetInstance();
-    if (inGame && gameWindow && gameWindow->content()) gameWindow->content()->addChild(this->content());
+    if (inGame && window.gameLayer()) window.gameLayer()->addChild(this->content());
     platform::cursorBackend().setPointerVisible(true);
     const std::pair<const char*, unsigned> modes[] = {{BTN_NAME_CASUAL_MODE, GameModeMgr::GAME_MODE_CASUAL},
                                                       {BTN_NAME_ADVANCED_MODE, GameModeMgr::GAME_MODE_ADVANCED},

@@ -13,6 +13,10 @@
 #include "platform/events/InputEvents.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
 
+namespace basegame::script {
+class GameWindow;
+}
+
 namespace basegame::script::ui::dialogs {
 
 class SelectModeDlg : public GameDialog {
@@ -26,7 +30,7 @@ public:
     static constexpr const char* CONTENT_NAME = "SelectModeDlg";
     static constexpr const char* CHOICE_SOUND = "btn_start_click";
 
-    SelectModeDlg(Content content, platform::Value params = {});
+    SelectModeDlg(Content content, platform::Value params, GameWindow& window);
 
     /// The stage alignment of the dialogs created afterwards (set while the start screen exists).
     static void SetNeedStageStage(bool flag) { needStageScale = flag; }

@@ -1,6 +1,6 @@
 #include "basegame/script/ui/dialogs/SelectUserDlg.h"
 
-#include "GameContainer.h"
+#include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameEvent.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
@@ -25,15 +25,9 @@ using platform::Value;
 using sdk::data::KeyCode;
 using sdk::ui::controls::ButtonEvent;
 
-namespace {
-StartScreen* startScreen() {
-    GameContainer* window = GameContainer::GetInstance();
-    return window ? window->getStartScreen() : nullptr;
-}
-}  // namespace
-
-SelectUserDlg::SelectUserDlg(Content content, Value params) : GameDialog(std::move(content), params, true) {
-    if (auto* menu = startScreen()) menu->enableKeyboardListeners(false);
+SelectUserDlg::SelectUserDlg(Content content, Value params, GameWindow& window)
+    : GameDialog(std::move(content), params, true), window_(window) {
+    if (auto* menu = window_.getStartScreen()) menu->enableKeyboardListeners(false);
     closeOnUserAdded = sdk::utils::CommonUtils::getFieldSafe(params, "closeOnUserAdded").truthy();
     btnSelect = createButton("btnClose");
     if (btnSelect) AddWindowEventListener(*btnSelect, ButtonEvent::CLICK, Handler::of(this, &SelectUserDlg::onSelect));
@@ -128,7 +122,7 @@ void SelectUserDlg::CreateAddUserDlg() {
         addUserDlg_ = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<AddUserDlg>(
             Value(withCancel ? AddUserDlg::SYMBOL_OK_CANCEL : AddUserDlg::SYMBOL_OK),
             platform::record({{"hasStartupAnimation", false}}), {},
-            platform::record({{"name", AddUserDlg::CONTENT_NAME}}));
+            platform::record({{"name", AddUserDlg::CONTENT_NAME}}), window_);
     } catch (const sdk::core::ArgumentError& e) {
         LogError(std::string("The name dialog can't open: ") + e.what());
         return;
@@ -152,8 +146,8 @@ void SelectUserDlg::onSelect(platform::Event&) {
 
 void SelectUserDlg::onDeleteClick(platform::Event&) {
     if (deleteBox_) return;
-    deleteBox_ = managers::GameDialogMgr::GetInstance().CreateConfirmDlgByKey("confirmMessages", "confirmUserDeletion",
-                                                                              Value(ConfirmDlg::TYPE_OK_CANCEL));
+    deleteBox_ = managers::GameDialogMgr::GetInstance().CreateConfirmDlgByKey(
+        "confirmMessages", "confirmUserDeletion", Value(ConfirmDlg::TYPE_OK_CANCEL), &window_);
     if (deleteBox_)
         deleteBox_->addEventListener(sdk::events::WindowEvent::REMOVE,
                                      Handler::of(this, &SelectUserDlg::onDeleteConfirmClosed));
@@ -215,9 +209,7 @@ void SelectUserDlg::onAddUserDlgClosed(platform::Event& event) {
     if (closeOnUserAdded) RemoveWindow(Value(REMOVED_USER_ADDED));
 }
 
-void SelectUserDlg::storeSettings() {
-    if (auto* window = GameContainer::GetInstance()) window->storeSettings();
-}
+void SelectUserDlg::storeSettings() { window_.storeSettings(); }
 
 void SelectUserDlg::Destroy() {
     if (destroyed()) return;
@@ -252,7 +244,7 @@ void SelectUserDlg::Destroy() {
     events::GameEvent closed(events::GameEvent::MENU_POPUP_CLOSED);
     sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(closed);
     GameDialog::Destroy();
-    if (auto* menu = startScreen()) menu->enableKeyboardListeners(true);
+    if (auto* menu = window_.getStartScreen()) menu->enableKeyboardListeners(true);
 }
 
 }  // namespace basegame::script::ui::dialogs

@@ -14,6 +14,10 @@
 #include "sdk/ui/controls/ButtonInscribed.h"
 #include "sdk/ui/controls/ListBoxBase.h"
 
+namespace basegame::script {
+class GameWindow;
+}
+
 namespace basegame::script::ui::dialogs {
 class AddUserDlg;
 class ConfirmDlg;
@@ -27,7 +31,7 @@ public:
     static constexpr const char* ROW_SYMBOL = "mcListItem";
 
     /// params: closeOnUserAdded, and those of the dialog.
-    SelectUserDlg(Content content, platform::Value params = {});
+    SelectUserDlg(Content content, platform::Value params, GameWindow& window);
 
     /// Without profiles it only turns transparent: the name dialog is all that shows.
     void show(bool force = false) override;
@@ -57,6 +61,7 @@ private:
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> btnSelect, btnAddUser, btnRemoveUser;
     std::shared_ptr<AddUserDlg> addUserDlg_;
     std::shared_ptr<ConfirmDlg> deleteBox_;
+    GameWindow& window_;
     bool closeOnUserAdded = false;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/DialogMgr.h"
 
@@ -49,20 +50,7 @@ std::shared_ptr<platform::Sprite> panel(const std::string& displayName, const st
 
 std::shared_ptr<platform::TextField> StandInDlg::label(const std::string& text, double size, std::uint32_t color,
                                                        double x, double y, double width) {
-    auto field = std::make_shared<platform::TextField>();
-    platform::TextFormat format;
-    format.font = "DejaVu Sans";
-    format.size = size;
-    format.color = color;
-    format.align = platform::TextFormatAlign::Center;
-    field->setDefaultTextFormat(format);
-    field->setWidth(width);
-    field->setHeight(size * 1.6);
-    field->setSelectable(false);
-    field->setMouseEnabled(false);
-    field->setText(text);
-    field->setPosition(x, y);
-    return field;
+    return puzzleAdventure::standIns::standInLabel(text, size, color, x, y, width);
 }
 
 std::shared_ptr<StandInDlg> StandInDlg::open(const std::string& displayName, const std::string& symbol, Value result) {

@@ -5,8 +5,8 @@
 
 #include <exception>
 
-#include "Container.h"
-#include "GameContainer.h"
+#include "basegame/script/AppShell.h"
+#include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/events/GameEvent.h"
 #include "basegame/script/managers/GameDialogMgr.h"
@@ -50,8 +50,6 @@ using sdk::ui::controls::ButtonInscribed;
 
 namespace {
 
-std::string prefix() { return Container::instance() ? Container::instance()->getLocalizationPrefix() : ""; }
-
 void sendFlow(const char* type) {
     events::GameContainerEvent e(type);
     sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(e);
@@ -85,7 +83,8 @@ void whiten(platform::TextField* field) {
 
 }  // namespace
 
-StartScreen::StartScreen(Content content, Value params) : GameDialog(std::move(content), std::move(params), true) {
+StartScreen::StartScreen(Content content, Value params, GameWindow& window)
+    : GameDialog(std::move(content), std::move(params), true), window_(window) {
     isMobile_ = platform::Capabilities::manufacturer().find("iOS") != std::string::npos ||
                 platform::Capabilities::manufacturer().find("Android") != std::string::npos;
     ConfirmDlg::SetNeedStageStage(true);
@@ -106,17 +105,15 @@ StartScreen::StartScreen(Content content, Value params) : GameDialog(std::move(c
         if (GameUsersMgr::GetInstance().usersCount() == 0) sendFlow(events::GameContainerEvent::SHOW_CHANGE_USER);
     }
     AddInputEventListener(KeyCode::ESCAPE, {}, Handler::of(this, &StartScreen::onBackButton));
-    if (auto* root = Container::instance()) root->reportGameEvent("logMainMenuShown");
+    window_.shell().reportGameEvent("logMainMenuShown");
     if (auto backdrop = childOf<platform::DisplayObject>(this->content().get(), "bgWelcomeClassInstance")) {
         backdrop->setAlpha(0.5);
         if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(backdrop.get()))
             interactive->setMouseEnabled(false);
     }
     initSidePanels();
-    if (auto* root = Container::instance()) {
-        root->logConsoleMessage("Show main menu, start ads");
-        root->startAds();
-    }
+    window_.shell().logConsoleMessage("Show main menu, start ads");
+    window_.shell().startAds();
     publisherTimer = std::make_shared<platform::Timer>(PUBLISHER_UPDATE_MS);
     publisherTick_ = publisherTimer->listen(platform::TimerEvent::TIMER, *this,
                                             [this](platform::Event&) { updatePublisherButtons(); });
@@ -209,7 +206,7 @@ void StartScreen::initFirstLaunchState() {
         if (users.AddUser(utils::getString("AddUserDlg", "txtUserNameInput"), 0)) users.setCurrent(0);
         UpdatePlayerNameDisplay();
     }
-    if (auto* window = GameContainer::GetInstance()) window->storeSettings();
+    window_.storeSettings();
 }
 
 void StartScreen::UpdatePlayerNameDisplay() {
@@ -253,7 +250,7 @@ void StartScreen::onStartClick(platform::Event&) {
     if (replayConfirmDlg) return;  // the box is already asking
     if (Auxx::isGameComplete()) {
         replayConfirmDlg = managers::GameDialogMgr::GetInstance().CreateConfirmDlgByKey(
-            "confirmMessages", "confirmReplayGame", Value(ConfirmDlg::TYPE_YES_NO));
+            "confirmMessages", "confirmReplayGame", Value(ConfirmDlg::TYPE_YES_NO), &window_);
         if (replayConfirmDlg)
             replayConfirmDlg->addEventListener(sdk::events::WindowEvent::REMOVE,
                                                Handler::of(this, &StartScreen::onReplayConfirmClosed));
@@ -273,26 +270,24 @@ void StartScreen::onReplayConfirmClosed(platform::Event& event) {
     {
         sdk::managers::SaveMgr::Group together;  // the emptied profile and the settings
         if (const auto* user = users.getUserData()) users.RewriteUserSave(user->name);
-        if (auto* window = GameContainer::GetInstance()) window->storeSettings();
+        window_.storeSettings();
     }
     sendFlow(events::GameContainerEvent::GAME_START);
 }
 
 void StartScreen::onChangeUserClick(platform::Event&) {
-    if (auto* root = Container::instance()) root->stopAds();
+    window_.shell().stopAds();
     sendFlow(events::GameContainerEvent::SHOW_CHANGE_USER);
 }
 
-void StartScreen::onMoreGamesClick(platform::Event&) {
-    if (auto* root = Container::instance()) root->showMoreGames();
-}
+void StartScreen::onMoreGamesClick(platform::Event&) { window_.shell().showMoreGames(); }
 
 void StartScreen::onExtrasClick(platform::Event&) { sendFlow(events::GameContainerEvent::SHOW_EXTRAS); }
 
 void StartScreen::onBackButton(platform::KeyboardEvent&) {
     // Enabled by its own show fade, the menu may lie under a dialog that owns the key.
     if (!isTopDialog()) return;
-    if (auto* root = Container::instance()) root->logConsoleMessage("Back button pressed");
+    window_.shell().logConsoleMessage("Back button pressed");
     if (screenshot1Expanded) {
         toggleScreenshot(1);
         return;
@@ -305,7 +300,7 @@ void StartScreen::onBackButton(platform::KeyboardEvent&) {
         closeRateScreen();
         return;
     }
-    if (auto* window = GameContainer::GetInstance()) window->storeSettings();
+    window_.storeSettings();
     sdk::managers::PlayerInteractionMgr::GetInstance().ClosePlayer();
 }
 
@@ -315,9 +310,7 @@ void StartScreen::onFocusChange(platform::Event& event) {
     SoundMgr::GetInstance().PauseTypeSounds(!active, Value(GameSettingsMgr::SND_TYPE_GAME_MUSIC));
 }
 
-void StartScreen::onMenuPopupClosed(platform::Event&) {
-    if (auto* root = Container::instance()) root->startAds();
-}
+void StartScreen::onMenuPopupClosed(platform::Event&) { window_.shell().startAds(); }
 
 void StartScreen::onWindowShow() {
     GameDialog::onWindowShow();
@@ -342,7 +335,7 @@ void StartScreen::Destroy() {
     if (destroyed()) return;
     auto keep = weak_from_this().lock();
     removeContextListener(events::GameEvent::MENU_POPUP_CLOSED, Handler::of(this, &StartScreen::onMenuPopupClosed));
-    if (auto* root = Container::instance()) root->stopAds();
+    window_.shell().stopAds();
     stopMusic();
     if (publisherTimer) {
         publisherTick_.reset();
@@ -376,7 +369,7 @@ void StartScreen::Destroy() {
 // ---- the side panels ----------------------------------------------------------------
 
 void StartScreen::initSidePanels() {
-    const std::string lang = prefix();
+    const std::string lang = window_.shell().getLocalizationPrefix();
     const char* newsletterName = lang == "FR/"   ? "btnNewsletterFR"
                                  : lang == "DE/" ? "btnNewsletterDE"
                                                  : "btnNewsletter";
@@ -457,14 +450,14 @@ void StartScreen::releaseSidePanels() {
 }
 
 void StartScreen::updatePublisherButtons() {
-    Container* root = Container::instance();
+    AppShell& root = window_.shell();
     if (btnNewsletter) {
-        bool show = !(root && root->isNewsletterSent());
+        bool show = !root.isNewsletterSent();
         btnNewsletter->setVisible(show);
         setTaps(btnNewsletter.get(), show);
     }
     if (btnRate) {
-        bool show = root && root->canShowMainMenuRateButton() && root->isNetworkReachable();
+        bool show = root.canShowMainMenuRateButton() && root.isNetworkReachable();
         btnRate->setVisible(show);
         btnRate->setEnabled(show);
     }
@@ -479,15 +472,14 @@ void StartScreen::playTapSound() {
 
 void StartScreen::onNewsletterClick(platform::Event&) {
     playTapSound();
-    Container* root = Container::instance();
-    if (root && !root->isNewsletterSent()) root->showNewsletter();
+    AppShell& root = window_.shell();
+    if (!root.isNewsletterSent()) root.showNewsletter();
 }
 
 void StartScreen::onRateClick(platform::Event&) {
-    Container* root = Container::instance();
-    if (!oMainMenuRateScreen || !root || !root->canShowMainMenuRateButton()) return;
+    if (!oMainMenuRateScreen || !window_.shell().canShowMainMenuRateButton()) return;
     oMainMenuRateScreen->setVisible(true);
-    root->stopAds();
+    window_.shell().stopAds();
     PropertyChanger& tweens = PropertyChanger::getInstance();
     if (rateFading_) tweens.stopAnimation(oMainMenuRateScreen);
     oMainMenuRateScreen->setAlpha(0);
@@ -509,10 +501,8 @@ void StartScreen::closeRateScreen() {
     // A second close while the panel fades out would repeat the sound, the event and the ads.
     if (!rateScreenShown() || rateClosing_) return;
     playTapSound();
-    if (auto* root = Container::instance()) {
-        root->reportGameEvent("logRateMainMenuCanceled");
-        root->startAds();
-    }
+    window_.shell().reportGameEvent("logRateMainMenuCanceled");
+    window_.shell().startAds();
     PropertyChanger& tweens = PropertyChanger::getInstance();
     if (rateFading_) tweens.stopAnimation(oMainMenuRateScreen);
     rateFading_ = rateClosing_ = true;
@@ -532,7 +522,7 @@ void StartScreen::hideRateScreenNow() {
     rateFading_ = rateClosing_ = false;
     oMainMenuRateScreen->setVisible(false);
     oMainMenuRateScreen->setAlpha(1);
-    if (auto* root = Container::instance()) root->startAds();
+    window_.shell().startAds();
 }
 
 void StartScreen::onRateCloseClick(platform::Event&) { closeRateScreen(); }
@@ -540,14 +530,14 @@ void StartScreen::onRateCloseClick(platform::Event&) { closeRateScreen(); }
 void StartScreen::onDoRateClick(platform::Event&) {
     if (!rateScreenShown()) return;
     playTapSound();
-    if (auto* root = Container::instance()) root->mainMenuRateApp();
+    window_.shell().mainMenuRateApp();
     hideRateScreenNow();
 }
 
 void StartScreen::onDoFeedbackClick(platform::Event&) {
     if (!rateScreenShown()) return;
     playTapSound();
-    if (auto* root = Container::instance()) root->mainMenuGiveFeedback();
+    window_.shell().mainMenuGiveFeedback();
     hideRateScreenNow();
 }
 

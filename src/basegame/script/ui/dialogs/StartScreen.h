@@ -21,6 +21,10 @@
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
 
+namespace basegame::script {
+class GameWindow;
+}
+
 namespace basegame::script::ui::dialogs {
 class ConfirmDlg;
 
@@ -37,7 +41,7 @@ public:
     static constexpr double PUBLISHER_UPDATE_MS = 500;
     static constexpr int SCREENSHOT_FRAMES = 10;
 
-    StartScreen(Content content, platform::Value params = {});
+    StartScreen(Content content, platform::Value params, GameWindow& window);
 
     /// The greeting, the current name and the change-player button, shown while profiles exist.
     void UpdatePlayerNameDisplay();
@@ -105,6 +109,7 @@ private:
     Button btnStart, btnChangeUser, btnExit, btnExtras, btnRate;
     sdk::managers::SoundMgr::SoundRecord musicSChData;
     std::shared_ptr<ConfirmDlg> replayConfirmDlg;
+    GameWindow& window_;
     bool isMobile_ = false;
     bool enterConnected_ = false;
     bool controlsConnected_ = false;

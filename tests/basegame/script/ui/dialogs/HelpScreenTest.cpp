@@ -15,6 +15,7 @@
 #include "basegame/script/managers/GameMgrContainer.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "basegame/script/ui/dialogs/HelpScreen.h"
+#include "basegame/support/FakeGameWindow.h"
 #include "platform/display/MovieClip.h"
 #include "platform/input/InputRouter.h"
 #include "platform/text/TextField.h"
@@ -71,7 +72,7 @@ protected:
         Value params = Value::newRecord();
         if (!setId.empty()) params.set(HelpScreen::PAGES_SET_PARAM, setId);
         auto dlg = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<HelpScreen>(
-            Value(HelpScreen::SYMBOL), params, {}, platform::record({{"name", HelpScreen::CONTENT_NAME}}));
+            Value(HelpScreen::SYMBOL), params, {}, platform::record({{"name", HelpScreen::CONTENT_NAME}}), window);
         fw.run(300);
         return dlg;
     }
@@ -106,6 +107,7 @@ protected:
     }
 
     test::Framework fw;
+    testsupport::FakeGameWindow window;
     std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
     platform::InputRouter input{*fw.stage};
     int popupsClosed = 0;

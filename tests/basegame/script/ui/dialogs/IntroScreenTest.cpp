@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "basegame/script/ui/dialogs/IntroScreen.h"
+#include "basegame/support/FakeGameWindow.h"
 #include "platform/display/Shape.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
@@ -22,7 +23,9 @@ TEST(IntroScreenTest, withoutTheFocusOnlyItsReturnStartsTheVideo) {
     ASSERT_FALSE(sdk::managers::PlayerInteractionMgr::GetInstance().focusSet());
     auto holder = std::make_shared<platform::Sprite>();
     layer->addChild(holder);
-    auto intro = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<IntroScreen>(Value(holder));
+    testsupport::FakeGameWindow window;
+    auto intro =
+        sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<IntroScreen>(Value(holder), {}, {}, {}, window);
     EXPECT_FALSE(intro->videoAttached()) << "nothing plays unseen";
     auto focus = [](bool on) {
         sdk::events::EventTrans event(sdk::events::PlayerStateEvent::FOCUS_CHANGE, Value(on));

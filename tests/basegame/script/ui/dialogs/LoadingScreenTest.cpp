@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "basegame/script/ui/dialogs/LoadingScreen.h"
+#include "basegame/support/FakeGameWindow.h"
 #include "platform/display/Shape.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "sdk/events/WindowEvent.h"
@@ -30,7 +31,8 @@ protected:
 
     std::shared_ptr<LoadingScreen> open(const Value& params) {
         auto screen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<LoadingScreen>(
-            Value(std::make_shared<platform::Sprite>()), params, {}, platform::record({{"name", "LoadingScreen"}}));
+            Value(std::make_shared<platform::Sprite>()), params, {}, platform::record({{"name", "LoadingScreen"}}),
+            window);
         screen->addEventListener(sdk::events::WindowEvent::REMOVE, platform::Handler::fn([this](platform::Event& e) {
                                      results.push_back(static_cast<sdk::events::WindowEvent&>(e).data());
                                  }));
@@ -44,6 +46,7 @@ protected:
     }
 
     test::Framework fw;
+    testsupport::FakeGameWindow window;
     std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
     std::vector<Value> results;
 };

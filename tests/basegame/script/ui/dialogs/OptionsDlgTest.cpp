@@ -18,6 +18,7 @@
 #include "basegame/script/managers/GameMgrContainer.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
+#include "basegame/support/FakeGameWindow.h"
 #include "platform/input/InputRouter.h"
 #include "platform/sound/AudioDevice.h"
 #include "platform/text/TextField.h"
@@ -117,13 +118,15 @@ protected:
         if (running && !game) {
             fw.stage->addChildAt(gameLayer, 0);
             game = std::make_shared<basegame::script::Game>(std::make_shared<platform::Sprite>(),
-                                                            platform::record({{"parentContent", gameLayer}}));
+                                                            platform::record({{"parentContent", gameLayer}}), window);
+            window.game = game.get();
             sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(
                 sdk::events::EventTrans(basegame::script::Game::GAME_PAUSE, Value(true)));
         } else if (!running && game) {
             game->setGameFinish(true);
             game->Destroy();
             game.reset();
+            window.game = nullptr;
         }
     }
 
@@ -137,7 +140,7 @@ protected:
     template <class W = OptionsDlg>
     std::shared_ptr<W> open() {
         auto dlg = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<W>(
-            Value(OptionsDlg::SYMBOL), {}, {}, platform::record({{"name", OptionsDlg::CONTENT_NAME}}));
+            Value(OptionsDlg::SYMBOL), {}, {}, platform::record({{"name", OptionsDlg::CONTENT_NAME}}), window);
         dlg->addEventListener(OptionsDlg::DESTROY_OPTIONS, Handler::fn([this](platform::Event&) {
                                   dialogEvents.push_back(OptionsDlg::DESTROY_OPTIONS);
                               }));
@@ -167,6 +170,7 @@ protected:
 
     Output output;
     test::Framework fw;
+    testsupport::FakeGameWindow window;
     std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
     std::shared_ptr<platform::Sprite> gameLayer = std::make_shared<platform::Sprite>();
     std::shared_ptr<basegame::script::Game> game;
@@ -312,6 +316,34 @@ TEST_F(OptionsDlgTest, closingAnnouncesFirstAndIsGoneAfterItsFadeOut) {
         EXPECT_TRUE(dlg->destroyed());
     }
     EXPECT_EQ(layer->numChildren(), 0);
+}
+
+// What the options ask of the game window: the analytics line on opening, the publisher's
+// pages, one settings record per closing, and a place above the running game.
+TEST_F(OptionsDlgTest, thePublisherPagesAndTheSettingsRecordGoThroughTheGameWindow) {
+    auto dlg = open();
+    EXPECT_EQ(window.fakeShell.calls, std::vector<std::string>{"reportGameEvent:logOptionsShown"});
+    const std::pair<const char*, const char*> pages[] = {
+        {"btnSupport", "showSupport"}, {"btnTerms", "showTerms"}, {"btnPrivacy", "showPrivacy"}};
+    for (const auto& [button, call] : pages) {
+        SCOPED_TRACE(button);
+        window.fakeShell.calls.clear();
+        click(*sdk::ui::WindowBase::holderWindowOf(dlg->content()->getChildByName(button).get()));
+        EXPECT_EQ(window.fakeShell.calls, std::vector<std::string>{call});
+    }
+    EXPECT_EQ(window.settingsStored, 0);
+    key(KeyCode::ESCAPE);
+    key(KeyCode::ENTER);  // closing already
+    fw.run(500);
+    EXPECT_EQ(window.settingsStored, 1);
+
+    window.layer = gameLayer;
+    play(true);
+    auto inGame = open();
+    EXPECT_EQ(inGame->content()->parent(), gameLayer.get()) << "above the running game, not on the dialogs layer";
+    key(KeyCode::ESCAPE);
+    fw.run(500);
+    window.layer = nullptr;
 }
 
 TEST_F(OptionsDlgTest, theVersionShowsOnlyOutsideReleaseBuilds) {

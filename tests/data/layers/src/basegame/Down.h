@@ -1,0 +1,3 @@
+#pragma once
+#include "GameContainer.h"
+#include "puzzleAdventure/Fine.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include <SDL.h>
+#include <vector>
+#include "sdk/Up.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "basegame/script/Game.h"
+#include "platform/core/Value.h"

@@ -1,0 +1,100 @@
+# Keeps the layers of docs/architecture.md true in the code: a file under src/ includes only
+# its own layer and the layers below it, and only src/platform/ includes the libraries that
+# draw, play, unpack and store. Fails naming every include that breaks this.
+#
+#   cmake -DSRC=<a source tree> -P check_layers.cmake
+#
+# The root classes (src/*.h, src/*.cpp), src/app/ and src/main.cpp are the top: they may
+# include everything, except that the game window (GameContainer*) never includes the
+# application root (Container.h) that owns it.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT SRC)
+  message(FATAL_ERROR "usage: cmake -DSRC=<source tree> -P check_layers.cmake")
+endif()
+
+get_filename_component(SRC "${SRC}" ABSOLUTE)
+
+# What each layer may include, by the first folder of the include's path.
+set(allowed_platform platform)
+set(allowed_sdk platform sdk)
+set(allowed_native platform sdk native)
+set(allowed_preloader platform sdk preloader)
+set(allowed_puzzleAdventure platform sdk native puzzleAdventure)
+set(allowed_basegame platform sdk native puzzleAdventure basegame)
+set(allowed_Brimwald platform sdk native puzzleAdventure basegame Brimwald)
+set(layers platform sdk native preloader puzzleAdventure basegame Brimwald)
+
+# The game's state that the saves and the tools still ask the managers and the running game
+# for, from below them. Each entry must still occur: the list only shrinks.
+set(known_upward
+    "puzzleAdventure/data/AbstractSave.cpp|basegame/script/managers/GameSettingsMgr.h"
+    "puzzleAdventure/data/FullSave.cpp|basegame/script/managers/GameSettingsMgr.h"
+    "puzzleAdventure/data/FullSave.cpp|basegame/script/managers/GameUsersMgr.h"
+    "puzzleAdventure/data/FullSave.cpp|basegame/script/managers/GameVersionMgr.h"
+    "puzzleAdventure/tools/Auxx.cpp|basegame/script/Game.h"
+    "puzzleAdventure/tools/Auxx.cpp|basegame/script/managers/GameUsersMgr.h")
+if(DEFINED KNOWN_UPWARD)
+  set(known_upward ${KNOWN_UPWARD})
+endif()
+
+set(problems "")
+set(seen "")
+file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.hpp ${SRC}/*.cpp)
+list(SORT files)
+foreach(rel ${files})
+  string(FIND "${rel}" "/" slash)
+  if(slash LESS 0)
+    # Of the root classes, the game window stands below the application root.
+    if(rel MATCHES "^GameContainer")
+      file(STRINGS ${SRC}/${rel} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"Container\\.h\"")
+      if(lines)
+        list(APPEND problems "${rel} includes \"Container.h\": the game window reaches the root through AppShell")
+      endif()
+    endif()
+    continue()
+  endif()
+  string(SUBSTRING "${rel}" 0 ${slash} layer)
+  if(NOT layer IN_LIST layers)
+    continue()  # app/ and anything above
+  endif()
+  file(STRINGS ${SRC}/${rel} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(line ${lines})
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(target "${CMAKE_MATCH_1}")
+      string(FIND "${target}" "/" cut)
+      if(cut LESS 0)
+        set(top "(the root)")
+      else()
+        string(SUBSTRING "${target}" 0 ${cut} top)
+      endif()
+      if(NOT top IN_LIST allowed_${layer})
+        if("${rel}|${target}" IN_LIST known_upward)
+          list(APPEND seen "${rel}|${target}")
+        else()
+          list(JOIN allowed_${layer} ", " may)
+          list(APPEND problems "${rel} includes \"${target}\": ${layer} may include only ${may}")
+        endif()
+      endif()
+    elseif(line MATCHES "#[ \t]*include[ \t]*<((SDL|cairo|pango|zip\\.h|zipconf|sqlite3)[^>]*)>")
+      if(NOT layer STREQUAL "platform")
+        list(APPEND problems "${rel} includes <${CMAKE_MATCH_1}>: only platform talks to the libraries")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+foreach(entry ${known_upward})
+  if(NOT entry IN_LIST seen)
+    string(REPLACE "|" " no longer includes " gone "${entry}")
+    list(APPEND problems "${gone}: take it off the known list in check_layers.cmake")
+  endif()
+endforeach()
+
+if(problems)
+  list(LENGTH problems count)
+  string(REPLACE ";" "\n  " text "${problems}")
+  message(FATAL_ERROR "${count} include(s) against the layers of docs/architecture.md:\n  ${text}")
+endif()
+message(STATUS "The includes keep to the layers.")
