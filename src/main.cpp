@@ -115,6 +115,11 @@ int main(int argc, char** argv) {
         runner->setLayoutToStage([root](platform::Point p) { return root->localToGlobal(p); });
         code = runner->runFile(cl.script);
     }
+    if (cl.frameTimes) {
+        std::string line = "Frame times: " + runtime.frameTimes().summary();
+        platform::LogSink::write(line);
+        std::cerr << "hopa: " << line << "\n";
+    }
     root->close();
     return code;
 }
