@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
         code = runner->runFile(cl.script);
     }
     if (cl.frameTimes) {
+        runtime.endFrameTimes();
         std::string line = "Frame times: " + runtime.frameTimes().summary();
         platform::LogSink::write(line);
         std::cerr << "hopa: " << line << "\n";

@@ -161,8 +161,6 @@ int Runtime::run() {
         double wait = next - clock_->nowMs();
         if (wait > 0) sleepMs(std::min(wait, 10.0));
     }
-    // The quitting since the last frame.
-    frameTimes_.frameEnded();
     return exitCode_;
 }
 

@@ -58,6 +58,8 @@ public:
     std::uint64_t framesShown() const { return framesShown_; }
     /// The real time each frame's work took, from the runtime's start.
     const FrameTimes& frameTimes() const { return frameTimes_; }
+    /// The work since the last frame (the quitting, once the loop has ended) counts as one more.
+    void endFrameTimes() { frameTimes_.frameEnded(); }
 
     /// Real-time loop until `quit()`; answers the exit code.
     int run();

@@ -35,4 +35,6 @@ TEST(FrameTimesTest, aRuntimeCountsTheFramesItTicks) {
     runtime.runFrames(3);
     runtime.advance(1000);
     EXPECT_EQ(runtime.frameTimes().frames(), 28u);
+    runtime.endFrameTimes();
+    EXPECT_EQ(runtime.frameTimes().frames(), 29u) << "the work after the last frame is one more";
 }
