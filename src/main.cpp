@@ -18,6 +18,7 @@
 #include "platform/native/DesktopNativeLibrary.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/sdl/SdlVideoBackend.h"
+#include "platform/text/FontRegistry.h"
 #include "platform/time/Random.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Beside the window, the managers and the first documents, not before the first text.
+    platform::FontRegistry::prepareInBackground();
     platform::installQuitSignals();
     if (cl.headless) platform::useSilentDriversUnlessChosen();
 
@@ -114,6 +117,12 @@ int main(int argc, char** argv) {
         app::addOptionsScenarioCommands(*runner);
         runner->setLayoutToStage([root](platform::Point p) { return root->localToGlobal(p); });
         code = runner->runFile(cl.script);
+    }
+    if (cl.frameTimes) {
+        runtime.endFrameTimes();
+        std::string line = "Frame times: " + runtime.frameTimes().summary();
+        platform::LogSink::write(line);
+        std::cerr << "hopa: " << line << "\n";
     }
     root->close();
     return code;

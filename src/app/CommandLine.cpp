@@ -58,6 +58,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const Command
         if (a == "--help" || a == "-h") cl.help = true;
         else if (a == "--headless") cl.headless = true;
         else if (a == "--fake-clock") cl.fakeClock = true;
+        else if (a == "--frame-times") cl.frameTimes = true;
         else if (a == "--script") cl.script = value();
         else if (a == "--data-dir") cl.dataDir = value();
         else if (a == "--user-data-dir") cl.userDataDir = value();
@@ -96,6 +97,8 @@ std::string usage() {
            "\n"
            "  --headless            no window (and no video or sound device)\n"
            "  --fake-clock          time moves only when the script says so; runs repeat exactly\n"
+           "  --frame-times         at the end, writes how many frames there were, the longest\n"
+           "                        frame's work in real time and how many passed the frame interval\n"
            "  --script FILE         runs a scenario script (see docs/scenarios.md), then exits:\n"
            "                        0 when every expectation held, 1 naming the first that failed\n"
            "  --data-dir DIR        the game content (default: content/sample beside the binary,\n"

@@ -12,6 +12,7 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     bool fakeClock = false;
+    bool frameTimes = false;  // at the end, how long the frames took
     std::string script;       // empty: play
     std::string dataDir;      // the content
     std::string userDataDir;  // saves and logs

@@ -28,6 +28,7 @@ TEST(CommandLineTest, optionsTable) {
          nullptr,
          [](const CommandLine& c) {
              EXPECT_FALSE(c.headless);
+             EXPECT_FALSE(c.frameTimes);
              EXPECT_TRUE(c.script.empty());
              EXPECT_EQ(c.width, 1024);
              EXPECT_EQ(c.height, 768);
@@ -48,6 +49,7 @@ TEST(CommandLineTest, optionsTable) {
              EXPECT_EQ(c.seed, 42u);
          }},
         {{"--help"}, nullptr, [](const CommandLine& c) { EXPECT_TRUE(c.help); }},
+        {{"--frame-times"}, nullptr, [](const CommandLine& c) { EXPECT_TRUE(c.frameTimes); }},
         {{"--expansion", "main.obb"}, nullptr, [](const CommandLine& c) { EXPECT_EQ(c.expansionFile, "main.obb"); }},
         {{},
          nullptr,
@@ -94,7 +96,7 @@ TEST(CommandLineTest, userDataFollowsXdgAndContentPrefersTheBuildOverTheSourceTr
 
 TEST(CommandLineTest, helpNamesEveryOption) {
     std::string text = usage();
-    for (auto opt :
-         {"--headless", "--fake-clock", "--script", "--data-dir", "--user-data-dir", "--window", "--seed", "--help"})
+    for (auto opt : {"--headless", "--fake-clock", "--frame-times", "--script", "--data-dir", "--user-data-dir",
+                     "--window", "--seed", "--help"})
         EXPECT_NE(text.find(opt), std::string::npos) << opt;
 }

@@ -78,3 +78,9 @@ add_custom_target(
   DEPENDS hopa hopa_tests sample_content
   COMMENT "Writing the reference pictures below tests/data/"
   VERBATIM USES_TERMINAL)
+# --frame-times counts every frame ticked and the quitting after the last one.
+add_test(NAME scenario.frame_times
+         COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --fake-clock --frame-times --script \"$2\" --user-data-dir \"$1\""
+                 $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/frame_times ${hopa_checks}/frame_times.txt)
+set_tests_properties(scenario.frame_times PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+                     PASS_REGULAR_EXPRESSION "hopa: Frame times: frames 26, longest [0-9.]+ ms \\(frame [0-9]+\\), [0-9]+ over 40 ms")

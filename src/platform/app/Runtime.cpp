@@ -32,6 +32,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<VideoBackend> backend)
     TimeSource::install(clock_.get(), &scheduler_);
     g_current = this;
     stage_->setFrameRate(options_.frameRate);
+    frameTimes_ = FrameTimes(1000.0 / options_.frameRate);
     stage_->setFullScreenRequestHandler([this](bool on) { backend_->setFullScreen(on); });
     stage_->setTextInputHandler([this](bool on) { backend_->setTextInput(on); });
     backend_->open(options_.width, options_.height, options_.title);
@@ -79,10 +80,23 @@ bool Runtime::step(double until) {
     return false;
 }
 
+bool Runtime::stepCounted(double until) {
+    std::uint64_t before = frames_;
+    bool ran = step(until);
+    if (frames_ != before) frameTimes_.frameEnded();
+    return ran;
+}
+
+void Runtime::sleepMs(double ms) {
+    auto start = FrameTimes::Clock::now();
+    std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(ms * 1000)));
+    frameTimes_.slept(FrameTimes::Clock::now() - start);
+}
+
 void Runtime::advance(double ms) {
     if (fake_) {
         double until = fake_->nowMs() + ms;
-        while (!quitting_ && step(until)) {}
+        while (!quitting_ && stepCounted(until)) {}
         fake_->set(until);
         return;
     }
@@ -91,10 +105,10 @@ void Runtime::advance(double ms) {
         backend_->pollEvents(*this);
         double now = clock_->nowMs();
         if (now >= until) break;
-        if (!step(now)) {
+        if (!stepCounted(now)) {
             double next = std::min({scheduler_.nextDue(), nextFrameAt_, until});
             double wait = std::max(0.0, next - clock_->nowMs());
-            std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(std::min(wait, 5.0) * 1000)));
+            sleepMs(std::min(wait, 5.0));
         }
     }
 }
@@ -104,7 +118,7 @@ void Runtime::runFrames(int n) {
     while (!quitting_ && frames_ < target) {
         double until = fake_ ? nextFrameAt_ : clock_->nowMs();
         if (fake_) {
-            step(until);
+            stepCounted(until);
         } else {
             advance(std::max(1.0, nextFrameAt_ - clock_->nowMs()));
         }
@@ -139,11 +153,13 @@ int Runtime::run() {
         while (!quitting_ && step(now)) {
             if (frames_ != before) break;
         }
-        if (frames_ != before) presentFrame();
+        if (frames_ != before) {
+            presentFrame();
+            frameTimes_.frameEnded();
+        }
         double next = std::min(scheduler_.nextDue(), nextFrameAt_);
         double wait = next - clock_->nowMs();
-        if (wait > 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(std::min(wait, 10.0) * 1000)));
+        if (wait > 0) sleepMs(std::min(wait, 10.0));
     }
     return exitCode_;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/app/FrameTimes.h"
 #include "platform/app/VideoBackend.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -55,6 +56,10 @@ public:
     bool presentFrame();
     /// Frames drawn and shown by `presentFrame`.
     std::uint64_t framesShown() const { return framesShown_; }
+    /// The real time each frame's work took, from the runtime's start.
+    const FrameTimes& frameTimes() const { return frameTimes_; }
+    /// The work since the last frame (the quitting, once the loop has ended) counts as one more.
+    void endFrameTimes() { frameTimes_.frameEnded(); }
 
     /// Real-time loop until `quit()`; answers the exit code.
     int run();
@@ -72,6 +77,10 @@ public:
 private:
     /// Runs the next due timer or frame at or before `until`; answers whether one ran.
     bool step(double until);
+    /// `step`, ending the frame's work time when a frame ticked.
+    bool stepCounted(double until);
+    /// Sleeps, and that is no frame's work.
+    void sleepMs(double ms);
     void tickFrame();
     /// A quit signal (SIGINT, SIGTERM, SIGHUP) is taken once, as a close request.
     void takeQuitSignal();
@@ -88,6 +97,7 @@ private:
     double nextFrameAt_ = 0;
     std::uint64_t frames_ = 0;
     std::uint64_t framesShown_ = 0;
+    FrameTimes frameTimes_;
     std::function<void()> quitRequestHandler_;
     std::optional<std::uint64_t> shownChanges_;  // the change count when the last frame was drawn
     bool quitting_ = false;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 
 #include "platform/core/LogSink.h"
@@ -52,9 +53,18 @@ struct State {
     }
 };
 
+// The set-up started by prepareInBackground; fontconfig is never set up twice at once.
+std::future<void>& preparation() {
+    static std::future<void> f;
+    return f;
+}
+
 State& state() {
     static State s;
-    if (!s.context) s.rebuild();
+    if (!s.context) {
+        if (preparation().valid()) preparation().get();
+        s.rebuild();
+    }
     return s;
 }
 
@@ -82,12 +92,12 @@ std::string cacheFileName(const std::string& name) {
 }  // namespace
 
 std::optional<std::string> FontRegistry::registerFontFile(const std::string& path) {
+    State& s = state();  // fontconfig set up first, never beside its background set-up
     auto family = firstFamily(path);
     if (!family) {
         LogSink::write("FontRegistry > ERROR: no font in '" + path + "'");
         return std::nullopt;
     }
-    State& s = state();
     if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(path.c_str()))) {
         LogSink::write("FontRegistry > ERROR: fontconfig refused '" + path + "'");
         return std::nullopt;
@@ -132,6 +142,21 @@ bool FontRegistry::hasFamily(const std::string& family) {
         found = strcasecmp(pango_font_family_get_name(families[i]), family.c_str()) == 0;
     g_free(families);
     return found;
+}
+
+void FontRegistry::prepareInBackground() {
+    if (preparation().valid()) return;
+    preparation() = std::async(std::launch::async, [] {
+        FcInit();
+        // The default family is asked first by every text: its match reads the font files' caches.
+        if (FcPattern* p = FcNameParse(reinterpret_cast<const FcChar8*>(DEFAULT_FAMILY))) {
+            FcConfigSubstitute(nullptr, p, FcMatchPattern);
+            FcDefaultSubstitute(p);
+            FcResult result;
+            if (FcPattern* match = FcFontMatch(nullptr, p, &result)) FcPatternDestroy(match);
+            FcPatternDestroy(p);
+        }
+    });
 }
 
 PangoContext* FontRegistry::context() { return state().context; }

@@ -34,6 +34,11 @@ public:
     /// Whether Pango knows the family (exact name, case-insensitive).
     static bool hasFamily(const std::string& family);
 
+    /// Starts fontconfig's set-up (reading its configuration and font caches) on a thread of
+    /// its own, so that it runs beside the rest of the start-up; the first use of the fonts
+    /// waits for it. Once, before any other call here.
+    static void prepareInBackground();
+
     /// The shared layout context; replaced whenever fonts are added.
     static PangoContext* context();
     /// Goes up whenever fonts are added, so cached layouts know to redo themselves.
