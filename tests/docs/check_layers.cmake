@@ -29,8 +29,8 @@ set(layers platform sdk native preloader puzzleAdventure basegame Brimwald)
 # The game's state that the saves and the tools still ask the managers and the running game
 # for, from below them. Each entry must still occur: the list only shrinks.
 set(known_upward
-    "puzzleAdventure/tools/Auxx.cpp|basegame/script/Game.h"
-    "puzzleAdventure/tools/Auxx.cpp|basegame/script/managers/GameUsersMgr.h")
+
+)
 if(DEFINED KNOWN_UPWARD)
   set(known_upward ${KNOWN_UPWARD})
 endif()
