@@ -26,21 +26,7 @@ set(allowed_basegame platform sdk native puzzleAdventure basegame)
 set(allowed_Brimwald platform sdk native puzzleAdventure basegame Brimwald)
 set(layers platform sdk native preloader puzzleAdventure basegame Brimwald)
 
-# The game's state that the saves and the tools still ask the managers and the running game
-# for, from below them. Each entry must still occur: the list only shrinks.
-set(known_upward
-    "puzzleAdventure/data/AbstractSave.cpp|basegame/script/managers/GameSettingsMgr.h"
-    "puzzleAdventure/data/FullSave.cpp|basegame/script/managers/GameSettingsMgr.h"
-    "puzzleAdventure/data/FullSave.cpp|basegame/script/managers/GameUsersMgr.h"
-    "puzzleAdventure/data/FullSave.cpp|basegame/script/managers/GameVersionMgr.h"
-    "puzzleAdventure/tools/Auxx.cpp|basegame/script/Game.h"
-    "puzzleAdventure/tools/Auxx.cpp|basegame/script/managers/GameUsersMgr.h")
-if(DEFINED KNOWN_UPWARD)
-  set(known_upward ${KNOWN_UPWARD})
-endif()
-
 set(problems "")
-set(seen "")
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.hpp ${SRC}/*.cpp)
 list(SORT files)
 foreach(rel ${files})
@@ -70,12 +56,8 @@ foreach(rel ${files})
         string(SUBSTRING "${target}" 0 ${cut} top)
       endif()
       if(NOT top IN_LIST allowed_${layer})
-        if("${rel}|${target}" IN_LIST known_upward)
-          list(APPEND seen "${rel}|${target}")
-        else()
-          list(JOIN allowed_${layer} ", " may)
-          list(APPEND problems "${rel} includes \"${target}\": ${layer} may include only ${may}")
-        endif()
+        list(JOIN allowed_${layer} ", " may)
+        list(APPEND problems "${rel} includes \"${target}\": ${layer} may include only ${may}")
       endif()
     elseif(line MATCHES "#[ \t]*include[ \t]*<((SDL|cairo|pango|zip\\.h|zipconf|sqlite3)[^>]*)>")
       if(NOT layer STREQUAL "platform")
@@ -83,13 +65,6 @@ foreach(rel ${files})
       endif()
     endif()
   endforeach()
-endforeach()
-
-foreach(entry ${known_upward})
-  if(NOT entry IN_LIST seen)
-    string(REPLACE "|" " no longer includes " gone "${entry}")
-    list(APPEND problems "${gone}: take it off the known list in check_layers.cmake")
-  endif()
 endforeach()
 
 if(problems)

@@ -35,10 +35,9 @@ set_tests_properties(docs.examples PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy
 # The include direction of docs/architecture.md, on the code and on a tree that breaks it.
 add_test(NAME docs.layers COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/src -P ${CMAKE_SOURCE_DIR}/tests/docs/check_layers.cmake)
 add_test(NAME docs.layers_catch_upward_includes
-         COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/tests/data/layers/src "-DKNOWN_UPWARD=sdk/Gone.h|basegame/x.h"
-                 -P ${CMAKE_SOURCE_DIR}/tests/docs/check_layers.cmake)
+         COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/tests/data/layers/src -P ${CMAKE_SOURCE_DIR}/tests/docs/check_layers.cmake)
 set_tests_properties(docs.layers_catch_upward_includes PROPERTIES PASS_REGULAR_EXPRESSION
-  "5 include\\(s\\) against the layers.*GameContainerPart.h includes \"Container.h\".*basegame/Down.h includes \"GameContainer.h\".*puzzleAdventure/Fine.h includes <SDL.h>.*sdk/Up.h includes \"basegame/script/Game.h\".*sdk/Gone.h no longer includes basegame/x.h")
+  "5 include\\(s\\) against the layers.*GameContainerPart.h includes \"Container.h\".*basegame/Down.h includes \"GameContainer.h\".*puzzleAdventure/Fine.h includes <SDL.h>.*puzzleAdventure/Save.h includes \"basegame/script/managers/GameSettingsMgr.h\": puzzleAdventure may include only.*sdk/Up.h includes \"basegame/script/Game.h\"")
 # The window on a bare X server (needs Xvfb; skipped without it).
 add_test(NAME scenario.bare_x11 COMMAND bash ${hopa_checks}/bare_x11.sh $<TARGET_FILE:hopa_tests>)
 set_tests_properties(scenario.bare_x11 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")

@@ -3,7 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "basegame/script/managers/GameSettingsMgr.h"
+#include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/managers/SaveMgr.h"
 
 namespace puzzleAdventure::data {
@@ -15,7 +15,7 @@ AbstractSave::AbstractSave(unsigned storageId, std::string storageName)
     : storageId(storageId), storageName(std::move(storageName)) {}
 
 void AbstractSave::save() {
-    if (bDataSaved || basegame::script::managers::GameSettingsMgr::GetInstance().isFreeMode) return;
+    if (bDataSaved || tools::GameProbe::get().freeMode()) return;
     if (storageName.empty()) {
         LogError("Record " + std::to_string(storageId) + " has no store; not written.");
         return;
@@ -34,8 +34,7 @@ void AbstractSave::save() {
 }
 
 int AbstractSave::load() {
-    if (bDataLoaded || basegame::script::managers::GameSettingsMgr::GetInstance().isFreeMode)
-        return SaveMgr::LOAD_DATA_OK;
+    if (bDataLoaded || tools::GameProbe::get().freeMode()) return SaveMgr::LOAD_DATA_OK;
     bDataLoaded = true;
     Value stored = Value::newRecord();
     int code = SaveMgr::LOAD_DATA_CORRUPT;

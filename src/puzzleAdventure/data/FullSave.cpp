@@ -3,13 +3,11 @@
 #include <cmath>
 #include <exception>
 
-#include "basegame/script/managers/GameSettingsMgr.h"
-#include "basegame/script/managers/GameUsersMgr.h"
-#include "basegame/script/managers/GameVersionMgr.h"
 #include "puzzleAdventure/data/GameStandIns.h"
 #include "puzzleAdventure/data/StateChangedEvent.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
+#include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SaveMgr.h"
@@ -107,13 +105,10 @@ Value read(const Key& key, const Value& stored) {
 }  // namespace
 
 namespace {
-using basegame::script::managers::GameSettingsMgr;
+using tools::GameProbe;
 
 /// The current profile's slot; 0 while there is none.
-int currentSlot() {
-    const auto* user = basegame::script::managers::GameUsersMgr::GetInstance().getUserData();
-    return user ? user->saveNum : 0;
-}
+int currentSlot() { return GameProbe::get().currentSlot().value_or(0); }
 }  // namespace
 
 FullSave::FullSave(int mode, int slot, bool bonus)
@@ -201,7 +196,7 @@ void FullSave::setState(double state, bool force) {
     if (std::isnan(state)) return;
     if (!force && state <= getState()) return;
     setData("state", state);
-    if (GameSettingsMgr::GetInstance().isFreeMode) return;
+    if (GameProbe::get().freeMode()) return;
     StateChangedEvent event(STATE_CHANGED);
     event.setSave(this);
     sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
@@ -222,7 +217,7 @@ LocationData* FullSave::getLocationData(const std::string& locationId, const New
 void FullSave::setGameComplete(bool flag) {
     setData(DT_GAME_COMPLETE, flag ? 1 : 0);
     // A build whose version document is missing has no chapter.
-    if (!basegame::script::managers::GameVersionMgr::isBrimwaldIfLoaded() || bonusStore) return;
+    if (!GameProbe::get().chapterExists() || bonusStore) return;
     FullSave chapter(MODE_ONLY_NAME, saveFileIndex, true);
     if (chapter.load() == sdk::managers::SaveMgr::LOAD_DATA_OK) return;
     UserData(getName(), saveFileIndex, tools::GameModeMgr::instance().mode()).writeToSave(true);

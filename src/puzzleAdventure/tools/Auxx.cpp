@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include <sstream>
 
-#include "basegame/script/Game.h"
-#include "basegame/script/managers/GameUsersMgr.h"
 #include "platform/events/InputEvents.h"
 #include "platform/time/Random.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/ui/WindowUtils.h"
@@ -159,19 +159,16 @@ void Auxx::insertFormatting(platform::TextField& field, const std::string& text,
     }
 }
 
-bool Auxx::isInGame() {
-    const basegame::script::Game* game = basegame::script::Game::current();
-    return game && !game->gameFinish();
-}
+bool Auxx::isInGame() { return GameProbe::get().gameRunning(); }
 
 namespace {
 // Loads the general record of the current profile's storage with the given prefix.
 bool loadGeneralRecord(const std::string& prefix, platform::Value& record) {
-    const auto* user = basegame::script::managers::GameUsersMgr::GetInstance().getUserData();
-    if (!user) return false;
+    std::optional<int> slot = GameProbe::get().currentSlot();
+    if (!slot) return false;
     try {
         auto& save = sdk::managers::SaveMgr::GetInstance();
-        save.SetDataStorage(prefix + std::to_string(user->saveNum));
+        save.SetDataStorage(prefix + std::to_string(*slot));
         record = platform::Value::newRecord();
         return save.LoadData(0, record) == sdk::managers::SaveMgr::LOAD_DATA_OK;
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 
+#include "basegame/script/RunningGameProbe.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SoundMgr.h"
@@ -15,6 +16,10 @@ using sdk::managers::data::SoundType;
 using sdk::utils::CommonUtils;
 
 namespace {
+// The one place the game layer answers the records and helpers below it; this file is
+// linked wherever free mode can be set.
+[[maybe_unused]] const bool probeInstalled = (puzzleAdventure::tools::GameProbe::install(&runningGameProbe()), true);
+
 /// A flag entry of the defaults: its `value`, "true"/"false" already flags; other text is true when not empty.
 bool defaultFlag(const Value& defaults, const char* key, bool missing = false) {
     if (!defaults.has(key)) return missing;

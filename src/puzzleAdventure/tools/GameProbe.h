@@ -1,0 +1,29 @@
+#pragma once
+// What the records and the shared helpers ask of the game layer, which stands above them and
+// is never included from here. The game layer installs its answers once, at its settings
+// manager; until then the answers are those of a program with no profile, no chapter, no game
+// and free mode off.
+
+#include <optional>
+
+namespace puzzleAdventure::tools {
+
+class GameProbe {
+public:
+    virtual ~GameProbe() = default;
+
+    /// A minigame is replayed outside a game: no record is read or written.
+    virtual bool freeMode() const = 0;
+    /// The current profile's save slot; none while there is no profile.
+    virtual std::optional<int> currentSlot() const = 0;
+    /// The build has the chapter (false when its version document is missing).
+    virtual bool chapterExists() const = 0;
+    /// A game runs and has not finished.
+    virtual bool gameRunning() const = 0;
+
+    static const GameProbe& get();
+    /// nullptr goes back to the defaults.
+    static void install(const GameProbe* probe);
+};
+
+}  // namespace puzzleAdventure::tools

@@ -1,0 +1,3 @@
+#pragma once
+#include "basegame/script/managers/GameSettingsMgr.h"
+#include "puzzleAdventure/Fine.h"
