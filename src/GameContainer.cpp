@@ -252,8 +252,11 @@ bool GameContainer::storeScores() {
 
 void GameContainer::Destroy() {
     if (destroyed()) return;
-    storeSettings();
-    storeScores();
+    {
+        SaveMgr::Group together;  // one sync on the way out
+        storeSettings();
+        storeScores();
+    }
     if (auto root = root_.lock()) {
         puzzleAdventure::tools::OnFrameFuncCaller::getInstance().unregisterEvents(*root);
         puzzleAdventure::tools::PropertyChanger::getInstance().unregisterEvents(*root);

@@ -62,7 +62,15 @@ TEST(GameContainerTest, aFirstRunStartsFromTheConfigurationsDefaultsAndStoresBot
         EXPECT_FALSE(GameVersionMgr::GetInstance().IsCheatMode()) << "players never get the developer keys";
         EXPECT_TRUE(GameVersionMgr::GetInstance().IsBuildTypeRelease());
         EXPECT_EQ(GameVersionMgr::GetInstance().GetVersionString(), "0.1.0.89");
+        const size_t linesBefore = started.log.lines.size();
         window->Destroy();
+        EXPECT_EQ(
+            std::count_if(started.log.lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), started.log.lines.end(),
+                          [](const std::string& l) {
+                              return l.find("PlayerInteractionMgr > Saving done.") != std::string::npos;
+                          }),
+            1)
+            << "the settings and the scores in one transaction";
         auto records = platform::RecordDatabase::open(db);
         ASSERT_TRUE(records);
         EXPECT_TRUE(records->read(GameContainer::GAME_NAME, 1));
