@@ -23,6 +23,7 @@
 
 #include "../bench/RenderScenes.h"
 #include "platform/render/Renderer.h"
+#include "platform/support/PixelDifference.h"
 #include "platform/text/FontRegistry.h"
 
 using namespace platform;
@@ -42,12 +43,6 @@ struct Difference {
     int farPixels = 0;   // by more than 32
     unsigned worst = 0;  // largest difference in any channel
 };
-
-unsigned pixelDiff(std::uint32_t p, std::uint32_t q) {
-    unsigned m = 0;
-    for (int s = 0; s < 32; s += 8) m = std::max(m, unsigned(std::abs(int(p >> s & 0xFF) - int(q >> s & 0xFF))));
-    return m;
-}
 
 double distanceToSegment(Point p, Point a, Point b) {
     double dx = b.x - a.x, dy = b.y - a.y, len = dx * dx + dy * dy;
@@ -88,7 +83,8 @@ void writeDifference(const BitmapData& got, const BitmapData& want, const std::s
     BitmapData d(got.width(), got.height(), false, 0xFF000000);
     for (int y = 0; y < got.height(); ++y)
         for (int x = 0; x < got.width(); ++x) {
-            unsigned m = pixelDiff(got.data()[size_t(y) * got.width() + x], want.data()[size_t(y) * want.width() + x]);
+            unsigned m = test::pixelDifference(got.data()[size_t(y) * got.width() + x],
+                                               want.data()[size_t(y) * want.width() + x]);
             if (m > 32) d.setPixel32(x, y, 0xFFFF0000);
             else if (m > 2) d.setPixel32(x, y, 0xFF000000 | std::min(255u, m * 8) * 0x010101u);
         }
@@ -118,7 +114,7 @@ void expectLikeFixture(const DisplayObject& root, const BitmapData& frame, const
     markEdges(root, map, w, h);
     Difference d[3];
     for (size_t i = 0; i < map.size(); ++i) {
-        unsigned m = pixelDiff(frame.data()[i], want->data()[i]);
+        unsigned m = test::pixelDifference(frame.data()[i], want->data()[i]);
         Difference& at = d[map[i]];
         at.worst = std::max(at.worst, m);
         if (m > 2) at.pixels++;

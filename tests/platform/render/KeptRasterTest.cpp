@@ -11,19 +11,13 @@
 #include "platform/render/RasterCache.h"
 #include "platform/render/Renderer.h"
 #include "platform/support/FakeTime.h"
+#include "platform/support/PixelDifference.h"
 #include "platform/text/TextField.h"
 
 using namespace platform;
+using test::maxDifference;
 
 namespace {
-
-unsigned maxDifference(const BitmapData& a, const BitmapData& b) {
-    unsigned m = 0;
-    for (int i = 0, n = a.width() * a.height(); i < n; ++i)
-        for (int s = 0; s < 32; s += 8)
-            m = std::max(m, unsigned(std::abs(int(a.data()[i] >> s & 0xFF) - int(b.data()[i] >> s & 0xFF))));
-    return m;
-}
 
 void drawBlob(Graphics& g, std::uint32_t rgb) {
     g.clear();

@@ -10,18 +10,12 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
+#include "platform/support/PixelDifference.h"
 
 using namespace platform;
+using test::maxDifference;
 
 namespace {
-
-unsigned maxDifference(const BitmapData& a, const BitmapData& b) {
-    unsigned m = 0;
-    for (int i = 0, n = a.width() * a.height(); i < n; ++i)
-        for (int s = 0; s < 32; s += 8)
-            m = std::max(m, unsigned(std::abs(int(a.data()[i] >> s & 0xFF) - int(b.data()[i] >> s & 0xFF))));
-    return m;
-}
 
 struct Case {
     const char* what;

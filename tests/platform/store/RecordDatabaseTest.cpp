@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -39,6 +40,41 @@ std::string bytesOf(const std::string& file) {
     std::string why;
     auto text = platform::readFileText(file, &why);
     return text ? *text : "(" + why + ")";
+}
+
+/// A child process writes rounds 0, 1, 2, ... (`writeRound`) into the database at `path` and
+/// reports each one written; it is killed once `wanted` have been reported. Answers every
+/// reported round in order (none, with a failure, when the child ended by itself).
+std::vector<int> roundsReportedBeforeAKill(const std::string& path, size_t wanted,
+                                           const std::function<bool(RecordDatabase&, int)>& writeRound) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    pid_t child = ::fork();
+    if (child < 0) return {};
+    if (child == 0) {
+        ::close(fds[0]);
+        auto db = RecordDatabase::open(path);
+        if (!db) ::_exit(3);
+        for (int round = 0;; ++round) {
+            if (!writeRound(*db, round)) ::_exit(4);
+            if (::write(fds[1], &round, sizeof round) != sizeof round) ::_exit(5);
+        }
+    }
+    ::close(fds[1]);
+    std::vector<int> reported;
+    int round;
+    while (reported.size() < wanted && ::read(fds[0], &round, sizeof round) == sizeof round) reported.push_back(round);
+    ::kill(child, SIGKILL);
+    // Whatever the child reported in the meantime counts too.
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    while (::read(fds[0], &round, sizeof round) == sizeof round) reported.push_back(round);
+    ::close(fds[0]);
+    if (!WIFSIGNALED(status)) {
+        ADD_FAILURE() << "child ended early with " << WEXITSTATUS(status);
+        return {};
+    }
+    return reported;
 }
 
 }  // namespace
@@ -266,32 +302,10 @@ TEST_F(RecordDatabaseTest, everyReportedWriteSurvivesAKill) {
     auto text = [](int i) {
         return "<data n=\"" + std::to_string(i) + "\" pad=\"" + std::string(i % 500, 'x') + "\"/>";
     };
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(fds[0]);
-        auto db = RecordDatabase::open(path_);
-        if (!db) ::_exit(3);
-        for (int i = 0;; ++i) {
-            // Several stores and types, rewriting earlier ones too.
-            if (!db->write("settings" + std::to_string(i % 10), static_cast<std::uint32_t>(i % 37), text(i)))
-                ::_exit(4);
-            if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(5);
-        }
-    }
-    ::close(fds[1]);
-    std::vector<int> reported;
-    int i;
-    while (reported.size() < 400 && ::read(fds[0], &i, sizeof i) == sizeof i) reported.push_back(i);
-    ::kill(child, SIGKILL);
-    // Whatever the child reported in the meantime counts too.
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    while (::read(fds[0], &i, sizeof i) == sizeof i) reported.push_back(i);
-    ::close(fds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended early with " << WEXITSTATUS(status);
+    // Several stores and types, rewriting earlier ones too.
+    std::vector<int> reported = roundsReportedBeforeAKill(path_, 400, [&](RecordDatabase& db, int i) {
+        return db.write("settings" + std::to_string(i % 10), static_cast<std::uint32_t>(i % 37), text(i));
+    });
     ASSERT_GE(reported.size(), 400u);
 
     auto db = RecordDatabase::open(path_);
@@ -345,31 +359,13 @@ TEST_F(RecordDatabaseTest, aWriteOfManyRecordsThatFailsPartwayChangesNothing) {
 // whole or not at all: every record of the group carries the same round.
 TEST_F(RecordDatabaseTest, aKillLeavesAManyRecordWriteWholeOrNotAtAll) {
     constexpr std::uint32_t kRecords = 40;
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(fds[0]);
-        auto db = RecordDatabase::open(path_);
-        if (!db) ::_exit(3);
-        for (int round = 0;; ++round) {
-            std::vector<platform::RecordWrite> writes;
-            for (std::uint32_t t = 0; t < kRecords; ++t)
-                writes.push_back({"settings0", t, "round " + std::to_string(round) + std::string(t * 40, 'x')});
-            if (!db->writeAll(writes, {})) ::_exit(4);
-            if (::write(fds[1], &round, sizeof round) != sizeof round) ::_exit(5);
-        }
-    }
-    ::close(fds[1]);
-    int round = -1, reported = 0;
-    while (reported < 30 && ::read(fds[0], &round, sizeof round) == sizeof round) ++reported;
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    while (::read(fds[0], &round, sizeof round) == sizeof round) {}
-    ::close(fds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended early with " << WEXITSTATUS(status);
+    std::vector<int> reported = roundsReportedBeforeAKill(path_, 30, [&](RecordDatabase& db, int round) {
+        std::vector<platform::RecordWrite> writes;
+        for (std::uint32_t t = 0; t < kRecords; ++t)
+            writes.push_back({"settings0", t, "round " + std::to_string(round) + std::string(t * 40, 'x')});
+        return db.writeAll(writes, {});
+    });
+    const int round = reported.empty() ? -1 : reported.back();
 
     auto db = RecordDatabase::open(path_);
     ASSERT_TRUE(db);
