@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "platform/app/Runtime.h"
 #include "platform/core/UncaughtErrors.h"
 #include "platform/display/MovieClip.h"
@@ -92,6 +95,35 @@ TEST(RuntimeTest, fakeClockTicksTwentyFiveFramesASecondInterleavedWithTimers) {
     EXPECT_EQ(*(t - 1), "f280");
     EXPECT_EQ(*(t + 1), "f320");
     EXPECT_DOUBLE_EQ(runtime.clock().nowMs(), 1000);
+}
+
+// Real time: calls that are all due at once but each take long wait for a frame tick once
+// they have had their share of the frame, so the picture is not kept from the screen; the
+// fake clock keeps the exact order (all due calls before the frame).
+TEST(RuntimeTest, aLongRunOfDueCallsLetsAFrameTickBetweenThemInRealTimeOnly) {
+    for (bool fake : {false, true}) {
+        SCOPED_TRACE(fake ? "fake clock" : "real clock");
+        RuntimeOptions options;
+        options.fakeClock = fake;
+        Runtime runtime(options, nullptr);
+        std::vector<std::string> log;
+        auto probe = std::make_shared<Sprite>();
+        runtime.stage().addChild(probe);
+        probe->addEventListener(Event::ENTER_FRAME, Handler::fn([&](Event&) { log.push_back("frame"); }));
+        for (int i = 0; i < 4; ++i)
+            callLater(1, [&log, i] {
+                auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(12);
+                while (std::chrono::steady_clock::now() < until) {}
+                log.push_back("call" + std::to_string(i));
+            });
+        runtime.advance(fake ? 41 : 200);
+        auto firstFrame = std::find(log.begin(), log.end(), "frame");
+        ASSERT_NE(firstFrame, log.end());
+        auto callsBefore = std::count_if(log.begin(), firstFrame, [](const std::string& e) { return e != "frame"; });
+        if (fake) EXPECT_EQ(callsBefore, 4);
+        else EXPECT_LT(callsBefore, 4);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "call3"), 1);
+    }
 }
 
 // Each dispatch boundary catches on its own: the timer, the event listener and the frame

@@ -55,6 +55,7 @@ void Runtime::tickFrame() {
     guarded([this] { stage_->tickFrame(); });
     backend_->cursors().update(clock_->nowMs());
     nextFrameAt_ += 1000.0 / stage_->frameRate();
+    timerWorkSinceFrame_ = {};
 }
 
 void Runtime::takeQuitSignal() {
@@ -63,13 +64,22 @@ void Runtime::takeQuitSignal() {
     quitRequested();
 }
 
+bool Runtime::timersWaitForFrame() const { return !fake_ && timerWorkSinceFrame_ >= kTimerWorkPerFrame; }
+
+double Runtime::nextWorkDue() const {
+    return timersWaitForFrame() ? nextFrameAt_ : std::min(scheduler_.nextDue(), nextFrameAt_);
+}
+
 bool Runtime::step(double until) {
     takeQuitSignal();
     double timerDue = scheduler_.nextDue();
-    // Timers due at the same time as a frame run first.
-    if (timerDue <= until && timerDue <= nextFrameAt_) {
+    // Timers due at the same time as a frame run first; in real time, a long run of them
+    // waits for the next frame so that no frame is kept from the screen by their work.
+    if (timerDue <= until && timerDue <= nextFrameAt_ && !timersWaitForFrame()) {
         if (fake_) fake_->set(timerDue);
+        auto start = FrameTimes::Clock::now();
         guarded([&] { scheduler_.runNext(clock_->nowMs()); });
+        timerWorkSinceFrame_ += FrameTimes::Clock::now() - start;
         return true;
     }
     if (nextFrameAt_ <= until) {
@@ -106,7 +116,7 @@ void Runtime::advance(double ms) {
         double now = clock_->nowMs();
         if (now >= until) break;
         if (!stepCounted(now)) {
-            double next = std::min({scheduler_.nextDue(), nextFrameAt_, until});
+            double next = std::min(nextWorkDue(), until);
             double wait = std::max(0.0, next - clock_->nowMs());
             sleepMs(std::min(wait, 5.0));
         }
@@ -157,8 +167,7 @@ int Runtime::run() {
             presentFrame();
             frameTimes_.frameEnded();
         }
-        double next = std::min(scheduler_.nextDue(), nextFrameAt_);
-        double wait = next - clock_->nowMs();
+        double wait = nextWorkDue() - clock_->nowMs();
         if (wait > 0) sleepMs(std::min(wait, 10.0));
     }
     return exitCode_;

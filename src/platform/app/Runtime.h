@@ -3,6 +3,7 @@
 // loop: timers and delayed calls at their due times, frame ticks at the stage's
 // frame rate, a render after each frame when a window shows it.
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,6 +82,10 @@ private:
     bool stepCounted(double until);
     /// Sleeps, and that is no frame's work.
     void sleepMs(double ms);
+    /// Real clock: the timers run since the last frame tick have had their share of the frame.
+    bool timersWaitForFrame() const;
+    /// The clock time of the next timer or frame that may run.
+    double nextWorkDue() const;
     void tickFrame();
     /// A quit signal (SIGINT, SIGTERM, SIGHUP) is taken once, as a close request.
     void takeQuitSignal();
@@ -98,6 +103,9 @@ private:
     std::uint64_t frames_ = 0;
     std::uint64_t framesShown_ = 0;
     FrameTimes frameTimes_;
+    // Timers get this much real time between two frame ticks; a frame also draws and shows.
+    static constexpr std::chrono::milliseconds kTimerWorkPerFrame{8};
+    FrameTimes::Clock::duration timerWorkSinceFrame_{};
     std::function<void()> quitRequestHandler_;
     std::optional<std::uint64_t> shownChanges_;  // the change count when the last frame was drawn
     bool quitting_ = false;

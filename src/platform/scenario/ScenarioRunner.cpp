@@ -193,6 +193,9 @@ void ScenarioRunner::show() {
     if (runtime_.backend().headless()) return;
     // Keeps the window alive under the fake clock too, which never polls on its own.
     runtime_.backend().pollEvents(runtime_);
+    // As the game's own loop: a picture is shown once a frame has ticked, not between ticks.
+    if (runtime_.frameCount() == shownFrame_) return;
+    shownFrame_ = runtime_.frameCount();
     runtime_.presentFrame();
 }
 

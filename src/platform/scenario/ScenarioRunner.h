@@ -9,6 +9,7 @@
 //              [x] commands added by the game.
 // Missing:     [ ] right button, wheel and drag commands.
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -97,7 +98,8 @@ private:
     size_t logCursor_ = 0;
     LogSink::ListenerId listener_ = 0;
     bool finished_ = false;
-    bool endExpected_ = false;  // set by expect-end once the game has ended
+    bool endExpected_ = false;      // set by expect-end once the game has ended
+    std::uint64_t shownFrame_ = 0;  // the last frame tick shown
 };
 
 }  // namespace platform

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/core/LogSink.h"
 #include "platform/input/KeyCodes.h"
@@ -97,9 +99,24 @@ bool SdlVideoBackend::open(int width, int height, const std::string& title) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     frameWidth_ = width;
     frameHeight_ = height;
+    warmUpRenderer();
     // Text input runs only while a field has the keyboard (Stage::setTextFocus).
     SDL_StopTextInput();
     return true;
+}
+
+// The renderer's first draw of a texture sets up its pipeline (shaders, buffers): done here, at
+// the window's opening, it is not the work of the game's first frame.
+void SdlVideoBackend::warmUpRenderer() {
+    texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frameWidth_, frameHeight_);
+    if (!texture_) return;
+    std::vector<std::uint32_t> black(static_cast<size_t>(frameWidth_) * static_cast<size_t>(frameHeight_), 0xFF000000u);
+    SDL_UpdateTexture(texture_, nullptr, black.data(), frameWidth_ * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
 }
 
 void SdlVideoBackend::showError(const std::string& title, const std::string& text) {

@@ -59,6 +59,7 @@ public:
 
 private:
     void redraw();
+    void warmUpRenderer();
     void reportFullScreen(Stage& stage);
     /// The pointer at a window point: a move in stage coordinates, the system arrow over the bars.
     void pointerAt(int windowX, int windowY, InputRouter& input);
