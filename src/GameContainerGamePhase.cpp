@@ -10,6 +10,7 @@
 #include "platform/display/Shape.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
@@ -136,6 +137,10 @@ void GameContainer::initGame() {
 
 void GameContainer::destroyGameScreen() {
     gameLoader_.reset();
+    auto& music = puzzleAdventure::sound::PlayersMgr::instance().musicPlayer();
+    music.stopCurrentSound();
+    music.clearPlaylist();
+    music.setPlaying(false);
     if (gameScreen) {
         // The window's cutscene goes with the game, without its end.
         outro_.reset();

@@ -13,6 +13,7 @@
 #include "platform/time/TimeSource.h"
 #include "platform/time/Timer.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/GameTimer.h"
@@ -33,6 +34,11 @@
 
 // The game's timers below the running game pause on the same bus event as the game.
 static_assert(std::string_view(basegame::script::Game::GAME_PAUSE) == puzzleAdventure::tools::GameTimer::PAUSE_EVENT);
+// The music player and the game's one-sound shortcut name the game's own sound types.
+static_assert(puzzleAdventure::sound::Player::MUSIC_SOUND_TYPE ==
+              basegame::script::managers::GameSettingsMgr::SND_TYPE_GAME_MUSIC);
+static_assert(puzzleAdventure::sound::PlayersMgr::GAME_SOUND_TYPE ==
+              basegame::script::managers::GameSettingsMgr::SND_TYPE_GAME_SOUND);
 static_assert(std::string_view(basegame::script::events::GameEvent::PAUSE) ==
               puzzleAdventure::tools::GameTimer::PAUSE_EVENT);
 
@@ -84,6 +90,7 @@ Game::Game(Content content, const Value& params, GameWindow& window)
     }
     gameTimer = std::make_shared<sdk::utils::timers::TimerPauseable>(1000, GAME_PAUSE);
     gameTimer->addEventListener(platform::TimerEvent::TIMER, Handler::of(this, &Game::onClockTick));
+    puzzleAdventure::sound::PlayersMgr::instance();
     pausedAnimations.clear();
 }
 
@@ -225,6 +232,7 @@ void Game::Destroy() {
         gameTimer->Destroy();
         gameTimer.reset();
     }
+    if (puzzleAdventure::sound::PlayersMgr::exists()) puzzleAdventure::sound::PlayersMgr::instance().destroy();
     if (platform::EventDispatcher* root = frameSource(content())) {
         PropertyChanger::getInstance().unregisterEvents(*root);
         PropertyChangerByArray::getInstance().unregisterEvents(*root);

@@ -12,6 +12,28 @@ using tools::UniqueIDGenerator;
 namespace {
 
 Value defaultMusikParam() { return platform::record({{"name", ""}, {"time", 0}}); }
+
+/// Any shape a position was ever kept in: {name, time}, [name, ms], or {"0": name, "1": ms}.
+std::optional<sound::MusicPosition> readMusicPosition(const Value& kept) {
+    Value name, time;
+    if (kept.isList()) {
+        if (kept.list()->size() != 2) return std::nullopt;
+        name = kept.list()->items()[0];
+        time = kept.list()->items()[1];
+    } else if (kept.isRecord()) {
+        bool named = kept.has("name");
+        name = kept.get(named ? "name" : "0");
+        time = kept.get(named ? "time" : "1");
+    } else {
+        return std::nullopt;
+    }
+    if (!name.isString() && !name.isNumber()) return std::nullopt;
+    std::string track = name.asString();
+    double ms = time.asNumber(NAN);
+    // The default, and anything that can't be a position, is no position.
+    if (track.empty() || !std::isfinite(ms) || ms <= 0) return std::nullopt;
+    return sound::MusicPosition{track, ms};
+}
 Value defaultHallucinationTimer() { return platform::record({{"hallucinationTimer", 0}, {"gameTimer", 0}}); }
 
 std::string joinNumbers(const std::vector<int>& numbers) {
@@ -49,6 +71,13 @@ SerializeableData& LocationData::getItemData(const std::string& clipPath, const 
     auto& held = hItems[number];
     if (!held) held = newSave();
     return *held;
+}
+
+std::optional<sound::MusicPosition> LocationData::getMusikParam() { return readMusicPosition(getData("musikParam")); }
+
+void LocationData::setMusikParam(const std::optional<sound::MusicPosition>& position) {
+    setData("musikParam",
+            position ? platform::record({{"name", position->track}, {"time", position->ms}}) : defaultMusikParam());
 }
 
 void LocationData::save() {

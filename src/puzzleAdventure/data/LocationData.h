@@ -6,10 +6,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "puzzleAdventure/data/AbstractSave.h"
 #include "puzzleAdventure/data/SerializeableData.h"
+#include "puzzleAdventure/sound/MusicPosition.h"
 
 namespace puzzleAdventure::data {
 
@@ -24,9 +26,10 @@ public:
     SerializeableData& getItemData(const std::string& clipPath, const NewItemSave& newSave);
     bool isVisited() { return flagOf(getData("visited")); }
     void setVisited(bool flag) { setData("visited", flag); }
-    platform::Value getMusikParam() { return getData("musikParam"); }
-    /// A list of the track's name and its position in ms, or none while no music plays.
-    void setMusikParam(const platform::Value& value) { setData("musikParam", value); }
+    /// Where the music stopped when the scene last closed; none when nothing played then.
+    /// Stored as {name, time}; a list of the two, or a map of "0" and "1" texts, reads the same.
+    std::optional<sound::MusicPosition> getMusikParam();
+    void setMusikParam(const std::optional<sound::MusicPosition>& position);
 
     void save() override;
     platform::Value getSaveData() override;

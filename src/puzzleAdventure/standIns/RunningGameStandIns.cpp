@@ -2,6 +2,9 @@
 
 #include "platform/events/InputEvents.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/sound/MusicPlaylists.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/LogMgr.h"
@@ -128,7 +131,19 @@ std::string startFlowStandIn(const std::shared_ptr<platform::DisplayObjectContai
                               if (endStory) endStory();
                           }));
     locationLayer->addChild(end);
+    playRoomMusic(id);
     return id;
+}
+
+void playRoomMusic(const std::string& roomId) {
+    std::vector<std::string> tracks = sound::MusicPlaylists::storedTracksOf(roomId);
+    if (tracks.empty() || tools::GameProbe::get().freeMode()) return;
+    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
+    music.clearPlaylist();
+    music.addTracks(tracks);
+    if (music.isPlaying()) return;  // the sounding track plays on; the new list follows it
+    music.stopCurrentSound();
+    music.play(0, "", MUSIC_FADE_IN_TIME);
 }
 
 }  // namespace puzzleAdventure::standIns

@@ -60,4 +60,9 @@ private:
 std::string startFlowStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& locationLayer,
                              const std::string& lastLocation, std::function<void()> endStory);
 
+/// A location's entry into the music, as the location engine will do it: the room's playlist
+/// replaces the player's and starts, fading in, unless a track still sounds.
+constexpr double MUSIC_FADE_IN_TIME = 4500;
+void playRoomMusic(const std::string& roomId);
+
 }  // namespace puzzleAdventure::standIns

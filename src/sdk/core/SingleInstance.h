@@ -23,8 +23,7 @@ public:
 
     /// For test fixtures only: destroys every instance, newest first.
     static void dropAllForTesting();
-
-private:
+    /// For a single instance kept elsewhere: `drop` runs with the others, in the same order.
     static void onDrop(std::function<void()> drop);
 };
 

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/sound/AudioDevice.h"
+#include "platform/sound/SoundData.h"
 
 namespace test {
 
@@ -51,18 +53,26 @@ inline void writeFile(const std::string& path, const std::vector<std::uint8_t>& 
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-/// Opens the mixer on the silent driver; closes it again at the end.
+/// Opens the mixer on the silent driver; closes it again at the end. `heard`: it reports a
+/// device, so that the sound manager plays.
 class SilentDevice {
 public:
-    SilentDevice() {
+    explicit SilentDevice(bool heard = false) {
         platform::AudioOptions o;
         o.driver = "dummy";
         platform::AudioDevice::open(o);
+        platform::AudioDevice::simulateOutput(heard);
     }
     ~SilentDevice() {
-        platform::AudioDevice::close();
         platform::AudioDevice::simulateOutput(false);
+        platform::AudioDevice::close();
     }
 };
+
+/// `ms` of silence, cheap to make: a stand-in for a sound whose length is all that counts.
+inline std::shared_ptr<const platform::SoundData> silence(double ms) {
+    std::vector<float> samples(static_cast<size_t>(ms * 8), 0.0f);
+    return platform::SoundData::fromSamples(samples, 1, 8000);
+}
 
 }  // namespace test

@@ -46,7 +46,7 @@ TEST(LocationDataTest, aLocationNeverStoredLoadsDefaultsAndKeepsWritingItsItems)
     EXPECT_EQ(&hall->getItemData("DOOR", itemSave), &door) << "equal clip paths share one record";
     EXPECT_EQ(hall->load(), SaveMgr::LOAD_DATA_EMPTY);
     EXPECT_FALSE(hall->isVisited());
-    EXPECT_EQ(hall->getMusikParam().get("name").asString(), "");
+    EXPECT_FALSE(hall->getMusikParam());
     hall->save();
     EXPECT_EQ(stored(2).get("1").asString(), "0%%0%%0%%0");
 
@@ -127,4 +127,54 @@ TEST(LocationDataTest, aRecordSavedBeforeItWasReadKeepsWhatIsStored) {
     EXPECT_EQ(after.get("1").asString(), "1%%0%%0%%2") << "the item record read back";
     EXPECT_EQ(lock->load(), SaveMgr::LOAD_DATA_OK) << "read once";
     EXPECT_EQ(lock->getSkipTime(), 900u);
+}
+
+// Records written by earlier versions kept the music position as a list, which came back from
+// the store as a map of "0" and "1" texts; every shape reads as one position, and a position
+// is written in one shape that reads back the same.
+TEST(LocationDataTest, theMusicPositionReadsFromEveryStoredShapeAndRoundTrips) {
+    test::Framework fw;
+    using puzzleAdventure::sound::MusicPosition;
+    struct Case {
+        const char* what;
+        const char* stored;
+        std::optional<MusicPosition> read;
+    } cases[] = {
+        {"the one shape", R"(<data><musikParam name="Music4" time="30000.5"/></data>)",
+         MusicPosition{"Music4", 30000.5}},
+        {"the default", R"(<data><musikParam name="" time="0"/></data>)", std::nullopt},
+        {"no position", R"(<data><musikParam name="Music4" time="0"/></data>)", std::nullopt},
+        {"a position that is no number", R"(<data><musikParam name="Music4" time="soon"/></data>)", std::nullopt},
+        {"a negative position", R"(<data><musikParam name="Music4" time="-5"/></data>)", std::nullopt},
+        {"nothing kept", R"(<data visited="true"/>)", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        PlayerInteractionMgr::GetInstance().SaveData("settings0", 4, c.stored);
+        auto hall = recordOf<LocationData>(4);
+        ASSERT_EQ(hall->load(), SaveMgr::LOAD_DATA_OK) << c.what;
+        EXPECT_EQ(hall->getMusikParam(), c.read) << c.what;
+    }
+
+    // A list as earlier versions stored it, read back through the store, and the in-memory list.
+    SaveMgr::GetInstance().SaveData(4, platform::record({{"musikParam", platform::list({"Music4", 1200})}}),
+                                    "settings0");
+    auto written = recordOf<LocationData>(4);
+    ASSERT_EQ(written->load(), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(written->getMusikParam(), (MusicPosition{"Music4", 1200}));
+    auto hall = recordOf<LocationData>(4);
+    hall->parseSaveData(platform::record({{"musikParam", platform::list({"Music3", 1500})}}));
+    EXPECT_EQ(hall->getMusikParam(), (MusicPosition{"Music3", 1500}));
+    hall->parseSaveData(platform::record({{"musikParam", platform::record({{"0", "Music3"}, {"1", "1500"}})}}));
+    EXPECT_EQ(hall->getMusikParam(), (MusicPosition{"Music3", 1500}));
+
+    hall->setMusikParam(MusicPosition{"Music6", 4321.25});
+    hall->save();
+    auto again = recordOf<LocationData>(4);
+    ASSERT_EQ(again->load(), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(again->getMusikParam(), (MusicPosition{"Music6", 4321.25}));
+    again->setMusikParam(std::nullopt);
+    again->save();
+    auto cleared = recordOf<LocationData>(4);
+    cleared->load();
+    EXPECT_FALSE(cleared->getMusikParam());
 }

@@ -17,7 +17,7 @@ double level(double v, double fallback) { return within(v, 0, 1, fallback); }
 }  // namespace
 
 SoundType::SoundType(double volume, double pan) : realVolume_(level(volume, 1)) {
-    sndTransform_.volume = realVolume_;
+    updateLiveVolume();
     sndTransform_.pan = within(pan, -1, 1, 0);
 }
 
@@ -26,24 +26,26 @@ void SoundType::Pause(bool paused) {
     dispatchEvent(SoundTypeEvent(SoundTypeEvent::PAUSE, paused));
 }
 
-double SoundType::volume() const { return mute_ ? realVolume_ : sndTransform_.volume; }
+void SoundType::updateLiveVolume() { sndTransform_.volume = mute_ ? 0 : realVolume_ * duck_; }
 
 void SoundType::setVolume(double v) {
-    v = level(v, 1);
-    if (!mute_) sndTransform_.volume = v;
-    realVolume_ = v;
+    realVolume_ = level(v, 1);
+    updateLiveVolume();
     changed();
 }
 
 void SoundType::setMuted(bool m) {
     if (m == mute_) return;
-    if (m) {
-        realVolume_ = sndTransform_.volume;
-        sndTransform_.volume = 0;
-    } else {
-        sndTransform_.volume = realVolume_;
-    }
     mute_ = m;
+    updateLiveVolume();
+    changed();
+}
+
+void SoundType::setDuck(double factor) {
+    factor = level(factor, 1);
+    if (factor == duck_) return;
+    duck_ = factor;
+    updateLiveVolume();
     changed();
 }
 
@@ -69,14 +71,13 @@ void SoundType::setRightToRight(double v) {
 }
 
 void SoundType::setSoundTransform(const platform::SoundTransform& t) {
-    sndTransform_.volume = level(t.volume, 1);
+    realVolume_ = level(t.volume, 1);
     sndTransform_.pan = within(t.pan, -1, 1, 0);
     sndTransform_.leftToLeft = level(t.leftToLeft, 1);
     sndTransform_.leftToRight = level(t.leftToRight, 0);
     sndTransform_.rightToLeft = level(t.rightToLeft, 0);
     sndTransform_.rightToRight = level(t.rightToRight, 1);
-    realVolume_ = sndTransform_.volume;
-    if (mute_) sndTransform_.volume = 0;
+    updateLiveVolume();
     changed();
 }
 

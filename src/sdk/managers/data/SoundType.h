@@ -17,8 +17,8 @@ public:
     void Pause(bool paused);
     bool IsPaused() const { return pause_; }
 
-    /// While muted: the volume to restore (writing it changes only that).
-    double volume() const;
+    /// The level the player chose; while muted or ducked, the one to restore (writing it changes only that).
+    double volume() const { return realVolume_; }
     void setVolume(double v);
     bool muted() const { return mute_; }
     /// An unchanged value does nothing.
@@ -33,7 +33,11 @@ public:
     void setRightToLeft(double v);
     double rightToRight() const { return sndTransform_.rightToRight; }
     void setRightToRight(double v);
-    /// The live transform (volume 0 while muted).
+    /// A passing factor on the live volume (a cutscene lowering the music), 0 to 1; 1 ends it.
+    /// Never part of `volume()`, so a stored level is the player's own.
+    void setDuck(double factor);
+    double duck() const { return duck_; }
+    /// The live transform (volume 0 while muted, the level times the duck factor otherwise).
     const platform::SoundTransform& soundTransform() const { return sndTransform_; }
     /// Replaces the transform; its volume becomes the one to restore.
     void setSoundTransform(const platform::SoundTransform& t);
@@ -44,9 +48,11 @@ public:
 
 private:
     void changed();
+    void updateLiveVolume();
 
     platform::SoundTransform sndTransform_;
     double realVolume_;
+    double duck_ = 1;
     bool mute_ = false;
     bool pause_ = false;
 };

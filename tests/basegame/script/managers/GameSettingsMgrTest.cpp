@@ -193,3 +193,35 @@ TEST_F(GameSettingsMgrTest, theHostHearsOfFullScreenOnlyWhenItChanges) {
     EXPECT_EQ(fullscreenRequests(false), 1u);
     EXPECT_FALSE(sdk::managers::PlayerInteractionMgr::GetInstance().fullscreen());
 }
+
+// A cutscene lowers the music for a while: what the player hears changes, the levels the player
+// chose do not, so a settings record written meanwhile (a quit) holds the player's own, and the
+// end of the lowering gives each music type back its own level.
+TEST_F(GameSettingsMgrTest, aLoweredMusicIsHeardLowerButStoredAndRestoredAtThePlayersLevels) {
+    settings().InitData(tree(kShippedDefaults));
+    type(GameSettingsMgr::SND_TYPE_GLOBAL_MUSIC).setVolume(0.5);
+    type(GameSettingsMgr::SND_TYPE_GAME_MUSIC).setVolume(0.8);
+    type(GameSettingsMgr::SND_TYPE_GAME_SOUND).setVolume(0.6);
+    GameSettingsMgr::duckMusic(0.5);
+    EXPECT_DOUBLE_EQ(type(GameSettingsMgr::SND_TYPE_GLOBAL_MUSIC).soundTransform().volume, 0.25);
+    EXPECT_DOUBLE_EQ(type(GameSettingsMgr::SND_TYPE_GAME_MUSIC).soundTransform().volume, 0.4);
+    EXPECT_DOUBLE_EQ(type(GameSettingsMgr::SND_TYPE_GAME_SOUND).soundTransform().volume, 0.6) << "sounds untouched";
+
+    Value during = Value::newRecord();
+    settings().StoreData(during);
+    EXPECT_DOUBLE_EQ(during.get("soundTransformMusic").get("volume").asNumber(), 0.8);
+
+    // The options move the music during the lowering: the new level is the player's.
+    type(GameSettingsMgr::SND_TYPE_GAME_MUSIC).setVolume(0.6);
+    EXPECT_DOUBLE_EQ(type(GameSettingsMgr::SND_TYPE_GAME_MUSIC).soundTransform().volume, 0.3);
+    type(GameSettingsMgr::SND_TYPE_GAME_MUSIC).setMuted(true);
+    EXPECT_DOUBLE_EQ(type(GameSettingsMgr::SND_TYPE_GAME_MUSIC).soundTransform().volume, 0);
+    type(GameSettingsMgr::SND_TYPE_GAME_MUSIC).setMuted(false);
+
+    GameSettingsMgr::duckMusic(1);
+    EXPECT_DOUBLE_EQ(type(GameSettingsMgr::SND_TYPE_GLOBAL_MUSIC).soundTransform().volume, 0.5);
+    EXPECT_DOUBLE_EQ(type(GameSettingsMgr::SND_TYPE_GAME_MUSIC).soundTransform().volume, 0.6);
+    Value after = Value::newRecord();
+    settings().StoreData(after);
+    EXPECT_DOUBLE_EQ(after.get("soundTransformMusic").get("volume").asNumber(), 0.6);
+}

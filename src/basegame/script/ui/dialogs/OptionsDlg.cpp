@@ -11,6 +11,7 @@
 #include "basegame/script/utils/Strings.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "sdk/data/KeyCode.h"
@@ -177,7 +178,7 @@ void OptionsDlg::onSoundSliderMove(Event& event) { setVolume(kSoundTypes, slider
 
 void OptionsDlg::onSoundSliderRelease(Event& event) {
     setVolume(kSoundTypes, sliderValue(event));
-    SoundMgr::GetInstance().PlaySound(FX_TEST, 0, 1, GameSettingsMgr::SND_TYPE_GAME_SOUND);
+    puzzleAdventure::sound::PlayersMgr::instance().playSound(FX_TEST, 0, 1, GameSettingsMgr::SND_TYPE_GAME_SOUND);
 }
 
 void OptionsDlg::onMusicSliderMove(Event& event) { setVolume(kMusicTypes, sliderValue(event)); }
@@ -187,7 +188,8 @@ void OptionsDlg::onMusicSliderRelease(Event& event) {
     // In the menus the menu music plays on the same type: no test there.
     if (!Auxx::isInGame()) return;
     stopMusicTest();
-    musicTest_ = SoundMgr::GetInstance().PlaySound(MUSIC_TEST, 0, 1, GameSettingsMgr::SND_TYPE_GAME_MUSIC);
+    musicTest_ = puzzleAdventure::sound::PlayersMgr::instance().playSound(MUSIC_TEST, 0, 1,
+                                                                          GameSettingsMgr::SND_TYPE_GAME_MUSIC);
 }
 
 void OptionsDlg::onMuteSoundClick(Event&) {

@@ -20,6 +20,7 @@
 #include "basegame/script/utils/Strings.h"
 #include "platform/native/Capabilities.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/core/ArgumentError.h"
@@ -226,7 +227,8 @@ void StartScreen::playIdleAnimations(bool flag) {
 }
 
 void StartScreen::playMusic() {
-    musicSChData = SoundMgr::GetInstance().PlaySound(MUSIC_NAME, 0, 0, GameSettingsMgr::SND_TYPE_GAME_MUSIC);
+    musicSChData = puzzleAdventure::sound::PlayersMgr::instance().playSound(MUSIC_NAME, 0, 0,
+                                                                            GameSettingsMgr::SND_TYPE_GAME_MUSIC);
 }
 
 void StartScreen::stopMusic() {
