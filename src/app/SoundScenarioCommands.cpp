@@ -143,7 +143,8 @@ void addSoundScenarioCommands(ScenarioRunner& runner) {
         return [f](ScenarioRunner&) {
             for (const Held& h : heldSounds())
                 if (f.matches(h, true)) return;
-            std::string state = f.paused ? " paused" : " playing";
+            // Unless the script said which, the sound was expected to play.
+            std::string state = f.text.find(" paused=") == std::string::npos ? " playing" : "";
             throw std::runtime_error("no held sound \"" + *f.name + "\"" + f.text + state + "; held: " + heldList());
         };
     });

@@ -100,7 +100,7 @@ TEST_F(SoundScenarioCommandsTest, failuresNameTheExpectationAndEverySoundHeld) {
         {"expect-sound music type=0", "no held sound \"music\" type=0 playing; "},
         {"expect-sound music position=400~100", "no held sound \"music\" position=400~100 playing; "},
         {"expect-sound music level=1", "no held sound \"music\" level=1 playing; "},
-        {"expect-sound music paused=true", "no held sound \"music\" paused=true paused; "},
+        {"expect-sound music paused=true", "no held sound \"music\" paused=true; "},
         {"expect-sound click type=0", "no held sound \"click\" type=0 playing; "},
         {"expect-sound whoosh", "no held sound \"whoosh\" playing; "},
         {"expect-no-sound music", "a sound \"music\" is held; "},
