@@ -12,12 +12,14 @@
 #include "app/NativeScenarioCommands.h"
 #include "app/OptionsScenarioCommands.h"
 #include "app/RecordScenarioCommands.h"
+#include "app/SoundScenarioCommands.h"
 #include "platform/app/ProcessEnvironment.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
 #include "platform/native/DesktopNativeLibrary.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "platform/sdl/SdlVideoBackend.h"
+#include "platform/sound/AudioDevice.h"
 #include "platform/text/FontRegistry.h"
 #include "platform/time/Random.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
@@ -92,6 +94,13 @@ int main(int argc, char** argv) {
         backend = std::move(sdl);
     }
     platform::Runtime runtime(options, std::move(backend));
+    if (cl.silentSound) {
+        // Before the sound manager starts: it keeps a device already open and probes it.
+        platform::AudioOptions silent;
+        silent.silentDevice = true;
+        if (!platform::AudioDevice::open(silent))
+            std::cerr << "hopa: cannot open the silent sound device: " << platform::AudioDevice::lastError() << "\n";
+    }
     auto library = desktopLibrary(cl);
     platform::NativeExtension::install(library);
 
@@ -115,6 +124,7 @@ int main(int argc, char** argv) {
         app::addGameScenarioCommands(*runner);
         app::addDialogScenarioCommands(*runner);
         app::addOptionsScenarioCommands(*runner);
+        app::addSoundScenarioCommands(*runner);
         runner->setLayoutToStage([root](platform::Point p) { return root->localToGlobal(p); });
         code = runner->runFile(cl.script);
     }

@@ -60,7 +60,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const Command
         else if (a == "--fake-clock") cl.fakeClock = true;
         else if (a == "--frame-times") cl.frameTimes = true;
         else if (a == "--script") cl.script = value();
-        else if (a == "--data-dir") cl.dataDir = value();
+        else if (a == "--sound") {
+            const std::string& v = value();
+            if (v != "silent") throw std::invalid_argument("--sound wants 'silent', got '" + v + "'");
+            cl.silentSound = true;
+        } else if (a == "--data-dir") cl.dataDir = value();
         else if (a == "--user-data-dir") cl.userDataDir = value();
         else if (a == "--window") {
             const std::string& v = value();
@@ -95,8 +99,10 @@ std::string usage() {
            "\n"
            "Plays the game in a window; with --script, runs a scenario script instead.\n"
            "\n"
-           "  --headless            no window (and no video or sound device)\n"
+           "  --headless            no window (and no video or sound device, unless --sound silent)\n"
            "  --fake-clock          time moves only when the script says so; runs repeat exactly\n"
+           "  --sound silent        a sound device that nobody hears: music and sounds play by\n"
+           "                        the clock as with a sound card, and no notice says there is none\n"
            "  --frame-times         at the end, writes how many frames there were, the longest\n"
            "                        frame's work in real time and how many passed the frame interval\n"
            "  --script FILE         runs a scenario script (see docs/scenarios.md), then exits:\n"

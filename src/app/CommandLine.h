@@ -13,6 +13,9 @@ struct CommandLine {
     bool headless = false;
     bool fakeClock = false;
     bool frameTimes = false;  // at the end, how long the frames took
+    /// `--sound silent`: SDL's dummy audio driver as the sound device, so everything plays
+    /// (by the clock) and nobody hears it; without it a headless run has no device at all.
+    bool silentSound = false;
     std::string script;       // empty: play
     std::string dataDir;      // the content
     std::string userDataDir;  // saves and logs

@@ -29,6 +29,7 @@ TEST(CommandLineTest, optionsTable) {
          [](const CommandLine& c) {
              EXPECT_FALSE(c.headless);
              EXPECT_FALSE(c.frameTimes);
+             EXPECT_FALSE(c.silentSound);
              EXPECT_TRUE(c.script.empty());
              EXPECT_EQ(c.width, 1024);
              EXPECT_EQ(c.height, 768);
@@ -50,6 +51,9 @@ TEST(CommandLineTest, optionsTable) {
          }},
         {{"--help"}, nullptr, [](const CommandLine& c) { EXPECT_TRUE(c.help); }},
         {{"--frame-times"}, nullptr, [](const CommandLine& c) { EXPECT_TRUE(c.frameTimes); }},
+        {{"--headless", "--sound", "silent"}, nullptr, [](const CommandLine& c) { EXPECT_TRUE(c.silentSound); }},
+        {{"--sound", "loud"}, "--sound wants 'silent', got 'loud'", nullptr},
+        {{"--sound"}, "--sound needs a value", nullptr},
         {{"--expansion", "main.obb"}, nullptr, [](const CommandLine& c) { EXPECT_EQ(c.expansionFile, "main.obb"); }},
         {{},
          nullptr,
@@ -97,6 +101,6 @@ TEST(CommandLineTest, userDataFollowsXdgAndContentPrefersTheBuildOverTheSourceTr
 TEST(CommandLineTest, helpNamesEveryOption) {
     std::string text = usage();
     for (auto opt : {"--headless", "--fake-clock", "--frame-times", "--script", "--data-dir", "--user-data-dir",
-                     "--window", "--seed", "--help"})
+                     "--window", "--seed", "--sound silent", "--help"})
         EXPECT_NE(text.find(opt), std::string::npos) << opt;
 }

@@ -83,3 +83,9 @@ add_test(NAME scenario.frame_times
                  $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/frame_times ${hopa_checks}/frame_times.txt)
 set_tests_properties(scenario.frame_times PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
                      PASS_REGULAR_EXPRESSION "hopa: Frame times: frames 26, longest [0-9.]+ ms \\(frame [0-9]+\\), [0-9]+ over 40 ms")
+# The silent sound device: the menu music plays by the clock, follows the options' slider
+# and fades out when the menu closes.
+add_test(NAME scenario.sound_silent_menu
+         COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --fake-clock --sound silent --script \"$2\" --user-data-dir \"$1\""
+                 $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/sound_silent_menu ${hopa_checks}/sound_silent_menu.txt)
+set_tests_properties(scenario.sound_silent_menu PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -2,23 +2,70 @@
 # Regenerates the sample sounds with sox. The OGG files are committed, so the
 # build never needs sox; run this only to change them. The chime and the whoosh
 # are symbols of the sample package; the click and the music are loose files.
+# With file names (music3.ogg ...) only those are made: every run makes new bytes
+# (random plucks, stream serials), so the others stay as committed.
 set -euo pipefail
 cd "$(dirname "$0")"
 rate=22050
 
-sox -n -r $rate -c 1 -C 0 click.ogg synth 0.08 square 1800 fade q 0.002 0.08 0.07 vol 0.5
-sox -n -r $rate -c 1 -C 0 ../packages/sample/sounds/chime.ogg synth 0.6 pluck A5 synth 0.6 sine mix 1320 fade l 0 0.6 0.55 vol 0.6
-sox -n -r $rate -c 1 -C 0 ../packages/sample/sounds/whoosh.ogg synth 0.4 pinknoise lowpass 1800 fade q 0.15 0.4 0.22 vol 0.7
+only=("$@")
+chosen() {
+  [ ${#only[@]} -eq 0 ] && return 0
+  local f
+  for f in "${only[@]}"; do [ "$f" = "$1" ] && return 0; done
+  return 1
+}
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# One track from notes of one length: each note starts and ends at silence, so
+# the track loops without a click. notes TRACK KIND SECONDS FADE_OUT VOLUME NOTE...
+notes() {
+  local track=$1 kind=$2 len=$3 fadeOut=$4 vol=$5
+  shift 5
+  local files=() i=0 n f
+  for n in "$@"; do
+    f="$tmp/$track-$(printf %02d "$i").wav"
+    sox -n -r $rate -c 1 "$f" synth "$len" "$kind" "$n" fade q 0.005 "$len" "$fadeOut" vol "$vol"
+    files+=("$f")
+    i=$((i + 1))
+  done
+  sox "${files[@]}" -C 0 "$track"
+}
+
+if chosen click.ogg; then
+  sox -n -r $rate -c 1 -C 0 click.ogg synth 0.08 square 1800 fade q 0.002 0.08 0.07 vol 0.5
+fi
+if chosen chime.ogg; then
+  sox -n -r $rate -c 1 -C 0 ../packages/sample/sounds/chime.ogg synth 0.6 pluck A5 synth 0.6 sine mix 1320 fade l 0 0.6 0.55 vol 0.6
+fi
+if chosen whoosh.ogg; then
+  sox -n -r $rate -c 1 -C 0 ../packages/sample/sounds/whoosh.ogg synth 0.4 pinknoise lowpass 1800 fade q 0.15 0.4 0.22 vol 0.7
+fi
 
 # Music: sixteen half-second notes of a slow arpeggio, each fading to silence
 # before the next, so the 8 s track loops without a click.
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-notes=(A3 C4 E4 A4 F3 A3 C4 F4 G3 B3 D4 G4 E3 G3 B3 E4)
-files=()
-for i in "${!notes[@]}"; do
-  f="$tmp/n$(printf %02d "$i").wav"
-  sox -n -r $rate -c 1 "$f" synth 0.5 pluck "${notes[$i]}" fade l 0.005 0.5 0.2 vol 0.5
-  files+=("$f")
-done
-sox "${files[@]}" -C 0 music.ogg
+if chosen music.ogg; then
+  files=()
+  i=0
+  for n in A3 C4 E4 A4 F3 A3 C4 F4 G3 B3 D4 G4 E3 G3 B3 E4; do
+    f="$tmp/n$(printf %02d "$i").wav"
+    sox -n -r $rate -c 1 "$f" synth 0.5 pluck "$n" fade l 0.005 0.5 0.2 vol 0.5
+    files+=("$f")
+    i=$((i + 1))
+  done
+  sox "${files[@]}" -C 0 music.ogg
+fi
+
+# Three short tracks for playlists, 3, 3.5 and 4 s (whole samples at 22050 Hz):
+# a quick high pluck run, slow soft sine tones, a low square bass line.
+if chosen music2.ogg; then
+  notes music2.ogg pluck 0.3 0.12 0.5 C5 E5 G5 C6 E6 D5 F5 A5 D6 G5
+fi
+if chosen music3.ogg; then
+  notes music3.ogg sine 0.5 0.3 0.4 E4 G4 B4 D5 C5 A4 F4
+fi
+if chosen music4.ogg; then
+  notes music4.ogg square 0.5 0.2 0.25 D2 D2 F2 A2 G2 G2 E2 C2
+fi

@@ -73,7 +73,7 @@ bool AudioDevice::open(const AudioOptions& options) {
     Mix_Init(MIX_INIT_OGG);
 
     std::string error;
-    bool ok = tryOpen(options.driver, options, error);
+    bool ok = tryOpen(options.silentDevice ? "dummy" : options.driver, options, error);
     if (!ok) {
         s.error = error;
         std::string fallbackError;
@@ -90,7 +90,7 @@ bool AudioDevice::open(const AudioOptions& options) {
     s.bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     const char* name = SDL_GetCurrentAudioDriver();
     s.driver = name ? name : "";
-    s.audible = s.error.empty() && !silentDriver(s.driver);
+    s.audible = s.error.empty() && (options.silentDevice || !silentDriver(s.driver));
     s.open = true;
 
     // Channels still held from before the open keep their slots.

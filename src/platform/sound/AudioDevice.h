@@ -19,6 +19,8 @@
 //  [x] Per-channel volume and pan; a global volume and a global mute (focus loss).
 //  [x] A fixed number of channels owned by this layer; play answers none when all are taken.
 //  [x] Silent mode: with no device at all, channels work by bookkeeping alone.
+//  [x] A silent device on request: the dummy driver opened and counted as a device, so
+//      everything plays as with sound and nobody hears it (scenario runs).
 // Missing / approximated:
 //  [ ] The four channel-mix factors are folded into one gain per output (both inputs taken as one
 //      signal): a channel swap or a true cross-feed of a stereo source is not reproduced.
@@ -44,6 +46,8 @@ struct AudioOptions {
     int outputChannels = 2;
     int bufferSamples = 1024;
     int mixChannels = 32;  ///< how many sounds may play at once
+    /// Opens SDL's dummy driver (whatever `driver` says) and counts it as a device that is heard.
+    bool silentDevice = false;
 };
 
 class AudioDevice {
@@ -56,7 +60,8 @@ public:
 
     /// The mixer is open (possibly on the silent driver): sounds decode and channels mix.
     static bool isOpen();
-    /// Sound can be heard: the mixer is open on a real driver (or output is simulated).
+    /// Sound can be heard: the mixer is open on a real driver or as the silent device (or
+    /// output is simulated).
     static bool available();
     /// Plays a short generated silence; answers whether a device can play sound.
     static bool probe();

@@ -251,6 +251,12 @@ std::vector<SoundMgr::SoundRecord> SoundMgr::GetSoundTypeChannelsList(const Valu
     return {};
 }
 
+std::vector<SoundMgr::SoundRecord> SoundMgr::heldSounds() const {
+    std::vector<SoundRecord> all;
+    for (const auto& ts : soundTypeChannelsList_) all.insert(all.end(), ts.records.begin(), ts.records.end());
+    return all;
+}
+
 // ---- playing ----
 
 bool SoundMgr::startChannel(SoundChannelData& record, double fromMs) {
@@ -436,9 +442,7 @@ void SoundMgr::onTypeChanged(platform::Event& event) {
 void SoundMgr::StopTypeSounds(const Value& ids) {
     if (!isSoundCardAvailable_) return;
     if (ids.isNone()) {
-        std::vector<SoundRecord> all;
-        for (const auto& ts : soundTypeChannelsList_) all.insert(all.end(), ts.records.begin(), ts.records.end());
-        for (const auto& rec : all) release(*rec);
+        for (const auto& rec : heldSounds()) release(*rec);
         return;
     }
     if (ids.isList()) {

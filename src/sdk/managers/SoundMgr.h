@@ -67,6 +67,8 @@ public:
     platform::Value GetSoundTypeId(const data::SoundType* type) const;
     /// A copy of the records held for the type; none (empty) when not registered or none held.
     std::vector<SoundRecord> GetSoundTypeChannelsList(const platform::Value& soundTypeId) const;
+    /// A copy of every held record, typed or not: by type in the order the types first played, then by start.
+    std::vector<SoundRecord> heldSounds() const;
 
     /// Times in ms; loops 0 plays until stopped. Answers none without a device or a sound.
     SoundRecord PlaySound(const std::string& soundName, double startPosition = 0, unsigned loops = 1,

@@ -2,6 +2,7 @@
 
 #include "SoundFixtures.h"
 #include "platform/sound/AudioDevice.h"
+#include "platform/sound/SoundChannel.h"
 #include "platform/sound/SoundTransform.h"
 #include "platform/support/FakeTime.h"
 
@@ -20,6 +21,29 @@ TEST(AudioDeviceTest, silentDriverMixesButReportsNoDevice) {
     AudioDevice::simulateOutput(true);
     EXPECT_TRUE(AudioDevice::available());
     EXPECT_TRUE(AudioDevice::probe());
+}
+
+TEST(AudioDeviceTest, silentDeviceIsTheDummyDriverCountedAsHeard) {
+    test::FakeTime time;
+    AudioOptions o;
+    o.driver = "no-such-driver";  // the silent device takes no other driver
+    o.silentDevice = true;
+    EXPECT_TRUE(AudioDevice::open(o)) << AudioDevice::lastError();
+    EXPECT_EQ(AudioDevice::driverName(), "dummy");
+    EXPECT_TRUE(AudioDevice::lastError().empty());
+    EXPECT_TRUE(AudioDevice::probe());
+    std::vector<float> tone(8000, 0.1f);
+    auto channel = SoundChannel::play(SoundData::fromSamples(tone, 1, 8000));
+    ASSERT_TRUE(channel);
+    EXPECT_GE(channel->mixerChannel(), 0) << "mixed like any sound";
+    time.advance(400);
+    EXPECT_DOUBLE_EQ(channel->position(), 400);
+    channel->stop();
+    AudioDevice::close();
+    EXPECT_FALSE(AudioDevice::available());
+    // A plain open of the same driver is silence again.
+    test::SilentDevice plain;
+    EXPECT_FALSE(AudioDevice::available());
 }
 
 TEST(AudioDeviceTest, failingOpenFallsBackToSilence) {

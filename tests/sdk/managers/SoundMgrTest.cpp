@@ -319,17 +319,23 @@ TEST_F(SoundMgrTest, focusLossSilencesTheOutputOnly) {
 }
 
 TEST_F(SoundMgrTest, stoppingByTypeAndUnregisteringATypeReleaseItsSounds) {
+    using Held = std::vector<SoundMgr::SoundRecord>;
     auto a = mgr().PlaySound("one", 0, 0, 2);
     auto b = mgr().PlaySound("one", 0, 0, 3);
     auto untyped = mgr().PlaySound("one", 0, 0);
+    auto a2 = mgr().PlaySound("two", 0, 0, 2);
+    EXPECT_EQ(mgr().heldSounds(), (Held{a, a2, b, untyped})) << "grouped by type, the untyped ones too";
     mgr().StopTypeSounds(2);
     EXPECT_EQ(a->soundName(), "");
     EXPECT_EQ(b->soundName(), "one");
+    EXPECT_EQ(mgr().heldSounds(), (Held{b, untyped}));
     mgr().SetSoundType(3, nullptr);
     EXPECT_EQ(b->soundName(), "");
     EXPECT_FALSE(mgr().GetSoundType(3));
+    EXPECT_EQ(mgr().heldSounds(), (Held{untyped}));
     mgr().StopTypeSounds();
     EXPECT_EQ(untyped->soundName(), "");
+    EXPECT_TRUE(mgr().heldSounds().empty());
     EXPECT_EQ(AudioDevice::channelsInUse(), 0);
     EXPECT_EQ(mgr().GetSoundTypeId(mgr().GetSoundType("4").get()).asString(), "4");  // ids compare by text
 }
