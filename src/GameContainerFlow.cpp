@@ -19,7 +19,9 @@
 #include "platform/native/Capabilities.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/WindowEvent.h"
@@ -44,7 +46,7 @@ void GameContainer::announce(const char* type, const Value& data) {
 }
 
 namespace {
-void playSound(const char* name) { sdk::managers::SoundMgr::GetInstance().PlaySound(name, 0, 1, Value(2)); }
+void playSound(const char* name) { puzzleAdventure::sound::PlayersMgr::instance().playSound(name); }
 }  // namespace
 
 void GameContainer::registerFlowListeners() {
@@ -193,7 +195,7 @@ void GameContainer::startGame() {
     puzzleAdventure::tools::UniqueIDGenerator::clearIds();
     playerSave = std::make_shared<FullSave>(FullSave::MODE_ONLY_NAME, FullSave::CURRENT_SLOT, false);
     if (!playerSave->isFirstTimePlayed()) {
-        playSound("btn_start_click");
+        playSound(puzzleAdventure::tools::SoundConstants::SND0);
         leaveMenu();
         return;
     }
@@ -227,7 +229,7 @@ void GameContainer::leaveMenu() {
 
 void GameContainer::startExtraGame() {
     if (!askForProfileUnlessCurrent()) return;
-    playSound("btn_startExtra_click");
+    playSound(puzzleAdventure::tools::SoundConstants::SND1);
     GameSettingsMgr& settings = GameSettingsMgr::GetInstance();
     settings.isExtraGame = true;
     settings.isFreeMode = false;

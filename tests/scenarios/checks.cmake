@@ -83,6 +83,12 @@ add_test(NAME scenario.frame_times
                  $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/frame_times ${hopa_checks}/frame_times.txt)
 set_tests_properties(scenario.frame_times PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
                      PASS_REGULAR_EXPRESSION "hopa: Frame times: frames 26, longest [0-9.]+ ms \\(frame [0-9]+\\), [0-9]+ over 40 ms")
+# The music player in the running game: the first room's playlist, its gaps and its order,
+# the pause, the main menu's own music, and the track heard last passed over.
+add_test(NAME scenario.music_player
+         COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --fake-clock --sound silent --script \"$2\" --user-data-dir \"$1\""
+                 $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/music_player ${hopa_checks}/music_player.txt)
+set_tests_properties(scenario.music_player PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 # The silent sound device: the menu music plays by the clock, follows the options' slider
 # and fades out when the menu closes.
 add_test(NAME scenario.sound_silent_menu

@@ -12,6 +12,7 @@
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/ui/WindowUtils.h"
@@ -110,7 +111,7 @@ std::shared_ptr<GameTimer> Auxx::callFunctionAfterInterval(std::function<void()>
 platform::Value Auxx::getDefaultButtonEventSoundList() {
     auto sounds = platform::Value::newRecord();
     sounds.set(platform::MouseEvent::MOUSE_DOWN,
-               std::make_shared<sdk::ui::controls::EventSoundData>("button_mouse_click", 4));
+               std::make_shared<sdk::ui::controls::EventSoundData>(SoundConstants::SND10, 4));
     return sounds;
 }
 

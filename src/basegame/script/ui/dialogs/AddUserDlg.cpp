@@ -12,6 +12,8 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
@@ -103,7 +105,7 @@ void AddUserDlg::updateOkState() {
 
 void AddUserDlg::onTextChange(platform::Event&) {
     updateOkState();
-    sdk::managers::SoundMgr::GetInstance().PlaySound("type_name", 0, 1, managers::GameSettingsMgr::SND_TYPE_GAME_SOUND);
+    puzzleAdventure::sound::PlayersMgr::instance().playSound(puzzleAdventure::tools::SoundConstants::SND4);
 }
 
 void AddUserDlg::onInputKeyUp(platform::KeyboardEvent& event) {

@@ -17,6 +17,7 @@
 
 #include "basegame/script/ui/GameDialog.h"
 #include "platform/events/InputEvents.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/managers/data/SoundChannelData.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
 #include "sdk/ui/controls/CheckboxBase.h"
@@ -39,7 +40,7 @@ public:
     /// Announced on the dialog when its closing starts.
     static constexpr const char* DESTROY_OPTIONS = "destroyOptions";
     static constexpr const char* MUSIC_TEST = "music_test";
-    static constexpr const char* FX_TEST = "fx_test";
+    static constexpr const char* FX_TEST = puzzleAdventure::tools::SoundConstants::SND5;
     static constexpr const char* MODE_SYMBOL = "dlg_GameMode";
     static constexpr const char* MODE_CONTENT_NAME = "SelectModeDlg";
     /// Where Privacy stands outside a game (layout units).

@@ -3,6 +3,7 @@
 #include "basegame/script/GameWindow.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "platform/app/CursorBackend.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "sdk/data/KeyCode.h"
@@ -45,8 +46,7 @@ SelectModeDlg::SelectModeDlg(Content content, Value params, GameWindow& window)
 void SelectModeDlg::onModeClick(platform::Event& event) {
     for (const ModeButton& b : modeButtons_) {
         if (static_cast<const platform::EventDispatcher*>(b.button.get()) != event.currentTarget()) continue;
-        sdk::managers::SoundMgr::GetInstance().PlaySound(CHOICE_SOUND, 0, 1,
-                                                         managers::GameSettingsMgr::SND_TYPE_GAME_SOUND);
+        puzzleAdventure::sound::PlayersMgr::instance().playSound(CHOICE_SOUND);
         close(platform::record({{"mode", b.mode}}), Value(std::to_string(b.mode)));
         return;
     }

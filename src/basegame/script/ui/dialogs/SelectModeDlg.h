@@ -11,6 +11,7 @@
 
 #include "basegame/script/ui/GameDialog.h"
 #include "platform/events/InputEvents.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
 
 namespace basegame::script {
@@ -28,7 +29,7 @@ public:
     static constexpr const char* CLOSE_MODE = "closeMode";
     static constexpr const char* SYMBOL = "dlg_GameMode";
     static constexpr const char* CONTENT_NAME = "SelectModeDlg";
-    static constexpr const char* CHOICE_SOUND = "btn_start_click";
+    static constexpr const char* CHOICE_SOUND = puzzleAdventure::tools::SoundConstants::SND0;
 
     SelectModeDlg(Content content, platform::Value params, GameWindow& window);
 

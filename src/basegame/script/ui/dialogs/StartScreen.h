@@ -18,6 +18,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/events/InputEvents.h"
 #include "platform/time/Timer.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
 
@@ -36,8 +37,8 @@ public:
     static constexpr const char* BKG_ANIM_NAME = "bkgAnim";
     static constexpr double SHIFT_Y = 53;
     static constexpr bool MOBILE_GPU_MODE = true;
-    static constexpr const char* MUSIC_NAME = "Music1";
-    static constexpr const char* CLICK_SOUND = "button_mouse_click";
+    static constexpr const char* MUSIC_NAME = puzzleAdventure::tools::SoundConstants::SND36;
+    static constexpr const char* CLICK_SOUND = puzzleAdventure::tools::SoundConstants::SND10;
     static constexpr double PUBLISHER_UPDATE_MS = 500;
     static constexpr int SCREENSHOT_FRAMES = 10;
 
