@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "../../sdk/support/Framework.h"
 #include "puzzleAdventure/sound/MusicPlaylists.h"
+#include "sdk/support/Framework.h"
 
 using puzzleAdventure::sound::MusicPlaylists;
 

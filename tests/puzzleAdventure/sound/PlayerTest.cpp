@@ -2,14 +2,14 @@
 
 #include <map>
 
-#include "../../platform/sound/SoundFixtures.h"
-#include "../../sdk/support/Framework.h"
+#include "platform/sound/SoundFixtures.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/sound/PrevMusicData.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
+#include "sdk/support/Framework.h"
 
 using puzzleAdventure::sound::MusicPosition;
 using puzzleAdventure::sound::Player;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sound/SoundFixtures.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -56,25 +58,6 @@ std::string samplePackages() {
         .string();
 }
 
-// The mixer on the silent driver, reporting a device so that it plays.
-struct Output {
-    Output() {
-        platform::AudioOptions o;
-        o.driver = "dummy";
-        platform::AudioDevice::open(o);
-        platform::AudioDevice::simulateOutput(true);
-    }
-    ~Output() {
-        platform::AudioDevice::simulateOutput(false);
-        platform::AudioDevice::close();
-    }
-};
-
-std::shared_ptr<const platform::SoundData> silence(double ms) {
-    std::vector<float> samples(static_cast<size_t>(ms * 8), 0.0f);
-    return platform::SoundData::fromSamples(samples, 1, 8000);
-}
-
 // The options with a cutscene loaded.
 class OptionsDlgOverVideo : public OptionsDlg {
 public:
@@ -98,7 +81,7 @@ protected:
         libraries.Load(Value("menus"));
         SoundMgr::GetInstance().setLibrarySoundSource(
             [](const std::string& name) -> std::shared_ptr<const platform::SoundData> {
-                return name == OptionsDlg::MUSIC_TEST || name == OptionsDlg::FX_TEST ? silence(5000) : nullptr;
+                return name == OptionsDlg::MUSIC_TEST || name == OptionsDlg::FX_TEST ? test::silence(5000) : nullptr;
             });
         auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
         for (const char* type : {GameEvent::MENU_POPUP_CLOSED, GameEvent::GAME_DIFFICULTY_CHANGED})
@@ -168,7 +151,7 @@ protected:
     static sdk::managers::data::SoundType& type(int id) { return *SoundMgr::GetInstance().GetSoundType(id); }
     static size_t playing(int typeId) { return SoundMgr::GetInstance().GetSoundTypeChannelsList(typeId).size(); }
 
-    Output output;
+    test::SilentDevice output{true};  // reports a device, so that the sounds play
     test::Framework fw;
     testsupport::FakeGameWindow window;
     std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
