@@ -3,7 +3,6 @@
 
 #include "GameContainer.h"
 
-#include "basegame/script/ClassRegistry.h"
 #include "basegame/script/MiniGameLoader.h"
 #include "basegame/script/managers/GameHighScoresMgr.h"
 #include "basegame/script/managers/GameMgrContainer.h"
@@ -19,6 +18,7 @@
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/core/ClassRegistry.h"
 #include "sdk/core/ClipEx.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/data/Xml.h"
@@ -83,9 +83,8 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     registerShortcuts();
     registerFlowListeners();
     // The stand-ins that the game creates by class name.
-    basegame::script::ClassRegistry::instance().add(puzzleAdventure::standIns::QuizStandIn::CLASS_NAME, [] {
-        return std::make_shared<puzzleAdventure::standIns::QuizStandIn>();
-    });
+    sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::QuizStandIn::CLASS_NAME,
+                                             [] { return std::make_shared<puzzleAdventure::standIns::QuizStandIn>(); });
     // The per-frame work queue runs from here to the teardown; the tweens with it.
     puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(root);
     puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(root);

@@ -4,7 +4,6 @@
 
 #include <exception>
 
-#include "basegame/script/ClassRegistry.h"
 #include "basegame/script/Game.h"
 #include "basegame/script/MiniGameLoader.h"
 #include "basegame/script/events/GameContainerEvent.h"
@@ -18,6 +17,7 @@
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/core/ClassRegistry.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/DialogMgr.h"
@@ -121,7 +121,7 @@ void GameContainer::startQuiz() {
     quizLoader_ = std::make_unique<basegame::script::MiniGameLoader>(
         platform::record({{"name", QUIZ_ID}, {"url", packagePath}}),
         platform::record({{"name", QUIZ_ID}, {"url", QUIZ_DOCUMENT_PATH}}));
-    minigameQuiz = basegame::script::ClassRegistry::instance().create<QuizStandIn>(QUIZ_CLASS_NAME);
+    minigameQuiz = sdk::core::ClassRegistry::instance().create<QuizStandIn>(QUIZ_CLASS_NAME);
     if (!minigameQuiz) {
         // Logged by the registry: the player goes on to the titles.
         dropQuizLoader();

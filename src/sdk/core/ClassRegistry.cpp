@@ -1,8 +1,8 @@
-#include "basegame/script/ClassRegistry.h"
+#include "sdk/core/ClassRegistry.h"
 
 #include "sdk/core/SingleInstance.h"
 
-namespace basegame::script {
+namespace sdk::core {
 
 ClassRegistry& ClassRegistry::instance() { return sdk::core::SingleInstances::of<ClassRegistry>(); }
 
@@ -23,4 +23,4 @@ std::shared_ptr<sdk::core::BaseObject> ClassRegistry::make(const std::string& cl
     return it->second();
 }
 
-}  // namespace basegame::script
+}  // namespace sdk::core

@@ -15,7 +15,7 @@
 
 #include "sdk/core/BaseObject.h"
 
-namespace basegame::script {
+namespace sdk::core {
 
 class ClassRegistry : public sdk::core::BaseObject {
 public:
@@ -43,4 +43,4 @@ private:
     std::map<std::string, Factory> factories_;
 };
 
-}  // namespace basegame::script
+}  // namespace sdk::core

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "basegame/script/ClassRegistry.h"
+#include "sdk/core/ClassRegistry.h"
 #include "sdk/managers/data/SoundType.h"
 #include "sdk/support/Framework.h"
 
-using basegame::script::ClassRegistry;
+using sdk::core::ClassRegistry;
 
 namespace {
 struct Room : sdk::core::BaseObject {};

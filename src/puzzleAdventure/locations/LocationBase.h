@@ -1,0 +1,137 @@
+#pragma once
+// The base of every scene the player can stand in. One instance per entry of the
+// room list lives from game start to game end: it builds its items from its room
+// file over frames, keeps their states and its record while closed, is opened any
+// number of times by attaching a fresh view to its freshly loaded package, and is
+// closed by `closeView`, which autosaves the profile.
+//
+//   location->setParams("hallway", "hallway.zip", "");
+//   location->initializeItems(roomFile);        // queues its batches on the work queue
+//   location->attachView(view);                 // the registry, once the package arrived
+//   location->closeView();                      // fades out, autosaves; "window_removing" at the end
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/events/EventDispatcher.h"
+#include "sdk/core/BaseObject.h"
+#include "sdk/data/Xml.h"
+
+namespace puzzleAdventure::data {
+class LocationData;
+}
+namespace puzzleAdventure::items {
+class IDynamicItem;
+}
+
+namespace puzzleAdventure::locations {
+
+class LocationViewBase;
+
+class LocationBase : public sdk::core::BaseObject {
+public:
+    using Item = std::shared_ptr<items::IDynamicItem>;
+    using Items = std::vector<Item>;
+
+    static constexpr const char* LOCATION_CLOSE = "LOCATION_CLOSE";
+    static constexpr const char* WINDOW_REMOVING = "window_removing";
+    static constexpr const char* AVAILABILITY_CHANGED = "availabilityChanged";
+    static constexpr int LIMIT_OPENED_LOCATIONS = 2;
+    static constexpr size_t ITEMS_PARSE_PER_FRAME = 70;
+    static constexpr size_t ITEMS_LOAD_PER_FRAME = 30;
+    /// Bounds on what one room file may hold; beyond them the rest is left out with a log line.
+    static constexpr size_t MAX_ITEMS = 2000;
+    static constexpr size_t MAX_GROUPS = 200;
+
+    LocationBase();
+    ~LocationBase() override;
+
+    // --- set-up ---
+    virtual void setParams(const std::string& id, const std::string& swfPath, const std::string& viewClassName);
+    void setAvailability(double state) { avialableFromState = state; }
+    virtual bool isAvailable(double state) const { return state >= avialableFromState; }
+    /// Builds the groups and items of the room file and queues their set-up and loading.
+    virtual void initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, bool readRecord = true);
+    /// Hook: the last load batch has run (and the record was read).
+    virtual void onAllItemInited() {}
+
+    // --- opening and closing ---
+    virtual void attachView(const std::shared_ptr<LocationViewBase>& view);
+    virtual void showView();
+    virtual void initGraphics();
+    virtual void closeView();
+    /// True for close-ups: the location beneath is blurred while this one covers it.
+    virtual bool needBlurParentLocation() const { return false; }
+    /// True for every minigame: the location beneath pauses while this one covers it.
+    virtual bool needPauseBackgroundAnim() const { return false; }
+    virtual void initItemsOnOpen() {}
+    virtual void destroyItemsOnClose() {}
+    virtual void destroy();
+
+    // --- state ---
+    const std::string& getId() const { return id; }
+    const std::string& getName() const { return id; }
+    const std::string& getSwfPath() const { return swfPath; }
+    const std::string& getViewClass() const { return viewClassName; }
+    const std::shared_ptr<LocationViewBase>& getView() const { return view; }
+    /// A view whose state is below closing.
+    bool isOpen() const;
+    bool isFreeMode() const { return freeMode; }
+    /// Minigames (ids beginning "mg") and close-ups answer true.
+    virtual bool isMinigame() const;
+    /// The tween flags under which the view's fades run.
+    virtual unsigned getAnimationFlags() const;
+    data::LocationData* getSaveData() const { return locationSave; }
+
+    // --- items ---
+    /// A new list on each call: the groups' items in group order.
+    Items getItemsArrInstant() const;
+    Item getItem(const std::string& name) const;
+    bool isItemFound(const std::string& name) const;
+    const std::map<std::string, Items>& getHItemByGroups() const { return hItemByGroups; }
+    const std::vector<std::string>& getGroupsOrder() const { return aGroupsOrder; }
+    /// Items this location created (not those it copies from another): it alone loads and owns them.
+    const Items& ownItems() const { return ownItems_; }
+
+    // --- input ---
+    virtual void setEnabled(bool flag);
+    bool getEnabled() const { return bEnabled; }
+    virtual void pause(bool flag);
+
+    /// The room file's `map` text and the ambient sound's name.
+    const std::string& mapText() const { return mapText_; }
+    const std::string& ambientSoundName() const { return ambientSound_; }
+    const std::vector<std::string>& musicTracks() const { return musicTracks_; }
+
+protected:
+    virtual data::LocationData* initLocationSave();
+    /// The kind of record this location keeps.
+    virtual std::unique_ptr<data::LocationData> getNewSave() const;
+    virtual void onViewRemoved(platform::Event& event);
+
+    std::string id;
+    std::string swfPath;
+    std::string viewClassName;
+    bool freeMode = false;
+    double avialableFromState = 0;
+    bool bEnabled = false;
+    std::shared_ptr<LocationViewBase> view;
+    data::LocationData* locationSave = nullptr;
+    std::unique_ptr<data::LocationData> freeSave_;  // free mode: a record registered nowhere
+    std::map<std::string, Items> hItemByGroups;
+    std::map<std::string, Item> hItemByNames;
+    std::vector<std::string> aGroupsOrder;
+    Items ownItems_;
+    pugi::xml_node effectParams;
+    std::shared_ptr<sdk::data::Xml> roomFile_;
+    bool alwaysShowVisitMsg = false;
+    std::string mapText_;
+    std::string ambientSound_;
+    std::vector<std::string> musicTracks_;
+};
+
+}  // namespace puzzleAdventure::locations

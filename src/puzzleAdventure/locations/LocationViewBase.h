@@ -1,0 +1,68 @@
+#pragma once
+// The on-screen window of an open location, over its package's scene clip (whose
+// child "room" holds the item clips). It fades a flat snapshot of the scene in and
+// out instead of the live scene (or plays the scene's own "show" and "hide"
+// segments), keeps the decorative "_D" clips paused or reset, and hides the
+// bottom-most location's scene while a full-screen minigame is open.
+//
+//   auto view = std::make_shared<LocationViewBase>(sceneClip, record({{"parentContent", layer}}));
+//   view->setParams(&location);
+//   view->show();    // VIEW_SHOWED when the fade has ended
+//   view->close();   // "window_removing" when the fade-out has ended
+
+#include <memory>
+
+#include "sdk/ui/WindowBase.h"
+
+namespace platform {
+class MovieClip;
+}
+
+namespace puzzleAdventure::locations {
+
+class LocationBase;
+
+class LocationViewBase : public sdk::ui::WindowBase {
+public:
+    static constexpr int STATE_CREATED = 0;
+    static constexpr int STATE_OPEN_PLAY = 1;
+    static constexpr int STATE_NORMAL = 2;
+    static constexpr int STATE_CLOSE_PLAY = 3;
+    static constexpr int STATE_CLOSED = 4;
+    static constexpr double CHANGE_DIALOGS_ANIM_TIME = 400;
+    static constexpr double CLOSE_DIALOGS_ANIM_TIME = 400;
+    static constexpr double CLOSE_ANIM_DELAY = 0;
+    static constexpr const char* DISABLED_CLICK_HANDLER_POSTFIX = "_D";
+    static constexpr const char* VIEW_SHOWED = "VIEW_SHOWED";
+    static constexpr const char* ITEM_CLICKED = "item_clicked";
+    static constexpr const char* WITH_ITEM_CLICKED = "with_item_clicked";
+    static constexpr const char* NEED_DROP_HINT = "need_drop_hint";
+
+    /// `params`: those of the window base (`parentContent`: the location layer).
+    LocationViewBase(Content sceneClip, const platform::Value& params = {});
+    ~LocationViewBase() override;
+
+    virtual void setParams(LocationBase* location) { locationParams = location; }
+    LocationBase* getParams() const { return locationParams; }
+
+    virtual void show(bool animate = true);
+    virtual void close();
+    /// Ends the closing at once, from any state, once.
+    virtual void onCloseAnimFinished();
+    int getState() const { return stateType; }
+    /// The scene's input and the window's own state.
+    void setEnabled(bool value) override;
+    /// The room clip: the scene clip's child "room".
+    virtual std::shared_ptr<platform::MovieClip> getLocationMov() const;
+    /// Pauses (true) or resumes the decorative clips, then resets them.
+    virtual void pauseDecorations(bool paused = true);
+    virtual void checkPerformance(bool on);
+    virtual void addBlurEffect();
+    virtual void removeBlurEffect();
+
+protected:
+    LocationBase* locationParams = nullptr;
+    int stateType = STATE_CREATED;
+};
+
+}  // namespace puzzleAdventure::locations

@@ -1,0 +1,94 @@
+#pragma once
+// The room registry of a running game: every location of the room list, made
+// by class name when the game loads and kept until the game ends, and the stack
+// of open locations (the bottom one is where the player stands, the top one the
+// only one that takes input). Opening pushes a location and loads its package;
+// its view is made when that package has arrived. One registry per game:
+// `destroy` ends it and the next `getInstance` starts an empty one.
+//
+//   GameFlowMgr::getInstance().parseParams(roomList);   // a request of the work queue
+//   GameFlowMgr::getInstance().startFlow(locationClip);
+//   GameFlowMgr::getInstance().setActiveRoom("study");
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "sdk/core/BaseObject.h"
+#include "sdk/data/Xml.h"
+
+namespace sdk::ui {
+class WindowBase;
+}
+
+namespace puzzleAdventure::locations {
+class LocationBase;
+class LocationViewBase;
+}  // namespace puzzleAdventure::locations
+
+namespace puzzleAdventure::tools {
+
+class GameFlowMgr : public sdk::core::BaseObject {
+public:
+    using Location = std::shared_ptr<locations::LocationBase>;
+
+    static constexpr const char* SET_ACTIVE_ROOM = "setActRoom";
+    static constexpr const char* CLOSE_BOOK = "closeBook";
+    static constexpr const char* BOOK_ID = "mgBook";
+    /// Far beyond a real room list; a hostile one can't make locations without end.
+    static constexpr size_t MAX_LOCATIONS = 1000;
+
+    /// A view class of the room list's `viewClass`: made over the scene clip in the layer.
+    using ViewFactory = std::function<std::shared_ptr<locations::LocationViewBase>(
+        std::shared_ptr<platform::DisplayObjectContainer> sceneClip,
+        std::shared_ptr<platform::DisplayObjectContainer> layer)>;
+
+    static GameFlowMgr& getInstance();
+    static bool exists();
+    /// Location classes resolve through the class registry; views through these.
+    static void registerViewClass(const std::string& className, ViewFactory factory);
+
+    /// Makes and registers every location of the room list, queuing their item building.
+    void parseParams(const std::shared_ptr<sdk::data::Xml>& roomList);
+    /// Makes the location layer over the running game's location clip and opens the start location.
+    void startFlow(const std::shared_ptr<platform::DisplayObjectContainer>& clip);
+    /// Pushes the location and opens it; false (logged) for an id that is not registered.
+    bool setActiveRoom(const std::string& id);
+
+    Location getRoom(const std::string& id) const;
+    Location getActiveRoom() const;
+    Location getBottomMostRoom() const;
+    const std::vector<Location>& getOpenLocations() const { return locationsStack; }
+    bool doOpenLocationsContain(const std::string& id) const;
+    bool isLocationActive(const locations::LocationBase* location) const;
+    /// The navigable ids: no minigames, close-ups or hidden-object scenes; sorted by character code.
+    std::vector<std::string> getAllRoomsIDs() const;
+    const std::shared_ptr<platform::DisplayObjectContainer>& getLocationLayer() const { return locationLayer; }
+    void align();
+    const std::string& getStartRoomId() const { return startRoomId; }
+
+    void addLocationToSave(const Location& location);
+    const std::vector<Location>& getLocationsToSave() const { return locationsToSave; }
+    void clearLocationsToSave() { locationsToSave.clear(); }
+
+    /// Closes every open location (autosaving), destroys every location, clears the game
+    /// phase's documents and ends the registry.
+    void destroy();
+
+private:
+    void onPackageArrived(const Location& location, std::shared_ptr<platform::DisplayObjectContainer> sceneClip);
+    void onLocationRemoving(platform::Event& event);
+    void pop(locations::LocationBase* location);
+
+    std::map<std::string, Location> locations;
+    std::vector<Location> locationsStack;
+    std::vector<Location> locationsToSave;
+    std::string startRoomId;
+    std::string defaultRoomId;
+    std::shared_ptr<platform::DisplayObjectContainer> locationLayer;
+};
+
+}  // namespace puzzleAdventure::tools
