@@ -14,7 +14,9 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
+#include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -83,6 +85,10 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     registerShortcuts();
     registerFlowListeners();
     // The stand-ins that the game creates by class name.
+    sdk::core::ClassRegistry::instance().add(puzzleAdventure::locations::LocationBase::CLASS_NAME, [] {
+        return std::make_shared<puzzleAdventure::locations::LocationBase>();
+    });
+    puzzleAdventure::standIns::registerItemStandIns();
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::QuizStandIn::CLASS_NAME,
                                              [] { return std::make_shared<puzzleAdventure::standIns::QuizStandIn>(); });
     // The per-frame work queue runs from here to the teardown; the tweens with it.

@@ -445,7 +445,7 @@ public:
     }
     /// The outro of the final location, skipped by a click, up to the quiz question.
     void reachQuizPrompt() {
-        click("root.game.gameScreen.locations.btnEndOfStory");
+        click("root.game.gameScreen.btnEndOfStory");
         started->runtime->advance(100);
         click("root.game.videoScreen");
         advanceUntil([this] { return window().getQuizPrompt() && node("root.game.ConfirmDlgYesNo.btnClose0.hit"); });
@@ -510,7 +510,7 @@ TEST_F(EndOfGameTest, theOutroPlaysTheGamesOwnVideoAndOnlyTheBaseGamesEndingAsks
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start(c.chapter);
-        if (c.finalLocation) click("root.game.gameScreen.locations.btnEndOfStory");
+        if (c.finalLocation) click("root.game.gameScreen.btnEndOfStory");
         else window().playOutro();
         auto shown = std::dynamic_pointer_cast<platform::TextField>(node("root.game.videoScreen.videoStandIn"));
         ASSERT_TRUE(shown);
@@ -671,7 +671,7 @@ struct GameStartCase {
     const char* name;
     bool chapter;
     bool firstPlay;  // through the difficulty dialog (base game) and the intro
-    int locations;   // records of the first location (the sample's chapter has no room list)
+    bool writes;     // only a first play writes at the start (its first-play flag); a location autosaves at its close
 };
 
 /// Every write of a record, in order, logged by the store itself.
@@ -695,9 +695,9 @@ class GameStartRecordsTest : public EndOfGameTest, public ::testing::WithParamIn
 
 }  // namespace
 
-// A game start writes the profile's record, its inventory and the first location's record
-// once each, in one transaction, whether it is the first play (the difficulty, the intro and
-// the first-play flag) or a return.
+// A first game start writes the profile's record and its inventory once each, in one
+// transaction (the difficulty, the intro and the first-play flag); a return writes nothing
+// until a location closes.
 TEST_P(GameStartRecordsTest, writesEachRecordOnceInOneTransaction) {
     const GameStartCase& c = GetParam();
     const std::string store = c.chapter ? "bw_settings0" : "settings0";
@@ -747,19 +747,17 @@ TEST_P(GameStartRecordsTest, writesEachRecordOnceInOneTransaction) {
     writes.erase(writes.begin(), writes.begin() + static_cast<std::ptrdiff_t>(writesBefore));
     std::map<std::pair<std::string, int>, int> times;
     for (const auto& w : writes) ++times[w];
-    EXPECT_EQ(times.count(std::make_pair(store, 0)), 1u) << "the profile's record";
-    EXPECT_EQ(times.count(std::make_pair(store, 1)), 1u) << "the inventory";
-    int locations = 0;
+    EXPECT_EQ(times.count(std::make_pair(store, 0)), c.writes ? 1u : 0u) << "the profile's record";
+    EXPECT_EQ(times.count(std::make_pair(store, 1)), c.writes ? 1u : 0u) << "the inventory";
     for (const auto& [record, n] : times) {
         EXPECT_EQ(record.first, store) << "only the profile's store";
         EXPECT_EQ(n, 1) << "written " << n << " times: " << record.first << " " << record.second;
-        locations += record.second >= 2;
+        EXPECT_LT(record.second, 2) << "no location has closed yet";
     }
-    EXPECT_EQ(locations, c.locations);
     size_t commits = std::count_if(
         started->log.lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), started->log.lines.end(),
         [](const std::string& l) { return l.find("PlayerInteractionMgr > Saving done.") != std::string::npos; });
-    EXPECT_EQ(commits, 1u);
+    EXPECT_EQ(commits, c.writes ? 1u : 0u);
     auto db = platform::RecordDatabase::openExisting(dbPath);
     ASSERT_TRUE(db);
     EXPECT_NE(db->read(store, 0).value_or("").find("firstTimePlayed=\"false\""), std::string::npos)
@@ -767,7 +765,7 @@ TEST_P(GameStartRecordsTest, writesEachRecordOnceInOneTransaction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, GameStartRecordsTest,
-                         ::testing::Values(GameStartCase{"firstPlay", false, true, 1},
-                                           GameStartCase{"returning", false, false, 1},
-                                           GameStartCase{"chapterFirstPlay", true, true, 0}),
+                         ::testing::Values(GameStartCase{"firstPlay", false, true, true},
+                                           GameStartCase{"returning", false, false, false},
+                                           GameStartCase{"chapterFirstPlay", true, true, true}),
                          [](const ::testing::TestParamInfo<GameStartCase>& info) { return info.param.name; });

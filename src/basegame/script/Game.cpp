@@ -13,9 +13,10 @@
 #include "platform/time/TimeSource.h"
 #include "platform/time/Timer.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
@@ -104,10 +105,11 @@ void Game::initialize() {
     content()->addChild(locationLayer);
     gamePanel = std::make_unique<puzzleAdventure::standIns::GamePanelStandIn>(content());
     std::shared_ptr<puzzleAdventure::data::FullSave> save = window_.getCurSave();
-    std::string room = puzzleAdventure::standIns::startFlowStandIn(locationLayer, save ? save->getLastLocation() : "",
-                                                                   [&window = window_] { window.endStory(); });
-    Log("The game starts in \"" + room + "\".");
-    puzzleAdventure::standIns::GameDocumentsStandIn::enterLocation(save.get(), room);
+    auto& flow = puzzleAdventure::tools::GameFlowMgr::getInstance();
+    flow.startFlow(locationLayer);
+    auto room = flow.getActiveRoom();
+    Log("The game starts in \"" + (room ? room->getId() : std::string("(no room)")) + "\".");
+    puzzleAdventure::standIns::endOfStoryButton(content(), [&window = window_] { window.endStory(); });
     gameTimer->start();
 }
 
@@ -239,7 +241,7 @@ void Game::Destroy() {
     }
     if (pauseScreen && !pauseScreen->destroyed()) pauseScreen->Destroy();
     pauseScreen.reset();
-    puzzleAdventure::standIns::GameDocumentsStandIn::closeGameFlow();
+    if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
     gamePanel.reset();
     auto& animations = sdk::managers::AnimationMgr::GetInstance();
     for (const auto& clip : animations.GetAnimationsList()) animations.Stop(clip);

@@ -1,6 +1,9 @@
 #include "puzzleAdventure/items/IDynamicItem.h"
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/data/SerializeableData.h"
+#include "puzzleAdventure/locations/LocationBase.h"
 
 namespace puzzleAdventure::items {
 
@@ -10,7 +13,12 @@ void IDynamicItem::setName(const std::string& name, const std::string& clipName,
     if (!prefix.empty()) clipName_ = prefix + "." + clipName_;
 }
 
-void IDynamicItem::load(locations::LocationBase& location) { location_ = &location; }
+void IDynamicItem::load(locations::LocationBase& location) {
+    location_ = &location;
+    // The record is keyed by the clip path, which this registers.
+    if (data::LocationData* record = location.getSaveData())
+        record_ = &record->getItemData(clipName_, [] { return std::make_unique<data::ItemData>(); });
+}
 
 void IDynamicItem::setRoom(const std::shared_ptr<platform::DisplayObjectContainer>& room) {
     content_.reset();
@@ -24,6 +32,7 @@ void IDynamicItem::onLocationWasClosed() { content_.reset(); }
 
 void IDynamicItem::destroy() {
     content_.reset();
+    record_ = nullptr;
     location_ = nullptr;
 }
 

@@ -14,6 +14,9 @@ namespace platform {
 class DisplayObjectContainer;
 }
 
+namespace puzzleAdventure::data {
+class SerializeableData;
+}
 namespace puzzleAdventure::locations {
 class LocationBase;
 }
@@ -34,6 +37,8 @@ public:
     virtual void destroy();
 
     const std::string& getName() const { return name_; }
+    /// The location that loaded the item (its owner); none before.
+    locations::LocationBase* owner() const { return location_; }
     const std::string& getClipName() const { return clipName_; }
     const std::shared_ptr<platform::DisplayObjectContainer>& content() const { return content_; }
     virtual bool isFound() const { return false; }
@@ -46,6 +51,7 @@ protected:
     std::string clipName_;
     pugi::xml_node element_;
     locations::LocationBase* location_ = nullptr;
+    data::SerializeableData* record_ = nullptr;  // held by the location's record
     std::shared_ptr<platform::DisplayObjectContainer> content_;
     bool enabled_ = true;
 };

@@ -1,33 +1,309 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 
+#include <algorithm>
+
+#include "platform/display/MovieClip.h"
+#include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/sound/MusicPlaylists.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
 #include "puzzleAdventure/tools/TweenerBase.h"
+#include "puzzleAdventure/tools/UniqueIDGenerator.h"
+#include "sdk/core/ClassRegistry.h"
+#include "sdk/managers/SaveMgr.h"
 
 namespace puzzleAdventure::locations {
+
+using tools::GameFlowMgr;
+using tools::OnFrameFuncCaller;
+
+namespace {
+constexpr double MUSIC_FADE_IN_TIME = 4500;
+constexpr double FADE_MUSIK = 1500;
+
+bool containsMind(const std::string& id) {
+    std::string lower(id);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.find("mind") != std::string::npos;
+}
+}  // namespace
 
 LocationBase::LocationBase() = default;
 
 LocationBase::~LocationBase() = default;
 
+// --- set-up ---
+
 void LocationBase::setParams(const std::string& newId, const std::string& path, const std::string& viewClass) {
     id = newId;
     swfPath = path;
     viewClassName = viewClass;
+    freeMode = tools::GameProbe::get().freeMode();
+    if (freeMode) {
+        freeSave_ = getNewSave();
+        locationSave = freeSave_.get();
+        return;
+    }
+    musicTracks_ = sound::MusicPlaylists::storedTracksOf(id);
+    locationSave = initLocationSave();
 }
 
-void LocationBase::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, bool) { roomFile_ = std::move(roomFile); }
+data::LocationData* LocationBase::initLocationSave() {
+    const auto& record = GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : nullptr;
+    if (!record) return nullptr;
+    return record->getLocationData(id, [this] { return getNewSave(); });
+}
 
-void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) { view = newView; }
+std::unique_ptr<data::LocationData> LocationBase::getNewSave() const { return std::make_unique<data::LocationData>(); }
+
+std::vector<std::pair<LocationBase::Item, pugi::xml_node>> LocationBase::createItemsObject(pugi::xml_node root) {
+    std::vector<std::pair<Item, pugi::xml_node>> made;
+    size_t groups = 0;
+    for (pugi::xml_node group : root.children()) {
+        if (group.type() != pugi::node_element) continue;
+        if (++groups > MAX_GROUPS) {
+            LogError("Room file of \"" + id + "\": more than " + std::to_string(MAX_GROUPS) +
+                     " groups; the rest are left out.");
+            break;
+        }
+        Items& list = hItemByGroups[group.name()];
+        for (pugi::xml_node element : group.children("item")) {
+            if (ownItems_.size() >= MAX_ITEMS) {
+                LogError("Room file of \"" + id + "\": more than " + std::to_string(MAX_ITEMS) +
+                         " items; the rest are left out.");
+                break;
+            }
+            const std::string name = element.attribute("name").value();
+            if (name.empty()) {
+                LogError("Room file of \"" + id + "\": an item without a name is skipped.");
+                continue;
+            }
+            tools::UniqueIDGenerator::getObjectId(name, tools::UniqueIDGenerator::ID_ITEM);
+            auto item =
+                sdk::core::ClassRegistry::instance().create<items::IDynamicItem>(element.attribute("class").value());
+            if (!item) continue;  // the registry said which class it lacks
+            item->setName(name, element.attribute("movName").value());
+            made.emplace_back(item, element);
+            ownItems_.push_back(item);
+            list.push_back(item);
+            hItemByNames[name] = item;
+        }
+        for (pugi::xml_node element : group.children("duplicate")) {
+            const std::string source = element.attribute("source").value();
+            const size_t dot = source.find('.');
+            auto owner = dot == std::string::npos || !GameFlowMgr::exists()
+                             ? nullptr
+                             : GameFlowMgr::getInstance().getRoom(source.substr(0, dot));
+            Item copied = owner ? owner->getItem(source.substr(dot + 1)) : nullptr;
+            if (!copied) {
+                LogError("Room file of \"" + id + "\": the duplicate \"" + source +
+                         "\" names no item of a location built before; skipped.");
+                continue;
+            }
+            list.push_back(copied);
+            hItemByNames[copied->getName()] = copied;
+        }
+        aGroupsOrder.emplace_back(group.name());
+    }
+    return made;
+}
+
+void LocationBase::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, bool readRecord) {
+    hItemByGroups.clear();
+    hItemByNames.clear();
+    aGroupsOrder.clear();
+    ownItems_.clear();
+    roomFile_ = std::move(roomFile);
+    if (!roomFile_) LogError("Location \"" + id + "\" has no room file; it has no items.");
+    pugi::xml_node root = roomFile_ ? roomFile_->node() : pugi::xml_node();
+    effectParams = root.child("effect");
+    auto made = createItemsObject(root);
+
+    OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
+    auto alive = lifetime().watch();
+    // An empty room still gets one set-up and one load request: the record is read either way.
+    for (size_t from = 0; from == 0 || from < made.size(); from += ITEMS_PARSE_PER_FRAME) {
+        std::vector<std::pair<Item, pugi::xml_node>> batch(
+            made.begin() + static_cast<long>(from),
+            made.begin() + static_cast<long>(std::min(made.size(), from + ITEMS_PARSE_PER_FRAME)));
+        queue.addRequest([batch, alive] {
+            if (alive.expired()) return;
+            for (const auto& [item, element] : batch) item->setParams(element);
+        });
+    }
+    // Only the items this location made: a copied item keeps its own location and record.
+    for (size_t from = 0; from == 0 || from < ownItems_.size(); from += ITEMS_LOAD_PER_FRAME) {
+        Items batch(ownItems_.begin() + static_cast<long>(from),
+                    ownItems_.begin() + static_cast<long>(std::min(ownItems_.size(), from + ITEMS_LOAD_PER_FRAME)));
+        const bool last = from + ITEMS_LOAD_PER_FRAME >= ownItems_.size();
+        queue.addRequest([this, batch, last, readRecord, alive] {
+            if (alive.expired()) return;
+            for (const auto& item : batch) item->load(*this);
+            if (!last) return;
+            if (readRecord && locationSave && !freeMode) locationSave->load();
+            onAllItemInited();
+        });
+    }
+    alwaysShowVisitMsg = std::string(root.child("alwaysShowVisitMsg").text().get()) == "true";
+    ambientSound_ =
+        tools::SoundConstants::findSoundName(root.child("ambientSound").attribute("name").value()).value_or("");
+    mapText_ = root.child("map").text().get();
+}
+
+// --- opening ---
+
+void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) {
+    view = newView;
+    viewShowed_ = view->listen(LocationViewBase::VIEW_SHOWED, *this, [this](platform::Event&) { onViewShowed(); });
+    initGraphics();
+    if (view->content()) view->content()->setVisible(false);
+    showView();
+    setEnabled(true);
+    viewRemoving_ = view->listen(WINDOW_REMOVING, *this, [this](platform::Event& e) { onViewRemoved(e); });
+    if (freeMode) return;
+    playMusicTracks();
+}
+
+void LocationBase::onViewShowed() {
+    viewShowed_.reset();
+    showEnteredMsgIfNeed();
+    // After the entry remark, which still saw the location unvisited.
+    if (locationSave && !locationSave->isVisited()) locationSave->setVisited(true);
+}
+
 void LocationBase::showView() {
     if (view) view->show();
 }
-void LocationBase::initGraphics() {}
-void LocationBase::closeView() {
-    if (view) view->close();
+
+void LocationBase::initGraphics() {
+    if (GameFlowMgr::exists())
+        roomPushed_ = GameFlowMgr::getInstance().listen(GameFlowMgr::SET_ACTIVE_ROOM, *this,
+                                                        [this](platform::Event&) { onRoomPushed(); });
+    std::shared_ptr<platform::DisplayObjectContainer> room = view ? view->getLocationMov() : nullptr;
+    if (view && !room) LogError("Location \"" + id + "\": its scene has no clip \"room\"; no item is shown.");
+    for (const auto& item : getItemsArrInstant()) item->setRoom(room);
+    initItemsOnOpen();
 }
-void LocationBase::destroy() {}
+
+// --- covering ---
+
+void LocationBase::onRoomPushed() {
+    if (!view || !GameFlowMgr::exists()) return;
+    auto top = GameFlowMgr::getInstance().getActiveRoom();
+    if (!top || top.get() == this) return;
+    if (top->needBlurParentLocation()) view->addBlurEffect();
+    if (top->needPauseBackgroundAnim()) {
+        LocationBase* cover = top.get();
+        covers_[cover] = top->listen(LOCATION_CLOSE, *this, [this, cover](platform::Event&) { onCoverClosed(cover); });
+        view->pauseDecorations(true);
+        pause(true);
+    }
+}
+
+void LocationBase::onCoverClosed(LocationBase* cover) {
+    covers_.erase(cover);
+    // Resumed only when nothing else still covers it (a minigame closing over a close-up leaves
+    // the room beneath the close-up paused).
+    const auto& stack = GameFlowMgr::getInstance().getOpenLocations();
+    auto self = std::find_if(stack.begin(), stack.end(), [this](const auto& l) { return l.get() == this; });
+    if (self == stack.end()) return;
+    for (auto above = self + 1; above != stack.end(); ++above)
+        if (above->get() != cover && (*above)->needPauseBackgroundAnim()) return;
+    if (!view) return;
+    view->pauseDecorations(false);
+    pause(false);
+}
+
+// --- closing ---
+
+void LocationBase::closeView() {
+    roomPushed_.reset();
+    covers_.clear();
+    if (!isOpen()) return;
+    if (!isMinigame()) destroyItemsOnClose();
+    for (const auto& item : getItemsArrInstant()) item->onLocationWasClosed();
+    // A copied item goes back to the picture of its own location when that one is still open.
+    for (const auto& [group, list] : hItemByGroups)
+        for (const auto& item : list) {
+            if (std::find(ownItems_.begin(), ownItems_.end(), item) != ownItems_.end()) continue;
+            auto* owner = item->owner();
+            if (owner && owner != this && owner->getView()) item->setRoom(owner->getView()->getLocationMov());
+        }
+    view->close();
+    if (!freeMode) {
+        if (containsMind(id)) stopMindMusik();
+        const auto& record = GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : nullptr;
+        // One transaction; this location's own record too, should its view have closed at
+        // once and taken it off the stack already.
+        sdk::managers::SaveMgr::Group together;
+        if (record) record->saveDataAndOpenDialogs();
+        if (record && locationSave) locationSave->save();
+    }
+    platform::Event closed(LOCATION_CLOSE);
+    dispatchEvent(closed);
+    setEnabled(false);
+}
+
+void LocationBase::onViewRemoved(platform::Event&) {
+    viewRemoving_.reset();
+    viewShowed_.reset();
+    view.reset();
+    platform::Event removing(WINDOW_REMOVING);
+    dispatchEvent(removing);
+}
+
+void LocationBase::destroy() {
+    for (const auto& item : ownItems_) item->destroy();
+    hItemByGroups.clear();
+    hItemByNames.clear();
+    aGroupsOrder.clear();
+    ownItems_.clear();
+    roomPushed_.reset();
+    covers_.clear();
+    viewRemoving_.reset();
+    view.reset();
+    locationSave = nullptr;
+    freeSave_.reset();
+    roomFile_.reset();
+    effectParams = pugi::xml_node();
+}
+
+// --- music ---
+
+void LocationBase::playMusicTracks() {
+    if (freeMode || musicTracks_.empty()) return;
+    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
+    music.clearPlaylist();
+    music.addTracks(musicTracks_);
+    if (music.isPlaying()) return;  // the sounding track plays on; the new list follows it
+    music.stopCurrentSound();
+    auto where = locationSave ? locationSave->getMusikParam() : std::nullopt;
+    if (where) music.play(0, "", MUSIC_FADE_IN_TIME, where->ms, where->track);
+    else music.play(0, "", MUSIC_FADE_IN_TIME);
+}
+
+void LocationBase::specialStopMusik() {
+    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
+    if (locationSave) locationSave->setMusikParam(music.getPositionSound());
+    music.stopCurrentSound(FADE_MUSIK);
+    music.clearPlaylist();
+    music.setPlaying(false);
+}
+
+void LocationBase::stopMindMusik() {
+    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
+    music.stopCurrentSound(FADE_MUSIK);
+    music.clearPlaylist();
+    music.setPlaying(false);
+}
+
+// --- state ---
 
 bool LocationBase::isOpen() const { return view && view->getState() < LocationViewBase::STATE_CLOSE_PLAY; }
 
@@ -61,14 +337,9 @@ void LocationBase::setEnabled(bool flag) {
 }
 
 void LocationBase::pause(bool flag) {
+    paused_ = flag;
     for (const auto& item : getItemsArrInstant())
         if (item) item->pause(flag);
 }
-
-data::LocationData* LocationBase::initLocationSave() { return locationSave; }
-
-std::unique_ptr<data::LocationData> LocationBase::getNewSave() const { return std::make_unique<data::LocationData>(); }
-
-void LocationBase::onViewRemoved(platform::Event&) {}
 
 }  // namespace puzzleAdventure::locations

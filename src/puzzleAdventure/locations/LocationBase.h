@@ -13,11 +13,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/ListenerHandle.h"
 #include "sdk/core/BaseObject.h"
 #include "sdk/data/Xml.h"
 
@@ -37,6 +39,8 @@ public:
     using Item = std::shared_ptr<items::IDynamicItem>;
     using Items = std::vector<Item>;
 
+    /// The class name room lists give the plain location.
+    static constexpr const char* CLASS_NAME = "puzzleAdventure.locations.LocationBase";
     static constexpr const char* LOCATION_CLOSE = "LOCATION_CLOSE";
     static constexpr const char* WINDOW_REMOVING = "window_removing";
     static constexpr const char* AVAILABILITY_CHANGED = "availabilityChanged";
@@ -69,6 +73,8 @@ public:
     /// True for every minigame: the location beneath pauses while this one covers it.
     virtual bool needPauseBackgroundAnim() const { return false; }
     virtual void initItemsOnOpen() {}
+    /// Hook: the view has shown.
+    virtual void showEnteredMsgIfNeed() {}
     virtual void destroyItemsOnClose() {}
     virtual void destroy();
 
@@ -102,6 +108,20 @@ public:
     bool getEnabled() const { return bEnabled; }
     virtual void pause(bool flag);
 
+    // --- music ---
+    /// The scene's playlist into the music player: it starts (fading in, resuming where the
+    /// scene's record stopped it) unless a track still sounds; nothing in free mode or without tracks.
+    virtual void playMusicTracks();
+    /// The record keeps where the music stopped, and the music fades out (hidden-object scenes, minigames).
+    virtual void specialStopMusik();
+    virtual void stopMindMusik();
+
+    // --- what the profile's record asks ---
+    virtual bool needSavePrevLocationIfComplete() const { return false; }
+    virtual bool isGlowingNeeded() const { return false; }
+    /// The target of the "BACK" location button; "" without one.
+    virtual std::string getPrevLocationID() const { return ""; }
+
     /// The room file's `map` text and the ambient sound's name.
     const std::string& mapText() const { return mapText_; }
     const std::string& ambientSoundName() const { return ambientSound_; }
@@ -112,6 +132,13 @@ protected:
     /// The kind of record this location keeps.
     virtual std::unique_ptr<data::LocationData> getNewSave() const;
     virtual void onViewRemoved(platform::Event& event);
+    /// "setActRoom": a location pushed above this one covers it.
+    void onRoomPushed();
+    void onViewShowed();
+    /// The covering location closes.
+    void onCoverClosed(LocationBase* cover);
+    /// Builds the groups and items of `root` into the tables; answers the items made, in order.
+    std::vector<std::pair<Item, pugi::xml_node>> createItemsObject(pugi::xml_node root);
 
     std::string id;
     std::string swfPath;
@@ -132,6 +159,11 @@ protected:
     std::string mapText_;
     std::string ambientSound_;
     std::vector<std::string> musicTracks_;
+    platform::ListenerHandle roomPushed_;
+    platform::ListenerHandle viewRemoving_;
+    platform::ListenerHandle viewShowed_;
+    std::map<const LocationBase*, platform::ListenerHandle> covers_;
+    bool paused_ = false;
 };
 
 }  // namespace puzzleAdventure::locations

@@ -2,9 +2,6 @@
 
 #include "platform/events/InputEvents.h"
 #include "platform/time/TimeSource.h"
-#include "puzzleAdventure/sound/MusicPlaylists.h"
-#include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/LogMgr.h"
@@ -95,25 +92,7 @@ void VideoStandIn::finish() {
     done();
 }
 
-std::string startFlowStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& locationLayer,
-                             const std::string& lastLocation, std::function<void()> endStory) {
-    std::string id = lastLocation;
-    if (id.empty()) {
-        auto rooms = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig"));
-        if (rooms) id = rooms->node().attribute("default").value();
-        if (id.empty() && rooms) id = rooms->node().child("rooms").attribute("default").value();
-    }
-    if (id.empty()) id = "(no room)";
-    auto back = std::make_shared<platform::Shape>();
-    back->graphics().beginFill(0x2A3B2A, 1);
-    back->graphics().drawRect(0, 0, 1024, 768);
-    back->graphics().endFill();
-    locationLayer->addChild(back);
-    auto name = text(32, 0xFFFFFF, 0, 340, 1024);
-    name->setName("locationStandIn");
-    name->setText("Location stand-in: " + id);
-    locationLayer->addChild(name);
-
+void endOfStoryButton(const std::shared_ptr<platform::DisplayObjectContainer>& parent, std::function<void()> endStory) {
     // What the story's final location does once it is solved, so the end can be walked.
     auto end = std::make_shared<platform::Sprite>();
     end->setName("btnEndOfStory");
@@ -130,20 +109,7 @@ std::string startFlowStandIn(const std::shared_ptr<platform::DisplayObjectContai
     end->addEventListener(platform::MouseEvent::CLICK, platform::Handler::fn([endStory](platform::Event&) {
                               if (endStory) endStory();
                           }));
-    locationLayer->addChild(end);
-    playRoomMusic(id);
-    return id;
-}
-
-void playRoomMusic(const std::string& roomId) {
-    std::vector<std::string> tracks = sound::MusicPlaylists::storedTracksOf(roomId);
-    if (tracks.empty() || tools::GameProbe::get().freeMode()) return;
-    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
-    music.clearPlaylist();
-    music.addTracks(tracks);
-    if (music.isPlaying()) return;  // the sounding track plays on; the new list follows it
-    music.stopCurrentSound();
-    music.play(0, "", MUSIC_FADE_IN_TIME);
+    parent->addChild(end);
 }
 
 }  // namespace puzzleAdventure::standIns

@@ -1,9 +1,8 @@
 #pragma once
 // Stand-ins for the parts of the running game that are not built yet, all in one
 // place: the game panel (it shows the play time the game clock hands it and a goal
-// banner when asked), the game
-// flow's first location (it shows the id of the room it stands for) and a cutscene
-// video (it shows the video's name for a few seconds; a click skips it).
+// banner when asked), the story's end (a button) and a cutscene video (it shows the
+// video's name for a few seconds; a click skips it).
 
 #include <functional>
 #include <memory>
@@ -54,15 +53,8 @@ private:
     platform::Lifetime life_;
 };
 
-/// Opens the profile's last location (or the room list's default room) as a named panel
-/// on the location layer, with a button that ends the story as its final location does
-/// (`endStory`); answers the id shown.
-std::string startFlowStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& locationLayer,
-                             const std::string& lastLocation, std::function<void()> endStory);
-
-/// A location's entry into the music, as the location engine will do it: the room's playlist
-/// replaces the player's and starts, fading in, unless a track still sounds.
-constexpr double MUSIC_FADE_IN_TIME = 4500;
-void playRoomMusic(const std::string& roomId);
+/// A button over the running game that ends the story as its final location will
+/// (`endStory`), so the end can be walked before the story scripts exist.
+void endOfStoryButton(const std::shared_ptr<platform::DisplayObjectContainer>& parent, std::function<void()> endStory);
 
 }  // namespace puzzleAdventure::standIns

@@ -1,9 +1,25 @@
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
+
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/GameStandIns.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
+#include "sdk/core/ClassRegistry.h"
+#include "sdk/events/LoadEvent.h"
+#include "sdk/managers/DataMgr.h"
+#include "sdk/managers/LibraryMgr.h"
 
 namespace puzzleAdventure::tools {
+
+using locations::LocationBase;
+using locations::LocationViewBase;
+using platform::Value;
 
 namespace {
 std::unique_ptr<GameFlowMgr>& holder() {
@@ -14,6 +30,7 @@ std::map<std::string, GameFlowMgr::ViewFactory>& viewClasses() {
     static std::map<std::string, GameFlowMgr::ViewFactory> factories;
     return factories;
 }
+constexpr const char* kTag = "puzzleAdventure.tools::GameFlowMgr";
 }  // namespace
 
 GameFlowMgr& GameFlowMgr::getInstance() {
@@ -28,34 +45,241 @@ void GameFlowMgr::registerViewClass(const std::string& className, ViewFactory fa
     viewClasses()[className] = std::move(factory);
 }
 
-void GameFlowMgr::parseParams(const std::shared_ptr<sdk::data::Xml>&) {}
-void GameFlowMgr::startFlow(const std::shared_ptr<platform::DisplayObjectContainer>&) {}
-bool GameFlowMgr::setActiveRoom(const std::string&) { return false; }
+// --- building ---
+
+void GameFlowMgr::parseParams(const std::shared_ptr<sdk::data::Xml>& roomList, std::shared_ptr<data::FullSave> record) {
+    record_ = std::move(record);
+    if (!roomList) {
+        LogError("No room list (\"gameConfig\") is loaded; the game has no locations.", kTag);
+        return;
+    }
+    pugi::xml_node root = roomList->node();
+    OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
+    size_t made = 0;
+    std::set<std::string> listed;
+    for (const char* kind : {"room", "minigame"}) {
+        for (pugi::xml_node entry : root.children(kind)) {
+            if (made == MAX_LOCATIONS) {
+                LogError("The room list names more than " + std::to_string(MAX_LOCATIONS) +
+                             " locations; the rest are left out.",
+                         kTag);
+                break;
+            }
+            const std::string id = entry.attribute("id").value();
+            if (id.empty()) {
+                LogError(std::string("A ") + kind + " without an id is skipped.", kTag);
+                continue;
+            }
+            std::string key(id);
+            std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+            // The record numbers know no case: "HALL" would share the record of "hall".
+            if (!listed.insert(key).second) {
+                LogError("Location \"" + id + "\" is listed twice; the first one is kept.", kTag);
+                continue;
+            }
+            auto location = sdk::core::ClassRegistry::instance().create<LocationBase>(entry.attribute("class").value());
+            if (!location) {
+                LogError("Location \"" + id + "\" is skipped: its class can't be made.", kTag);
+                continue;
+            }
+            location->setParams(id, entry.attribute("swfPath").value(), entry.attribute("viewClass").value());
+            double from = Value(std::string(entry.attribute("avialableFromState").value())).asNumber(0);
+            location->setAvailability(std::isfinite(from) ? from : 0);
+            locations[id] = location;
+            ++made;
+            // The room file as stored now.
+            auto roomFile = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData(id));
+            queue.addRequest([location, roomFile] { location->initializeItems(roomFile); });
+        }
+    }
+    startRoomId = defaultRoomId = root.attribute("default").value();
+}
+
+// --- the flow ---
+
+void GameFlowMgr::startFlow(const std::shared_ptr<platform::DisplayObjectContainer>& clip) {
+    locationLayer = clip;
+    align();
+    std::string last = record_ ? record_->getLastLocation() : "";
+    if (!last.empty()) {
+        // A room list changed since the save must not keep the game from starting.
+        if (locations.count(last)) startRoomId = last;
+        else
+            LogError("The saved location \"" + last + "\" is not in the room list; the game starts in \"" +
+                         defaultRoomId + "\".",
+                     kTag);
+    }
+    if (!setActiveRoom(startRoomId) && startRoomId != defaultRoomId) setActiveRoom(defaultRoomId);
+}
+
+void GameFlowMgr::align() {
+    if (!locationLayer) return;
+    // The layout is 1280 × 800 and the bridge's picture 1024 × 768: the middle columns and the
+    // bottom rows of a scene fall on it.
+    locationLayer->setPosition(std::round((1024.0 - 1280.0) / 2), std::round(768.0 - 800.0));
+}
+
+bool GameFlowMgr::setActiveRoom(const std::string& id) {
+    Location location = getRoom(id);
+    if (!location) {
+        LogError("No location \"" + id + "\" in the room list.", kTag);
+        return false;
+    }
+    if (!locationsStack.empty()) locationsStack.back()->setEnabled(false);
+    locationsStack.push_back(location);
+    publishOpenLocations();
+    platform::Event pushed(SET_ACTIVE_ROOM);
+    dispatchEvent(pushed);
+
+    auto failed = std::make_shared<bool>(false);
+    sdk::managers::data::RequestData::Handler onFailure = [failed](platform::Event&, const std::string&, const Value&) {
+        *failed = true;
+    };
+    // Each completion belongs to the location it loaded, whatever has been pushed since.
+    sdk::managers::LibraryMgr::GetInstance().Load(
+        platform::record({{"name", id}, {"url", location->getSwfPath()}}),
+        {{sdk::events::LoadEvent::IO_ERROR, {onFailure}}, {sdk::events::LoadEvent::SECURITY_ERROR, {onFailure}}},
+        [location, failed, alive = lifetime().watch()](bool) {
+            if (alive.expired() || !exists()) return;
+            std::shared_ptr<platform::DisplayObjectContainer> scene;
+            if (!*failed)
+                scene = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                    sdk::managers::LibraryMgr::GetInstance().GetLibraryContent(location->getId()));
+            getInstance().onPackageArrived(location, scene);
+        });
+    return true;
+}
+
+void GameFlowMgr::onPackageArrived(const Location& location, std::shared_ptr<platform::DisplayObjectContainer> scene) {
+    auto onStack = std::find(locationsStack.begin(), locationsStack.end(), location) != locationsStack.end();
+    if (!locationLayer || !onStack) return;  // the game ended, or the location was closed meanwhile
+    if (!scene) {
+        LogError("The package of location \"" + location->getId() + "\" (\"" + location->getSwfPath() +
+                     "\") could not be loaded; the location is closed.",
+                 kTag);
+        pop(location.get());
+        return;
+    }
+    std::shared_ptr<LocationViewBase> view;
+    const std::string& viewClass = location->getViewClass();
+    if (!viewClass.empty()) {
+        auto factory = viewClasses().find(viewClass);
+        if (factory != viewClasses().end()) view = factory->second(scene, locationLayer);
+        else LogError("View class \"" + viewClass + "\" is not known; the plain view is used.", kTag);
+    }
+    if (!view) view = std::make_shared<LocationViewBase>(scene, platform::record({{"parentContent", locationLayer}}));
+    view->setParams(location.get());
+    location->attachView(view);
+    removing_[location.get()] =
+        location->listen(LocationBase::WINDOW_REMOVING, *this, [this](platform::Event& e) { onLocationRemoving(e); });
+}
+
+void GameFlowMgr::onLocationRemoving(platform::Event& event) {
+    auto* location = dynamic_cast<LocationBase*>(event.currentTarget());
+    if (location) pop(location);
+}
+
+void GameFlowMgr::pop(LocationBase* location) {
+    auto it = std::find_if(locationsStack.begin(), locationsStack.end(),
+                           [location](const Location& l) { return l.get() == location; });
+    if (it == locationsStack.end()) return;
+    const bool wasTop = it + 1 == locationsStack.end();
+    Location keep = *it;
+    Log("delete location #" + std::to_string(it - locationsStack.begin()) + ", id=" + location->getId(), kTag);
+    locationsStack.erase(it);
+    removing_.erase(location);
+    publishOpenLocations();
+    if (locationsStack.empty() || !wasTop || ending_) return;
+    Location top = locationsStack.back();
+    Log("enable top location, id=" + top->getId(), kTag);
+    top->setEnabled(true);
+    top->playMusicTracks();
+}
+
+// --- questions ---
 
 GameFlowMgr::Location GameFlowMgr::getRoom(const std::string& id) const {
     auto it = locations.find(id);
     return it == locations.end() ? nullptr : it->second;
 }
+
 GameFlowMgr::Location GameFlowMgr::getActiveRoom() const {
     return locationsStack.empty() ? nullptr : locationsStack.back();
 }
+
 GameFlowMgr::Location GameFlowMgr::getBottomMostRoom() const {
     return locationsStack.empty() ? nullptr : locationsStack.front();
 }
+
 bool GameFlowMgr::doOpenLocationsContain(const std::string& id) const {
-    for (const auto& l : locationsStack)
-        if (l->getId() == id) return true;
-    return false;
+    return std::any_of(locationsStack.begin(), locationsStack.end(),
+                       [&id](const Location& l) { return l->getId() == id; });
 }
-bool GameFlowMgr::isLocationActive(const locations::LocationBase* location) const {
+
+bool GameFlowMgr::isLocationActive(const LocationBase* location) const {
     return !locationsStack.empty() && locationsStack.back().get() == location;
 }
-std::vector<std::string> GameFlowMgr::getAllRoomsIDs() const { return {}; }
-void GameFlowMgr::align() {}
-void GameFlowMgr::addLocationToSave(const Location&) {}
-void GameFlowMgr::destroy() {}
-void GameFlowMgr::onPackageArrived(const Location&, std::shared_ptr<platform::DisplayObjectContainer>) {}
-void GameFlowMgr::onLocationRemoving(platform::Event&) {}
-void GameFlowMgr::pop(locations::LocationBase*) {}
+
+std::vector<std::string> GameFlowMgr::getAllRoomsIDs() const {
+    std::vector<std::string> ids;
+    for (const auto& [id, location] : locations) {
+        if (id.rfind("mg", 0) == 0 || id.rfind("pf", 0) == 0) continue;
+        // "hoKitchen" is a hidden-object scene, "houseCaveBW" a room.
+        if (id.size() > 2 && id.rfind("ho", 0) == 0 &&
+            std::tolower(static_cast<unsigned char>(id[2])) != static_cast<unsigned char>(id[2]))
+            continue;
+        ids.push_back(id);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+void GameFlowMgr::addLocationToSave(const Location& location) {
+    if (!location || location->isOpen()) return;
+    if (std::find(locationsToSave.begin(), locationsToSave.end(), location) != locationsToSave.end()) return;
+    locationsToSave.push_back(location);
+    publishOpenLocations();
+}
+
+void GameFlowMgr::publishOpenLocations() const {
+    auto& seen = data::RoomRegistryStandIn::openLocations;
+    seen.clear();
+    for (const auto& l : locationsStack)
+        seen.push_back({l->getId(), l->getName(), l->needSavePrevLocationIfComplete(), l->isGlowingNeeded(),
+                        l->getPrevLocationID()});
+    auto& queued = data::RoomRegistryStandIn::locationsToSave;
+    queued.clear();
+    for (const auto& l : locationsToSave) queued.push_back(l->getId());
+}
+
+// --- the end ---
+
+void GameFlowMgr::destroy() {
+    // The locations beneath are not woken (no input, no music) on the way out.
+    ending_ = true;
+    // Top down: each close autosaves, and its removal briefly enables the one below.
+    std::vector<Location> open(locationsStack.rbegin(), locationsStack.rend());
+    for (const Location& location : open) {
+        std::shared_ptr<LocationViewBase> view = location->getView();
+        location->setEnabled(false);
+        if (location->isOpen()) location->closeView();
+        if (view) view->onCloseAnimFinished();
+    }
+    locationLayer.reset();
+    for (auto& [id, location] : locations) location->destroy();
+    locations.clear();
+    locationsStack.clear();
+    removing_.clear();
+    locationsToSave.clear();
+    data::RoomRegistryStandIn::reset();
+    // The game phase's documents go with the game; the next game loads them again.
+    auto config = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("config"));
+    if (config)
+        for (pugi::xml_node xml : config->node().child("resources").child("game").child("xmls").children("xml"))
+            sdk::managers::DataMgr::GetInstance().SetData(xml.attribute("name").value(), Value());
+    record_.reset();
+    // Last: this very object goes with the holder.
+    if (holder().get() == this) std::unique_ptr<GameFlowMgr> gone = std::move(holder());
+}
 
 }  // namespace puzzleAdventure::tools

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/events/ListenerHandle.h"
 #include "sdk/core/BaseObject.h"
 #include "sdk/data/Xml.h"
 
@@ -24,6 +25,9 @@ namespace sdk::ui {
 class WindowBase;
 }
 
+namespace puzzleAdventure::data {
+class FullSave;
+}
 namespace puzzleAdventure::locations {
 class LocationBase;
 class LocationViewBase;
@@ -51,8 +55,10 @@ public:
     /// Location classes resolve through the class registry; views through these.
     static void registerViewClass(const std::string& className, ViewFactory factory);
 
-    /// Makes and registers every location of the room list, queuing their item building.
-    void parseParams(const std::shared_ptr<sdk::data::Xml>& roomList);
+    /// Makes and registers every location of the room list (an id listed twice keeps its first
+    /// entry), queuing their item building; `record` is the profile's, whose records they keep.
+    void parseParams(const std::shared_ptr<sdk::data::Xml>& roomList, std::shared_ptr<data::FullSave> record = nullptr);
+    const std::shared_ptr<data::FullSave>& profileRecord() const { return record_; }
     /// Makes the location layer over the running game's location clip and opens the start location.
     void startFlow(const std::shared_ptr<platform::DisplayObjectContainer>& clip);
     /// Pushes the location and opens it; false (logged) for an id that is not registered.
@@ -81,7 +87,10 @@ public:
 private:
     void onPackageArrived(const Location& location, std::shared_ptr<platform::DisplayObjectContainer> sceneClip);
     void onLocationRemoving(platform::Event& event);
+    /// Takes the location off the stack; the one then on top takes input and its music again.
     void pop(locations::LocationBase* location);
+    /// What the profile's record reads of the stack and the save queue.
+    void publishOpenLocations() const;
 
     std::map<std::string, Location> locations;
     std::vector<Location> locationsStack;
@@ -89,6 +98,9 @@ private:
     std::string startRoomId;
     std::string defaultRoomId;
     std::shared_ptr<platform::DisplayObjectContainer> locationLayer;
+    std::shared_ptr<data::FullSave> record_;
+    bool ending_ = false;
+    std::map<const locations::LocationBase*, platform::ListenerHandle> removing_;
 };
 
 }  // namespace puzzleAdventure::tools

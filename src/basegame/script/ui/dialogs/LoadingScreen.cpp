@@ -9,9 +9,12 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/tools/Constants.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/data/Xml.h"
 #include "sdk/events/ResourceLoaderEvent.h"
+#include "sdk/managers/DataMgr.h"
 #include "sdk/managers/SettingsMgr.h"
 #include "sdk/utils/CommonUtils.h"
 #include "sdk/utils/loaders/ResourceLoader.h"
@@ -70,8 +73,10 @@ void LoadingScreen::onLoadingComplete(Event&) {
     // The inventory's names come first, so that the record finds the held items by number.
     queue.addRequest([] { puzzleAdventure::standIns::GameDocumentsStandIn::buildInventory(); });
     if (record) queue.addRequest([record] { record->load(); });
-    queue.addRequest(
-        [record, &queue] { puzzleAdventure::standIns::GameDocumentsStandIn::buildRoomRegistry(record.get(), queue); });
+    queue.addRequest([record] {
+        puzzleAdventure::tools::GameFlowMgr::getInstance().parseParams(
+            sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
+    });
     queue.addRequest([this, alive = lifetime().watch()] {
         if (!alive.expired() && !closing_) {
             closing_ = true;

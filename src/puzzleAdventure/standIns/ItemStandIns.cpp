@@ -1,0 +1,22 @@
+#include "puzzleAdventure/standIns/ItemStandIns.h"
+
+#include "puzzleAdventure/items/IDynamicItem.h"
+#include "sdk/core/ClassRegistry.h"
+
+namespace puzzleAdventure::standIns {
+
+namespace {
+// The item kinds the room files name; each is replaced by its own class as it is built.
+constexpr const char* kItemClasses[] = {
+    "puzzleAdventure.items.ItemBase",     "puzzleAdventure.items.LabeledItem", "puzzleAdventure.items.InteractiveItem",
+    "puzzleAdventure.items.FindableItem", "puzzleAdventure.items.StatedItem",
+};
+}  // namespace
+
+void registerItemStandIns() {
+    auto& registry = sdk::core::ClassRegistry::instance();
+    for (const char* name : kItemClasses)
+        if (!registry.has(name)) registry.add(name, [] { return std::make_shared<items::IDynamicItem>(); });
+}
+
+}  // namespace puzzleAdventure::standIns

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "basegame/script/managers/GameUsersMgr.h"
+#include "platform/display/MovieClip.h"
+#include "platform/support/TempDir.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/items/IDynamicItem.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "puzzleAdventure/tools/UniqueIDGenerator.h"
+#include "sdk/core/ClassRegistry.h"
+#include "sdk/data/Xml.h"
+#include "sdk/managers/DataMgr.h"
+#include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/SaveMgr.h"
+#include "sdk/support/Framework.h"
+
+using puzzleAdventure::data::FullSave;
+using puzzleAdventure::items::IDynamicItem;
+using puzzleAdventure::locations::LocationBase;
+using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::tools::OnFrameFuncCaller;
+using puzzleAdventure::tools::UniqueIDGenerator;
+
+namespace {
+
+// A location that pauses the one beneath it, as every minigame does.
+class CoveringLocation : public LocationBase {
+public:
+    bool needPauseBackgroundAnim() const override { return true; }
+};
+
+// An item that counts what the location asks of it.
+class CountingItem : public IDynamicItem {
+public:
+    void setParams(pugi::xml_node element) override {
+        ++setUps;
+        IDynamicItem::setParams(element);
+    }
+    void load(LocationBase& location) override {
+        ++loads;
+        IDynamicItem::load(location);
+    }
+    void pause(bool flag) override { paused = flag; }
+    int setUps = 0, loads = 0;
+    bool paused = false;
+};
+
+// Counts its last-batch call.
+class CountingLocation : public LocationBase {
+public:
+    void onAllItemInited() override { ++allInited; }
+    int allInited = 0;
+};
+
+std::string scenePackage(const std::string& name, const std::vector<std::string>& clips) {
+    std::string manifest =
+        "<package name=\"" + name + "\" root=\"" + name + "Scene\">\n" +
+        "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>\n" +
+        "<clip class=\"Thing\" frames=\"1\"><child symbol=\"Box\"/></clip>\n<clip class=\"Room\" frames=\"1\">";
+    for (const auto& clip : clips) manifest += "<child symbol=\"Thing\" name=\"" + clip + "\"/>";
+    manifest +=
+        "</clip>\n<clip class=\"" + name + "Scene\" frames=\"1\"><child symbol=\"Room\" name=\"room\"/></clip>\n";
+    return manifest + "</package>\n";
+}
+
+class GameFlowMgrTest : public ::testing::Test {
+protected:
+    GameFlowMgrTest() {
+        auto& classes = sdk::core::ClassRegistry::instance();
+        classes.add(LocationBase::CLASS_NAME, [] { return std::make_shared<LocationBase>(); });
+        classes.add("test.Covering", [] { return std::make_shared<CoveringLocation>(); });
+        classes.add("test.Counting", [] { return std::make_shared<CountingLocation>(); });
+        classes.add("test.Item", [] { return std::make_shared<CountingItem>(); });
+        basegame::script::managers::GameUsersMgr::GetInstance().AddUser("player");
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
+        sdk::managers::LibraryMgr::GetInstance().setPackageRoot(dir.path().string());
+        dir.write("hall/package.xml", scenePackage("hall", {"door_mc", "key"}));
+        dir.write("cellar/package.xml", scenePackage("cellar", {"lamp"}));
+        dir.write("mgLock/package.xml", scenePackage("mgLock", {}));
+        put("inventory", R"(<inventory><tools><item name="Key"/><item name="rope"/></tools></inventory>)");
+        put("gameConfig", R"(<rooms default="hall">
+            <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="cellar" swfPath="cellar" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="HALL" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="attic" swfPath="attic" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="ghost" swfPath="ghost" class="no.such.Location"/>
+            <minigame id="mgLock" swfPath="mgLock" class="test.Covering"/>
+          </rooms>)");
+        put("hall", R"(<items><items><item name="door" movName="door_mc" class="test.Item"/>
+                         <item name="key" class="test.Item"/><item name="ghost" class="no.such.Item"/></items></items>)");
+        put("cellar", R"(<items><items><item name="lamp" class="test.Item"/></items>
+                          <copies><duplicate source="hall.key"/></copies></items>)");
+        puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(*fw.stage);
+        fw.stage->addChild(layer);
+    }
+    ~GameFlowMgrTest() override {
+        if (GameFlowMgr::exists()) GameFlowMgr::getInstance().destroy();
+    }
+
+    static void put(const std::string& name, const std::string& text) {
+        sdk::managers::DataMgr::GetInstance().SetData(name, sdk::data::Xml::parse(text));
+    }
+    /// What the loading screen queues, run to the end.
+    void build(const std::shared_ptr<FullSave>& record) {
+        UniqueIDGenerator::clearIds();
+        OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
+        queue.addRequest([] { puzzleAdventure::standIns::GameDocumentsStandIn::buildInventory(); });
+        if (record) queue.addRequest([record] { record->load(); });
+        queue.addRequest([record] {
+            GameFlowMgr::getInstance().parseParams(
+                sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
+        });
+        while (queue.size() > 0) queue.step();
+    }
+    std::shared_ptr<FullSave> start() {
+        auto record = std::make_shared<FullSave>(FullSave::MODE_FULL, 0, false);
+        build(record);
+        GameFlowMgr::getInstance().startFlow(layer);
+        fw.run(1000);
+        return record;
+    }
+    /// Ends the game as the running game does: every open location closes and autosaves.
+    static void end() { GameFlowMgr::getInstance().destroy(); }
+    static std::string top() {
+        auto room = GameFlowMgr::getInstance().getActiveRoom();
+        return room ? room->getId() : "";
+    }
+    static std::string item(const char* name) {
+        return UniqueIDGenerator::getObjectId(name, UniqueIDGenerator::ID_ITEM);
+    }
+    size_t savesDone() const {
+        auto bodies = fw.log.bodies();
+        return std::count(bodies.begin(), bodies.end(), "sdk.managers::PlayerInteractionMgr > Saving done.");
+    }
+
+    test::TempDir dir;
+    test::Framework fw;
+    std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
+};
+
+}  // namespace
+
+TEST_F(GameFlowMgrTest, namesGetTheSameNumbersAtEveryStartAndBadEntriesAreLoggedAndSkipped) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        build(std::make_shared<FullSave>(FullSave::MODE_FULL, 0, false));
+        // Inventory names, then each location's item names and, as it loads, its clip paths.
+        const std::pair<const char*, const char*> items[] = {{"key", "1"},   {"rope", "2"},    {"door", "3"},
+                                                             {"ghost", "4"}, {"door_mc", "5"}, {"lamp", "6"}};
+        for (const auto& [name, number] : items) EXPECT_EQ(item(name), number) << name;
+        const std::pair<const char*, const char*> rooms[] = {
+            {"hall", "1"}, {"cellar", "2"}, {"attic", "3"}, {"mgLock", "4"}};
+        for (const auto& [id, number] : rooms)
+            EXPECT_EQ(UniqueIDGenerator::getObjectId(id, UniqueIDGenerator::ID_LOCATION), number) << id;
+        auto& flow = GameFlowMgr::getInstance();
+        EXPECT_FALSE(flow.getRoom("HALL"));
+        EXPECT_FALSE(flow.getRoom("ghost"));
+        EXPECT_EQ(flow.getRoom("hall")->getItemsArrInstant().size(), 2u) << "the item of an unknown class is skipped";
+        flow.destroy();
+    }
+    EXPECT_TRUE(fw.log.contains("Location \"HALL\" is listed twice; the first one is kept."));
+    EXPECT_TRUE(fw.log.contains("no.such.Item"));
+}
+
+TEST_F(GameFlowMgrTest, theGameStartsAtTheDefaultThenWhereItWasLeftAndFallsBackWhenThatRoomIsGone) {
+    start();
+    EXPECT_EQ(top(), "hall");
+    ASSERT_TRUE(GameFlowMgr::getInstance().getActiveRoom()->getView());
+    GameFlowMgr::getInstance().setActiveRoom("cellar");
+    GameFlowMgr::getInstance().getRoom("hall")->closeView();
+    fw.run(1000);
+    EXPECT_EQ(GameFlowMgr::getInstance().getOpenLocations().size(), 1u);
+    end();
+
+    start();
+    EXPECT_EQ(top(), "cellar") << "resumed where the player stood";
+    end();
+
+    put("gameConfig",
+        R"(<rooms default="hall"><room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/></rooms>)");
+    start();
+    EXPECT_EQ(top(), "hall");
+    EXPECT_TRUE(fw.log.contains("The saved location \"cellar\" is not in the room list; the game starts in \"hall\"."));
+}
+
+// A push whose package never comes leaves the player where they were, with the input back.
+TEST_F(GameFlowMgrTest, aLocationWhosePackageFailsIsClosedAndTheOneBelowTakesInputAgain) {
+    start();
+    auto hall = GameFlowMgr::getInstance().getRoom("hall");
+    ASSERT_TRUE(GameFlowMgr::getInstance().setActiveRoom("attic"));
+    EXPECT_FALSE(hall->getEnabled());
+    fw.run(1000);
+    EXPECT_EQ(top(), "hall");
+    EXPECT_TRUE(hall->getEnabled());
+    EXPECT_TRUE(fw.log.contains("The package of location \"attic\" (\"attic\") could not be loaded"));
+    EXPECT_FALSE(GameFlowMgr::getInstance().setActiveRoom("nowhere"));
+    EXPECT_EQ(top(), "hall");
+}
+
+TEST_F(GameFlowMgrTest, overlappingPushesGiveEachLocationItsOwnView) {
+    build(std::make_shared<FullSave>(FullSave::MODE_FULL, 0, false));
+    auto& flow = GameFlowMgr::getInstance();
+    flow.startFlow(layer);
+    flow.setActiveRoom("cellar");  // before the hall's package has arrived
+    fw.run(1000);
+    for (const char* id : {"hall", "cellar"}) {
+        auto view = flow.getRoom(id)->getView();
+        ASSERT_TRUE(view) << id;
+        EXPECT_EQ(view->getParams(), flow.getRoom(id).get()) << id;
+        EXPECT_TRUE(view->getLocationMov()) << id;
+    }
+    EXPECT_EQ(top(), "cellar");
+}
+
+// A minigame over a room pauses it; its close resumes the room it covered. The copied key
+// stays the hall's: the cellar neither loads nor owns it.
+TEST_F(GameFlowMgrTest, aCoveringMinigamePausesTheRoomAndItsCloseResumesIt) {
+    start();
+    auto& flow = GameFlowMgr::getInstance();
+    auto hall = flow.getRoom("hall");
+    auto door = std::dynamic_pointer_cast<CountingItem>(hall->getItem("door"));
+    ASSERT_TRUE(door);
+    flow.setActiveRoom("mgLock");
+    fw.run(1000);
+    EXPECT_TRUE(door->paused);
+    flow.getRoom("mgLock")->closeView();
+    fw.run(1000);
+    EXPECT_FALSE(door->paused);
+    EXPECT_EQ(top(), "hall");
+    EXPECT_TRUE(hall->getEnabled());
+
+    auto key = flow.getRoom("cellar")->getItem("key");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key.get(), hall->getItem("key").get());
+    EXPECT_EQ(key->owner(), hall.get());
+    EXPECT_EQ(std::dynamic_pointer_cast<CountingItem>(key)->loads, 1);
+}
+
+TEST_F(GameFlowMgrTest, eachCloseWritesTheProfileAndTheOpenLocationsInOneTransaction) {
+    auto record = start();
+    auto& flow = GameFlowMgr::getInstance();
+    flow.setActiveRoom("mgLock");
+    fw.run(1000);
+    const size_t before = savesDone();
+    flow.getRoom("mgLock")->closeView();
+    EXPECT_EQ(savesDone(), before + 1);
+    for (unsigned type : {0u, 1u, 2u, 5u}) {
+        platform::Value out = platform::Value::newRecord();
+        EXPECT_EQ(sdk::managers::SaveMgr::GetInstance().LoadData(type, out, "settings0"),
+                  sdk::managers::SaveMgr::LOAD_DATA_OK)
+            << "record " << type;
+    }
+}
+
+// 71 items: set-up on two frames (70 and 1), loading on three (30, 30, 11); the record is read
+// and the all-items call made once, after the last.
+TEST_F(GameFlowMgrTest, aBigRoomSetsUpAndLoadsInBatchesOverFrames) {
+    std::string items;
+    for (int i = 0; i < 71; ++i) items += "<item name=\"thing" + std::to_string(i) + "\" class=\"test.Item\"/>";
+    put("big", "<items><items>" + items + "</items></items>");
+    put("gameConfig", R"(<rooms default="big"><room id="big" swfPath="big" class="test.Counting"/></rooms>)");
+    UniqueIDGenerator::clearIds();
+    OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
+    GameFlowMgr::getInstance().parseParams(
+        sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")));
+    auto big = std::dynamic_pointer_cast<CountingLocation>(GameFlowMgr::getInstance().getRoom("big"));
+    ASSERT_TRUE(big);
+    auto count = [&](auto member) {
+        int n = 0;
+        for (const auto& item : big->getItemsArrInstant())
+            n += std::dynamic_pointer_cast<CountingItem>(item).get()->*member;
+        return n;
+    };
+    queue.step();  // the location's item building
+    const std::vector<std::pair<int, int>> afterEachFrame = {{70, 0}, {71, 0}, {71, 30}, {71, 60}, {71, 71}};
+    for (const auto& [setUps, loads] : afterEachFrame) {
+        EXPECT_EQ(big->allInited, 0);
+        queue.step();
+        EXPECT_EQ(count(&CountingItem::setUps), setUps);
+        EXPECT_EQ(count(&CountingItem::loads), loads);
+    }
+    EXPECT_EQ(big->allInited, 1);
+    EXPECT_EQ(queue.size(), 0u);
+}
