@@ -13,6 +13,8 @@
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "platform/core/Value.h"
 #include "platform/scenario/ScenarioRunner.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
@@ -25,6 +27,8 @@ using basegame::script::managers::GameVersionMgr;
 using platform::ScenarioAction;
 using platform::ScenarioLine;
 using platform::ScenarioRunner;
+
+using puzzleAdventure::tools::GameFlowMgr;
 
 namespace {
 
@@ -202,6 +206,49 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
         if (!l.args.empty()) throw std::invalid_argument("usage: final-location");
         // As the story's final location does: the outro, and in the base game the quiz after it.
         return [](ScenarioRunner&) { gameWindow().endStory(); };
+    });
+    runner.addCommand("open-location", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.size() != 1) throw std::invalid_argument("usage: open-location ID");
+        std::string id = l.args[0];
+        // As a location button does: the target on top of the stack of open locations.
+        return [id](ScenarioRunner&) {
+            if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().getActiveRoom())
+                throw std::runtime_error("no game with open locations runs");
+            if (!GameFlowMgr::getInstance().setActiveRoom(id)) throw std::runtime_error("no location '" + id + "'");
+        };
+    });
+    runner.addCommand("close-location", [](const ScenarioLine& l) -> ScenarioAction {
+        if (!l.args.empty()) throw std::invalid_argument("usage: close-location");
+        return [](ScenarioRunner&) {
+            auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+            if (!top || !top->isOpen()) throw std::runtime_error("no open location to close");
+            top->closeView();
+        };
+    });
+    runner.addCommand("go-location", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.size() != 1) throw std::invalid_argument("usage: go-location ID");
+        std::string id = l.args[0];
+        // As a location button that leaves its room: push the target, then close the room beneath.
+        return [id](ScenarioRunner&) {
+            auto here = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+            if (!here) throw std::runtime_error("no game with open locations runs");
+            if (!GameFlowMgr::getInstance().setActiveRoom(id)) throw std::runtime_error("no location '" + id + "'");
+            if (here->isOpen()) here->closeView();
+        };
+    });
+    runner.addCommand("expect-locations", [](const ScenarioLine& l) -> ScenarioAction {
+        std::vector<std::string> want = l.args;
+        // The stack of open locations, bottom first.
+        return [want](ScenarioRunner&) {
+            std::vector<std::string> got;
+            if (GameFlowMgr::exists())
+                for (const auto& open : GameFlowMgr::getInstance().getOpenLocations()) got.push_back(open->getId());
+            if (got != want) {
+                std::string text;
+                for (const auto& id : got) text += (text.empty() ? "" : " ") + id;
+                throw std::runtime_error("the open locations are '" + text + "'");
+            }
+        };
     });
     runner.addCommand("sample-scene", [](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: sample-scene");
