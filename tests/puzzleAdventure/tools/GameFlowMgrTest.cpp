@@ -290,3 +290,54 @@ TEST_F(GameFlowMgrTest, aBigRoomSetsUpAndLoadsInBatchesOverFrames) {
     EXPECT_EQ(big->allInited, 1);
     EXPECT_EQ(queue.size(), 0u);
 }
+
+// A room file is content from outside: an item whose clip the scene lacks binds nothing and
+// the rest still show; beyond the bound the items are left out with one line.
+TEST_F(GameFlowMgrTest, anItemWithoutItsClipAndAnOversizedRoomFileAreLoggedAndTheRestBuilds) {
+    put("hall", R"(<items><items><item name="door" movName="door_mc" class="test.Item"/>
+                     <item name="nothing" movName="no.such.clip" class="test.Item"/></items></items>)");
+    start();
+    auto hall = GameFlowMgr::getInstance().getRoom("hall");
+    EXPECT_TRUE(hall->getItem("door")->content());
+    EXPECT_FALSE(hall->getItem("nothing")->content());
+    EXPECT_TRUE(fw.log.contains("Item \"nothing\": no clip \"no.such.clip\" in the room."));
+    end();
+
+    std::string items;
+    for (size_t i = 0; i < LocationBase::MAX_ITEMS + 5; ++i)
+        items += "<item name=\"t" + std::to_string(i) + "\" class=\"test.Item\"/>";
+    put("hall", "<items><items>" + items + "</items></items>");
+    build(std::make_shared<FullSave>(FullSave::MODE_FULL, 0, false));
+    EXPECT_EQ(GameFlowMgr::getInstance().getRoom("hall")->getItemsArrInstant().size(), LocationBase::MAX_ITEMS);
+    EXPECT_TRUE(fw.log.contains("items; the rest are left out."));
+}
+
+// A minigame over a close-up over a room: the minigame's close resumes the close-up only; the
+// room stays paused until the close-up closes.
+TEST_F(GameFlowMgrTest, onlyTheLocationNothingCoversAnyMoreIsResumed) {
+    dir.write("mgClock/package.xml", scenePackage("mgClock", {}));
+    put("gameConfig", R"(<rooms default="hall">
+        <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+        <minigame id="mgLock" swfPath="mgLock" class="test.Covering"/>
+        <minigame id="mgClock" swfPath="mgClock" class="test.Covering"/>
+      </rooms>)");
+    put("mgLock", R"(<items><items><item name="dial" class="test.Item"/></items></items>)");
+    dir.write("mgLock/package.xml", scenePackage("mgLock", {"dial"}));
+    start();
+    auto& flow = GameFlowMgr::getInstance();
+    auto door = std::dynamic_pointer_cast<CountingItem>(flow.getRoom("hall")->getItem("door"));
+    flow.setActiveRoom("mgLock");
+    fw.run(1000);
+    auto dial = std::dynamic_pointer_cast<CountingItem>(flow.getRoom("mgLock")->getItem("dial"));
+    flow.setActiveRoom("mgClock");
+    fw.run(1000);
+    EXPECT_TRUE(door->paused);
+    EXPECT_TRUE(dial->paused);
+    flow.getRoom("mgClock")->closeView();
+    fw.run(1000);
+    EXPECT_FALSE(dial->paused);
+    EXPECT_TRUE(door->paused) << "still beneath the first minigame";
+    flow.getRoom("mgLock")->closeView();
+    fw.run(1000);
+    EXPECT_FALSE(door->paused);
+}
