@@ -12,7 +12,9 @@
 #include <pugixml.hpp>
 
 #include "platform/assets/AssetPackage.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
+#include "platform/render/Renderer.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 
 namespace {
@@ -164,6 +166,7 @@ struct RoomArt {
     const char* id;
     bool showAndHide;  // a many-frame scene clip that fades in and out by its labels
 };
+void PrintTo(const RoomArt& art, std::ostream* os) { *os << art.id; }
 
 class SampleRoomArt : public SampleWorld, public ::testing::WithParamInterface<RoomArt> {};
 
@@ -177,9 +180,20 @@ TEST_P(SampleRoomArt, thePackageHoldsTheRoomFilesClips) {
     auto scene = std::dynamic_pointer_cast<platform::MovieClip>(package->content());
     ASSERT_TRUE(scene) << "the scene clip of " << e->swfPath;
     if (art.showAndHide) {
-        EXPECT_GT(scene->totalFrames(), 2);
-        EXPECT_TRUE(hasLabel(*scene, "show"));
-        EXPECT_TRUE(hasLabel(*scene, "hide"));
+        ASSERT_TRUE(hasLabel(*scene, "show"));
+        ASSERT_TRUE(hasLabel(*scene, "hide"));
+        // "show" ends on the whole scene, "hide" on black: a point of the backdrop at each end.
+        auto backdropAt = [&](int frame) {
+            scene->gotoAndStop(frame);
+            platform::BitmapData shot(1, 1, false, 0xFF000000);
+            platform::Renderer::draw(*scene, shot, platform::Matrix::translation(-640, -20));
+            return shot.getPixel32(0, 0) & 0xFFFFFF;
+        };
+        int hide = 0;
+        for (const auto& label : scene->currentLabels())
+            if (label.name == "hide") hide = label.frame;
+        EXPECT_NE(backdropAt(hide - 1), 0u) << "the end of \"show\" is dark";
+        EXPECT_EQ(backdropAt(scene->totalFrames()), 0u) << "the end of \"hide\" still shows the scene";
     } else {
         EXPECT_EQ(scene->totalFrames(), 1);
     }
