@@ -157,5 +157,5 @@ TEST(PreloadPhaseTest, theSampleContentRunsFromTheLogotypesToTheMergedStrings) {
     EXPECT_EQ(basegame::script::utils::getString("GamePanel", "hint"), "Hint");
     auto hints = Xml::from(DataMgr::GetInstance().GetData("hintMessages"));
     ASSERT_TRUE(hints);
-    EXPECT_TRUE(hints->node().child("hall") && hints->node().child("lakeBW"));
+    EXPECT_TRUE(hints->node().child("hallway") && hints->node().child("lakeBW"));
 }

@@ -135,12 +135,14 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
             read("basegame/xml/rooms/" + location.id + ".xml", room);
             UniqueIDGenerator::registerRoomFileNames(room.document_element());
         }
-        for (const char* item : {"key", "coin", "door", "lid", "barrel", "door_mc", "chest.lid"})
+        for (const char* item : {"key", "coin", "door", "clockFace", "door_mc", "back", "deskLamp", "portrait"})
             ids.push_back(std::string(item) + "=" + UniqueIDGenerator::getObjectId(item, ITEM));
         return ids;
     };
     auto first = oneStart();
     EXPECT_EQ(first, oneStart());
-    EXPECT_EQ(first, (std::vector<std::string>{"hall=1", "cellar=2", "mgClock=3", "mgLock=4", "key=1", "coin=4",
-                                               "door=5", "lid=7", "barrel=10", "door_mc=8", "chest.lid=9"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"MINIGAMES=1", "PUZZLE_FRAMES=2", "VIDEOS=3", "HIDDEN_OBJECTS=4",
+                                               "hallway=5", "study=6", "stairs=7", "mgClock=8", "mgLock=9", "mgBook=10",
+                                               "key=1", "coin=4", "door=8", "clockFace=10", "door_mc=12", "back=13",
+                                               "deskLamp=17", "portrait=19"}));
 }

@@ -1,0 +1,230 @@
+// The sample world as the game reads it: the room list, the room files stored under the
+// locations' ids and the rooms' packages, whose clips the room files' items name.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/assets/AssetPackage.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/MovieClip.h"
+#include "platform/render/Renderer.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
+
+namespace {
+
+const std::string kContent = HOPA_SAMPLE_CONTENT "/";
+
+struct Entry {
+    std::string id, swfPath, className;
+    bool minigame = false;
+};
+
+class SampleWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(config.load_file((kContent + "config.xml").c_str()));
+        game = config.child("config").child("resources").child("game").child("xmls");
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(read("gameConfig", rooms));
+        for (pugi::xml_node node : rooms.document_element().children()) {
+            std::string element = node.name();
+            if (element != "room" && element != "minigame") continue;
+            entries.push_back({node.attribute("id").value(), node.attribute("swfPath").value(),
+                               node.attribute("class").value(), element == "minigame"});
+        }
+    }
+
+    /// The document the game phase stores under `name`.
+    bool read(const std::string& name, pugi::xml_document& doc) const {
+        pugi::xml_node xml = game.find_child_by_attribute("xml", "name", name.c_str());
+        return xml && doc.load_file((kContent + xml.attribute("url").value()).c_str());
+    }
+    bool registered(const std::string& id) const {
+        for (const auto& e : entries)
+            if (e.id == id) return true;
+        return false;
+    }
+    const Entry* entry(const std::string& id) const {
+        for (const auto& e : entries)
+            if (e.id == id) return &e;
+        return nullptr;
+    }
+
+    pugi::xml_document config, rooms;
+    pugi::xml_node game;
+    std::vector<Entry> entries;
+};
+
+std::vector<std::string> split(const std::string& text, char by) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, by);) out.push_back(part);
+    return out;
+}
+
+std::shared_ptr<platform::DisplayObject> childByPath(const std::shared_ptr<platform::DisplayObject>& root,
+                                                     const std::string& path) {
+    std::shared_ptr<platform::DisplayObject> at = root;
+    for (const auto& step : split(path, '.')) {
+        auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(at);
+        at = container ? container->getChildByName(step) : nullptr;
+        if (!at) return nullptr;
+    }
+    return at;
+}
+
+bool hasLabel(const platform::MovieClip& clip, const std::string& name) {
+    for (const auto& label : clip.currentLabels())
+        if (label.name == name) return true;
+    return false;
+}
+
+bool endsWithD(const std::string& name) {
+    return name.size() > 2 && name[name.size() - 2] == '_' && (name.back() == 'D' || name.back() == 'd');
+}
+
+}  // namespace
+
+TEST_F(SampleWorld, theRoomListOpensWithTheDeveloperRoomsAndStartsInARoom) {
+    ASSERT_EQ(std::string(rooms.document_element().name()), "rooms");
+    ASSERT_GE(entries.size(), 4u);
+    const std::vector<std::string> developer = {"MINIGAMES", "PUZZLE_FRAMES", "VIDEOS", "HIDDEN_OBJECTS"};
+    for (size_t i = 0; i < developer.size(); ++i) {
+        EXPECT_EQ(entries[i].id, developer[i]);
+        EXPECT_EQ(entries[i].swfPath, "basegame/res/rooms/testLocation.zip") << entries[i].id;
+    }
+    const Entry* start = entry(rooms.document_element().attribute("default").value());
+    ASSERT_TRUE(start) << "the default names no location";
+    EXPECT_FALSE(start->minigame);
+    const Entry* book = entry("mgBook");
+    ASSERT_TRUE(book);
+    EXPECT_TRUE(book->minigame);
+
+    std::set<std::string> ids;
+    for (const auto& e : entries) {
+        EXPECT_TRUE(ids.insert(e.id).second) << e.id << " is listed twice";
+        EXPECT_FALSE(e.swfPath.empty()) << e.id;
+        EXPECT_FALSE(e.className.empty()) << e.id;
+    }
+}
+
+// Every location's room file is stored under its id, and music is named for known locations only.
+TEST_F(SampleWorld, everyLocationHasItsRoomFile) {
+    for (const auto& e : entries) {
+        pugi::xml_document room;
+        ASSERT_TRUE(read(e.id, room)) << "no room file stored under \"" << e.id << "\"";
+        EXPECT_EQ(std::string(room.document_element().name()), "items") << e.id;
+    }
+    pugi::xml_document music;
+    ASSERT_TRUE(read("musicPlaylists", music));
+    for (pugi::xml_node p : music.document_element().children("p"))
+        EXPECT_TRUE(registered(p.attribute("id").value())) << "a playlist for " << p.attribute("id").value();
+}
+
+// What the room files name: target locations, items of the same room, sounds of the table.
+TEST_F(SampleWorld, theRoomFilesNameWhatExists) {
+    for (const auto& e : entries) {
+        pugi::xml_document room;
+        ASSERT_TRUE(read(e.id, room)) << e.id;
+        std::set<std::string> names;
+        for (pugi::xml_node group : room.document_element().children())
+            for (pugi::xml_node item : group.children("item")) names.insert(item.attribute("name").value());
+        if (pugi::xml_node ambient = room.document_element().child("ambientSound")) {
+            EXPECT_TRUE(puzzleAdventure::tools::SoundConstants::findSoundName(ambient.attribute("name").value()))
+                << e.id << ": ambient sound " << ambient.attribute("name").value();
+        }
+        for (pugi::xml_node group : room.document_element().children())
+            for (pugi::xml_node item : group.children("item")) {
+                const std::string where = e.id + "." + item.attribute("name").value();
+                EXPECT_FALSE(std::string(item.attribute("class").value()).empty()) << where;
+                if (pugi::xml_node target = item.child("target")) {
+                    EXPECT_TRUE(registered(target.text().get())) << where << " leads to " << target.text().get();
+                }
+                for (pugi::xml_node action : item.child("onFound").children("action"))
+                    EXPECT_TRUE(names.count(action.attribute("target").value()))
+                        << where << " acts on " << action.attribute("target").value();
+                for (pugi::xml_node itm : item.child("unlockableItems").children("itm"))
+                    EXPECT_TRUE(names.count(itm.attribute("name").value()))
+                        << where << " unlocks " << itm.attribute("name").value();
+                for (pugi::xml_node state : item.children("state")) {
+                    if (state.attribute("sound").empty()) continue;
+                    EXPECT_TRUE(puzzleAdventure::tools::SoundConstants::findSoundName(state.attribute("sound").value()))
+                        << where << ": " << state.attribute("sound").value();
+                }
+            }
+    }
+}
+
+struct RoomArt {
+    const char* id;
+    bool showAndHide;  // a many-frame scene clip that fades in and out by its labels
+};
+void PrintTo(const RoomArt& art, std::ostream* os) { *os << art.id; }
+
+class SampleRoomArt : public SampleWorld, public ::testing::WithParamInterface<RoomArt> {};
+
+// The scene clip holds "room", every item's clip is found in it by its clip path, a stated
+// item's clip carries its states' labels, and a decorative clip animates.
+TEST_P(SampleRoomArt, thePackageHoldsTheRoomFilesClips) {
+    const RoomArt art = GetParam();
+    const Entry* e = entry(art.id);
+    ASSERT_TRUE(e);
+    auto package = platform::AssetPackage::load(kContent + e->swfPath);
+    auto scene = std::dynamic_pointer_cast<platform::MovieClip>(package->content());
+    ASSERT_TRUE(scene) << "the scene clip of " << e->swfPath;
+    if (art.showAndHide) {
+        ASSERT_TRUE(hasLabel(*scene, "show"));
+        ASSERT_TRUE(hasLabel(*scene, "hide"));
+        // "show" ends on the whole scene, "hide" on black: a point of the backdrop at each end.
+        auto backdropAt = [&](int frame) {
+            scene->gotoAndStop(frame);
+            platform::BitmapData shot(1, 1, false, 0xFF000000);
+            platform::Renderer::draw(*scene, shot, platform::Matrix::translation(-640, -20));
+            return shot.getPixel32(0, 0) & 0xFFFFFF;
+        };
+        int hide = 0;
+        for (const auto& label : scene->currentLabels())
+            if (label.name == "hide") hide = label.frame;
+        EXPECT_NE(backdropAt(hide - 1), 0u) << "the end of \"show\" is dark";
+        EXPECT_EQ(backdropAt(scene->totalFrames()), 0u) << "the end of \"hide\" still shows the scene";
+    } else {
+        EXPECT_EQ(scene->totalFrames(), 1);
+    }
+    auto room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"));
+    ASSERT_TRUE(room);
+
+    int decorative = 0;
+    for (int i = 0; i < room->numChildren(); ++i) {
+        auto child = room->getChildAt(i);
+        if (!endsWithD(child->name())) continue;
+        ++decorative;
+        auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child);
+        EXPECT_TRUE(clip && clip->totalFrames() > 1) << child->name() << " does not animate";
+    }
+    EXPECT_EQ(decorative, 1);
+
+    pugi::xml_document roomFile;
+    ASSERT_TRUE(read(art.id, roomFile));
+    for (pugi::xml_node group : roomFile.document_element().children())
+        for (pugi::xml_node item : group.children("item")) {
+            std::string path = item.attribute("movName").value();
+            if (path.empty()) path = item.attribute("name").value();
+            auto clip = std::dynamic_pointer_cast<platform::MovieClip>(childByPath(room, path));
+            ASSERT_TRUE(clip) << art.id << ": no clip \"" << path << "\" in the room clip";
+            for (pugi::xml_node state : item.children("state"))
+                EXPECT_TRUE(hasLabel(*clip, state.attribute("label").value()))
+                    << path << " lacks the label " << state.attribute("label").value();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, SampleRoomArt,
+                         ::testing::Values(RoomArt{"hallway", false}, RoomArt{"study", false}, RoomArt{"stairs", true},
+                                           RoomArt{"MINIGAMES", false}),
+                         [](const auto& info) { return std::string(info.param.id); });
