@@ -8,8 +8,11 @@ namespace puzzleAdventure::standIns {
 namespace {
 // The item kinds the room files name; each is replaced by its own class as it is built.
 constexpr const char* kItemClasses[] = {
-    "puzzleAdventure.items.ItemBase",     "puzzleAdventure.items.LabeledItem", "puzzleAdventure.items.InteractiveItem",
-    "puzzleAdventure.items.FindableItem", "puzzleAdventure.items.StatedItem",
+    "puzzleAdventure.items.InteractiveItem",
+    "puzzleAdventure.items.LocationButton",
+    "puzzleAdventure.items.MinigameButton",
+    "puzzleAdventure.items.MovedToInventoryItem",
+    "puzzleAdventure.items.StatedItem",
 };
 }  // namespace
 
