@@ -8,10 +8,8 @@ namespace puzzleAdventure::standIns {
 namespace {
 // The item kinds the room files name; each is replaced by its own class as it is built.
 constexpr const char* kItemClasses[] = {
-    "puzzleAdventure.items.InteractiveItem",
-    "puzzleAdventure.items.LocationButton",
-    "puzzleAdventure.items.MinigameButton",
-    "puzzleAdventure.items.MovedToInventoryItem",
+    "puzzleAdventure.items.InteractiveItem", "puzzleAdventure.items.LocationButton",
+    "puzzleAdventure.items.MinigameButton",  "puzzleAdventure.items.MovedToInventoryItem",
     "puzzleAdventure.items.StatedItem",
 };
 }  // namespace

@@ -30,7 +30,6 @@ std::map<std::string, GameFlowMgr::ViewFactory>& viewClasses() {
     static std::map<std::string, GameFlowMgr::ViewFactory> factories;
     return factories;
 }
-constexpr const char* kTag = "puzzleAdventure.tools::GameFlowMgr";
 }  // namespace
 
 GameFlowMgr& GameFlowMgr::getInstance() {
@@ -50,7 +49,7 @@ void GameFlowMgr::registerViewClass(const std::string& className, ViewFactory fa
 void GameFlowMgr::parseParams(const std::shared_ptr<sdk::data::Xml>& roomList, std::shared_ptr<data::FullSave> record) {
     record_ = std::move(record);
     if (!roomList) {
-        LogError("No room list (\"gameConfig\") is loaded; the game has no locations.", kTag);
+        LogError("No room list (\"gameConfig\") is loaded; the game has no locations.");
         return;
     }
     pugi::xml_node root = roomList->node();
@@ -61,25 +60,24 @@ void GameFlowMgr::parseParams(const std::shared_ptr<sdk::data::Xml>& roomList, s
         for (pugi::xml_node entry : root.children(kind)) {
             if (made == MAX_LOCATIONS) {
                 LogError("The room list names more than " + std::to_string(MAX_LOCATIONS) +
-                             " locations; the rest are left out.",
-                         kTag);
+                         " locations; the rest are left out.");
                 break;
             }
             const std::string id = entry.attribute("id").value();
             if (id.empty()) {
-                LogError(std::string("A ") + kind + " without an id is skipped.", kTag);
+                LogError(std::string("A ") + kind + " without an id is skipped.");
                 continue;
             }
             std::string key(id);
             std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
             // The record numbers know no case: "HALL" would share the record of "hall".
             if (!listed.insert(key).second) {
-                LogError("Location \"" + id + "\" is listed twice; the first one is kept.", kTag);
+                LogError("Location \"" + id + "\" is listed twice; the first one is kept.");
                 continue;
             }
             auto location = sdk::core::ClassRegistry::instance().create<LocationBase>(entry.attribute("class").value());
             if (!location) {
-                LogError("Location \"" + id + "\" is skipped: its class can't be made.", kTag);
+                LogError("Location \"" + id + "\" is skipped: its class can't be made.");
                 continue;
             }
             location->setParams(id, entry.attribute("swfPath").value(), entry.attribute("viewClass").value());
@@ -106,8 +104,7 @@ void GameFlowMgr::startFlow(const std::shared_ptr<platform::DisplayObjectContain
         if (locations.count(last)) startRoomId = last;
         else
             LogError("The saved location \"" + last + "\" is not in the room list; the game starts in \"" +
-                         defaultRoomId + "\".",
-                     kTag);
+                     defaultRoomId + "\".");
     }
     if (!setActiveRoom(startRoomId) && startRoomId != defaultRoomId) setActiveRoom(defaultRoomId);
 }
@@ -122,7 +119,7 @@ void GameFlowMgr::align() {
 bool GameFlowMgr::setActiveRoom(const std::string& id) {
     Location location = getRoom(id);
     if (!location) {
-        LogError("No location \"" + id + "\" in the room list.", kTag);
+        LogError("No location \"" + id + "\" in the room list.");
         return false;
     }
     if (!locationsStack.empty()) locationsStack.back()->setEnabled(false);
@@ -155,8 +152,7 @@ void GameFlowMgr::onPackageArrived(const Location& location, std::shared_ptr<pla
     if (!locationLayer || !onStack) return;  // the game ended, or the location was closed meanwhile
     if (!scene) {
         LogError("The package of location \"" + location->getId() + "\" (\"" + location->getSwfPath() +
-                     "\") could not be loaded; the location is closed.",
-                 kTag);
+                 "\") could not be loaded; the location is closed.");
         pop(location.get());
         return;
     }
@@ -165,7 +161,7 @@ void GameFlowMgr::onPackageArrived(const Location& location, std::shared_ptr<pla
     if (!viewClass.empty()) {
         auto factory = viewClasses().find(viewClass);
         if (factory != viewClasses().end()) view = factory->second(scene, locationLayer);
-        else LogError("View class \"" + viewClass + "\" is not known; the plain view is used.", kTag);
+        else LogError("View class \"" + viewClass + "\" is not known; the plain view is used.");
     }
     if (!view) view = std::make_shared<LocationViewBase>(scene, platform::record({{"parentContent", locationLayer}}));
     view->setParams(location.get());
@@ -185,13 +181,13 @@ void GameFlowMgr::pop(LocationBase* location) {
     if (it == locationsStack.end()) return;
     const bool wasTop = it + 1 == locationsStack.end();
     Location keep = *it;
-    Log("delete location #" + std::to_string(it - locationsStack.begin()) + ", id=" + location->getId(), kTag);
+    Log("delete location #" + std::to_string(it - locationsStack.begin()) + ", id=" + location->getId());
     locationsStack.erase(it);
     removing_.erase(location);
     publishOpenLocations();
     if (locationsStack.empty() || !wasTop || ending_) return;
     Location top = locationsStack.back();
-    Log("enable top location, id=" + top->getId(), kTag);
+    Log("enable top location, id=" + top->getId());
     top->setEnabled(true);
     top->playMusicTracks();
 }
