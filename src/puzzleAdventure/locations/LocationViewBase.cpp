@@ -63,7 +63,7 @@ LocationViewBase::~LocationViewBase() { releaseSnapshotPixels(); }
 // ---- opening ----
 
 void LocationViewBase::show(bool animate) {
-    if (destroyed() || !content()) return;
+    if (destroyed() || !content() || stateType >= STATE_CLOSE_PLAY) return;  // a closing view is not reopened
     setEnabled(false);
     auto* layer = content()->parent();
     contentBitmap = takeSnapshot(true);

@@ -226,7 +226,8 @@ TEST_F(LocationViewTest, closesByFadingAFreshSnapshotThenRemovesAndUnloads) {
     auto view = open(hallway, scene);
     view->show(false);
     view->close();
-    EXPECT_EQ(view->getState(), LocationViewBase::STATE_CLOSE_PLAY);
+    view->show();
+    EXPECT_EQ(view->getState(), LocationViewBase::STATE_CLOSE_PLAY) << "a closing view is not reopened";
     EXPECT_FALSE(view->enabled());
     EXPECT_FALSE(door->isPlaying()) << "every clip of the scene stops";
     EXPECT_FALSE(scene->visible());
