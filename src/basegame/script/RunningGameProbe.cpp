@@ -21,6 +21,10 @@ public:
         const Game* game = Game::current();
         return game && !game->gameFinish();
     }
+    bool stretchedFullScreen() const override {
+        auto& settings = managers::GameSettingsMgr::GetInstance();
+        return settings.fullscreen() && !settings.preserveAspectRatio();
+    }
 };
 }  // namespace
 

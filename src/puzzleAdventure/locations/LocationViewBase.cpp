@@ -1,32 +1,314 @@
 #include "puzzleAdventure/locations/LocationViewBase.h"
 
+#include <cctype>
+#include <exception>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
+#include "platform/events/Event.h"
+#include "platform/time/TimeSource.h"
+#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/tools/Auxx.h"
+#include "puzzleAdventure/tools/Constants.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/managers/LibraryMgr.h"
 
 namespace puzzleAdventure::locations {
 
-LocationViewBase::LocationViewBase(Content sceneClip, const platform::Value& params) : WindowBase(sceneClip, params) {}
+using gamePanel::LabeledMovieLogic;
+using platform::DisplayObject;
+using platform::DisplayObjectContainer;
+using platform::MovieClip;
+using tools::Auxx;
+using tools::Constants;
+using tools::PropertyChanger;
 
-LocationViewBase::~LocationViewBase() = default;
+namespace {
 
-void LocationViewBase::show(bool) { stateType = STATE_NORMAL; }
+bool endsWithDecorative(const std::string& name) {
+    if (name.size() < 2) return false;
+    return name[name.size() - 2] == '_' && std::toupper(static_cast<unsigned char>(name.back())) == 'D';
+}
 
-void LocationViewBase::close() { onCloseAnimFinished(); }
+void rewind(DisplayObject* node) {
+    if (auto* clip = dynamic_cast<MovieClip*>(node)) clip->gotoAndStop(1);
+}
+
+DisplayObjectContainer* childContainer(DisplayObjectContainer* parent, const std::string& name) {
+    return parent ? dynamic_cast<DisplayObjectContainer*>(parent->getChildByName(name).get()) : nullptr;
+}
+
+}  // namespace
+
+LocationViewBase::LocationViewBase(Content sceneClip, const platform::Value& params)
+    : WindowBase(std::move(sceneClip), params) {
+    roomMov_ = std::dynamic_pointer_cast<MovieClip>(content()->getChildByName("room"));
+    if (!roomMov_) LogError("The scene clip has no clip \"room\"; the view shows it without items.");
+    setEnabled(false);
+    for (const auto& decoration : decorations()) {
+        if (auto* input = dynamic_cast<platform::InteractiveObject*>(decoration.get())) input->setMouseEnabled(false);
+        if (auto* tree = dynamic_cast<DisplayObjectContainer*>(decoration.get())) tree->setMouseChildren(false);
+        Auxx::setAllChildrenStoped(decoration.get(), true);
+    }
+    resetDecorations();
+}
+
+// A fade still running holds the snapshot and calls back only while this view lives.
+LocationViewBase::~LocationViewBase() { releaseSnapshotPixels(); }
+
+// ---- opening ----
+
+void LocationViewBase::show(bool animate) {
+    if (destroyed() || !content() || stateType >= STATE_CLOSE_PLAY) return;  // a closing view is not reopened
+    setEnabled(false);
+    auto* layer = content()->parent();
+    contentBitmap = takeSnapshot(true);
+    if (!contentBitmapHolder) {
+        contentBitmapHolder = std::make_shared<platform::Bitmap>();
+        contentBitmapHolder->setName("contentBitmap");
+    }
+    stopSnapshotTween();
+    contentBitmapHolder->setBitmapData(contentBitmap);
+    contentBitmapHolder->setVisible(false);
+    contentBitmapHolder->setPosition(content()->x(), content()->y());
+    if (layer && contentBitmapHolder->parent() != layer)
+        layer->addChildAt(contentBitmapHolder, layer->getChildIndex(content().get()) + 1);
+
+    auto scene = std::dynamic_pointer_cast<MovieClip>(content());
+    if (scene && scene->totalFrames() > 1 && !dialogAnimation) {
+        dialogAnimation = std::make_shared<LabeledMovieLogic>();
+        dialogAnimation->setContent(scene);
+        dialogAnimation->addEventListener(LabeledMovieLogic::LABEL_CHANGED,
+                                          platform::Handler::of(this, &LocationViewBase::onSegmentEnded));
+    }
+    applySceneFixes();
+    stateType = STATE_OPEN_PLAY;
+
+    if (dialogAnimation) {
+        if (!dialogAnimation->activateLabel(LABEL_SHOW)) {
+            LogError("The scene clip has no segment \"show\"; the view opens at once.");
+            finishOpening();
+        }
+        return;
+    }
+    content()->setVisible(false);
+    contentBitmapHolder->setAlpha(0);
+    contentBitmapHolder->setVisible(true);
+    bool freeMode = locationParams && locationParams->isFreeMode();
+    if (freeMode || !animate || tools::GameProbe::get().stretchedFullScreen()) {
+        finishOpening();
+        return;
+    }
+    unsigned flags = locationParams ? locationParams->getAnimationFlags() : PropertyChanger::FLAG_IN_GAME;
+    auto alive = lifetime().watch();
+    PropertyChanger::getInstance().startAnimation(
+        contentBitmapHolder, {"alpha"}, {1}, CHANGE_DIALOGS_ANIM_TIME, 0,
+        [this, alive] {
+            if (!alive.expired() && stateType == STATE_OPEN_PLAY) finishOpening();
+        },
+        flags);
+}
+
+void LocationViewBase::finishOpening() {
+    if (destroyed() || !content()) return;
+    stateType = STATE_NORMAL;
+    setEnabled(true);
+    content()->setVisible(true);
+    releaseSnapshotPixels();
+    if (contentBitmapHolder) contentBitmapHolder->setVisible(false);
+    auto alive = lifetime().watch();
+    platform::Event showed(VIEW_SHOWED);
+    dispatchEvent(showed);
+    if (alive.expired() || stateType != STATE_NORMAL) return;  // a listener closed the view
+    pauseDecorations(false);
+    hideBottomMostScene();
+}
+
+void LocationViewBase::onSegmentEnded(platform::Event&) {
+    if (!dialogAnimation) return;
+    auto ended = dialogAnimation->getActiveLabel();
+    if (!ended) return;
+    // The end of "show" after a close has begun: the opening was cancelled, "hide" follows.
+    if (ended->name == LABEL_SHOW && stateType == STATE_OPEN_PLAY) finishOpening();
+    else if (ended->name == LABEL_HIDE && stateType == STATE_CLOSE_PLAY) onCloseAnimFinished();
+}
+
+void LocationViewBase::applySceneFixes() {
+    if (!locationParams || !roomMov_) return;
+    const std::string& id = locationParams->getId();
+    if (id == "backyard") {
+        auto* bird = childContainer(childContainer(roomMov_.get(), "weigher"), "bird_D");
+        auto* first = bird && bird->numChildren() > 0 ? dynamic_cast<DisplayObjectContainer*>(bird->getChildAt(0).get())
+                                                      : nullptr;
+        for (const char* name : {"bird10", "bird8"})
+            if (auto* clip = first ? dynamic_cast<MovieClip*>(first->getChildByName(name).get()) : nullptr)
+                clip->stop();
+    } else if (id == "tycoonsWard") {
+        auto* tycoon = childContainer(roomMov_.get(), "tycoon");
+        if (tycoon && tycoon->numChildren() >= 7) rewind(tycoon->getChildAt(6).get());
+    }
+}
+
+// ---- the bottom-most scene under a full-screen minigame ----
+
+std::shared_ptr<LocationBase> LocationViewBase::bottomMostLocation() const {
+    return tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().getBottomMostRoom() : nullptr;
+}
+
+void LocationViewBase::hideBottomMostScene() {
+    if (!locationParams || !locationParams->isMinigame()) return;
+    if (locationParams->getSwfPath().find("minigames/") == std::string::npos) return;
+    try {
+        auto bottom = bottomMostLocation();
+        if (!bottom || bottom.get() == locationParams) return;
+        const auto& view = bottom->getView();
+        if (!view || !view->content()) return;
+        view->content()->setVisible(false);
+        hiddenBottomMost_ = bottom;
+        bottomMostViewHidden = true;
+    } catch (const std::exception&) {
+        // Nothing to hide: the minigame simply draws over the scene.
+    }
+}
+
+void LocationViewBase::showBottomMostScene() {
+    if (!bottomMostViewHidden) return;
+    bottomMostViewHidden = false;
+    auto bottom = hiddenBottomMost_.lock();
+    hiddenBottomMost_.reset();
+    if (bottom && bottom->getView() && bottom->getView()->content()) bottom->getView()->content()->setVisible(true);
+}
+
+// ---- closing ----
+
+void LocationViewBase::close() {
+    if (destroyed() || !content() || stateType >= STATE_CLOSE_PLAY) return;
+    showBottomMostScene();
+    Auxx::setAllChildrenStoped(content().get(), true);
+    setEnabled(false);
+    bool opening = stateType == STATE_OPEN_PLAY;
+    stateType = STATE_CLOSE_PLAY;
+
+    if (dialogAnimation) {
+        // While "show" plays, "hide" waits for it and follows.
+        if (!dialogAnimation->activateLabel(LABEL_HIDE)) {
+            LogError("The scene clip has no segment \"hide\"; the view closes at once.");
+            onCloseAnimFinished();
+        }
+        return;
+    }
+    if (opening) stopSnapshotTween();  // the opening fade would otherwise run against the closing one
+    bool sized = contentBitmapHolder && content()->width() > 0 && content()->height() > 0;
+    if (sized) {
+        releaseSnapshotPixels();
+        contentBitmap = takeSnapshot(false);
+        contentBitmapHolder->setBitmapData(contentBitmap);
+        contentBitmapHolder->setAlpha(1);
+        contentBitmapHolder->setVisible(true);
+        auto* layer = content()->parent();
+        if (layer && contentBitmapHolder->parent() != layer)
+            layer->addChildAt(contentBitmapHolder, layer->getChildIndex(content().get()) + 1);
+    }
+    content()->setVisible(false);
+    if (!sized || (locationParams && locationParams->isFreeMode())) {
+        onCloseAnimFinished();
+        return;
+    }
+    auto alive = lifetime().watch();
+    PropertyChanger::getInstance().startAnimation(
+        contentBitmapHolder, {"alpha"}, {0}, CLOSE_DIALOGS_ANIM_TIME, CLOSE_ANIM_DELAY,
+        [this, alive] {
+            if (!alive.expired()) onCloseAnimFinished();
+        },
+        PropertyChanger::FLAG_IN_GAME);
+}
 
 void LocationViewBase::onCloseAnimFinished() {
-    if (stateType == STATE_CLOSED) return;
+    if (destroyed() || !content()) return;
+    auto keep = weak_from_this().lock();  // the location lets go of its view on "window_removing"
     stateType = STATE_CLOSED;
+    // Also reached without close(), by the registry's teardown: the scene beneath must not stay hidden.
+    showBottomMostScene();
+    stopSnapshotTween();
+    releaseSnapshotPixels();
+    if (contentBitmapHolder) {
+        if (contentBitmapHolder->parent()) contentBitmapHolder->parent()->removeChild(contentBitmapHolder.get());
+        contentBitmapHolder.reset();
+    }
+    if (dialogAnimation) {
+        std::shared_ptr<LabeledMovieLogic> player = std::move(dialogAnimation);
+        player->removeEventListener(LabeledMovieLogic::LABEL_CHANGED,
+                                    platform::Handler::of(this, &LocationViewBase::onSegmentEnded));
+        // Cut short a segment still running; at the end of "hide" the player ends it itself.
+        if (player->isAnimPlayed() && player->getActiveLabel()) player->getActiveLabel()->deactivate();
+        // This may run inside the player's own end notice, which goes on after it: release it later.
+        platform::callLater(0, [player] {});
+    }
+    LocationBase* location = locationParams;
     RemoveWindow();
+    if (location) sdk::managers::LibraryMgr::GetInstance().Unload(platform::Value(location->getId()));
+    locationParams = nullptr;
 }
+
+// ---- the snapshot ----
+
+std::shared_ptr<platform::BitmapData> LocationViewBase::takeSnapshot(bool smoothing) const {
+    auto bitmap = std::make_shared<platform::BitmapData>(Constants::WINDOW_WIDTH, Constants::WINDOW_HEIGHT, true, 0);
+    platform::Rectangle clip{0, 0, double(Constants::WINDOW_WIDTH), double(Constants::WINDOW_HEIGHT)};
+    bitmap->draw(*content(), {}, nullptr, platform::BlendMode::Normal, &clip, smoothing);
+    return bitmap;
+}
+
+void LocationViewBase::releaseSnapshotPixels() {
+    if (contentBitmap) contentBitmap->dispose();
+    contentBitmap.reset();
+    if (contentBitmapHolder) contentBitmapHolder->setBitmapData(nullptr);
+}
+
+void LocationViewBase::stopSnapshotTween() {
+    if (contentBitmapHolder) PropertyChanger::getInstance().stopAnimation(contentBitmapHolder);
+}
+
+// ---- input and decorative clips ----
 
 void LocationViewBase::setEnabled(bool value) { WindowBase::setEnabled(value); }
 
-std::shared_ptr<platform::MovieClip> LocationViewBase::getLocationMov() const {
-    return content() ? std::dynamic_pointer_cast<platform::MovieClip>(content()->getChildByName("room")) : nullptr;
+std::shared_ptr<MovieClip> LocationViewBase::getLocationMov() const { return content() ? roomMov_ : nullptr; }
+
+std::vector<std::shared_ptr<DisplayObject>> LocationViewBase::decorations() const {
+    std::vector<std::shared_ptr<DisplayObject>> found;
+    if (!roomMov_) return found;
+    for (const auto& child : roomMov_->children())
+        if (child && endsWithDecorative(child->name())) found.push_back(child);
+    return found;
 }
 
-void LocationViewBase::pauseDecorations(bool) {}
-void LocationViewBase::checkPerformance(bool) {}
-void LocationViewBase::addBlurEffect() {}
-void LocationViewBase::removeBlurEffect() {}
+void LocationViewBase::pauseDecorations(bool paused) {
+    for (const auto& decoration : decorations()) Auxx::setAllChildrenStoped(decoration.get(), paused);
+    resetDecorations();
+}
+
+void LocationViewBase::checkPerformance(bool on) {
+    if (!on) resetDecorations();
+}
+
+void LocationViewBase::resetDecorations() {
+    if (!roomMov_) return;
+    for (const auto& child : roomMov_->children()) {
+        if (!child) continue;
+        if (endsWithDecorative(child->name())) rewind(child.get());
+        if (auto* tree = dynamic_cast<DisplayObjectContainer*>(child.get()))
+            for (const auto& inner : tree->children())
+                if (inner && endsWithDecorative(inner->name())) rewind(inner.get());
+    }
+}
+
+void LocationViewBase::addBlurEffect() { pauseDecorations(true); }
+
+void LocationViewBase::removeBlurEffect() { pauseDecorations(false); }
 
 }  // namespace puzzleAdventure::locations

@@ -11,11 +11,18 @@
 //   view->close();   // "window_removing" when the fade-out has ended
 
 #include <memory>
+#include <vector>
 
 #include "sdk/ui/WindowBase.h"
 
 namespace platform {
+class Bitmap;
+class BitmapData;
 class MovieClip;
+}  // namespace platform
+
+namespace puzzleAdventure::gamePanel {
+class LabeledMovieLogic;
 }
 
 namespace puzzleAdventure::locations {
@@ -37,6 +44,8 @@ public:
     static constexpr const char* ITEM_CLICKED = "item_clicked";
     static constexpr const char* WITH_ITEM_CLICKED = "with_item_clicked";
     static constexpr const char* NEED_DROP_HINT = "need_drop_hint";
+    static constexpr const char* LABEL_SHOW = "show";
+    static constexpr const char* LABEL_HIDE = "hide";
 
     /// `params`: those of the window base (`parentContent`: the location layer).
     LocationViewBase(Content sceneClip, const platform::Value& params = {});
@@ -45,7 +54,9 @@ public:
     virtual void setParams(LocationBase* location) { locationParams = location; }
     LocationBase* getParams() const { return locationParams; }
 
+    /// Opens by a fade of the snapshot, or by the scene's "show" segment; VIEW_SHOWED at the end.
     virtual void show(bool animate = true);
+    /// Closes by a fade or the "hide" segment; a close during the opening cancels the opening.
     virtual void close();
     /// Ends the closing at once, from any state, once.
     virtual void onCloseAnimFinished();
@@ -56,13 +67,42 @@ public:
     virtual std::shared_ptr<platform::MovieClip> getLocationMov() const;
     /// Pauses (true) or resumes the decorative clips, then resets them.
     virtual void pauseDecorations(bool paused = true);
+    /// With false, the decorative clips' own timelines go back to their first frame; true changes nothing.
     virtual void checkPerformance(bool on);
     virtual void addBlurEffect();
     virtual void removeBlurEffect();
 
+    /// The snapshot being faded; none before the first `show` and after closing.
+    const std::shared_ptr<platform::Bitmap>& getSnapshot() const { return contentBitmapHolder; }
+
 protected:
+    /// The location at the bottom of the stack of open locations.
+    virtual std::shared_ptr<LocationBase> bottomMostLocation() const;
+
     LocationBase* locationParams = nullptr;
     int stateType = STATE_CREATED;
+    std::shared_ptr<platform::BitmapData> contentBitmap;
+    std::shared_ptr<platform::Bitmap> contentBitmapHolder;
+    std::shared_ptr<gamePanel::LabeledMovieLogic> dialogAnimation;
+    bool bottomMostViewHidden = false;
+
+private:
+    void finishOpening();
+    void onSegmentEnded(platform::Event& event);
+    /// A 1280 × 800 copy of the scene clip, drawn even while the clip is hidden.
+    std::shared_ptr<platform::BitmapData> takeSnapshot(bool smoothing) const;
+    void releaseSnapshotPixels();
+    void stopSnapshotTween();
+    void applySceneFixes();
+    void hideBottomMostScene();
+    void showBottomMostScene();
+    void resetDecorations();
+
+    /// The room clip's direct children named with the decorative ending, in either case.
+    std::vector<std::shared_ptr<platform::DisplayObject>> decorations() const;
+
+    std::shared_ptr<platform::MovieClip> roomMov_;
+    std::weak_ptr<LocationBase> hiddenBottomMost_;
 };
 
 }  // namespace puzzleAdventure::locations

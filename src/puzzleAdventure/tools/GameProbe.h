@@ -20,6 +20,8 @@ public:
     virtual bool chapterExists() const = 0;
     /// A game runs and has not finished.
     virtual bool gameRunning() const = 0;
+    /// The game fills a full screen without keeping its aspect ratio: fades are skipped there.
+    virtual bool stretchedFullScreen() const { return false; }
 
     static const GameProbe& get();
     /// nullptr goes back to the defaults.
