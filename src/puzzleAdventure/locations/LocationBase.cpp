@@ -225,6 +225,7 @@ void LocationBase::onCoverClosed(LocationBase* cover) {
 void LocationBase::closeView() {
     roomPushed_.reset();
     covers_.clear();
+    disabledItems.clear();
     if (!isOpen()) return;
     if (!isMinigame()) destroyItemsOnClose();
     for (const auto& item : getItemsArrInstant()) item->onLocationWasClosed();
@@ -334,6 +335,34 @@ bool LocationBase::isItemFound(const std::string& name) const {
 void LocationBase::setEnabled(bool flag) {
     bEnabled = flag;
     if (view) view->setEnabled(flag);
+}
+
+const LocationBase::Items& LocationBase::enableAllItems(bool flag) {
+    if (!flag) {
+        for (const auto& item : getItemsArrInstant())
+            if (item->getEnabled()) {
+                item->setEnabled(false, false);
+                disabledItems.push_back(item);
+            }
+    } else {
+        for (const auto& item : disabledItems) item->setEnabled(true, false);
+        disabledItems.clear();
+    }
+    return disabledItems;
+}
+
+void LocationBase::setEnabledItems(bool flag, const Item& except) {
+    for (const auto& item : getItemsArrInstant())
+        if (item != except) item->setEnabled(flag);
+}
+
+void LocationBase::enableBtnBack(bool flag) {
+    Item back = getItem("back");
+    if (back && back->getEnabled() != flag) back->setEnabled(flag);
+}
+
+void LocationBase::checkPerformance(bool flag) {
+    if (view) view->checkPerformance(flag);
 }
 
 void LocationBase::pause(bool flag) {

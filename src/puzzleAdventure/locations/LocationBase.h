@@ -38,6 +38,7 @@ class LocationBase : public sdk::core::BaseObject {
 public:
     using Item = std::shared_ptr<items::IDynamicItem>;
     using Items = std::vector<Item>;
+    using IDynamicItemPtr = Item;
 
     /// The class name room lists give the plain location.
     static constexpr const char* CLASS_NAME = "puzzleAdventure.locations.LocationBase";
@@ -105,6 +106,15 @@ public:
 
     // --- input ---
     virtual void setEnabled(bool flag);
+    /// false: disables every enabled item (no label animation) and remembers it; true enables
+    /// the remembered ones again. Answers what is remembered after the call.
+    const Items& enableAllItems(bool flag);
+    /// `setEnabled(flag)` on every item but `except`.
+    void setEnabledItems(bool flag, const IDynamicItemPtr& except = nullptr);
+    /// The item "back" enabled or not, when it differs.
+    void enableBtnBack(bool flag = true);
+    /// The pause screen's reduced-animation switch, passed to the view.
+    virtual void checkPerformance(bool flag);
     bool getEnabled() const { return bEnabled; }
     virtual void pause(bool flag);
 
@@ -164,6 +174,7 @@ protected:
     platform::ListenerHandle viewShowed_;
     std::map<const LocationBase*, platform::ListenerHandle> covers_;
     bool paused_ = false;
+    Items disabledItems;
 };
 
 }  // namespace puzzleAdventure::locations

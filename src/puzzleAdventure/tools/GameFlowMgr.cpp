@@ -10,6 +10,8 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "puzzleAdventure/tools/PropertyChangerByArray.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/events/LoadEvent.h"
 #include "sdk/managers/DataMgr.h"
@@ -228,6 +230,52 @@ std::vector<std::string> GameFlowMgr::getAllRoomsIDs() const {
     }
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+std::string GameFlowMgr::getLocationId(const std::string& id) const {
+    Location location = getRoom(id);
+    if (!location) LogError("No location \"" + id + "\" in the room list.");
+    return location ? location->getId() : "";
+}
+
+bool GameFlowMgr::isRoomAvailable(const std::string& id) const {
+    Location location = getRoom(id);
+    if (!location) {
+        LogError("No location \"" + id + "\" in the room list.");
+        return false;
+    }
+    return location->isAvailable(record_ ? record_->getState() : 0);
+}
+
+void GameFlowMgr::setBookActive(bool open) {
+    Location book = getRoom(BOOK_ID);
+    if (!book) {
+        LogError(std::string("No journal \"") + BOOK_ID + "\" in the room list.");
+        return;
+    }
+    bool changed = false;
+    // On the stack already (its package may still be loading): not pushed twice.
+    if (open && !book->getView() && !isBookOpen()) changed = setActiveRoom(BOOK_ID);
+    if (!open && book->getView() && book->getView()->getState() == LocationViewBase::STATE_NORMAL) {
+        book->closeView();
+        platform::Event closed(CLOSE_BOOK);
+        dispatchEvent(closed);
+        changed = true;
+    }
+    if (!changed) return;
+    PropertyChanger::getInstance().setFlag(TweenerBase::FLAG_BOOK, open);
+    PropertyChangerByArray::getInstance().setFlag(TweenerBase::FLAG_BOOK, open);
+}
+
+int GameFlowMgr::getBookViewState() const {
+    if (!isBookOpen()) return -1;
+    Location book = getRoom(BOOK_ID);
+    return book && book->getView() ? book->getView()->getState() : LocationViewBase::STATE_NORMAL;
+}
+
+bool GameFlowMgr::isBookClosedOrClosing() const {
+    int state = getBookViewState();
+    return state == -1 || state == LocationViewBase::STATE_CLOSE_PLAY || state == LocationViewBase::STATE_CLOSED;
 }
 
 void GameFlowMgr::addLocationToSave(const Location& location) {

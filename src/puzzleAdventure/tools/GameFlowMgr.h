@@ -76,6 +76,22 @@ public:
     void align();
     const std::string& getStartRoomId() const { return startRoomId; }
 
+    /// The id of the registered location of that id; "" (logged) for none.
+    std::string getLocationId(const std::string& id) const;
+    /// The location's own availability for the profile's story state; false (logged) for an unknown id.
+    bool isRoomAvailable(const std::string& id) const;
+    /// The flag has no effect of its own (a carried item is dropped once dragging exists).
+    void setMapActive(bool) {}
+    /// Opens or closes the journal ("mgBook"): opening pushes it when it has no view, closing
+    /// closes its view in the normal state and sends "closeBook"; each change sets or clears
+    /// the tween engines' book flag.
+    void setBookActive(bool open = true);
+    bool isBookOpen() const { return doOpenLocationsContain(BOOK_ID); }
+    /// The journal view's state while the journal is on the stack (an open one while its
+    /// package loads), else -1.
+    int getBookViewState() const;
+    bool isBookClosedOrClosing() const;
+
     void addLocationToSave(const Location& location);
     const std::vector<Location>& getLocationsToSave() const { return locationsToSave; }
     void clearLocationsToSave() { locationsToSave.clear(); }

@@ -341,3 +341,49 @@ TEST_F(GameFlowMgrTest, onlyTheLocationNothingCoversAnyMoreIsResumed) {
     fw.run(1000);
     EXPECT_FALSE(door->paused);
 }
+
+TEST_F(GameFlowMgrTest, registryQuestionsJournalAndItemSwitches) {
+    put("gameConfig", R"(<rooms default="hall">
+        <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase" avialableFromState="20"/>
+        <room id="hoKitchen" swfPath="x" class="puzzleAdventure.locations.LocationBase"/>
+        <room id="houseCaveBW" swfPath="x" class="puzzleAdventure.locations.LocationBase"/>
+        <room id="MINIGAMES" swfPath="x" class="puzzleAdventure.locations.LocationBase"/>
+        <minigame id="pfSafe" swfPath="x" class="puzzleAdventure.locations.LocationBase"/>
+        <minigame id="mgBook" swfPath="mgBook" class="test.Covering"/>
+      </rooms>)");
+    dir.write("mgBook/package.xml", scenePackage("mgBook", {}));
+    auto record = start();
+    auto& flow = GameFlowMgr::getInstance();
+    EXPECT_EQ(flow.getAllRoomsIDs(), (std::vector<std::string>{"MINIGAMES", "hall", "houseCaveBW"}));
+    EXPECT_FALSE(flow.isRoomAvailable("hall"));
+    record->setState(20);
+    EXPECT_TRUE(flow.isRoomAvailable("hall"));
+    EXPECT_FALSE(flow.isRoomAvailable("nowhere"));
+
+    EXPECT_EQ(flow.getBookViewState(), -1);
+    flow.setBookActive(true);
+    EXPECT_EQ(flow.getBookViewState(), puzzleAdventure::locations::LocationViewBase::STATE_NORMAL)
+        << "answered as open while its package loads";
+    flow.setBookActive(true);
+    EXPECT_EQ(flow.getOpenLocations().size(), 2u) << "a second opening pushes nothing";
+    int closeBook = 0;
+    auto heard = flow.listen(GameFlowMgr::CLOSE_BOOK, flow, [&](platform::Event&) { ++closeBook; });
+    fw.run(1000);
+    flow.setBookActive(false);
+    EXPECT_EQ(closeBook, 1);
+    EXPECT_TRUE(flow.isBookClosedOrClosing());
+    fw.run(1000);
+    EXPECT_FALSE(flow.isBookOpen());
+
+    auto hall = flow.getRoom("hall");
+    auto door = hall->getItem("door"), key = hall->getItem("key");
+    key->setEnabled(false);
+    hall->enableAllItems(false);
+    hall->enableAllItems(false);
+    EXPECT_FALSE(door->getEnabled());
+    hall->enableAllItems(true);
+    EXPECT_TRUE(door->getEnabled());
+    EXPECT_FALSE(key->getEnabled()) << "disabled before: stays disabled";
+    hall->setEnabledItems(false, door);
+    EXPECT_TRUE(door->getEnabled());
+}
