@@ -1,0 +1,303 @@
+// The location engine's two costly moments, on a fake clock (the package arrives on the next
+// due call, not after a real wait):
+//   opening: a location of 100 items from the room list to its attached view, as the game
+//            does it: the room list read, every work-queue request run (item set-up and load
+//            batches, the record read), the push, the package's arrival and the view made.
+//            Counters: the longest single work-queue step and the number of steps.
+//   closing: the autosave of one location close that writes the profile's record, its
+//            inventory and 30 location records (the closing one and 29 queued), all changed.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "basegame/script/managers/GameUsersMgr.h"
+#include "platform/core/LogSink.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/store/RecordDatabase.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
+#include "platform/time/TimeSource.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/GameStandIns.h"
+#include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/data/SerializeableData.h"
+#include "puzzleAdventure/items/IDynamicItem.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/standIns/ItemStandIns.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
+#include "puzzleAdventure/tools/UniqueIDGenerator.h"
+#include "sdk/core/ClassRegistry.h"
+#include "sdk/core/SingleInstance.h"
+#include "sdk/data/Xml.h"
+#include "sdk/managers/DataMgr.h"
+#include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/MgrContainer.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using puzzleAdventure::data::FullSave;
+using puzzleAdventure::data::ItemData;
+using puzzleAdventure::data::LocationData;
+using puzzleAdventure::locations::LocationBase;
+using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::tools::OnFrameFuncCaller;
+
+constexpr const char* kItemClass = "puzzleAdventure.items.ItemBase";
+
+/// A scene clip whose child "room" holds one small shape clip per name.
+std::string scenePackage(const std::string& name, const std::vector<std::string>& clips) {
+    std::string manifest =
+        "<package name=\"" + name + "\" root=\"" + name + "Scene\">\n" +
+        "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>\n" +
+        "<clip class=\"Thing\" frames=\"1\"><child symbol=\"Box\"/></clip>\n<clip class=\"Room\" frames=\"1\">";
+    for (const auto& clip : clips) manifest += "<child symbol=\"Thing\" name=\"" + clip + "\"/>";
+    manifest +=
+        "</clip>\n<clip class=\"" + name + "Scene\" frames=\"1\"><child symbol=\"Room\" name=\"room\"/></clip>\n";
+    return manifest + "</package>\n";
+}
+
+std::string roomFile(const std::vector<std::string>& items) {
+    std::string xml = "<items><items>";
+    for (const auto& name : items) xml += "<item name=\"" + name + "\" class=\"" + kItemClass + "\"/>";
+    return xml + "</items></items>";
+}
+
+std::vector<std::string> itemNames(const std::string& prefix, int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back(prefix + std::to_string(i));
+    return names;
+}
+
+/// The managers of a running game over a fake clock, its packages and records in a scratch
+/// folder; taken down whole however far a benchmark got, so the next one starts from nothing.
+class Game {
+public:
+    explicit Game(const char* name)
+        : dir_(fs::temp_directory_path() / ("hopa-location-bench-" + std::to_string(::getpid()) + "-" + name)) {
+        platform::LogSink::setConsoleEcho(false);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        sdk::core::SingleInstances::dropAllForTesting();
+        platform::TimeSource::install(&clock_, &scheduler_);
+        stage_ = std::make_shared<platform::Stage>(1024, 768);
+        auto root = std::make_shared<platform::Sprite>();
+        root->setName("root");
+        stage_->addChild(root);
+        platform::Value params = platform::Value::newRecord();
+        params.set("stage", stage_);
+        params.set("cursorContainerParent", root);
+        params.set("contextMenuHolder", stage_);
+        params.set("config", sdk::data::Xml::parse(R"(<params><variables>
+            <dialogsContainerSize width="1280" height="800"/><defaultFrameRate value="25"/>
+            <useNativeCursors value="true"/></variables></params>)"));
+        sdk::managers::MgrContainer::GetInstance().Init(params);
+        auto& players = *sdk::managers::MgrContainer::GetInstance().GetPlayerInteractionMgr();
+        players.setConsoleLogOutput([](const std::string&) {});
+        players.setRecordDatabasePath(recordsPath());
+        sdk::core::ClassRegistry::instance().add(LocationBase::CLASS_NAME,
+                                                 [] { return std::make_shared<LocationBase>(); });
+        puzzleAdventure::standIns::registerItemStandIns();
+        basegame::script::managers::GameUsersMgr::GetInstance().AddUser("player");
+        sdk::managers::LibraryMgr::GetInstance().setPackageRoot(dir_.string());
+        stage_->addChild(layer);
+    }
+    ~Game() {
+        if (GameFlowMgr::exists()) GameFlowMgr::getInstance().destroy();
+        puzzleAdventure::data::RoomRegistryStandIn::reset();
+        sdk::core::SingleInstances::dropAllForTesting();
+        platform::TimeSource::install(nullptr, nullptr);
+        platform::LogSink::setConsoleEcho(true);
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    void writePackage(const std::string& name, const std::vector<std::string>& clips) const {
+        fs::create_directories(dir_ / name);
+        std::ofstream(dir_ / name / "package.xml", std::ios::binary) << scenePackage(name, clips);
+    }
+    static void put(const std::string& name, const std::string& text) {
+        sdk::managers::DataMgr::GetInstance().SetData(name, sdk::data::Xml::parse(text));
+    }
+    static std::shared_ptr<sdk::data::Xml> roomList() {
+        return sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig"));
+    }
+    /// Runs the due calls until `done`; false when nothing more is due first.
+    bool runUntil(const std::function<bool()>& done) {
+        for (int calls = 0; !done(); ++calls) {
+            if (scheduler_.empty() || calls == 100000) return false;
+            clock_.set(scheduler_.nextDue());
+            scheduler_.runNext(clock_.nowMs());
+        }
+        return true;
+    }
+    /// A fresh registry: the last game's locations gone and the package dropped.
+    static void endGame(const std::string& package) {
+        if (GameFlowMgr::exists()) GameFlowMgr::getInstance().destroy();
+        auto& libraries = sdk::managers::LibraryMgr::GetInstance();
+        if (libraries.GetLibrary(package)) libraries.Unload(platform::Value(package));
+    }
+
+    std::string recordsPath() const { return (dir_ / "records.db").string(); }
+
+    std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
+
+private:
+    fs::path dir_;
+    platform::FakeClock clock_;
+    platform::Scheduler scheduler_;
+    std::shared_ptr<platform::Stage> stage_;
+};
+
+bool viewAttached(const std::string& id) {
+    auto room = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(id) : nullptr;
+    return room && room->getView();
+}
+
+void BM_OpenLocation100Items_FromPackage(benchmark::State& state) {
+    constexpr int kItems = 100;
+    const std::string id = "study";
+    Game game("open");
+    const auto items = itemNames("thing", kItems);
+    game.writePackage(id, items);
+    Game::put(id, roomFile(items));
+    Game::put("gameConfig", "<rooms default=\"" + id + "\"><room id=\"" + id + "\" swfPath=\"" + id + "\" class=\"" +
+                                LocationBase::CLASS_NAME + "\"/></rooms>");
+    OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
+    double longestMs = 0;
+    size_t steps = 0;
+    bool opened = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Game::endGame(id);
+        puzzleAdventure::tools::UniqueIDGenerator::clearIds();
+        // The profile is read before the loading screen builds the rooms.
+        auto record = std::make_shared<FullSave>(FullSave::MODE_FULL, 0, false);
+        record->load();
+        state.ResumeTiming();
+
+        queue.addRequest([record] { GameFlowMgr::getInstance().parseParams(Game::roomList(), record); });
+        steps = 0;
+        while (queue.size() > 0) {
+            const auto from = std::chrono::steady_clock::now();
+            queue.step();
+            longestMs = std::max(
+                longestMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
+            ++steps;
+        }
+        GameFlowMgr::getInstance().startFlow(game.layer);
+        opened = game.runUntil([&id] { return viewAttached(id); }) && opened;
+    }
+    state.counters["longestFrameMs"] = longestMs;
+    state.counters["steps"] = static_cast<double>(steps);
+    size_t bound = 0;
+    if (auto room = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(id) : nullptr)
+        for (const auto& item : room->getItemsArrInstant()) bound += item->content() ? 1 : 0;
+    if (!opened) state.SkipWithError("the view was not attached");
+    else if (bound != kItems) state.SkipWithError("not every item found its clip");
+    Game::endGame(id);
+}
+BENCHMARK(BM_OpenLocation100Items_FromPackage)->Unit(benchmark::kMillisecond);
+
+void BM_LocationCloseAutosave30Records(benchmark::State& state) {
+    constexpr int kLocations = 30;
+    constexpr int kItems = 6;
+    Game game("close");
+    std::vector<std::string> ids = itemNames("room", kLocations);
+    std::string list = "<rooms default=\"" + ids[0] + "\">";
+    for (const auto& id : ids) {
+        list += "<room id=\"" + id + "\" swfPath=\"" + id + "\" class=\"" + LocationBase::CLASS_NAME + "\"/>";
+        Game::put(id, roomFile(itemNames(id + "item", kItems)));
+    }
+    Game::put("gameConfig", list + "</rooms>");
+    game.writePackage(ids[0], itemNames(ids[0] + "item", kItems));
+
+    puzzleAdventure::tools::UniqueIDGenerator::clearIds();
+    auto record = std::make_shared<FullSave>(FullSave::MODE_FULL, 0, false);
+    record->load();
+    auto& flow = GameFlowMgr::getInstance();
+    flow.parseParams(Game::roomList(), record);
+    for (OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance(); queue.size() > 0;) queue.step();
+    std::vector<GameFlowMgr::Location> rooms;
+    for (const auto& id : ids) rooms.push_back(flow.getRoom(id));
+    const GameFlowMgr::Location& closing = rooms[0];
+
+    // Every record changed, and the others queued as a close-up queues the rooms it changed.
+    auto change = [&](int round) {
+        record->setGameTime(round);
+        for (const auto& room : rooms) {
+            room->getSaveData()->setVisited(round % 2 == 0);
+            for (const auto& item : room->ownItems())
+                static_cast<ItemData&>(room->getSaveData()->getItemData(item->getClipName(), nullptr))
+                    .setFound(round % 2 == 0);
+        }
+        flow.clearLocationsToSave();
+        for (size_t i = 1; i < rooms.size(); ++i) flow.addLocationToSave(rooms[i]);
+    };
+    auto reopen = [&] {
+        auto& libraries = sdk::managers::LibraryMgr::GetInstance();
+        if (libraries.GetLibrary(ids[0])) libraries.Unload(platform::Value(ids[0]));
+        if (flow.getOpenLocations().empty()) {
+            if (flow.getLocationLayer()) flow.setActiveRoom(ids[0]);
+            else flow.startFlow(game.layer);
+        }
+        return game.runUntil([&] { return closing->isOpen(); });
+    };
+
+    int round = 0;
+    bool ready = reopen();
+    if (ready) {
+        change(++round);
+        closing->closeView();  // the database made, the first texts stored
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        ready = ready && reopen();
+        change(++round);
+        state.ResumeTiming();
+        closing->closeView();
+    }
+
+    // Read back through a fresh profile record: each one as the last close left it.
+    int stored = 0;
+    if (auto db = platform::RecordDatabase::openExisting(game.recordsPath()))
+        stored += db->read("settings0", FullSave::SN_INVENTORY) ? 1 : 0;
+    {
+        FullSave check(FullSave::MODE_FULL, 0, false);
+        check.load();
+        stored += check.getGameTime() == round ? 1 : 0;
+        for (const auto& room : rooms) {
+            LocationData* data = check.getLocationData(room->getId(), [] { return std::make_unique<LocationData>(); });
+            std::vector<ItemData*> found;
+            for (const auto& item : room->ownItems())
+                found.push_back(&static_cast<ItemData&>(
+                    data->getItemData(item->getClipName(), [] { return std::make_unique<ItemData>(); })));
+            data->load();
+            bool same = data->isVisited() == (round % 2 == 0);
+            for (ItemData* item : found) same = same && item->getFound() == (round % 2 == 0);
+            stored += same ? 1 : 0;
+        }
+        check.destroy();
+    }
+    state.counters["records"] = stored;
+    if (!ready) state.SkipWithError("the closing location did not open");
+    else if (stored != 2 + kLocations) state.SkipWithError("not every record was stored");
+    Game::endGame(ids[0]);
+}
+BENCHMARK(BM_LocationCloseAutosave30Records)->Unit(benchmark::kMillisecond);
+
+}  // namespace
