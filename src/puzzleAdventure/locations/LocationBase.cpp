@@ -245,6 +245,8 @@ void LocationBase::closeView() {
         sdk::managers::SaveMgr::Group together;
         if (record) record->saveDataAndOpenDialogs();
         if (record && locationSave) locationSave->save();
+        // The queued records are written: the next close need not write them again.
+        if (record && GameFlowMgr::exists()) GameFlowMgr::getInstance().clearLocationsToSave();
     }
     platform::Event closed(LOCATION_CLOSE);
     dispatchEvent(closed);

@@ -94,7 +94,10 @@ public:
 
     void addLocationToSave(const Location& location);
     const std::vector<Location>& getLocationsToSave() const { return locationsToSave; }
-    void clearLocationsToSave() { locationsToSave.clear(); }
+    void clearLocationsToSave() {
+        locationsToSave.clear();
+        publishOpenLocations();
+    }
 
     /// Closes every open location (autosaving), destroys every location, clears the game
     /// phase's documents and ends the registry.

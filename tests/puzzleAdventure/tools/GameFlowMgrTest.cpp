@@ -387,3 +387,23 @@ TEST_F(GameFlowMgrTest, registryQuestionsJournalAndItemSwitches) {
     hall->setEnabledItems(false, door);
     EXPECT_TRUE(door->getEnabled());
 }
+
+// A closed room changed from elsewhere is queued, written once with the next close, and not again.
+TEST_F(GameFlowMgrTest, aQueuedRecordIsWrittenByTheNextCloseOnly) {
+    start();
+    auto& flow = GameFlowMgr::getInstance();
+    auto cellar = flow.getRoom("cellar");
+    cellar->getSaveData()->setVisited(true);
+    flow.addLocationToSave(cellar);
+    flow.setActiveRoom("mgLock");
+    fw.run(1000);
+    flow.getRoom("mgLock")->closeView();
+    fw.run(1000);
+    EXPECT_TRUE(flow.getLocationsToSave().empty());
+    platform::Value stored = platform::Value::newRecord();
+    ASSERT_EQ(sdk::managers::SaveMgr::GetInstance().LoadData(3, stored, "settings0"),
+              sdk::managers::SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(stored.get("visited").asString(), "true");
+    flow.addLocationToSave(cellar);
+    EXPECT_EQ(flow.getLocationsToSave().size(), 1u) << "it can be queued again";
+}
