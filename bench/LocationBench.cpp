@@ -33,6 +33,7 @@
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -55,7 +56,7 @@ using puzzleAdventure::locations::LocationBase;
 using puzzleAdventure::tools::GameFlowMgr;
 using puzzleAdventure::tools::OnFrameFuncCaller;
 
-constexpr const char* kItemClass = "puzzleAdventure.items.ItemBase";
+constexpr const char* kItemClass = "puzzleAdventure.items.InteractiveItem";
 
 /// A scene clip whose child "room" holds one small shape clip per name.
 std::string scenePackage(const std::string& name, const std::vector<std::string>& clips) {
@@ -249,6 +250,8 @@ void BM_LocationCloseAutosave30Records(benchmark::State& state) {
         for (size_t i = 1; i < rooms.size(); ++i) flow.addLocationToSave(rooms[i]);
     };
     auto reopen = [&] {
+        // The last close's fade-out is no part of the next round.
+        if (auto view = closing->getView(); view && !closing->isOpen()) view->onCloseAnimFinished();
         auto& libraries = sdk::managers::LibraryMgr::GetInstance();
         if (libraries.GetLibrary(ids[0])) libraries.Unload(platform::Value(ids[0]));
         if (flow.getOpenLocations().empty()) {
