@@ -11,11 +11,16 @@
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "puzzleAdventure/tools/TweenerBase.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/core/ClassRegistry.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/events/PlayerStateEvent.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SaveMgr.h"
 
 namespace puzzleAdventure::locations {
@@ -167,7 +172,20 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     setEnabled(true);
     viewRemoving_ = view->listen(WINDOW_REMOVING, *this, [this](platform::Event& e) { onViewRemoved(e); });
     if (freeMode) return;
-    playMusicTracks();
+    if (sdk::managers::PlayerInteractionMgr::GetInstance().focusSet()) {
+        playMusicTracks();
+        return;
+    }
+    // Opened without the focus: the game pauses, and the music waits for the resume.
+    auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
+    focusWait_ = bus.listen(tools::GameTimer::PAUSE_EVENT, *this, [this](platform::Event& e) {
+        auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e);
+        if (!trans || trans->data().truthy()) return;
+        focusWait_.reset();
+        playMusicTracks();
+    });
+    sdk::events::PlayerStateEvent lost(sdk::events::PlayerStateEvent::FOCUS_CHANGE, false);
+    bus.dispatchEvent(lost);
 }
 
 void LocationBase::onViewShowed() {
@@ -224,6 +242,7 @@ void LocationBase::onCoverClosed(LocationBase* cover) {
 
 void LocationBase::closeView() {
     roomPushed_.reset();
+    focusWait_.reset();
     covers_.clear();
     disabledItems.clear();
     if (!isOpen()) return;

@@ -172,6 +172,7 @@ protected:
     platform::ListenerHandle roomPushed_;
     platform::ListenerHandle viewRemoving_;
     platform::ListenerHandle viewShowed_;
+    platform::ListenerHandle focusWait_;
     std::map<const LocationBase*, platform::ListenerHandle> covers_;
     bool paused_ = false;
     Items disabledItems;

@@ -10,6 +10,7 @@
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -17,8 +18,12 @@
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/data/Xml.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/events/PlayerStateEvent.h"
 #include "sdk/managers/DataMgr.h"
+#include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/support/Framework.h"
 
@@ -406,4 +411,23 @@ TEST_F(GameFlowMgrTest, aQueuedRecordIsWrittenByTheNextCloseOnly) {
     EXPECT_EQ(stored.get("visited").asString(), "true");
     flow.addLocationToSave(cellar);
     EXPECT_EQ(flow.getLocationsToSave().size(), 1u) << "it can be queued again";
+}
+
+// Opened without the focus, a location pauses the game and starts its music only at the resume.
+TEST_F(GameFlowMgrTest, aLocationOpenedWithoutTheFocusWaitsForTheResumeToStartItsMusic) {
+    put("musicPlaylists", R"(<root><p id="hall" tracks="Music3"/></root>)");
+    auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
+    std::vector<bool> focus;
+    auto heard = bus.listen(sdk::events::PlayerStateEvent::FOCUS_CHANGE, bus, [&](platform::Event& e) {
+        focus.push_back(dynamic_cast<sdk::events::EventTrans&>(e).data().truthy());
+    });
+    platform::Event deactivate(platform::Event::DEACTIVATE);
+    fw.stage->dispatchEvent(deactivate);
+    start();
+    auto& music = puzzleAdventure::sound::PlayersMgr::instance().musicPlayer();
+    EXPECT_EQ(focus, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(music.playlist()->tracks().empty());
+    sdk::events::EventTrans resume("game_pause", platform::Value(false));
+    bus.dispatchEvent(resume);
+    EXPECT_EQ(music.playlist()->tracks(), (std::vector<std::string>{"Music3"}));
 }
