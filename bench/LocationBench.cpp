@@ -28,8 +28,8 @@
 #include "platform/time/Scheduler.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
-#include "puzzleAdventure/data/GameStandIns.h"
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/data/OpenLocations.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -117,7 +117,7 @@ public:
     }
     ~Game() {
         if (GameFlowMgr::exists()) GameFlowMgr::getInstance().destroy();
-        puzzleAdventure::data::RoomRegistryStandIn::reset();
+        puzzleAdventure::data::OpenLocations::reset();
         sdk::core::SingleInstances::dropAllForTesting();
         platform::TimeSource::install(nullptr, nullptr);
         platform::LogSink::setConsoleEcho(true);

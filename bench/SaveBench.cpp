@@ -15,8 +15,8 @@
 #include "platform/core/LogSink.h"
 #include "platform/store/RecordDatabase.h"
 #include "puzzleAdventure/data/FullSave.h"
-#include "puzzleAdventure/data/GameStandIns.h"
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/data/OpenLocations.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/core/SingleInstance.h"
@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using puzzleAdventure::data::FullSave;
 using puzzleAdventure::data::LocationData;
-using puzzleAdventure::data::RoomRegistryStandIn;
+using puzzleAdventure::data::OpenLocations;
 
 constexpr int kLocations = 38;
 constexpr int kItems = 6;
@@ -63,7 +63,7 @@ struct Profile {
                     rooms[i]->getItemData(ids[i] + ".item" + std::to_string(k), nullptr))
                     .setFound(round % 2 == 0);
         }
-        RoomRegistryStandIn::locationsToSave = ids;
+        OpenLocations::locationsToSave = ids;
     }
     FullSave save;
     std::vector<std::string> ids;
@@ -94,7 +94,7 @@ void BM_ProfileSave40Records_GameRecords(benchmark::State& state) {
         if (stored != 2 + kLocations) state.SkipWithError("not every record was stored");
         profile.save.destroy();
     }
-    RoomRegistryStandIn::reset();
+    OpenLocations::reset();
     sdk::core::SingleInstances::dropAllForTesting();
     platform::LogSink::setConsoleEcho(true);
     fs::remove_all(dir);
@@ -123,7 +123,7 @@ std::vector<std::vector<platform::RecordWrite>> profileTexts() {
         }
         profile.save.destroy();
     }
-    RoomRegistryStandIn::reset();
+    OpenLocations::reset();
     sdk::core::SingleInstances::dropAllForTesting();
     platform::LogSink::setConsoleEcho(true);
     fs::remove_all(dir);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "puzzleAdventure/data/GameStandIns.h"
+#include "puzzleAdventure/data/OpenLocations.h"
 #include "puzzleAdventure/data/StateChangedEvent.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
@@ -152,7 +152,7 @@ void FullSave::storeResumeLocation() {
         setData("location", *chainedLocation);
         return;
     }
-    const auto& open = RoomRegistryStandIn::openLocations;
+    const auto& open = OpenLocations::openLocations;
     if (open.empty()) return;
     const auto& bottom = open.front();
     if (bottom.needSavePrevLocationIfComplete && !bottom.glowingNeeded)
@@ -186,10 +186,10 @@ void FullSave::saveDataAndOpenDialogs(const std::string& name) {
     sdk::managers::SaveMgr::Group together;
     save();
     if (mode == MODE_ONLY_NAME) return;
-    for (const auto& open : RoomRegistryStandIn::openLocations)
+    for (const auto& open : OpenLocations::openLocations)
         if (name.empty() || name == open.name) saveLocation(open.id);
-    for (const auto& id : RoomRegistryStandIn::locationsToSave) saveLocation(id);
-    RoomRegistryStandIn::locationsToSave.clear();
+    for (const auto& id : OpenLocations::locationsToSave) saveLocation(id);
+    OpenLocations::locationsToSave.clear();
 }
 
 void FullSave::setState(double state, bool force) {

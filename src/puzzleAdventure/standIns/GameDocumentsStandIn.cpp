@@ -3,10 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "puzzleAdventure/data/FullSave.h"
-#include "puzzleAdventure/data/GameStandIns.h"
-#include "puzzleAdventure/data/LocationData.h"
-#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "puzzleAdventure/data/FullSave.h"
-#include "puzzleAdventure/data/GameStandIns.h"
+#include "puzzleAdventure/data/OpenLocations.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -286,12 +286,12 @@ void GameFlowMgr::addLocationToSave(const Location& location) {
 }
 
 void GameFlowMgr::publishOpenLocations() const {
-    auto& seen = data::RoomRegistryStandIn::openLocations;
+    auto& seen = data::OpenLocations::openLocations;
     seen.clear();
     for (const auto& l : locationsStack)
         seen.push_back({l->getId(), l->getName(), l->needSavePrevLocationIfComplete(), l->isGlowingNeeded(),
                         l->getPrevLocationID()});
-    auto& queued = data::RoomRegistryStandIn::locationsToSave;
+    auto& queued = data::OpenLocations::locationsToSave;
     queued.clear();
     for (const auto& l : locationsToSave) queued.push_back(l->getId());
 }
@@ -315,7 +315,7 @@ void GameFlowMgr::destroy() {
     locationsStack.clear();
     removing_.clear();
     locationsToSave.clear();
-    data::RoomRegistryStandIn::reset();
+    data::OpenLocations::reset();
     // The game phase's documents go with the game; the next game loads them again.
     auto config = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("config"));
     if (config)

@@ -9,7 +9,7 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "puzzleAdventure/data/FullSave.h"
-#include "puzzleAdventure/data/GameStandIns.h"
+#include "puzzleAdventure/data/OpenLocations.h"
 #include "puzzleAdventure/data/StateChangedEvent.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/data/Xml.h"
@@ -24,7 +24,7 @@ using basegame::script::managers::GameUsersMgr;
 using platform::Value;
 using puzzleAdventure::data::FullSave;
 using puzzleAdventure::data::LocationData;
-using puzzleAdventure::data::RoomRegistryStandIn;
+using puzzleAdventure::data::OpenLocations;
 using puzzleAdventure::data::UserData;
 using puzzleAdventure::tools::UniqueIDGenerator;
 using sdk::managers::PlayerInteractionMgr;
@@ -42,10 +42,10 @@ protected:
         users.setCurrent(1);
         // Each test starts from empty stores.
         for (const char* store : {"settings0", "settings1"}) SaveMgr::GetInstance().RemoveDataStorage(store);
-        RoomRegistryStandIn::reset();
+        OpenLocations::reset();
         UniqueIDGenerator::clearIds();
     }
-    ~FullSaveTest() override { RoomRegistryStandIn::reset(); }
+    ~FullSaveTest() override { OpenLocations::reset(); }
 
     static Value stored(unsigned type, const std::string& store) {
         Value out = Value::newRecord();
@@ -256,10 +256,10 @@ TEST_F(FullSaveTest, writeToSaveLeavesOnlyTheProfileEntry) {
 TEST_F(FullSaveTest, theResumeLocationFollowsChainAndOpenLocations) {
     FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     save.load();
-    RoomRegistryStandIn::openLocations = {{"ho_attic", "hoAttic", true, false, "attic"}};
+    OpenLocations::openLocations = {{"ho_attic", "hoAttic", true, false, "attic"}};
     save.save();
     EXPECT_EQ(stored(0, "settings1").get("location").asString(), "attic");
-    RoomRegistryStandIn::openLocations[0].glowingNeeded = true;
+    OpenLocations::openLocations[0].glowingNeeded = true;
     save.save();
     EXPECT_EQ(stored(0, "settings1").get("location").asString(), "ho_attic");
     save.setChainedLocation("cellar");
@@ -272,8 +272,8 @@ TEST_F(FullSaveTest, savingWithANameWritesThatOpenLocationAndTheQueue) {
     FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     save.load();
     for (const char* id : {"hall", "pfTable", "cellar"}) save.getLocationData(id, plain)->load();
-    RoomRegistryStandIn::openLocations = {{"hall", "hall", false, true, ""}, {"pfTable", "pfTable", false, true, ""}};
-    RoomRegistryStandIn::locationsToSave = {"cellar"};
+    OpenLocations::openLocations = {{"hall", "hall", false, true, ""}, {"pfTable", "pfTable", false, true, ""}};
+    OpenLocations::locationsToSave = {"cellar"};
     auto saves = [this] {
         auto bodies = fw.log.bodies();
         return std::count(bodies.begin(), bodies.end(), "sdk.managers::PlayerInteractionMgr > Saving done.");
@@ -285,7 +285,7 @@ TEST_F(FullSaveTest, savingWithANameWritesThatOpenLocationAndTheQueue) {
     EXPECT_FALSE(stored(3, "settings1").isNone());
     EXPECT_FALSE(stored(4, "settings1").isNone());
     EXPECT_FALSE(stored(1, "settings1").isNone()) << "the inventory record is written on every save";
-    EXPECT_TRUE(RoomRegistryStandIn::locationsToSave.empty());
+    EXPECT_TRUE(OpenLocations::locationsToSave.empty());
 }
 
 // Open or queued locations the room list never named get no number when saved.
@@ -293,8 +293,8 @@ TEST_F(FullSaveTest, aLocationOutsideTheRoomListIsLoggedAndGetsNoNumber) {
     FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     save.load();
     save.getLocationData("hall", plain)->load();
-    RoomRegistryStandIn::openLocations = {{"attic", "attic", false, true, ""}, {"hall", "hall", false, true, ""}};
-    RoomRegistryStandIn::locationsToSave = {"ghost"};
+    OpenLocations::openLocations = {{"attic", "attic", false, true, ""}, {"hall", "hall", false, true, ""}};
+    OpenLocations::locationsToSave = {"ghost"};
     save.saveDataAndOpenDialogs();
     EXPECT_FALSE(stored(2, "settings1").isNone()) << "hall is written";
     for (const char* id : {"attic", "ghost"}) {

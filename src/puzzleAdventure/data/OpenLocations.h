@@ -1,14 +1,14 @@
 #pragma once
-// Stand-in for the part of the game the records read but that is not built
-// yet: the room registry's open locations and save queue, plain values that
-// the real owner will set.
+// What the profile's record reads of the room registry: the open locations,
+// bottom first, and the queue of closed ones to save. The registry keeps it up
+// to date; the records need not know the locations themselves.
 
 #include <string>
 #include <vector>
 
 namespace puzzleAdventure::data {
 
-struct RoomRegistryStandIn {
+struct OpenLocations {
     struct OpenLocation {
         std::string id;
         std::string name;
