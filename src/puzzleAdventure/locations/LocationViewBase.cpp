@@ -1,7 +1,9 @@
 #include "puzzleAdventure/locations/LocationViewBase.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -310,5 +312,37 @@ void LocationViewBase::resetDecorations() {
 void LocationViewBase::addBlurEffect() { pauseDecorations(true); }
 
 void LocationViewBase::removeBlurEffect() { pauseDecorations(false); }
+
+namespace {
+/// The clips from just below `room` down to `object`; empty when it is not inside the room.
+std::vector<const platform::DisplayObject*> chainInside(const platform::DisplayObject* room,
+                                                        const platform::DisplayObject* object) {
+    std::vector<const platform::DisplayObject*> chain;
+    for (const platform::DisplayObject* at = object; at; at = at->parent()) {
+        if (at == room) {
+            std::reverse(chain.begin(), chain.end());
+            return chain;
+        }
+        chain.push_back(at);
+    }
+    return {};
+}
+}  // namespace
+
+int LocationViewBase::compareDisplayDepth(const platform::DisplayObject* room, const platform::DisplayObject* a,
+                                          const platform::DisplayObject* b) {
+    if (!room || !a || !b) return 0;
+    auto chainA = chainInside(room, a), chainB = chainInside(room, b);
+    if (chainA.empty() || chainB.empty()) return 0;
+    const size_t common = std::min(chainA.size(), chainB.size());
+    for (size_t i = 0; i < common; ++i) {
+        if (chainA[i] == chainB[i]) continue;
+        const platform::DisplayObjectContainer* parent = chainA[i]->parent();
+        int indexA = parent->getChildIndex(chainA[i]), indexB = parent->getChildIndex(chainB[i]);
+        return indexA > indexB ? -1 : (indexA < indexB ? 1 : 0);
+    }
+    // One chain starts the other: the enclosing clip comes first.
+    return chainA.size() < chainB.size() ? -1 : (chainA.size() > chainB.size() ? 1 : 0);
+}
 
 }  // namespace puzzleAdventure::locations

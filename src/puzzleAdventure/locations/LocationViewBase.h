@@ -75,6 +75,13 @@ public:
     /// The snapshot being faded; none before the first `show` and after closing.
     const std::shared_ptr<platform::Bitmap>& getSnapshot() const { return contentBitmapHolder; }
 
+    /// The display-depth order of taps: negative when `a` is drawn above `b` inside `room`
+    /// (at the first place their chains of clips from the room part, the higher child index
+    /// wins; an enclosing clip comes before one nested in it), positive when below, 0 when
+    /// equal or when either is not inside the room.
+    static int compareDisplayDepth(const platform::DisplayObject* room, const platform::DisplayObject* a,
+                                   const platform::DisplayObject* b);
+
 protected:
     /// The location at the bottom of the stack of open locations.
     virtual std::shared_ptr<LocationBase> bottomMostLocation() const;

@@ -404,3 +404,35 @@ TEST_F(LocationViewTest, twoScenesHaveClipsStoppedWhenTheyOpen) {
         view->onCloseAnimFinished();
     }
 }
+
+// Which of two item clips a tap reaches first: the one drawn on top at the first place their
+// chains part, an enclosing clip before one nested in it, and nothing ordered outside the room.
+TEST(LocationViewDepthTest, theTopMostClipAndTheEnclosingOneComeFirst) {
+    using puzzleAdventure::locations::LocationViewBase;
+    auto room = std::make_shared<platform::Sprite>();
+    auto low = std::make_shared<platform::Sprite>(), high = std::make_shared<platform::Sprite>();
+    auto chest = std::make_shared<platform::Sprite>(), lid = std::make_shared<platform::Sprite>();
+    auto outside = std::make_shared<platform::Sprite>();
+    room->addChild(low);
+    room->addChild(chest);
+    room->addChild(high);
+    chest->addChild(lid);
+    struct Case {
+        const char* what;
+        const platform::DisplayObject* a;
+        const platform::DisplayObject* b;
+        int order;
+    } cases[] = {
+        {"drawn above", high.get(), low.get(), -1},
+        {"drawn below", low.get(), high.get(), 1},
+        {"nested under a later sibling", lid.get(), low.get(), -1},
+        {"nested under an earlier sibling", lid.get(), high.get(), 1},
+        {"the enclosing clip first", chest.get(), lid.get(), -1},
+        {"the nested one after", lid.get(), chest.get(), 1},
+        {"itself", low.get(), low.get(), 0},
+        {"outside the room", outside.get(), low.get(), 0},
+        {"no clip", nullptr, low.get(), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LocationViewBase::compareDisplayDepth(room.get(), c.a, c.b), c.order) << c.what;
+}
