@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
@@ -10,6 +11,7 @@
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/events/EventTrans.h"
@@ -210,6 +212,28 @@ bool ItemBase::checkHitTest(platform::Point point) {
 
 bool ItemBase::bitmapHitTest(const DisplayObject& object, platform::Point point, unsigned threshold) {
     return object.hitTestPixel(point.x, point.y, threshold);
+}
+
+std::optional<platform::Point> ItemBase::getChildCenterCoords(const std::string& childName,
+                                                              const DisplayObjectContainer* clip) {
+    const DisplayObjectContainer* base = clip ? clip : content_.get();
+    std::shared_ptr<DisplayObject> measured = base && !childName.empty() ? base->getChildByName(childName) : nullptr;
+    if (!measured) {
+        if (hintEffectPoint) return hintEffectPoint;
+        measured = getActiveMovie();
+    }
+    if (!measured) return std::nullopt;
+    const DisplayObject* layer = nullptr;
+    if (tools::GameFlowMgr::exists()) layer = tools::GameFlowMgr::getInstance().getLocationLayer().get();
+    platform::Rectangle bounds = measured->getBounds(layer ? layer : measured->root());
+    if (bounds.width != 0 && bounds.height != 0)
+        return platform::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    // Nothing drawn: its place, on the 1024 x 768 layout.
+    platform::Point at{measured->x(), measured->y()};
+    if (base) at = base->localToGlobal(at);
+    if (const platform::Stage* stage = measured->stage())
+        at = {at.x * 1024 / stage->stageWidth(), at.y * 768 / stage->stageHeight()};
+    return at;
 }
 
 bool ItemBase::onMouseUpEvent(platform::Event*) {

@@ -113,6 +113,11 @@ public:
                               unsigned threshold = 0);
     static unsigned getAlpha(std::uint32_t pixel) { return pixel >> 24; }
 
+    /// The centre, in the location layer's coordinates, of the named child of `clip` (default: the
+    /// item's clip); without that child the hint point, else the hit area. None with nothing to measure.
+    std::optional<platform::Point> getChildCenterCoords(const std::string& childName = "",
+                                                        const platform::DisplayObjectContainer* clip = nullptr);
+
     /// The item carried on the cursor. The item drag answers it once it exists; until then nothing is carried.
     using MouseItemSource = std::function<ItemBase*()>;
     static void setMouseItemSource(MouseItemSource source);

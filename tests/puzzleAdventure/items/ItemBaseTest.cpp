@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "platform/display/MovieClip.h"
+#include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
+#include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/support/Framework.h"
 
@@ -378,4 +380,53 @@ TEST_F(ItemBaseTest, theCarriedItemsDropRules) {
     EXPECT_TRUE(key.mustDropOnPause());
     key.setMustDropOnPause(false);
     EXPECT_FALSE(key.mustDropOnPause());
+}
+
+TEST_F(ItemBaseTest, theCentreIsTheNamedChildsThenTheHintPointThenTheHitAreas) {
+    auto picture = clip("");
+    picture->addChild(box("art", 0, 0, 40, 20));
+    auto marker = box("hintMarker", 100, 100, 10, 10);
+    picture->addChild(marker);
+    auto dot = std::make_shared<Sprite>();  // draws nothing
+    dot->setName("dot");
+    dot->setPosition(8, 4);
+    picture->addChild(dot);
+    auto item = bound("chest", picture, 200, 100);
+    fw.stage->setSize(2048, 1536);
+
+    EXPECT_EQ(item->getChildCenterCoords("hintMarker").value(), (Point{305, 205}));
+    EXPECT_EQ(item->getChildCenterCoords("dot").value(), (Point{104, 52})) << "its place, on the layout";
+    EXPECT_EQ(item->getChildCenterCoords().value(), (Point{255, 155})) << "the clip's box";
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string("<item><hintEffect x=\"12\" y=\"34\"/></item>"));
+    item->setParams(doc.first_child());
+    EXPECT_EQ(item->getChildCenterCoords("missing").value(), (Point{12, 34}));
+    EXPECT_EQ(item->getChildCenterCoords("hintMarker").value(), (Point{305, 205}));
+    item->onLocationWasClosed();
+    EXPECT_EQ(item->getChildCenterCoords().value(), (Point{12, 34}));
+    ItemBase unbound;
+    EXPECT_FALSE(unbound.getChildCenterCoords());
+}
+
+TEST_F(ItemBaseTest, storyStatesReachTheItemOnlyWhileItIsBound) {
+    class Listening : public ItemBase {
+    public:
+        int changes = 0;
+
+    protected:
+        void onStateChanged(platform::Event&) override { ++changes; }
+    } item;
+    room->addChild(clip("door"));
+    item.setName("door");
+    auto send = [] {
+        platform::Event changed(puzzleAdventure::data::FullSave::STATE_CHANGED);
+        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(changed);
+    };
+    send();
+    item.setRoom(room);
+    send();
+    item.onLocationWasClosed();
+    send();
+    EXPECT_EQ(item.changes, 1);
 }
