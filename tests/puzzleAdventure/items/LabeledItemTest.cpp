@@ -6,8 +6,10 @@
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/items/LabeledItem.h"
+#include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
+#include "sdk/core/ClassRegistry.h"
 #include "sdk/support/Framework.h"
 
 using platform::MovieClip;
@@ -182,5 +184,17 @@ TEST_F(LabeledItemTest, theGlowComesBackAfterTheUpperPanelInCasualModeOnly) {
         EXPECT_EQ(glow->visible(), c.visibleAfter);
         item.onLocationWasClosed();
         room->removeChild(clip.get());
+    }
+}
+
+TEST_F(LabeledItemTest, roomFilesMakeBothClassesByNameAndTheKindsNotBuiltAsTheItemBase) {
+    puzzleAdventure::standIns::registerItemStandIns();
+    auto& registry = sdk::core::ClassRegistry::instance();
+    using puzzleAdventure::items::ItemBase;
+    EXPECT_TRUE(std::dynamic_pointer_cast<LabeledItem>(registry.create<ItemBase>("puzzleAdventure.items.LabeledItem")));
+    for (const char* name : {"puzzleAdventure.items.ItemBase", "puzzleAdventure.items.StatedItem"}) {
+        auto item = registry.create<ItemBase>(name);
+        ASSERT_TRUE(item) << name;
+        EXPECT_FALSE(std::dynamic_pointer_cast<LabeledItem>(item)) << name;
     }
 }
