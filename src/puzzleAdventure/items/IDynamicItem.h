@@ -1,7 +1,7 @@
 #pragma once
-// What every scene item offers the location that builds it: a name and the name
-// of its clip, its room-file element, and its record's lifecycle. The item kinds
-// build on it.
+// What is asked of everything built by class name from a document: a name and a
+// clip path right after construction, its element later. The rest is what the
+// location engine asks of its items; `ItemBase` implements it all.
 
 #include <memory>
 #include <string>
@@ -13,10 +13,6 @@
 namespace platform {
 class DisplayObjectContainer;
 }
-
-namespace puzzleAdventure::data {
-class SerializeableData;
-}
 namespace puzzleAdventure::locations {
 class LocationBase;
 }
@@ -25,35 +21,28 @@ namespace puzzleAdventure::items {
 
 class IDynamicItem : public sdk::core::BaseObject {
 public:
-    /// The clip name is `clipName` when not empty, else `name`; a prefix goes before it with a full stop.
-    virtual void setName(const std::string& name, const std::string& clipName = "", const std::string& prefix = "");
-    /// The item's element of the room file (read by the item kinds).
-    virtual void setParams(pugi::xml_node element) { element_ = element; }
+    /// The clip path is `movName` when not empty, else `name`; a prefix goes before it with a full stop.
+    virtual void setName(const std::string& name, const std::string& movName = "", const std::string& prefix = "") = 0;
+    /// The object's element of its document.
+    virtual void setParams(pugi::xml_node xml) = 0;
+
     /// Remembers the location and takes the item's record from the location's record.
-    virtual void load(locations::LocationBase& location);
+    virtual void load(locations::LocationBase& location) = 0;
     /// Binds the item to its clip inside the room clip (none when the room clip lacks it).
-    virtual void setRoom(const std::shared_ptr<platform::DisplayObjectContainer>& room);
-    virtual void onLocationWasClosed();
-    virtual void destroy();
+    virtual void setRoom(const std::shared_ptr<platform::DisplayObjectContainer>& room) = 0;
+    virtual void onLocationWasClosed() = 0;
+    virtual void destroy() = 0;
 
-    const std::string& getName() const { return name_; }
-    /// The location that loaded the item (its owner); none before.
-    locations::LocationBase* owner() const { return location_; }
-    const std::string& getClipName() const { return clipName_; }
-    const std::shared_ptr<platform::DisplayObjectContainer>& content() const { return content_; }
-    virtual bool isFound() const { return false; }
-    virtual bool getEnabled() const { return enabled_; }
-    virtual void setEnabled(bool enabled, bool animate = true) { enabled_ = enabled; }
-    virtual void pause(bool) {}
-
-protected:
-    std::string name_;
-    std::string clipName_;
-    pugi::xml_node element_;
-    locations::LocationBase* location_ = nullptr;
-    data::SerializeableData* record_ = nullptr;  // held by the location's record
-    std::shared_ptr<platform::DisplayObjectContainer> content_;
-    bool enabled_ = true;
+    virtual const std::string& getName() const = 0;
+    virtual const std::string& getClipName() const = 0;
+    /// The location that loaded the item; none before.
+    virtual locations::LocationBase* owner() const = 0;
+    /// The bound clip; none while the location's view is closed.
+    virtual const std::shared_ptr<platform::DisplayObjectContainer>& content() const = 0;
+    virtual bool isFound() const = 0;
+    virtual bool getEnabled() const = 0;
+    virtual void setEnabled(bool enabled, bool updateLabel = true) = 0;
+    virtual void pause(bool paused) = 0;
 };
 
 }  // namespace puzzleAdventure::items

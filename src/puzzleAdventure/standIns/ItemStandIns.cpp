@@ -1,6 +1,7 @@
 #include "puzzleAdventure/standIns/ItemStandIns.h"
 
-#include "puzzleAdventure/items/IDynamicItem.h"
+#include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/LabeledItem.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::standIns {
@@ -16,8 +17,10 @@ constexpr const char* kItemClasses[] = {
 
 void registerItemStandIns() {
     auto& registry = sdk::core::ClassRegistry::instance();
+    registry.add(items::ItemBase::CLASS_NAME, [] { return std::make_shared<items::ItemBase>(); });
+    registry.add(items::LabeledItem::CLASS_NAME, [] { return std::make_shared<items::LabeledItem>(); });
     for (const char* name : kItemClasses)
-        if (!registry.has(name)) registry.add(name, [] { return std::make_shared<items::IDynamicItem>(); });
+        if (!registry.has(name)) registry.add(name, [] { return std::make_shared<items::ItemBase>(); });
 }
 
 }  // namespace puzzleAdventure::standIns

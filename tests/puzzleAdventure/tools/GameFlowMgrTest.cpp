@@ -7,7 +7,7 @@
 #include "platform/support/TempDir.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
-#include "puzzleAdventure/items/IDynamicItem.h"
+#include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
@@ -28,7 +28,7 @@
 #include "sdk/support/Framework.h"
 
 using puzzleAdventure::data::FullSave;
-using puzzleAdventure::items::IDynamicItem;
+using puzzleAdventure::items::ItemBase;
 using puzzleAdventure::locations::LocationBase;
 using puzzleAdventure::tools::GameFlowMgr;
 using puzzleAdventure::tools::OnFrameFuncCaller;
@@ -43,15 +43,15 @@ public:
 };
 
 // An item that counts what the location asks of it.
-class CountingItem : public IDynamicItem {
+class CountingItem : public ItemBase {
 public:
     void setParams(pugi::xml_node element) override {
         ++setUps;
-        IDynamicItem::setParams(element);
+        ItemBase::setParams(element);
     }
     void load(LocationBase& location) override {
         ++loads;
-        IDynamicItem::load(location);
+        ItemBase::load(location);
     }
     void pause(bool flag) override { paused = flag; }
     int setUps = 0, loads = 0;
@@ -305,7 +305,7 @@ TEST_F(GameFlowMgrTest, anItemWithoutItsClipAndAnOversizedRoomFileAreLoggedAndTh
     auto hall = GameFlowMgr::getInstance().getRoom("hall");
     EXPECT_TRUE(hall->getItem("door")->content());
     EXPECT_FALSE(hall->getItem("nothing")->content());
-    EXPECT_TRUE(fw.log.contains("Item \"nothing\": no clip \"no.such.clip\" in the room."));
+    EXPECT_TRUE(fw.log.contains("Can't resolve \"no.such.clip\" for movie room; item \"nothing\" has no clip."));
     end();
 
     std::string items;

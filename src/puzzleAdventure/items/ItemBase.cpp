@@ -1,0 +1,304 @@
+#include "puzzleAdventure/items/ItemBase.h"
+
+#include <stdexcept>
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/data/SerializeableData.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/tools/Auxx.h"
+#include "puzzleAdventure/tools/Constants.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/GameModeMgr.h"
+#include "puzzleAdventure/tools/GameProbe.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/managers/GlobalEventMgr.h"
+
+namespace puzzleAdventure::items {
+
+using platform::DisplayObject;
+using platform::DisplayObjectContainer;
+using tools::Constants;
+using tools::GameModeMgr;
+
+namespace {
+ItemBase::MouseItemSource& mouseItemSource() {
+    static ItemBase::MouseItemSource source;
+    return source;
+}
+bool casualMode() { return GameModeMgr::instance().mode() == GameModeMgr::GAME_MODE_CASUAL; }
+}  // namespace
+
+ItemBase::ItemBase() = default;
+ItemBase::~ItemBase() = default;
+
+// --- building and data ---
+
+void ItemBase::setName(const std::string& newName, const std::string& movName, const std::string& prefix) {
+    name = newName;
+    movieName = movName.empty() ? newName : movName;
+    if (!prefix.empty()) movieName = prefix + "." + movieName;
+}
+
+void ItemBase::parseParams(pugi::xml_node xml) {
+    isHint = std::string(xml.attribute(SHOW_HINT_ATTRIBUTE_PARAM).value()) != "false";
+    if (pugi::xml_node hint = xml.child("hintEffect"))
+        hintEffectPoint = platform::Point{hint.attribute("x").as_double(), hint.attribute("y").as_double()};
+    if (pugi::xml_node nav = xml.child(NODE_NAV_HINT_TYPE)) navHintType = nav.text().get();
+    clickSound = xml.child("clickSound").text().get();
+    effectXML = xml.child("effect");
+}
+
+std::unique_ptr<data::ItemData> ItemBase::getNewSave() const { return std::make_unique<data::ItemData>(); }
+
+void ItemBase::load(locations::LocationBase& owner) {
+    location = &owner;
+    saveData = nullptr;
+    data::LocationData* record = isSaveNecessary() ? owner.getSaveData() : nullptr;
+    if (record) {
+        // Keyed by the clip path, which this registers.
+        auto& entry = record->getItemData(movieName, [this] { return getNewSave(); });
+        saveData = dynamic_cast<data::ItemData*>(&entry);
+        if (!saveData) LogError("Item \"" + name + "\": the record under \"" + movieName + "\" is of another kind.");
+    }
+    if (saveData) return;
+    ownSave_ = getNewSave();
+    saveData = ownSave_.get();
+}
+
+bool ItemBase::isFound() const { return saveData && saveData->getFound(); }
+
+// --- binding ---
+
+std::shared_ptr<DisplayObject> ItemBase::getMovieByPath(const DisplayObjectContainer& root, const std::string& path) {
+    // A location's way back and a hidden-object scene's share the clip "back", which may be missing.
+    if (path == Constants::BACK || path == Constants::BACK_HO) return root.getChildByName(Constants::BACK);
+    std::shared_ptr<DisplayObject> at;
+    const DisplayObjectContainer* parent = &root;
+    for (std::size_t start = 0;;) {
+        const std::size_t dot = path.find('.', start);
+        at =
+            parent ? parent->getChildByName(path.substr(start, dot == std::string::npos ? dot : dot - start)) : nullptr;
+        if (!at)
+            throw std::runtime_error("puzzleAdventure.items.ItemBase::getMovieByPath, Can't resolve \"" + path +
+                                     "\" for movie " + root.name());
+        if (dot == std::string::npos) return at;
+        parent = at->isContainer() ? static_cast<const DisplayObjectContainer*>(at.get()) : nullptr;
+        start = dot + 1;
+    }
+}
+
+void ItemBase::setRoom(const std::shared_ptr<DisplayObjectContainer>& room) {
+    bContentInited = false;
+    stateChanged_ = sdk::managers::GlobalEventMgr::GetInstance().listen(
+        data::FullSave::STATE_CHANGED, *this, [this](platform::Event& e) { onStateChanged(e); });
+    std::shared_ptr<DisplayObjectContainer> clip;
+    if (room) {
+        // A room file is content: a path its room clip lacks leaves the item without a picture.
+        try {
+            std::shared_ptr<DisplayObject> found = getMovieByPath(*room, movieName);
+            clip = std::dynamic_pointer_cast<DisplayObjectContainer>(found);
+            if (found && !clip) LogError("Item \"" + name + "\": \"" + movieName + "\" is no clip; bound to none.");
+        } catch (const std::runtime_error& e) {
+            LogError(std::string(e.what()) + "; item \"" + name + "\" has no clip.");
+        }
+    }
+    setContent(clip);
+    bContentInited = true;
+}
+
+void ItemBase::setContent(std::shared_ptr<DisplayObjectContainer> clip) {
+    content_ = std::move(clip);
+    setEnabled(enabled);
+    activeMovie.reset();
+    getActiveMovie();
+    checkItemEffects();
+    setItemEffectsPaused(true);
+    // The game panel is taken here once the panel exists.
+    if (!difficultyChanged_.connected())
+        difficultyChanged_ = sdk::managers::GlobalEventMgr::GetInstance().listen(
+            GAME_DIFFICULT_CHANGED, *this, [this](platform::Event& e) { changeGameDifficult(e); });
+}
+
+void ItemBase::onLocationWasClosed() {
+    removeAllEffects();
+    activeMovie.reset();
+    content_.reset();
+    stateChanged_.reset();
+    bContentInited = false;
+}
+
+void ItemBase::destroy() {
+    onLocationWasClosed();
+    difficultyChanged_.reset();
+    location = nullptr;
+    saveData = nullptr;
+    ownSave_.reset();
+}
+
+// --- flags and queries ---
+
+void ItemBase::setEnabled(bool flag, bool) {
+    enabled = flag;
+    if (!content_) return;
+    content_->setMouseEnabled(flag);
+    content_->setMouseChildren(flag);
+    showItemEffects(flag);
+}
+
+bool ItemBase::isAvailable() const { return content_ && content_->visible() && enabled; }
+
+std::string ItemBase::getCurrentLabelName() const { return isFound() ? "found" : "notFound"; }
+
+// Needs the on-found actions of the interactive item, which is built next; until then no item waits.
+bool ItemBase::willBeDisabledOnEnter() const { return false; }
+
+// --- clicks ---
+
+void ItemBase::setMouseItemSource(MouseItemSource source) { mouseItemSource() = std::move(source); }
+
+ItemBase* ItemBase::getMouseItem() { return mouseItemSource() ? mouseItemSource()() : nullptr; }
+
+bool ItemBase::isCorrectMouseItem(bool) { return getMouseItem() == nullptr; }
+
+std::shared_ptr<DisplayObject> ItemBase::getActiveMovie() {
+    if (!content_) return nullptr;
+    std::shared_ptr<DisplayObject> area = content_;
+    if (auto hit = content_->getChildByName(ACTIVE_MOVIE_NAME)) {
+        area = hit;
+        // The hit area alone takes the pointer, so the picture around it does not catch taps.
+        if (content_->mouseEnabled()) {
+            content_->setMouseEnabled(false);
+            for (const auto& child : content_->children())
+                if (child->isContainer()) {
+                    auto* c = static_cast<DisplayObjectContainer*>(child.get());
+                    c->setMouseEnabled(false);
+                    c->setMouseChildren(false);
+                }
+            if (hit->isInteractive()) static_cast<platform::InteractiveObject*>(hit.get())->setMouseEnabled(true);
+            if (hit->isContainer()) static_cast<DisplayObjectContainer*>(hit.get())->setMouseChildren(true);
+        }
+    }
+    if (area != activeMovie) {
+        std::shared_ptr<DisplayObject> previous = std::move(activeMovie);
+        activeMovie = area;
+        onActiveMovieChanged(previous, area);
+    }
+    return activeMovie;
+}
+
+bool ItemBase::checkHitTest(platform::Point point) {
+    std::shared_ptr<DisplayObject> area = getActiveMovie();
+    if (!area) return false;
+    ItemBase* carried = getMouseItem();
+    std::shared_ptr<DisplayObject> carriedArea = carried ? carried->getActiveMovie() : nullptr;
+    if (carriedArea && area->hitTestObject(*carriedArea)) {
+        // A drop: the two boxes decide, wherever the pointer is.
+        for (const DisplayObject* a : {area.get(), carriedArea.get()})
+            if (!tools::Auxx::areProperBitmapParams(static_cast<int>(a->width()), static_cast<int>(a->height())))
+                return false;
+        platform::Rectangle own = area->getBounds(carriedArea.get());
+        platform::Rectangle other = carriedArea->getBounds(carriedArea.get());
+        platform::Rectangle both = own.intersection(other);
+        return !(both.width == 0 && both.height == 0);
+    }
+    if (!area->hitTestPoint(point.x, point.y, true)) return false;
+    // An invisible hot spot is hit by its shape alone.
+    return area->alpha() == 0 || bitmapHitTest(*area, point, getAlphaThreshold());
+}
+
+bool ItemBase::bitmapHitTest(const DisplayObject& object, platform::Point point, unsigned threshold) {
+    return object.hitTestPixel(point.x, point.y, threshold);
+}
+
+std::optional<platform::Point> ItemBase::getChildCenterCoords(const std::string& childName,
+                                                              const DisplayObjectContainer* clip) {
+    const DisplayObjectContainer* base = clip ? clip : content_.get();
+    std::shared_ptr<DisplayObject> measured = base && !childName.empty() ? base->getChildByName(childName) : nullptr;
+    if (!measured) {
+        if (hintEffectPoint) return hintEffectPoint;
+        measured = getActiveMovie();
+    }
+    if (!measured) return std::nullopt;
+    const DisplayObject* layer = nullptr;
+    if (tools::GameFlowMgr::exists()) layer = tools::GameFlowMgr::getInstance().getLocationLayer().get();
+    platform::Rectangle bounds = measured->getBounds(layer ? layer : measured->root());
+    if (bounds.width != 0 && bounds.height != 0)
+        return platform::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    // Nothing drawn: its place, on the 1024 x 768 layout.
+    platform::Point at{measured->x(), measured->y()};
+    if (base) at = base->localToGlobal(at);
+    if (const platform::Stage* stage = measured->stage())
+        at = {at.x * 1024 / stage->stageWidth(), at.y * 768 / stage->stageHeight()};
+    return at;
+}
+
+bool ItemBase::onMouseUpEvent(platform::Event*) {
+    const bool available = isAvailable();
+    if (!available) {
+        onClickWhileNotAvailable();
+        return false;
+    }
+    if (isCorrectMouseItem(true)) {
+        onMouseAction();
+        platform::Event clicked(MOUSE_CLICK);
+        dispatchEvent(clicked);
+        if (!getMouseItem()) playClickSound();
+    } else {
+        playClickSound();
+    }
+    return true;
+}
+
+void ItemBase::playClickSound() const {
+    if (!clickSound.empty()) sound::PlayersMgr::instance().playSound(clickSound);
+}
+
+// --- glow and particle effects ---
+
+std::shared_ptr<DisplayObject> ItemBase::glowChild() const {
+    return content_ ? content_->getChildByName(getEffectName()) : nullptr;
+}
+
+void ItemBase::checkItemEffects() {
+    if (tools::GameProbe::get().freeMode() || !content_) return;
+    std::shared_ptr<DisplayObject> glow = glowChild();
+    if (!glow) return;
+    if (glow->isInteractive()) static_cast<platform::InteractiveObject*>(glow.get())->setMouseEnabled(false);
+    if (glow->isContainer()) static_cast<DisplayObjectContainer*>(glow.get())->setMouseChildren(false);
+    if (casualMode()) return;
+    glow->setVisible(false);
+    if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(glow)) clip->gotoAndStop(1);
+}
+
+void ItemBase::showItemEffects(bool show) {
+    if (!content_) return;
+    std::shared_ptr<DisplayObject> glow = glowChild();
+    if (!casualMode()) {
+        if (glow) glow->setVisible(false);
+        return;
+    }
+    if (glow) glow->setVisible(show);
+    showParticleEffect(show);
+}
+
+void ItemBase::setItemEffectsPaused(bool paused) {
+    if (!content_) return;
+    if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(glowChild())) {
+        if (paused) clip->stop();
+        else clip->play();
+    }
+    setParticleEffectPaused(paused);
+}
+
+void ItemBase::changeGameDifficult(platform::Event& event) {
+    auto* changed = event.as<sdk::events::EventTrans>();
+    if (!changed) return;
+    // The glow is left alone: the next look change applies the mode to it.
+    showParticleEffect(static_cast<unsigned>(changed->data().asNumber()) == GameModeMgr::GAME_MODE_CASUAL);
+}
+
+}  // namespace puzzleAdventure::items

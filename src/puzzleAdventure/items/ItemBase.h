@@ -1,0 +1,175 @@
+#pragma once
+// The base of every scene item: name and clip path, binding to the clip each time
+// the location's view opens, the hit area and hit tests, the entry of a click,
+// the item's record, the enabled and hint flags, and the glow child that shows
+// in casual mode only.
+//
+//   item->setName("drawer", "desk.drawer");   // the clip "drawer" inside "desk"
+//   item->setParams(element);
+//   item->load(location);                     // its record, keyed by "desk.drawer"
+//   item->setRoom(roomClip);                  // at each opening
+//   if (item->checkHitTest(point)) item->onMouseUpEvent();
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Geometry.h"
+#include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/items/IDynamicItem.h"
+
+namespace platform {
+class MovieClip;
+}
+namespace puzzleAdventure::data {
+class ItemData;
+}
+
+namespace puzzleAdventure::items {
+
+class ItemBase : public IDynamicItem {
+public:
+    static constexpr const char* CLASS_NAME = "puzzleAdventure.items.ItemBase";
+    static constexpr const char* MOUSE_CLICK = "mouseClick";
+    static constexpr const char* HIGHLIGHT_MARKER = "highlightMarker";
+    static constexpr const char* SHOW_HINT_ATTRIBUTE_PARAM = "showHint";
+    static constexpr const char* ACTIVE_MOVIE_NAME = "hit";
+    static constexpr const char* NODE_NAV_HINT_TYPE = "navHintType";
+    static constexpr const char* GAME_DIFFICULT_CHANGED = "game_difficult_changed";
+
+    ItemBase();
+    ~ItemBase() override;
+
+    // --- building and data ---
+    void setName(const std::string& name, const std::string& movName = "", const std::string& prefix = "") override;
+    const std::string& getName() const override { return name; }
+    /// The clip path; it also keys the item's record in the location's record.
+    const std::string& getClipName() const override { return movieName; }
+    void setParams(pugi::xml_node xml) override { parseParams(xml); }
+    void load(locations::LocationBase& location) override;
+    virtual std::unique_ptr<data::ItemData> getNewSave() const;
+    /// False for items that keep no record: theirs is fresh and never stored.
+    virtual bool isSaveNecessary() const { return true; }
+    data::ItemData* getSaveData() const { return saveData; }
+    locations::LocationBase* getLocation() const { return location; }
+    locations::LocationBase* owner() const override { return location; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& content() const override { return content_; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& getContent() const { return content_; }
+    bool isFound() const override;
+
+    // --- binding ---
+    void setRoom(const std::shared_ptr<platform::DisplayObjectContainer>& room) override;
+    /// The binding itself; every kind calls its base first.
+    virtual void setContent(std::shared_ptr<platform::DisplayObjectContainer> clip);
+    void onLocationWasClosed() override;
+    void destroy() override;
+    bool isContentInited() const { return bContentInited; }
+    /// The clip at a dotted path of instance names below `root`; "back" and "BACK" both give
+    /// the root's child "back" or none. Throws std::runtime_error for a path that names nothing.
+    static std::shared_ptr<platform::DisplayObject> getMovieByPath(const platform::DisplayObjectContainer& root,
+                                                                   const std::string& path);
+
+    // --- flags and queries ---
+    void setEnabled(bool enabled, bool updateLabel = true) override;
+    bool getEnabled() const override { return enabled; }
+    /// The clip is visible and the item enabled.
+    virtual bool isAvailable() const;
+    bool isHintAvailable() const { return isHint; }
+    void setHint(bool flag) { isHint = flag; }
+    const std::optional<std::string>& getNavHintType() const { return navHintType; }
+    const std::optional<platform::Point>& getHintEffectPoint() const { return hintEffectPoint; }
+    const std::string& getClickSound() const { return clickSound; }
+    /// The room-file `effect` element; empty without one.
+    pugi::xml_node getEffectXML() const { return effectXML; }
+    /// "found" or "notFound" by the record; kinds with states give their state's label.
+    virtual std::string getCurrentLabelName() const;
+    virtual bool hasWrongClickMessage() const { return false; }
+    /// Whether another item of the location still has to enable this one.
+    virtual bool willBeDisabledOnEnter() const;
+    /// Asked of the carried item: whether a pause, or a click on nothing, puts it back.
+    bool mustDropOnPause() const { return _mustDropOnPause; }
+    void setMustDropOnPause(bool flag) { _mustDropOnPause = flag; }
+    /// Asked of the carried item after it was used on `other`.
+    virtual bool mustBeDroppedAfterInteract(const ItemBase& other) const { return other.getName() != name; }
+    void pause(bool) override {}
+
+    // --- clicks ---
+    /// Whether the item accepts what is on the cursor: here, only nothing. `click` marks a real click.
+    virtual bool isCorrectMouseItem(bool click = false);
+    /// Whether a stage point hits the item (with an item carried, whether the two overlap).
+    virtual bool checkHitTest(platform::Point globalPoint);
+    /// The child "hit" when the clip has one, else the clip; none unbound.
+    virtual std::shared_ptr<platform::DisplayObject> getActiveMovie();
+    /// A click on the item; answers whether it was available. The event is not read.
+    virtual bool onMouseUpEvent(platform::Event* event = nullptr);
+    /// The kind's action on an accepted click.
+    virtual void onMouseAction() {}
+
+    /// Draws the object's pixel under the stage point; passes when its alpha is above `threshold`.
+    static bool bitmapHitTest(const platform::DisplayObject& object, platform::Point globalPoint,
+                              unsigned threshold = 0);
+    static unsigned getAlpha(std::uint32_t pixel) { return pixel >> 24; }
+
+    /// The centre, in the location layer's coordinates, of the named child of `clip` (default: the
+    /// item's clip); without that child the hint point, else the hit area. None with nothing to measure.
+    std::optional<platform::Point> getChildCenterCoords(const std::string& childName = "",
+                                                        const platform::DisplayObjectContainer* clip = nullptr);
+
+    /// The item carried on the cursor. The item drag answers it once it exists; until then nothing is carried.
+    using MouseItemSource = std::function<ItemBase*()>;
+    static void setMouseItemSource(MouseItemSource source);
+    static ItemBase* getMouseItem();
+
+    // --- glow and particle effects ---
+    virtual void checkItemEffects();
+    virtual void setItemEffectsPaused(bool paused = true);
+    virtual void showItemEffects(bool show);
+    // Particle effects need the star and spark effects, which are not built yet: these do nothing.
+    virtual void showParticleEffect(bool show) { (void)show; }
+    void setParticleEffectPaused(bool paused = true) { (void)paused; }
+    void createParticleEffect(pugi::xml_node element) { (void)element; }
+    void removeAllEffects() {}
+    std::string getEffectName() const { return "effect"; }
+    void changeGameDifficult(platform::Event& event);
+
+protected:
+    /// Reads the element; every kind calls its base first.
+    virtual void parseParams(pugi::xml_node xml);
+    virtual void onActiveMovieChanged(const std::shared_ptr<platform::DisplayObject>& previous,
+                                      const std::shared_ptr<platform::DisplayObject>& current) {
+        (void)previous, (void)current;
+    }
+    /// The story state changed while the item is bound.
+    virtual void onStateChanged(platform::Event& event) { (void)event; }
+    virtual void updateItemsVisible() {}
+    virtual void onClickWhileNotAvailable() {}
+    virtual unsigned getAlphaThreshold() const { return 0; }
+    /// The glow child of the clip; none unbound or without one.
+    std::shared_ptr<platform::DisplayObject> glowChild() const;
+    void playClickSound() const;
+
+    locations::LocationBase* location = nullptr;
+    std::string name;
+    data::ItemData* saveData = nullptr;
+    std::shared_ptr<platform::DisplayObjectContainer> content_;
+    bool bContentInited = false;
+    bool enabled = true;
+    std::string movieName;
+    std::shared_ptr<platform::DisplayObject> activeMovie;
+    bool isHint = true;
+    std::optional<platform::Point> hintEffectPoint;
+    std::string clickSound;
+    bool _mustDropOnPause = true;
+    pugi::xml_node effectXML;
+    std::optional<std::string> navHintType;
+
+private:
+    std::unique_ptr<data::ItemData> ownSave_;  // the record of an item that stores none
+    platform::ListenerHandle stateChanged_;
+    platform::ListenerHandle difficultyChanged_;
+};
+
+}  // namespace puzzleAdventure::items

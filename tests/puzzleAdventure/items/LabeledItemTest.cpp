@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display/MovieClip.h"
+#include "puzzleAdventure/items/LabeledItem.h"
+#include "puzzleAdventure/standIns/ItemStandIns.h"
+#include "puzzleAdventure/tools/GameModeMgr.h"
+#include "puzzleAdventure/tools/GameProbe.h"
+#include "sdk/core/ClassRegistry.h"
+#include "sdk/support/Framework.h"
+
+using platform::MovieClip;
+using platform::Sprite;
+using puzzleAdventure::items::LabeledItem;
+using puzzleAdventure::tools::GameModeMgr;
+using puzzleAdventure::tools::GameProbe;
+
+namespace {
+
+struct FreeModeProbe final : GameProbe {
+    bool freeMode() const override { return true; }
+    std::optional<int> currentSlot() const override { return std::nullopt; }
+    bool chapterExists() const override { return false; }
+    bool gameRunning() const override { return false; }
+};
+
+// Stands in for the message bar's answers.
+class PanelItem : public LabeledItem {
+public:
+    bool upperShowing = false;
+    void hintShowed() {
+        platform::Event e("hintShowed");
+        onHintWasShowed(e);
+    }
+    void hintHided() {
+        platform::Event e("hintHided");
+        onHintWasHided(e);
+    }
+
+protected:
+    int currentHintPanel() const override { return PANEL_UPPER_ID; }
+    bool isHintFromMirrorShowed() const override { return upperShowing; }
+};
+
+class LabeledItemTest : public ::testing::Test {
+protected:
+    LabeledItemTest() {
+        room->setName("room");
+        fw.stage->addChild(room);
+    }
+    ~LabeledItemTest() override { GameModeMgr::instance().setMode(GameModeMgr::GAME_MODE_CASUAL); }
+
+    /// A 40 × 40 clip: "enabled" on frames 1–5, "disabled" on 6–10.
+    std::shared_ptr<MovieClip> labelled(const std::string& name) {
+        auto t = std::make_shared<platform::TimelineData>();
+        t->totalFrames = 10;
+        t->labels = {{"enabled", 1}, {"disabled", 6}};
+        auto c = std::make_shared<MovieClip>(t);
+        c->setName(name);
+        auto art = std::make_shared<Sprite>();
+        art->graphics().beginFill(0x00ff00);
+        art->graphics().drawRect(0, 0, 40, 40);
+        art->graphics().endFill();
+        c->addChild(art);
+        auto glow = std::make_shared<MovieClip>();
+        glow->setName("effect");
+        c->addChild(glow);
+        room->addChild(c);
+        return c;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            fw.time.advance(40);
+            fw.stage->tickFrame();
+        }
+    }
+
+    test::Framework fw;
+    std::shared_ptr<MovieClip> room = std::make_shared<MovieClip>();
+};
+
+}  // namespace
+
+TEST_F(LabeledItemTest, bindingShowsTheEndOfTheFlagsLabelAtOnce) {
+    struct Case {
+        bool enabledBefore;
+        int frame;
+    } cases[] = {{true, 5}, {false, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.enabledBefore);
+        auto clip = labelled(c.enabledBefore ? "on" : "off");
+        LabeledItem item;
+        item.setName(clip->name());
+        item.setEnabled(c.enabledBefore);  // not bound yet: plays nothing
+        item.setRoom(room);
+        EXPECT_EQ(clip->currentFrame(), c.frame);
+        EXPECT_FALSE(item.getLabelsLogic()->isAnimPlayed());
+        EXPECT_TRUE(item.checkHitTest({20, 20}));
+        item.setEnabled(c.enabledBefore);  // the flag it has: nothing either
+        EXPECT_FALSE(item.getLabelsLogic()->isAnimPlayed());
+    }
+}
+
+TEST_F(LabeledItemTest, disablingABoundItemPlaysDisabledAndRefusesHitsMeanwhile) {
+    auto clip = labelled("door");
+    LabeledItem item;
+    item.setName("door");
+    item.setRoom(room);
+    item.setEnabled(false);
+    EXPECT_EQ(clip->currentFrame(), 6);
+    EXPECT_TRUE(item.getLabelsLogic()->isAnimPlayed());
+    EXPECT_FALSE(item.checkHitTest({20, 20}));
+
+    // A pause holds the segment where it is.
+    frames(2);
+    const int held = clip->currentFrame();
+    item.pause(true);
+    frames(5);
+    EXPECT_EQ(clip->currentFrame(), held);
+    item.pause(false);
+    frames(6);
+    EXPECT_EQ(clip->currentFrame(), 10);
+    EXPECT_FALSE(item.getLabelsLogic()->isAnimPlayed());
+    EXPECT_TRUE(item.checkHitTest({20, 20}));
+
+    // The view closed: the player forgets the clip, and a flag change plays nothing.
+    item.onLocationWasClosed();
+    EXPECT_FALSE(item.getLabelsLogic()->getContent());
+    item.setEnabled(true);
+    EXPECT_EQ(clip->currentFrame(), 10);
+    item.destroy();
+    EXPECT_FALSE(item.getLabelsLogic());
+}
+
+TEST_F(LabeledItemTest, whileTheUpperPanelSpeaksOnlyTheWayBackIsHitUnlessInFreeMode) {
+    struct Case {
+        const char* name;
+        bool hit;
+    } cases[] = {{"door", false}, {"back", true}, {"BACK", true}, {"Back", true}};
+    for (bool freeMode : {false, true}) {
+        FreeModeProbe probe;
+        const GameProbe* previous = &GameProbe::get();
+        if (freeMode) GameProbe::install(&probe);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (freeMode ? " free" : ""));
+            auto clip = labelled("back");
+            PanelItem item;
+            item.setName(c.name, "back");
+            item.setRoom(room);
+            item.upperShowing = true;
+            EXPECT_EQ(item.checkHitTest({20, 20}), c.hit || freeMode);
+            item.upperShowing = false;
+            EXPECT_TRUE(item.checkHitTest({20, 20}));
+            item.onLocationWasClosed();
+            room->removeChild(clip.get());
+        }
+        GameProbe::install(previous);
+    }
+}
+
+TEST_F(LabeledItemTest, theGlowComesBackAfterTheUpperPanelInCasualModeOnly) {
+    struct Case {
+        unsigned mode;
+        bool visibleAfter;
+    } cases[] = {{GameModeMgr::GAME_MODE_CASUAL, true},
+                 {GameModeMgr::GAME_MODE_ADVANCED, false},
+                 {GameModeMgr::GAME_MODE_HARDCORE, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        GameModeMgr::instance().setMode(GameModeMgr::GAME_MODE_CASUAL);
+        auto clip = labelled("lamp");
+        PanelItem item;
+        item.setName("lamp");
+        item.setRoom(room);
+        auto glow = clip->getChildByName("effect");
+        ASSERT_TRUE(glow->visible());
+        item.hintShowed();
+        EXPECT_FALSE(glow->visible());
+        GameModeMgr::instance().setMode(c.mode);
+        item.hintHided();
+        EXPECT_EQ(glow->visible(), c.visibleAfter);
+        item.onLocationWasClosed();
+        room->removeChild(clip.get());
+    }
+}
+
+TEST_F(LabeledItemTest, roomFilesMakeBothClassesByNameAndTheKindsNotBuiltAsTheItemBase) {
+    puzzleAdventure::standIns::registerItemStandIns();
+    auto& registry = sdk::core::ClassRegistry::instance();
+    using puzzleAdventure::items::ItemBase;
+    EXPECT_TRUE(std::dynamic_pointer_cast<LabeledItem>(registry.create<ItemBase>("puzzleAdventure.items.LabeledItem")));
+    for (const char* name : {"puzzleAdventure.items.ItemBase", "puzzleAdventure.items.StatedItem"}) {
+        auto item = registry.create<ItemBase>(name);
+        ASSERT_TRUE(item) << name;
+        EXPECT_FALSE(std::dynamic_pointer_cast<LabeledItem>(item)) << name;
+    }
+}
