@@ -43,6 +43,8 @@ public:
     virtual bool getEnabled() const = 0;
     virtual void setEnabled(bool enabled, bool updateLabel = true) = 0;
     virtual void pause(bool paused) = 0;
+    /// The item's own glow and effects stand still or run (while the location's view shows).
+    virtual void setItemEffectsPaused(bool paused = true) = 0;
 };
 
 }  // namespace puzzleAdventure::items

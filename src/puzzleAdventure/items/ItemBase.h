@@ -125,7 +125,7 @@ public:
 
     // --- glow and particle effects ---
     virtual void checkItemEffects();
-    virtual void setItemEffectsPaused(bool paused = true);
+    void setItemEffectsPaused(bool paused = true) override;
     virtual void showItemEffects(bool show);
     // Particle effects need the star and spark effects, which are not built yet: these do nothing.
     virtual void showParticleEffect(bool show) { (void)show; }

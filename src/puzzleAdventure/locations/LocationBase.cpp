@@ -193,6 +193,8 @@ void LocationBase::onViewShowed() {
     showEnteredMsgIfNeed();
     // After the entry remark, which still saw the location unvisited.
     if (locationSave && !locationSave->isVisited()) locationSave->setVisited(true);
+    // The items' glow was held while the scene faded in.
+    for (const auto& item : getItemsArrInstant()) item->setItemEffectsPaused(false);
 }
 
 void LocationBase::showView() {
