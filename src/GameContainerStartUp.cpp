@@ -7,6 +7,7 @@
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "basegame/script/ui/controls/ButtonWithCursor.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
 #include "basegame/script/utils/StringTables.h"
@@ -15,6 +16,8 @@
 #include "platform/display/Shape.h"
 #include "platform/time/TimeSource.h"
 #include "preloader/ui/PreloadingScreen.h"
+#include "puzzleAdventure/items/CustomCursor4Item.h"
+#include "puzzleAdventure/tools/CursorController.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/ContainerEvent.h"
@@ -38,6 +41,28 @@ using platform::Handler;
 using platform::Value;
 using sdk::data::KeyCode;
 using sdk::managers::DataMgr;
+
+namespace {
+// A button's cursor is an item's cursor holder; made with the holder, it resets the default.
+class ButtonCursorHolder final : public basegame::script::ui::controls::ButtonWithCursor::CursorHolder {
+public:
+    void setCustomCursorType(const std::string& type) override { holder_.setCustomCursorType(type); }
+    void listenerRollOver() override { holder_.listenerRollOver(); }
+    void resetGameDefaultCursor() override { holder_.resetGameDefaultCursor(); }
+
+private:
+    puzzleAdventure::items::CustomCursor4Item holder_;
+};
+
+// The cursors package has arrived: from here on the pointer shows the game's cursors.
+void setUpGameCursors() {
+    using basegame::script::ui::controls::ButtonWithCursor;
+    puzzleAdventure::tools::CursorController::initCursors();
+    puzzleAdventure::tools::CursorController::resetGameDefaultCursor();
+    ButtonWithCursor::setCursorHolderFactory(
+        []() -> std::unique_ptr<ButtonWithCursor::CursorHolder> { return std::make_unique<ButtonCursorHolder>(); });
+}
+}  // namespace
 
 void GameContainer::onPreloadComplete(Event&) {
     platform::cursorBackend().setPointerVisible(false);
@@ -95,6 +120,7 @@ void GameContainer::onContainerLoaded() {
         shell_.fail(missingVersionText());
         return;
     }
+    setUpGameCursors();
     loadGameSounds();
     checkSavesAndOpenMenu();
 }

@@ -25,6 +25,7 @@ public:
         auto& settings = managers::GameSettingsMgr::GetInstance();
         return settings.fullscreen() && !settings.preserveAspectRatio();
     }
+    bool standartCursors() const override { return managers::GameSettingsMgr::GetInstance().isStandartCursors; }
 };
 }  // namespace
 

@@ -22,6 +22,8 @@ public:
     virtual bool gameRunning() const = 0;
     /// The game fills a full screen without keeping its aspect ratio: fades are skipped there.
     virtual bool stretchedFullScreen() const { return false; }
+    /// The player chose the standard cursors.
+    virtual bool standartCursors() const { return false; }
 
     static const GameProbe& get();
     /// nullptr goes back to the defaults.
