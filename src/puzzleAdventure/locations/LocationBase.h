@@ -73,6 +73,8 @@ public:
     virtual bool needBlurParentLocation() const { return false; }
     /// True for every minigame: the location beneath pauses while this one covers it.
     virtual bool needPauseBackgroundAnim() const { return false; }
+    /// True: an inventory item used on an item leaves the cursor.
+    virtual bool needDropItemAfterClick() const { return true; }
     virtual void initItemsOnOpen() {}
     /// Hook: the view has shown.
     virtual void showEnteredMsgIfNeed() {}

@@ -9,14 +9,18 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/Event.h"
+#include "platform/events/InputEvents.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
+#include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
 
 namespace puzzleAdventure::locations {
@@ -57,6 +61,10 @@ LocationViewBase::LocationViewBase(Content sceneClip, const platform::Value& par
         Auxx::setAllChildrenStoped(decoration.get(), true);
     }
     resetDecorations();
+    // Taps are taken on the press.
+    tapListener_ = content()->listen(platform::MouseEvent::MOUSE_DOWN, *this, [this](platform::Event& e) {
+        if (auto* mouse = dynamic_cast<platform::MouseEvent*>(&e)) onContentClick(*mouse);
+    });
 }
 
 // A fade still running holds the snapshot and calls back only while this view lives.
@@ -191,6 +199,7 @@ void LocationViewBase::close() {
     if (destroyed() || !content() || stateType >= STATE_CLOSE_PLAY) return;
     showBottomMostScene();
     Auxx::setAllChildrenStoped(content().get(), true);
+    tapListener_.reset();
     setEnabled(false);
     bool opening = stateType == STATE_OPEN_PLAY;
     stateType = STATE_CLOSE_PLAY;
@@ -343,6 +352,80 @@ int LocationViewBase::compareDisplayDepth(const platform::DisplayObject* room, c
     }
     // One chain starts the other: the enclosing clip comes first.
     return chainA.size() < chainB.size() ? -1 : (chainA.size() > chainB.size() ? 1 : 0);
+}
+
+// ---- taps ----
+
+namespace {
+items::ItemBase* asItem(const LocationBase::Item& item) { return dynamic_cast<items::ItemBase*>(item.get()); }
+
+void sendItemEvent(platform::EventDispatcher& view, const char* type, const LocationBase::Item& item) {
+    sdk::events::EventTrans event(
+        type, item ? platform::Value(std::static_pointer_cast<platform::Object>(item)) : platform::Value());
+    view.dispatchEvent(event);
+}
+}  // namespace
+
+LocationBase::Items LocationViewBase::candidates() const {
+    LocationBase::Items out;
+    if (!locationParams) return out;
+    for (const auto& item : locationParams->getItemsArrInstant())
+        if (asItem(item) && !item->isFound()) out.push_back(item);
+    // The order decides who takes a tap: an item accepting the carried one, then one with a
+    // remark for a wrong tool, then the one drawn on top (an enclosing clip before its parts).
+    const platform::DisplayObject* room = roomMov_.get();
+    std::stable_sort(out.begin(), out.end(), [room](const LocationBase::Item& a, const LocationBase::Item& b) {
+        items::ItemBase *ia = asItem(a), *ib = asItem(b);
+        bool acceptsA = ia->isCorrectMouseItem(), acceptsB = ib->isCorrectMouseItem();
+        if (acceptsA != acceptsB) return acceptsA;
+        bool remarkA = ia->hasWrongClickMessage(), remarkB = ib->hasWrongClickMessage();
+        if (remarkA != remarkB) return remarkA;
+        return compareDisplayDepth(room, a->content().get(), b->content().get()) < 0;
+    });
+    return out;
+}
+
+LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& event) {
+    if (!locationParams || stateType != STATE_NORMAL) return nullptr;
+    const bool freeMode = locationParams->isFreeMode();
+    if (!freeMode) {
+        platform::Event dropHint(NEED_DROP_HINT);
+        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(dropHint);
+    }
+    const platform::Point at{event.stageX, event.stageY};
+    items::ItemBase* carried = items::ItemBase::getMouseItem();
+    for (const auto& candidate : candidates()) {
+        items::ItemBase* item = asItem(candidate);
+        if (!item->getEnabled() || !item->checkHitTest(at)) continue;
+        if (!item->isAvailable()) {
+            // Its reaction to a tap while unavailable; the tap goes on to what lies beneath.
+            item->onMouseUpEvent();
+            continue;
+        }
+        const bool available = item->onMouseUpEvent();
+        if (available && carried && locationParams->needDropItemAfterClick() &&
+            carried->mustBeDroppedAfterInteract(*item))
+            sendItemEvent(*this, WITH_ITEM_CLICKED, candidate);
+        if (!available) sendItemEvent(*this, ITEM_CLICKED, nullptr);
+        else if (items::ItemBase::getMouseItem()) sendItemEvent(*this, ITEM_CLICKED, candidate);
+        return candidate;
+    }
+    sendItemEvent(*this, ITEM_CLICKED, nullptr);
+    return nullptr;
+}
+
+LocationBase::Item LocationViewBase::getTopActiveItemUnderCursor(platform::Point stagePoint) const {
+    if (!locationParams) return nullptr;
+    LocationBase::Items items;
+    for (const auto& item : locationParams->getItemsArrInstant())
+        if (asItem(item) && !item->isFound() && item->getEnabled()) items.push_back(item);
+    const platform::DisplayObject* room = roomMov_.get();
+    std::stable_sort(items.begin(), items.end(), [room](const LocationBase::Item& a, const LocationBase::Item& b) {
+        return compareDisplayDepth(room, a->content().get(), b->content().get()) < 0;
+    });
+    for (const auto& item : items)
+        if (asItem(item)->checkHitTest(stagePoint)) return item;
+    return nullptr;
 }
 
 }  // namespace puzzleAdventure::locations

@@ -13,16 +13,23 @@
 #include <memory>
 #include <vector>
 
+#include "platform/display/Geometry.h"
+#include "platform/events/ListenerHandle.h"
 #include "sdk/ui/WindowBase.h"
 
 namespace platform {
 class Bitmap;
 class BitmapData;
 class MovieClip;
+class MouseEvent;
 }  // namespace platform
 
 namespace puzzleAdventure::gamePanel {
 class LabeledMovieLogic;
+}
+
+namespace puzzleAdventure::items {
+class IDynamicItem;
 }
 
 namespace puzzleAdventure::locations {
@@ -79,6 +86,15 @@ public:
     /// (at the first place their chains of clips from the room part, the higher child index
     /// wins; an enclosing clip comes before one nested in it), positive when below, 0 when
     /// equal or when either is not inside the room.
+    /// The tap dispatch: offers a press at its stage point to the location's unfound items in
+    /// candidate order; the first available enabled item that is hit takes it (unavailable ones
+    /// hit on the way give their own reaction). Answers the item that took it, or none.
+    virtual std::shared_ptr<items::IDynamicItem> onContentClick(const platform::MouseEvent& event);
+    /// The top-most enabled, unfound item at the stage point, or none (the cursor shows what a tap would do).
+    std::shared_ptr<items::IDynamicItem> getTopActiveItemUnderCursor(platform::Point stagePoint) const;
+    /// The sound of a tap on a locked item.
+    virtual std::string getLockedClickSound() const { return "click_on_locked_object"; }
+
     static int compareDisplayDepth(const platform::DisplayObject* room, const platform::DisplayObject* a,
                                    const platform::DisplayObject* b);
 
@@ -94,6 +110,10 @@ protected:
     bool bottomMostViewHidden = false;
 
 private:
+    /// The location's unfound items in candidate order.
+    std::vector<std::shared_ptr<items::IDynamicItem>> candidates() const;
+    platform::ListenerHandle tapListener_;
+
     void finishOpening();
     void onSegmentEnded(platform::Event& event);
     /// A 1280 × 800 copy of the scene clip, drawn even while the clip is hidden.

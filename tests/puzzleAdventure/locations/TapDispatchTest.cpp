@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
+#include "platform/events/InputEvents.h"
+#include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/support/Framework.h"
+
+using puzzleAdventure::items::ItemBase;
+using puzzleAdventure::locations::LocationBase;
+using puzzleAdventure::locations::LocationViewBase;
+
+namespace {
+
+// An item that says what it is asked and records the taps it is given.
+class TapItem : public ItemBase {
+public:
+    TapItem(std::string n, std::vector<std::string>& log) : log_(log) { name = std::move(n); }
+    bool isAvailable() const override { return available; }
+    bool isCorrectMouseItem(bool = false) override { return accepts; }
+    bool hasWrongClickMessage() const override { return remark; }
+    bool onMouseUpEvent(platform::Event* = nullptr) override {
+        log_.push_back(name + (available ? "" : " (unavailable)"));
+        return available;
+    }
+    bool available = true, accepts = true, remark = false;
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class TapLocation : public LocationBase {
+public:
+    TapLocation() {
+        id = "hall";
+        freeMode = true;  // no bus traffic besides the view's own events
+    }
+    void put(const std::vector<std::shared_ptr<TapItem>>& items) {
+        auto& list = hItemByGroups["items"];
+        for (const auto& item : items) list.push_back(item);
+        aGroupsOrder = {"items"};
+    }
+};
+
+std::shared_ptr<platform::Sprite> box(double x, double y, double w, double h) {
+    auto clip = std::make_shared<platform::Sprite>();
+    auto shape = std::make_shared<platform::Shape>();
+    shape->graphics().beginFill(0x336699, 1);
+    shape->graphics().drawRect(0, 0, w, h);
+    shape->graphics().endFill();
+    clip->addChild(shape);
+    clip->setPosition(x, y);
+    return clip;
+}
+
+class TapDispatchTest : public ::testing::Test {
+public:
+    TapDispatchTest() {
+        puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(*fw.stage);
+        fw.stage->addChild(layer);
+        auto timeline = std::make_shared<platform::TimelineData>();
+        timeline->totalFrames = 1;
+        auto room = std::make_shared<platform::MovieClip>(timeline);
+        room->setName("room");
+        scene->addChild(room);
+        // low and high overlap at (150, 150); the chest encloses the lid.
+        room->addChild(clip("low", box(100, 100, 100, 100)));
+        room->addChild(clip("chest", box(300, 100, 200, 200)));
+        chestClip->addChild(clip("lid", box(50, 50, 50, 50)));
+        room->addChild(clip("high", box(130, 130, 100, 100)));
+        for (const char* name : {"low", "high", "chest", "lid"}) items.push_back(std::make_shared<TapItem>(name, log));
+        location->put(items);
+        view = std::make_shared<LocationViewBase>(scene, platform::record({{"parentContent", layer}}));
+        view->setParams(location.get());
+        for (const auto& item : items) item->setContent(clips[item->getName()]);
+        view->show(false);
+        for (const char* type : {LocationViewBase::ITEM_CLICKED, LocationViewBase::WITH_ITEM_CLICKED})
+            view->addEventListener(type, platform::Handler::fn([this, type](platform::Event& e) {
+                                       auto* t = dynamic_cast<sdk::events::EventTrans*>(&e);
+                                       auto* item = t ? t->data().objectAs<ItemBase>().get() : nullptr;
+                                       events.push_back(std::string(type) + " " + (item ? item->getName() : "none"));
+                                   }));
+    }
+    ~TapDispatchTest() override {
+        ItemBase::setMouseItemSource(nullptr);
+        view->onCloseAnimFinished();
+    }
+    std::shared_ptr<platform::Sprite> clip(const std::string& name, std::shared_ptr<platform::Sprite> c) {
+        c->setName(name);
+        clips[name] = c;
+        if (name == "chest") chestClip = c;
+        return c;
+    }
+    std::string tap(double x, double y) {
+        log.clear();
+        platform::MouseEvent press(platform::MouseEvent::MOUSE_DOWN);
+        press.stageX = x, press.stageY = y;
+        auto taken = view->onContentClick(press);
+        return taken ? taken->getName() : "none";
+    }
+    std::shared_ptr<TapItem> item(const std::string& name) {
+        for (const auto& i : items)
+            if (i->getName() == name) return i;
+        return nullptr;
+    }
+
+    test::Framework fw;
+    std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> scene = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> chestClip;
+    std::map<std::string, std::shared_ptr<platform::Sprite>> clips;
+    std::vector<std::string> log;
+    std::vector<std::string> events;
+    std::vector<std::shared_ptr<TapItem>> items;
+    std::shared_ptr<TapLocation> location = std::make_shared<TapLocation>();
+    std::shared_ptr<LocationViewBase> view;
+};
+
+}  // namespace
+
+TEST_F(TapDispatchTest, theTopMostItemWinsAndAnEnclosingOneBeatsItsPart) {
+    EXPECT_EQ(tap(150, 150), "high");
+    EXPECT_EQ(tap(110, 110), "low");
+    EXPECT_EQ(tap(360, 160), "chest") << "the lid lies inside the chest";
+    EXPECT_EQ(tap(900, 700), "none");
+    EXPECT_EQ(events.back(), "item_clicked none") << "a tap on empty scenery";
+}
+
+TEST_F(TapDispatchTest, candidateKeysComeBeforeDepth) {
+    struct Case {
+        const char* what;
+        std::function<void(TapDispatchTest&)> set;
+        std::string taken;
+        std::vector<std::string> tapped;
+    };
+    const std::vector<Case> cases = {
+        {"an item accepting the carried one beats a higher one",
+         [](TapDispatchTest& t) { t.item("high")->accepts = false; }, "low", {"low"}},
+        {"with equal acceptance a wrong-tool remark wins",
+         [](TapDispatchTest& t) { t.item("low")->remark = true; }, "low", {"low"}},
+        {"an unavailable item above reacts and the one below takes the tap",
+         [](TapDispatchTest& t) { t.item("high")->available = false; }, "low", {"high (unavailable)", "low"}},
+        {"a disabled item is passed over", [](TapDispatchTest& t) { t.item("high")->setEnabled(false); }, "low", {"low"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& i : items) {
+            i->available = i->accepts = true;
+            i->remark = false;
+            i->setEnabled(true);
+        }
+        c.set(*this);
+        EXPECT_EQ(tap(150, 150), c.taken);
+        EXPECT_EQ(log, c.tapped);
+    }
+}
+
+TEST_F(TapDispatchTest, aCarriedItemUsedOnAnotherIsAnnouncedForDropping) {
+    auto tool = std::make_shared<TapItem>("key", log);
+    ItemBase::setMouseItemSource([tool] { return tool.get(); });
+    EXPECT_EQ(tap(150, 150), "high");
+    EXPECT_EQ(events, (std::vector<std::string>{"with_item_clicked high", "item_clicked high"}));
+    events.clear();
+    item("high")->available = false;
+    item("low")->available = false;
+    EXPECT_EQ(tap(150, 150), "none");
+    EXPECT_EQ(events, (std::vector<std::string>{"item_clicked none"}));
+}
+
+TEST_F(TapDispatchTest, theItemUnderThePointerIsTheTopMostEnabledOne) {
+    EXPECT_EQ(view->getTopActiveItemUnderCursor({150, 150}).get(), item("high").get());
+    item("high")->setEnabled(false);
+    EXPECT_EQ(view->getTopActiveItemUnderCursor({150, 150}).get(), item("low").get());
+    EXPECT_FALSE(view->getTopActiveItemUnderCursor({900, 700}));
+}
