@@ -18,6 +18,7 @@
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
+#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/core/ClassRegistry.h"
@@ -89,6 +90,7 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
         return std::make_shared<puzzleAdventure::locations::LocationBase>();
     });
     puzzleAdventure::standIns::registerItemStandIns();
+    puzzleAdventure::tools::ItemDrag::install();
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::QuizStandIn::CLASS_NAME,
                                              [] { return std::make_shared<puzzleAdventure::standIns::QuizStandIn>(); });
     // The per-frame work queue runs from here to the teardown; the tweens with it.

@@ -18,6 +18,7 @@
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -61,8 +62,19 @@ LocationViewBase::LocationViewBase(Content sceneClip, const platform::Value& par
         Auxx::setAllChildrenStoped(decoration.get(), true);
     }
     resetDecorations();
-    // Taps are taken on the press.
-    tapListener_ = content()->listen(platform::MouseEvent::MOUSE_DOWN, *this, [this](platform::Event& e) {
+    // Taps are taken on the press; while an item is carried, on the release (where it is let go).
+    takeTapsOn(platform::MouseEvent::MOUSE_DOWN);
+    auto& drag = tools::ItemDrag::getInstance();
+    dragListeners_[0] = drag.listen(tools::ItemDrag::ITEM_DRAG, *this, [this](platform::Event&) {
+        if (tapListener_.connected()) takeTapsOn(platform::MouseEvent::MOUSE_UP);
+    });
+    dragListeners_[1] = drag.listen(tools::ItemDrag::ITEM_DROP, *this, [this](platform::Event&) {
+        if (tapListener_.connected()) takeTapsOn(platform::MouseEvent::MOUSE_DOWN);
+    });
+}
+
+void LocationViewBase::takeTapsOn(const char* type) {
+    tapListener_ = content()->listen(type, *this, [this](platform::Event& e) {
         if (auto* mouse = dynamic_cast<platform::MouseEvent*>(&e)) onContentClick(*mouse);
     });
 }
@@ -200,6 +212,7 @@ void LocationViewBase::close() {
     showBottomMostScene();
     Auxx::setAllChildrenStoped(content().get(), true);
     tapListener_.reset();
+    for (auto& listener : dragListeners_) listener.reset();
     setEnabled(false);
     bool opening = stateType == STATE_OPEN_PLAY;
     stateType = STATE_CLOSE_PLAY;

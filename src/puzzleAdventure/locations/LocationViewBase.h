@@ -112,7 +112,9 @@ protected:
 private:
     /// The location's unfound items in candidate order.
     std::vector<std::shared_ptr<items::IDynamicItem>> candidates() const;
+    void takeTapsOn(const char* type);
     platform::ListenerHandle tapListener_;
+    platform::ListenerHandle dragListeners_[2];
 
     void finishOpening();
     void onSegmentEnded(platform::Event& event);

@@ -145,12 +145,21 @@ TEST_F(TapDispatchTest, candidateKeysComeBeforeDepth) {
     };
     const std::vector<Case> cases = {
         {"an item accepting the carried one beats a higher one",
-         [](TapDispatchTest& t) { t.item("high")->accepts = false; }, "low", {"low"}},
+         [](TapDispatchTest& t) { t.item("high")->accepts = false; },
+         "low",
+         {"low"}},
         {"with equal acceptance a wrong-tool remark wins",
-         [](TapDispatchTest& t) { t.item("low")->remark = true; }, "low", {"low"}},
+         [](TapDispatchTest& t) { t.item("low")->remark = true; },
+         "low",
+         {"low"}},
         {"an unavailable item above reacts and the one below takes the tap",
-         [](TapDispatchTest& t) { t.item("high")->available = false; }, "low", {"high (unavailable)", "low"}},
-        {"a disabled item is passed over", [](TapDispatchTest& t) { t.item("high")->setEnabled(false); }, "low", {"low"}},
+         [](TapDispatchTest& t) { t.item("high")->available = false; },
+         "low",
+         {"high (unavailable)", "low"}},
+        {"a disabled item is passed over",
+         [](TapDispatchTest& t) { t.item("high")->setEnabled(false); },
+         "low",
+         {"low"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
