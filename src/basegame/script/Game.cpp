@@ -13,11 +13,13 @@
 #include "platform/time/TimeSource.h"
 #include "platform/time/Timer.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameTimer.h"
+#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
 #include "sdk/data/KeyCode.h"
@@ -152,6 +154,10 @@ void Game::onPause(Event& event) {
     if (flag) {
         enableEscapeListener(false);
         cursorHiddenInGame = cursors && cursors->cursorHidden();
+        // A carried item that must not stay on the cursor through a pause goes back to its place.
+        if (auto* carried = puzzleAdventure::tools::ItemDrag::getInstance().getMouseItem();
+            carried && carried->mustDropOnPause())
+            puzzleAdventure::tools::ItemDrag::getInstance().stop();
         blurator->blur();
         try {
             pauseScreen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<ui::PauseScreen>(

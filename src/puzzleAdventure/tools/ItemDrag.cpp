@@ -52,9 +52,10 @@ void ItemDrag::start(const std::shared_ptr<items::ItemBase>& item, bool forcedDr
     cursors.SetCursor(cursorId, true);
     forcedDrop_ = forcedDrop;
     // One moment later, so that the press that began the drag does not count.
-    if (forcedDrop_) platform::callLater(1, [this, alive = lifetime().watch()] {
-        if (!alive.expired()) armForcedDrop();
-    });
+    if (forcedDrop_)
+        platform::callLater(1, [this, alive = lifetime().watch()] {
+            if (!alive.expired()) armForcedDrop();
+        });
     platform::Event began(ITEM_DRAG);
     dispatchEvent(began);
 }
@@ -64,9 +65,9 @@ void ItemDrag::armForcedDrop() {
     if (platform::Stage* stage = mouseItemContent ? mouseItemContent->stage() : nullptr)
         pressListener_ = stage->listen(platform::MouseEvent::MOUSE_DOWN, *this,
                                        [this](platform::Event&) { onPressAnywhere(false); });
-    rightPressListener_ = sdk::managers::GlobalEventMgr::GetInstance().listen(
-        sdk::events::RightMouseButtonEvent::RIGHT_MOUSE_DOWN, *this,
-        [this](platform::Event&) { onPressAnywhere(true); });
+    rightPressListener_ =
+        sdk::managers::GlobalEventMgr::GetInstance().listen(sdk::events::RightMouseButtonEvent::RIGHT_MOUSE_DOWN, *this,
+                                                            [this](platform::Event&) { onPressAnywhere(true); });
 }
 
 void ItemDrag::onPressAnywhere(bool rightButton) {

@@ -32,7 +32,7 @@ public:
 
     struct DropParams {
         std::shared_ptr<platform::Object> target;  // what it was used on; none for a plain drop
-        std::string targetName;                   // a target given by name
+        std::string targetName;                    // a target given by name
         platform::Point point;
     };
 

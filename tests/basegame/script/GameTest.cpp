@@ -4,6 +4,8 @@
 #include "basegame/script/managers/GameMgrContainer.h"
 #include "basegame/support/FakeGameWindow.h"
 #include "platform/display/Shape.h"
+#include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
@@ -108,4 +110,23 @@ TEST_F(GameTest, thePauseScreenHearsClicksTheSceneWasDeniedAndResumeRestoresTheC
     EXPECT_TRUE(carried->visible());
     cursors->UnblockMouseEvents(Value("click"));
     cursors->StopDrag();
+}
+
+// The pause drops a carried item back to its place only when the item says it must.
+TEST_F(GameTest, thePauseDropsACarriedItemThatMustNotStayOnTheCursor) {
+    struct Carried : puzzleAdventure::items::ItemBase {};
+    for (bool mustDrop : {true, false}) {
+        SCOPED_TRACE(mustDrop);
+        auto clip = std::make_shared<platform::Sprite>();
+        fw.root->addChild(clip);
+        auto item = std::make_shared<Carried>();
+        item->setContent(clip);
+        item->setMustDropOnPause(mustDrop);
+        auto& drag = puzzleAdventure::tools::ItemDrag::getInstance();
+        drag.start(item);
+        send(Game::GAME_PAUSE, Value(true));
+        EXPECT_EQ(drag.getMouseItem() == nullptr, mustDrop);
+        send(Game::GAME_PAUSE, Value(false));
+        drag.stop();
+    }
 }

@@ -40,7 +40,8 @@ protected:
         }
         ItemDrag::install();
         for (const char* type : {ItemDrag::ITEM_DRAG, ItemDrag::ITEM_DROP})
-            drag().addEventListener(type, platform::Handler::fn([this, type](platform::Event&) { events.push_back(type); }));
+            drag().addEventListener(type,
+                                    platform::Handler::fn([this, type](platform::Event&) { events.push_back(type); }));
     }
     ~ItemDragTest() override { ItemBase::setMouseItemSource(nullptr); }
     static ItemDrag& drag() { return ItemDrag::getInstance(); }
