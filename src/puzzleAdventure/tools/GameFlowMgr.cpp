@@ -9,6 +9,7 @@
 #include "puzzleAdventure/data/OpenLocations.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
@@ -247,7 +248,10 @@ bool GameFlowMgr::isRoomAvailable(const std::string& id) const {
     return location->isAvailable(record_ ? record_->getState() : 0);
 }
 
+void GameFlowMgr::setMapActive(bool) { ItemDrag::getInstance().stop(); }
+
 void GameFlowMgr::setBookActive(bool open) {
+    ItemDrag::getInstance().stop();
     Location book = getRoom(BOOK_ID);
     if (!book) {
         LogError(std::string("No journal \"") + BOOK_ID + "\" in the room list.");

@@ -80,8 +80,8 @@ public:
     std::string getLocationId(const std::string& id) const;
     /// The location's own availability for the profile's story state; false (logged) for an unknown id.
     bool isRoomAvailable(const std::string& id) const;
-    /// The flag has no effect of its own (a carried item is dropped once dragging exists).
-    void setMapActive(bool) {}
+    /// Drops a carried item; the flag has no effect of its own.
+    void setMapActive(bool active);
     /// Opens or closes the journal ("mgBook"): opening pushes it when it has no view, closing
     /// closes its view in the normal state and sends "closeBook"; each change sets or clears
     /// the tween engines' book flag.
