@@ -101,18 +101,6 @@ std::vector<std::string> InteractiveItem::getEnabledItemNames() const {
     return names;
 }
 
-bool InteractiveItem::willBeDisabledOnEnter() const {
-    // Another item of the location whose "enable" action names this one decides its flag.
-    if (!location) return false;
-    for (const auto& other : location->getItemsArrInstant()) {
-        auto* interactive = dynamic_cast<InteractiveItem*>(other.get());
-        if (!interactive || interactive == this) continue;
-        for (const std::string& target : interactive->getEnabledItemNames())
-            if (target == name) return true;
-    }
-    return false;
-}
-
 std::string InteractiveItem::clipInstanceName() const {
     if (content_) return content_->name();
     const std::size_t dot = movieName.rfind('.');
@@ -252,6 +240,14 @@ void InteractiveItem::setContent(std::shared_ptr<platform::DisplayObjectContaine
                                                                        [this](platform::Event&) { onItemDropped(); });
     curCursorType = CURSOR_OUT;
     applyActions();
+    // A source bound before this item could not show or hide its clip; it looks again now.
+    if (!location || !content_) return;
+    for (const auto& other : location->getItemsArrInstant()) {
+        auto* source = dynamic_cast<InteractiveItem*>(other.get());
+        if (!source || source == this || !source->content_) continue;
+        for (const Action& a : source->actionsOnFound)
+            if (a.target == name && a.type == Action::ACTION_SHOW) source->applyAction(a);
+    }
 }
 
 void InteractiveItem::onLabelChanged(platform::Event& event) {

@@ -60,7 +60,6 @@ public:
     std::string customCursorType() const { return {}; }
     /// The targets of the "enable" actions, in document order.
     std::vector<std::string> getEnabledItemNames() const;
-    bool willBeDisabledOnEnter() const override;
     const std::vector<Action>& getActionsOnFound() const { return actionsOnFound; }
     int getCursorState() const { return curCursorType; }
 

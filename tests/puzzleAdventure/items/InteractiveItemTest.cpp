@@ -79,7 +79,7 @@ protected:
         basegame::script::managers::GameUsersMgr::GetInstance().AddUser("player");
         sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
         sdk::managers::LibraryMgr::GetInstance().setPackageRoot(dir.path().string());
-        dir.write("hall/package.xml", scenePackage("hall", {"gate", "chest_mc", "key", "lever", "box"}));
+        dir.write("hall/package.xml", scenePackage("hall", {"gate", "chest_mc", "key", "lever", "box", "btnHO"}));
         dir.write("cellar/package.xml", scenePackage("cellar", {"door2"}));
         put("inventory", R"(<inventory><tools><item name="headPhoto"/><item name="rope"/></tools></inventory>)");
         put("gameConfig", R"(<rooms default="hall">
@@ -299,4 +299,105 @@ TEST_F(InteractiveItemTest, aLabelFiredActivationKeepsAFoundTargetQueuesItsLocat
     setFound(chest, true);
     chest->finish();
     EXPECT_EQ(moved.size(), 1u) << "spent: neither again by label nor at finish";
+}
+
+TEST_F(InteractiveItemTest, atFinishAnActivationMovesAStatedTargetUnlessFoundAndQueuesAnotherLocation) {
+    const struct {
+        const char* action;
+        bool targetFound;
+        std::vector<std::string> moved;
+        bool queued;
+    } cases[] = {
+        {R"(<action type="activateItem" target="box" state="final"/>)", false, {"box:final"}, false},
+        {R"(<action type="activateItem" target="box" state="-1"/>)", false, {"box:#-1"}, false},
+        {R"(<action type="activateItem" target="box" state="0"/>)", false, {"box:0"}, false},
+        {R"(<action type="activateItem" target="box"/>)", false, {}, false},
+        {R"(<action type="activateItem" target="box" state="final"/>)", true, {}, false},
+        {R"(<action type="activateItem" target="cellar.door2" state="act_1"/>)", false, {"door2:act_1"}, true},
+        {R"(<action type="activateItem" target="nowhere.door2" state="act_1"/>)", false, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        std::vector<std::string> moved;
+        InteractiveItem::setActivateStateHook([&](IDynamicItem& target, const InteractiveItem::StateRequest& r) {
+            moved.push_back(target.getName() + ":" + (r.index ? "#" + std::to_string(*r.index) : r.label));
+            return true;
+        });
+        put("hall", std::string(R"(<items><items><item name="lever" class="test.Probe"><onFound>)") + c.action +
+                        R"(</onFound></item><item name="box" class="test.Probe"/></items></items>)");
+        start();
+        auto& flow = GameFlowMgr::getInstance();
+        flow.clearLocationsToSave();
+        auto lever = item("hall", "lever");
+        auto target = item("hall", "box");
+        if (c.targetFound) setFound(target, true);
+        auto door2 = item("cellar", "door2");
+        setFound(lever, true);
+        lever->finish();
+        EXPECT_EQ(moved, c.moved);
+        EXPECT_EQ(flow.getLocationsToSave().size(), c.queued ? 1u : 0u);
+        flow.destroy();
+    }
+}
+
+TEST_F(InteractiveItemTest, disableShowAndAFadingHiddenObjectButtonFollowTheSourceAtFinish) {
+    put("hall", R"(<items><items>
+        <item name="lever" class="test.Probe"><onFound>
+          <action type="disable" target="key"/><action type="show" target="box"/>
+          <action type="enable" target="btnHO"/><action type="enable" target="cellar.door2"/>
+        </onFound></item>
+        <item name="key" class="test.Probe"/><item name="box" class="test.Probe"/><item name="btnHO" class="test.Probe"/>
+      </items></items>)");
+    start();
+    auto lever = item("hall", "lever");
+    auto key = item("hall", "key");
+    auto box = item("hall", "box");
+    auto button = item("hall", "btnHO");
+    auto door2 = item("cellar", "door2");
+    door2->setEnabled(false);
+    ASSERT_TRUE(key->content() && box->content() && button->content());
+    EXPECT_TRUE(key->getEnabled()) << "enabled while the source is";
+    EXPECT_FALSE(box->getEnabled());
+    EXPECT_FALSE(box->content()->visible());
+    EXPECT_FALSE(button->getEnabled());
+
+    setFound(lever, true);
+    lever->finish();
+    EXPECT_FALSE(lever->getEnabled());
+    EXPECT_FALSE(key->getEnabled());
+    EXPECT_TRUE(box->getEnabled());
+    EXPECT_TRUE(box->content()->visible());
+    EXPECT_TRUE(button->getEnabled());
+    EXPECT_EQ(button->content()->alpha(), 0) << "the button fades in";
+    fw.run(1200);
+    EXPECT_EQ(button->content()->alpha(), 1);
+    EXPECT_FALSE(door2->getEnabled()) << "a dotted enable target without act names no item here";
+}
+
+TEST_F(InteractiveItemTest, oneUnnamedStateServesEveryLabelAndNamedStatesOnlyTheirOwn) {
+    put("hall", R"(<items><items>
+        <item name="chest" movName="chest_mc" class="test.Probe"><messages>
+          <state name="act_1"><emptyClick messages="late"/></state>
+        </messages></item>
+        <item name="lever" class="test.Probe"><messages><state><emptyClick messages="any"/></state></messages></item>
+      </items></items>)");
+    start();
+    auto chest = item("hall", "chest");
+    auto lever = item("hall", "lever");
+    const struct {
+        const char* label;
+        std::vector<std::string> ids;
+    } cases[] = {{"notFound", {"any"}}, {"act_1", {"late", "any"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        chest->label(c.label);
+        lever->label(c.label);
+        shown.clear();
+        chest->onNoItemUsed();
+        lever->onNoItemUsed();
+        std::vector<std::string> ids;
+        for (const auto& v : shown) ids.push_back(v.get("msgID").asString());
+        EXPECT_EQ(ids, c.ids);
+    }
+    EXPECT_TRUE(fw.log.contains("Key \"notFound.no_item_used\" was not found in messages dictionary"));
 }
