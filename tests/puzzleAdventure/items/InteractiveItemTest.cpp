@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
@@ -33,8 +35,16 @@ using puzzleAdventure::items::InteractiveItem;
 using puzzleAdventure::items::ItemBase;
 using puzzleAdventure::locations::LocationBase;
 using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::tools::GameProbe;
 
 namespace {
+
+struct FreeModeProbe final : GameProbe {
+    bool freeMode() const override { return true; }
+    std::optional<int> currentSlot() const override { return std::nullopt; }
+    bool chapterExists() const override { return false; }
+    bool gameRunning() const override { return false; }
+};
 
 // Opens the kinds' entry points to the tests.
 class ProbeItem : public InteractiveItem {
@@ -87,7 +97,8 @@ protected:
             <room id="cellar" swfPath="cellar" class="puzzleAdventure.locations.LocationBase"/>
           </rooms>)");
         put("hall", R"(<items><items>
-            <item name="gate" class="test.Probe"><availableFromState>3</availableFromState></item>
+            <item name="gate" class="test.Probe"><availableFromState>3</availableFromState>
+              <sound><click>gate_click</click></sound></item>
             <item name="chest" movName="chest_mc" class="test.Probe">
               <onFound><action type="enable" target="key"/>
                        <action type="activateItem" target="cellar.door2" state="act_1" act="act_1"/></onFound>
@@ -165,13 +176,20 @@ TEST_F(InteractiveItemTest, anItemIsAvailableOnlyFromItsStoryStateAndAlwaysWitho
     ASSERT_TRUE(gate && key && gate->content());
     const struct {
         double state;
+        bool freeMode;
         bool gateAvailable;
-    } cases[] = {{0, false}, {2, false}, {3, true}, {10, true}};
+    } cases[] = {{0, false, false}, {2, false, false}, {3, false, true}, {10, false, true}, {2, true, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.state);
+        SCOPED_TRACE(testing::Message() << c.state << (c.freeMode ? " free" : ""));
+        FreeModeProbe probe;
+        const GameProbe* previous = &GameProbe::get();
+        if (c.freeMode) GameProbe::install(&probe);
         record->setState(c.state, true);
+        gate->sounds.clear();
         EXPECT_EQ(gate->isAvailable(), c.gateAvailable);
-        EXPECT_EQ(gate->onMouseUpEvent(), c.gateAvailable) << "a click in an earlier state does nothing";
+        EXPECT_EQ(gate->onMouseUpEvent(), c.gateAvailable);
+        EXPECT_EQ(gate->sounds.size(), c.gateAvailable ? 1u : 0u) << "a click in an earlier state does nothing";
+        GameProbe::install(previous);
     }
     auto lever = item("hall", "lever");
     record->setState(0, true);
@@ -400,4 +418,30 @@ TEST_F(InteractiveItemTest, oneUnnamedStateServesEveryLabelAndNamedStatesOnlyThe
         EXPECT_EQ(ids, c.ids);
     }
     EXPECT_TRUE(fw.log.contains("Key \"notFound.no_item_used\" was not found in messages dictionary"));
+}
+
+TEST_F(InteractiveItemTest, thePointerStateFollowsRollOverAndOutAndIsOutAfterTheViewCloses) {
+    put("hall", R"(<items><items><item name="lever" class="test.Probe"/></items></items>)");
+    start();
+    auto lever = item("hall", "lever");
+    ASSERT_TRUE(lever && lever->content());
+    EXPECT_EQ(lever->getCursorState(), InteractiveItem::CURSOR_OUT);
+    EXPECT_EQ(lever->customCursorType(), "");
+    const platform::Point inside = lever->content()->localToGlobal({20, 20});
+    auto over = [&](const char* type, platform::Point at) {
+        platform::MouseEvent e(type, false);
+        e.stageX = at.x;
+        e.stageY = at.y;
+        lever->getActiveMovie()->dispatchEvent(e);
+    };
+    over(platform::MouseEvent::ROLL_OVER, inside);
+    EXPECT_EQ(lever->getCursorState(), InteractiveItem::CURSOR_OVER);
+    over(platform::MouseEvent::ROLL_OUT, inside);
+    EXPECT_EQ(lever->getCursorState(), InteractiveItem::CURSOR_OUT);
+
+    over(platform::MouseEvent::ROLL_OVER, inside);
+    GameFlowMgr::getInstance().setActiveRoom("cellar");
+    GameFlowMgr::getInstance().getRoom("hall")->closeView();
+    fw.run(1000);
+    EXPECT_EQ(lever->getCursorState(), InteractiveItem::CURSOR_OUT);
 }
