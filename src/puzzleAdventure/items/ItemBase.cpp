@@ -7,6 +7,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
+#include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
@@ -153,8 +154,17 @@ bool ItemBase::isAvailable() const { return content_ && content_->visible() && e
 
 std::string ItemBase::getCurrentLabelName() const { return isFound() ? "found" : "notFound"; }
 
-// Needs the on-found actions of the interactive item, which is built next; until then no item waits.
-bool ItemBase::willBeDisabledOnEnter() const { return false; }
+bool ItemBase::willBeDisabledOnEnter() const {
+    // Another item of the location whose "enable" action names this one decides its flag.
+    if (!location) return false;
+    for (const auto& other : location->getItemsArrInstant()) {
+        auto* interactive = dynamic_cast<const InteractiveItem*>(other.get());
+        if (!interactive || interactive == this) continue;
+        for (const std::string& target : interactive->getEnabledItemNames())
+            if (target == name) return true;
+    }
+    return false;
+}
 
 // --- clicks ---
 

@@ -1,0 +1,406 @@
+#include "puzzleAdventure/items/InteractiveItem.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MovieClip.h"
+#include "platform/events/InputEvents.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/gamePanel/ItemHintData.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/tools/CursorController.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/managers/GlobalEventMgr.h"
+
+namespace puzzleAdventure::items {
+
+using tools::GameFlowMgr;
+
+namespace {
+constexpr std::size_t kMaxActions = 256;  // content bound
+constexpr double kReEnableDelayMs = 0.5;
+
+InteractiveItem::ActivateStateHook& activateStateHook() {
+    static InteractiveItem::ActivateStateHook hook;
+    return hook;
+}
+
+double storyState() {
+    if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().profileRecord()) return 0;
+    return GameFlowMgr::getInstance().profileRecord()->getState();
+}
+
+// At finish a value that reads as a non-zero number is a state index; anything else a label.
+InteractiveItem::StateRequest finishRequest(const std::string& state) {
+    char* end = nullptr;
+    const long n = std::strtol(state.c_str(), &end, 10);
+    if (!state.empty() && end && *end == '\0' && n != 0) return {static_cast<int>(n), {}};
+    return {std::nullopt, state};
+}
+
+bool containsHO(const std::string& name) { return name.find("HO") != std::string::npos; }
+}  // namespace
+
+void InteractiveItem::setActivateStateHook(ActivateStateHook hook) { activateStateHook() = std::move(hook); }
+
+InteractiveItem::InteractiveItem() = default;
+InteractiveItem::~InteractiveItem() = default;
+
+// --- reading ---
+
+void InteractiveItem::parseParams(pugi::xml_node xml) {
+    LabeledItem::parseParams(xml);
+    bPuzzle = std::string(xml.attribute("puzzle").value()) == "true";
+    bUseDefaultTextColor = std::string(xml.attribute("defaultTextColor").value()) == "true";
+    availableFromState = 0;
+    if (pugi::xml_node from = xml.child("availableFromState")) {
+        const std::string text = from.text().get();
+        char* end = nullptr;
+        const double n = std::strtod(text.c_str(), &end);
+        // Not a number: never available outside free mode.
+        availableFromState = (!text.empty() && end && *end == '\0') ? n : std::numeric_limits<double>::infinity();
+        if (std::isinf(availableFromState))
+            LogError("Item \"" + name + "\": availableFromState \"" + text + "\" is no number.");
+    }
+    actionsOnFound.clear();
+    for (pugi::xml_node action : xml.child("onFound").children("action")) {
+        if (actionsOnFound.size() >= kMaxActions) {
+            LogError("Item \"" + name + "\": more than " + std::to_string(kMaxActions) +
+                     " actions; the rest are left out.");
+            break;
+        }
+        actionsOnFound.push_back(Action::fromXml(action));
+    }
+    if (pugi::xml_node messages = xml.child("messages")) {
+        oItemHintData = std::make_unique<gamePanel::ItemHintData>();
+        oItemHintData->parseParams(messages);
+    }
+    if (pugi::xml_node sounds = xml.child(SoundData::XML_SOUNDS_NODE)) {
+        oSoundData = std::make_unique<SoundData>();
+        oSoundData->parseParams(sounds);
+    }
+}
+
+// --- queries ---
+
+bool InteractiveItem::isAvailable() const {
+    const bool base = LabeledItem::isAvailable();
+    if (tools::GameProbe::get().freeMode()) return base;
+    return base && availableFromState <= storyState();
+}
+
+std::vector<std::string> InteractiveItem::getEnabledItemNames() const {
+    std::vector<std::string> names;
+    for (const Action& a : actionsOnFound)
+        if (a.type == Action::ACTION_ENABLE) names.push_back(a.target);
+    return names;
+}
+
+std::string InteractiveItem::clipInstanceName() const {
+    if (content_) return content_->name();
+    const std::size_t dot = movieName.rfind('.');
+    return dot == std::string::npos ? movieName : movieName.substr(dot + 1);
+}
+
+// --- on-found actions ---
+
+std::shared_ptr<IDynamicItem> InteractiveItem::resolveTarget(
+    const std::string& target, bool allowDotted, std::shared_ptr<locations::LocationBase>* otherRoom) const {
+    if (!location) return nullptr;
+    const std::size_t dot = target.find('.');
+    if (dot == std::string::npos || !allowDotted) return location->getItem(target);
+    if (!GameFlowMgr::exists()) return nullptr;
+    auto room = GameFlowMgr::getInstance().getRoom(target.substr(0, dot));
+    if (!room) return nullptr;
+    if (otherRoom) *otherRoom = room;
+    return room->getItem(target.substr(dot + 1));
+}
+
+void InteractiveItem::applyAction(const Action& action) {
+    if (!location) return;
+    const bool show = action.type == Action::ACTION_SHOW;
+    const bool enable = action.type == Action::ACTION_ENABLE;
+    const bool disable = action.type == Action::ACTION_DISABLE;
+    if (!show && !enable && !disable) return;
+    // A dotted target names no item here and is passed over.
+    std::shared_ptr<IDynamicItem> target = location->getItem(action.target);
+    if (!target || target->isFound()) return;
+    const bool found = isFound();
+    if (show) {
+        if (target->content()) target->content()->setVisible(found);
+        target->setEnabled(found);
+    } else if (enable) {
+        // A minigame button would follow its minigame's record; that kind is not built yet.
+        target->setEnabled(found);
+    } else {
+        target->setEnabled(enabled);
+    }
+}
+
+void InteractiveItem::applyActions() {
+    if (!location) return;
+    // A target's own setEnabled may run its actions, which never reach back to this list's storage.
+    const std::vector<Action> actions = actionsOnFound;
+    for (const Action& a : actions) applyAction(a);
+}
+
+void InteractiveItem::onFinish() {
+    setRollOutCursor();
+    setEnabled(false);
+    removeAreaListeners();
+    for (std::size_t i = 0; i < actionsOnFound.size(); ++i) applyOnFinish(i);
+}
+
+void InteractiveItem::applyOnFinish(std::size_t index) {
+    const Action action = actionsOnFound[index];
+    const std::string& type = action.type;
+    if (type == Action::ACTION_ENABLE || type == Action::ACTION_DISABLE || type == Action::ACTION_SHOW) {
+        if (!containsHO(action.target)) {
+            applyAction(action);
+            return;
+        }
+        // The buttons that lead to hidden-object scenes fade in, and take the action again once shown.
+        itemIndex = index;
+        std::shared_ptr<IDynamicItem> target = location ? location->getItem(action.target) : nullptr;
+        if (!target || !target->content()) return;
+        target->content()->setAlpha(0);
+        std::weak_ptr<const void> alive = lifetime().watch();
+        tools::PropertyChanger::getInstance().startAnimation(
+            target->content(), {"alpha"}, {1}, ALPHA_ANIM_TIME, 0, [this, alive] {
+                if (alive.expired() || itemIndex >= actionsOnFound.size()) return;
+                applyAction(actionsOnFound[itemIndex]);
+            });
+    } else if (type == Action::ACTION_LOAD) {
+        if (GameFlowMgr::exists()) GameFlowMgr::getInstance().setActiveRoom(action.target);
+    } else if (type == Action::ACTION_UNLOAD_LOAD) {
+        if (location) location->closeView();
+        if (!action.target.empty() && GameFlowMgr::exists()) GameFlowMgr::getInstance().setActiveRoom(action.target);
+    } else if (type == Action::ACTION_ACTIVATE_ITEM) {
+        if (action.state.empty()) return;
+        std::shared_ptr<locations::LocationBase> other;
+        std::shared_ptr<IDynamicItem> target = resolveTarget(action.target, true, &other);
+        if (!target || target->isFound() || !activateStateHook()) return;
+        if (activateStateHook()(*target, finishRequest(action.state)) && other)
+            GameFlowMgr::getInstance().addLocationToSave(other);
+    } else if (type == Action::ACTION_PLAY_VIDEO) {
+        // The location's splash video (both fades) comes with the location's video presentation.
+        LogError("Item \"" + name + "\": video \"" + action.target + "\" is not played; locations play no videos yet.");
+    }
+}
+
+void InteractiveItem::fireLabelActions() {
+    const std::string label = getCurrentLabelName();
+    for (Action& action : actionsOnFound) {
+        if (action.act.empty() || action.act != label) continue;
+        std::shared_ptr<locations::LocationBase> other;
+        std::shared_ptr<IDynamicItem> target = resolveTarget(action.target, true, &other);
+        if (!target) continue;
+        if (action.type == Action::ACTION_ENABLE) {
+            target->setEnabled(true);
+            // The target's own binding may disable it in the same frame; look again a moment later.
+            if (target->content()) {
+                std::weak_ptr<IDynamicItem> weak = target;
+                tools::PropertyChanger::getInstance().startAnimation(target->content(), {}, {}, kReEnableDelayMs, 0,
+                                                                     [weak] {
+                                                                         auto t = weak.lock();
+                                                                         if (t && !t->getEnabled()) t->setEnabled(true);
+                                                                     });
+            }
+            continue;
+        }
+        // The same guards as at finish: a found target stays, and another location's change is saved.
+        if (target->isFound() || !activateStateHook()) continue;
+        if (!activateStateHook()(*target, StateRequest{std::nullopt, action.state})) continue;
+        if (other) GameFlowMgr::getInstance().addLocationToSave(other);
+        action.act.clear();
+        action.target.clear();
+    }
+}
+
+// --- flags, binding, events ---
+
+void InteractiveItem::setEnabled(bool flag, bool updateLabel) {
+    LabeledItem::setEnabled(flag, updateLabel);
+    applyActions();
+    // A cursor holder would show its cursor again here while CURSOR_OVER; none is made on these devices.
+}
+
+void InteractiveItem::onStateChanged(platform::Event&) {
+    if (content_) applyActions();
+}
+
+void InteractiveItem::setContent(std::shared_ptr<platform::DisplayObjectContainer> clip) {
+    LabeledItem::setContent(std::move(clip));
+    itemDropped_ = sdk::managers::GlobalEventMgr::GetInstance().listen(ITEM_DROPPED, *this,
+                                                                       [this](platform::Event&) { onItemDropped(); });
+    curCursorType = CURSOR_OUT;
+    applyActions();
+    // A source bound before this item could not show or hide its clip; it looks again now.
+    if (!location || !content_) return;
+    for (const auto& other : location->getItemsArrInstant()) {
+        auto* source = dynamic_cast<InteractiveItem*>(other.get());
+        if (!source || source == this || !source->content_) continue;
+        for (const Action& a : source->actionsOnFound)
+            if (a.target == name && a.type == Action::ACTION_SHOW) source->applyAction(a);
+    }
+}
+
+void InteractiveItem::onLabelChanged(platform::Event& event) {
+    LabeledItem::onLabelChanged(event);
+    setProperCursor();
+    fireLabelActions();
+}
+
+void InteractiveItem::onActiveMovieChanged(const std::shared_ptr<platform::DisplayObject>& previous,
+                                           const std::shared_ptr<platform::DisplayObject>& current) {
+    (void)previous;
+    removeAreaListeners();
+    if (current) {
+        listenedArea_ = current;
+        rollOver_ = current->listen(platform::MouseEvent::ROLL_OVER, *this,
+                                    [this](platform::Event& e) { listenerRollOver(e); });
+        rollOut_ =
+            current->listen(platform::MouseEvent::ROLL_OUT, *this, [this](platform::Event& e) { listenerRollOut(e); });
+    }
+    setProperCursor();
+}
+
+void InteractiveItem::removeAreaListeners() {
+    rollOver_.reset();
+    rollOut_.reset();
+    mouseMove_.reset();
+    listenedArea_.reset();
+}
+
+void InteractiveItem::onLocationWasClosed() {
+    itemDropped_.reset();
+    removeAreaListeners();
+    const bool wasOver = curCursorType == CURSOR_OVER;
+    LabeledItem::onLocationWasClosed();
+    if (wasOver) setRollOutCursor();
+}
+
+void InteractiveItem::destroy() {
+    if (oItemHintData) oItemHintData->destroy();
+    oItemHintData.reset();
+    itemDropped_.reset();
+    removeAreaListeners();
+    LabeledItem::destroy();
+}
+
+// --- clicks, remarks, sounds ---
+
+void InteractiveItem::onMouseAction() {
+    playClickSound();
+    LabeledItem::onMouseAction();
+}
+
+std::string InteractiveItem::getCurHintState() const {
+    if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(content_)) return clip->currentLabel();
+    return getCurrentLabelName();
+}
+
+void InteractiveItem::onNoItemUsed() {
+    if (!oItemHintData) return;
+    if (auto id = oItemHintData->getNoItemUsedMsg(getCurHintState())) sendShowHintEvent(*id, ON_NO_ITEM_USED);
+}
+
+void InteractiveItem::onWrongItemUsed() {
+    ItemBase* carried = getMouseItem();
+    if (!oItemHintData || !carried) return;
+    if (auto id = oItemHintData->getWrongItemUsedMsg(getCurHintState(), carried->getName()))
+        sendShowHintEvent(*id, ON_WRONG_ITEM_USED);
+}
+
+bool InteractiveItem::hasWrongClickMessage() const {
+    ItemBase* carried = getMouseItem();
+    if (!oItemHintData || !carried) return false;
+    return oItemHintData->peekWrongItemUsedMsg(getCurHintState(), carried->getName()).has_value();
+}
+
+void InteractiveItem::sendShowHintEvent(const std::string& msgID, int type) {
+    // The message bar reads this record once it exists.
+    platform::Value request = platform::Value::newRecord();
+    request.set("type", type);
+    request.set("item", clipInstanceName());
+    request.set("location", location ? location->getId() : std::string());
+    request.set("msgID", msgID);
+    request.set("skipCurrent", true);
+    sdk::events::EventTrans event(SHOW_HINT, request);
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+}
+
+void InteractiveItem::playClickSound() { playSound(clickSound.empty() ? "click" : clickSound); }
+
+void InteractiveItem::playSound(const std::string& soundName) {
+    if (!oSoundData) return;
+    // A name the element lacks goes on as an empty identifier, which the mixer refuses with its own line.
+    playGameSound(oSoundData->getSound(soundName));
+}
+
+void InteractiveItem::playGameSound(const std::string& soundId) { sound::PlayersMgr::instance().playSound(soundId); }
+
+// --- the pointer ---
+
+void InteractiveItem::listenerRollOver(platform::Event& event) {
+    if (listenedArea_)
+        mouseMove_ = listenedArea_->listen(platform::MouseEvent::MOUSE_MOVE, *this,
+                                           [this](platform::Event& e) { onMouseMove(e); });
+    onMouseMove(event);
+}
+
+void InteractiveItem::listenerRollOut(platform::Event&) {
+    mouseMove_.reset();
+    setRollOutCursor();
+}
+
+void InteractiveItem::onMouseMove(platform::Event& event) {
+    if (auto* mouse = dynamic_cast<platform::MouseEvent*>(&event))
+        setProperCursor(platform::Point{mouse->stageX, mouse->stageY});
+}
+
+void InteractiveItem::setProperCursor(std::optional<platform::Point> point) {
+    if (!content_ || !location || !location->isOpen()) return;
+    // Without a point the pointer's place would be read from the view; the view does not report it yet.
+    if (!point) return;
+    if (checkHitTest(*point)) {
+        // The tutorial driver, once it exists, keeps the pointer state while a bubble names other items.
+        if (curCursorType != CURSOR_OVER) setRollOverCursor();
+        return;
+    }
+    if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().isLocationActive(location)) return;
+    for (const auto& other : location->getItemsArrInstant()) {
+        auto* item = dynamic_cast<ItemBase*>(other.get());
+        if (item && item != this && item->getEnabled() && item->checkHitTest(*point)) return;
+    }
+    if (curCursorType != CURSOR_OUT) setRollOutCursor();
+}
+
+void InteractiveItem::setRollOverCursor() {
+    curCursorType = CURSOR_OVER;
+    // No cursor holder is made on these devices, so nothing is shown.
+}
+
+void InteractiveItem::setRollOutCursor(bool restoreDefault) {
+    if (curCursorType == CURSOR_OUT) return;
+    curCursorType = CURSOR_OUT;
+    // The game panel's test for its visible elements joins here once the panel exists.
+    (void)restoreDefault;
+}
+
+void InteractiveItem::setGameDefaultCursor() {
+    // Only a cursor holder restores the default cursor, and none is made on these devices.
+}
+
+void InteractiveItem::onItemDropped() {
+    if (curCursorType != CURSOR_OVER) return;
+    curCursorType = CURSOR_OUT;
+    setProperCursor();
+}
+
+}  // namespace puzzleAdventure::items

@@ -1,0 +1,447 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "basegame/script/managers/GameUsersMgr.h"
+#include "platform/display/MovieClip.h"
+#include "platform/support/TempDir.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/data/SerializeableData.h"
+#include "puzzleAdventure/items/InteractiveItem.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
+#include "puzzleAdventure/standIns/ItemStandIns.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "puzzleAdventure/tools/UniqueIDGenerator.h"
+#include "sdk/core/ClassRegistry.h"
+#include "sdk/data/Xml.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/managers/DataMgr.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/SaveMgr.h"
+#include "sdk/support/Framework.h"
+
+using puzzleAdventure::data::FullSave;
+using puzzleAdventure::items::IDynamicItem;
+using puzzleAdventure::items::InteractiveItem;
+using puzzleAdventure::items::ItemBase;
+using puzzleAdventure::locations::LocationBase;
+using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::tools::GameProbe;
+
+namespace {
+
+struct FreeModeProbe final : GameProbe {
+    bool freeMode() const override { return true; }
+    std::optional<int> currentSlot() const override { return std::nullopt; }
+    bool chapterExists() const override { return false; }
+    bool gameRunning() const override { return false; }
+};
+
+// Opens the kinds' entry points to the tests.
+class ProbeItem : public InteractiveItem {
+public:
+    void finish() { onFinish(); }
+    void wrongItemUsed() { onWrongItemUsed(); }
+    void label(const std::string& name) {
+        if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(content_)) clip->gotoAndStop(name);
+        platform::Event e("labelChanged");
+        onLabelChanged(e);
+    }
+    // Stated items answer their state's label; this stands in for that.
+    std::string getCurrentLabelName() const override {
+        auto clip = std::dynamic_pointer_cast<platform::MovieClip>(content_);
+        return clip ? clip->currentLabel() : InteractiveItem::getCurrentLabelName();
+    }
+    std::vector<std::string> sounds;
+
+protected:
+    void playGameSound(const std::string& soundId) override { sounds.push_back(soundId); }
+};
+
+std::string scenePackage(const std::string& name, const std::vector<std::string>& clips) {
+    std::string manifest =
+        "<package name=\"" + name + "\" root=\"" + name + "Scene\">\n" +
+        "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>\n" +
+        "<clip class=\"Thing\" frames=\"2\"><label name=\"notFound\" frame=\"1\"/><label name=\"act_1\" frame=\"2\"/>"
+        "<child symbol=\"Box\"/></clip>\n<clip class=\"Room\" frames=\"1\">";
+    for (const auto& clip : clips) manifest += "<child symbol=\"Thing\" name=\"" + clip + "\"/>";
+    manifest +=
+        "</clip>\n<clip class=\"" + name + "Scene\" frames=\"1\"><child symbol=\"Room\" name=\"room\"/></clip>\n";
+    return manifest + "</package>\n";
+}
+
+class InteractiveItemTest : public ::testing::Test {
+protected:
+    InteractiveItemTest() {
+        auto& classes = sdk::core::ClassRegistry::instance();
+        puzzleAdventure::standIns::registerItemStandIns();
+        classes.add(LocationBase::CLASS_NAME, [] { return std::make_shared<LocationBase>(); });
+        classes.add("test.Probe", [] { return std::make_shared<ProbeItem>(); });
+        basegame::script::managers::GameUsersMgr::GetInstance().AddUser("player");
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
+        sdk::managers::LibraryMgr::GetInstance().setPackageRoot(dir.path().string());
+        dir.write("hall/package.xml", scenePackage("hall", {"gate", "chest_mc", "key", "lever", "box", "btnHO"}));
+        dir.write("cellar/package.xml", scenePackage("cellar", {"door2"}));
+        put("inventory", R"(<inventory><tools><item name="headPhoto"/><item name="rope"/></tools></inventory>)");
+        put("gameConfig", R"(<rooms default="hall">
+            <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="cellar" swfPath="cellar" class="puzzleAdventure.locations.LocationBase"/>
+          </rooms>)");
+        put("hall", R"(<items><items>
+            <item name="gate" class="test.Probe"><availableFromState>3</availableFromState>
+              <sound><click>gate_click</click></sound></item>
+            <item name="chest" movName="chest_mc" class="test.Probe">
+              <onFound><action type="enable" target="key"/>
+                       <action type="activateItem" target="cellar.door2" state="act_1" act="act_1"/></onFound>
+              <messages><state>
+                <emptyClick messages="empty1,empty2"/>
+                <wrongItem itemID="headPhoto" messages="photo1,photo2"/>
+                <wrongItem messages="other1,other2"/>
+              </state></messages>
+              <sound><click>button_mouse_click</click><open>chest_open</open></sound>
+            </item>
+            <item name="key" class="test.Probe"/>
+            <item name="lever" class="test.Probe"><clickSound>open</clickSound>
+              <sound><open>lever_squeak</open></sound></item>
+            <item name="box" class="test.Probe"><clickSound>missing</clickSound>
+              <sound><open>box_open</open></sound></item>
+          </items></items>)");
+        put("cellar", R"(<items><items><item name="door2" class="test.Probe"/></items></items>)");
+        puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(*fw.stage);
+        fw.stage->addChild(layer);
+        hints_ = sdk::managers::GlobalEventMgr::GetInstance().listen(InteractiveItem::SHOW_HINT, listener_,
+                                                                     [this](platform::Event& e) {
+                                                                         if (auto* t = e.as<sdk::events::EventTrans>())
+                                                                             shown.push_back(t->data());
+                                                                     });
+    }
+    ~InteractiveItemTest() override {
+        ItemBase::setMouseItemSource(nullptr);
+        InteractiveItem::setActivateStateHook(nullptr);
+        if (GameFlowMgr::exists()) GameFlowMgr::getInstance().destroy();
+    }
+
+    static void put(const std::string& name, const std::string& text) {
+        sdk::managers::DataMgr::GetInstance().SetData(name, sdk::data::Xml::parse(text));
+    }
+    void start() {
+        puzzleAdventure::tools::UniqueIDGenerator::clearIds();
+        record = std::make_shared<FullSave>(FullSave::MODE_FULL, 0, false);
+        auto& queue = puzzleAdventure::tools::OnFrameFuncCaller::getInstance();
+        queue.addRequest([] { puzzleAdventure::standIns::GameDocumentsStandIn::buildInventory(); });
+        queue.addRequest([this] { record->load(); });
+        queue.addRequest([this] {
+            GameFlowMgr::getInstance().parseParams(
+                sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
+        });
+        while (queue.size() > 0) queue.step();
+        GameFlowMgr::getInstance().startFlow(layer);
+        fw.run(1000);
+    }
+    static std::shared_ptr<ProbeItem> item(const std::string& room, const std::string& name) {
+        return std::dynamic_pointer_cast<ProbeItem>(GameFlowMgr::getInstance().getRoom(room)->getItem(name));
+    }
+    static void setFound(const std::shared_ptr<ProbeItem>& it, bool found) { it->getSaveData()->setFound(found); }
+    void carry(const std::string& name) {
+        carried = std::make_shared<ItemBase>();
+        carried->setName(name);
+        ItemBase::setMouseItemSource([this] { return carried.get(); });
+    }
+
+    test::TempDir dir;
+    test::Framework fw;
+    std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
+    std::shared_ptr<FullSave> record;
+    std::shared_ptr<ItemBase> carried;
+    std::vector<platform::Value> shown;
+    sdk::core::BaseObject listener_;
+    platform::ListenerHandle hints_;
+};
+
+}  // namespace
+
+TEST_F(InteractiveItemTest, anItemIsAvailableOnlyFromItsStoryStateAndAlwaysWithoutOne) {
+    start();
+    auto gate = item("hall", "gate");
+    auto key = item("hall", "key");
+    ASSERT_TRUE(gate && key && gate->content());
+    const struct {
+        double state;
+        bool freeMode;
+        bool gateAvailable;
+    } cases[] = {{0, false, false}, {2, false, false}, {3, false, true}, {10, false, true}, {2, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << (c.freeMode ? " free" : ""));
+        FreeModeProbe probe;
+        const GameProbe* previous = &GameProbe::get();
+        if (c.freeMode) GameProbe::install(&probe);
+        record->setState(c.state, true);
+        gate->sounds.clear();
+        EXPECT_EQ(gate->isAvailable(), c.gateAvailable);
+        EXPECT_EQ(gate->onMouseUpEvent(), c.gateAvailable);
+        EXPECT_EQ(gate->sounds.size(), c.gateAvailable ? 1u : 0u) << "a click in an earlier state does nothing";
+        GameProbe::install(previous);
+    }
+    auto lever = item("hall", "lever");
+    record->setState(0, true);
+    EXPECT_TRUE(lever->isAvailable()) << "without availableFromState";
+}
+
+TEST_F(InteractiveItemTest, anEnableTargetIsEnabledExactlyWhileItsSourceIsFoundAlsoAfterReopening) {
+    start();
+    auto chest = item("hall", "chest");
+    auto key = item("hall", "key");
+    ASSERT_TRUE(chest && key);
+    EXPECT_EQ(chest->getEnabledItemNames(), std::vector<std::string>{"key"});
+    EXPECT_TRUE(key->willBeDisabledOnEnter());
+    EXPECT_FALSE(key->getEnabled()) << "the chest is not found yet";
+
+    setFound(chest, true);
+    chest->finish();
+    EXPECT_TRUE(key->getEnabled());
+    EXPECT_FALSE(chest->getEnabled());
+
+    auto& flow = GameFlowMgr::getInstance();
+    flow.setActiveRoom("cellar");
+    flow.getRoom("hall")->closeView();
+    fw.run(1000);
+    ASSERT_FALSE(key->content());
+    flow.setActiveRoom("hall");
+    fw.run(1000);
+    ASSERT_TRUE(key->content());
+    EXPECT_TRUE(key->getEnabled()) << "still found after the room opened again";
+
+    setFound(chest, false);
+    chest->setEnabled(true);
+    EXPECT_FALSE(key->getEnabled()) << "follows the source's record";
+}
+
+TEST_F(InteractiveItemTest, aWrongItemSendsShowHintUnderTheClipNameAndAskingDoesNotAdvance) {
+    start();
+    auto chest = item("hall", "chest");
+    ASSERT_TRUE(chest && chest->content());
+    EXPECT_FALSE(chest->hasWrongClickMessage()) << "nothing carried";
+
+    const struct {
+        const char* carried;
+        std::vector<std::string> ids;
+    } cases[] = {{"headPhoto", {"photo1", "photo2", "photo1"}}, {"rope", {"other1", "other2", "other1"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.carried);
+        carry(c.carried);
+        shown.clear();
+        for (std::size_t i = 0; i < c.ids.size(); ++i) {
+            // Asked for every candidate of every tap: the answer must not move the list on.
+            for (int ask = 0; ask < 3; ++ask) EXPECT_TRUE(chest->hasWrongClickMessage());
+            chest->wrongItemUsed();
+        }
+        ASSERT_EQ(shown.size(), c.ids.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].get("msgID").asString(), c.ids[i]);
+            EXPECT_EQ(shown[i].get("type").asNumber(), InteractiveItem::ON_WRONG_ITEM_USED);
+            EXPECT_EQ(shown[i].get("item").asString(), "chest_mc") << "the clip's instance name, not the item's";
+            EXPECT_EQ(shown[i].get("location").asString(), "hall");
+            EXPECT_TRUE(shown[i].get("skipCurrent").asBool());
+        }
+    }
+
+    ItemBase::setMouseItemSource(nullptr);
+    shown.clear();
+    chest->onNoItemUsed();
+    chest->onNoItemUsed();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].get("msgID").asString(), "empty1");
+    EXPECT_EQ(shown[1].get("msgID").asString(), "empty2");
+    EXPECT_EQ(shown[1].get("type").asNumber(), InteractiveItem::ON_NO_ITEM_USED);
+
+    auto key = item("hall", "key");
+    carry("rope");
+    EXPECT_FALSE(key->hasWrongClickMessage()) << "an item without remarks";
+}
+
+TEST_F(InteractiveItemTest, aClickPlaysTheNamedSoundOfItsClickSoundOrOfClick) {
+    start();
+    record->setState(10, true);
+    const struct {
+        const char* item;
+        std::vector<std::string> sounds;
+    } cases[] = {
+        {"chest", {"button_mouse_click"}},  // no clickSound: the entry "click"
+        {"lever", {"lever_squeak"}},        // the entry named by clickSound
+        {"box", {""}},                      // a name the element lacks goes on empty, for the mixer to refuse
+        {"key", {}},                        // no sound element
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto it = item("hall", c.item);
+        it->setEnabled(true);
+        ASSERT_TRUE(it->onMouseUpEvent());
+        EXPECT_EQ(it->sounds, c.sounds);
+    }
+}
+
+TEST_F(InteractiveItemTest, aLabelFiredActivationKeepsAFoundTargetQueuesItsLocationAndIsSpent) {
+    std::vector<std::string> moved;
+    InteractiveItem::setActivateStateHook([&](IDynamicItem& target, const InteractiveItem::StateRequest& r) {
+        moved.push_back(target.getName() + ":" + r.label + (r.index ? std::to_string(*r.index) : ""));
+        return true;
+    });
+    start();
+    auto chest = item("hall", "chest");
+    auto door2 = item("cellar", "door2");
+    ASSERT_TRUE(chest && door2);
+    auto& flow = GameFlowMgr::getInstance();
+    flow.clearLocationsToSave();
+
+    setFound(door2, true);
+    chest->label("act_1");
+    EXPECT_TRUE(moved.empty()) << "a found target keeps its state";
+    EXPECT_TRUE(flow.getLocationsToSave().empty());
+
+    setFound(door2, false);
+    chest->label("act_1");
+    EXPECT_EQ(moved, std::vector<std::string>{"door2:act_1"});
+    ASSERT_EQ(flow.getLocationsToSave().size(), 1u);
+    EXPECT_EQ(flow.getLocationsToSave()[0]->getId(), "cellar");
+
+    chest->label("act_1");
+    setFound(chest, true);
+    chest->finish();
+    EXPECT_EQ(moved.size(), 1u) << "spent: neither again by label nor at finish";
+}
+
+TEST_F(InteractiveItemTest, atFinishAnActivationMovesAStatedTargetUnlessFoundAndQueuesAnotherLocation) {
+    const struct {
+        const char* action;
+        bool targetFound;
+        std::vector<std::string> moved;
+        bool queued;
+    } cases[] = {
+        {R"(<action type="activateItem" target="box" state="final"/>)", false, {"box:final"}, false},
+        {R"(<action type="activateItem" target="box" state="-1"/>)", false, {"box:#-1"}, false},
+        {R"(<action type="activateItem" target="box" state="0"/>)", false, {"box:0"}, false},
+        {R"(<action type="activateItem" target="box"/>)", false, {}, false},
+        {R"(<action type="activateItem" target="box" state="final"/>)", true, {}, false},
+        {R"(<action type="activateItem" target="cellar.door2" state="act_1"/>)", false, {"door2:act_1"}, true},
+        {R"(<action type="activateItem" target="nowhere.door2" state="act_1"/>)", false, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        std::vector<std::string> moved;
+        InteractiveItem::setActivateStateHook([&](IDynamicItem& target, const InteractiveItem::StateRequest& r) {
+            moved.push_back(target.getName() + ":" + (r.index ? "#" + std::to_string(*r.index) : r.label));
+            return true;
+        });
+        put("hall", std::string(R"(<items><items><item name="lever" class="test.Probe"><onFound>)") + c.action +
+                        R"(</onFound></item><item name="box" class="test.Probe"/></items></items>)");
+        start();
+        auto& flow = GameFlowMgr::getInstance();
+        flow.clearLocationsToSave();
+        auto lever = item("hall", "lever");
+        auto target = item("hall", "box");
+        if (c.targetFound) setFound(target, true);
+        auto door2 = item("cellar", "door2");
+        setFound(lever, true);
+        lever->finish();
+        EXPECT_EQ(moved, c.moved);
+        EXPECT_EQ(flow.getLocationsToSave().size(), c.queued ? 1u : 0u);
+        flow.destroy();
+    }
+}
+
+TEST_F(InteractiveItemTest, disableShowAndAFadingHiddenObjectButtonFollowTheSourceAtFinish) {
+    put("hall", R"(<items><items>
+        <item name="lever" class="test.Probe"><onFound>
+          <action type="disable" target="key"/><action type="show" target="box"/>
+          <action type="enable" target="btnHO"/><action type="enable" target="cellar.door2"/>
+        </onFound></item>
+        <item name="key" class="test.Probe"/><item name="box" class="test.Probe"/><item name="btnHO" class="test.Probe"/>
+      </items></items>)");
+    start();
+    auto lever = item("hall", "lever");
+    auto key = item("hall", "key");
+    auto box = item("hall", "box");
+    auto button = item("hall", "btnHO");
+    auto door2 = item("cellar", "door2");
+    door2->setEnabled(false);
+    ASSERT_TRUE(key->content() && box->content() && button->content());
+    EXPECT_TRUE(key->getEnabled()) << "enabled while the source is";
+    EXPECT_FALSE(box->getEnabled());
+    EXPECT_FALSE(box->content()->visible());
+    EXPECT_FALSE(button->getEnabled());
+
+    setFound(lever, true);
+    lever->finish();
+    EXPECT_FALSE(lever->getEnabled());
+    EXPECT_FALSE(key->getEnabled());
+    EXPECT_TRUE(box->getEnabled());
+    EXPECT_TRUE(box->content()->visible());
+    EXPECT_TRUE(button->getEnabled());
+    EXPECT_EQ(button->content()->alpha(), 0) << "the button fades in";
+    fw.run(1200);
+    EXPECT_EQ(button->content()->alpha(), 1);
+    EXPECT_FALSE(door2->getEnabled()) << "a dotted enable target without act names no item here";
+}
+
+TEST_F(InteractiveItemTest, oneUnnamedStateServesEveryLabelAndNamedStatesOnlyTheirOwn) {
+    put("hall", R"(<items><items>
+        <item name="chest" movName="chest_mc" class="test.Probe"><messages>
+          <state name="act_1"><emptyClick messages="late"/></state>
+        </messages></item>
+        <item name="lever" class="test.Probe"><messages><state><emptyClick messages="any"/></state></messages></item>
+      </items></items>)");
+    start();
+    auto chest = item("hall", "chest");
+    auto lever = item("hall", "lever");
+    const struct {
+        const char* label;
+        std::vector<std::string> ids;
+    } cases[] = {{"notFound", {"any"}}, {"act_1", {"late", "any"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        chest->label(c.label);
+        lever->label(c.label);
+        shown.clear();
+        chest->onNoItemUsed();
+        lever->onNoItemUsed();
+        std::vector<std::string> ids;
+        for (const auto& v : shown) ids.push_back(v.get("msgID").asString());
+        EXPECT_EQ(ids, c.ids);
+    }
+    EXPECT_TRUE(fw.log.contains("Key \"notFound.no_item_used\" was not found in messages dictionary"));
+}
+
+TEST_F(InteractiveItemTest, thePointerStateFollowsRollOverAndOutAndIsOutAfterTheViewCloses) {
+    put("hall", R"(<items><items><item name="lever" class="test.Probe"/></items></items>)");
+    start();
+    auto lever = item("hall", "lever");
+    ASSERT_TRUE(lever && lever->content());
+    EXPECT_EQ(lever->getCursorState(), InteractiveItem::CURSOR_OUT);
+    EXPECT_EQ(lever->customCursorType(), "");
+    const platform::Point inside = lever->content()->localToGlobal({20, 20});
+    auto over = [&](const char* type, platform::Point at) {
+        platform::MouseEvent e(type, false);
+        e.stageX = at.x;
+        e.stageY = at.y;
+        lever->getActiveMovie()->dispatchEvent(e);
+    };
+    over(platform::MouseEvent::ROLL_OVER, inside);
+    EXPECT_EQ(lever->getCursorState(), InteractiveItem::CURSOR_OVER);
+    over(platform::MouseEvent::ROLL_OUT, inside);
+    EXPECT_EQ(lever->getCursorState(), InteractiveItem::CURSOR_OUT);
+
+    over(platform::MouseEvent::ROLL_OVER, inside);
+    GameFlowMgr::getInstance().setActiveRoom("cellar");
+    GameFlowMgr::getInstance().getRoom("hall")->closeView();
+    fw.run(1000);
+    EXPECT_EQ(lever->getCursorState(), InteractiveItem::CURSOR_OUT);
+}
