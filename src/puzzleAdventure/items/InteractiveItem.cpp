@@ -13,6 +13,7 @@
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -236,8 +237,8 @@ void InteractiveItem::onStateChanged(platform::Event&) {
 
 void InteractiveItem::setContent(std::shared_ptr<platform::DisplayObjectContainer> clip) {
     LabeledItem::setContent(std::move(clip));
-    itemDropped_ = sdk::managers::GlobalEventMgr::GetInstance().listen(ITEM_DROPPED, *this,
-                                                                       [this](platform::Event&) { onItemDropped(); });
+    itemDropped_ = tools::ItemDrag::getInstance().listen(tools::ItemDrag::ITEM_DROP, *this,
+                                                         [this](platform::Event&) { onItemDropped(); });
     curCursorType = CURSOR_OUT;
     applyActions();
     // A source bound before this item could not show or hide its clip; it looks again now.
