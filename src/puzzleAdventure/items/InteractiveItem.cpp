@@ -1,5 +1,6 @@
 #include "puzzleAdventure/items/InteractiveItem.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
@@ -36,11 +37,13 @@ double storyState() {
     return GameFlowMgr::getInstance().profileRecord()->getState();
 }
 
-// At finish a value that reads as a non-zero number is a state index; anything else a label.
+// At finish a whole number is a state index ("0" the first state, "-1" the next one); anything
+// else a label.
 InteractiveItem::StateRequest finishRequest(const std::string& state) {
     char* end = nullptr;
+    errno = 0;
     const long n = std::strtol(state.c_str(), &end, 10);
-    if (!state.empty() && end && *end == '\0' && n != 0) return {static_cast<int>(n), {}};
+    if (!state.empty() && end && *end == '\0' && errno == 0 && n >= -1 && n <= 100000) return {static_cast<int>(n), {}};
     return {std::nullopt, state};
 }
 

@@ -328,7 +328,8 @@ TEST_F(InteractiveItemTest, atFinishAnActivationMovesAStatedTargetUnlessFoundAnd
     } cases[] = {
         {R"(<action type="activateItem" target="box" state="final"/>)", false, {"box:final"}, false},
         {R"(<action type="activateItem" target="box" state="-1"/>)", false, {"box:#-1"}, false},
-        {R"(<action type="activateItem" target="box" state="0"/>)", false, {"box:0"}, false},
+        {R"(<action type="activateItem" target="box" state="0"/>)", false, {"box:#0"}, false},  // the first state
+        {R"(<action type="activateItem" target="box" state="2"/>)", false, {"box:#2"}, false},
         {R"(<action type="activateItem" target="box"/>)", false, {}, false},
         {R"(<action type="activateItem" target="box" state="final"/>)", true, {}, false},
         {R"(<action type="activateItem" target="cellar.door2" state="act_1"/>)", false, {"door2:act_1"}, true},
