@@ -27,6 +27,7 @@
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/SaveMgr.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "sdk/support/Framework.h"
 
 using puzzleAdventure::data::FullSave;
@@ -35,16 +36,8 @@ using puzzleAdventure::items::InteractiveItem;
 using puzzleAdventure::items::ItemBase;
 using puzzleAdventure::locations::LocationBase;
 using puzzleAdventure::tools::GameFlowMgr;
-using puzzleAdventure::tools::GameProbe;
 
 namespace {
-
-struct FreeModeProbe final : GameProbe {
-    bool freeMode() const override { return true; }
-    std::optional<int> currentSlot() const override { return std::nullopt; }
-    bool chapterExists() const override { return false; }
-    bool gameRunning() const override { return false; }
-};
 
 // Opens the kinds' entry points to the tests.
 class ProbeItem : public InteractiveItem {
@@ -181,15 +174,14 @@ TEST_F(InteractiveItemTest, anItemIsAvailableOnlyFromItsStoryStateAndAlwaysWitho
     } cases[] = {{0, false, false}, {2, false, false}, {3, false, true}, {10, false, true}, {2, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.state << (c.freeMode ? " free" : ""));
-        FreeModeProbe probe;
-        const GameProbe* previous = &GameProbe::get();
-        if (c.freeMode) GameProbe::install(&probe);
+        test::FakeGameProbe probe;
+        probe.free = c.freeMode;
+        test::InstalledProbe installed(probe);
         record->setState(c.state, true);
         gate->sounds.clear();
         EXPECT_EQ(gate->isAvailable(), c.gateAvailable);
         EXPECT_EQ(gate->onMouseUpEvent(), c.gateAvailable);
         EXPECT_EQ(gate->sounds.size(), c.gateAvailable ? 1u : 0u) << "a click in an earlier state does nothing";
-        GameProbe::install(previous);
     }
     auto lever = item("hall", "lever");
     record->setState(0, true);

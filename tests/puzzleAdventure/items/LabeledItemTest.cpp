@@ -10,22 +10,15 @@
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/core/ClassRegistry.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "sdk/support/Framework.h"
 
 using platform::MovieClip;
 using platform::Sprite;
 using puzzleAdventure::items::LabeledItem;
 using puzzleAdventure::tools::GameModeMgr;
-using puzzleAdventure::tools::GameProbe;
 
 namespace {
-
-struct FreeModeProbe final : GameProbe {
-    bool freeMode() const override { return true; }
-    std::optional<int> currentSlot() const override { return std::nullopt; }
-    bool chapterExists() const override { return false; }
-    bool gameRunning() const override { return false; }
-};
 
 // Stands in for the message bar's answers.
 class PanelItem : public LabeledItem {
@@ -141,9 +134,9 @@ TEST_F(LabeledItemTest, whileTheUpperPanelSpeaksOnlyTheWayBackIsHitUnlessInFreeM
         bool hit;
     } cases[] = {{"door", false}, {"back", true}, {"BACK", true}, {"Back", true}};
     for (bool freeMode : {false, true}) {
-        FreeModeProbe probe;
-        const GameProbe* previous = &GameProbe::get();
-        if (freeMode) GameProbe::install(&probe);
+        test::FakeGameProbe probe;
+        probe.free = freeMode;
+        test::InstalledProbe installed(probe);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (freeMode ? " free" : ""));
             auto clip = labelled("back");
@@ -157,7 +150,6 @@ TEST_F(LabeledItemTest, whileTheUpperPanelSpeaksOnlyTheWayBackIsHitUnlessInFreeM
             item.onLocationWasClosed();
             room->removeChild(clip.get());
         }
-        GameProbe::install(previous);
     }
 }
 

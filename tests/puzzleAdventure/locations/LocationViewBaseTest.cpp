@@ -12,6 +12,7 @@
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/WindowEvent.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "sdk/support/Framework.h"
 
 using platform::MovieClip;
@@ -42,14 +43,6 @@ public:
 
 protected:
     std::shared_ptr<LocationBase> bottomMostLocation() const override { return bottom; }
-};
-
-struct StretchedProbe final : puzzleAdventure::tools::GameProbe {
-    bool freeMode() const override { return false; }
-    std::optional<int> currentSlot() const override { return std::nullopt; }
-    bool chapterExists() const override { return false; }
-    bool gameRunning() const override { return true; }
-    bool stretchedFullScreen() const override { return true; }
 };
 
 std::shared_ptr<MovieClip> clipOf(int frames, std::vector<platform::FrameLabel> labels = {}) {
@@ -164,7 +157,6 @@ TEST_F(LocationViewTest, opensByFadingASnapshotOverTheHiddenScene) {
 }
 
 TEST_F(LocationViewTest, opensAtOnceWithoutAFade) {
-    StretchedProbe stretched;
     struct Case {
         const char* what;
         bool free, animate, stretched;
@@ -179,9 +171,13 @@ TEST_F(LocationViewTest, opensAtOnceWithoutAFade) {
         TestLocation hallway("hallway", "rooms/hallway.zip", c.free);
         auto scene = makeScene();
         auto view = open(hallway, scene);
-        if (c.stretched) puzzleAdventure::tools::GameProbe::install(&stretched);
-        view->show(c.animate);
-        puzzleAdventure::tools::GameProbe::install(nullptr);
+        {
+            test::FakeGameProbe probe;
+            probe.running = true;
+            probe.stretched = c.stretched;
+            test::InstalledProbe installed(probe);
+            view->show(c.animate);
+        }
         EXPECT_EQ(view->getState(), LocationViewBase::STATE_NORMAL) << c.what;
         EXPECT_EQ(showed, 1) << c.what;
         EXPECT_TRUE(view->enabled()) << c.what;

@@ -24,6 +24,7 @@
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/NativeCursorMgr.h"
 #include "sdk/support/ButtonClips.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "sdk/support/Framework.h"
 #include "sdk/ui/WindowBase.h"
 
@@ -31,7 +32,6 @@ using platform::Point;
 using puzzleAdventure::items::CustomCursor4Item;
 using puzzleAdventure::tools::CursorController;
 using puzzleAdventure::tools::CursorType;
-using puzzleAdventure::tools::GameProbe;
 using sdk::managers::CustomCursorMgr;
 using sdk::managers::NativeCursorMgr;
 
@@ -44,22 +44,11 @@ std::vector<std::string> allTypes() {
     return types;
 }
 
-class StandardCursorsProbe final : public GameProbe {
-public:
-    bool freeMode() const override { return false; }
-    std::optional<int> currentSlot() const override { return std::nullopt; }
-    bool chapterExists() const override { return false; }
-    bool gameRunning() const override { return false; }
-    bool standartCursors() const override { return standard; }
-    bool standard = false;
-};
-
 /// The framework with a "cursors" package whose every picture marks itself: its hot spot
 /// lies at (index of the type, 1 for the standard picture else 0).
 class CursorControllerTest : public ::testing::Test {
 protected:
-    CursorControllerTest() : input(*fw.stage), previous(&GameProbe::get()) { GameProbe::install(&probe); }
-    ~CursorControllerTest() override { GameProbe::install(previous); }
+    CursorControllerTest() : input(*fw.stage) {}
 
     void loadCursors(const std::set<std::string>& missing = {}) {
         std::string m =
@@ -119,8 +108,8 @@ protected:
     test::Framework fw;
     platform::InputRouter input;
     test::TempDir dir;
-    StandardCursorsProbe probe;
-    const GameProbe* previous;
+    test::FakeGameProbe probe;
+    test::InstalledProbe installed{probe};
 };
 
 // --- which manager shows which cursor ---------------------------------------------

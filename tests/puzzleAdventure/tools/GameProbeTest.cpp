@@ -6,37 +6,24 @@
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/managers/SaveMgr.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "sdk/support/Framework.h"
 
 using platform::Value;
 using puzzleAdventure::data::FullSave;
 using puzzleAdventure::tools::Auxx;
-using puzzleAdventure::tools::GameProbe;
 using sdk::managers::SaveMgr;
 
 // The records and helpers below the game layer answer to whatever probe is installed,
 // with none of the game's managers made.
 namespace {
 
-struct FakeProbe final : GameProbe {
-    bool free = false;
-    std::optional<int> slot;
-    bool chapter = false;
-    bool running = false;
-    bool freeMode() const override { return free; }
-    std::optional<int> currentSlot() const override { return slot; }
-    bool chapterExists() const override { return chapter; }
-    bool gameRunning() const override { return running; }
-};
-
 class GameProbeTest : public ::testing::Test {
 protected:
-    GameProbeTest() : previous(&GameProbe::get()) {
-        GameProbe::install(&probe);
+    GameProbeTest() {
         for (const char* store : {"settings0", "settings7", "bw_settings7"})
             SaveMgr::GetInstance().RemoveDataStorage(store);
     }
-    ~GameProbeTest() override { GameProbe::install(previous); }
 
     static Value stored(const std::string& store) {
         Value out = Value::newRecord();
@@ -44,8 +31,8 @@ protected:
     }
 
     test::Framework fw;
-    FakeProbe probe;
-    const GameProbe* previous;
+    test::FakeGameProbe probe;
+    test::InstalledProbe installed{probe};
 };
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// A game probe whose answers a test sets, installed for the test's length.
+
+#include <optional>
+
+#include "puzzleAdventure/tools/GameProbe.h"
+
+namespace test {
+
+struct FakeGameProbe final : puzzleAdventure::tools::GameProbe {
+    bool free = false;
+    std::optional<int> slot;
+    bool chapter = false;
+    bool running = false;
+    bool stretched = false;
+    bool standard = false;
+    bool freeMode() const override { return free; }
+    std::optional<int> currentSlot() const override { return slot; }
+    bool chapterExists() const override { return chapter; }
+    bool gameRunning() const override { return running; }
+    bool stretchedFullScreen() const override { return stretched; }
+    bool standartCursors() const override { return standard; }
+};
+
+/// Installs `probe` until it goes, then gives back the probe that was installed before.
+class InstalledProbe {
+public:
+    explicit InstalledProbe(const puzzleAdventure::tools::GameProbe& probe)
+        : previous_(&puzzleAdventure::tools::GameProbe::get()) {
+        puzzleAdventure::tools::GameProbe::install(&probe);
+    }
+    ~InstalledProbe() { puzzleAdventure::tools::GameProbe::install(previous_); }
+    InstalledProbe(const InstalledProbe&) = delete;
+    InstalledProbe& operator=(const InstalledProbe&) = delete;
+
+private:
+    const puzzleAdventure::tools::GameProbe* previous_;
+};
+
+}  // namespace test
