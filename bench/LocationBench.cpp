@@ -45,6 +45,7 @@
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/MgrContainer.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/support/Packages.h"
 
 namespace {
 
@@ -57,18 +58,6 @@ using puzzleAdventure::tools::GameFlowMgr;
 using puzzleAdventure::tools::OnFrameFuncCaller;
 
 constexpr const char* kItemClass = "puzzleAdventure.items.InteractiveItem";
-
-/// A scene clip whose child "room" holds one small shape clip per name.
-std::string scenePackage(const std::string& name, const std::vector<std::string>& clips) {
-    std::string manifest =
-        "<package name=\"" + name + "\" root=\"" + name + "Scene\">\n" +
-        "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>\n" +
-        "<clip class=\"Thing\" frames=\"1\"><child symbol=\"Box\"/></clip>\n<clip class=\"Room\" frames=\"1\">";
-    for (const auto& clip : clips) manifest += "<child symbol=\"Thing\" name=\"" + clip + "\"/>";
-    manifest +=
-        "</clip>\n<clip class=\"" + name + "Scene\" frames=\"1\"><child symbol=\"Room\" name=\"room\"/></clip>\n";
-    return manifest + "</package>\n";
-}
 
 std::string roomFile(const std::vector<std::string>& items) {
     std::string xml = "<items><items>";
@@ -129,7 +118,7 @@ public:
 
     void writePackage(const std::string& name, const std::vector<std::string>& clips) const {
         fs::create_directories(dir_ / name);
-        std::ofstream(dir_ / name / "package.xml", std::ios::binary) << scenePackage(name, clips);
+        std::ofstream(dir_ / name / "package.xml", std::ios::binary) << test::scenePackage(name, clips);
     }
     static void put(const std::string& name, const std::string& text) {
         sdk::managers::DataMgr::GetInstance().SetData(name, sdk::data::Xml::parse(text));

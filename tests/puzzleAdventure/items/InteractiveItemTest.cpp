@@ -15,6 +15,7 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/standIns/ItemStandIns.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -27,7 +28,6 @@
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/SaveMgr.h"
-#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "sdk/support/Framework.h"
 
 using puzzleAdventure::data::FullSave;

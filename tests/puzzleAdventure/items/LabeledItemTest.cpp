@@ -7,10 +7,10 @@
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/items/LabeledItem.h"
 #include "puzzleAdventure/standIns/ItemStandIns.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/core/ClassRegistry.h"
-#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "sdk/support/Framework.h"
 
 using platform::MovieClip;

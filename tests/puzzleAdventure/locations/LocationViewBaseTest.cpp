@@ -9,10 +9,10 @@
 #include "platform/display/Shape.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/WindowEvent.h"
-#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "sdk/support/Framework.h"
 
 using platform::MovieClip;

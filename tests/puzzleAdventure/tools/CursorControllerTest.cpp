@@ -15,6 +15,7 @@
 #include "platform/input/InputRouter.h"
 #include "platform/support/TempDir.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/CursorType.h"
 #include "puzzleAdventure/tools/GameProbe.h"
@@ -24,7 +25,6 @@
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/NativeCursorMgr.h"
 #include "sdk/support/ButtonClips.h"
-#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "sdk/support/Framework.h"
 #include "sdk/ui/WindowBase.h"
 

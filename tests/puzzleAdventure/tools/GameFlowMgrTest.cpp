@@ -26,6 +26,7 @@
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/support/Framework.h"
+#include "sdk/support/Packages.h"
 
 using puzzleAdventure::data::FullSave;
 using puzzleAdventure::items::ItemBase;
@@ -65,17 +66,6 @@ public:
     int allInited = 0;
 };
 
-std::string scenePackage(const std::string& name, const std::vector<std::string>& clips) {
-    std::string manifest =
-        "<package name=\"" + name + "\" root=\"" + name + "Scene\">\n" +
-        "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>\n" +
-        "<clip class=\"Thing\" frames=\"1\"><child symbol=\"Box\"/></clip>\n<clip class=\"Room\" frames=\"1\">";
-    for (const auto& clip : clips) manifest += "<child symbol=\"Thing\" name=\"" + clip + "\"/>";
-    manifest +=
-        "</clip>\n<clip class=\"" + name + "Scene\" frames=\"1\"><child symbol=\"Room\" name=\"room\"/></clip>\n";
-    return manifest + "</package>\n";
-}
-
 class GameFlowMgrTest : public ::testing::Test {
 protected:
     GameFlowMgrTest() {
@@ -87,9 +77,9 @@ protected:
         basegame::script::managers::GameUsersMgr::GetInstance().AddUser("player");
         sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
         sdk::managers::LibraryMgr::GetInstance().setPackageRoot(dir.path().string());
-        dir.write("hall/package.xml", scenePackage("hall", {"door_mc", "key"}));
-        dir.write("cellar/package.xml", scenePackage("cellar", {"lamp"}));
-        dir.write("mgLock/package.xml", scenePackage("mgLock", {}));
+        dir.write("hall/package.xml", test::scenePackage("hall", {"door_mc", "key"}));
+        dir.write("cellar/package.xml", test::scenePackage("cellar", {"lamp"}));
+        dir.write("mgLock/package.xml", test::scenePackage("mgLock", {}));
         put("inventory", R"(<inventory><tools><item name="Key"/><item name="rope"/></tools></inventory>)");
         put("gameConfig", R"(<rooms default="hall">
             <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
@@ -320,14 +310,14 @@ TEST_F(GameFlowMgrTest, anItemWithoutItsClipAndAnOversizedRoomFileAreLoggedAndTh
 // A minigame over a close-up over a room: the minigame's close resumes the close-up only; the
 // room stays paused until the close-up closes.
 TEST_F(GameFlowMgrTest, onlyTheLocationNothingCoversAnyMoreIsResumed) {
-    dir.write("mgClock/package.xml", scenePackage("mgClock", {}));
+    dir.write("mgClock/package.xml", test::scenePackage("mgClock", {}));
     put("gameConfig", R"(<rooms default="hall">
         <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
         <minigame id="mgLock" swfPath="mgLock" class="test.Covering"/>
         <minigame id="mgClock" swfPath="mgClock" class="test.Covering"/>
       </rooms>)");
     put("mgLock", R"(<items><items><item name="dial" class="test.Item"/></items></items>)");
-    dir.write("mgLock/package.xml", scenePackage("mgLock", {"dial"}));
+    dir.write("mgLock/package.xml", test::scenePackage("mgLock", {"dial"}));
     start();
     auto& flow = GameFlowMgr::getInstance();
     auto door = std::dynamic_pointer_cast<CountingItem>(flow.getRoom("hall")->getItem("door"));
@@ -356,7 +346,7 @@ TEST_F(GameFlowMgrTest, registryQuestionsJournalAndItemSwitches) {
         <minigame id="pfSafe" swfPath="x" class="puzzleAdventure.locations.LocationBase"/>
         <minigame id="mgBook" swfPath="mgBook" class="test.Covering"/>
       </rooms>)");
-    dir.write("mgBook/package.xml", scenePackage("mgBook", {}));
+    dir.write("mgBook/package.xml", test::scenePackage("mgBook", {}));
     auto record = start();
     auto& flow = GameFlowMgr::getInstance();
     EXPECT_EQ(flow.getAllRoomsIDs(), (std::vector<std::string>{"MINIGAMES", "hall", "houseCaveBW"}));

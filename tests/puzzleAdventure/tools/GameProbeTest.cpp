@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/managers/SaveMgr.h"
-#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "sdk/support/Framework.h"
 
 using platform::Value;

@@ -3,6 +3,7 @@
 // and a cursor clip with a "hotSpot" child.
 
 #include <string>
+#include <vector>
 
 #include "platform/support/TempDir.h"
 
@@ -30,6 +31,19 @@ inline std::string writePackage(const TempDir& dir, const std::string& name, con
     manifest += "</package>\n";
     dir.write(name + "/package.xml", manifest);
     return dir / name;
+}
+
+/// The manifest of a location's package: its root, the scene clip, holds the child "room",
+/// which holds one small box clip under each of `clips`.
+inline std::string scenePackage(const std::string& name, const std::vector<std::string>& clips) {
+    std::string manifest =
+        "<package name=\"" + name + "\" root=\"" + name + "Scene\">\n" +
+        "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>\n" +
+        "<clip class=\"Thing\" frames=\"1\"><child symbol=\"Box\"/></clip>\n<clip class=\"Room\" frames=\"1\">";
+    for (const auto& clip : clips) manifest += "<child symbol=\"Thing\" name=\"" + clip + "\"/>";
+    manifest +=
+        "</clip>\n<clip class=\"" + name + "Scene\" frames=\"1\"><child symbol=\"Room\" name=\"room\"/></clip>\n";
+    return manifest + "</package>\n";
 }
 
 }  // namespace test
