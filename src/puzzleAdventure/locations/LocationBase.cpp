@@ -389,7 +389,6 @@ void LocationBase::checkPerformance(bool flag) {
 }
 
 void LocationBase::pause(bool flag) {
-    paused_ = flag;
     for (const auto& item : getItemsArrInstant())
         if (item) item->pause(flag);
 }

@@ -38,7 +38,6 @@ class LocationBase : public sdk::core::BaseObject {
 public:
     using Item = std::shared_ptr<items::IDynamicItem>;
     using Items = std::vector<Item>;
-    using IDynamicItemPtr = Item;
 
     /// The class name room lists give the plain location.
     static constexpr const char* CLASS_NAME = "puzzleAdventure.locations.LocationBase";
@@ -112,7 +111,7 @@ public:
     /// the remembered ones again. Answers what is remembered after the call.
     const Items& enableAllItems(bool flag);
     /// `setEnabled(flag)` on every item but `except`.
-    void setEnabledItems(bool flag, const IDynamicItemPtr& except = nullptr);
+    void setEnabledItems(bool flag, const Item& except = nullptr);
     /// The item "back" enabled or not, when it differs.
     void enableBtnBack(bool flag = true);
     /// The pause screen's reduced-animation switch, passed to the view.
@@ -176,7 +175,6 @@ protected:
     platform::ListenerHandle viewShowed_;
     platform::ListenerHandle focusWait_;
     std::map<const LocationBase*, platform::ListenerHandle> covers_;
-    bool paused_ = false;
     Items disabledItems;
 };
 
