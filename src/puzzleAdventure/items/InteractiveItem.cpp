@@ -9,7 +9,9 @@
 #include "platform/events/InputEvents.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/gamePanel/ItemHintData.h"
+#include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
@@ -88,6 +90,12 @@ void InteractiveItem::parseParams(pugi::xml_node xml) {
         oSoundData = std::make_unique<SoundData>();
         oSoundData->parseParams(sounds);
     }
+    customCursor.reset();
+    // A touch screen has no pointer to roll over anything.
+    if (!tools::CursorController::isTouchDevice()) {
+        customCursor = std::make_unique<CustomCursor4Item>(false);
+        customCursor->parseParams(xml);
+    }
 }
 
 // --- queries ---
@@ -96,6 +104,10 @@ bool InteractiveItem::isAvailable() const {
     const bool base = LabeledItem::isAvailable();
     if (tools::GameProbe::get().freeMode()) return base;
     return base && availableFromState <= storyState();
+}
+
+std::string InteractiveItem::customCursorType() const {
+    return customCursor ? customCursor->getCustomCursorType() : std::string();
 }
 
 std::vector<std::string> InteractiveItem::getEnabledItemNames() const {
@@ -231,7 +243,7 @@ void InteractiveItem::fireLabelActions() {
 void InteractiveItem::setEnabled(bool flag, bool updateLabel) {
     LabeledItem::setEnabled(flag, updateLabel);
     applyActions();
-    // A cursor holder would show its cursor again here while CURSOR_OVER; none is made on these devices.
+    if (flag && curCursorType == CURSOR_OVER && customCursor) customCursor->listenerRollOver();
 }
 
 void InteractiveItem::onStateChanged(platform::Event&) {
@@ -294,6 +306,7 @@ void InteractiveItem::destroy() {
     oItemHintData.reset();
     itemDropped_.reset();
     removeAreaListeners();
+    customCursor.reset();
     LabeledItem::destroy();
 }
 
@@ -358,9 +371,12 @@ void InteractiveItem::listenerRollOver(platform::Event& event) {
     onMouseMove(event);
 }
 
-void InteractiveItem::listenerRollOut(platform::Event&) {
+void InteractiveItem::listenerRollOut(platform::Event& event) {
     mouseMove_.reset();
+    // The drawn cursor hears of the move only after the roll-out: take the event's place.
+    if (auto* mouse = dynamic_cast<platform::MouseEvent*>(&event)) rollOutPoint_ = {mouse->stageX, mouse->stageY};
     setRollOutCursor();
+    rollOutPoint_.reset();
 }
 
 void InteractiveItem::onMouseMove(platform::Event& event) {
@@ -369,10 +385,11 @@ void InteractiveItem::onMouseMove(platform::Event& event) {
 }
 
 void InteractiveItem::setProperCursor(std::optional<platform::Point> point) {
-    if (!content_ || !location || !location->isOpen()) return;
-    // Without a point the pointer's place would be read from the view; the view does not report it yet.
-    if (!point) return;
-    if (checkHitTest(*point)) {
+    if (!content_ || !location || !location->isOpen() || !location->getEnabled()) return;
+    const auto& view = location->getView();
+    if (!view || !view->content() || !view->content()->visible()) return;
+    const platform::Point at = point ? *point : tools::CursorController::pointerPosition();
+    if (checkHitTest(at)) {
         // The tutorial driver, once it exists, keeps the pointer state while a bubble names other items.
         if (curCursorType != CURSOR_OVER) setRollOverCursor();
         return;
@@ -380,25 +397,34 @@ void InteractiveItem::setProperCursor(std::optional<platform::Point> point) {
     if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().isLocationActive(location)) return;
     for (const auto& other : location->getItemsArrInstant()) {
         auto* item = dynamic_cast<ItemBase*>(other.get());
-        if (item && item != this && item->getEnabled() && item->checkHitTest(*point)) return;
+        if (item && item != this && item->getEnabled() && item->checkHitTest(at)) return;
     }
     if (curCursorType != CURSOR_OUT) setRollOutCursor();
 }
 
 void InteractiveItem::setRollOverCursor() {
     curCursorType = CURSOR_OVER;
-    // No cursor holder is made on these devices, so nothing is shown.
+    if (tools::CursorController::isItemCarried() || !enabled || isFound()) return;
+    if (customCursor && isAvailable()) customCursor->listenerRollOver();
 }
 
 void InteractiveItem::setRollOutCursor(bool restoreDefault) {
     if (curCursorType == CURSOR_OUT) return;
     curCursorType = CURSOR_OUT;
+    if (!restoreDefault || !customCursor) return;
     // The game panel's test for its visible elements joins here once the panel exists.
-    (void)restoreDefault;
+    if (!location || !location->isOpen() || !location->getView()) return;
+    const platform::Point at = rollOutPoint_ ? *rollOutPoint_ : tools::CursorController::pointerPosition();
+    auto top = location->getView()->getTopActiveItemUnderCursor(at);
+    // An item with a cursor of its own sets it as the pointer enters it; one not available yet shows none.
+    auto* interactive = dynamic_cast<InteractiveItem*>(top.get());
+    if (!top || top.get() == this ||
+        (interactive && (interactive->customCursorType().empty() || !interactive->isAvailable())))
+        setGameDefaultCursor();
 }
 
 void InteractiveItem::setGameDefaultCursor() {
-    // Only a cursor holder restores the default cursor, and none is made on these devices.
+    if (customCursor) customCursor->setGameDefaultCursor();
 }
 
 void InteractiveItem::onItemDropped() {

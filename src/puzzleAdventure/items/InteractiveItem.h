@@ -29,6 +29,8 @@ class ItemHintData;
 
 namespace puzzleAdventure::items {
 
+class CustomCursor4Item;
+
 class InteractiveItem : public LabeledItem {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.items.InteractiveItem";
@@ -56,8 +58,10 @@ public:
     bool isAvailable() const override;
     bool isPuzzle() const { return bPuzzle; }
     bool shouldUseDefaultTextColor() const { return bUseDefaultTextColor; }
-    /// Always empty: the devices the game runs on make no cursor holder.
-    std::string customCursorType() const { return {}; }
+    /// The roll-over cursor type of the room file; empty on touch devices, which make no cursor holder.
+    std::string customCursorType() const;
+    /// None on touch devices.
+    CustomCursor4Item* getCustomCursor() const { return customCursor.get(); }
     /// The targets of the "enable" actions, in document order.
     std::vector<std::string> getEnabledItemNames() const;
     const std::vector<Action>& getActionsOnFound() const { return actionsOnFound; }
@@ -109,6 +113,7 @@ protected:
     int curCursorType = CURSOR_OUT;
     std::vector<Action> actionsOnFound;
     std::unique_ptr<SoundData> oSoundData;
+    std::unique_ptr<CustomCursor4Item> customCursor;
     std::size_t itemIndex = 0;
 
 private:
@@ -124,6 +129,7 @@ private:
     platform::ListenerHandle rollOver_, rollOut_, mouseMove_;
     platform::ListenerHandle itemDropped_;
     std::shared_ptr<platform::DisplayObject> listenedArea_;
+    std::optional<platform::Point> rollOutPoint_;
 };
 
 }  // namespace puzzleAdventure::items

@@ -5,6 +5,7 @@
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/MusicPlaylists.h"
@@ -165,6 +166,8 @@ void LocationBase::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, boo
 
 void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) {
     view = newView;
+    // Each opening starts from the game's default cursor.
+    customCursor = std::make_unique<items::CustomCursor4Item>(true);
     viewShowed_ = view->listen(LocationViewBase::VIEW_SHOWED, *this, [this](platform::Event&) { onViewShowed(); });
     initGraphics();
     if (view->content()) view->content()->setVisible(false);
@@ -247,6 +250,7 @@ void LocationBase::closeView() {
     focusWait_.reset();
     covers_.clear();
     disabledItems.clear();
+    if (customCursor) customCursor->setGameDefaultCursor();
     if (!isOpen()) return;
     if (!isMinigame()) destroyItemsOnClose();
     for (const auto& item : getItemsArrInstant()) item->onLocationWasClosed();

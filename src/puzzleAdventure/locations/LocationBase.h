@@ -27,8 +27,9 @@ namespace puzzleAdventure::data {
 class LocationData;
 }
 namespace puzzleAdventure::items {
+class CustomCursor4Item;
 class IDynamicItem;
-}
+}  // namespace puzzleAdventure::items
 
 namespace puzzleAdventure::locations {
 
@@ -158,6 +159,7 @@ protected:
     double avialableFromState = 0;
     bool bEnabled = false;
     std::shared_ptr<LocationViewBase> view;
+    std::unique_ptr<items::CustomCursor4Item> customCursor;  // made at each opening
     data::LocationData* locationSave = nullptr;
     std::unique_ptr<data::LocationData> freeSave_;  // free mode: a record registered nowhere
     std::map<std::string, Items> hItemByGroups;

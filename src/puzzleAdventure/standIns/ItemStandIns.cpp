@@ -23,7 +23,7 @@ void registerItemStandIns() {
     registry.add(items::LabeledItem::CLASS_NAME, [] { return std::make_shared<items::LabeledItem>(); });
     registry.add(items::InteractiveItem::CLASS_NAME, [] { return std::make_shared<items::InteractiveItem>(); });
     for (const char* name : kItemClasses)
-        if (!registry.has(name)) registry.add(name, [] { return std::make_shared<items::ItemBase>(); });
+        if (!registry.has(name)) registry.add(name, [] { return std::make_shared<items::InteractiveItem>(); });
 }
 
 }  // namespace puzzleAdventure::standIns

@@ -1,11 +1,12 @@
 #pragma once
-// Registers the item classes built so far; until the other kinds exist, the item base
-// (it binds its clip, keeps its record and takes clicks)
-// stands in for each class the sample's room files name, so those rooms build and show.
+// Registers the item classes built so far; until the other kinds exist, the interactive
+// item (it binds its clip, keeps its record, takes clicks, voices remarks and shows its
+// roll-over cursor) stands in for each class the sample's room files name, so those rooms
+// build, show and answer the pointer.
 
 namespace puzzleAdventure::standIns {
 
-/// Registers the item base and the labelled item, and the item base under the other names the room files use.
+/// Registers the built item classes, and the interactive item under the other names the room files use.
 void registerItemStandIns();
 
 }  // namespace puzzleAdventure::standIns

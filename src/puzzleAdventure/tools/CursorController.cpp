@@ -249,4 +249,14 @@ bool CursorController::isItemCarried() {
     return query && query();
 }
 
+bool CursorController::isTouchDevice() { return custom().isMobile(); }
+
+platform::Point CursorController::pointerPosition() { return custom().pointerPosition(); }
+
+std::string CursorController::currentCursorType() {
+    for (const auto& [type, id] : state().cursors)
+        if (id == state().currentCursorID) return type;
+    return {};
+}
+
 }  // namespace puzzleAdventure::tools

@@ -15,6 +15,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/display/Geometry.h"
+
 namespace puzzleAdventure::tools {
 
 class CursorController {
@@ -57,6 +59,12 @@ public:
     /// Tells whether an item is carried on the cursor; until one is installed, none is.
     static void setItemCarriedQuery(std::function<bool()> query);
     static bool isItemCarried();
+    /// A phone or tablet: items make no cursor holder there.
+    static bool isTouchDevice();
+    /// The pointer in stage coordinates, as the drawn cursor last heard it.
+    static platform::Point pointerPosition();
+    /// The type name of the cursor last selected, or empty.
+    static std::string currentCursorType();
 };
 
 }  // namespace puzzleAdventure::tools

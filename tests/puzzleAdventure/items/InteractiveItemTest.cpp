@@ -7,15 +7,20 @@
 
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "platform/display/MovieClip.h"
+#include "platform/input/InputRouter.h"
 #include "platform/support/TempDir.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/standIns/ItemStandIns.h"
+#include "puzzleAdventure/support/CursorsPackage.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
+#include "puzzleAdventure/tools/CursorController.h"
+#include "puzzleAdventure/tools/CursorType.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -437,4 +442,71 @@ TEST_F(InteractiveItemTest, thePointerStateFollowsRollOverAndOutAndIsOutAfterThe
     GameFlowMgr::getInstance().getRoom("hall")->closeView();
     fw.run(1000);
     EXPECT_EQ(lever->getCursorState(), InteractiveItem::CURSOR_OUT);
+}
+
+// The pointer moved over the hall through the stage's input, as the player moves it: the
+// cursor shown is the one the room file gives the item the pointer entered, the default one
+// over nothing, over an item without a cursor of its own and over one not available yet.
+TEST_F(InteractiveItemTest, theCursorShowsTheRollOverTypeOfTheItemUnderThePointer) {
+    dir.write("cursors/package.xml", test::cursorsPackage());
+    sdk::managers::LibraryMgr::GetInstance().Load(platform::record({{"name", "cursors"}, {"url", "cursors"}}));
+    fw.run(20);
+    puzzleAdventure::tools::CursorController::initCursors();
+    // lamp and globe overlap, the globe on top; plain lies just below the lamp.
+    dir.write("hall/package.xml", R"(<package name="hall" root="hallScene">
+        <shape class="Box"><rect x="0" y="0" width="40" height="40" fill="#ff0000"/></shape>
+        <clip class="Thing"><child symbol="Box"/></clip>
+        <clip class="Room">
+          <child symbol="Thing" name="lamp" x="100" y="100"/>
+          <child symbol="Thing" name="plain" x="100" y="150"/>
+          <child symbol="Thing" name="globe" x="120" y="120"/>
+          <child symbol="Thing" name="portrait" x="300" y="100"/>
+        </clip>
+        <clip class="hallScene"><child symbol="Room" name="room"/></clip>
+      </package>)");
+    put("hall", R"(<items><items>
+        <item name="lamp" class="test.Probe"><customCursorType>handTouch</customCursorType></item>
+        <item name="plain" class="test.Probe"/>
+        <item name="globe" class="test.Probe"><customCursorType>foundItem</customCursorType></item>
+        <item name="portrait" class="test.Probe"><customCursorType>handTouch</customCursorType>
+          <availableFromState>3</availableFromState></item>
+      </items></items>)");
+    start();
+    platform::InputRouter input(*fw.stage);
+    auto room = GameFlowMgr::getInstance().getRoom("hall")->getView()->getLocationMov();
+    ASSERT_TRUE(room);
+    auto cursorAt = [&](double x, double y) {
+        const platform::Point at = room->localToGlobal({x, y});
+        input.pointerMove(at.x, at.y);
+        return puzzleAdventure::tools::CursorController::currentCursorType();
+    };
+    using puzzleAdventure::tools::CursorType;
+    const struct {
+        const char* where;
+        double x, y;
+        const char* cursor;
+    } walk[] = {
+        {"the lamp", 110, 110, CursorType::HAND_TOUCH},
+        {"the globe over the lamp", 130, 130, CursorType::FOUND_ITEM},
+        {"nothing", 250, 250, CursorType::DEFAULT},
+        {"the lamp again", 105, 105, CursorType::HAND_TOUCH},
+        {"the item without a cursor", 105, 160, CursorType::DEFAULT},
+        {"the lamp from below", 105, 130, CursorType::HAND_TOUCH},
+        {"the portrait before its state", 310, 110, CursorType::DEFAULT},
+        {"nothing again", 250, 250, CursorType::DEFAULT},
+    };
+    for (const auto& step : walk) EXPECT_EQ(cursorAt(step.x, step.y), step.cursor) << step.where;
+
+    record->setState(3, true);
+    EXPECT_EQ(cursorAt(310, 110), CursorType::HAND_TOUCH) << "the portrait from its state on";
+    cursorAt(250, 250);
+    puzzleAdventure::tools::CursorController::setItemCarriedQuery([] { return true; });
+    EXPECT_EQ(cursorAt(110, 110), CursorType::DEFAULT) << "a carried item keeps the cursor";
+    puzzleAdventure::tools::CursorController::setItemCarriedQuery(nullptr);
+
+    cursorAt(250, 250);
+    EXPECT_EQ(cursorAt(110, 110), CursorType::HAND_TOUCH);
+    GameFlowMgr::getInstance().getRoom("hall")->closeView();
+    EXPECT_EQ(puzzleAdventure::tools::CursorController::currentCursorType(), CursorType::DEFAULT)
+        << "closing the location restores the default cursor";
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/MovieClip.h"
+#include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/LabeledItem.h"
 #include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
@@ -179,14 +180,16 @@ TEST_F(LabeledItemTest, theGlowComesBackAfterTheUpperPanelInCasualModeOnly) {
     }
 }
 
-TEST_F(LabeledItemTest, roomFilesMakeBothClassesByNameAndTheKindsNotBuiltAsTheItemBase) {
+TEST_F(LabeledItemTest, roomFilesMakeEachClassByNameAndTheKindsNotBuiltAsTheInteractiveItem) {
     puzzleAdventure::standIns::registerItemStandIns();
     auto& registry = sdk::core::ClassRegistry::instance();
+    using puzzleAdventure::items::InteractiveItem;
     using puzzleAdventure::items::ItemBase;
     EXPECT_TRUE(std::dynamic_pointer_cast<LabeledItem>(registry.create<ItemBase>("puzzleAdventure.items.LabeledItem")));
-    for (const char* name : {"puzzleAdventure.items.ItemBase", "puzzleAdventure.items.StatedItem"}) {
-        auto item = registry.create<ItemBase>(name);
-        ASSERT_TRUE(item) << name;
-        EXPECT_FALSE(std::dynamic_pointer_cast<LabeledItem>(item)) << name;
-    }
+    auto base = registry.create<ItemBase>("puzzleAdventure.items.ItemBase");
+    ASSERT_TRUE(base);
+    EXPECT_FALSE(std::dynamic_pointer_cast<LabeledItem>(base));
+    // A kind not built yet still answers the pointer and shows its room-file cursor.
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<InteractiveItem>(registry.create<ItemBase>("puzzleAdventure.items.StatedItem")));
 }

@@ -15,6 +15,7 @@
 #include "platform/input/InputRouter.h"
 #include "platform/support/TempDir.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
+#include "puzzleAdventure/support/CursorsPackage.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/CursorType.h"
@@ -37,34 +38,13 @@ using sdk::managers::NativeCursorMgr;
 
 namespace {
 
-/// Every type, "default" first, in registration order.
-std::vector<std::string> allTypes() {
-    std::vector<std::string> types{CursorType::DEFAULT};
-    for (const char* t : CursorType::TYPES_LIST_WO_DEFAULT) types.emplace_back(t);
-    return types;
-}
-
-/// The framework with a "cursors" package whose every picture marks itself: its hot spot
-/// lies at (index of the type, 1 for the standard picture else 0).
+/// The framework with the marked "cursors" package.
 class CursorControllerTest : public ::testing::Test {
 protected:
     CursorControllerTest() : input(*fw.stage) {}
 
     void loadCursors(const std::set<std::string>& missing = {}) {
-        std::string m =
-            "<package name=\"cursors\">\n<shape class=\"Art\"><rect x=\"0\" y=\"0\" width=\"8\" "
-            "height=\"8\" fill=\"#ff0000\"/></shape>\n<shape class=\"Spot\"><rect x=\"0\" y=\"0\" "
-            "width=\"1\" height=\"1\" alpha=\"0\" fill=\"#000000\"/></shape>\n";
-        auto types = allTypes();
-        for (size_t i = 0; i < types.size(); ++i)
-            for (int standard : {0, 1}) {
-                std::string name = types[i] + (standard ? "_standart" : "");
-                if (missing.count(name)) continue;
-                m += "<clip class=\"" + name + "\"><child symbol=\"Art\" name=\"art\"/><child symbol=\"Spot\" " +
-                     "name=\"hotSpot\" x=\"" + std::to_string(i) + "\" y=\"" + std::to_string(standard) +
-                     "\"/></clip>\n";
-            }
-        dir.write("cursors/package.xml", m + "</package>\n");
+        dir.write("cursors/package.xml", test::cursorsPackage(missing));
         auto& libs = sdk::managers::LibraryMgr::GetInstance();
         libs.setPackageRoot(dir.path().string());
         libs.Load(platform::record({{"name", "cursors"}, {"url", "cursors"}}));
@@ -130,7 +110,7 @@ TEST_F(CursorControllerTest, everyTypeShowsItsPictureThroughTheManagerItsSetting
         {"native default only", true, false, "NCCCCCCCCCCCCC"},
         {"native and standard", true, true, "NNNNNNNNNNNNCC"},
     };
-    auto types = allTypes();
+    auto types = test::allCursorTypes();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         init(c.useNative, c.standard);
@@ -399,7 +379,7 @@ TEST_F(CursorControllerTest, onATouchDeviceTheSelectionRunsButNothingShowsAndThe
 TEST(SampleCursorsTest, theCursorsPackageHasEveryPictureAndNativeOnesFitTheirBitmap) {
     auto pkg = platform::AssetPackage::load(HOPA_SAMPLE_CONTENT "/cursors.zip");
     ASSERT_TRUE(pkg);
-    for (const auto& type : allTypes())
+    for (const auto& type : test::allCursorTypes())
         for (const bool standard : {false, true}) {
             std::string name = type + (standard ? CursorController::STANDART_CURSOR_SUFFIX : "");
             auto clip = std::dynamic_pointer_cast<platform::MovieClip>(pkg->instantiate(name));
