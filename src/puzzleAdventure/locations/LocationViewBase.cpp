@@ -407,23 +407,33 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
     }
     const platform::Point at{event.stageX, event.stageY};
     items::ItemBase* carried = items::ItemBase::getMouseItem();
+    const std::string where = "Tap in \"" + locationParams->getId() + "\": ";
     for (const auto& candidate : candidates()) {
         items::ItemBase* item = asItem(candidate);
         if (!item->getEnabled() || !item->checkHitTest(at)) continue;
         if (!item->isAvailable()) {
+            Log(where + "\"" + item->getName() + "\" is not available");
             // Its reaction to a tap while unavailable; the tap goes on to what lies beneath.
             item->onMouseUpEvent();
             continue;
         }
+        Log(where + "\"" + item->getName() + "\"");
         const bool available = item->onMouseUpEvent();
-        if (available && carried && locationParams->needDropItemAfterClick() &&
-            carried->mustBeDroppedAfterInteract(*item))
-            sendItemEvent(*this, WITH_ITEM_CLICKED, candidate);
+        if (available && carried) {
+            // Removing a used inventory item by its rules joins here with the inventory.
+            if (locationParams->needDropItemAfterClick()) {
+                if (carried->mustBeDroppedAfterInteract(*item)) sendItemEvent(*this, WITH_ITEM_CLICKED, candidate);
+                tools::ItemDrag::getInstance().stop(std::dynamic_pointer_cast<platform::Object>(candidate));
+            }
+            if (items::ItemBase::getMouseItem()) sendItemEvent(*this, ITEM_CLICKED, candidate);
+        }
         if (!available) sendItemEvent(*this, ITEM_CLICKED, nullptr);
-        else if (items::ItemBase::getMouseItem()) sendItemEvent(*this, ITEM_CLICKED, candidate);
         return candidate;
     }
+    Log(where + "nothing");
     sendItemEvent(*this, ITEM_CLICKED, nullptr);
+    if (carried && locationParams->needDropItemAfterClick() && carried->mustDropOnPause())
+        tools::ItemDrag::getInstance().stop();
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/support/Framework.h"
@@ -191,4 +192,40 @@ TEST_F(TapDispatchTest, theItemUnderThePointerIsTheTopMostEnabledOne) {
     item("high")->setEnabled(false);
     EXPECT_EQ(view->getTopActiveItemUnderCursor({150, 150}).get(), item("low").get());
     EXPECT_FALSE(view->getTopActiveItemUnderCursor({900, 700}));
+}
+
+// The item really carried on the cursor: used on an item it goes back to its place with that
+// item as the drop target; a tap on nothing drops it only when it must not stay on the cursor.
+TEST_F(TapDispatchTest, aReallyCarriedItemIsGivenBackAfterUseAndOnNothingOnlyWhenItMustDrop) {
+    puzzleAdventure::tools::ItemDrag::install();
+    auto& drag = puzzleAdventure::tools::ItemDrag::getInstance();
+    auto tool = std::make_shared<TapItem>("key", log);
+    auto toolClip = box(600, 600, 20, 20);
+    layer->addChild(toolClip);
+    tool->setContent(toolClip);
+    const struct {
+        const char* name;
+        double x, y;
+        bool mustDropOnPause;
+        bool stillCarried;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"used on an item", 150, 150, false, false, {"with_item_clicked high"}},
+        {"on nothing, must drop", 900, 700, true, false, {"item_clicked none"}},
+        {"on nothing, may stay", 900, 700, false, true, {"item_clicked none"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        tool->setMustDropOnPause(c.mustDropOnPause);
+        drag.start(tool);
+        tap(c.x, c.y);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(ItemBase::getMouseItem() != nullptr, c.stillCarried);
+        if (!c.stillCarried && c.x < 600) {
+            EXPECT_EQ(drag.getDropParams().target.get(), item("high").get());
+        }
+        drag.stop();
+        EXPECT_EQ(toolClip->parent(), layer.get()) << "back at its place";
+    }
 }
