@@ -13,7 +13,9 @@
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "platform/core/Value.h"
 #include "platform/scenario/ScenarioRunner.h"
+#include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SoundMgr.h"
@@ -62,6 +64,13 @@ double numberArg(const std::string& text) {
 
 std::string flagText(bool b) { return b ? "true" : "false"; }
 
+/// The running game's save, whose story state gates items.
+puzzleAdventure::data::FullSave& storyRecord() {
+    if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().profileRecord())
+        throw std::runtime_error("no game is running");
+    return *GameFlowMgr::getInstance().profileRecord();
+}
+
 using Setter = std::function<void(const std::string&)>;
 using Getter = std::function<std::string()>;
 
@@ -91,6 +100,7 @@ const std::map<std::string, Setter>& setters() {
         {"standartcursors",
          [](const std::string& v) { GameSettingsMgr::GetInstance().isStandartCursors = flagArg(v); }},
         {"isfirstlaunch", [](const std::string& v) { GameSettingsMgr::GetInstance().isFirstLaunch = flagArg(v); }},
+        {"storyState", [](const std::string& v) { storyRecord().setState(numberArg(v), true); }},
     };
     return table;
 }
@@ -128,6 +138,8 @@ const std::map<std::string, Getter>& getters() {
         {"brimwald", [] { return flagText(GameVersionMgr::GetInstance().IsBrimwald()); }},
         {"release", [] { return flagText(GameVersionMgr::GetInstance().IsBuildTypeRelease()); }},
         {"version", [] { return GameVersionMgr::GetInstance().GetVersionString(); }},
+        {"storyState", [] { return platform::Value(storyRecord().getState()).asString(); }},
+        {"cursor", [] { return puzzleAdventure::tools::CursorController::currentCursorType(); }},
     };
     return table;
 }

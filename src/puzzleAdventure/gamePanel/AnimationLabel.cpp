@@ -37,7 +37,8 @@ void AnimationLabel::activate(int animType, double rate) {
 void AnimationLabel::deactivate() {
     if (!content) return;
     content->addFrameScript(scriptFrame + 1, nullptr);
-    AnimationMgr::GetInstance().Stop(content);
+    // A segment that played to its end has no animation left to stop.
+    if (AnimationMgr::IsAnimation(*content)) AnimationMgr::GetInstance().Stop(content);
 }
 
 void AnimationLabel::pause(bool paused) { AnimationMgr::GetInstance().Pause(content, paused); }

@@ -167,3 +167,14 @@ TEST_F(LabeledMovieLogicTest, aWrongKindRaisesAfterTheStartEvent) {
     logic.stopAnim(false);
     EXPECT_EQ(logic.getActiveLabel(), nullptr);
 }
+
+// Releasing the logic of segments that have played out, as every item does when its location
+// closes, has nothing left to stop and reports nothing.
+TEST_F(LabeledMovieLogicTest, releasingAfterTheSegmentsEndedLogsNoError) {
+    bind(6, {{"enabled", 1}, {"disabled", 3}});
+    logic.activateLabel("enabled");
+    frames(4);
+    ASSERT_FALSE(logic.isAnimPlayed());
+    logic.deleteLogic();
+    EXPECT_FALSE(fw.log.contains("ERROR")) << fw.log.lines.size() << " lines";
+}
