@@ -79,6 +79,9 @@ public:
     /// Hook: the view has shown.
     virtual void showEnteredMsgIfNeed() {}
     virtual void destroyItemsOnClose() {}
+    /// An item started, or finished, the animation that takes it from the scene; scenes follow them.
+    virtual void onItemRemoveAnimStart(items::IDynamicItem& item) { (void)item; }
+    virtual void onItemRemoved(items::IDynamicItem& item) { (void)item; }
     virtual void destroy();
 
     // --- state ---

@@ -1,5 +1,6 @@
 #include "puzzleAdventure/standIns/ItemStandIns.h"
 
+#include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/LabeledItem.h"
@@ -9,11 +10,14 @@ namespace puzzleAdventure::standIns {
 
 namespace {
 // The item kinds the room files name; each is replaced by its own class as it is built.
-constexpr const char* kItemClasses[] = {
+// A thing to take is found as it is built so far: it leaves the scene and is found.
+constexpr const char* kInteractiveKinds[] = {
     "puzzleAdventure.items.LocationButton",
     "puzzleAdventure.items.MinigameButton",
-    "puzzleAdventure.items.MovedToInventoryItem",
     "puzzleAdventure.items.StatedItem",
+};
+constexpr const char* kFindableKinds[] = {
+    "puzzleAdventure.items.MovedToInventoryItem",
 };
 }  // namespace
 
@@ -22,8 +26,11 @@ void registerItemStandIns() {
     registry.add(items::ItemBase::CLASS_NAME, [] { return std::make_shared<items::ItemBase>(); });
     registry.add(items::LabeledItem::CLASS_NAME, [] { return std::make_shared<items::LabeledItem>(); });
     registry.add(items::InteractiveItem::CLASS_NAME, [] { return std::make_shared<items::InteractiveItem>(); });
-    for (const char* name : kItemClasses)
+    registry.add(items::FindableItem::CLASS_NAME, [] { return std::make_shared<items::FindableItem>(); });
+    for (const char* name : kInteractiveKinds)
         if (!registry.has(name)) registry.add(name, [] { return std::make_shared<items::InteractiveItem>(); });
+    for (const char* name : kFindableKinds)
+        if (!registry.has(name)) registry.add(name, [] { return std::make_shared<items::FindableItem>(); });
 }
 
 }  // namespace puzzleAdventure::standIns

@@ -24,6 +24,10 @@ public:
     virtual bool stretchedFullScreen() const { return false; }
     /// The player chose the standard cursors.
     virtual bool standartCursors() const { return false; }
+    /// The bonus chapter is being played.
+    virtual bool playingChapter() const { return false; }
+    /// Grants an achievement to the current profile, where the game's rules allow it.
+    virtual void addAchievement(int id) const { (void)id; }
 
     static const GameProbe& get();
     /// nullptr goes back to the defaults.

@@ -19,6 +19,7 @@
 #include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/support/CursorsPackage.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
+#include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/CursorType.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
@@ -77,16 +78,10 @@ std::string scenePackage(const std::string& name, const std::vector<std::string>
     return manifest + "</package>\n";
 }
 
-class InteractiveItemTest : public ::testing::Test {
+class InteractiveItemTest : public ::testing::Test, public test::RoomsGame {
 protected:
     InteractiveItemTest() {
-        auto& classes = sdk::core::ClassRegistry::instance();
-        puzzleAdventure::standIns::registerItemStandIns();
-        classes.add(LocationBase::CLASS_NAME, [] { return std::make_shared<LocationBase>(); });
-        classes.add("test.Probe", [] { return std::make_shared<ProbeItem>(); });
-        basegame::script::managers::GameUsersMgr::GetInstance().AddUser("player");
-        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
-        sdk::managers::LibraryMgr::GetInstance().setPackageRoot(dir.path().string());
+        sdk::core::ClassRegistry::instance().add("test.Probe", [] { return std::make_shared<ProbeItem>(); });
         dir.write("hall/package.xml", scenePackage("hall", {"gate", "chest_mc", "key", "lever", "box", "btnHO"}));
         dir.write("cellar/package.xml", scenePackage("cellar", {"door2"}));
         put("inventory", R"(<inventory><tools><item name="headPhoto"/><item name="rope"/></tools></inventory>)");
@@ -114,8 +109,6 @@ protected:
               <sound><open>box_open</open></sound></item>
           </items></items>)");
         put("cellar", R"(<items><items><item name="door2" class="test.Probe"/></items></items>)");
-        puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(*fw.stage);
-        fw.stage->addChild(layer);
         hints_ = sdk::managers::GlobalEventMgr::GetInstance().listen(InteractiveItem::SHOW_HINT, listener_,
                                                                      [this](platform::Event& e) {
                                                                          if (auto* t = e.as<sdk::events::EventTrans>())
@@ -125,26 +118,8 @@ protected:
     ~InteractiveItemTest() override {
         ItemBase::setMouseItemSource(nullptr);
         InteractiveItem::setActivateStateHook(nullptr);
-        if (GameFlowMgr::exists()) GameFlowMgr::getInstance().destroy();
     }
 
-    static void put(const std::string& name, const std::string& text) {
-        sdk::managers::DataMgr::GetInstance().SetData(name, sdk::data::Xml::parse(text));
-    }
-    void start() {
-        puzzleAdventure::tools::UniqueIDGenerator::clearIds();
-        record = std::make_shared<FullSave>(FullSave::MODE_FULL, 0, false);
-        auto& queue = puzzleAdventure::tools::OnFrameFuncCaller::getInstance();
-        queue.addRequest([] { puzzleAdventure::standIns::GameDocumentsStandIn::buildInventory(); });
-        queue.addRequest([this] { record->load(); });
-        queue.addRequest([this] {
-            GameFlowMgr::getInstance().parseParams(
-                sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
-        });
-        while (queue.size() > 0) queue.step();
-        GameFlowMgr::getInstance().startFlow(layer);
-        fw.run(1000);
-    }
     static std::shared_ptr<ProbeItem> item(const std::string& room, const std::string& name) {
         return std::dynamic_pointer_cast<ProbeItem>(GameFlowMgr::getInstance().getRoom(room)->getItem(name));
     }
@@ -155,10 +130,6 @@ protected:
         ItemBase::setMouseItemSource([this] { return carried.get(); });
     }
 
-    test::TempDir dir;
-    test::Framework fw;
-    std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
-    std::shared_ptr<FullSave> record;
     std::shared_ptr<ItemBase> carried;
     std::vector<platform::Value> shown;
     sdk::core::BaseObject listener_;
