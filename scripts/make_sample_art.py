@@ -188,10 +188,11 @@ def game_panel(path):
     out.append('  <clip class="HintRecharge" frames="45"><child symbol="HintRechargeBar" name="bar">'
                '<key frame="1" x="0" y="0" scaleX="0.02" tween="linear"/><key frame="45" x="0" y="0" scaleX="1"/>'
                '</child><action frame="1" do="stop"/></clip>')
-    out.append('  <clip class="HintBackground" frames="2"><label name="state_mirror" frame="1"/>'
-               '<label name="state_shield" frame="2"/><action frame="1" do="stop"/><action frame="2" do="stop"/>'
-               '<child symbol="HintMirrorFace" name="face" from="1" to="1"/>'
-               '<child symbol="HintShieldFace" name="face" from="2" to="2"/>'
+    # Each look is a short segment that stops on its last frame, as played art does.
+    out.append('  <clip class="HintBackground" frames="4"><label name="state_mirror" frame="1"/>'
+               '<label name="state_shield" frame="3"/><action frame="2" do="stop"/><action frame="4" do="stop"/>'
+               '<child symbol="HintMirrorFace" name="face" from="1" to="2"/>'
+               '<child symbol="HintShieldFace" name="face" from="3" to="4"/>'
                '<child symbol="HintRecharge" name="mc_hint_appear" y="112" depth="10"/></clip>')
     button("HintMirrorButton", 80, 80, "#cfe3ee")
     text("HintCaptionText", "Hint", 16, 90, 24, "#ffffff")

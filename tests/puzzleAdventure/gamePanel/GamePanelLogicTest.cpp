@@ -83,6 +83,16 @@ public:
     bool completed = false;
 };
 
+// The hint logics of minigames and of scenes whose hints are not counted.
+class MinigameHints : public puzzleAdventure::locations::hint::HintLogic {
+public:
+    bool forMinigame() const override { return true; }
+};
+class UncountedHints : public puzzleAdventure::locations::hint::HintLogic {
+public:
+    bool mustShowHintsLeftText() const override { return false; }
+};
+
 class GamePanelTest : public ::testing::Test {
 protected:
     GamePanelTest() {
@@ -142,7 +152,7 @@ protected:
     static void put(const std::string& name, const std::string& text) {
         sdk::managers::DataMgr::GetInstance().SetData(name, sdk::data::Xml::parse(text));
     }
-    void makePanel(const std::string& language = "") {
+    void makePanel(const std::string& language = "", bool freeMode = false) {
         auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
             sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary("dlg_gamePanel", "gamePanel").create());
         ASSERT_TRUE(art);
@@ -151,6 +161,7 @@ protected:
         services.save = [this] { return record; };
         services.messageBarHolder = gameLayer;
         services.language = language;
+        services.freeMode = freeMode;
         panel = sdk::ui::WindowBase::CreateWindow<GamePanelLogic>(
             platform::Value(art), platform::record({{"parentContent", gameScreen}}), {}, {}, services);
     }
@@ -496,4 +507,53 @@ TEST_F(GamePanelTest, noBackButtonOverACompletedMinigameOrTheJournal) {
     open("mgBook");
     fw.run(40);
     EXPECT_FALSE(panel->getBackButton()->visible()) << "the journal over a minigame";
+}
+
+TEST_F(GamePanelTest, theCaptionFollowsTheKindOfHintLogic) {
+    start();
+    auto counter = std::dynamic_pointer_cast<platform::MovieClip>(node("hidingContent.hint.hintCounter"));
+    struct Case {
+        const char* what;
+        std::shared_ptr<puzzleAdventure::locations::hint::HintLogic> logic;
+        double count;
+        bool caption;
+        bool display;
+    };
+    const std::vector<Case> cases = {
+        {"counted, one left", std::make_shared<puzzleAdventure::locations::hint::HintLogic>(), 1, true, false},
+        {"counted, none left", std::make_shared<puzzleAdventure::locations::hint::HintLogic>(), 0, false, true},
+        {"not counted", std::make_shared<UncountedHints>(), 0, false, false},
+        {"a minigame with a hint", std::make_shared<MinigameHints>(), 1, true, false},
+        {"a minigame without", std::make_shared<MinigameHints>(), 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        record->setHintsCount(c.count);
+        panel->showQuestionMark(true);
+        panel->updateHintCounterVisible(c.logic.get());
+        EXPECT_EQ(counter->visible(), c.caption);
+        EXPECT_EQ(recharge()->visible(), c.display);
+        EXPECT_EQ(counter->currentLabel(), c.logic->forMinigame() ? "question" : "hint")
+            << "a minigame keeps its question mark";
+    }
+}
+
+TEST_F(GamePanelTest, aFreeModePanelHasNoContentAndRaisesItsHintClicks) {
+    makePanel("FR/", true);
+    EXPECT_EQ(panel->getPanelContent(), nullptr);
+    EXPECT_FALSE(node("hidingContent.inventoryAnim")->visible());
+    EXPECT_FALSE(panel->getBtnSkip());
+    for (const char* clip : {"book", "folder", "folder_de", "power"})
+        EXPECT_FALSE(node(std::string("hidingContent.") + clip)->visible()) << clip;
+    EXPECT_TRUE(node("hidingContent.hint.hintCounter")->visible());
+    auto caption = std::dynamic_pointer_cast<platform::TextField>(node("hidingContent.hint.hintCounter.caption.txt"));
+    EXPECT_EQ(caption->text(), "GamePanel.hint");
+    EXPECT_EQ(caption->getTextFormat().letterSpacing.value_or(0), -1) << "French sets it closer";
+    int clicks = 0;
+    auto heard = panel->listen(GamePanelLogic::HINT_CLICK, owner, [&clicks](platform::Event&) { ++clicks; });
+    platform::MouseEvent click(platform::MouseEvent::CLICK);
+    panel->getMirrorButton()->content()->dispatchEvent(click);
+    EXPECT_EQ(clicks, 1);
+    panel->enableControls(false, true);
+    EXPECT_TRUE(panel->getMenuButton()->enabled()) << "free mode ignores the controls' switch";
 }
