@@ -144,11 +144,12 @@ GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services servi
     makeMenuButton();
     makeSkipButton();
     makeHintClip();
-    makeMessageBar();
     bindControls(false);
-    runningPanel = this;
     setPanelContentClass(PanelContentClass::of<standIns::InventoryStandIn>());
+    // Last, so that art refused on the way leaves nothing behind in the game window.
+    makeMessageBar();
     layout();
+    runningPanel = this;
 }
 
 GamePanelLogic::~GamePanelLogic() {
@@ -280,8 +281,6 @@ void GamePanelLogic::makeMessageBar() {
     }
     hintPanel_->setName(HINT_PANEL_SYMBOL);
     setClickable(*hintPanel_, false);
-    // The message bar's upper panel is placed nowhere until the message bar shows it.
-    hintPanelUpper_ = std::make_shared<platform::Sprite>();
     if (services_.messageBarHolder) services_.messageBarHolder->addChild(hintPanel_);
 }
 
@@ -622,7 +621,6 @@ void GamePanelLogic::Destroy() {
     release(skip_);
     release(mirror_);
     hintPanel_.reset();
-    hintPanelUpper_.reset();
     hintClick_.reset();
     counterFrame_.reset();
     if (content_) {

@@ -227,13 +227,11 @@ private:
     std::shared_ptr<platform::MovieClip> hintCounter_;
     std::shared_ptr<platform::DisplayObjectContainer> back_;
     std::shared_ptr<platform::DisplayObjectContainer> hintPanel_;
-    std::shared_ptr<platform::DisplayObjectContainer> hintPanelUpper_;
     std::shared_ptr<items::IDynamicItem> backItem_;
     std::shared_ptr<items::IDynamicItem> closeItem_;
     std::string hintCaption_;
     std::optional<std::string> skipCaption_;
     bool shownTemporary_ = false;
-    bool staleRechargeLogged_ = false;
     platform::ListenerHandle difficulty_, menuClick_, skipFrame_, mapClick_, mapOver_, mapOut_, hintClick_,
         counterFrame_, backFrame_, backClick_;
 };

@@ -18,6 +18,7 @@
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/core/ArgumentError.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/EventTrans.h"
@@ -410,6 +411,11 @@ TEST_F(GamePanelTest, theRechargeFillsWithPlayTimeAndGivesOneHintBack) {
 
 TEST_F(GamePanelTest, hintsSpentAtPlayTimeZeroComeBackAllTheSame) {
     start();
+    // A new profile, before anything grants its first hint: no recharge runs.
+    record->setGameTime(-20);
+    for (int s = 0; s < 20; ++s) tick();
+    EXPECT_EQ(hints().getHintsCount(), 0);
+    EXPECT_TRUE(panel->getMirrorButton()->enabled()) << "the clock keeps the mirror on";
     hints().setHintsCount(1);
     ASSERT_EQ(record->getGameTime(), 0);
     hints().setHintsCount(0);
@@ -556,4 +562,25 @@ TEST_F(GamePanelTest, aFreeModePanelHasNoContentAndRaisesItsHintClicks) {
     EXPECT_EQ(clicks, 1);
     panel->enableControls(false, true);
     EXPECT_TRUE(panel->getMenuButton()->enabled()) << "free mode ignores the controls' switch";
+}
+
+TEST_F(GamePanelTest, artWithoutAChildThePanelNeedsIsRefused) {
+    for (const char* missing : {"hidingContent.hint.btnMirror", "btnIngameBacktrack", "hidingContent.inventoryAnim",
+                                "hidingContent.inventoryAnim.inventory.goalsAnim"}) {
+        SCOPED_TRACE(missing);
+        auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary("dlg_gamePanel", "gamePanel").create());
+        auto gone = art->findByPath(missing);
+        gone->parent()->removeChild(gone.get());
+        try {
+            sdk::ui::WindowBase::CreateWindow<GamePanelLogic>(platform::Value(art),
+                                                              platform::record({{"parentContent", gameScreen}}), {}, {},
+                                                              GamePanelLogic::Services{});
+            ADD_FAILURE() << "made without it";
+        } catch (const sdk::core::ArgumentError& e) {
+            EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(GamePanelLogic::current(), nullptr);
+        EXPECT_EQ(gameLayer->getChildByName("mc_hint_panel"), nullptr);
+    }
 }
