@@ -153,7 +153,7 @@ protected:
     static void put(const std::string& name, const std::string& text) {
         sdk::managers::DataMgr::GetInstance().SetData(name, sdk::data::Xml::parse(text));
     }
-    void makePanel(const std::string& language = "", bool freeMode = false) {
+    void makePanel(const std::string& language = "", bool freeMode = false, bool chapter = false) {
         auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
             sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary("dlg_gamePanel", "gamePanel").create());
         ASSERT_TRUE(art);
@@ -163,6 +163,7 @@ protected:
         services.messageBarHolder = gameLayer;
         services.language = language;
         services.freeMode = freeMode;
+        services.extraGame = chapter;
         panel = sdk::ui::WindowBase::CreateWindow<GamePanelLogic>(
             platform::Value(art), platform::record({{"parentContent", gameScreen}}), {}, {}, services);
     }
@@ -582,5 +583,25 @@ TEST_F(GamePanelTest, artWithoutAChildThePanelNeedsIsRefused) {
         }
         EXPECT_EQ(GamePanelLogic::current(), nullptr);
         EXPECT_EQ(gameLayer->getChildByName("mc_hint_panel"), nullptr);
+    }
+}
+
+TEST_F(GamePanelTest, theMapTooltipShowsOnRollOverAndTheChapterMovesButtonAndTooltip) {
+    for (bool chapter : {false, true}) {
+        SCOPED_TRACE(chapter);
+        makePanel("", false, chapter);
+        auto tooltip = std::dynamic_pointer_cast<platform::TextField>(node("hidingContent.fieldMap"));
+        EXPECT_EQ(tooltip->text(), "MapText.mapBtn");
+        EXPECT_FALSE(tooltip->visible());
+        const auto& button = *panel->getMapButton()->content();
+        EXPECT_EQ(button.x() == GamePanelLogic::SHIFT_MAP_X && button.y() == GamePanelLogic::SHIFT_MAP_Y, chapter);
+        sdk::ui::controls::ButtonEvent over(sdk::ui::controls::ButtonEvent::ROLL_OVER);
+        panel->getMapButton()->dispatchEvent(over);
+        EXPECT_TRUE(tooltip->visible());
+        EXPECT_EQ(tooltip->x() == GamePanelLogic::SHIFT_TEXT_MAP_X, chapter);
+        sdk::ui::controls::ButtonEvent out(sdk::ui::controls::ButtonEvent::ROLL_OUT);
+        panel->getMapButton()->dispatchEvent(out);
+        EXPECT_FALSE(tooltip->visible());
+        panel->Destroy();
     }
 }
