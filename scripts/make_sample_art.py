@@ -110,6 +110,163 @@ def click(path):
         w.writeframes(bytes(frames))
 
 
+def game_panel(path):
+    """The game panel's whitebox: every child and frame label the panel looks for, drawn for
+    1280 x 800 (the panel scales it to the layout). German has its own menu and guide clips."""
+    out = []
+
+    def shape(cls, prims):
+        out.append('  <shape class="%s">%s</shape>' % (cls, "".join(prims)))
+
+    def rect(x, y, w, h, fill, alpha=1.0, line=None, radius=0):
+        extra = ' radius="%g"' % radius if radius else ""
+        stroke = ' line="%s" thickness="2"' % line if line else ""
+        return '<rect x="%g" y="%g" width="%g" height="%g"%s fill="%s" alpha="%g"%s/>' % (
+            x, y, w, h, extra, fill, alpha, stroke)
+
+    def text(cls, caption, size, width, height, color="#f0e6c8", align="center"):
+        out.append('  <text class="%s" font="DejaVu Sans" size="%d" color="%s" width="%d" height="%d" align="%s">%s</text>'
+                   % (cls, size, color, width, height, align, caption))
+
+    def hit(cls, w, h):
+        shape(cls + "Area", [rect(0, 0, w, h, "#000000", 0)])
+        out.append('  <clip class="%s"><child symbol="%sArea"/></clip>' % (cls, cls))
+
+    def button(cls, w, h, fill, caption=None, size=16, extra=""):
+        """Labels "up", "over", "down" and "dis", two frames each, and a "hit" zone."""
+        faces = {"up": fill, "over": "#f2c14e", "down": "#8a6a2a", "dis": "#5a5a5a"}
+        for state, colour in faces.items():
+            shape("%s_%s" % (cls, state), [rect(0, 0, w, h, colour, 1, "#2a1f18", 8)])
+        hit(cls + "Hit", w, h)
+        body = ['<clip class="%s" frames="8">' % cls]
+        for i, state in enumerate(faces):
+            body.append('<label name="%s" frame="%d"/>' % (state, 2 * i + 1))
+            body.append('<action frame="%d" do="stop"/>' % (2 * i + 2))
+            body.append('<child symbol="%s_%s" name="face" from="%d" to="%d"/>' % (cls, state, 2 * i + 1, 2 * i + 2))
+        if caption is not None:
+            text(cls + "Caption", caption, size, w, 24)
+            body.append('<child symbol="%sCaption" name="text" y="%g"/>' % (cls, h / 2 - 12))
+        body.append(extra)
+        body.append('<child symbol="%sHit" name="hit" depth="100"/>' % cls)
+        body.append("</clip>")
+        out.append("  " + "".join(body))
+
+    out.append('<?xml version="1.0" encoding="UTF-8"?>')
+    out.append("<!-- Written by scripts/make_sample_art.py: the game panel's whitebox, drawn for 1280 x 800.")
+    out.append('     "hidingContent" holds the controls; the content clip "inventoryAnim" has one show and one')
+    out.append("     hide segment per kind of content; the back button lies outside the controls. -->")
+    out.append('<package name="gamePanel">')
+    shape("PanelBar", [rect(0, 650, 1280, 150, "#2a2230", 0.92), rect(0, 650, 1280, 4, "#c8a96e")])
+
+    # Journal: the button with its glow and tooltip, and the opening animation with its "hit".
+    shape("BookGlow", [rect(-6, -6, 112, 92, "#f2c14e", 0.4, None, 10)])
+    out.append('  <clip class="BookEffect"><child symbol="BookGlow"/></clip>')
+    text("BookTip", "JOURNAL", 16, 100, 24)
+    button("BookButton", 100, 80, "#6b4f2a",
+           extra='<child symbol="BookEffect" name="book_effect" depth="-1"/><child symbol="BookTip" name="text" y="-28"/>')
+    hit("BookOpeningHit", 100, 80)
+    shape("BookOpeningPage", [rect(0, 0, 100, 80, "#efe6cf", 1, "#2a1f18")])
+    out.append('  <clip class="BookOpening" frames="10"><label name="middle" frame="5"/>'
+               '<child symbol="BookOpeningPage" name="page"/><child symbol="BookOpeningHit" name="hit"/></clip>')
+    # Guide: English and French share "folder", German has "folder_de".
+    text("FolderTip", "GUIDE", 16, 100, 24)
+    button("FolderButton", 100, 80, "#3a6ea5", extra='<child symbol="FolderTip" name="text" y="-28"/>')
+    text("FolderTipDe", "LÖSUNGSBUCH", 16, 120, 24)
+    button("FolderButtonDe", 100, 80, "#3a6ea5", extra='<child symbol="FolderTipDe" name="text" x="-10" y="-28"/>')
+    button("PowerButton", 100, 80, "#5b3a8a")
+    button("MenuButton", 100, 60, "#7a2a2a", "MENU", 18)
+    button("MenuButtonDe", 100, 60, "#7a2a2a", "MENÜ", 18)
+    button("SkipButton", 160, 50, "#3a6e3a", "SKIP", 18)
+    out.append('  <clip class="SkipHolder"><child symbol="SkipButton" name="skip"/></clip>')
+    button("MapButton", 90, 80, "#2a6e6e", "MAP", 16)
+    text("MapTip", "Map", 16, 160, 24)
+
+    # Hint mirror: background (mirror or shield) with the recharge display, button and caption.
+    shape("HintMirrorFace", [rect(0, 0, 110, 110, "#9fc4d8", 1, "#2a1f18", 55)])
+    shape("HintShieldFace", [rect(0, 0, 110, 110, "#6a6a6a", 1, "#2a1f18", 12)])
+    shape("HintRechargeBar", [rect(0, 0, 110, 8, "#f2c14e")])
+    out.append('  <clip class="HintRecharge" frames="45"><child symbol="HintRechargeBar" name="bar">'
+               '<key frame="1" x="0" y="0" scaleX="0.02" tween="linear"/><key frame="45" x="0" y="0" scaleX="1"/>'
+               '</child><action frame="1" do="stop"/></clip>')
+    # Each look is a short segment that stops on its last frame, as played art does.
+    out.append('  <clip class="HintBackground" frames="4"><label name="state_mirror" frame="1"/>'
+               '<label name="state_shield" frame="3"/><action frame="2" do="stop"/><action frame="4" do="stop"/>'
+               '<child symbol="HintMirrorFace" name="face" from="1" to="2"/>'
+               '<child symbol="HintShieldFace" name="face" from="3" to="4"/>'
+               '<child symbol="HintRecharge" name="mc_hint_appear" y="112" depth="10"/></clip>')
+    button("HintMirrorButton", 80, 80, "#cfe3ee")
+    text("HintCaptionText", "Hint", 16, 90, 24, "#ffffff")
+    text("HintQuestionText", "?", 20, 90, 28, "#ffffff")
+    out.append('  <clip class="HintCaption"><child symbol="HintCaptionText" name="txt"/></clip>')
+    out.append('  <clip class="HintCounter" frames="2"><label name="hint" frame="1"/><label name="question" frame="2"/>'
+               '<action frame="1" do="stop"/><action frame="2" do="stop"/>'
+               '<child symbol="HintCaption" name="caption" from="1" to="1"/>'
+               '<child symbol="HintQuestionText" name="question" from="2" to="2"/></clip>')
+    out.append('  <clip class="HintClip"><child symbol="HintBackground" name="bkg"/>'
+               '<child symbol="HintMirrorButton" name="btnMirror" x="15" y="15"/>'
+               '<child symbol="HintCounter" name="hintCounter" x="10" y="124"/></clip>')
+
+    # The content clip: the inventory segment holds the lock box, the goals banner and the slots.
+    states = ["up", "over", "down", "dis"]
+    for tick, colour in (("checked", "#c8a96e"), ("unchecked", "#4a4a4a")):
+        shape("LockFace_" + tick, [rect(0, 0, 30, 30, colour, 1, "#2a1f18", 4)])
+    hit("LockHit", 30, 30)
+    lock = ['<clip class="LockBox" frames="8">']
+    for i, (tick, state) in enumerate((t, s) for t in ("unchecked", "checked") for s in states):
+        lock.append('<label name="%s_%s" frame="%d"/><action frame="%d" do="stop"/>' % (state, tick, i + 1, i + 1))
+        lock.append('<child symbol="LockFace_%s" name="face" from="%d" to="%d"/>' % (tick, i + 1, i + 1))
+    lock.append('<child symbol="LockHit" name="hit" depth="100"/></clip>')
+    out.append("  " + "".join(lock))
+    shape("GoalsBannerFace", [rect(0, 0, 400, 40, "#2a2230", 0.85, "#c8a96e", 8)])
+    out.append('  <clip class="GoalsBanner"><child symbol="GoalsBannerFace" name="face"/></clip>')
+    shape("InventorySlots", [rect(40 + 54 * i, 10, 50, 70, "#3b2e25", 1, "#c8a96e", 6) for i in range(10)])
+    out.append('  <clip class="InventoryBar"><child symbol="InventorySlots" name="slots"/>'
+               '<child symbol="LockBox" name="chbLockPanel" y="30"/><child symbol="GoalsBanner" name="goalsAnim" x="80" y="-60"/></clip>')
+    shape("HiddenListFace", [rect(0, 0, 580, 90, "#efe6cf", 1, "#2a1f18", 8)])
+    segments = [("show", 1), ("hide", 10), ("hiddenObj_show", 20), ("hiddenObj_hide", 25),
+                ("hiddenObjShapes_show", 28), ("hiddenObjShapes_hide", 31),
+                ("hiddenObjSecond_show", 34), ("hiddenObjSecond_hide", 37)]
+    anim = ['<clip class="InventoryAnim" frames="40">']
+    for name, frame in segments:
+        anim.append('<label name="%s" frame="%d"/>' % (name, frame))
+    # Each show segment stops on its last frame; each hide segment on its own last frame.
+    for frame in (9, 19, 24, 27, 30, 33, 36, 40):
+        anim.append('<action frame="%d" do="stop"/>' % frame)
+    anim.append('<child symbol="InventoryBar" name="inventory" from="1" to="19"/>')
+    anim.append('<child symbol="HiddenListFace" name="list" from="20" to="40"/></clip>')
+    out.append("  " + "".join(anim))
+
+    out.append('  <clip class="PanelHidingContent">'
+               '<child symbol="PanelBar" name="bar"/>'
+               '<child symbol="BookOpening" name="book_opening_anim" x="20" y="705"/>'
+               '<child symbol="BookButton" name="book" x="20" y="705"/>'
+               '<child symbol="FolderButton" name="folder" x="130" y="705"/>'
+               '<child symbol="FolderButtonDe" name="folder_de" x="130" y="705"/>'
+               '<child symbol="PowerButton" name="power" x="240" y="705"/>'
+               '<child symbol="InventoryAnim" name="inventoryAnim" x="350" y="690"/>'
+               '<child symbol="SkipHolder" name="show_skip" x="1060" y="590"/>'
+               '<child symbol="MapButton" name="mapBtn" x="930" y="705"/>'
+               '<child symbol="MapTip" name="fieldMap" x="895" y="672"/>'
+               '<child symbol="HintClip" name="hint" x="1040" y="662"/>'
+               '<child symbol="MenuButton" name="menu" x="1165" y="720"/>'
+               '<child symbol="MenuButtonDe" name="menu_de" x="1165" y="720"/></clip>')
+    shape("BackArrow", [rect(0, 0, 100, 56, "#d8c7a0", 0.9, "#2a1f18", 10),
+                        '<polygon points="14,28 40,10 40,46" fill="#2a1f18"/>'])
+    text("BackCaption", "Back", 16, 56, 24, "#2a1f18", "left")
+    out.append('  <clip class="BackButton"><child symbol="BackArrow" name="face"/>'
+               '<child symbol="BackCaption" name="caption" x="44" y="16"/></clip>')
+    out.append('  <clip class="dlg_gamePanel"><child symbol="PanelHidingContent" name="hidingContent"/>'
+               '<child symbol="BackButton" name="btnIngameBacktrack" x="20" y="638"/></clip>')
+    # The message bar: drawn by the game window over everything, taking no clicks.
+    shape("HintPanelFace", [rect(160, 0, 960, 70, "#2a2230", 0.85, "#c8a96e", 10)])
+    text("HintPanelText", "", 18, 920, 60, "#ffffff")
+    out.append('  <clip class="mc_hint_panel"><child symbol="HintPanelFace" name="face"/>'
+               '<child symbol="HintPanelText" name="txtHint" x="180" y="6"/></clip>')
+    out.append("</package>")
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
+
 if __name__ == "__main__":
     root = Path(sys.argv[1] if len(sys.argv) > 1 else "content/sample/packages/sample")
     background(root / "art/background.png")
@@ -117,4 +274,5 @@ if __name__ == "__main__":
     click(root / "sounds/click.wav")
     # Pictures read as plain files, beside the packages.
     content = root.parent.parent
+    game_panel(root.parent / "gamePanel/package.xml")
     publisher_picture(content / "res/publisherLogo.png")

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "basegame/script/AppShell.h"
+#include "basegame/script/Game.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
@@ -19,6 +20,7 @@
 #include "platform/native/Capabilities.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
@@ -88,7 +90,10 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
     if (type == GameContainerEvent::SHOW_STRATEGY_GUIDE) return showStrategyGuide();
     if (type == GameContainerEvent::SHOW_MAP) {
         if (dlgMap) return;  // one map at a time
-        dlgMap = openFlowDialog("MapDlg", "mcMapDlg", [this](const Value&) { dlgMap.reset(); });
+        dlgMap = openFlowDialog("MapDlg", "mcMapDlg", [this](const Value&) {
+            dlgMap.reset();
+            if (gameScreen && gameScreen->getGamePanel()) gameScreen->getGamePanel()->setMapDisplaying(false);
+        });
         return;
     }
     if (type == GameContainerEvent::SHOW_EXTRAS) {

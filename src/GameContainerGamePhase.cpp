@@ -10,6 +10,7 @@
 #include "platform/display/Shape.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
@@ -93,7 +94,8 @@ void GameContainer::onGameLoaded(bool chapter, bool failed) {
         *this);
     if (!playerSave->isFirstTimePlayed()) {
         initGame();
-        if (!chapter && gameScreen && gameScreen->getGamePanel()) gameScreen->getGamePanel()->onRestartGoal(true);
+        if (!chapter && gameScreen && gameScreen->getGamePanel())
+            gameScreen->getGamePanel()->onRestartGoal(nullptr, true);
         return;
     }
     if (!chapter) playerSave->setGameMode(puzzleAdventure::tools::GameModeMgr::instance().mode());

@@ -3,16 +3,19 @@
 #include <exception>
 #include <string_view>
 
+#include "basegame/script/AppShell.h"
 #include "basegame/script/Blurator.h"
 #include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/events/GameEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/ui/PauseScreen.h"
+#include "basegame/script/utils/Strings.h"
 #include "platform/display/MovieClip.h"
 #include "platform/time/TimeSource.h"
 #include "platform/time/Timer.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
@@ -30,6 +33,7 @@
 #include "sdk/managers/BaseCursorMgr.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/MgrContainer.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
@@ -105,14 +109,41 @@ void Game::initialize() {
     locationLayer = std::make_shared<platform::Sprite>();
     locationLayer->setName("locations");
     content()->addChild(locationLayer);
-    gamePanel = std::make_unique<puzzleAdventure::standIns::GamePanelStandIn>(content());
-    std::shared_ptr<puzzleAdventure::data::FullSave> save = window_.getCurSave();
+    createGamePanel();
     auto& flow = puzzleAdventure::tools::GameFlowMgr::getInstance();
     flow.startFlow(locationLayer);
     auto room = flow.getActiveRoom();
     Log("The game starts in \"" + (room ? room->getId() : std::string("(no room)")) + "\".");
     puzzleAdventure::standIns::endOfStoryButton(content(), [&window = window_] { window.endStory(); });
     gameTimer->start();
+}
+
+void Game::createGamePanel() {
+    using puzzleAdventure::gamePanel::GamePanelLogic;
+    auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        sdk::managers::LibraryMgr::GetInstance()
+            .GetDefinitionFromLibrary(GamePanelLogic::SYMBOL, GamePanelLogic::LIBRARY)
+            .create());
+    if (!art) {
+        LogError(std::string("No \"") + GamePanelLogic::SYMBOL + "\" in the package \"" + GamePanelLogic::LIBRARY +
+                 "\"; the game runs without its panel.");
+        return;
+    }
+    art->setName("gamePanel");
+    art->setVisible(false);  // the first location to open shows it
+    GamePanelLogic::Services services;
+    services.getString = &utils::getString;
+    services.save = [&window = window_] { return window.getCurSave(); };
+    services.messageBarHolder = window_.gameLayer();
+    services.freeMode = false;
+    services.extraGame = GameSettingsMgr::GetInstance().isExtraGame;
+    services.language = window_.shell().getLocalizationPrefix();
+    try {
+        gamePanel = CreateChildWindow<GamePanelLogic>(Value(art), {}, {}, {}, std::move(services));
+    } catch (const std::exception& e) {
+        LogError(std::string("The game panel can't be made: ") + e.what());
+        if (art->parent()) art->parent()->removeChild(art.get());
+    }
 }
 
 void Game::enableEscapeListener(bool enable) {
@@ -228,7 +259,7 @@ void Game::onClockTick(Event&) {
     std::shared_ptr<puzzleAdventure::data::FullSave> save = window_.getCurSave();
     if (!save) return;
     save->setGameTime(save->getGameTime() + 1);
-    if (gamePanel) gamePanel->onTimeChanged(save->getGameTime(), save->getZeroHintTime());
+    if (gamePanel) gamePanel->onTimeChanged(save->getGameTime(), save->getPendingZeroHint());
 }
 
 void Game::Destroy() {
@@ -248,6 +279,7 @@ void Game::Destroy() {
     if (pauseScreen && !pauseScreen->destroyed()) pauseScreen->Destroy();
     pauseScreen.reset();
     if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+    if (gamePanel && !gamePanel->destroyed()) gamePanel->Destroy();
     gamePanel.reset();
     auto& animations = sdk::managers::AnimationMgr::GetInstance();
     for (const auto& clip : animations.GetAnimationsList()) animations.Stop(clip);

@@ -11,8 +11,7 @@
 //   game->setGameFinish(true);
 //   game->Destroy();
 //
-// Stand-ins until their parts exist: the panel and the first location
-// (puzzleAdventure/standIns).
+// Stand-in until its part exists: the story's end (puzzleAdventure/standIns).
 
 #include <memory>
 #include <string>
@@ -24,8 +23,8 @@
 namespace platform {
 class MovieClip;
 }
-namespace puzzleAdventure::standIns {
-class GamePanelStandIn;
+namespace puzzleAdventure::gamePanel {
+class GamePanelLogic;
 }
 namespace sdk::utils::timers {
 class TimerPauseable;
@@ -56,7 +55,8 @@ public:
 
     /// The location layer, the panel, the game flow and the clock.
     void initialize();
-    puzzleAdventure::standIns::GamePanelStandIn* getGamePanel() const { return gamePanel.get(); }
+    /// None before `initialize`, and when the package "gamePanel" has no usable panel.
+    puzzleAdventure::gamePanel::GamePanelLogic* getGamePanel() const { return gamePanel.get(); }
     bool paused() const { return pause; }
     bool gameFinish() const { return bGameFinish; }
     void setGameFinish(bool finish) { bGameFinish = finish; }
@@ -79,7 +79,9 @@ private:
     void applyPause(bool flag);
 
     GameWindow& window_;
-    std::unique_ptr<puzzleAdventure::standIns::GamePanelStandIn> gamePanel;
+    void createGamePanel();
+
+    std::shared_ptr<puzzleAdventure::gamePanel::GamePanelLogic> gamePanel;
     std::shared_ptr<platform::DisplayObjectContainer> locationLayer;
     bool pause = false;
     bool bGameFinish = false;

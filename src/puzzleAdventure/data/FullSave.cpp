@@ -58,6 +58,8 @@ constexpr Key kKeys[] = {
     {"entry", As::Number, zero},
     {FullSave::DT_GAME_COMPLETE, As::Number, zero},
     {"zeroHint", As::Number, zero},
+    // Absent in records from before it: "zeroHint" 0 then means none pending.
+    {"zeroHintSet", As::Flag, none},
     {"bookCurInd", As::Number, minusOne},
     {"tutorMainState", As::Number, zero},
     {"tutorialMsgShown", As::Flag, no},

@@ -108,6 +108,19 @@ public:
     void setEntry(int v) { setData("entry", v); }
     double getZeroHintTime() { return numberOf(getData("zeroHint")); }
     void setZeroHintTime(double v) { setData("zeroHint", v); }
+    /// The play time at which the hints ran out while one is still to come back; none when
+    /// none is. Kept apart from "zeroHint" by its own flag, since the hints can run out at
+    /// play time 0; a record from before the flag has a time of 0 for none.
+    std::optional<double> getPendingZeroHint() {
+        platform::Value pending = getData("zeroHintSet");
+        double at = getZeroHintTime();
+        if (pending.isNone()) return at != 0 ? std::optional<double>(at) : std::nullopt;
+        return flagOf(pending) ? std::optional<double>(at) : std::nullopt;
+    }
+    void setPendingZeroHint(std::optional<double> at) {
+        setZeroHintTime(at.value_or(0));
+        setData("zeroHintSet", at.has_value());
+    }
     double getBookCurIndex() { return numberOf(getData("bookCurInd"), -1); }
     void setBookCurIndex(double v) { setData("bookCurInd", v); }
     double getTutorialMainState() { return numberOf(getData("tutorMainState")); }

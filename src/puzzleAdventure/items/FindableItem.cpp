@@ -8,6 +8,7 @@
 #include "platform/time/Timer.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/SerializeableData.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
@@ -133,8 +134,9 @@ std::shared_ptr<DisplayObjectContainer> FindableItem::getParentForRemoveEffect()
         if (!freeModeContainer_) freeModeContainer_ = std::make_shared<platform::Sprite>();
         return freeModeContainer_;
     }
-    // Stand-in until the game panel exists: its layer lies above the locations' pictures;
-    // a clip added last to the location layer lies above them too.
+    if (auto* panel = gamePanel::GamePanelLogic::current())
+        if (auto layer = std::dynamic_pointer_cast<DisplayObjectContainer>(panel->content())) return layer;
+    // Without a panel (a location on its own) the location layer, above the pictures, serves.
     if (GameFlowMgr::exists())
         if (auto layer = GameFlowMgr::getInstance().getLocationLayer()) return layer;
     if (!freeModeContainer_) freeModeContainer_ = std::make_shared<platform::Sprite>();
@@ -244,12 +246,22 @@ tools::TrajectoryData FindableItem::mirrorPath(Point start, Point target) {
 
 void FindableItem::startMirrorFlight(const std::shared_ptr<DisplayObjectContainer>& container) {
     const auto& mov = animProps.mov;
-    // The hint button is the game panel's; until the panel exists the item fades where it is.
-    std::optional<Point> hintCenter;
-    if (!hintCenter) {
+    auto* panel = gamePanel::GamePanelLogic::current();
+    // Without the panel's hint button there is nowhere to fly: the item fades where it is.
+    if (!panel || !panel->getHintBtn() || !panel->content()) {
         startFade();
         return;
     }
+    // Just below the hint button's holder in the panel layer.
+    for (const DisplayObject* holder = panel->getHintBtn().get(); holder; holder = holder->parent())
+        if (holder->parent() == container.get()) {
+            container->setChildIndex(mov.get(), container->getChildIndex(holder));
+            break;
+        }
+    const Point layoutCenter = panel->getHintCenterCoordinates();
+    const DisplayObject* layout = panel->content()->parent();
+    const Point hintCenter = layout ? layout->localToGlobal({layoutCenter.x + 50, layoutCenter.y + 20})
+                                    : Point{layoutCenter.x + 50, layoutCenter.y + 20};
     platform::GlowFilter glow;
     glow.color = 0xFFFFCD;
     glow.alpha = 0.5;
@@ -258,7 +270,7 @@ void FindableItem::startMirrorFlight(const std::shared_ptr<DisplayObjectContaine
     glow.quality = 3;
     mov->setFilters({glow});
     // Both ends in the container's coordinates.
-    const Point target = container->globalToLocal({hintCenter->x + 50, hintCenter->y + 20});
+    const Point target = container->globalToLocal(hintCenter);
     tools::TrajectoryData path = mirrorPath({mov->x(), mov->y()}, target);
     std::weak_ptr<const void> alive = lifetime().watch();
     auto& tween = tools::PropertyChangerByArray::getInstance();
@@ -317,7 +329,8 @@ void FindableItem::onItemFind() {
     playSound(SOUND_ON_FOUND);
     // The tutorial's "itemFound" message joins here with the tutorial.
     if (!itemToAddName.empty()) giveInventoryItem();
-    // The panel's map button is enabled here once the panel exists.
+    if (auto* panel = tools::GameProbe::get().freeMode() ? nullptr : gamePanel::GamePanelLogic::current())
+        panel->setMapButtonEnabled(true);
 }
 
 void FindableItem::giveInventoryItem() {

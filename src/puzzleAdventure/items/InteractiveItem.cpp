@@ -8,6 +8,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/events/InputEvents.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/ItemHintData.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -412,9 +413,15 @@ void InteractiveItem::setRollOutCursor(bool restoreDefault) {
     if (curCursorType == CURSOR_OUT) return;
     curCursorType = CURSOR_OUT;
     if (!restoreDefault || !customCursor) return;
-    // The game panel's test for its visible elements joins here once the panel exists.
-    if (!location || !location->isOpen() || !location->getView()) return;
     const platform::Point at = rollOutPoint_ ? *rollOutPoint_ : tools::CursorController::pointerPosition();
+    if (auto* panel = gamePanel::GamePanelLogic::current()) {
+        const platform::Point onPanel = panel->layoutPointOf(at);
+        if (panel->hitTestVisibleElements(onPanel.x, onPanel.y)) {
+            setGameDefaultCursor();
+            return;
+        }
+    }
+    if (!location || !location->isOpen() || !location->getView()) return;
     auto top = location->getView()->getTopActiveItemUnderCursor(at);
     // An item with a cursor of its own sets it as the pointer enters it; one not available yet shows none.
     auto* interactive = dynamic_cast<InteractiveItem*>(top.get());

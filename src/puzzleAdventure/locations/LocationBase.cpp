@@ -5,11 +5,14 @@
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/MusicPlaylists.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/standIns/PanelStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
@@ -168,6 +171,15 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     view = newView;
     // Each opening starts from the game's default cursor.
     customCursor = std::make_unique<items::CustomCursor4Item>(true);
+    if (auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current()) {
+        panel->setPanelContentClass(getGamePanelClass());
+        panel->showTemporary();
+        hintLogic = getNewHintLogic();
+        if (!isHiddenObjectScene()) panel->enableMirror(false);
+        for (const auto& item : getItemsArrInstant())
+            if (item->getEnabled() && gamePanel::GamePanelLogic::isCloseLocationButton(*item))
+                panel->setCloseLocationItem(item);
+    }
     viewShowed_ = view->listen(LocationViewBase::VIEW_SHOWED, *this, [this](platform::Event&) { onViewShowed(); });
     initGraphics();
     if (view->content()) view->content()->setVisible(false);
@@ -211,8 +223,29 @@ void LocationBase::initGraphics() {
     std::shared_ptr<platform::DisplayObjectContainer> room = view ? view->getLocationMov() : nullptr;
     if (view && !room) LogError("Location \"" + id + "\": its scene has no clip \"room\"; no item is shown.");
     for (const auto& item : getItemsArrInstant()) item->setRoom(room);
+    if (auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current()) {
+        panel->disableMap = false;
+        panel->setMapButtonEnabled(true);
+        panel->setMapButtonVisible(mapText_ != "false");
+        if (GameFlowMgr::exists() && GameFlowMgr::getInstance().isLocationActive(this)) passBackItem();
+        panel->setVisible(true);
+    }
     initItemsOnOpen();
 }
+
+void LocationBase::passBackItem() {
+    auto* panel = gamePanel::GamePanelLogic::current();
+    if (!panel) return;
+    Item back = getItem("back");
+    if (!back && id != GameFlowMgr::BOOK_ID) back = getItem("BACK");
+    panel->setBacktrackItem(back);
+}
+
+gamePanel::PanelContentClass LocationBase::getGamePanelClass() const {
+    return gamePanel::PanelContentClass::of<standIns::InventoryStandIn>();
+}
+
+std::unique_ptr<hint::HintLogic> LocationBase::getNewHintLogic() { return std::make_unique<hint::HintLogic>(); }
 
 // --- covering ---
 
@@ -262,6 +295,11 @@ void LocationBase::closeView() {
             if (owner && owner != this && owner->getView()) item->setRoom(owner->getView()->getLocationMov());
         }
     view->close();
+    if (auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current()) {
+        if (id != GameFlowMgr::BOOK_ID) panel->setCloseLocationItem(nullptr);
+        if (!isMinigame()) panel->hideIfShownTemporary();
+    }
+    hintLogic.reset();
     if (!freeMode) {
         if (containsMind(id)) stopMindMusik();
         const auto& record = GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : nullptr;
@@ -287,6 +325,8 @@ void LocationBase::onViewRemoved(platform::Event&) {
 }
 
 void LocationBase::destroy() {
+    if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setBacktrackItem(nullptr);
+    hintLogic.reset();
     for (const auto& item : ownItems_) item->destroy();
     hItemByGroups.clear();
     hItemByNames.clear();
@@ -336,6 +376,8 @@ void LocationBase::stopMindMusik() {
 bool LocationBase::isOpen() const { return view && view->getState() < LocationViewBase::STATE_CLOSE_PLAY; }
 
 bool LocationBase::isMinigame() const { return id.rfind("mg", 0) == 0 || id.rfind("pf", 0) == 0; }
+
+bool LocationBase::isPuzzleFrame() const { return id.rfind("pf", 0) == 0; }
 
 unsigned LocationBase::getAnimationFlags() const { return tools::TweenerBase::FLAG_IN_GAME; }
 

@@ -30,6 +30,12 @@ namespace puzzleAdventure::items {
 class CustomCursor4Item;
 class IDynamicItem;
 }  // namespace puzzleAdventure::items
+namespace puzzleAdventure::locations::hint {
+class HintLogic;
+}
+namespace puzzleAdventure::gamePanel {
+struct PanelContentClass;
+}
 
 namespace puzzleAdventure::locations {
 
@@ -95,6 +101,20 @@ public:
     bool isFreeMode() const { return freeMode; }
     /// Minigames (ids beginning "mg") and close-ups answer true.
     virtual bool isMinigame() const;
+    /// Close-ups (ids beginning "pf") answer true.
+    virtual bool isPuzzleFrame() const;
+    /// The find-list, reverse and silhouette scenes answer true (the map stays off in them).
+    virtual bool isHiddenObjectScene() const { return false; }
+    /// A minigame answers whether it was completed or skipped.
+    virtual bool isGameCompleted() const { return false; }
+    /// A minigame answers whether the panel's content area stays hidden while it is open.
+    virtual bool needHideInventory() const { return true; }
+    /// The panel's content class while this location is open: the inventory bar.
+    virtual gamePanel::PanelContentClass getGamePanelClass() const;
+    /// Hands the panel this location's way back: its item "back", else (but in the journal) "BACK".
+    void passBackItem();
+    /// The hint logic while the location is open outside free mode; none otherwise.
+    hint::HintLogic* getHintLogic() const { return hintLogic.get(); }
     /// The tween flags under which the view's fades run.
     virtual unsigned getAnimationFlags() const;
     data::LocationData* getSaveData() const { return locationSave; }
@@ -146,6 +166,8 @@ protected:
     virtual data::LocationData* initLocationSave();
     /// The kind of record this location keeps.
     virtual std::unique_ptr<data::LocationData> getNewSave() const;
+    /// The hint logic made at each opening.
+    virtual std::unique_ptr<hint::HintLogic> getNewHintLogic();
     virtual void onViewRemoved(platform::Event& event);
     /// "setActRoom": a location pushed above this one covers it.
     void onRoomPushed();
@@ -163,6 +185,7 @@ protected:
     bool bEnabled = false;
     std::shared_ptr<LocationViewBase> view;
     std::unique_ptr<items::CustomCursor4Item> customCursor;  // made at each opening
+    std::unique_ptr<hint::HintLogic> hintLogic;
     data::LocationData* locationSave = nullptr;
     std::unique_ptr<data::LocationData> freeSave_;  // free mode: a record registered nowhere
     std::map<std::string, Items> hItemByGroups;

@@ -32,34 +32,6 @@ std::shared_ptr<platform::TextField> text(double size, std::uint32_t color, doub
 }
 }  // namespace
 
-GamePanelStandIn::GamePanelStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& layer) {
-    readout_ = text(20, 0xFFD400, 0, 700, 1024);
-    readout_->setName("panelStandIn");
-    readout_->setText("Panel stand-in: play time 0 s");
-    if (layer) layer->addChild(readout_);
-}
-
-GamePanelStandIn::~GamePanelStandIn() {
-    for (const auto& shown : {readout_, goal_})
-        if (shown && shown->parent()) shown->parent()->removeChild(shown.get());
-}
-
-void GamePanelStandIn::onTimeChanged(double gameTime, double) {
-    gameTime_ = gameTime;
-    readout_->setText("Panel stand-in: play time " + platform::Value(gameTime).asString() + " s");
-}
-
-void GamePanelStandIn::onRestartGoal(bool forced) {
-    if (!forced) return;
-    sdk::managers::LogMgr::GetInstance().Log("The goal banner is shown again.", "puzzleAdventure.standIns");
-    if (!goal_) {
-        goal_ = text(24, 0xFFFFFF, 0, 80, 1024);
-        goal_->setName("goalStandIn");
-        goal_->setText("Goal banner stand-in: the current goal");
-    }
-    if (readout_->parent()) readout_->parent()->addChild(goal_);
-}
-
 VideoStandIn::VideoStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& holder, const std::string& videoId,
                            std::function<void()> finished, double seconds)
     : screen_(std::make_shared<platform::Sprite>()), finished_(std::move(finished)) {

@@ -1,8 +1,7 @@
 #pragma once
 // Stand-ins for the parts of the running game that are not built yet, all in one
-// place: the game panel (it shows the play time the game clock hands it and a goal
-// banner when asked), the story's end (a button) and a cutscene video (it shows the
-// video's name for a few seconds; a click skips it).
+// place: the story's end (a button) and a cutscene video (it shows the video's name
+// for a few seconds; a click skips it).
 
 #include <functional>
 #include <memory>
@@ -16,25 +15,6 @@ namespace puzzleAdventure::standIns {
 /// A centred caption of the stand-ins, `width` wide at (`x`, `y`), that takes no clicks.
 std::shared_ptr<platform::TextField> standInLabel(const std::string& text, double size, std::uint32_t color, double x,
                                                   double y, double width);
-
-class GamePanelStandIn {
-public:
-    /// Adds the panel's read-out to `layer`.
-    explicit GamePanelStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& layer);
-    ~GamePanelStandIn();
-    /// The clock's tick: the play time in seconds and the time the hints ran out.
-    void onTimeChanged(double gameTime, double zeroHintTime);
-    double shownTime() const { return gameTime_; }
-    /// Shows the current goal's banner again when `forced`; there are no goals yet, so the
-    /// banner only says that it was asked for.
-    void onRestartGoal(bool forced);
-    bool goalShown() const { return goal_ && goal_->parent(); }
-
-private:
-    std::shared_ptr<platform::TextField> readout_;
-    std::shared_ptr<platform::TextField> goal_;
-    double gameTime_ = 0;
-};
 
 /// Stand-in for a cutscene video: a black screen naming the video over `holder` for
 /// `seconds`, which a click ends early; `finished` runs once at the end. Destroying the

@@ -7,8 +7,10 @@
 
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/OpenLocations.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -192,6 +194,12 @@ void GameFlowMgr::pop(LocationBase* location) {
     Location top = locationsStack.back();
     Log("enable top location, id=" + top->getId());
     top->setEnabled(true);
+    // The way back and the map button are the uncovered location's again.
+    if (auto* panel = gamePanel::GamePanelLogic::current()) {
+        panel->setMapButtonEnabled(true);
+        top->passBackItem();
+        if (auto* logic = top->getHintLogic()) logic->refresh();
+    }
     top->playMusicTracks();
 }
 

@@ -114,6 +114,32 @@ TEST_F(FullSaveTest, whatIsWrittenReadsBackAsItsKind) {
     EXPECT_TRUE(third.isGameComplete());
 }
 
+// The hints can run out at play time 0; a record from before the flag knows 0 as none.
+TEST_F(FullSaveTest, aPendingHintRechargeReadsBackAlsoAtPlayTimeZero) {
+    struct Case {
+        std::optional<double> written;
+    };
+    for (const Case& c : {Case{0.0}, Case{42.0}, Case{std::nullopt}}) {
+        SCOPED_TRACE(c.written ? *c.written : -1);
+        {
+            FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
+            save.load();
+            save.setPendingZeroHint(c.written);
+            save.save();
+        }
+        FullSave again(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
+        ASSERT_EQ(again.load(), SaveMgr::LOAD_DATA_OK);
+        EXPECT_EQ(again.getPendingZeroHint(), c.written);
+        EXPECT_EQ(again.getZeroHintTime(), c.written.value_or(0));
+    }
+    FullSave older(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
+    older.load();
+    older.parseSaveData(platform::record({{"zeroHint", "30"}}));
+    EXPECT_EQ(older.getPendingZeroHint(), 30);
+    older.parseSaveData(platform::record({{"zeroHint", "0"}}));
+    EXPECT_EQ(older.getPendingZeroHint(), std::nullopt);
+}
+
 TEST_F(FullSaveTest, theStoryStateOnlyGrowsUnlessForced) {
     FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     save.load();

@@ -1,0 +1,634 @@
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/hint/HintLogic.h"
+#include "puzzleAdventure/standIns/PanelStandIns.h"
+#include "puzzleAdventure/tools/Auxx.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/GameModeMgr.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/core/ArgumentError.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SettingsMgr.h"
+#include "sdk/ui/controls/ButtonBase.h"
+#include "sdk/ui/controls/ButtonEvent.h"
+#include "sdk/ui/controls/CheckboxBase.h"
+#include "sdk/ui/controls/EventSoundData.h"
+
+namespace puzzleAdventure::gamePanel {
+
+using platform::DisplayObject;
+using platform::DisplayObjectContainer;
+using platform::Event;
+using platform::MovieClip;
+using platform::Value;
+using sdk::ui::controls::ButtonBase;
+using sdk::ui::controls::ButtonEvent;
+using sdk::ui::controls::CheckboxBase;
+using tools::GameFlowMgr;
+using tools::GameModeMgr;
+
+namespace {
+GamePanelLogic* runningPanel = nullptr;
+
+std::function<bool(const items::IDynamicItem&)>& closeButtonTest() {
+    static std::function<bool(const items::IDynamicItem&)> test;
+    return test;
+}
+
+constexpr int SND_TYPE_BUTTONS_SOUND = 4;
+
+sdk::managers::GlobalEventMgr& bus() { return sdk::managers::GlobalEventMgr::GetInstance(); }
+
+std::shared_ptr<locations::LocationBase> activeRoom() {
+    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+}
+
+/// Minigames, close-ups and the journal, and the find-list, reverse and silhouette scenes.
+bool holdsMapOff(const locations::LocationBase* location) {
+    return location && (location->isMinigame() || location->isHiddenObjectScene());
+}
+
+bool hasLabel(const MovieClip& clip, const std::string& label) {
+    const auto& labels = clip.currentLabels();
+    return std::any_of(labels.begin(), labels.end(), [&label](const auto& l) { return l.name == label; });
+}
+
+void playFrom(const std::shared_ptr<MovieClip>& clip, const std::string& label) {
+    if (clip && hasLabel(*clip, label)) clip->gotoAndPlay(label);
+}
+
+void stopOn(const std::shared_ptr<MovieClip>& clip, const std::string& label) {
+    if (clip && hasLabel(*clip, label)) clip->gotoAndStop(label);
+}
+
+/// An ordinary clip used as a plain button: seen and clickable together.
+void setClickable(DisplayObjectContainer& clip, bool on) {
+    clip.setMouseEnabled(on);
+    clip.setMouseChildren(on);
+}
+
+Value buttonSounds(bool rollOver) {
+    Value sounds = tools::Auxx::getDefaultButtonEventSoundList();
+    if (rollOver)
+        sounds.set(platform::MouseEvent::MOUSE_OVER,
+                   std::make_shared<sdk::ui::controls::EventSoundData>("button_mouse_over", SND_TYPE_BUTTONS_SOUND));
+    return sounds;
+}
+
+std::shared_ptr<ButtonBase> makeButton(const std::shared_ptr<DisplayObject>& clip, const Value& sounds) {
+    return sdk::ui::WindowBase::CreateWindow<ButtonBase>(
+        Value(clip), platform::record({{"eventSoundsList", sounds}, {"createdImmediately", true}}));
+}
+
+template <class W>
+void release(std::shared_ptr<W>& window) {
+    if (window && !window->destroyed()) window->Destroy(false);
+    window.reset();
+}
+}  // namespace
+
+GamePanelLogic* GamePanelLogic::current() { return runningPanel; }
+
+void GamePanelLogic::setCloseLocationButtonTest(std::function<bool(const items::IDynamicItem&)> test) {
+    closeButtonTest() = std::move(test);
+}
+
+bool GamePanelLogic::isCloseLocationButton(const items::IDynamicItem& item) {
+    return closeButtonTest() && closeButtonTest()(item);
+}
+
+GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services services)
+    : WindowBase(std::move(clip), params), services_(std::move(services)) {
+    DisplayObjectContainer& panel = *content();
+    for (const char* unused : {"statePanel", "ListForCheatCode", "ListForCheatCode2"})
+        if (auto child = panel.getChildByName(unused)) panel.removeChild(child.get());
+    difficulty_ = bus().listen(GAME_DIFFICULT_CHANGED, *this, [this](Event& e) { onDifficultyChanged(e); });
+    hiding_ = std::dynamic_pointer_cast<DisplayObjectContainer>(mustHave(panel, "hidingContent", "hidingContent"));
+    if (!hiding_) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"hidingContent\" is no container");
+    panel.setMouseEnabled(false);
+    hiding_->setMouseEnabled(false);
+    inventoryAnim_ =
+        std::dynamic_pointer_cast<MovieClip>(mustHave(*hiding_, "inventoryAnim", "hidingContent.inventoryAnim"));
+    if (!inventoryAnim_) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"inventoryAnim\" is no clip");
+
+    // The journal's opening clip waits, still and hidden, for the journal button.
+    if (auto opening = std::dynamic_pointer_cast<MovieClip>(
+            mustHave(*hiding_, "book_opening_anim", "hidingContent.book_opening_anim"))) {
+        opening->setMouseEnabled(false);
+        opening->setVisible(false);
+        opening->stop();
+    }
+    std::shared_ptr<DisplayObject> book = mustHave(*hiding_, "book", "hidingContent.book");
+    std::shared_ptr<DisplayObject> folder = mustHave(*hiding_, "folder", "hidingContent.folder");
+    std::shared_ptr<DisplayObject> folderDe = mustHave(*hiding_, "folder_de", "hidingContent.folder_de");
+    std::shared_ptr<DisplayObject> power = mustHave(*hiding_, "power", "hidingContent.power");
+    if (services_.freeMode) {
+        for (const auto& clip : {book, folder, folderDe, power}) clip->setVisible(false);
+    } else {
+        // The guide button's own art for German; the button itself comes with the journal's work.
+        folder->setVisible(!german());
+        folderDe->setVisible(german());
+    }
+    makeBackButton();
+    makeMenuButton();
+    makeSkipButton();
+    makeHintClip();
+    bindControls(false);
+    setPanelContentClass(PanelContentClass::of<standIns::InventoryStandIn>());
+    // Last, so that art refused on the way leaves nothing behind in the game window.
+    makeMessageBar();
+    layout();
+    runningPanel = this;
+}
+
+GamePanelLogic::~GamePanelLogic() {
+    if (!destroyed()) Destroy();
+}
+
+std::shared_ptr<DisplayObject> GamePanelLogic::mustHave(const DisplayObjectContainer& parent, const std::string& name,
+                                                        const std::string& path) const {
+    auto child = parent.getChildByName(name);
+    if (!child) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - it has no child \"" + path + "\"");
+    return child;
+}
+
+std::string GamePanelLogic::text(const std::string& section, const std::string& key) const {
+    return services_.getString ? services_.getString(section, key) : std::string();
+}
+
+data::FullSave* GamePanelLogic::save() const { return services_.save ? services_.save().get() : nullptr; }
+
+bool GamePanelLogic::hardcore() const { return GameModeMgr::instance().mode() == GameModeMgr::GAME_MODE_HARDCORE; }
+
+double GamePanelLogic::restoreTime() const {
+    return GameModeMgr::instance().mode() == GameModeMgr::GAME_MODE_CASUAL ? HINT_RESTORE_TIME_CASUAL
+                                                                           : HINT_RESTORE_TIME_ADVANCED;
+}
+
+// --- construction ---
+
+void GamePanelLogic::makeMenuButton() {
+    auto menu = mustHave(*hiding_, "menu", "hidingContent.menu");
+    auto menuDe = mustHave(*hiding_, "menu_de", "hidingContent.menu_de");
+    (german() ? menu : menuDe)->setVisible(false);
+    menu_ = makeButton(german() ? menuDe : menu, buttonSounds(false));
+    menu_->content()->setMouseEnabled(false);
+    menuClick_ = menu_->listen(ButtonEvent::CLICK, *this, [](Event&) {
+        sdk::events::EventTrans pause(GAME_PAUSE, Value(true));
+        bus().dispatchEvent(pause);
+    });
+}
+
+void GamePanelLogic::makeSkipButton() {
+    auto holder =
+        std::dynamic_pointer_cast<DisplayObjectContainer>(mustHave(*hiding_, "show_skip", "hidingContent.show_skip"));
+    if (!holder) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"show_skip\" is no container");
+    holder->setVisible(false);
+    if (services_.freeMode) return;
+    skip_ = makeButton(mustHave(*holder, "skip", "hidingContent.show_skip.skip"), buttonSounds(false));
+    skip_->setVisible(false);
+    setSkipCaption();
+    skipFrame_ = skip_->content()->listen(Event::ENTER_FRAME, *this, [this](Event&) { setSkipCaption(); });
+}
+
+void GamePanelLogic::setSkipCaption() {
+    if (!skip_ || !skip_->content()) return;
+    if (!skipCaption_) skipCaption_ = text("GamePanel", "skip");
+    const bool adjusted = services_.language == "FR/" || services_.language == "DE/";
+    auto caption = [this, adjusted](platform::TextField& field) {
+        if (field.text() == *skipCaption_) return;
+        tools::Auxx::setText(field, *skipCaption_);
+        if (!adjusted) return;
+        platform::TextFormat format;
+        format.size = 17;
+        format.letterSpacing = -1;
+        field.setTextFormat(format);
+    };
+    for (const auto& child : skip_->content()->children()) {
+        if (auto* field = dynamic_cast<platform::TextField*>(child.get())) caption(*field);
+        else if (auto* inner = dynamic_cast<DisplayObjectContainer*>(child.get()))
+            for (const auto& deeper : inner->children())
+                if (auto* field = dynamic_cast<platform::TextField*>(deeper.get())) caption(*field);
+    }
+}
+
+void GamePanelLogic::makeHintClip() {
+    hint_ = std::dynamic_pointer_cast<MovieClip>(mustHave(*hiding_, "hint", "hidingContent.hint"));
+    if (!hint_) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"hint\" is no clip");
+    hint_->setMouseEnabled(false);
+    if (services_.freeMode)
+        hintClick_ = hint_->listen(platform::MouseEvent::CLICK, *this, [this](Event&) {
+            Event clicked(HINT_CLICK);
+            dispatchEvent(clicked);
+        });
+    hintBkg_ = std::dynamic_pointer_cast<MovieClip>(mustHave(*hint_, "bkg", "hidingContent.hint.bkg"));
+    if (!hintBkg_) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"hint.bkg\" is no clip");
+    hintBkg_->setMouseEnabled(false);
+    mirror_ = makeButton(mustHave(*hint_, "btnMirror", "hidingContent.hint.btnMirror"), buttonSounds(false));
+    hintCounter_ =
+        std::dynamic_pointer_cast<MovieClip>(mustHave(*hint_, "hintCounter", "hidingContent.hint.hintCounter"));
+    if (!hintCounter_) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"hint.hintCounter\" is no clip");
+    setClickable(*hintCounter_, false);
+    hintCounter_->setVisible(services_.freeMode);
+    setCounterCaption();
+    counterFrame_ = hintCounter_->listen(Event::ENTER_FRAME, *this, [this](Event&) { setCounterCaption(); });
+    checkMirror();
+}
+
+void GamePanelLogic::setCounterCaption() {
+    if (!hintCounter_ || hintCounter_->numChildren() == 0) return;
+    auto inner = std::dynamic_pointer_cast<DisplayObjectContainer>(hintCounter_->getChildAt(0));
+    auto field = inner && inner->numChildren() > 0
+                     ? std::dynamic_pointer_cast<platform::TextField>(inner->getChildAt(0))
+                     : nullptr;
+    if (!field) return;
+    if (hintCaption_.empty()) hintCaption_ = text("GamePanel", "hint");
+    if (field->text() == hintCaption_) return;
+    tools::Auxx::setText(*field, hintCaption_);
+    if (services_.language != "FR/") return;
+    platform::TextFormat spacing;
+    spacing.letterSpacing = -1;
+    field->setTextFormat(spacing);
+}
+
+void GamePanelLogic::makeBackButton() {
+    back_ = std::dynamic_pointer_cast<DisplayObjectContainer>(
+        mustHave(*content(), "btnIngameBacktrack", "btnIngameBacktrack"));
+    if (!back_) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"btnIngameBacktrack\" is no container");
+    back_->setVisible(false);
+    setClickable(*back_, false);
+    backFrame_ = back_->listen(Event::ENTER_FRAME, *this, [this](Event&) { updateBackButton(); });
+    backClick_ = back_->listen(platform::MouseEvent::CLICK, *this, [this](Event&) { onBackClick(); });
+}
+
+void GamePanelLogic::makeMessageBar() {
+    auto definition = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(HINT_PANEL_SYMBOL);
+    hintPanel_ = std::dynamic_pointer_cast<DisplayObjectContainer>(definition.create());
+    if (!hintPanel_) {
+        LogError(std::string("No package defines \"") + HINT_PANEL_SYMBOL + "\"; the message bar has no clip.");
+        return;
+    }
+    hintPanel_->setName(HINT_PANEL_SYMBOL);
+    setClickable(*hintPanel_, false);
+    if (services_.messageBarHolder) services_.messageBarHolder->addChild(hintPanel_);
+}
+
+void GamePanelLogic::layout() {
+    const platform::Point original = sdk::managers::PlayerInteractionMgr::GetInstance().originalGameSize();
+    const platform::Point drawn = sdk::managers::SettingsMgr::GetInstance().initialGameSize();
+    const double k = original.x / drawn.x;
+    const double d = std::round(drawn.y - original.y);
+    content()->setScale(k);
+    content()->setPosition(0, (1 - k) * LAYOUT_BOTTOM - d);
+    if (hintPanel_) {
+        hintPanel_->setScale(k);
+        hintPanel_->setY(0);
+    }
+}
+
+// --- controls ---
+
+void GamePanelLogic::bindControls(bool afterContent) {
+    release(lockBox_);
+    release(map_);
+    if (goals_) goals_->clean();
+    goals_.reset();
+    auto inventory = std::dynamic_pointer_cast<DisplayObjectContainer>(
+        mustHave(*inventoryAnim_, "inventory", "hidingContent.inventoryAnim.inventory"));
+    if (!inventory) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"inventory\" is no container");
+    lockBox_ = sdk::ui::WindowBase::CreateWindow<CheckboxBase>(
+        Value(mustHave(*inventory, "chbLockPanel", "hidingContent.inventoryAnim.inventory.chbLockPanel")),
+        platform::record({{"eventSoundsList", buttonSounds(true)}, {"createdImmediately", true}}));
+    data::FullSave* record = save();
+    // The panel stays locked: the box shows it, set first so that box and record agree, and
+    // can't be changed.
+    if (afterContent && record) record->setGamePanelLocked(true);
+    lockBox_->setChecked(record ? record->getGamePanelLocked() : true);
+    lockBox_->setVisible(true);
+    lockBox_->setEnabled(false);
+    bindMapButton();
+    goals_ = std::make_shared<standIns::GoalsBannerStandIn>(std::dynamic_pointer_cast<DisplayObjectContainer>(
+        mustHave(*inventory, "goalsAnim", "hidingContent.inventoryAnim.inventory.goalsAnim")));
+}
+
+void GamePanelLogic::bindMapButton() {
+    mapTooltip_ =
+        std::dynamic_pointer_cast<platform::TextField>(mustHave(*hiding_, "fieldMap", "hidingContent.fieldMap"));
+    if (!mapTooltip_) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"fieldMap\" is no text field");
+    mapTooltip_->setMouseEnabled(false);
+    mapTooltip_->setVisible(false);
+    tools::Auxx::setText(*mapTooltip_, text("MapText", "mapBtn"));
+    map_ = makeButton(mustHave(*hiding_, "mapBtn", "hidingContent.mapBtn"), buttonSounds(true));
+    if (services_.extraGame) map_->content()->setPosition(SHIFT_MAP_X, SHIFT_MAP_Y);
+    mapClick_ = map_->listen(ButtonEvent::CLICK, *this, [this](Event&) { onMapClick(); });
+    mapOver_ = map_->listen(ButtonEvent::ROLL_OVER, *this, [this](Event&) {
+        if (services_.extraGame) mapTooltip_->setPosition(SHIFT_TEXT_MAP_X, SHIFT_TEXT_MAP_Y);
+        mapTooltip_->setVisible(true);
+    });
+    mapOut_ = map_->listen(ButtonEvent::ROLL_OUT, *this, [this](Event&) { mapTooltip_->setVisible(false); });
+    if (holdsMapOff(activeRoom().get())) setMapButtonEnabled(false);
+}
+
+void GamePanelLogic::showControlsFully() {
+    hiding_->setVisible(true);
+    if (content_) content_->onPanelShow();
+    tools::PropertyChanger::getInstance().stopAnimation(hiding_.get());
+    hiding_->setAlpha(1);
+    release(lockBox_);
+}
+
+void GamePanelLogic::enableControls(bool enable, bool withMenu) {
+    if (services_.freeMode) return;
+    if (withMenu && menu_) menu_->setEnabled(enable);
+    if (enable && menu_) menu_->content()->setMouseEnabled(false);
+    if (mirror_) mirror_->setVisible(enable && !hardcore());
+}
+
+void GamePanelLogic::setEnabled(bool value) {
+    WindowBase::setEnabled(value);
+    if (content()) content()->setMouseEnabled(false);
+}
+
+platform::Point GamePanelLogic::layoutPointOf(platform::Point stagePoint) const {
+    const DisplayObject* space = content() && content()->parent() ? content()->parent() : nullptr;
+    return space ? space->globalToLocal(stagePoint) : stagePoint;
+}
+
+bool GamePanelLogic::hitTestVisibleElements(double x, double y) const {
+    if (!hiding_ || !content() || hiding_->parent() != content().get()) return false;
+    const DisplayObject* space = content()->parent();
+    const platform::Point stage = space ? space->localToGlobal({x, y}) : platform::Point{x, y};
+    return hiding_->visible() && hiding_->hitTestPoint(stage.x, stage.y, true);
+}
+
+// --- content ---
+
+void GamePanelLogic::setPanelContentClass(const PanelContentClass& cls) {
+    if (!cls) return;
+    sdk::events::EventTrans hide(HIDE_HINT);
+    bus().dispatchEvent(hide);
+    if (content_ && cls.isInstance(*content_)) return;
+    std::string label;
+    if (content_) {
+        auto leaving = std::move(content_);
+        label = leaving->deactivate();
+        leaving->RemoveWindow({}, false);
+    }
+    if (services_.freeMode) {
+        inventoryAnim_->setVisible(false);
+        inventoryAnim_->stop();
+        return;
+    }
+    content_ = cls.make(inventoryAnim_);
+    content_->activate(label);
+    if (content_->needHide()) bindControls(true);
+    else showControlsFully();
+}
+
+// --- map ---
+
+void GamePanelLogic::setMapButtonEnabled(bool enable) {
+    if (disableMap || !map_) return;
+    auto active = activeRoom();
+    const bool off = holdsMapOff(active.get());
+    map_->setEnabled(off ? false : enable);
+    map_->content()->setAlpha(off ? MAP_DISABLED_ALPHA : 1);
+    if (active && active->isPuzzleFrame()) {
+        map_->setEnabled(enable);
+        map_->content()->setAlpha(1);
+    }
+}
+
+void GamePanelLogic::setMapButtonVisible(bool visible) {
+    auto active = activeRoom();
+    if (active && active->getId() == BOOK_ID) return;
+    if (map_) map_->setVisible(visible);
+}
+
+void GamePanelLogic::onMapClick() {
+    auto top = activeRoom();
+    if (top && top->isHiddenObjectScene()) return;
+    sdk::events::EventTrans show(SHOW_MAP);
+    bus().dispatchEvent(show);
+    bMapDisplaying = true;
+    if (GameFlowMgr::exists()) GameFlowMgr::getInstance().setMapActive(true);
+    if (mapTooltip_) mapTooltip_->setVisible(false);
+}
+
+// --- goals ---
+
+void GamePanelLogic::onGoalsUpdate(Event& event) {
+    auto* trans = dynamic_cast<sdk::events::EventTrans*>(&event);
+    if (goals_ && trans) goals_->onGoalsUpdated(trans->data().asString());
+}
+
+void GamePanelLogic::onRestartGoal(Event*, bool force) {
+    if (holdsMapOff(activeRoom().get()) || bMapDisplaying) return;
+    if (force && goals_) goals_->restarShowtGoal();
+}
+
+void GamePanelLogic::onRestartGoalAfterVideo() {
+    if (goals_) goals_->restarShowtGoal();
+}
+
+bool GamePanelLogic::showTemporary(bool) {
+    shownTemporary_ = true;
+    return false;
+}
+
+// --- hint mirror ---
+
+namespace {
+std::shared_ptr<MovieClip> rechargeDisplay(const std::shared_ptr<MovieClip>& bkg) {
+    return bkg ? std::dynamic_pointer_cast<MovieClip>(bkg->getChildByName("mc_hint_appear")) : nullptr;
+}
+}  // namespace
+
+void GamePanelLogic::setRechargeFrame(double elapsed) {
+    auto display = rechargeDisplay(hintBkg_);
+    if (!display) return;
+    const int total = display->totalFrames();
+    const double frame = std::floor(total / restoreTime()) * elapsed;
+    display->gotoAndStop(static_cast<int>(std::clamp(frame, 1.0, static_cast<double>(total))));
+}
+
+void GamePanelLogic::onTimeChanged(double gameTime, std::optional<double> zeroHintTime) {
+    if (!zeroHintTime) {
+        if (mirror_ && !mirror_->enabled()) mirror_->setEnabled(true);
+        return;
+    }
+    auto room = activeRoom();
+    locations::hint::HintLogic* logic = room ? room->getHintLogic() : nullptr;
+    if (logic && logic->getHintsCount() != 0) {
+        // A recharge start left behind by hints that are there: once dropped, it raises no more.
+        LogError(
+            "puzzleAdventure.gamePanel.CGamePanelLogic::onTimeChanged, Restore hint time is working while hint count "
+            "!= 0; the stale time is cleared.");
+        if (data::FullSave* record = save()) record->setPendingZeroHint(std::nullopt);
+        return;
+    }
+    const double elapsed = gameTime - *zeroHintTime;
+    if (elapsed >= restoreTime()) {
+        if (logic) logic->setHintsCount(1);
+        return;
+    }
+    auto display = rechargeDisplay(hintBkg_);
+    if (!display) return;
+    setRechargeFrame(elapsed);
+    if (mirror_) mirror_->setEnabled(!display->visible());
+}
+
+void GamePanelLogic::updateHintCounterVisible(const locations::hint::HintLogic* logic) {
+    const bool counted = logic && logic->mustShowHintsLeftText();
+    const bool ready = logic && logic->getHintsCount() != 0;
+    if (hintCounter_) {
+        if (logic && logic->forMinigame()) {
+            hintCounter_->setVisible(ready && !hardcore());
+        } else {
+            hintCounter_->setVisible(counted && ready && !hardcore());
+            stopOn(hintCounter_, "hint");
+        }
+    }
+    auto display = rechargeDisplay(hintBkg_);
+    if (!display) return;
+    if (counted && !ready) {
+        data::FullSave* record = save();
+        std::optional<double> since = record ? record->getPendingZeroHint() : std::nullopt;
+        setRechargeFrame(record ? record->getGameTime() - since.value_or(record->getGameTime()) : 0);
+        display->setVisible(true);
+    } else {
+        display->setVisible(false);
+    }
+}
+
+void GamePanelLogic::showMirror(bool show, bool shield) {
+    if (hardcore()) show = false, shield = true;
+    if (show) playFrom(hintBkg_, "state_mirror");
+    else if (shield) playFrom(hintBkg_, "state_shield");
+    if (mirror_) mirror_->setVisible(show);
+}
+
+void GamePanelLogic::enableMirror(bool enable) {
+    auto display = rechargeDisplay(hintBkg_);
+    if (display && mirror_) mirror_->setEnabled(enable && !display->visible());
+}
+
+void GamePanelLogic::checkMirror() {
+    if (hardcore() && mirror_) mirror_->setVisible(false);
+}
+
+void GamePanelLogic::showQuestionMark(bool flag) { stopOn(hintCounter_, flag ? "question" : "hint"); }
+
+platform::Point GamePanelLogic::getHintCenterCoordinates() const {
+    if (!mirror_ || !mirror_->content() || !hint_) return {};
+    const auto& button = *mirror_->content();
+    const platform::Point centre{button.x() + button.width() / 2, button.y() + button.height() / 2};
+    return layoutPointOf(hint_->localToGlobal(centre));
+}
+
+int GamePanelLogic::getMirrorIndex() const { return hint_ && hiding_ ? hiding_->getChildIndex(hint_.get()) : -1; }
+
+void GamePanelLogic::onDifficultyChanged(Event&) {
+    const bool none = hardcore();
+    if (mirror_) mirror_->setVisible(!none);
+    if (hintCounter_) hintCounter_->setVisible(!none);
+    playFrom(hintBkg_, none ? "state_shield" : "state_mirror");
+    // The caption follows the count as it stands; leaving hardcore, the hint logic, which
+    // hears the change after the panel, gives one hint and shows it again.
+    auto room = activeRoom();
+    if (!none && room && room->getHintLogic()) updateHintCounterVisible(room->getHintLogic());
+}
+
+// --- back button ---
+
+void GamePanelLogic::setBacktrackItem(const std::shared_ptr<items::IDynamicItem>& item) {
+    if (item && isCloseLocationButton(*item)) return;
+    backItem_ = item;
+}
+
+void GamePanelLogic::setCloseLocationItem(const std::shared_ptr<items::IDynamicItem>& item) { closeItem_ = item; }
+
+void GamePanelLogic::updateBackButton() {
+    if (!back_) return;
+    locations::LocationBase* closeOwner = closeItem_ ? closeItem_->owner() : nullptr;
+    double y = BACK_Y;
+    if (shownTemporary_ && closeItem_) {
+        const bool windvaneKeepsInventory =
+            closeOwner && closeOwner->getId() == WINDVANE_ID && !closeOwner->needHideInventory();
+        y = windvaneKeepsInventory ? BACK_Y : BACK_Y_SHOWN;
+    }
+    back_->setY(y);
+    static const std::vector<std::shared_ptr<locations::LocationBase>> none;
+    const auto& stack = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getOpenLocations() : none;
+    const bool single = stack.size() <= 1;
+    const bool journalOpen = !single && GameFlowMgr::getInstance().doOpenLocationsContain(BOOK_ID);
+    const bool completed = !single && closeOwner && closeOwner->isMinigame() && closeOwner->isGameCompleted();
+    const bool show = (single || closeItem_) && (backItem_ || closeItem_) && !journalOpen && !completed;
+    const bool shown = back_->visible() && back_->mouseEnabled();
+    if (show && !shown) {
+        back_->setVisible(true);
+        setClickable(*back_, true);
+    } else if (!show && (back_->visible() || back_->mouseEnabled())) {
+        back_->setVisible(false);
+        setClickable(*back_, false);
+    }
+}
+
+void GamePanelLogic::onBackClick() {
+    if (!back_ || (!closeItem_ && !backItem_)) return;
+    // A second click before the next frame's check finds the button off.
+    if (!back_->mouseEnabled()) return;
+    setClickable(*back_, false);
+    std::shared_ptr<items::IDynamicItem> target = closeItem_;
+    if (!target) {
+        const bool single = !GameFlowMgr::exists() || GameFlowMgr::getInstance().getOpenLocations().size() <= 1;
+        if (!single) return;
+        target = backItem_;
+    }
+    if (auto* item = dynamic_cast<items::ItemBase*>(target.get())) item->onMouseAction();
+}
+
+// --- teardown ---
+
+void GamePanelLogic::Destroy() {
+    if (destroyed()) return;
+    if (runningPanel == this) runningPanel = nullptr;
+    if (hintPanel_ && hintPanel_->parent()) hintPanel_->parent()->removeChild(hintPanel_.get());
+    if (hiding_) tools::PropertyChanger::getInstance().stopAnimation(hiding_.get());
+    for (platform::ListenerHandle* handle : {&menuClick_, &mapClick_, &mapOver_, &mapOut_, &difficulty_})
+        handle->reset();
+    release(lockBox_);
+    release(map_);
+    if (goals_) goals_->clean();
+    goals_.reset();
+    release(menu_);
+    backFrame_.reset();
+    backClick_.reset();
+    backItem_.reset();
+    closeItem_.reset();
+    skipFrame_.reset();
+    release(skip_);
+    release(mirror_);
+    hintPanel_.reset();
+    hintClick_.reset();
+    counterFrame_.reset();
+    if (content_) {
+        auto leaving = std::move(content_);
+        leaving->deactivate();
+        if (!leaving->destroyed()) leaving->Destroy(true);
+    }
+    WindowBase::Destroy();
+}
+
+}  // namespace puzzleAdventure::gamePanel

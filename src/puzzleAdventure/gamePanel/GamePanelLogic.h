@@ -1,0 +1,239 @@
+#pragma once
+// The game panel: the toolbar along the bottom of the screen while a game is played, one
+// window over the symbol "dlg_gamePanel" of the package "gamePanel". It hosts the content
+// area (the inventory bar, or a hidden-object scene's list), the hint mirror with its
+// recharge, the menu, map and skip buttons, the mobile back button, the lock box, the goals
+// banner and the message-bar clip. It calls down into the locations and its content and
+// talks upward only through the bus ("hide_hint", "show_map", "game_pause").
+//
+//   auto panel = game.CreateChildWindow<GamePanelLogic>(Value(clip), {}, {}, {}, services);
+//   panel->setPanelContentClass(PanelContentClass::of<HiddenItemsList>());
+//   panel->onTimeChanged(save.getGameTime(), save.getPendingZeroHint());   // each second of play
+//
+// Every point it takes or gives is in the layout space (1024 × 768, the space of the running
+// game's content that holds the panel), whatever the window's size.
+//
+// Stand-ins until their parts exist: the inventory bar and the goals banner
+// (puzzleAdventure/standIns/PanelStandIns). The journal, guide and brain-device clips, the
+// tutorial driver and the message bar's driver are not made yet: their clips only follow the
+// language and free mode.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/display/MovieClip.h"
+#include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/gamePanel/IGamePanelLogic.h"
+#include "sdk/ui/WindowBase.h"
+
+namespace platform {
+class TextField;
+}
+namespace sdk::ui::controls {
+class ButtonBase;
+class CheckboxBase;
+}  // namespace sdk::ui::controls
+namespace puzzleAdventure::data {
+class FullSave;
+}
+namespace puzzleAdventure::items {
+class IDynamicItem;
+}
+namespace puzzleAdventure::locations {
+class LocationBase;
+namespace hint {
+class HintLogic;
+}
+}  // namespace puzzleAdventure::locations
+namespace puzzleAdventure::standIns {
+class GoalsBannerStandIn;
+}
+
+namespace puzzleAdventure::gamePanel {
+
+class GamePanelLogic : public sdk::ui::WindowBase {
+public:
+    static constexpr const char* SYMBOL = "dlg_gamePanel";
+    static constexpr const char* LIBRARY = "gamePanel";
+    static constexpr const char* HINT_PANEL_SYMBOL = "mc_hint_panel";
+    static constexpr const char* HIDE_HINT = "hide_hint";
+    static constexpr const char* SHOW_MAP = "show_map";
+    static constexpr const char* GAME_PAUSE = "game_pause";
+    static constexpr const char* GAME_DIFFICULT_CHANGED = "game_difficult_changed";
+    /// Raised on the panel itself in free mode by a click on the hint clip.
+    static constexpr const char* HINT_CLICK = "hntClk";
+
+    static constexpr double SHOW_NAME_DELAY = 200;
+    static constexpr double SHIFT_MAP_X = 1150, SHIFT_MAP_Y = 108;
+    static constexpr double SHIFT_TEXT_MAP_X = 1085, SHIFT_TEXT_MAP_Y = 93;
+    static constexpr double MAP_DISABLED_ALPHA = 0.6;
+    static constexpr double LAYOUT_BOTTOM = 788.5;
+    static constexpr double HINT_RESTORE_TIME_CASUAL = 15;
+    static constexpr double HINT_RESTORE_TIME_ADVANCED = 45;
+    static constexpr double BACK_Y = 638;
+    static constexpr double BACK_Y_SHOWN = 716;
+    static constexpr const char* WINDVANE_ID = "mgWindvane";
+    static constexpr const char* BOOK_ID = "mgBook";
+
+    /// What the running game hands the panel.
+    struct Services {
+        /// The text of a key of a section of the active string table.
+        std::function<std::string(const std::string& section, const std::string& key)> getString;
+        /// The current profile's progress; none before a game has loaded.
+        std::function<std::shared_ptr<data::FullSave>()> save;
+        /// The game window's content, which the message-bar clip joins on top.
+        std::shared_ptr<platform::DisplayObjectContainer> messageBarHolder;
+        bool freeMode = false;
+        /// The Brimwald chapter is being played.
+        bool extraGame = false;
+        /// "", "FR/" or "DE/".
+        std::string language;
+    };
+
+    /// Throws the window layer's ArgumentError when the art lacks a child it must have.
+    GamePanelLogic(Content content, const platform::Value& params, Services services);
+    ~GamePanelLogic() override;
+
+    /// The panel of the running game, from its construction to its teardown; none otherwise.
+    static GamePanelLogic* current();
+
+    // --- content ---
+    /// Sends "hide_hint", then swaps the content unless it is an instance of `cls` already.
+    void setPanelContentClass(const PanelContentClass& cls);
+    /// None in free mode.
+    IGamePanelLogic* getPanelContent() const { return content_.get(); }
+
+    // --- controls ---
+    /// `withMenu`: the menu button follows too. Nothing in free mode.
+    void enableControls(bool enable = true, bool withMenu = false);
+    sdk::ui::controls::ButtonBase* getBtnSkip() const { return skip_.get(); }
+    sdk::ui::controls::ButtonBase* getMenuButton() const { return menu_.get(); }
+    /// The message-bar clip.
+    const std::shared_ptr<platform::DisplayObjectContainer>& getHintPanel() const { return hintPanel_; }
+    /// Whether the layout point lies on a drawn part of the panel's controls.
+    bool hitTestVisibleElements(double x, double y) const;
+    /// A stage point (a pointer's) in the layout space.
+    platform::Point layoutPointOf(platform::Point stagePoint) const;
+    void setEnabled(bool value) override;
+
+    // --- map ---
+    /// Nothing while `disableMap` is set. Over a minigame or a hidden-object scene the button
+    /// stays off at opacity 0.6, except over a close-up.
+    void setMapButtonEnabled(bool enable);
+    /// Nothing while the journal is the active location.
+    void setMapButtonVisible(bool visible);
+    void setMapDisplaying(bool flag) { bMapDisplaying = flag; }
+    sdk::ui::controls::ButtonBase* getMapButton() const { return map_.get(); }
+    /// While set, `setMapButtonEnabled` does nothing; every location's opening clears it.
+    bool disableMap = false;
+    /// The map was opened from the panel; the map clears it when it closes.
+    bool bMapDisplaying = false;
+
+    // --- goals ---
+    /// Hands an "add_book_goal" text to the goals banner.
+    void onGoalsUpdate(platform::Event& event);
+    /// With `force`, the banner replays the current goal, unless a minigame or a hidden-object
+    /// scene is active or the map is open.
+    void onRestartGoal(platform::Event* event, bool force = false);
+    void onRestartGoalAfterVideo();
+    standIns::GoalsBannerStandIn* getGoalsBanner() const { return goals_.get(); }
+    sdk::ui::controls::CheckboxBase* getLockBox() const { return lockBox_.get(); }
+
+    // --- requests to show the panel, which is always shown ---
+    /// Answers false, always.
+    bool showTemporary(bool force = false);
+    void hideIfShownTemporary() { shownTemporary_ = false; }
+    bool isShownTemporary() const { return shownTemporary_; }
+    void showOnItemFound() {}
+    void changeStateLock(bool) {}
+    void showLockToolbarButton(bool) {}
+
+    // --- hint mirror ---
+    /// The one-second clock: the play time and, while a hint is to come back, the play time
+    /// at which the hints ran out.
+    void onTimeChanged(double gameTime, std::optional<double> zeroHintTime);
+    /// Caption and recharge display after a write of the count.
+    void updateHintCounterVisible(const locations::hint::HintLogic* logic);
+    void showMirror(bool show, bool shield = true);
+    /// Clicks only with `enable` and no recharge running.
+    void enableMirror(bool enable = true);
+    /// Hides the mirror in hardcore mode.
+    void checkMirror();
+    void showQuestionMark(bool flag = true);
+    /// The "hint" clip, whose clicks come from the mirror button.
+    const std::shared_ptr<platform::MovieClip>& getHintBtn() const { return hint_; }
+    /// The centre of the mirror button, in the layout space.
+    platform::Point getHintCenterCoordinates() const;
+    /// The index of the "hint" clip among its siblings.
+    int getMirrorIndex() const;
+    void startHintAnim() {}
+    sdk::ui::controls::ButtonBase* getMirrorButton() const { return mirror_.get(); }
+
+    // --- back button ---
+    /// The way-back item of the location that opened last as the active one; a close-location
+    /// button is ignored; none forgets it.
+    void setBacktrackItem(const std::shared_ptr<items::IDynamicItem>& item);
+    /// The close item of the top close-up or minigame; none forgets it.
+    void setCloseLocationItem(const std::shared_ptr<items::IDynamicItem>& item);
+    const std::shared_ptr<platform::DisplayObjectContainer>& getBackButton() const { return back_; }
+    /// Which items are close-location buttons; none until that item kind exists.
+    static void setCloseLocationButtonTest(std::function<bool(const items::IDynamicItem&)> test);
+    static bool isCloseLocationButton(const items::IDynamicItem& item);
+
+    /// Teardown; a free-mode panel skips what it lacks.
+    void Destroy() override;
+    using WindowBase::Destroy;
+
+private:
+    bool german() const { return services_.language == "DE/"; }
+    std::string text(const std::string& section, const std::string& key) const;
+    data::FullSave* save() const;
+    std::shared_ptr<platform::DisplayObject> mustHave(const platform::DisplayObjectContainer& parent,
+                                                      const std::string& name, const std::string& path) const;
+    void makeMenuButton();
+    void makeSkipButton();
+    void makeHintClip();
+    void makeBackButton();
+    void makeMessageBar();
+    void bindControls(bool afterContent);
+    void bindMapButton();
+    void showControlsFully();
+    void layout();
+    void onMapClick();
+    void onDifficultyChanged(platform::Event& event);
+    void setSkipCaption();
+    void setCounterCaption();
+    void setRechargeFrame(double elapsed);
+    void updateBackButton();
+    void onBackClick();
+    double restoreTime() const;
+    bool hardcore() const;
+
+    Services services_;
+    std::shared_ptr<platform::DisplayObjectContainer> hiding_;
+    std::shared_ptr<IGamePanelLogic> content_;
+    std::shared_ptr<platform::MovieClip> inventoryAnim_;
+    std::shared_ptr<sdk::ui::controls::ButtonBase> menu_;
+    std::shared_ptr<sdk::ui::controls::ButtonBase> skip_;
+    std::shared_ptr<sdk::ui::controls::ButtonBase> map_;
+    std::shared_ptr<sdk::ui::controls::ButtonBase> mirror_;
+    std::shared_ptr<sdk::ui::controls::CheckboxBase> lockBox_;
+    std::shared_ptr<standIns::GoalsBannerStandIn> goals_;
+    std::shared_ptr<platform::TextField> mapTooltip_;
+    std::shared_ptr<platform::MovieClip> hint_;
+    std::shared_ptr<platform::MovieClip> hintBkg_;
+    std::shared_ptr<platform::MovieClip> hintCounter_;
+    std::shared_ptr<platform::DisplayObjectContainer> back_;
+    std::shared_ptr<platform::DisplayObjectContainer> hintPanel_;
+    std::shared_ptr<items::IDynamicItem> backItem_;
+    std::shared_ptr<items::IDynamicItem> closeItem_;
+    std::string hintCaption_;
+    std::optional<std::string> skipCaption_;
+    bool shownTemporary_ = false;
+    platform::ListenerHandle difficulty_, menuClick_, skipFrame_, mapClick_, mapOver_, mapOut_, hintClick_,
+        counterFrame_, backFrame_, backClick_;
+};
+
+}  // namespace puzzleAdventure::gamePanel
