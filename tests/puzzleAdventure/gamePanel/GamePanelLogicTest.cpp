@@ -10,6 +10,7 @@
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
@@ -18,6 +19,7 @@
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "puzzleAdventure/tools/PropertyChangerByArray.h"
 #include "sdk/core/ArgumentError.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/data/Xml.h"
@@ -39,6 +41,8 @@ using puzzleAdventure::items::ItemBase;
 using puzzleAdventure::locations::LocationBase;
 using puzzleAdventure::tools::GameFlowMgr;
 using puzzleAdventure::tools::GameModeMgr;
+
+using puzzleAdventure::items::FindableItem;
 
 namespace {
 
@@ -104,13 +108,14 @@ protected:
         classes.add("test.Minigame", [] { return std::make_shared<Minigame>(); });
         classes.add("test.Item", [] { return std::make_shared<CountingItem>(); });
         classes.add("test.Close", [] { return std::make_shared<CloseItem>(); });
+        classes.add(FindableItem::CLASS_NAME, [] { return std::make_shared<FindableItem>(); });
         GamePanelLogic::setCloseLocationButtonTest(
             [](const puzzleAdventure::items::IDynamicItem& item) { return dynamic_cast<const CloseItem*>(&item); });
         GameModeMgr::instance().setMode(GameModeMgr::GAME_MODE_CASUAL);
         std::filesystem::copy_file(HOPA_SAMPLE_CONTENT "/gamePanel.zip", dir / "gamePanel.zip");
         for (const auto& [id, clips] :
              std::vector<std::pair<std::string, std::vector<std::string>>>{{"hall", {"back"}},
-                                                                           {"cellar", {}},
+                                                                           {"cellar", {"vase"}},
                                                                            {"pfDesk", {"close", "back"}},
                                                                            {"mgLock", {"close"}},
                                                                            {"hoKitchen", {"BACK"}},
@@ -125,7 +130,7 @@ protected:
             <minigame id="mgBook" swfPath="mgBook" class="puzzleAdventure.locations.LocationBase"/>
           </rooms>)");
         put("hall", R"(<items><g><item name="back" class="test.Item"/></g></items>)");
-        put("cellar", R"(<items/>)");
+        put("cellar", R"(<items><g><item name="vase" class="puzzleAdventure.items.FindableItem"/></g></items>)");
         put("pfDesk",
             R"(<items><g><item name="close" class="test.Close"/><item name="back" class="test.Item"/></g></items>)");
         put("mgLock", R"(<items><g><item name="close" class="test.Close"/></g></items>)");
@@ -604,4 +609,31 @@ TEST_F(GamePanelTest, theMapTooltipShowsOnRollOverAndTheChapterMovesButtonAndToo
         EXPECT_FALSE(tooltip->visible());
         panel->Destroy();
     }
+}
+
+// A find runs in the panel layer, above the scene and the panel's own art; a flight to the
+// hint button ends at the button's centre (plus the flight's offset) whatever the window's
+// size, and a find turns the map button on.
+TEST_F(GamePanelTest, aFindRunsInThePanelLayerAndTheMirrorFlightEndsAtTheHintButton) {
+    fw.root->setScale(2);
+    puzzleAdventure::tools::PropertyChangerByArray::getInstance().registerEvents(*fw.stage);
+    start();
+    open("cellar");
+    auto& vase = item<FindableItem>("cellar", "vase");
+    vase.setAnimProps(nullptr, FindableItem::ANIM_TO_MIRROR);
+    const auto mov = vase.getAnimMovie();
+    ASSERT_TRUE(mov);
+    panel->setMapButtonEnabled(false);
+    vase.onMouseUpEvent();
+    EXPECT_EQ(mov->parent(), panel->content().get());
+    EXPECT_LT(panel->content()->getChildIndex(mov.get()), panel->content()->getChildIndex(node("hidingContent").get()))
+        << "below the hint button";
+    fw.run(2000);
+    ASSERT_TRUE(vase.isFound());
+    const platform::Point centre = panel->getHintCenterCoordinates();
+    const platform::Point end =
+        panel->content()->globalToLocal(panel->content()->parent()->localToGlobal({centre.x + 50, centre.y + 20}));
+    EXPECT_NEAR(mov->x(), end.x, 1e-6);
+    EXPECT_NEAR(mov->y(), end.y, 1e-6);
+    EXPECT_TRUE(panel->getMapButton()->enabled());
 }
