@@ -220,8 +220,25 @@ def game_panel(path):
     shape("GoalsBannerFace", [rect(0, 0, 400, 40, "#2a2230", 0.85, "#c8a96e", 8)])
     out.append('  <clip class="GoalsBanner"><child symbol="GoalsBannerFace" name="face"/></clip>')
     shape("InventorySlots", [rect(40 + 54 * i, 10, 50, 70, "#3b2e25", 1, "#c8a96e", 6) for i in range(10)])
-    out.append('  <clip class="InventoryBar"><child symbol="InventorySlots" name="slots"/>'
-               '<child symbol="LockBox" name="chbLockPanel" y="30"/><child symbol="GoalsBanner" name="goalsAnim" x="80" y="-60"/></clip>')
+    # The bar's own children: the caption, ten slot placeholders (the bar puts a slot picture
+    # in each), the page buttons and the hint highlight, which pulses over a slot.
+    text("InventoryCaption", "INVENTORY", 12, 120, 18)
+    out.append('  <clip class="InventorySlotPlaceholder"/>')
+    button("InventoryPrev", 28, 60, "#a8842c", "<", 18)
+    button("InventoryNext", 28, 60, "#a8842c", ">", 18)
+    shape("InventoryHintGlow", [rect(-3, -3, 56, 76, "#fff2a8", 0.55, "#ffe14d", 8)])
+    out.append('  <clip class="InventoryHint" frames="12"><child symbol="InventoryHintGlow" name="glow">'
+               '<key frame="1" alpha="1" tween="linear"/><key frame="6" alpha="0.4" tween="linear"/><key frame="12" alpha="1"/>'
+               '</child></clip>')
+    bar = ['<clip class="InventoryBar"><child symbol="InventorySlots" name="slots"/>',
+           '<child symbol="InventoryCaption" name="text" x="230" y="-14"/>']
+    for i in range(10):
+        bar.append('<child symbol="InventorySlotPlaceholder" name="item_%d" x="%d" y="10"/>' % (i, 40 + 54 * i))
+    bar.append('<child symbol="InventoryPrev" name="btnPrev" x="6" y="15"/>')
+    bar.append('<child symbol="InventoryNext" name="btnNext" x="586" y="15"/>')
+    bar.append('<child symbol="InventoryHint" name="hint" x="40" y="10"/>')
+    bar.append('<child symbol="LockBox" name="chbLockPanel" y="30"/><child symbol="GoalsBanner" name="goalsAnim" x="80" y="-60"/></clip>')
+    out.append("  " + "".join(bar))
     shape("HiddenListFace", [rect(0, 0, 580, 90, "#efe6cf", 1, "#2a1f18", 8)])
     segments = [("show", 1), ("hide", 10), ("hiddenObj_show", 20), ("hiddenObj_hide", 25),
                 ("hiddenObjShapes_show", 28), ("hiddenObjShapes_hide", 31),
