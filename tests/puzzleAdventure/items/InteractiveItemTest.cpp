@@ -15,7 +15,6 @@
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/support/CursorsPackage.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
@@ -135,7 +134,8 @@ protected:
         puzzleAdventure::tools::UniqueIDGenerator::clearIds();
         record = std::make_shared<FullSave>(FullSave::MODE_FULL, 0, false);
         auto& queue = puzzleAdventure::tools::OnFrameFuncCaller::getInstance();
-        queue.addRequest([] { puzzleAdventure::standIns::GameDocumentsStandIn::buildInventory(); });
+        queue.addRequest(
+            [this] { puzzleAdventure::data::InventoryData::buildFromLoadedRules(record->getInventoryData()); });
         queue.addRequest([this] { record->load(); });
         queue.addRequest([this] {
             GameFlowMgr::getInstance().parseParams(
