@@ -382,3 +382,65 @@ TEST_F(InventoryDataTest, aReloadRestoresTheListAsStoredWithoutSideEffects) {
     EXPECT_TRUE(reader.sounds.empty());
     EXPECT_TRUE(fw.log.contains("1 carried item(s) of the record are not in the inventory rules; left out."));
 }
+
+namespace {
+
+const std::string kSample = std::string(HOPA_TEST_DATA) + "/../../content/sample/basegame/xml/";
+
+std::shared_ptr<sdk::data::Xml> sampleDocument(const std::string& path) {
+    auto doc = std::make_shared<pugi::xml_document>();
+    EXPECT_TRUE(doc->load_file((kSample + path).c_str())) << path;
+    return std::make_shared<sdk::data::Xml>(doc, doc->document_element());
+}
+
+}  // namespace
+
+// The sample's rules hold one case of every rule, on the names its rooms use, and a display
+// name for every item in each language.
+TEST_F(InventoryDataTest, theSampleRulesHoldEveryKindOfRule) {
+    sdk::managers::DataMgr::GetInstance().SetData("inventory", sampleDocument("inventory.xml"));
+    for (const char* language : {"", "FR/", "DE/"}) {
+        SCOPED_TRACE(language);
+        auto strings = sampleDocument(std::string("strings/") + language + "stringsSE.xml");
+        sdk::managers::DataMgr::GetInstance().SetData(
+            "inventoryItemsNames", strings->wrap(strings->node().child("inventoryItemsNames").child("items")));
+        UniqueIDGenerator::clearIds();
+        HeardInventory sample{"settings0"};
+        build(sample);
+        for (const auto& record : sample.getAllItemData())
+            EXPECT_FALSE(record->getDisplayName().empty()) << record->getName();
+    }
+    HeardInventory sample{"settings0"};
+    UniqueIDGenerator::clearIds();
+    build(sample);
+    for (const char* room : {"hallway", "study", "stairs"}) {
+        auto file = sampleDocument(std::string("rooms/") + room + ".xml");
+        for (pugi::xpath_node taken : file->node().select_nodes("//addedItemName"))
+            EXPECT_TRUE(sample.getItemData(taken.node().text().get())) << room << " gives an item the rules lack";
+    }
+
+    // The key: two different uses, the second removes it.
+    InventoryItemData& key = *sample.getItemData("key");
+    EXPECT_FALSE(key.mustBeRemoved(at("door")));
+    key.countInteraction(at("door"));
+    EXPECT_TRUE(key.mustBeRemoved(at("drawer")));
+    // The lamp stays after the globe, is hidden while the mirror reacts; the rope stays after the
+    // curtain that waits for it; the coin goes on the first of its two targets.
+    InventoryItemData& lamp = *sample.getItemData("lamp");
+    EXPECT_EQ(lamp.mustBeDropped(at("globe")), InventoryItemData::DONT_DROP);
+    EXPECT_EQ(lamp.mustBeDropped(at("mirror"), false), InventoryItemData::DROP_AFTER_INTERACTION);
+    Target curtain = at("curtain");
+    curtain.currentActivator = "rope";
+    EXPECT_EQ(sample.getItemData("rope")->mustBeDropped(curtain), InventoryItemData::DONT_DROP);
+    EXPECT_TRUE(sample.getItemData("coin")->mustBeRemoved(at("portrait")));
+    // The pair, and the special holder that takes the gem into its picture.
+    sample.addItem("rope");
+    sample.addItem("coin", true);
+    EXPECT_EQ(sample.sounds, Names{"plumbLine"});
+    sample.addItem("medallion");
+    EXPECT_TRUE(sample.getItemData("medallion")->isSpecialItem());
+    EXPECT_EQ(sample.getItemData("medallion")->getCurrentFrameName(), "empty");
+    sample.addItem("gem");
+    EXPECT_EQ(sample.getItemData("medallion")->getCurrentFrameName(), "finish");
+    EXPECT_EQ(sample.getItems(), (Names{"plumbLine", "medallion"}));
+}
