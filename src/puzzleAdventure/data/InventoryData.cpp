@@ -102,6 +102,10 @@ void InventoryData::initItems(const std::shared_ptr<sdk::data::Xml>& rules) {
     itemsData = std::move(tables.groups);
     // Each record reads its element on a later frame, before the profile's record loads.
     Builder::queueSetParams(made, lifetime().watch());
+    if (!unparsed_.isNone()) {
+        const Value stored = unparsed_;
+        parseSaveData(stored);
+    }
 
     size_t entries = 0;
     for (pugi::xml_node interaction : root.child("interactions").children("interaction")) {
@@ -244,6 +248,7 @@ void InventoryData::sendChanged(bool animate) {
 // ---- the record ----
 
 void InventoryData::save() {
+    if (destroyed_) return;  // an emptied record must not replace the stored one
     bDataSaved = false;
     AbstractSave::save();
 }
@@ -264,6 +269,8 @@ int InventoryData::load() {
 }
 
 Value InventoryData::getSaveData() {
+    // Read without rules, nothing could be taken from it: it goes back as it was read.
+    if (allItems.empty() && !unparsed_.isNone()) return unparsed_;
     Value out = Value::newRecord();
     std::vector<std::string> numbers;
     for (const std::string& name : items)
@@ -275,7 +282,13 @@ Value InventoryData::getSaveData() {
 
 void InventoryData::parseSaveData(const Value& stored) {
     items.clear();
+    unparsed_ = Value();
     if (!stored.isRecord()) return;
+    if (allItems.empty()) {
+        LogError("The inventory record was read before its rules were built; it is kept as stored.");
+        unparsed_ = stored;
+        return;
+    }
     // Straight back into the list, in the rules' spelling: reading a record combines nothing,
     // fills no holder and sends no journal page, sound or change.
     const std::string numbers = textOf(stored.get(kItemsKey));
@@ -311,6 +324,8 @@ void InventoryData::destroy() {
     hFramesItems.clear();
     items.clear();
     rules_.reset();
+    unparsed_ = Value();
+    destroyed_ = true;
     AbstractSave::destroy();
 }
 

@@ -63,7 +63,7 @@ public:
     const std::vector<std::shared_ptr<InventoryItemData>>& getAllItemData() const { return allItems; }
     void addBookPageOnItemObtained(const std::string& name);
 
-    /// Always writes.
+    /// Always writes; nothing after `destroy`.
     void save() override;
     int load() override;
     platform::Value getSaveData() override;
@@ -92,6 +92,8 @@ private:
     std::shared_ptr<sdk::data::Xml> rules_;
     bool chapter_;
     int combineDepth = 0;
+    platform::Value unparsed_;  // a stored record read before any rules were built
+    bool destroyed_ = false;
 };
 
 }  // namespace puzzleAdventure::data

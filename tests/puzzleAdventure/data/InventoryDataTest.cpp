@@ -444,3 +444,30 @@ TEST_F(InventoryDataTest, theSampleRulesHoldEveryKindOfRule) {
     EXPECT_EQ(sample.getItemData("medallion")->getCurrentFrameName(), "finish");
     EXPECT_EQ(sample.getItems(), (Names{"plumbLine", "medallion"}));
 }
+
+// Read before its rules exist, the record cannot be understood: it is written back as stored,
+// taken in once the rules come, and never written once the record is destroyed.
+TEST_F(InventoryDataTest, aRecordReadBeforeItsRulesIsKeptAsStored) {
+    SaveMgr::GetInstance().RemoveDataStorage("settings0");
+    Value record = Value::newRecord();
+    record.set("items", "4,1");
+    record.set("key", "0%%0%%0%%1%%1%%%%door");
+    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(InventoryData::SN_INVENTORY, record, "settings0"));
+    auto stored = [] {
+        Value out = Value::newRecord();
+        SaveMgr::GetInstance().LoadData(InventoryData::SN_INVENTORY, out, "settings0");
+        return out.get("items").asString() + " " + out.get("key").asString();
+    };
+
+    HeardInventory early{"settings0"};
+    early.load();
+    EXPECT_TRUE(early.getItems().empty());
+    early.save();
+    EXPECT_EQ(stored(), "4,1 0%%0%%0%%1%%1%%%%door");
+    build(early);
+    EXPECT_EQ(early.getItems(), (Names{"lamp", "key"}));
+    EXPECT_EQ(early.getItemData("key")->getInteractionCount(), 1);
+    early.destroy();
+    early.save();
+    EXPECT_EQ(stored(), "4,1 0%%0%%0%%1%%1%%%%door");
+}
