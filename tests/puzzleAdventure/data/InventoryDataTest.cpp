@@ -354,7 +354,12 @@ TEST_F(InventoryDataTest, theRecordKeepsCarriedNumbersAndUseCountsAcrossARestart
     EXPECT_EQ(inventory.getItems(), (Names{"lamp", "key"}));
     InventoryItemData& key = *inventory.getItemData("key");
     EXPECT_FALSE(key.mustBeRemoved(at("door"))) << "the door was counted before the restart";
-    EXPECT_TRUE(key.mustBeRemoved(at("drawer")));
+    ASSERT_TRUE(key.mustBeRemoved(at("drawer")));
+    key.countInteraction(at("drawer"));
+    inventory.removeItem("key");
+    again.record->saveDataAndOpenDialogs();
+
+    EXPECT_EQ(startGame().inventory().getItems(), Names{"lamp"}) << "used up for good";
 }
 
 // The stored numbers give lower-case names; the list takes the rules' spelling, and reading it
