@@ -224,8 +224,8 @@ def game_panel(path):
     # in each), the page buttons and the hint highlight, which pulses over a slot.
     text("InventoryCaption", "INVENTORY", 12, 120, 18)
     out.append('  <clip class="InventorySlotPlaceholder"/>')
-    button("InventoryPrev", 28, 60, "#a8842c", "<", 18)
-    button("InventoryNext", 28, 60, "#a8842c", ">", 18)
+    button("InventoryPrev", 28, 60, "#a8842c", "&lt;", 18)
+    button("InventoryNext", 28, 60, "#a8842c", "&gt;", 18)
     shape("InventoryHintGlow", [rect(-3, -3, 56, 76, "#fff2a8", 0.55, "#ffe14d", 8)])
     out.append('  <clip class="InventoryHint" frames="12"><child symbol="InventoryHintGlow" name="glow">'
                '<key frame="1" alpha="1" tween="linear"/><key frame="6" alpha="0.4" tween="linear"/><key frame="12" alpha="1"/>'
