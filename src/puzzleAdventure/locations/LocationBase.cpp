@@ -6,6 +6,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/locations/ItemsBuilder.h"
@@ -212,7 +213,7 @@ void LocationBase::passBackItem() {
 }
 
 gamePanel::PanelContentClass LocationBase::getGamePanelClass() const {
-    return gamePanel::PanelContentClass::of<standIns::InventoryStandIn>();
+    return gamePanel::PanelContentClass::of<gamePanel::Inventory>();
 }
 
 std::unique_ptr<hint::HintLogic> LocationBase::getNewHintLogic() { return std::make_unique<hint::HintLogic>(); }
