@@ -6,20 +6,17 @@
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/LabeledItem.h"
+#include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::standIns {
 
 namespace {
 // The item kinds the room files name; each is replaced by its own class as it is built.
-// A thing to take is found as it is built so far: it leaves the scene and is found.
 constexpr const char* kInteractiveKinds[] = {
     "puzzleAdventure.items.LocationButton",
     "puzzleAdventure.items.MinigameButton",
     "puzzleAdventure.items.StatedItem",
-};
-constexpr const char* kFindableKinds[] = {
-    "puzzleAdventure.items.MovedToInventoryItem",
 };
 }  // namespace
 
@@ -31,10 +28,11 @@ void registerItemStandIns() {
     registry.add(items::FindableItem::CLASS_NAME, [] { return std::make_shared<items::FindableItem>(); });
     registry.add(items::FindableItem2::CLASS_NAME, [] { return std::make_shared<items::FindableItem2>(); });
     registry.add(items::HiddenObjItem::CLASS_NAME, [] { return std::make_shared<items::HiddenObjItem>(); });
+    registry.add(items::MovedToInventoryItem::CLASS_NAME,
+                 [] { return std::make_shared<items::MovedToInventoryItem>(); });
+    registry.add(items::MGInventoryItem::CLASS_NAME, [] { return std::make_shared<items::MGInventoryItem>(); });
     for (const char* name : kInteractiveKinds)
         if (!registry.has(name)) registry.add(name, [] { return std::make_shared<items::InteractiveItem>(); });
-    for (const char* name : kFindableKinds)
-        if (!registry.has(name)) registry.add(name, [] { return std::make_shared<items::FindableItem>(); });
 }
 
 }  // namespace puzzleAdventure::standIns

@@ -2,7 +2,7 @@
 // Registers the item classes built so far; until the other kinds exist, the interactive
 // item (it binds its clip, keeps its record, takes clicks, voices remarks and shows its
 // roll-over cursor) stands in for each class the sample's room files name, so those rooms
-// build, show and answer the pointer; the findable item stands in for the things to take.
+// build, show and answer the pointer.
 
 namespace puzzleAdventure::standIns {
 

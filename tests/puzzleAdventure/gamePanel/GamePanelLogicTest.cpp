@@ -9,14 +9,19 @@
 #include "platform/support/TempDir.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/Inventory.h"
+#include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/standIns/PanelStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
+#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
@@ -109,13 +114,15 @@ protected:
         classes.add("test.Item", [] { return std::make_shared<CountingItem>(); });
         classes.add("test.Close", [] { return std::make_shared<CloseItem>(); });
         classes.add(FindableItem::CLASS_NAME, [] { return std::make_shared<FindableItem>(); });
+        classes.add(puzzleAdventure::items::MovedToInventoryItem::CLASS_NAME,
+                    [] { return std::make_shared<puzzleAdventure::items::MovedToInventoryItem>(); });
         GamePanelLogic::setCloseLocationButtonTest(
             [](const puzzleAdventure::items::IDynamicItem& item) { return dynamic_cast<const CloseItem*>(&item); });
         GameModeMgr::instance().setMode(GameModeMgr::GAME_MODE_CASUAL);
         std::filesystem::copy_file(HOPA_SAMPLE_CONTENT "/gamePanel.zip", dir / "gamePanel.zip");
         for (const auto& [id, clips] :
              std::vector<std::pair<std::string, std::vector<std::string>>>{{"hall", {"back"}},
-                                                                           {"cellar", {"vase"}},
+                                                                           {"cellar", {"vase", "mug"}},
                                                                            {"pfDesk", {"close", "back"}},
                                                                            {"mgLock", {"close"}},
                                                                            {"hoKitchen", {"BACK"}},
@@ -130,7 +137,9 @@ protected:
             <minigame id="mgBook" swfPath="mgBook" class="puzzleAdventure.locations.LocationBase"/>
           </rooms>)");
         put("hall", R"(<items><g><item name="back" class="test.Item"/></g></items>)");
-        put("cellar", R"(<items><g><item name="vase" class="puzzleAdventure.items.FindableItem"/></g></items>)");
+        put("cellar", R"(<items><g><item name="vase" class="puzzleAdventure.items.FindableItem"/>
+            <item name="mug" class="puzzleAdventure.items.MovedToInventoryItem"><needDrag>true</needDrag></item>
+          </g></items>)");
         put("pfDesk",
             R"(<items><g><item name="close" class="test.Close"/><item name="back" class="test.Item"/></g></items>)");
         put("mgLock", R"(<items><g><item name="close" class="test.Close"/></g></items>)");
@@ -172,13 +181,14 @@ protected:
         panel = sdk::ui::WindowBase::CreateWindow<GamePanelLogic>(
             platform::Value(art), platform::record({{"parentContent", gameScreen}}), {}, {}, services);
     }
-    /// The game's start: the panel, then the flow in the hall.
+    /// The game's start: the record and the room list are read while the game loads, then the
+    /// panel is made, then the flow opens the hall.
     void start() {
-        makePanel();
         auto& flow = GameFlowMgr::getInstance();
         flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
         auto& queue = puzzleAdventure::tools::OnFrameFuncCaller::getInstance();
         while (queue.size() > 0) queue.step();
+        makePanel();
         flow.startFlow(locations);
         fw.run(1000);
     }
@@ -636,4 +646,25 @@ TEST_F(GamePanelTest, aFindRunsInThePanelLayerAndTheMirrorFlightEndsAtTheHintBut
     EXPECT_NEAR(mov->x(), end.x, 1e-6);
     EXPECT_NEAR(mov->y(), end.y, 1e-6);
     EXPECT_TRUE(panel->getMapButton()->enabled());
+}
+
+// A thing to take with needDrag goes straight onto the cursor from the inventory bar: no
+// dialog, no flight; its clip in the scene hides.
+TEST_F(GamePanelTest, aThingTakenWithNeedDragIsCarriedAtOnceFromTheBar) {
+    put("inventory", R"(<inventory><i><item name="mug"/></i></inventory>)");
+    puzzleAdventure::data::InventoryData::buildFromLoadedRules(record->getInventoryData());
+    puzzleAdventure::tools::ItemDrag::install();
+    start();
+    open("cellar");
+    auto& mug = item<puzzleAdventure::items::MovedToInventoryItem>("cellar", "mug");
+    ASSERT_TRUE(mug.content());
+    ASSERT_TRUE(dynamic_cast<puzzleAdventure::gamePanel::Inventory*>(panel->getPanelContent()));
+    mug.onMouseUpEvent();
+    EXPECT_TRUE(mug.isFound());
+    EXPECT_FALSE(mug.content()->visible());
+    auto* carried = puzzleAdventure::items::ItemBase::getMouseItem();
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried->getName(), "mug");
+    EXPECT_TRUE(dynamic_cast<puzzleAdventure::gamePanel::ItemFromInventory*>(carried)) << "the bar's slot";
+    puzzleAdventure::tools::ItemDrag::getInstance().stop();
 }
