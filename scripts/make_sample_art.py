@@ -307,11 +307,12 @@ def item_info(path, items):
         body.append('<child symbol="%sHit" name="hit" depth="100"/></clip>' % cls)
         out.append("  " + "".join(body))
 
-    shape("ItemInfoShade", [rect(0, 0, 1280, 800, "#000000", 0.45)])
+    # Under the corner tag the shade is solid, so the tag of the room beneath does not show through.
+    shape("ItemInfoShade", [rect(0, 0, 1280, 800, "#000000", 0.45), rect(144, 16, 300, 48, "#1a1520")])
     # A clip, so that the shade takes the taps meant for the scene beneath.
     out.append('  <clip class="ItemInfoShadeZone"><child symbol="ItemInfoShade"/></clip>')
-    shape("ItemInfoPanel", [rect(0, 0, 520, 520, "#2a2230", 0.95, "#c8a96e", 18)])
-    # The screen's name, a small tag in the top left corner of what shows.
+    shape("ItemInfoPanel", [rect(0, 0, 520, 490, "#2a2230", 0.95, "#c8a96e", 18)])
+    # The screen's name, a small tag in the top left corner.
     text("ItemInfoName", "dlg_itemInfo", 14, 400, 22, "#8fa6c1", align="left")
     text("ItemInfoPerfect", "Item", 26, 480, 36, "#f2c14e", ' bold="true"')
     text("ItemInfoTxt", "Well found!", 20, 480, 60, "#ffffff", ' multiline="true" wordWrap="true"')
@@ -353,9 +354,9 @@ def item_info(path, items):
                '<child symbol="ItemInfoName" name="screenName" x="150" y="24"/>'
                '<child symbol="ItemInfoPerfect" name="perfect" x="398" y="160"/>'
                '<child symbol="ItemInfoImage" name="image" x="538" y="276"/>'
-               '<child symbol="ItemInfoTxt" name="txt" x="398" y="494"/>'
+               '<child symbol="ItemInfoTxt" name="txt" x="398" y="484"/>'
                '<child symbol="ItemInfoCloseButton" name="btnClose" x="842" y="142"/>'
-               '<child symbol="ItemInfoContinueButton" name="btnClose2" x="538" y="572"/></clip>')
+               '<child symbol="ItemInfoContinueButton" name="btnClose2" x="538" y="552"/></clip>')
     out.append("</package>")
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
