@@ -179,6 +179,10 @@ void openItemInfo(const std::string& name) {
     auto parent = std::static_pointer_cast<platform::DisplayObjectContainer>(layer->self());
     panel->enableControls(false);
     auto dlg = ItemInfoDlg::create(parent, name);
+    if (!dlg) {
+        panel->enableControls(true);
+        throw std::runtime_error("the item information did not open (see the log)");
+    }
     game->enableEscapeListener(false);
     parent->addChildAt(dlg->content(), parent->getChildIndex(panel->content().get()));
     const platform::Rectangle& area = sdk::managers::SettingsMgr::GetInstance().safeArea();

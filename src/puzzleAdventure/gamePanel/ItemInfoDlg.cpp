@@ -19,6 +19,7 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LogMgr.h"
 #include "sdk/ui/controls/ButtonBase.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 #include "sdk/utils/CommonUtils.h"
@@ -32,6 +33,8 @@ using sdk::ui::controls::ButtonBase;
 using sdk::ui::controls::ButtonEvent;
 
 namespace {
+
+constexpr const char* kTag = "puzzleAdventure.gamePanel::ItemInfoDlg";
 
 sdk::managers::GlobalEventMgr& bus() { return sdk::managers::GlobalEventMgr::GetInstance(); }
 
@@ -67,9 +70,15 @@ ItemInfoDlg::ItemInfoDlg(Content content, const Value& params) : Window(std::mov
 std::shared_ptr<ItemInfoDlg> ItemInfoDlg::create(const std::shared_ptr<platform::DisplayObjectContainer>& parent,
                                                  const std::string& itemName) {
     const char* symbol = tools::GameProbe::get().playingChapter() ? SYMBOL_BW : SYMBOL;
-    return CreateWindow<ItemInfoDlg>(platform::record({{"name", symbol}, {"library", LIBRARY}}),
-                                     platform::record({{"parentContent", parent}, {ITEM_NAME_PARAM, itemName}}), {},
-                                     platform::record({{"name", WINDOW_NAME}}));
+    try {
+        return CreateWindow<ItemInfoDlg>(platform::record({{"name", symbol}, {"library", LIBRARY}}),
+                                         platform::record({{"parentContent", parent}, {ITEM_NAME_PARAM, itemName}}), {},
+                                         platform::record({{"name", WINDOW_NAME}}));
+    } catch (const std::exception& e) {
+        sdk::managers::LogMgr::GetInstance().LogError(
+            "The item information of \"" + itemName + "\" can't be shown: " + e.what(), kTag);
+        return nullptr;
+    }
 }
 
 std::string ItemInfoDlg::praiseId(double random) {

@@ -7,7 +7,7 @@
 // "window_removing". "close_game" destroys it without the announcement.
 //
 //   auto dlg = ItemInfoDlg::create(panelLayer, "key");   // symbol by chapter, window name "ItemInfoDlg"
-//   closed_ = dlg->listen(WindowEvent::REMOVE, *this, [this](Event&) { flyToSlot(); });
+//   if (dlg) closed_ = dlg->listen(WindowEvent::REMOVE, *this, [this](Event&) { flyToSlot(); });
 //
 // While it is open the active location's view is blurred, unless it is a close-up.
 
@@ -54,12 +54,12 @@ public:
     /// params: those of the window, and `itemName` ("" when absent).
     ItemInfoDlg(Content content, const platform::Value& params = {});
 
-    /// The dialog of `itemName` in `parent`, on the chapter's symbol while the chapter is played.
-    /// Throws the window layer's ArgumentError when no loaded package has the symbol.
+    /// The dialog of `itemName` in `parent`, on the chapter's symbol while the chapter is played;
+    /// none (logged) when it can't be made, so the caller goes on without it.
     static std::shared_ptr<ItemInfoDlg> create(const std::shared_ptr<platform::DisplayObjectContainer>& parent,
                                                const std::string& itemName);
 
-    /// The "inventoryItemsMessages" entry of the praise number `k` (0 to VALUE_MESSAGES), for `random` in [0, 1).
+    /// The id of the praise that `random` (in [0, 1)) draws: "message" and random × VALUE_MESSAGES, rounded.
     static std::string praiseId(double random);
 
     void Destroy() override;

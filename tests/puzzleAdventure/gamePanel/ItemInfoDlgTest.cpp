@@ -273,7 +273,7 @@ TEST_F(ItemInfoDlgTest, showsThePictureOfTheItemItsNameAndAPraiseOrThePowersText
     }
 }
 
-TEST_F(ItemInfoDlgTest, itFadesInAndAPraiseNumberIsRoundedSoBothEndsComeUp) {
+TEST_F(ItemInfoDlgTest, itIsHiddenForAMillisecondThenFadesIn) {
     auto dlg = sdk::ui::WindowBase::CreateWindow<ProbeDlg>(
         platform::record({{"name", ItemInfoDlg::SYMBOL}, {"library", ItemInfoDlg::LIBRARY}}),
         platform::record({{"parentContent", gameScreen}, {ItemInfoDlg::ITEM_NAME_PARAM, "key"}}));
@@ -284,7 +284,9 @@ TEST_F(ItemInfoDlgTest, itFadesInAndAPraiseNumberIsRoundedSoBothEndsComeUp) {
     EXPECT_LT(dlg->content()->alpha(), 0.7);
     fw.run(300);
     EXPECT_DOUBLE_EQ(dlg->content()->alpha(), 1);
+}
 
+TEST_F(ItemInfoDlgTest, aPraiseNumberIsRoundedSoBothEndsComeUp) {
     for (const auto& [random, id] : std::vector<std::pair<double, const char*>>{{0, "message0"},
                                                                                 {0.035, "message0"},
                                                                                 {0.037, "message1"},
@@ -327,7 +329,7 @@ TEST_F(ItemInfoDlgTest, aTapOnATransparentPartOfThePictureKeepsTheDialog) {
     EXPECT_TRUE(dlg->destroyed());
 }
 
-TEST_F(ItemInfoDlgTest, theButtonsSoundsOnlyTheSecondClicks) {
+TEST_F(ItemInfoDlgTest, onlyTheSecondButtonHasTheButtonSound) {
     auto dlg = open("key");
     ASSERT_TRUE(dlg->closeButton() && dlg->closeButton2());
     EXPECT_EQ(dlg->closeButton()->GetEventSoundData(platform::MouseEvent::MOUSE_DOWN), nullptr);
@@ -389,6 +391,13 @@ TEST_F(ItemInfoDlgTest, theChaptersSymbolAndNamesAreUsedWhileTheChapterIsPlayed)
     EXPECT_EQ(dlg->content()->name(), ItemInfoDlg::WINDOW_NAME);
     EXPECT_EQ(text(*dlg, "perfect"), "Boathouse key");
     dlg->Destroy();
+}
+
+TEST_F(ItemInfoDlgTest, withoutItsArtNoDialogIsMadeAndALineSaysWhy) {
+    sdk::managers::LibraryMgr::GetInstance().Unload(Value("itemInfo"));
+    EXPECT_EQ(ItemInfoDlg::create(gameScreen, "key"), nullptr);
+    EXPECT_TRUE(fw.log.contains("The item information of \"key\" can't be shown")) << "the caller goes on without it";
+    EXPECT_TRUE(panel->enabled());
 }
 
 // The sample's art has a picture for every item its inventory rules list.
