@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "GameContainer.h"
 #include "app/SampleApp.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Value.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/ItemInfoDlg.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -302,6 +304,28 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
                 for (const auto& id : got) text += (text.empty() ? "" : " ") + id;
                 throw std::runtime_error("the open locations are '" + text + "'");
             }
+        };
+    });
+    runner.addCommand("inventory-add", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.size() != 1) throw std::invalid_argument("usage: inventory-add NAME");
+        std::string name = l.args[0];
+        // As a taken item does: obtained with its arrival animation.
+        return [name](ScenarioRunner&) {
+            auto* inventory = storyRecord().getInventoryData();
+            if (!inventory) throw std::runtime_error("the running game has no inventory");
+            inventory->addItem(name, true);
+        };
+    });
+    runner.addCommand("expect-inventory", [](const ScenarioLine& l) -> ScenarioAction {
+        std::vector<std::string> want = l.args;
+        // The carried items, in the order obtained.
+        return [want](ScenarioRunner&) {
+            auto* inventory = storyRecord().getInventoryData();
+            if (!inventory) throw std::runtime_error("the running game has no inventory");
+            if (inventory->getItems() == want) return;
+            std::string text;
+            for (const auto& name : inventory->getItems()) text += (text.empty() ? "" : " ") + name;
+            throw std::runtime_error("the inventory holds '" + text + "'");
         };
     });
     runner.addCommand("item-info", [](const ScenarioLine& l) -> ScenarioAction {

@@ -59,6 +59,8 @@ hopa_check(options_persist)
 hopa_check(start_screen_runs ${CMAKE_BINARY_DIR}/content/sample)
 # A game's records across starts: stable numbers, the resume location, a damaged location record.
 hopa_check(game_records)
+# The carried items across starts, by their numbers.
+hopa_check(game_inventory)
 # Profiles under a lost, garbled or out-of-range settings record, a kill after a removal,
 # a file-size limit, and record commands before the game window.
 hopa_check(profiles_damaged)

@@ -116,7 +116,7 @@ int currentSlot() { return GameProbe::get().currentSlot().value_or(0); }
 FullSave::FullSave(int mode, int slot, bool bonus)
     : AbstractSave(SN_GENERAL), mode(mode), saveFileIndex(slot < 0 ? currentSlot() : slot), bonusStore(bonus) {
     storageName = getSaveFileName(saveFileIndex, bonus);
-    if (mode == MODE_FULL) inventoryData = std::make_unique<InventoryData>(storageName);
+    if (mode == MODE_FULL) inventoryData = std::make_unique<InventoryData>(storageName, bonus);
 }
 
 std::string FullSave::getSaveFileName(int slot, bool bonus) {

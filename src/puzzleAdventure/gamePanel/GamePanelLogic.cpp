@@ -6,6 +6,7 @@
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
@@ -145,7 +146,7 @@ GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services servi
     makeSkipButton();
     makeHintClip();
     bindControls(false);
-    setPanelContentClass(PanelContentClass::of<standIns::InventoryStandIn>());
+    setPanelContentClass(PanelContentClass::of<Inventory>());
     // Last, so that art refused on the way leaves nothing behind in the game window.
     makeMessageBar();
     layout();

@@ -98,6 +98,8 @@ public:
 
     /// The panel of the running game, from its construction to its teardown; none otherwise.
     static GamePanelLogic* current();
+    /// A text of the string tables, as the running game looks it up.
+    std::string getString(const std::string& section, const std::string& key) const { return text(section, key); }
 
     // --- content ---
     /// Sends "hide_hint", then swaps the content unless it is an instance of `cls` already.

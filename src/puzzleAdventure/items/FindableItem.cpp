@@ -7,6 +7,7 @@
 #include "platform/events/InputEvents.h"
 #include "platform/time/Timer.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
@@ -328,17 +329,23 @@ void FindableItem::onItemFind() {
     if (record) record->setState(stateOnFound);
     playSound(SOUND_ON_FOUND);
     // The tutorial's "itemFound" message joins here with the tutorial.
-    if (!itemToAddName.empty()) giveInventoryItem();
+    if (!itemToAddName.empty()) {
+        giveInventoryItem();
+    } else if (!tools::GameProbe::get().freeMode() && record && record->getInventoryData()) {
+        record->getInventoryData()->addBookPageOnItemObtained(name);
+    }
     if (auto* panel = tools::GameProbe::get().freeMode() ? nullptr : gamePanel::GamePanelLogic::current())
         panel->setMapButtonEnabled(true);
 }
 
 void FindableItem::giveInventoryItem() {
     data::FullSave* record = profileRecord();
+    data::InventoryData* inventory = record ? record->getInventoryData() : nullptr;
     // In free mode the record has no inventory: the item goes nowhere and nothing is counted.
-    if (!record || tools::GameProbe::get().freeMode()) return;
-    // The inventory model adds the item (and its journal page) here once it exists.
+    if (!inventory || tools::GameProbe::get().freeMode()) return;
+    const std::string given = itemToAddName;
     itemToAddName.clear();
+    inventory->addItem(given, true);
     const unsigned count = record->getItemsCount() + 1;
     record->setItemsCount(count);
     if (count == ACHIEVEMENT_ITEMS_COUNT && tools::GameProbe::get().chapterExists())

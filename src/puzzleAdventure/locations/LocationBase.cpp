@@ -6,8 +6,10 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
+#include "puzzleAdventure/locations/ItemsBuilder.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/MusicPlaylists.h"
@@ -43,6 +45,10 @@ bool containsMind(const std::string& id) {
 }
 }  // namespace
 
+static_assert(LocationBase::ITEMS_PARSE_PER_FRAME == ItemsBuilder<items::IDynamicItem>::ITEMS_PARSE_PER_FRAME &&
+              LocationBase::MAX_ITEMS == ItemsBuilder<items::IDynamicItem>::MAX_ITEMS &&
+              LocationBase::MAX_GROUPS == ItemsBuilder<items::IDynamicItem>::MAX_GROUPS);
+
 LocationBase::LocationBase() = default;
 
 LocationBase::~LocationBase() = default;
@@ -72,54 +78,27 @@ data::LocationData* LocationBase::initLocationSave() {
 std::unique_ptr<data::LocationData> LocationBase::getNewSave() const { return std::make_unique<data::LocationData>(); }
 
 std::vector<std::pair<LocationBase::Item, pugi::xml_node>> LocationBase::createItemsObject(pugi::xml_node root) {
-    std::vector<std::pair<Item, pugi::xml_node>> made;
-    size_t groups = 0;
-    for (pugi::xml_node group : root.children()) {
-        if (group.type() != pugi::node_element) continue;
-        if (++groups > MAX_GROUPS) {
-            LogError("Room file of \"" + id + "\": more than " + std::to_string(MAX_GROUPS) +
-                     " groups; the rest are left out.");
-            break;
-        }
-        Items& list = hItemByGroups[group.name()];
-        for (pugi::xml_node element : group.children("item")) {
-            if (ownItems_.size() >= MAX_ITEMS) {
-                LogError("Room file of \"" + id + "\": more than " + std::to_string(MAX_ITEMS) +
-                         " items; the rest are left out.");
-                break;
-            }
-            const std::string name = element.attribute("name").value();
-            if (name.empty()) {
-                LogError("Room file of \"" + id + "\": an item without a name is skipped.");
-                continue;
-            }
-            tools::UniqueIDGenerator::getObjectId(name, tools::UniqueIDGenerator::ID_ITEM);
-            auto item =
-                sdk::core::ClassRegistry::instance().create<items::IDynamicItem>(element.attribute("class").value());
-            if (!item) continue;  // the registry said which class it lacks
-            item->setName(name, element.attribute("movName").value());
-            made.emplace_back(item, element);
-            ownItems_.push_back(item);
-            list.push_back(item);
-            hItemByNames[name] = item;
-        }
-        for (pugi::xml_node element : group.children("duplicate")) {
-            const std::string source = element.attribute("source").value();
-            const size_t dot = source.find('.');
-            auto owner = dot == std::string::npos || !GameFlowMgr::exists()
-                             ? nullptr
-                             : GameFlowMgr::getInstance().getRoom(source.substr(0, dot));
-            Item copied = owner ? owner->getItem(source.substr(dot + 1)) : nullptr;
-            if (!copied) {
-                LogError("Room file of \"" + id + "\": the duplicate \"" + source +
-                         "\" names no item of a location built before; skipped.");
-                continue;
-            }
-            list.push_back(copied);
-            hItemByNames[copied->getName()] = copied;
-        }
-        aGroupsOrder.emplace_back(group.name());
+    ItemsBuilder<items::IDynamicItem>::Tables tables;
+    tables.byName = &hItemByNames;
+    tables.duplicate = [this](pugi::xml_node element) -> Item {
+        const std::string source = element.attribute("source").value();
+        const size_t dot = source.find('.');
+        auto owner = dot == std::string::npos || !GameFlowMgr::exists()
+                         ? nullptr
+                         : GameFlowMgr::getInstance().getRoom(source.substr(0, dot));
+        Item copied = owner ? owner->getItem(source.substr(dot + 1)) : nullptr;
+        if (!copied)
+            LogError("Room file of \"" + id + "\": the duplicate \"" + source +
+                     "\" names no item of a location built before; skipped.");
+        return copied;
+    };
+    auto made = ItemsBuilder<items::IDynamicItem>::createItemsObject(root, tables, "Room file of \"" + id + "\"");
+    for (auto& [name, list] : tables.groups) {
+        auto& held = hItemByGroups[name];
+        held.insert(held.end(), list.begin(), list.end());
     }
+    aGroupsOrder.insert(aGroupsOrder.end(), tables.order.begin(), tables.order.end());
+    for (const auto& [item, element] : made) ownItems_.push_back(item);
     return made;
 }
 
@@ -137,15 +116,7 @@ void LocationBase::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, boo
     OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
     auto alive = lifetime().watch();
     // An empty room still gets one set-up and one load request: the record is read either way.
-    for (size_t from = 0; from == 0 || from < made.size(); from += ITEMS_PARSE_PER_FRAME) {
-        std::vector<std::pair<Item, pugi::xml_node>> batch(
-            made.begin() + static_cast<long>(from),
-            made.begin() + static_cast<long>(std::min(made.size(), from + ITEMS_PARSE_PER_FRAME)));
-        queue.addRequest([batch, alive] {
-            if (alive.expired()) return;
-            for (const auto& [item, element] : batch) item->setParams(element);
-        });
-    }
+    ItemsBuilder<items::IDynamicItem>::queueSetParams(made, alive);
     // Only the items this location made: a copied item keeps its own location and record.
     for (size_t from = 0; from == 0 || from < ownItems_.size(); from += ITEMS_LOAD_PER_FRAME) {
         Items batch(ownItems_.begin() + static_cast<long>(from),
@@ -242,7 +213,7 @@ void LocationBase::passBackItem() {
 }
 
 gamePanel::PanelContentClass LocationBase::getGamePanelClass() const {
-    return gamePanel::PanelContentClass::of<standIns::InventoryStandIn>();
+    return gamePanel::PanelContentClass::of<gamePanel::Inventory>();
 }
 
 std::unique_ptr<hint::HintLogic> LocationBase::getNewHintLogic() { return std::make_unique<hint::HintLogic>(); }

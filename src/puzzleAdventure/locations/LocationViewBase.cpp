@@ -11,6 +11,8 @@
 #include "platform/events/Event.h"
 #include "platform/events/InputEvents.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -398,6 +400,12 @@ LocationBase::Items LocationViewBase::candidates() const {
     return out;
 }
 
+data::InventoryData* LocationViewBase::profileInventory() const {
+    if (!tools::GameFlowMgr::exists()) return nullptr;
+    const auto& record = tools::GameFlowMgr::getInstance().profileRecord();
+    return record ? record->getInventoryData() : nullptr;
+}
+
 LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& event) {
     if (!locationParams || stateType != STATE_NORMAL) return nullptr;
     const bool freeMode = locationParams->isFreeMode();
@@ -407,6 +415,8 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
     }
     const platform::Point at{event.stageX, event.stageY};
     items::ItemBase* carried = items::ItemBase::getMouseItem();
+    data::InventoryData* inventory = carried ? profileInventory() : nullptr;
+    data::InventoryItemData* carriedRules = inventory ? inventory->getItemData(carried->getName()) : nullptr;
     const std::string where = "Tap in \"" + locationParams->getId() + "\": ";
     for (const auto& candidate : candidates()) {
         items::ItemBase* item = asItem(candidate);
@@ -418,10 +428,22 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
             continue;
         }
         Log(where + "\"" + item->getName() + "\"");
+        // Asked before the tap: the target's answer changes once it has reacted.
+        data::InventoryItemData::Target target;
+        target.name = item->getName();
+        target.accepts = carriedRules && item->isCorrectMouseItem(false);
+        const bool usedUp = carriedRules && carriedRules->mustBeRemoved(target);
         const bool available = item->onMouseUpEvent();
         if (available && carried) {
-            // Removing a used inventory item by its rules joins here with the inventory.
-            if (locationParams->needDropItemAfterClick()) {
+            if (carriedRules) carriedRules->countInteraction(target);
+            if (usedUp) {
+                const std::string name = carriedRules->getName();
+                Log(where + "\"" + name + "\" is used up");
+                inventory->removeItem(name);
+                // No longer held, so it does not stay on the cursor either.
+                if (items::ItemBase::getMouseItem() == carried)
+                    tools::ItemDrag::getInstance().stop(std::dynamic_pointer_cast<platform::Object>(candidate));
+            } else if (locationParams->needDropItemAfterClick()) {
                 if (carried->mustBeDroppedAfterInteract(*item)) sendItemEvent(*this, WITH_ITEM_CLICKED, candidate);
                 tools::ItemDrag::getInstance().stop(std::dynamic_pointer_cast<platform::Object>(candidate));
             }

@@ -28,6 +28,9 @@ namespace puzzleAdventure::gamePanel {
 class LabeledMovieLogic;
 }
 
+namespace puzzleAdventure::data {
+class InventoryData;
+}
 namespace puzzleAdventure::items {
 class IDynamicItem;
 }
@@ -90,7 +93,8 @@ public:
     /// equal or when either is not inside the room.
     /// The tap dispatch: offers a press at its stage point to the location's unfound items in
     /// candidate order; the first available enabled item that is hit takes it (unavailable ones
-    /// hit on the way give their own reaction). Answers the item that took it, or none.
+    /// hit on the way give their own reaction). A carried inventory item that its rules use up on
+    /// the item that took it leaves the profile's inventory. Answers the item that took it, or none.
     virtual std::shared_ptr<items::IDynamicItem> onContentClick(const platform::MouseEvent& event);
     /// The top-most enabled, unfound item at the stage point, or none (the cursor shows what a tap would do).
     std::shared_ptr<items::IDynamicItem> getTopActiveItemUnderCursor(platform::Point stagePoint) const;
@@ -103,6 +107,8 @@ public:
 protected:
     /// The location at the bottom of the stack of open locations.
     virtual std::shared_ptr<LocationBase> bottomMostLocation() const;
+    /// The running profile's inventory; none without a game.
+    virtual data::InventoryData* profileInventory() const;
 
     LocationBase* locationParams = nullptr;
     int stateType = STATE_CREATED;

@@ -1,6 +1,8 @@
 #include "puzzleAdventure/standIns/ItemStandIns.h"
 
 #include "puzzleAdventure/items/FindableItem.h"
+#include "puzzleAdventure/items/FindableItem2.h"
+#include "puzzleAdventure/items/HiddenObjItem.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/LabeledItem.h"
@@ -27,6 +29,8 @@ void registerItemStandIns() {
     registry.add(items::LabeledItem::CLASS_NAME, [] { return std::make_shared<items::LabeledItem>(); });
     registry.add(items::InteractiveItem::CLASS_NAME, [] { return std::make_shared<items::InteractiveItem>(); });
     registry.add(items::FindableItem::CLASS_NAME, [] { return std::make_shared<items::FindableItem>(); });
+    registry.add(items::FindableItem2::CLASS_NAME, [] { return std::make_shared<items::FindableItem2>(); });
+    registry.add(items::HiddenObjItem::CLASS_NAME, [] { return std::make_shared<items::HiddenObjItem>(); });
     for (const char* name : kInteractiveKinds)
         if (!registry.has(name)) registry.add(name, [] { return std::make_shared<items::InteractiveItem>(); });
     for (const char* name : kFindableKinds)

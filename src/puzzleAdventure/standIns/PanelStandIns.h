@@ -1,7 +1,6 @@
 #pragma once
-// Stand-ins for what the game panel holds before its own parts exist: the inventory bar
-// (the content of every ordinary scene: it only plays the shared clip's "show" segment)
-// and the goals banner (it logs what it is asked to show).
+// Stand-in for what the game panel holds before its own part exists: the goals banner
+// (it logs what it is asked to show).
 
 #include <memory>
 #include <string>
@@ -11,17 +10,6 @@
 #include "sdk/core/BaseObject.h"
 
 namespace puzzleAdventure::standIns {
-
-class InventoryStandIn : public gamePanel::IGamePanelLogic {
-public:
-    static constexpr const char* SHOW_LABEL = "show";
-
-    InventoryStandIn(Content content, const platform::Value& params = {});
-    /// Ignores the label and shows its own segment.
-    void activate(const std::string& label) override;
-    std::string deactivate() override;
-    bool needHide() const override { return true; }
-};
 
 class GoalsBannerStandIn : public sdk::core::BaseObject {
 public:

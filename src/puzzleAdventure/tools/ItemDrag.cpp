@@ -1,5 +1,7 @@
 #include "puzzleAdventure/tools/ItemDrag.h"
 
+#include "puzzleAdventure/gamePanel/ItemFromInventory.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,6 +40,7 @@ void ItemDrag::start(const std::shared_ptr<items::ItemBase>& item, bool forcedDr
                 timeline->gotoAndStop(label.name);
                 break;
             }
+    if (auto* slot = dynamic_cast<gamePanel::ItemFromInventory*>(item.get())) slot->setMouseMode(true);
     mouseItemContent = clip;
     saveX = clip->x();
     saveY = clip->y();
@@ -96,6 +99,7 @@ void ItemDrag::stop(const std::shared_ptr<platform::Object>& target, const std::
     clip->setPosition(saveX, saveY);
     clip->setMouseEnabled(true);
     clip->setMouseChildren(true);
+    if (auto* slot = dynamic_cast<gamePanel::ItemFromInventory*>(mouseItem.get())) slot->setMouseMode(false);
     mouseItem.reset();
     CursorController::setGameDefaultCursor();
     platform::Event dropped(ITEM_DROP);

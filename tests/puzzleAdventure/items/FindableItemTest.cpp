@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/MovieClip.h"
+#include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
@@ -111,6 +112,8 @@ TEST_F(FindableItemTest, aTappedItemFadesOutThenIsFoundOnceWithItsStateSoundAndC
     EXPECT_EQ(cup->sounds, (std::vector<std::string>{"cup_click", "solved_sound"}));
     EXPECT_EQ(record->getItemsCount(), 1u) << "an item that gives an inventory item is counted";
     EXPECT_TRUE(cup->itemToAddName.empty());
+    ASSERT_TRUE(record->getInventoryData());
+    EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"cup"})) << "the item it gives";
 
     auto plate = item("plate");
     plate->onMouseUpEvent();

@@ -15,7 +15,6 @@
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/support/CursorsPackage.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"

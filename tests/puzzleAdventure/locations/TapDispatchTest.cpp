@@ -9,11 +9,14 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
+#include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
+#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/data/Xml.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/support/Framework.h"
 
@@ -53,6 +56,16 @@ public:
     }
 };
 
+// A view whose profile inventory the test hands it.
+class InventoryView : public LocationViewBase {
+public:
+    using LocationViewBase::LocationViewBase;
+    puzzleAdventure::data::InventoryData* inventory = nullptr;
+
+protected:
+    puzzleAdventure::data::InventoryData* profileInventory() const override { return inventory; }
+};
+
 std::shared_ptr<platform::Sprite> box(double x, double y, double w, double h) {
     auto clip = std::make_shared<platform::Sprite>();
     auto shape = std::make_shared<platform::Shape>();
@@ -81,7 +94,9 @@ public:
         room->addChild(clip("high", box(130, 130, 100, 100)));
         for (const char* name : {"low", "high", "chest", "lid"}) items.push_back(std::make_shared<TapItem>(name, log));
         location->put(items);
-        view = std::make_shared<LocationViewBase>(scene, platform::record({{"parentContent", layer}}));
+        auto made = std::make_shared<InventoryView>(scene, platform::record({{"parentContent", layer}}));
+        inventoryView = made.get();
+        view = made;
         view->setParams(location.get());
         for (const auto& item : items) item->setContent(clips[item->getName()]);
         view->show(false);
@@ -125,6 +140,7 @@ public:
     std::vector<std::shared_ptr<TapItem>> items;
     std::shared_ptr<TapLocation> location = std::make_shared<TapLocation>();
     std::shared_ptr<LocationViewBase> view;
+    InventoryView* inventoryView = nullptr;
 };
 
 }  // namespace
@@ -228,4 +244,68 @@ TEST_F(TapDispatchTest, aReallyCarriedItemIsGivenBackAfterUseAndOnNothingOnlyWhe
         drag.stop();
         EXPECT_EQ(toolClip->parent(), layer.get()) << "back at its place";
     }
+}
+
+// An inventory item used up after two targets: a taken, accepted use counts once per target,
+// and the tap on the second target removes it from the inventory instead of giving it back.
+TEST_F(TapDispatchTest, aCarriedInventoryItemIsUsedUpOnItsSecondTarget) {
+    using puzzleAdventure::data::InventoryData;
+    InventoryData inventory("settings0");
+    inventory.initItems(sdk::data::Xml::parse(R"(<inventory><items>
+        <item name="key"><removedAfterInteractionWith>high,low</removedAfterInteractionWith></item>
+        </items></inventory>)"));
+    auto& queue = puzzleAdventure::tools::OnFrameFuncCaller::getInstance();
+    while (queue.size() > 0) queue.step();
+    inventory.addItem("key");
+    inventoryView->inventory = &inventory;
+
+    puzzleAdventure::tools::ItemDrag::install();
+    auto& drag = puzzleAdventure::tools::ItemDrag::getInstance();
+    auto tool = std::make_shared<TapItem>("key", log);
+    auto toolClip = box(600, 600, 20, 20);
+    layer->addChild(toolClip);
+    tool->setContent(toolClip);
+    const struct {
+        const char* what;
+        std::function<void(TapDispatchTest&)> set;
+        const char* taken;
+        double count;
+        bool held;
+        std::vector<std::string> events;
+    } steps[] = {
+        {"both refuse the tap",
+         [](TapDispatchTest& t) { t.item("high")->available = t.item("low")->available = false; },
+         "none",
+         0,
+         true,
+         {"item_clicked none"}},
+        {"the first target", [](TapDispatchTest&) {}, "high", 1, true, {"with_item_clicked high"}},
+        {"the first target again", [](TapDispatchTest&) {}, "high", 1, true, {"with_item_clicked high"}},
+        {"the second target refuses the key",
+         [](TapDispatchTest& t) {
+             t.item("high")->setEnabled(false);
+             t.item("low")->accepts = false;
+         },
+         "low",
+         1,
+         true,
+         {"with_item_clicked low"}},
+        {"the second target", [](TapDispatchTest& t) { t.item("high")->setEnabled(false); }, "low", 2, false, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (const auto& i : items) {
+            i->available = i->accepts = true;
+            i->setEnabled(true);
+        }
+        step.set(*this);
+        events.clear();
+        drag.start(tool);
+        EXPECT_EQ(tap(150, 150), step.taken);
+        EXPECT_EQ(inventory.getItemData("key")->getInteractionCount(), step.count);
+        EXPECT_EQ(inventory.isItemInInventory("key"), step.held);
+        EXPECT_EQ(events, step.events);
+        EXPECT_FALSE(ItemBase::getMouseItem()) << "given back or used up, never left on the cursor";
+    }
+    EXPECT_EQ(drag.getDropParams().target.get(), item("low").get());
 }

@@ -10,8 +10,8 @@
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "platform/support/TempDir.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -54,7 +54,8 @@ public:
         record =
             std::make_shared<puzzleAdventure::data::FullSave>(puzzleAdventure::data::FullSave::MODE_FULL, 0, false);
         auto& queue = puzzleAdventure::tools::OnFrameFuncCaller::getInstance();
-        queue.addRequest([] { puzzleAdventure::standIns::GameDocumentsStandIn::buildInventory(); });
+        queue.addRequest(
+            [this] { puzzleAdventure::data::InventoryData::buildFromLoadedRules(record->getInventoryData()); });
         queue.addRequest([this] { record->load(); });
         queue.addRequest([this] {
             puzzleAdventure::tools::GameFlowMgr::getInstance().parseParams(

@@ -11,7 +11,6 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -107,7 +106,9 @@ protected:
     void build(const std::shared_ptr<FullSave>& record) {
         UniqueIDGenerator::clearIds();
         OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
-        queue.addRequest([] { puzzleAdventure::standIns::GameDocumentsStandIn::buildInventory(); });
+        queue.addRequest([record] {
+            puzzleAdventure::data::InventoryData::buildFromLoadedRules(record ? record->getInventoryData() : nullptr);
+        });
         if (record) queue.addRequest([record] { record->load(); });
         queue.addRequest([record] {
             GameFlowMgr::getInstance().parseParams(

@@ -143,6 +143,6 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
     EXPECT_EQ(first, oneStart());
     EXPECT_EQ(first, (std::vector<std::string>{"MINIGAMES=1", "PUZZLE_FRAMES=2", "VIDEOS=3", "HIDDEN_OBJECTS=4",
                                                "hallway=5", "study=6", "stairs=7", "mgClock=8", "mgLock=9", "mgBook=10",
-                                               "key=1", "coin=4", "door=8", "clockFace=10", "door_mc=12", "back=13",
-                                               "deskLamp=21", "portrait=24"}));
+                                               "key=1", "coin=4", "door=11", "clockFace=13", "door_mc=15", "back=16",
+                                               "deskLamp=24", "portrait=27"}));
 }

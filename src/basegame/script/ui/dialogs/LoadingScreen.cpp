@@ -7,7 +7,6 @@
 #include "platform/display/MovieClip.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
-#include "puzzleAdventure/standIns/GameDocumentsStandIn.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -71,7 +70,9 @@ void LoadingScreen::onLoadingComplete(Event&) {
     OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
     std::shared_ptr<puzzleAdventure::data::FullSave> record = window_.getCurSave();
     // The inventory's names come first, so that the record finds the held items by number.
-    queue.addRequest([] { puzzleAdventure::standIns::GameDocumentsStandIn::buildInventory(); });
+    queue.addRequest([record] {
+        puzzleAdventure::data::InventoryData::buildFromLoadedRules(record ? record->getInventoryData() : nullptr);
+    });
     if (record) queue.addRequest([record] { record->load(); });
     queue.addRequest([record] {
         puzzleAdventure::tools::GameFlowMgr::getInstance().parseParams(
