@@ -7,6 +7,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
@@ -46,6 +47,7 @@ protected:
         put("gameConfig", R"(<rooms default="hall">
             <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/></rooms>)");
         put("hall", "<items/>");
+        put("inventoryItemsNames", R"(<items><item id="key" display_name="Old key"/></items>)");
         ItemDrag::install();
     }
     ~InventoryTest() override {
@@ -180,4 +182,41 @@ TEST_F(InventoryTest, aRelayoutDuringACarryMovesTheCarryAndNeverCombines) {
     EXPECT_EQ(shown()[1], "f0");
     inventory().removeItem("key");
     EXPECT_EQ(puzzleAdventure::items::ItemBase::getMouseItem(), nullptr) << "no longer held, no longer carried";
+}
+
+TEST_F(InventoryTest, aSlotShowsPictureOrNameItsCursorPictureAndItsTooltipAfterHalfASecond) {
+    open({"key", "f3"});
+    auto clipOf = [&](int i) { return std::dynamic_pointer_cast<platform::MovieClip>(bar->slot(i)->content()); };
+    EXPECT_EQ(clipOf(0)->currentLabel(), "key");
+    auto caption = [&](int i) {
+        return std::dynamic_pointer_cast<platform::TextField>(clipOf(i)->getChildByName("caption"));
+    };
+    EXPECT_EQ(clipOf(1)->currentLabel(), "empty") << "no picture for f3";
+    ASSERT_TRUE(caption(1));
+    EXPECT_EQ(caption(1)->text(), "f3");
+    EXPECT_TRUE(caption(1)->background());
+    EXPECT_EQ(caption(2)->text(), "") << "an empty slot";
+    EXPECT_FALSE(caption(2)->background());
+
+    press(0);
+    EXPECT_EQ(clipOf(0)->currentLabel(), "mouse_key") << "its picture on the cursor";
+    ItemDrag::getInstance().stop();
+    EXPECT_EQ(clipOf(0)->currentLabel(), "key");
+
+    auto* tip = bar->slot(0)->getItemDescription();
+    ASSERT_TRUE(tip);
+    auto roll = [&](const char* type) {
+        platform::MouseEvent e(type, false);
+        clipOf(0)->dispatchEvent(e);
+    };
+    bar->slot(0)->setUseHandCursor(true);
+    roll(platform::MouseEvent::ROLL_OVER);
+    fw.run(300);
+    roll(platform::MouseEvent::ROLL_OUT);
+    fw.run(400);
+    EXPECT_FALSE(tip->content()->visible()) << "rolled out before the half second";
+    roll(platform::MouseEvent::ROLL_OVER);
+    fw.run(600);
+    EXPECT_TRUE(tip->content()->visible());
+    EXPECT_EQ(tip->name(), "Old key");
 }
