@@ -336,6 +336,107 @@ def inventory_items(path):
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
 
 
+def item_info(path, items):
+    """The item information dialog's whitebox, drawn for 1280 x 800: a shade, the panel with the
+    display name "perfect", the picture clip "image" (an unlabelled first frame for an item without
+    a picture, then one labelled frame per item; each picture lies on a transparent square, so a
+    tap beside the drawing is no tap on the picture), the praise "txt", the corner button
+    "btnClose" and "btnClose2", whose caption comes from the string table. The picture's centre
+    is the layout point (510, 360) moved by the safe area's offset (128, 16)."""
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           "<!-- Written by scripts/make_sample_art.py: the item information dialog's whitebox, drawn for",
+           '     1280 x 800. "image" has one frame per item name, its first frame stands for an item without',
+           "     a picture; the texts are the art's defaults, the dialog and the string table replace them. -->",
+           '<package name="itemInfo">']
+
+    def rect(x, y, w, h, fill, alpha=1.0, line=None, radius=0):
+        extra = ' radius="%g"' % radius if radius else ""
+        stroke = ' line="%s" thickness="2"' % line if line else ""
+        return '<rect x="%g" y="%g" width="%g" height="%g"%s fill="%s" alpha="%g"%s/>' % (
+            x, y, w, h, extra, fill, alpha, stroke)
+
+    def shape(cls, prims):
+        out.append('  <shape class="%s">%s</shape>' % (cls, "".join(prims)))
+
+    def text(cls, caption, size, width, height, color="#f0e6c8", extra="", align="center"):
+        out.append('  <text class="%s" font="DejaVu Sans" size="%d" color="%s" width="%d" height="%d" align="%s"%s>%s</text>'
+                   % (cls, size, color, width, height, align, extra, caption))
+
+    def button(cls, w, h, fill, inner):
+        faces = {"up": fill, "over": "#f2c14e", "down": "#8a6a2a", "dis": "#5a5a5a"}
+        for state, colour in faces.items():
+            shape("%s_%s" % (cls, state), [rect(0, 0, w, h, colour, 1, "#2a1f18", 8)])
+        shape(cls + "HitArea", [rect(0, 0, w, h, "#000000", 0)])
+        out.append('  <clip class="%sHit"><child symbol="%sHitArea"/></clip>' % (cls, cls))
+        body = ['<clip class="%s" frames="8">' % cls]
+        for i, state in enumerate(faces):
+            body.append('<label name="%s" frame="%d"/><action frame="%d" do="stop"/>' % (state, 2 * i + 1, 2 * i + 2))
+            body.append('<child symbol="%s_%s" name="face" from="%d" to="%d"/>' % (cls, state, 2 * i + 1, 2 * i + 2))
+        body.append(inner)
+        body.append('<child symbol="%sHit" name="hit" depth="100"/></clip>' % cls)
+        out.append("  " + "".join(body))
+
+    # Under the corner tag the shade is solid, so the tag of the room beneath does not show through.
+    shape("ItemInfoShade", [rect(0, 0, 1280, 800, "#000000", 0.45), rect(144, 16, 300, 48, "#1a1520")])
+    # A clip, so that the shade takes the taps meant for the scene beneath.
+    out.append('  <clip class="ItemInfoShadeZone"><child symbol="ItemInfoShade"/></clip>')
+    shape("ItemInfoPanel", [rect(0, 0, 520, 490, "#2a2230", 0.95, "#c8a96e", 18)])
+    # The screen's name, a small tag in the top left corner.
+    text("ItemInfoName", "dlg_itemInfo", 14, 400, 22, "#8fa6c1", align="left")
+    text("ItemInfoPerfect", "Item", 26, 480, 36, "#f2c14e", ' bold="true"')
+    text("ItemInfoTxt", "Well found!", 20, 480, 60, "#ffffff", ' multiline="true" wordWrap="true"')
+
+    # The pictures: 200 x 200, a transparent square under each drawing.
+    pictures = {
+        "key": ['<circle x="60" y="100" r="34" fill="#d9a83a" line="#6b5a1e" thickness="3"/>',
+                '<circle x="60" y="100" r="14" fill="#2a2230"/>', rect(92, 92, 90, 16, "#d9a83a", 1, "#6b5a1e"),
+                rect(150, 108, 12, 26, "#d9a83a"), rect(168, 108, 12, 18, "#d9a83a")],
+        "coin": ['<circle x="100" y="100" r="60" fill="#e8c547" line="#8a6d12" thickness="4"/>',
+                 '<circle x="100" y="100" r="40" fill="#d4b03a"/>'],
+        "lamp": ['<polygon points="60,30 140,30 156,100 44,100" fill="#e6d37a" line="#6b5a1e" thickness="3"/>',
+                 rect(94, 100, 12, 60, "#6b5a1e"), rect(56, 160, 88, 16, "#6b5a1e")],
+        "rope": ['<ellipse x="30" y="40" width="140" height="120" fill="#a0784a" line="#5a3b22" thickness="4"/>',
+                 '<ellipse x="55" y="62" width="90" height="76" fill="#8a6438" line="#5a3b22" thickness="3"/>',
+                 '<ellipse x="80" y="84" width="40" height="32" fill="#2a2230"/>'],
+        "plumbLine": [rect(96, 20, 8, 120, "#a0784a", 1, "#5a3b22"),
+                      '<circle x="100" y="152" r="26" fill="#e8c547" line="#8a6d12" thickness="3"/>'],
+        "medallion": ['<circle x="100" y="100" r="64" fill="#c0c0d0" line="#5a5a6a" thickness="4"/>',
+                      '<circle x="100" y="100" r="28" fill="#2a2230" line="#5a5a6a" thickness="3"/>', rect(92, 20, 16, 20, "#c0c0d0")],
+        "gem": ['<polygon points="100,36 156,84 100,168 44,84" fill="#3aa0d0" line="#1d5a7a" thickness="3"/>',
+                '<polygon points="100,36 124,84 100,168 76,84" fill="#6cc0e8"/>'],
+    }
+    shape("ItemInfoNoPicture", [rect(0, 0, 200, 200, "#000000", 0), rect(50, 50, 100, 100, "#6a6a6a", 1, "#2a1f18", 12)])
+    text("ItemInfoNoPictureMark", "?", 48, 100, 60, "#f0e6c8")
+    image = ['<clip class="ItemInfoImage" frames="%d">' % (len(items) + 1), '<action frame="1" do="stop"/>',
+             '<child symbol="ItemInfoNoPicture" name="picture" from="1" to="1"/>',
+             '<child symbol="ItemInfoNoPictureMark" name="mark" x="50" y="70" from="1" to="1"/>']
+    for i, name in enumerate(items):
+        frame = i + 2
+        shape("ItemInfoPicture_" + name, [rect(0, 0, 200, 200, "#000000", 0)] + pictures[name])
+        image.append('<label name="%s" frame="%d"/><action frame="%d" do="stop"/>' % (name, frame, frame))
+        image.append('<child symbol="ItemInfoPicture_%s" name="picture" from="%d" to="%d"/>' % (name, frame, frame))
+    image.append("</clip>")
+    out.append("  " + "".join(image))
+
+    text("ItemInfoCloseMark", "X", 20, 44, 28, "#f0e6c8", ' bold="true"')
+    button("ItemInfoCloseButton", 44, 44, "#7a2a2a", '<child symbol="ItemInfoCloseMark" name="mark" y="8"/>')
+    text("ItemInfoContinueCaption", "CONTINUE", 18, 200, 24)
+    button("ItemInfoContinueButton", 200, 50, "#3a6e3a", '<child symbol="ItemInfoContinueCaption" name="text" y="13"/>')
+
+    out.append('  <clip class="dlg_itemInfo">'
+               '<child symbol="ItemInfoShadeZone" name="shade"/>'
+               '<child symbol="ItemInfoPanel" name="panel" x="378" y="130"/>'
+               '<child symbol="ItemInfoName" name="screenName" x="150" y="24"/>'
+               '<child symbol="ItemInfoPerfect" name="perfect" x="398" y="160"/>'
+               '<child symbol="ItemInfoImage" name="image" x="538" y="276"/>'
+               '<child symbol="ItemInfoTxt" name="txt" x="398" y="484"/>'
+               '<child symbol="ItemInfoCloseButton" name="btnClose" x="842" y="142"/>'
+               '<child symbol="ItemInfoContinueButton" name="btnClose2" x="538" y="552"/></clip>')
+    out.append("</package>")
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
+
 if __name__ == "__main__":
     root = Path(sys.argv[1] if len(sys.argv) > 1 else "content/sample/packages/sample")
     background(root / "art/background.png")
@@ -345,4 +446,5 @@ if __name__ == "__main__":
     content = root.parent.parent
     game_panel(root.parent / "gamePanel/package.xml")
     inventory_items(root.parent / "inventoryItems/package.xml")
+    item_info(root.parent / "itemInfo/package.xml", [name for name, _ in INVENTORY_ITEMS])
     publisher_picture(content / "res/publisherLogo.png")

@@ -8,18 +8,24 @@
 
 #include "GameContainer.h"
 #include "app/SampleApp.h"
+#include "basegame/script/Game.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "platform/core/LogSink.h"
 #include "platform/core/Value.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/ItemInfoDlg.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "sdk/events/WindowEvent.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/SettingsMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
 
@@ -163,6 +169,42 @@ GameContainer& gameWindow() {
     return *window;
 }
 
+/// As a found item opens the dialog at the start of its flight: in the panel's layer at the panel's
+/// depth, moved by the safe area's offset, with the panel's controls and the game's own Escape off
+/// until the dialog announces its removal.
+void openItemInfo(const std::string& name) {
+    using puzzleAdventure::gamePanel::ItemInfoDlg;
+    basegame::script::Game* game = gameWindow().getGame();
+    auto* panel = game ? game->getGamePanel() : nullptr;
+    platform::DisplayObjectContainer* layer = panel && panel->content() ? panel->content()->parent() : nullptr;
+    if (!layer) throw std::runtime_error("no game panel is shown");
+    auto parent = std::static_pointer_cast<platform::DisplayObjectContainer>(layer->self());
+    panel->enableControls(false);
+    auto dlg = ItemInfoDlg::create(parent, name);
+    if (!dlg) {
+        panel->enableControls(true);
+        throw std::runtime_error("the item information did not open (see the log)");
+    }
+    game->enableEscapeListener(false);
+    parent->addChildAt(dlg->content(), parent->getChildIndex(panel->content().get()));
+    const platform::Rectangle& area = sdk::managers::SettingsMgr::GetInstance().safeArea();
+    dlg->content()->setPosition(-area.x, -area.y);
+    // The layer keeps the dialog while it is there.
+    parent->setProp(ItemInfoDlg::WINDOW_NAME, platform::Value(dlg));
+    platform::LogSink::write("Scenario > item info opened: " + name);
+    dlg->addEventListener(sdk::events::WindowEvent::REMOVE, platform::Handler::fn([](platform::Event&) {
+                              platform::LogSink::write("Scenario > item info closed");
+                              basegame::script::Game* running = basegame::script::Game::current();
+                              auto* shown = running ? running->getGamePanel() : nullptr;
+                              if (!shown) return;
+                              shown->enableControls(true);
+                              shown->setVisible(true);
+                              running->enableEscapeListener(true);
+                              if (shown->content() && shown->content()->parent())
+                                  shown->content()->parent()->removeProp(ItemInfoDlg::WINDOW_NAME);
+                          }));
+}
+
 }  // namespace
 
 void addGameScenarioCommands(ScenarioRunner& runner) {
@@ -285,6 +327,11 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
             for (const auto& name : inventory->getItems()) text += (text.empty() ? "" : " ") + name;
             throw std::runtime_error("the inventory holds '" + text + "'");
         };
+    });
+    runner.addCommand("item-info", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.size() != 1) throw std::invalid_argument("usage: item-info NAME");
+        std::string name = l.args[0];
+        return [name](ScenarioRunner&) { openItemInfo(name); };
     });
     runner.addCommand("sample-scene", [](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: sample-scene");

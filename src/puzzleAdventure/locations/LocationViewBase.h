@@ -81,6 +81,8 @@ public:
     virtual void checkPerformance(bool on);
     virtual void addBlurEffect();
     virtual void removeBlurEffect();
+    /// Set by the item information dialog as it ends the blur it put on the view.
+    bool notBlur = false;
 
     /// The snapshot being faded; none before the first `show` and after closing.
     const std::shared_ptr<platform::Bitmap>& getSnapshot() const { return contentBitmapHolder; }

@@ -115,6 +115,10 @@ platform::Value Auxx::getDefaultButtonEventSoundList() {
     return sounds;
 }
 
+bool Auxx::checkHitTest(const platform::DisplayObject& object, platform::Point stagePoint) {
+    return object.hitTestPoint(stagePoint.x, stagePoint.y, true) && object.hitTestPixel(stagePoint.x, stagePoint.y);
+}
+
 void Auxx::setText(platform::TextField& field, const std::string& text) { sdk::ui::WindowUtils::setText(field, text); }
 
 namespace {

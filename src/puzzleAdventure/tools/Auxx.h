@@ -44,6 +44,8 @@ public:
     static std::shared_ptr<GameTimer> callFunctionAfterInterval(std::function<void()> fn, double ms);
     /// A new record giving the pointer press the sound "button_mouse_click" (button sounds, type 4).
     static platform::Value getDefaultButtonEventSoundList();
+    /// Whether a stage point lies on the object's drawn shape and on a pixel of it that is not transparent.
+    static bool checkHitTest(const platform::DisplayObject& object, platform::Point stagePoint);
 
     /// The framework's text setter: a blank for "", URL-unescaped, the field's first format kept.
     static void setText(platform::TextField& field, const std::string& text);
