@@ -16,10 +16,10 @@
 #include "platform/core/LogSink.h"
 #include "platform/core/Value.h"
 #include "platform/scenario/ScenarioRunner.h"
+#include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/gamePanel/ItemInfoDlg.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
@@ -173,7 +173,7 @@ GameContainer& gameWindow() {
 /// depth, moved by the safe area's offset, with the panel's controls and the game's own Escape off
 /// until the dialog announces its removal.
 void openItemInfo(const std::string& name) {
-    using puzzleAdventure::gamePanel::ItemInfoDlg;
+    using puzzleAdventure::ItemInfoDlg;
     basegame::script::Game* game = gameWindow().getGame();
     auto* panel = game ? game->getGamePanel() : nullptr;
     platform::DisplayObjectContainer* layer = panel && panel->content() ? panel->content()->parent() : nullptr;

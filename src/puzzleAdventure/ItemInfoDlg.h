@@ -28,7 +28,7 @@ namespace puzzleAdventure::locations {
 class LocationBase;
 }
 
-namespace puzzleAdventure::gamePanel {
+namespace puzzleAdventure {
 
 class ItemInfoDlg : public sdk::ui::Window {
 public:
@@ -94,4 +94,4 @@ private:
     platform::ListenerHandle closeGame_, pause_, escape_, imageClick_, closePress_, close2Click_;
 };
 
-}  // namespace puzzleAdventure::gamePanel
+}  // namespace puzzleAdventure

@@ -13,9 +13,9 @@
 #include "platform/support/TempDir.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Random.h"
+#include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/gamePanel/ItemInfoDlg.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
@@ -36,8 +36,8 @@
 #include "sdk/ui/controls/ButtonBase.h"
 
 using platform::Value;
+using puzzleAdventure::ItemInfoDlg;
 using puzzleAdventure::gamePanel::GamePanelLogic;
-using puzzleAdventure::gamePanel::ItemInfoDlg;
 using puzzleAdventure::locations::LocationBase;
 using puzzleAdventure::locations::LocationViewBase;
 using puzzleAdventure::tools::GameFlowMgr;

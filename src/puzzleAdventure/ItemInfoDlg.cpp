@@ -1,4 +1,4 @@
-#include "puzzleAdventure/gamePanel/ItemInfoDlg.h"
+#include "puzzleAdventure/ItemInfoDlg.h"
 
 #include <cmath>
 
@@ -24,7 +24,7 @@
 #include "sdk/ui/controls/ButtonEvent.h"
 #include "sdk/utils/CommonUtils.h"
 
-namespace puzzleAdventure::gamePanel {
+namespace puzzleAdventure {
 
 using platform::Event;
 using platform::MovieClip;
@@ -34,7 +34,7 @@ using sdk::ui::controls::ButtonEvent;
 
 namespace {
 
-constexpr const char* kTag = "puzzleAdventure.gamePanel::ItemInfoDlg";
+constexpr const char* kTag = "puzzleAdventure::ItemInfoDlg";
 
 sdk::managers::GlobalEventMgr& bus() { return sdk::managers::GlobalEventMgr::GetInstance(); }
 
@@ -51,7 +51,7 @@ std::string displayName(const char* table, const std::string& id) {
 
 ItemInfoDlg::ItemInfoDlg(Content content, const Value& params) : Window(std::move(content), params) {
     blurLocationBeneath();
-    if (auto* panel = GamePanelLogic::current()) panel->setEnabled(false);
+    if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setEnabled(false);
     // Unwatched: the game's end takes the dialog whatever its state.
     closeGame_ = ListenWindowEvent(
         bus(), CLOSE_GAME, [this](Event&) { Destroy(); }, false);
@@ -173,7 +173,7 @@ void ItemInfoDlg::close() {
     if (closing_ || destroyed()) return;
     closing_ = true;
     playGameSound(CLOSE_SOUND);
-    if (auto* panel = GamePanelLogic::current()) panel->setEnabled(true);
+    if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setEnabled(true);
     RemoveWindow();
 }
 
@@ -200,4 +200,4 @@ void ItemInfoDlg::Destroy() {
     Window::Destroy();
 }
 
-}  // namespace puzzleAdventure::gamePanel
+}  // namespace puzzleAdventure
