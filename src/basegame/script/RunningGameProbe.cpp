@@ -29,6 +29,9 @@ public:
         return settings.fullscreen() && !settings.preserveAspectRatio();
     }
     bool standartCursors() const override { return managers::GameSettingsMgr::GetInstance().isStandartCursors; }
+    void enableEscape(bool enable) const override {
+        if (Game* game = Game::current()) game->enableEscapeListener(enable);
+    }
     bool playingChapter() const override { return managers::GameSettingsMgr::GetInstance().isExtraGame; }
     void addAchievement(int id) const override {
         // These three are never granted; the rest only in a bonus build, outside the chapter.

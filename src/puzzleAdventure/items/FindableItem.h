@@ -108,15 +108,17 @@ protected:
     AnimProps animProps;
     std::shared_ptr<sdk::utils::timers::TimerPauseable> oCloseToolbarTimer;
 
-private:
     /// The end of any find animation; one that was already completed (interrupted) is ignored.
     void finishAnimation();
+    /// The container the running animation was moved into.
+    std::shared_ptr<platform::DisplayObjectContainer> animContainer_;
+
+private:
     void startEffect(const std::shared_ptr<platform::DisplayObjectContainer>& container);
     void startFade();
     void startMirrorFlight(const std::shared_ptr<platform::DisplayObjectContainer>& container);
     void giveInventoryItem();
 
-    std::shared_ptr<platform::DisplayObjectContainer> animContainer_;
     std::shared_ptr<platform::DisplayObjectContainer> freeModeContainer_;
     platform::ListenerHandle roomActivated_;
     platform::ListenerHandle toolbarTimer_;

@@ -1,10 +1,55 @@
 #include "puzzleAdventure/items/FindableItem2.h"
 
+#include <cmath>
 #include <vector>
 
+#include "platform/display/MovieClip.h"
+#include "puzzleAdventure/ItemInfoDlg.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/Inventory.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/MathEx.h"
+#include "puzzleAdventure/tools/PropertyChangerByArray.h"
+#include "sdk/events/WindowEvent.h"
+#include "sdk/managers/LibraryMgr.h"
 
 namespace puzzleAdventure::items {
+
+using platform::DisplayObject;
+using platform::DisplayObjectContainer;
+using platform::Point;
+
+namespace {
+// The dialog's layer is the wider picture; the layout shows its middle and its bottom.
+constexpr double kLayoutWidth = 1024, kLayoutHeight = 768;
+constexpr double kDialogWidth = 1280, kDialogHeight = 800;
+
+/// The picture the player gets, on the cursor's frame of that item (its first frame without one).
+std::shared_ptr<DisplayObjectContainer> inventoryPicture(const std::string& itemName) {
+    const std::string symbol =
+        std::string(tools::GameProbe::get().playingChapter() ? FindableItem2::CHAPTER_PREFIX : "") +
+        FindableItem2::PICTURE_SYMBOL;
+    auto definition =
+        sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(symbol, FindableItem2::PICTURES_LIBRARY);
+    auto picture = definition ? std::dynamic_pointer_cast<DisplayObjectContainer>(definition.create()) : nullptr;
+    if (!picture) return nullptr;
+    if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(picture)) {
+        const std::string label = FindableItem2::CARRIED_PREFIX + itemName;
+        if (clip->timeline().frameOfLabel(label) > 0) clip->gotoAndStop(label);
+        else clip->gotoAndStop(1);
+    }
+    return picture;
+}
+
+gamePanel::Inventory* inventoryBar() {
+    auto* panel = gamePanel::GamePanelLogic::current();
+    return panel ? dynamic_cast<gamePanel::Inventory*>(panel->getPanelContent()) : nullptr;
+}
+}  // namespace
+
+FindableItem2::FindableItem2() = default;
+FindableItem2::~FindableItem2() { releaseDialog(); }
 
 tools::TrajectoryData FindableItem2::buildParabolaPoints2(double startX, double startY, double endX, double endY) {
     tools::MathEx::ParabolaParams params;
@@ -19,6 +64,95 @@ tools::TrajectoryData FindableItem2::buildParabolaPoints2(double startX, double 
     }
     const std::vector<double> scales(points.size(), 1.0);
     return tools::TrajectoryData(xs, ys, scales, scales, FLIGHT_POINTS, false, false);
+}
+
+void FindableItem2::setObjectToInventoryMove(const std::shared_ptr<DisplayObjectContainer>& clip) {
+    auto* panel = tools::GameProbe::get().freeMode() ? nullptr : gamePanel::GamePanelLogic::current();
+    const auto panelLayer = panel ? std::dynamic_pointer_cast<DisplayObjectContainer>(panel->content()) : nullptr;
+    DisplayObjectContainer* holder = panelLayer ? panelLayer->parent() : nullptr;
+    // Without the panel there is no dialog and no bar: the item is found where it is.
+    if (!holder) {
+        FindableItem::setObjectToInventoryMove(clip);
+        return;
+    }
+    const int panelIndex = holder->getChildIndex(panelLayer.get());
+    // The item vanishes from the screen at once.
+    if (clip && clip->parent() == panelLayer.get()) panelLayer->removeChild(clip.get());
+
+    auto picture = inventoryPicture(itemToAddName);
+    if (!picture) {
+        LogError("No inventory picture for \"" + itemToAddName + "\"; the item is found where it is.");
+        finishAnimation();
+        return;
+    }
+    // Where the dialog shows the item, in the layout space (the panel layer's parent).
+    const Point at = panelLayer->globalToLocal(holder->localToGlobal({ItemInfoDlg::ITEM_X, ItemInfoDlg::ITEM_Y}));
+    picture->setPosition(at.x, at.y);
+    picture->setVisible(false);
+    panelLayer->addChild(picture);
+    animProps.mov = picture;
+    animContainer_ = panelLayer;
+
+    panel->enableControls(false);
+    auto holderShared = std::static_pointer_cast<DisplayObjectContainer>(holder->shared_from_this());
+    dialog_ = ItemInfoDlg::create(holderShared, itemToAddName);
+    if (!dialog_) {
+        fly();
+        return;
+    }
+    tools::GameProbe::get().enableEscape(false);
+    dialogClosed_ =
+        dialog_->listen(sdk::events::WindowEvent::REMOVE, *this, [this](platform::Event&) { onDialogClosed(); });
+    if (const auto& content = dialog_->content()) {
+        // Directly below the panel layer, where the hidden picture waits above it.
+        holder->addChildAt(content, std::min(panelIndex, holder->numChildren()));
+        content->setPosition(std::round((kLayoutWidth - kDialogWidth) / 2), std::round(kLayoutHeight - kDialogHeight));
+    }
+}
+
+void FindableItem2::onDialogClosed() {
+    dialogClosed_.reset();
+    dialog_.reset();
+    auto* panel = gamePanel::GamePanelLogic::current();
+    if (panel) {
+        const bool keepsControls = location && (location->isHiddenObjectScene() || location->isMinigame());
+        if (!keepsControls) panel->enableControls(true);
+        panel->showOnItemFound();
+    }
+    tools::GameProbe::get().enableEscape(true);
+    fly();
+}
+
+tools::TrajectoryData FindableItem2::calculatePathToInventory2(const std::shared_ptr<DisplayObjectContainer>& clip) {
+    const Point start{clip->x(), clip->y()};
+    Point end = start;
+    const DisplayObject* space = clip->parent();
+    if (auto* bar = inventoryBar(); bar && space) {
+        auto barContent = std::dynamic_pointer_cast<DisplayObjectContainer>(bar->getContent());
+        auto slots = barContent ? barContent->getChildByName("inventory") : nullptr;
+        const DisplayObject* from = slots ? slots.get() : barContent.get();
+        // The slot's place is in the bar's coordinates; the flight runs in the picture's.
+        if (from) end = space->globalToLocal(from->localToGlobal(bar->getItemPositionInToolbar()));
+    }
+    return buildParabolaPoints2(start.x, start.y, end.x, end.y);
+}
+
+void FindableItem2::fly() {
+    // The item was found meanwhile (its location closed or another became active): no flight.
+    if (!bAnimationPlayed || !animProps.mov || !animProps.mov->parent()) return;
+    const auto mov = animProps.mov;
+    tools::TrajectoryData path = calculatePathToInventory2(mov);
+    mov->setVisible(true);
+    std::weak_ptr<const void> alive = lifetime().watch();
+    tools::PropertyChangerByArray::getInstance().startAnimation(
+        mov, {"x", "y", "scaleX", "scaleY"}, {path.X(), path.Y(), path.scaleX(), path.scaleY()}, 0, 0, [this, alive] {
+            if (!alive.expired()) finishAnimation();
+        });
+}
+
+void FindableItem2::releaseDialog() {
+    dialogClosed_.reset();
+    dialog_.reset();
 }
 
 }  // namespace puzzleAdventure::items

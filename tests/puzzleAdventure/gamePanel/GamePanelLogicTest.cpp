@@ -8,6 +8,7 @@
 #include "platform/events/InputEvents.h"
 #include "platform/support/TempDir.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
@@ -667,4 +668,72 @@ TEST_F(GamePanelTest, aThingTakenWithNeedDragIsCarriedAtOnceFromTheBar) {
     EXPECT_EQ(carried->getName(), "mug");
     EXPECT_TRUE(dynamic_cast<puzzleAdventure::gamePanel::ItemFromInventory*>(carried)) << "the bar's slot";
     puzzleAdventure::tools::ItemDrag::getInstance().stop();
+}
+
+// Taking a thing: its clip vanishes, the item dialog opens over the room with the panel's
+// controls off and the game's Escape off; closing it sends the picture to the slot the bar
+// gives, where the item is found and held. Another location opening while the dialog shows
+// finds the item at once, and the dialog's later closing starts no flight.
+TEST_F(GamePanelTest, aTakenThingGoesThroughTheItemDialogToItsSlot) {
+    for (const char* package : {"itemInfo", "inventoryItems"}) {
+        std::filesystem::copy_file(std::string(HOPA_SAMPLE_CONTENT "/") + package + ".zip",
+                                   dir / (std::string(package) + ".zip"));
+        sdk::managers::LibraryMgr::GetInstance().Load(
+            platform::record({{"name", package}, {"url", std::string(package) + ".zip"}}));
+    }
+    fw.run(50);
+    puzzleAdventure::tools::PropertyChangerByArray::getInstance().registerEvents(*fw.stage);
+    put("cellar", R"(<items><g><item name="mug" class="puzzleAdventure.items.MovedToInventoryItem"/>
+        <item name="vase" class="puzzleAdventure.items.MovedToInventoryItem"/></g></items>)");
+    put("inventory", R"(<inventory><i><item name="mug"/><item name="vase"/></i></inventory>)");
+    puzzleAdventure::data::InventoryData::buildFromLoadedRules(record->getInventoryData());
+    start();
+    open("cellar");
+    auto& mug = item<puzzleAdventure::items::MovedToInventoryItem>("cellar", "mug");
+    auto* bar = dynamic_cast<puzzleAdventure::gamePanel::Inventory*>(panel->getPanelContent());
+    ASSERT_TRUE(bar);
+    auto sceneClip = mug.content();
+    mug.onMouseUpEvent();
+    EXPECT_FALSE(sceneClip->parent() && sceneClip->visible() && sceneClip->stage()) << "gone from the screen";
+    auto* dialog = mug.getItemInfoDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->content()->parent(), panel->content()->parent()) << "beside the panel, below it";
+    EXPECT_LT(dialog->content()->parent()->getChildIndex(dialog->content().get()),
+              dialog->content()->parent()->getChildIndex(panel->content().get()));
+    EXPECT_FALSE(panel->getMirrorButton()->visible()) << "the panel's controls are off: no hint button";
+    EXPECT_FALSE(mug.isFound());
+    fw.run(500);
+    dialog->closeButton2()->dispatchEvent(
+        *std::make_unique<sdk::ui::controls::ButtonEvent>(sdk::ui::controls::ButtonEvent::CLICK));
+    fw.run(50);
+    EXPECT_FALSE(mug.getItemInfoDialog());
+    const auto picture = mug.getAnimMovie();
+    ASSERT_TRUE(picture && picture->visible()) << "the picture flies";
+    auto slots =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(bar->getContent())->getChildByName("inventory");
+    const platform::Point slot0 =
+        panel->content()->globalToLocal(slots->localToGlobal(bar->getItemPositionInToolbar()));
+    const double startDistance = std::hypot(picture->x() - slot0.x, picture->y() - slot0.y);
+    fw.run(2000);
+    EXPECT_TRUE(mug.isFound());
+    EXPECT_NEAR(picture->x(), slot0.x, 30) << "the last of the 20 points, one step short of the slot";
+    EXPECT_LT(std::hypot(picture->x() - slot0.x, picture->y() - slot0.y), startDistance / 4);
+    EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"mug"}));
+    EXPECT_EQ(bar->slot(0)->getName(), "mug");
+    EXPECT_TRUE(panel->getMirrorButton()->visible()) << "the controls are back";
+
+    auto& vase = item<puzzleAdventure::items::MovedToInventoryItem>("cellar", "vase");
+    int found = 0;
+    vase.addEventListener(FindableItem::ITEM_FOUND, platform::Handler::fn([&](platform::Event&) { ++found; }));
+    vase.onMouseUpEvent();
+    auto* second = vase.getItemInfoDialog();
+    ASSERT_TRUE(second);
+    fw.run(500);
+    open("pfDesk");
+    EXPECT_EQ(found, 1) << "found at once";
+    second->closeButton2()->dispatchEvent(
+        *std::make_unique<sdk::ui::controls::ButtonEvent>(sdk::ui::controls::ButtonEvent::CLICK));
+    fw.run(2000);
+    EXPECT_EQ(found, 1) << "no flight and no second find after the dialog";
+    EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"mug", "vase"}));
 }
