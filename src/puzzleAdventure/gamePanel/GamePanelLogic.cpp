@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
+#include "puzzleAdventure/items/CloseLocationButton.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
@@ -106,7 +107,8 @@ void GamePanelLogic::setCloseLocationButtonTest(std::function<bool(const items::
 }
 
 bool GamePanelLogic::isCloseLocationButton(const items::IDynamicItem& item) {
-    return closeButtonTest() && closeButtonTest()(item);
+    if (closeButtonTest()) return closeButtonTest()(item);
+    return dynamic_cast<const items::CloseLocationButton*>(&item) != nullptr;
 }
 
 GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services services)

@@ -180,7 +180,7 @@ public:
     /// The close item of the top close-up or minigame; none forgets it.
     void setCloseLocationItem(const std::shared_ptr<items::IDynamicItem>& item);
     const std::shared_ptr<platform::DisplayObjectContainer>& getBackButton() const { return back_; }
-    /// Which items are close-location buttons; none until that item kind exists.
+    /// Which items are close-location buttons: the close-location kind, unless a test says otherwise.
     static void setCloseLocationButtonTest(std::function<bool(const items::IDynamicItem&)> test);
     static bool isCloseLocationButton(const items::IDynamicItem& item);
 

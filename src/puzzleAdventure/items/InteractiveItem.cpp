@@ -152,8 +152,7 @@ void InteractiveItem::applyAction(const Action& action) {
         if (target->content()) target->content()->setVisible(found);
         target->setEnabled(found);
     } else if (enable) {
-        // A minigame button would follow its minigame's record; that kind is not built yet.
-        target->setEnabled(found);
+        target->setEnabled(enablesTargets());
     } else {
         target->setEnabled(enabled);
     }

@@ -89,6 +89,8 @@ protected:
 
     /// Runs the on-found actions; the kinds call it when the item is finished.
     virtual void onFinish();
+    /// Whether its "enable" targets are enabled now: once it is found (a minigame button: once its minigame is solved).
+    virtual bool enablesTargets() const { return isFound(); }
     virtual void onWrongItemUsed();
     /// One "show_hint" request on the bus, under the clip's instance name.
     void sendShowHintEvent(const std::string& msgID, int type);

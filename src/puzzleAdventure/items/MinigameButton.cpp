@@ -1,0 +1,39 @@
+#include "puzzleAdventure/items/MinigameButton.h"
+
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
+
+namespace puzzleAdventure::items {
+
+using tools::GameFlowMgr;
+
+// What becomes of a carried item is settled by the view and the inventory's rules.
+bool MinigameButton::isCorrectMouseItem(bool) { return true; }
+
+bool MinigameButton::isTargetMinigameComplete() const {
+    auto target = getTargetLocation();
+    return !target || !target->isMinigame() || isTargetSolved();
+}
+
+void MinigameButton::openTarget() {
+    if (!GameFlowMgr::exists() || targetName.empty()) return;
+    auto& flow = GameFlowMgr::getInstance();
+    // A second tap while it opens, or while it is open, does nothing.
+    for (const auto& open : flow.getOpenLocations())
+        if (open && open->getId() == targetName && open->isOpen()) return;
+    restoreDefaultCursor();
+    flow.setActiveRoom(targetName);
+}
+
+void MinigameButton::onMouseAction() { openTarget(); }
+
+void MinigameButton::showMinigameAfterComplete() { openTarget(); }
+
+void MinigameButton::onTargetGone() {
+    setEnabled(false);
+    onFinish();
+    platform::Event complete(TARGET_MINIGAME_COMPLETE);
+    dispatchEvent(complete);
+}
+
+}  // namespace puzzleAdventure::items
