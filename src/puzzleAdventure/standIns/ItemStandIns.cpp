@@ -6,6 +6,7 @@
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/LabeledItem.h"
+#include "puzzleAdventure/items/StatedItem.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::standIns {
@@ -16,7 +17,6 @@ namespace {
 constexpr const char* kInteractiveKinds[] = {
     "puzzleAdventure.items.LocationButton",
     "puzzleAdventure.items.MinigameButton",
-    "puzzleAdventure.items.StatedItem",
 };
 constexpr const char* kFindableKinds[] = {
     "puzzleAdventure.items.MovedToInventoryItem",
@@ -31,6 +31,7 @@ void registerItemStandIns() {
     registry.add(items::FindableItem::CLASS_NAME, [] { return std::make_shared<items::FindableItem>(); });
     registry.add(items::FindableItem2::CLASS_NAME, [] { return std::make_shared<items::FindableItem2>(); });
     registry.add(items::HiddenObjItem::CLASS_NAME, [] { return std::make_shared<items::HiddenObjItem>(); });
+    registry.add(items::StatedItem::CLASS_NAME, [] { return std::make_shared<items::StatedItem>(); });
     for (const char* name : kInteractiveKinds)
         if (!registry.has(name)) registry.add(name, [] { return std::make_shared<items::InteractiveItem>(); });
     for (const char* name : kFindableKinds)
