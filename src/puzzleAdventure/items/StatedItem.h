@@ -118,7 +118,7 @@ protected:
     void updateItemsVisible() override;
 
     void updateUnlockableItems();
-    void updateVisualState(int animType = 1);
+    virtual void updateVisualState(int animType = 1);
     /// As getStateNumByName, but 0 without such a state.
     int getStateNumberByName(const std::string& label) const;
     void trigger();
