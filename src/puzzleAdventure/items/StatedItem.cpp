@@ -417,7 +417,9 @@ void StatedItem::hideTool() {
         picture->setMouseEnabled(false);
         picture->setMouseChildren(false);
     }
-    if (location) location->enableAllItems(false);
+    toolDisabledItems_.clear();
+    if (location)
+        for (const auto& item : location->enableAllItems(false)) toolDisabledItems_.push_back(item);
 }
 
 void StatedItem::restoreTool() {
@@ -430,6 +432,7 @@ void StatedItem::restoreTool() {
         picture->setMouseChildren(true);
     }
     if (toolDropType == data::InventoryItemData::DROP_AFTER_INTERACTION) tools::ItemDrag::getInstance().stop();
+    toolDisabledItems_.clear();
     if (location) location->enableAllItems(true);
 }
 
@@ -581,8 +584,11 @@ void StatedItem::onLocationWasClosed() {
     if (isToolHidden) {
         isToolHidden = false;
         tools::ItemDrag::getInstance().stop(nullptr, name);
-        if (location) location->enableAllItems(true);
+        // The closing location forgets whom it disabled; they would stay disabled on the next visit.
+        for (const auto& weak : toolDisabledItems_)
+            if (auto item = weak.lock()) item->setEnabled(true, false);
     }
+    toolDisabledItems_.clear();
     toolDropped_.reset();
     if (curSound.bInfinite) stopCurSnd();
     curSound.bInfinite = false;

@@ -160,6 +160,7 @@ private:
 
     bool stateSoundLoops_ = false;
     bool locationSoundLoops_ = false;
+    std::vector<std::weak_ptr<IDynamicItem>> toolDisabledItems_;
     platform::ListenerHandle toolDropped_;
     platform::ListenerHandle minigameClosed_;
 };

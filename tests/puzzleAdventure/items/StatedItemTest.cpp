@@ -14,6 +14,7 @@
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "sdk/events/EventTrans.h"
@@ -286,15 +287,19 @@ TEST_F(StatedItemTest, nextStateLoopsBackAndSendsTheStatesJournalEntryAgain) {
     EXPECT_EQ(events, std::vector<std::string>{"add_book_page page4,vDrawer"}) << "the first entry only";
 }
 
-TEST_F(StatedItemTest, oneAdvanceToTheLastStateRunsItsStepsInOrderAndTheRecordReadsFinal) {
-    put("bookEvents", R"(<events>
+void putFinalTriggers() {
+    test::RoomsGame::put("bookEvents", R"(<events>
         <itemActivated><item name="drawer" locationId="hall" pageId="pageDone"/></itemActivated>
         <itemChangeState><item name="drawer" locationId="hall" label="final" pageId="pageFinal"/></itemChangeState>
       </events>)");
-    put("goalsEvents", R"(<events>
+    test::RoomsGame::put("goalsEvents", R"(<events>
         <itemActivated><item name="drawer" locationId="hall" addedGoalId="g2" deletedGoalId="g1"/></itemActivated>
         <itemChangeState><item name="drawer" locationId="hall" label="final" addedGoalId="g3"/></itemChangeState>
       </events>)");
+}
+
+TEST_F(StatedItemTest, oneAdvanceToTheLastStateRunsItsStepsInOrderAndTheRecordReadsFinal) {
+    putFinalTriggers();
     put("hall", roomFile(R"(<state label="initial"/><state label="act_1"/><state label="final"/>
         <onFound><action type="enable" target="lamp"/></onFound>)"));
     start();
@@ -411,6 +416,9 @@ TEST_F(StatedItemTest, aLoopingStateSoundStopsWhenTheStateIsLeftOrTheRoomCloses)
     EXPECT_EQ(held(), 0) << "left for a state without a sound";
     d->activateNextState();
     EXPECT_EQ(held(), 1);
+    d->pause(true);
+    EXPECT_TRUE(sounds.IsSoundPaused(d->getCurSound().chanel)) << "a covering minigame pauses it";
+    d->pause(false);
     auto& flow = GameFlowMgr::getInstance();
     flow.setActiveRoom("cellar");
     RoomsGame::room("hall")->closeView();
@@ -432,4 +440,71 @@ TEST_F(StatedItemTest, unlockableItemsFollowTheStateIndex) {
     d->activateNextState();
     toSegmentEnd();
     EXPECT_TRUE(lamp->getEnabled());
+}
+
+TEST_F(StatedItemTest, inFreeModeOnlyTheFinishedItemsGoalIsSent) {
+    test::FakeGameProbe probe;
+    probe.free = true;
+    test::InstalledProbe installed(probe);
+    putFinalTriggers();
+    put("hall", roomFile(R"(<state label="initial"/><state label="act_1"/><state label="final"/>)"));
+    start();
+    drawer()->activateNextState(2);
+    EXPECT_EQ(events, std::vector<std::string>{"add_book_goal g2|g1"});
+}
+
+TEST_F(StatedItemTest, removedOnFinishTheClipGoesItsPagesComeAtOnceAndItStaysHiddenOnLaterVisits) {
+    putFinalTriggers();
+    put("hall", R"(<items><items><item name="drawer" class="test.Stated" removeOnFinish="this">
+        <state label="initial"/><state label="act_1"/><state label="final"/></item></items></items>)");
+    start();
+    auto d = drawer();
+    d->activateNextState(2);
+    EXPECT_FALSE(d->isFound()) << "found when the fade ends";
+    EXPECT_EQ(events.size(), 4u) << "the pages and goals do not wait for it";
+    fw.run(2000);
+    EXPECT_TRUE(d->isFound());
+    auto& flow = GameFlowMgr::getInstance();
+    flow.setActiveRoom("cellar");
+    RoomsGame::room("hall")->closeView();
+    fw.run(1500);
+    flow.setActiveRoom("hall");
+    fw.run(1500);
+    ASSERT_TRUE(d->getContent());
+    EXPECT_FALSE(d->getContent()->visible());
+}
+
+TEST_F(StatedItemTest, aStateSwitchesTheLocationsOtherItemsAndHidesListedClips) {
+    put("hall", roomFile(R"(<state label="initial"/><state label="act_1" enableItems="false" unvisible="lamp"/>
+        <state label="act_2" enableItems="true"/><state label="final"/>)"));
+    start();
+    auto d = drawer();
+    auto lamp = hallItem("lamp");
+    d->activateNextState();
+    EXPECT_FALSE(lamp->getEnabled());
+    EXPECT_EQ(lamp->getContent()->alpha(), 0);
+    EXPECT_TRUE(d->getEnabled()) << "the item itself is not among the others";
+    d->activateNextState();
+    EXPECT_TRUE(lamp->getEnabled());
+}
+
+TEST_F(StatedItemTest, aToolHiddenForASegmentThatNeverEndsIsDroppedWhenTheRoomClosesAndTheItemsComeBack) {
+    // "act_3" is no label of the clip: its segment never ends.
+    put("hall", roomFile(R"(<state label="initial" nextStateActivator="torch"/><state label="act_3"/>
+        <state label="final"/>)"));
+    start();
+    auto d = drawer();
+    carry("torch");
+    EXPECT_EQ(tap(120, 120), "drawer");
+    fw.run(500);
+    ASSERT_TRUE(d->isToolHiddenNow());
+    EXPECT_FALSE(hallItem("lamp")->getEnabled());
+    auto& flow = GameFlowMgr::getInstance();
+    flow.setActiveRoom("cellar");
+    RoomsGame::room("hall")->closeView();
+    fw.run(1500);
+    EXPECT_FALSE(carried());
+    flow.setActiveRoom("hall");
+    fw.run(1500);
+    EXPECT_TRUE(hallItem("lamp")->getEnabled());
 }
