@@ -158,6 +158,7 @@ private:
     /// The state's sounds repeat: leaving it stops them.
     void stopLoopingSounds();
 
+    bool unlockWarned_ = false;
     bool stateSoundLoops_ = false;
     bool locationSoundLoops_ = false;
     std::vector<std::weak_ptr<IDynamicItem>> toolDisabledItems_;

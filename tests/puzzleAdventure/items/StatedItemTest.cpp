@@ -11,6 +11,7 @@
 #include "platform/sound/AudioDevice.h"
 #include "platform/sound/SoundData.h"
 #include "puzzleAdventure/data/InventoryData.h"
+#include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
@@ -507,4 +508,41 @@ TEST_F(StatedItemTest, aToolHiddenForASegmentThatNeverEndsIsDroppedWhenTheRoomCl
     flow.setActiveRoom("hall");
     fw.run(1500);
     EXPECT_TRUE(hallItem("lamp")->getEnabled());
+}
+
+namespace {
+// A close-up whose record says whether it was solved.
+class ProbeMinigame : public puzzleAdventure::locations::LocationBase {
+protected:
+    std::unique_ptr<puzzleAdventure::data::LocationData> getNewSave() const override {
+        return std::make_unique<puzzleAdventure::data::MinigameData>();
+    }
+};
+}  // namespace
+
+TEST_F(StatedItemTest, aMinigameStateOpensItsGameAndAdvancesOnlyWhenItClosesSolved) {
+    sdk::core::ClassRegistry::instance().add("test.Minigame", [] { return std::make_shared<ProbeMinigame>(); });
+    put("gameConfig", R"(<rooms default="hall">
+        <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+        <room id="cellar" swfPath="cellar" class="puzzleAdventure.locations.LocationBase"/>
+        <minigame id="mgBox" swfPath="cellar" class="test.Minigame"/>
+      </rooms>)");
+    put("mgBox", R"(<items><items/></items>)");
+    put("hall", roomFile(R"(<state label="initial" actionType="startMinigame" game="mgBox"/><state label="final"/>)"));
+    for (bool solved : {false, true}) {
+        SCOPED_TRACE(solved);
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
+        start();
+        auto d = drawer();
+        EXPECT_TRUE(d->onMouseUpEvent());
+        fw.run(1000);
+        auto game = RoomsGame::room("mgBox");
+        ASSERT_TRUE(game && game->isOpen());
+        EXPECT_EQ(d->getCurrentLabelName(), "initial");
+        dynamic_cast<puzzleAdventure::data::MinigameData*>(game->getSaveData())->setSolved(solved);
+        game->closeView();
+        fw.run(1000);
+        EXPECT_EQ(d->getCurrentLabelName(), solved ? "final" : "initial");
+        GameFlowMgr::getInstance().destroy();
+    }
 }
