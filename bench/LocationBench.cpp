@@ -32,9 +32,9 @@
 #include "puzzleAdventure/data/OpenLocations.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
+#include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
@@ -99,7 +99,7 @@ public:
         players.setRecordDatabasePath(recordsPath());
         sdk::core::ClassRegistry::instance().add(LocationBase::CLASS_NAME,
                                                  [] { return std::make_shared<LocationBase>(); });
-        puzzleAdventure::standIns::registerItemStandIns();
+        puzzleAdventure::items::registerItemClasses();
         basegame::script::managers::GameUsersMgr::GetInstance().AddUser("player");
         sdk::managers::LibraryMgr::GetInstance().setPackageRoot(dir_.string());
         stage_->addChild(layer);

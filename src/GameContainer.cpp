@@ -14,9 +14,9 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
-#include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -89,7 +89,7 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::locations::LocationBase::CLASS_NAME, [] {
         return std::make_shared<puzzleAdventure::locations::LocationBase>();
     });
-    puzzleAdventure::standIns::registerItemStandIns();
+    puzzleAdventure::items::registerItemClasses();
     puzzleAdventure::tools::ItemDrag::install();
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::QuizStandIn::CLASS_NAME,
                                              [] { return std::make_shared<puzzleAdventure::standIns::QuizStandIn>(); });

@@ -11,6 +11,7 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/ItemHintData.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
+#include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
@@ -30,30 +31,23 @@ namespace {
 constexpr std::size_t kMaxActions = 256;  // content bound
 constexpr double kReEnableDelayMs = 0.5;
 
-InteractiveItem::ActivateStateHook& activateStateHook() {
-    static InteractiveItem::ActivateStateHook hook;
-    return hook;
-}
-
 double storyState() {
     if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().profileRecord()) return 0;
     return GameFlowMgr::getInstance().profileRecord()->getState();
 }
 
 // At finish a whole number is a state index ("0" the first state, "-1" the next one); anything
-// else a label.
-InteractiveItem::StateRequest finishRequest(const std::string& state) {
+// else a label, and a label the target lacks is its next state.
+int finishIndex(const StatedItem& target, const std::string& state) {
     char* end = nullptr;
     errno = 0;
     const long n = std::strtol(state.c_str(), &end, 10);
-    if (!state.empty() && end && *end == '\0' && errno == 0 && n >= -1 && n <= 100000) return {static_cast<int>(n), {}};
-    return {std::nullopt, state};
+    if (!state.empty() && end && *end == '\0' && errno == 0 && n >= -1 && n <= 100000) return static_cast<int>(n);
+    return target.getStateNumByName(state);
 }
 
 bool containsHO(const std::string& name) { return name.find("HO") != std::string::npos; }
 }  // namespace
-
-void InteractiveItem::setActivateStateHook(ActivateStateHook hook) { activateStateHook() = std::move(hook); }
 
 InteractiveItem::InteractiveItem() = default;
 InteractiveItem::~InteractiveItem() = default;
@@ -200,9 +194,10 @@ void InteractiveItem::applyOnFinish(std::size_t index) {
         if (action.state.empty()) return;
         std::shared_ptr<locations::LocationBase> other;
         std::shared_ptr<IDynamicItem> target = resolveTarget(action.target, true, &other);
-        if (!target || target->isFound() || !activateStateHook()) return;
-        if (activateStateHook()(*target, finishRequest(action.state)) && other)
-            GameFlowMgr::getInstance().addLocationToSave(other);
+        auto* stated = dynamic_cast<StatedItem*>(target.get());
+        if (!stated || stated->isFound()) return;
+        stated->activateNextState(finishIndex(*stated, action.state));
+        if (other) GameFlowMgr::getInstance().addLocationToSave(other);
     } else if (type == Action::ACTION_PLAY_VIDEO) {
         // The location's splash video (both fades) comes with the location's video presentation.
         LogError("Item \"" + name + "\": video \"" + action.target + "\" is not played; locations play no videos yet.");
@@ -230,8 +225,9 @@ void InteractiveItem::fireLabelActions() {
             continue;
         }
         // The same guards as at finish: a found target stays, and another location's change is saved.
-        if (target->isFound() || !activateStateHook()) continue;
-        if (!activateStateHook()(*target, StateRequest{std::nullopt, action.state})) continue;
+        auto* stated = dynamic_cast<StatedItem*>(target.get());
+        if (!stated || stated->isFound()) continue;
+        stated->activateNextState(stated->getStateNumByName(action.state));
         if (other) GameFlowMgr::getInstance().addLocationToSave(other);
         action.act.clear();
         action.target.clear();

@@ -11,7 +11,6 @@
 //     <sound><click>button_mouse_click</click></sound>
 //   </item>
 
-#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -41,16 +40,6 @@ public:
     static constexpr int ON_NO_ITEM_USED = 4;
     static constexpr int ON_WRONG_ITEM_USED = 5;
     static constexpr const char* ITEM_DROPPED = "itemDropped";
-
-    /// The state a stated target is to move to: an index (-1: its next state) or a label.
-    struct StateRequest {
-        std::optional<int> index;
-        std::string label;
-    };
-    /// Moves a stated item to a state; answers false when the target is no stated item.
-    /// Stated items are not built yet: until they are, the hook is empty and every target is passed over.
-    using ActivateStateHook = std::function<bool(IDynamicItem& target, const StateRequest& request)>;
-    static void setActivateStateHook(ActivateStateHook hook);
 
     InteractiveItem();
     ~InteractiveItem() override;

@@ -15,6 +15,7 @@
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
@@ -432,6 +433,8 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
         data::InventoryItemData::Target target;
         target.name = item->getName();
         target.accepts = carriedRules && item->isCorrectMouseItem(false);
+        auto* stated = dynamic_cast<items::StatedItem*>(item);
+        if (stated) target.currentActivator = stated->getCurrentActivator();
         const bool usedUp = carriedRules && carriedRules->mustBeRemoved(target);
         const bool available = item->onMouseUpEvent();
         if (available && carried) {
@@ -443,6 +446,8 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
                 // No longer held, so it does not stay on the cursor either.
                 if (items::ItemBase::getMouseItem() == carried)
                     tools::ItemDrag::getInstance().stop(std::dynamic_pointer_cast<platform::Object>(candidate));
+            } else if (stated && stated->isToolHiddenNow()) {
+                // The stated item holds the tool hidden until its segment ends, and drops it by its rule.
             } else if (locationParams->needDropItemAfterClick()) {
                 if (carried->mustBeDroppedAfterInteract(*item)) sendItemEvent(*this, WITH_ITEM_CLICKED, candidate);
                 tools::ItemDrag::getInstance().stop(std::dynamic_pointer_cast<platform::Object>(candidate));

@@ -13,9 +13,10 @@
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
+#include "puzzleAdventure/items/ItemClasses.h"
+#include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/support/CursorsPackage.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
@@ -36,13 +37,16 @@
 #include "sdk/support/Framework.h"
 
 using puzzleAdventure::data::FullSave;
-using puzzleAdventure::items::IDynamicItem;
 using puzzleAdventure::items::InteractiveItem;
 using puzzleAdventure::items::ItemBase;
+using puzzleAdventure::items::StatedItem;
 using puzzleAdventure::locations::LocationBase;
 using puzzleAdventure::tools::GameFlowMgr;
 
 namespace {
+
+constexpr const char* kStatedDoor2 = R"(<item name="door2" class="puzzleAdventure.items.StatedItem">
+      <state label="initial"/><state label="act_1"/><state label="act_2"/><state label="final"/></item>)";
 
 // Opens the kinds' entry points to the tests.
 class ProbeItem : public InteractiveItem {
@@ -114,10 +118,7 @@ protected:
                                                                              shown.push_back(t->data());
                                                                      });
     }
-    ~InteractiveItemTest() override {
-        ItemBase::setMouseItemSource(nullptr);
-        InteractiveItem::setActivateStateHook(nullptr);
-    }
+    ~InteractiveItemTest() override { ItemBase::setMouseItemSource(nullptr); }
 
     static std::shared_ptr<ProbeItem> item(const std::string& room, const std::string& name) {
         return std::dynamic_pointer_cast<ProbeItem>(GameFlowMgr::getInstance().getRoom(room)->getItem(name));
@@ -257,70 +258,73 @@ TEST_F(InteractiveItemTest, aClickPlaysTheNamedSoundOfItsClickSoundOrOfClick) {
 }
 
 TEST_F(InteractiveItemTest, aLabelFiredActivationKeepsAFoundTargetQueuesItsLocationAndIsSpent) {
-    std::vector<std::string> moved;
-    InteractiveItem::setActivateStateHook([&](IDynamicItem& target, const InteractiveItem::StateRequest& r) {
-        moved.push_back(target.getName() + ":" + r.label + (r.index ? std::to_string(*r.index) : ""));
-        return true;
-    });
+    put("cellar", std::string("<items><items>") + kStatedDoor2 + "</items></items>");
     start();
     auto chest = item("hall", "chest");
-    auto door2 = item("cellar", "door2");
+    auto door2 = std::dynamic_pointer_cast<StatedItem>(GameFlowMgr::getInstance().getRoom("cellar")->getItem("door2"));
     ASSERT_TRUE(chest && door2);
     auto& flow = GameFlowMgr::getInstance();
     flow.clearLocationsToSave();
 
-    setFound(door2, true);
+    door2->getSaveData()->setFound(true);
     chest->label("act_1");
-    EXPECT_TRUE(moved.empty()) << "a found target keeps its state";
+    EXPECT_EQ(door2->getStateIndex(), 0) << "a found target keeps its state";
     EXPECT_TRUE(flow.getLocationsToSave().empty());
 
-    setFound(door2, false);
+    door2->getSaveData()->setFound(false);
     chest->label("act_1");
-    EXPECT_EQ(moved, std::vector<std::string>{"door2:act_1"});
+    EXPECT_EQ(door2->getCurrentLabelName(), "act_1");
     ASSERT_EQ(flow.getLocationsToSave().size(), 1u);
     EXPECT_EQ(flow.getLocationsToSave()[0]->getId(), "cellar");
 
     chest->label("act_1");
     setFound(chest, true);
     chest->finish();
-    EXPECT_EQ(moved.size(), 1u) << "spent: neither again by label nor at finish";
+    EXPECT_EQ(door2->getCurrentLabelName(), "act_1") << "spent: neither again by label nor at finish";
 }
 
 TEST_F(InteractiveItemTest, atFinishAnActivationMovesAStatedTargetUnlessFoundAndQueuesAnotherLocation) {
+    // Both targets start at "act_1" (index 1) of "initial", "act_1", "act_2", "final".
     const struct {
         const char* action;
         bool targetFound;
-        std::vector<std::string> moved;
+        const char* box;
+        const char* door2;
         bool queued;
     } cases[] = {
-        {R"(<action type="activateItem" target="box" state="final"/>)", false, {"box:final"}, false},
-        {R"(<action type="activateItem" target="box" state="-1"/>)", false, {"box:#-1"}, false},
-        {R"(<action type="activateItem" target="box" state="0"/>)", false, {"box:#0"}, false},  // the first state
-        {R"(<action type="activateItem" target="box" state="2"/>)", false, {"box:#2"}, false},
-        {R"(<action type="activateItem" target="box"/>)", false, {}, false},
-        {R"(<action type="activateItem" target="box" state="final"/>)", true, {}, false},
-        {R"(<action type="activateItem" target="cellar.door2" state="act_1"/>)", false, {"door2:act_1"}, true},
-        {R"(<action type="activateItem" target="nowhere.door2" state="act_1"/>)", false, {}, false},
+        {R"(<action type="activateItem" target="box" state="final"/>)", false, "final", "act_1", false},
+        {R"(<action type="activateItem" target="box" state="-1"/>)", false, "act_2", "act_1", false},
+        {R"(<action type="activateItem" target="box" state="0"/>)", false, "initial", "act_1", false},
+        {R"(<action type="activateItem" target="box" state="2"/>)", false, "act_2", "act_1", false},
+        {R"(<action type="activateItem" target="box" state="noSuchLabel"/>)", false, "act_2", "act_1", false},
+        {R"(<action type="activateItem" target="box"/>)", false, "act_1", "act_1", false},
+        {R"(<action type="activateItem" target="box" state="final"/>)", true, "act_1", "act_1", false},
+        {R"(<action type="activateItem" target="cellar.door2" state="final"/>)", false, "act_1", "final", true},
+        {R"(<action type="activateItem" target="nowhere.door2" state="act_1"/>)", false, "act_1", "act_1", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
-        std::vector<std::string> moved;
-        InteractiveItem::setActivateStateHook([&](IDynamicItem& target, const InteractiveItem::StateRequest& r) {
-            moved.push_back(target.getName() + ":" + (r.index ? "#" + std::to_string(*r.index) : r.label));
-            return true;
-        });
         put("hall", std::string(R"(<items><items><item name="lever" class="test.Probe"><onFound>)") + c.action +
-                        R"(</onFound></item><item name="box" class="test.Probe"/></items></items>)");
+                        R"(</onFound></item><item name="box" class="puzzleAdventure.items.StatedItem">
+                          <state label="initial"/><state label="act_1"/><state label="act_2"/><state label="final"/>
+                        </item></items></items>)");
+        put("cellar", std::string("<items><items>") + kStatedDoor2 + "</items></items>");
+        // Each case starts from a new profile: the last one's close stored its records.
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
         start();
         auto& flow = GameFlowMgr::getInstance();
         flow.clearLocationsToSave();
         auto lever = item("hall", "lever");
-        auto target = item("hall", "box");
-        if (c.targetFound) setFound(target, true);
-        auto door2 = item("cellar", "door2");
+        auto box = std::dynamic_pointer_cast<StatedItem>(flow.getRoom("hall")->getItem("box"));
+        auto door2 = std::dynamic_pointer_cast<StatedItem>(flow.getRoom("cellar")->getItem("door2"));
+        ASSERT_TRUE(box && door2);
+        for (const auto& target : {box, door2})
+            dynamic_cast<puzzleAdventure::data::StatedItemData*>(target->getSaveData())->setState(1);
+        if (c.targetFound) box->getSaveData()->setFound(true);
         setFound(lever, true);
         lever->finish();
-        EXPECT_EQ(moved, c.moved);
+        EXPECT_EQ(box->getCurrentLabelName(), c.box);
+        EXPECT_EQ(door2->getCurrentLabelName(), c.door2);
         EXPECT_EQ(flow.getLocationsToSave().size(), c.queued ? 1u : 0u);
         flow.destroy();
     }

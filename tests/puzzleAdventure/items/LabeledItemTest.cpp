@@ -6,8 +6,8 @@
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
+#include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/items/LabeledItem.h"
-#include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
@@ -181,7 +181,7 @@ TEST_F(LabeledItemTest, theGlowComesBackAfterTheUpperPanelInCasualModeOnly) {
 }
 
 TEST_F(LabeledItemTest, roomFilesMakeEachClassByNameAndTheKindsNotBuiltAsTheInteractiveItem) {
-    puzzleAdventure::standIns::registerItemStandIns();
+    puzzleAdventure::items::registerItemClasses();
     auto& registry = sdk::core::ClassRegistry::instance();
     using puzzleAdventure::items::InteractiveItem;
     using puzzleAdventure::items::ItemBase;

@@ -11,8 +11,8 @@
 #include "platform/support/TempDir.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
+#include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/standIns/ItemStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -30,7 +30,7 @@ namespace test {
 class RoomsGame {
 public:
     RoomsGame() {
-        puzzleAdventure::standIns::registerItemStandIns();
+        puzzleAdventure::items::registerItemClasses();
         sdk::core::ClassRegistry::instance().add(puzzleAdventure::locations::LocationBase::CLASS_NAME, [] {
             return std::make_shared<puzzleAdventure::locations::LocationBase>();
         });

@@ -1,0 +1,37 @@
+#include "puzzleAdventure/items/ItemClasses.h"
+
+#include "puzzleAdventure/items/CloseLocationButton.h"
+#include "puzzleAdventure/items/FindableItem.h"
+#include "puzzleAdventure/items/FindableItem2.h"
+#include "puzzleAdventure/items/HiddenObjItem.h"
+#include "puzzleAdventure/items/InteractiveItem.h"
+#include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/LabeledItem.h"
+#include "puzzleAdventure/items/LocationButton.h"
+#include "puzzleAdventure/items/MinigameButton.h"
+#include "puzzleAdventure/items/MovedToInventoryItem.h"
+#include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/items/unique/PaintingButton.h"
+#include "sdk/core/ClassRegistry.h"
+
+namespace puzzleAdventure::items {
+
+void registerItemClasses() {
+    auto& registry = sdk::core::ClassRegistry::instance();
+    registry.add(ItemBase::CLASS_NAME, [] { return std::make_shared<ItemBase>(); });
+    registry.add(LabeledItem::CLASS_NAME, [] { return std::make_shared<LabeledItem>(); });
+    registry.add(InteractiveItem::CLASS_NAME, [] { return std::make_shared<InteractiveItem>(); });
+    registry.add(FindableItem::CLASS_NAME, [] { return std::make_shared<FindableItem>(); });
+    registry.add(FindableItem2::CLASS_NAME, [] { return std::make_shared<FindableItem2>(); });
+    registry.add(HiddenObjItem::CLASS_NAME, [] { return std::make_shared<HiddenObjItem>(); });
+    registry.add(MovedToInventoryItem::CLASS_NAME, [] { return std::make_shared<MovedToInventoryItem>(); });
+    registry.add(MGInventoryItem::CLASS_NAME, [] { return std::make_shared<MGInventoryItem>(); });
+    registry.add(StatedItem::CLASS_NAME, [] { return std::make_shared<StatedItem>(); });
+    registry.add(LocationButton::CLASS_NAME, [] { return std::make_shared<LocationButton>(); });
+    registry.add(LocationButtonForSecondHO::CLASS_NAME, [] { return std::make_shared<LocationButtonForSecondHO>(); });
+    registry.add(MinigameButton::CLASS_NAME, [] { return std::make_shared<MinigameButton>(); });
+    registry.add(unique::PaintingButton::CLASS_NAME, [] { return std::make_shared<unique::PaintingButton>(); });
+    registry.add(CloseLocationButton::CLASS_NAME, [] { return std::make_shared<CloseLocationButton>(); });
+}
+
+}  // namespace puzzleAdventure::items
