@@ -17,6 +17,7 @@
 #include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
+#include "puzzleAdventure/standIns/MinigameStandIn.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -93,6 +94,9 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     puzzleAdventure::tools::ItemDrag::install();
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::QuizStandIn::CLASS_NAME,
                                              [] { return std::make_shared<puzzleAdventure::standIns::QuizStandIn>(); });
+    sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::MinigameStandIn::CLASS_NAME, [] {
+        return std::make_shared<puzzleAdventure::standIns::MinigameStandIn>();
+    });
     // The per-frame work queue runs from here to the teardown; the tweens with it.
     puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(root);
     puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(root);

@@ -1,0 +1,39 @@
+#pragma once
+// Stand-in for the minigames and close-ups until they are built: a location that opens
+// over the room beneath, names itself, and has a button that wins it (its record says
+// solved, it is no longer available, and the hot spot that opened it hears so) and the
+// way out (a close-location item of its room file).
+
+#include <memory>
+#include <string>
+
+#include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+
+namespace puzzleAdventure::standIns {
+
+class MinigameStandIn : public locations::LocationBase {
+public:
+    static constexpr const char* CLASS_NAME = "puzzleAdventure.standIns.MinigameStandIn";
+    static constexpr const char* WIN_BUTTON = "btnWin";
+    static constexpr const char* TITLE = "txtTitle";
+
+    /// Until it is won; a won minigame is never entered again.
+    bool isAvailable(double state) const override;
+    bool isMinigame() const override { return true; }
+    bool isGlowingNeeded() const override { return !isSolved(); }
+    bool needPauseBackgroundAnim() const override { return true; }
+    void initGraphics() override;
+    void closeView() override;
+    /// What the win button does: solved, announced, closed.
+    void win();
+    bool isSolved() const;
+
+protected:
+    std::unique_ptr<data::LocationData> getNewSave() const override;
+
+private:
+    platform::ListenerHandle winClick_;
+};
+
+}  // namespace puzzleAdventure::standIns
