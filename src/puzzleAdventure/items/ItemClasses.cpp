@@ -8,6 +8,7 @@
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/LabeledItem.h"
 #include "puzzleAdventure/items/LocationButton.h"
+#include "puzzleAdventure/items/LocationButtonWithPuzzle.h"
 #include "puzzleAdventure/items/MinigameButton.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
@@ -30,6 +31,7 @@ void registerItemClasses() {
     registry.add(LocationButton::CLASS_NAME, [] { return std::make_shared<LocationButton>(); });
     registry.add(LocationButtonForSecondHO::CLASS_NAME, [] { return std::make_shared<LocationButtonForSecondHO>(); });
     registry.add(MinigameButton::CLASS_NAME, [] { return std::make_shared<MinigameButton>(); });
+    registry.add(LocationButtonWithPuzzle::CLASS_NAME, [] { return std::make_shared<LocationButtonWithPuzzle>(); });
     registry.add(unique::PaintingButton::CLASS_NAME, [] { return std::make_shared<unique::PaintingButton>(); });
     registry.add(CloseLocationButton::CLASS_NAME, [] { return std::make_shared<CloseLocationButton>(); });
 }

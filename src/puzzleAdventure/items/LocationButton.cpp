@@ -56,11 +56,11 @@ bool LocationButton::isTargetHiddenObject() const {
     return target && target->isHiddenObjectScene();
 }
 
-bool LocationButton::isTargetSolved() const {
-    auto target = getTargetLocation();
-    if (!target) return false;
-    auto* minigame = dynamic_cast<data::MinigameData*>(target->getSaveData());
-    auto* scene = dynamic_cast<data::HiddenObjLocationData*>(target->getSaveData());
+bool LocationButton::isRoomSolved(const std::string& id) {
+    auto room = id.empty() || !GameFlowMgr::exists() ? nullptr : GameFlowMgr::getInstance().getRoom(id);
+    if (!room) return false;
+    auto* minigame = dynamic_cast<data::MinigameData*>(room->getSaveData());
+    auto* scene = dynamic_cast<data::HiddenObjLocationData*>(room->getSaveData());
     return (minigame && minigame->isSolved()) || (scene && scene->isSolved());
 }
 

@@ -45,7 +45,8 @@ public:
     /// The target is a minigame or close-up whose record is not solved.
     bool isThereIsMinigame() const;
     /// The target's record (a minigame's or a hidden-object scene's) says solved.
-    bool isTargetSolved() const;
+    bool isTargetSolved() const { return isRoomSolved(targetName); }
+    static bool isRoomSolved(const std::string& id);
     const std::string& getCursorForDisabledLocation() const { return cursorForDisabledLoc; }
     bool isShouldOpenAlways() const { return shouldOpenAlways; }
     const std::shared_ptr<platform::DisplayObject>& getGlowEffect() const { return glowEffect; }
@@ -63,8 +64,12 @@ protected:
     /// A tap on an unavailable hot spot that always opens.
     virtual void showMinigameAfterComplete() {}
     virtual bool shouldShowGlowEffect() const;
-    void updateAvailability();
+    virtual void updateAvailability();
     void applyGlowRule();
+    /// Takes the glow clip out of the item's clip again.
+    void reassignAndDisableGlowEffect();
+    /// Listens for the availability of the room the hot spot targets now.
+    void listenToTarget();
     /// The default cursor before a view opens, leaves or closes.
     void restoreDefaultCursor();
 
@@ -74,9 +79,6 @@ protected:
     std::shared_ptr<platform::DisplayObject> glowEffect;
 
 private:
-    void reassignAndDisableGlowEffect();
-    void listenToTarget();
-
     platform::ListenerHandle targetAvailability_;
 };
 

@@ -33,6 +33,8 @@ void MinigameStandIn::initGraphics() {
 void MinigameStandIn::win() {
     if (auto* record = dynamic_cast<data::MinigameData*>(getSaveData())) record->setSolved(true);
     Log("Minigame stand-in \"" + id + "\" won.");
+    platform::Event won(MINIGAME_WIN);
+    dispatchEvent(won);
     platform::Event changed(AVAILABILITY_CHANGED);
     dispatchEvent(changed);
     closeView();

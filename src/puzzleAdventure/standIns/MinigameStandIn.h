@@ -17,6 +17,8 @@ public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.standIns.MinigameStandIn";
     static constexpr const char* WIN_BUTTON = "btnWin";
     static constexpr const char* TITLE = "txtTitle";
+    /// What every minigame says on itself when it is won.
+    static constexpr const char* MINIGAME_WIN = "mgWin";
 
     /// Until it is won; a won minigame is never entered again.
     bool isAvailable(double state) const override;

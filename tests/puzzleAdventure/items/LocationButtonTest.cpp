@@ -7,6 +7,7 @@
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/items/CloseLocationButton.h"
 #include "puzzleAdventure/items/LocationButton.h"
+#include "puzzleAdventure/items/LocationButtonWithPuzzle.h"
 #include "puzzleAdventure/items/MinigameButton.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/support/RoomsGame.h"
@@ -32,6 +33,8 @@ public:
     /// Solved: the record says so and the room may no longer be entered.
     void win() {
         if (auto* record = dynamic_cast<puzzleAdventure::data::MinigameData*>(getSaveData())) record->setSolved(true);
+        platform::Event won(puzzleAdventure::items::LocationButtonWithPuzzle::MINIGAME_WIN);
+        dispatchEvent(won);
         setAvailable(false);
     }
     bool isAvailable(double state) const override { return available && LocationBase::isAvailable(state); }
@@ -52,10 +55,13 @@ std::string package(const std::string& name, const std::vector<std::string>& cli
         "</shape><shape class=\"Spark\"><circle x=\"0\" y=\"0\" r=\"5\" fill=\"#ffff00\"/></shape>"
         "<clip class=\"Glow\"><child symbol=\"Spark\"/></clip>"
         "<clip class=\"Spot\"><child symbol=\"Box\" name=\"face\"/><child symbol=\"Glow\" name=\"effect\"/></clip>"
+        "<clip class=\"Gate\" frames=\"4\"><label name=\"puzzle\" frame=\"1\"/><label name=\"location\" frame=\"3\"/>"
+        "<child symbol=\"Box\" name=\"face\"/><action frame=\"2\" do=\"stop\"/><action frame=\"4\" do=\"stop\"/></clip>"
         "<clip class=\"Room\">";
     int x = 0;
     for (const auto& clip : clips)
-        m += "<child symbol=\"Spot\" name=\"" + clip + "\" x=\"" + std::to_string(x += 100) + "\"/>";
+        m += "<child symbol=\"" + std::string(clip == "gate" ? "Gate" : "Spot") + "\" name=\"" + clip + "\" x=\"" +
+             std::to_string(x += 100) + "\"/>";
     return m + "</clip><clip class=\"" + name + "Scene\"><child symbol=\"Room\" name=\"room\"/></clip></package>";
 }
 
@@ -63,7 +69,8 @@ class LocationButtonTest : public ::testing::Test, public test::RoomsGame {
 protected:
     LocationButtonTest() {
         sdk::core::ClassRegistry::instance().add("test.SwitchRoom", [] { return std::make_shared<SwitchRoom>(); });
-        dir.write("hall/package.xml", package("hall", {"toCellar", "toAttic", "toScene", "toLock", "toScene2"}));
+        dir.write("hall/package.xml",
+                  package("hall", {"toCellar", "toAttic", "toScene", "toLock", "toScene2", "gate"}));
         dir.write("cellar/package.xml", package("cellar", {"exit"}));
         dir.write("attic/package.xml", package("attic", {}));
         dir.write("mgLock/package.xml", package("mgLock", {"close"}));
@@ -83,6 +90,9 @@ protected:
             <item name="toLock" class="puzzleAdventure.items.MinigameButton"><target>mgLock</target>
               <onFound><action type="enable" target="toScene"/></onFound></item>
             <item name="toScene2" class="puzzleAdventure.items.LocationButton"><target>hoScene</target></item>
+            <item name="gate" class="puzzleAdventure.items.LocationButtonWithPuzzle">
+              <targetMinigame>mgLock</targetMinigame><targetLocation>cellar</targetLocation>
+              <cursorMinigame>foundGame</cursorMinigame><cursorLocation>up</cursorLocation></item>
           </buttons></items>)");
         put("cellar", R"(<items><buttons>
             <item name="exit" class="puzzleAdventure.items.CloseLocationButton"/></buttons></items>)");
@@ -200,4 +210,30 @@ TEST_F(LocationButtonTest, theGlowFollowsTheGameModeAndTheKindOfTarget) {
         EXPECT_EQ(toScene->getGlowEffect()->visible(), c.sceneGlows);
         EXPECT_EQ(toLock->getGlowEffect()->visible(), c.lockGlows);
     }
+}
+
+// The gate's puzzle first: it opens the minigame over the room; once the minigame is won it
+// shows "location", takes the room's cursor and leads to the room behind it.
+TEST_F(LocationButtonTest, aHotSpotWithAPuzzleOpensItsMinigameThenLeadsOnOnceItIsSolved) {
+    start();
+    auto gate = button<puzzleAdventure::items::LocationButtonWithPuzzle>("hall", "gate");
+    ASSERT_TRUE(gate && gate->content());
+    EXPECT_EQ(gate->getTargetName(), "mgLock");
+    EXPECT_EQ(gate->getCurrentLabelName(), "puzzle");
+    EXPECT_EQ(gate->customCursorType(), "foundGame");
+    gate->onMouseUpEvent();
+    fw.run(1500);
+    EXPECT_EQ(open(), (std::vector<std::string>{"hall", "mgLock"})) << "over the room";
+    switchRoom("mgLock")->win();
+    room("mgLock")->closeView();
+    fw.run(1500);
+    EXPECT_EQ(gate->getTargetName(), "cellar");
+    EXPECT_TRUE(gate->getEnabled()) << "the room behind is there to enter";
+    auto gateClip = std::dynamic_pointer_cast<platform::MovieClip>(gate->content());
+    ASSERT_TRUE(gateClip);
+    EXPECT_EQ(gateClip->currentLabel(), "location") << gateClip->currentFrame() << "/" << gateClip->totalFrames();
+    EXPECT_EQ(gate->customCursorType(), "up");
+    gate->onMouseUpEvent();
+    fw.run(1500);
+    EXPECT_EQ(open(), (std::vector<std::string>{"cellar"})) << "it leads on and closes the hall";
 }
