@@ -147,9 +147,13 @@ void Game::createGamePanel() {
 }
 
 void Game::enableEscapeListener(bool enable) {
-    escape_.reset();
     escapeListening = enable;
-    if (enable)
+    listenEscape(enable && !pause);
+}
+
+void Game::listenEscape(bool on) {
+    escape_.reset();
+    if (on)
         escape_ = ListenInputEvent(
             KeyCode::ESCAPE, Value(), [this](Event&) { SetGamePause(true); }, "keyUp", false);
 }
@@ -183,7 +187,8 @@ void Game::onPause(Event& event) {
     }
     sdk::managers::BaseCursorMgr* cursors = sdk::managers::MgrContainer::GetInstance().GetCustomCursorMgr();
     if (flag) {
-        enableEscapeListener(false);
+        // Off for the pause; the resume gives back what the game and its dialogs had asked for.
+        listenEscape(false);
         cursorHiddenInGame = cursors && cursors->cursorHidden();
         // A carried item that must not stay on the cursor through a pause goes back to its place.
         if (auto* carried = puzzleAdventure::tools::ItemDrag::getInstance().getMouseItem();
@@ -205,7 +210,7 @@ void Game::onPause(Event& event) {
             cursors->UnblockMouseEvents(textList(disabledMouseEvents));
         }
     } else {
-        enableEscapeListener(true);
+        listenEscape(escapeListening);
         blurator->unblur();
         if (cursors) {
             if (cursorHiddenInGame) cursors->HideCursor();

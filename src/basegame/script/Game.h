@@ -60,8 +60,10 @@ public:
     bool paused() const { return pause; }
     bool gameFinish() const { return bGameFinish; }
     void setGameFinish(bool finish) { bGameFinish = finish; }
-    /// Never leaves two Escape listeners.
+    /// Whether Escape pauses the game outside a pause (an item dialog turns it off); never two listeners.
     void enableEscapeListener(bool enable = true);
+    /// Escape pauses the game now.
+    bool escapeEnabled() const { return escape_.connected(); }
     /// Puts the pause screen back on top of the game window's content.
     void swapPauseDlg();
     void Destroy() override;
@@ -77,6 +79,7 @@ private:
     void onFocusChange(platform::Event& event);
     void onClockTick(platform::Event& event);
     void applyPause(bool flag);
+    void listenEscape(bool on);
 
     GameWindow& window_;
     void createGamePanel();

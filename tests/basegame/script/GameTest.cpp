@@ -130,3 +130,22 @@ TEST_F(GameTest, thePauseDropsACarriedItemThatMustNotStayOnTheCursor) {
         drag.stop();
     }
 }
+
+// A dialog that turned the game's Escape off (the item dialog) keeps it off through a pause:
+// the resume gives back what was asked for, not always the listener.
+TEST_F(GameTest, aResumeGivesBackTheEscapeHandlingThatWasAskedFor) {
+    EXPECT_TRUE(game->escapeEnabled());
+    for (bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        game->enableEscapeListener(asked);
+        send(Game::GAME_PAUSE, Value(true));
+        EXPECT_FALSE(game->escapeEnabled()) << "never during the pause";
+        send(Game::GAME_PAUSE, Value(false));
+        EXPECT_EQ(game->escapeEnabled(), asked);
+    }
+    send(Game::GAME_PAUSE, Value(true));
+    game->enableEscapeListener(true);
+    EXPECT_FALSE(game->escapeEnabled()) << "asked for during the pause: given at the resume";
+    send(Game::GAME_PAUSE, Value(false));
+    EXPECT_TRUE(game->escapeEnabled());
+}
