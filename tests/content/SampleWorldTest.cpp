@@ -205,8 +205,12 @@ TEST_P(SampleRoomArt, thePackageHoldsTheRoomFilesClips) {
         auto child = room->getChildAt(i);
         if (!endsWithD(child->name())) continue;
         ++decorative;
+        // Its own timeline rests on frame 1 after every pause and resume; the loop inside plays.
         auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child);
-        EXPECT_TRUE(clip && clip->totalFrames() > 1) << child->name() << " does not animate";
+        auto loop = clip && clip->numChildren() > 0
+                        ? std::dynamic_pointer_cast<platform::MovieClip>(clip->getChildAt(0))
+                        : nullptr;
+        EXPECT_TRUE(loop && loop->totalFrames() > 1) << child->name() << " holds no loop that animates";
     }
     EXPECT_EQ(decorative, 1);
 
