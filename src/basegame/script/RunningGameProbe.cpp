@@ -29,6 +29,7 @@ public:
         return settings.fullscreen() && !settings.preserveAspectRatio();
     }
     bool standartCursors() const override { return managers::GameSettingsMgr::GetInstance().isStandartCursors; }
+    bool lowEffects() const override { return managers::GameSettingsMgr::GetInstance().isPerformance; }
     bool playingChapter() const override { return managers::GameSettingsMgr::GetInstance().isExtraGame; }
     void addAchievement(int id) const override {
         // These three are never granted; the rest only in a bonus build, outside the chapter.

@@ -55,6 +55,10 @@ bool containsHO(const std::string& name) { return name.find("HO") != std::string
 
 void InteractiveItem::setActivateStateHook(ActivateStateHook hook) { activateStateHook() = std::move(hook); }
 
+bool InteractiveItem::requestState(IDynamicItem& target, const StateRequest& request) {
+    return activateStateHook() && activateStateHook()(target, request);
+}
+
 InteractiveItem::InteractiveItem() = default;
 InteractiveItem::~InteractiveItem() = default;
 

@@ -51,6 +51,8 @@ public:
     /// Stated items are not built yet: until they are, the hook is empty and every target is passed over.
     using ActivateStateHook = std::function<bool(IDynamicItem& target, const StateRequest& request)>;
     static void setActivateStateHook(ActivateStateHook hook);
+    /// Moves a stated item through the hook; false without one.
+    static bool requestState(IDynamicItem& target, const StateRequest& request);
 
     InteractiveItem();
     ~InteractiveItem() override;
