@@ -301,8 +301,8 @@ void LocationBase::closeView() {
     roomPushed_.reset();
     focusWait_.reset();
     covers_.clear();
-    disabledItems.clear();
     closePresentation();
+    disabledItems.clear();
     if (customCursor) customCursor->setGameDefaultCursor();
     if (!isOpen()) return;
     if (!isMinigame()) destroyItemsOnClose();

@@ -285,8 +285,9 @@ private:
     platform::ListenerHandle bookClosed_;
     platform::ListenerHandle videoStarted_;
     platform::ListenerHandle videoFinished_;
-    // Guards the re-enable that follows a splash video; a new one for each opening.
-    std::unique_ptr<platform::Lifetime> openingLife_ = std::make_unique<platform::Lifetime>();
+    // Guards the re-enable that follows a splash video; renewed by the next video and the close.
+    std::unique_ptr<platform::Lifetime> reenableLife_ = std::make_unique<platform::Lifetime>();
+    bool splashDisabledItems_ = false;
 };
 
 }  // namespace puzzleAdventure::locations

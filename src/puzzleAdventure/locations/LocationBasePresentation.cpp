@@ -338,8 +338,9 @@ void LocationBase::createBtnBack() {
 void LocationBase::playSplashVideo(const std::string& videoId, int fadeFlags,
                                    std::shared_ptr<platform::DisplayObjectContainer> container,
                                    std::function<void()> onEnd) {
-    auto* panel = gamePanel::GamePanelLogic::current();
-    if (!view || !panel) return;
+    // Only an open location plays one; the panel, when the game has one, gives way to it.
+    auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current();
+    if (!isOpen()) return;
     if (videoAttached_) {
         // One plays: this one follows it rather than being lost with its callback.
         splashQueue_.push_back({videoId, fadeFlags, std::move(container), std::move(onEnd)});
@@ -357,9 +358,12 @@ void LocationBase::playSplashVideo(const std::string& videoId, int fadeFlags,
         return;
     }
     videoAttached_ = true;
-    panel->setEnabled(false);
+    // A re-enable still waiting from the video before must not free the items under this one.
+    reenableLife_ = std::make_unique<platform::Lifetime>();
+    if (panel) panel->setEnabled(false);
     view->pauseDecorations(true);
     enableAllItems(false);
+    splashDisabledItems_ = true;
     setLeafsEffectPaused(true);
     auto& videos = standIns::VideoPlayerStandIn::getInstance();
     videos.attachVideo(container ? container : view->getLocationMov(), videoId, std::move(onEnd));
@@ -389,9 +393,10 @@ void LocationBase::onSplashFinished(const std::string& videoId) {
         platform::callLater(
             REENABLE_AFTER_VIDEO,
             [this] {
-                if (!videoAttached_) enableAllItems(true);
+                splashDisabledItems_ = false;
+                enableAllItems(true);
             },
-            *openingLife_);
+            *reenableLife_);
     }
     if (auto* panel = gamePanel::GamePanelLogic::current()) {
         panel->setEnabled(true);
@@ -407,6 +412,11 @@ void LocationBase::onSplashFinished(const std::string& videoId) {
 // --- closing ---
 
 void LocationBase::closePresentation() {
+    // Nothing of this opening may run once it is over: the re-enable after a video goes with
+    // it, and the items a video held come back now rather than never.
+    reenableLife_ = std::make_unique<platform::Lifetime>();
+    if (splashDisabledItems_) enableAllItems(true);
+    splashDisabledItems_ = false;
     clearHallucination();
     if (createdBack_) {
         if (auto* parent = createdBack_->parent()) parent->removeChild(createdBack_.get());
@@ -420,8 +430,6 @@ void LocationBase::closePresentation() {
     videoStarted_.reset();
     videoFinished_.reset();
     splashQueue_.clear();
-    // Nothing of this opening may run once it is over: the re-enable after a video goes with it.
-    openingLife_ = std::make_unique<platform::Lifetime>();
 }
 
 }  // namespace puzzleAdventure::locations
