@@ -74,9 +74,9 @@ void EffectRain::spawn() {
 void EffectRain::onFrame() {
     auto container = container_.lock();
     std::erase_if(drops_, [&](Drop& drop) {
-        drop.clip->setY(drop.clip->y() + drop.speed);
-        drop.clip->setPosition(drop.clip->x() + WIND_SPEED, drop.clip->y() + DROP_SPEED);
-        if (drop.clip->y() <= FIELD_HEIGHT) return false;
+        drop.y += drop.speed + DROP_SPEED;
+        drop.clip->setPosition(drop.clip->x() + WIND_SPEED, std::round(drop.y));
+        if (drop.y <= FIELD_HEIGHT) return false;
         if (container && drop.clip->parent() == container.get()) container->removeChild(drop.clip.get());
         return true;
     });

@@ -48,6 +48,7 @@ public:
 private:
     struct Drop {
         std::shared_ptr<platform::Shape> clip;
+        double y = 0;  // exact; the clip stands on whole pixels, painted from its kept raster
         double speed = 0;
     };
     void spawn();

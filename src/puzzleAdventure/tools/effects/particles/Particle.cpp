@@ -10,10 +10,22 @@ namespace puzzleAdventure::tools::effects::particles {
 
 Particle::Particle(std::shared_ptr<platform::DisplayObject> clip) : content_(std::move(clip)) {
     if (!content_) return;
+    x_ = content_->x();
+    y_ = content_->y();
     alpha_ = content_->alpha();
     if (content_->isInteractive()) static_cast<platform::InteractiveObject*>(content_.get())->setMouseEnabled(false);
     if (content_->isContainer())
         static_cast<platform::DisplayObjectContainer*>(content_.get())->setMouseChildren(false);
+}
+
+void Particle::setX(double v) {
+    x_ = v;
+    if (content_) content_->setX(std::isfinite(v) ? std::round(v) : v);
+}
+
+void Particle::setY(double v) {
+    y_ = v;
+    if (content_) content_->setY(std::isfinite(v) ? std::round(v) : v);
 }
 
 void Particle::setAlpha(double v) {

@@ -1,7 +1,8 @@
 #pragma once
 // One particle of a particle effect: a clip and the numbers the effect moves it by.
 // The opacity is kept here as written (sparks run it down to -2 and past 1); the clip
-// shows it clamped to 0..1.
+// shows it clamped to 0..1. The position too is kept exact here while the clip stands on
+// whole pixels, so the renderer paints every particle from the raster it keeps of its pose.
 
 #include <algorithm>
 #include <memory>
@@ -16,14 +17,10 @@ public:
     virtual ~Particle() = default;
 
     const std::shared_ptr<platform::DisplayObject>& content() const { return content_; }
-    double x() const { return content_ ? content_->x() : 0; }
-    double y() const { return content_ ? content_->y() : 0; }
-    void setX(double v) {
-        if (content_) content_->setX(v);
-    }
-    void setY(double v) {
-        if (content_) content_->setY(v);
-    }
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setX(double v);
+    void setY(double v);
     double alpha() const { return alpha_; }
     void setAlpha(double v);
     double rotation() const { return content_ ? content_->rotation() : 0; }
@@ -42,6 +39,7 @@ public:
 
 private:
     std::shared_ptr<platform::DisplayObject> content_;
+    double x_ = 0, y_ = 0;
     double alpha_ = 1;
     double scale_ = 1;
 };

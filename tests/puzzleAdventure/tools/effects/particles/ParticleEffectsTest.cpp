@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/display/MovieClip.h"
+#include "platform/time/Random.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/support/EffectsArt.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -28,6 +30,7 @@ namespace {
 class ParticleEffectsTest : public ::testing::Test {
 protected:
     ParticleEffectsTest() {
+        platform::Random::seed(36);
         puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(*fw.stage);
         test::loadEffectsArt(dir, fw);
         fw.stage->addChild(parent);
@@ -113,7 +116,10 @@ TEST_F(ParticleEffectsTest, starsStayInTheirAreaRiseAndCountTheTimeSinceARestart
     }
     line->setPause(ParticleEffectBase::NO_PAUSE);
     fw.run(100);
-    for (const auto& p : line->particles()) EXPECT_LT(p->y(), 50) << "they rise from it";
+    for (const auto& p : line->particles()) {
+        EXPECT_LT(p->y(), 50) << "they rise from it";
+        EXPECT_EQ(p->content()->y(), std::round(p->y())) << "the clip on a whole pixel, the star exact";
+    }
 
     line->setPause(ParticleEffectBase::LOCAL_PAUSE_TYPE);
     fw.run(1000);
@@ -148,13 +154,18 @@ TEST_F(ParticleEffectsTest, leavesFallAndDriftAndWaitOutsideBeforeComingBack) {
     leafs.init(parent, 40, 1, platform::Rectangle{0, 0, 1024, 768});
     leafs.setPause(ParticleEffectBase::NO_PAUSE);
     std::vector<platform::Point> before;
-    for (const auto& p : leafs.particles()) before.push_back({p->x(), p->y()});
+    std::vector<bool> waiting;
+    for (const auto& p : leafs.particles()) {
+        before.push_back({p->x(), p->y()});
+        waiting.push_back(static_cast<const Leaf&>(*p).hideDelay > 0);
+    }
     fw.run(10);
     int moved = 0;
     for (std::size_t i = 0; i < before.size(); ++i) {
         const auto& leaf = static_cast<const Leaf&>(*leafs.particles()[i]);
         const double dy = leaf.y() - before[i].y, dx = leaf.x() - before[i].x;
-        if (dy == 0 && dx == 0) continue;  // waiting outside
+        // Waiting outside, or just gone out and placed to come back.
+        if (waiting[i] || leaf.hideDelay > 0) continue;
         ++moved;
         EXPECT_GE(dy, 8.5);
         EXPECT_LE(dy, 10);
