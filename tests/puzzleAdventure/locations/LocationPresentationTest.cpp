@@ -19,6 +19,7 @@
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/EffectRain.h"
+#include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/effects/particles/Snowfall.h"
 #include "sdk/events/EventTrans.h"
@@ -320,4 +321,25 @@ TEST_F(LocationPresentationTest, theReEnableAfterASplashIsCancelledWhenTheRoomCl
     room("hall")->enableAllItems(false);
     fw.run(1500);
     EXPECT_FALSE(lamp()->getEnabled()) << "no re-enable of the closed opening reached the new one";
+}
+
+TEST_F(LocationPresentationTest, anItemsSparksShowInCasualModeOnlyAndComeWithTheChangeToIt) {
+    puzzleAdventure::tools::GameModeMgr::instance().setMode(puzzleAdventure::tools::GameModeMgr::GAME_MODE_HARDCORE);
+    start();
+    EXPECT_FALSE(lamp()->particleEffects()) << "none made outside casual mode";
+    auto changeTo = [](unsigned mode) {
+        puzzleAdventure::tools::GameModeMgr::instance().setMode(mode);
+        sdk::events::EventTrans e(ItemBase::GAME_DIFFICULT_CHANGED, platform::Value(static_cast<double>(mode)));
+        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(e);
+    };
+    changeTo(puzzleAdventure::tools::GameModeMgr::GAME_MODE_CASUAL);
+    ASSERT_TRUE(lamp()->particleEffects());
+    auto sparks = lamp()->particleEffects()->front();
+    EXPECT_TRUE(sparks->visible());
+    EXPECT_EQ(sparks->pauseType(), ParticleEffectBase::NO_PAUSE) << "the view is shown: it runs at once";
+    changeTo(puzzleAdventure::tools::GameModeMgr::GAME_MODE_ADVANCED);
+    EXPECT_FALSE(sparks->visible());
+    changeTo(puzzleAdventure::tools::GameModeMgr::GAME_MODE_CASUAL);
+    EXPECT_TRUE(sparks->visible());
+    EXPECT_EQ(lamp()->particleEffects()->size(), 1u) << "shown again, not made twice";
 }
