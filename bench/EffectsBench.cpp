@@ -1,12 +1,11 @@
 // A room with its effects running, against the same room without them, in one run: a
-// full-screen backdrop and 20 item clips, then the same with snowfall (80 flakes), rain
-// (10 drops a second) and three sparkling items (three sparks each). Each frame advances the
-// fake clock by 40 ms, runs the due timers, ticks the stage and draws it, as the game does.
-// Counters: plainFrameMs and effectsFrameMs (a whole frame of each room), ratio (their
-// quotient; goal under 1.3), effectsWorkMs (what the effects add to the frame's updates,
-// timers and ticks, before drawing; goal under 4 ms). The particles stand on whole pixels, so
-// each is painted from a kept raster; what remains is the painting of some hundred small
-// pictures a frame, against a still room that costs little more than its backdrop.
+// full-screen backdrop (a bitmap, or shapes as the sample rooms draw it) and 20 item clips, then the same with snowfall
+// (80 flakes), rain (10 drops a second) and three sparkling items (three sparks each). Each frame advances the fake
+// clock by 40 ms, runs the due timers, ticks the stage and draws it, as the game does. Counters: plainFrameMs and
+// effectsFrameMs (a whole frame of each room), ratio (their quotient; goal under 1.3), effectsWorkMs (what the effects
+// add to the frame's updates, timers and ticks, before drawing; goal under 4 ms). The particles stand on whole pixels,
+// so each is painted from a kept raster; what remains is the painting of some hundred small pictures a frame, against a
+// still room that costs little more than its backdrop.
 
 #include <benchmark/benchmark.h>
 
@@ -57,14 +56,37 @@ public:
     std::shared_ptr<platform::DisplayObject> getParticleContent() override { return particleClip(0xFFF2A0, 10); }
 };
 
+// The sample rooms' backdrop: a few wall, floor and window shapes the size of the screen.
+std::shared_ptr<Shape> sampleBackdrop() {
+    auto s = std::make_shared<Shape>();
+    auto& g = s->graphics();
+    g.beginFill(0x3a3f5c);
+    g.drawRect(0, 0, 1280, 560);
+    g.beginFill(0x23263a);
+    g.drawRect(0, 548, 1280, 12);
+    g.beginFill(0x2a2a36);
+    g.drawRect(0, 560, 1280, 240);
+    g.beginFill(0x4d4a5e);
+    g.moveTo(760, 560);
+    for (auto [x, y] : {std::pair{760, 500}, {840, 500}, {840, 440}, {920, 440}, {920, 380}, {1000, 380}, {1000, 560}})
+        g.lineTo(x, y);
+    g.lineStyle(6, 0x23263a);
+    g.beginFill(0x9bb7d4);
+    g.drawRect(290, 140, 220, 280);
+    g.endFill();
+    return s;
+}
+
 struct Room {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(kWidth, kHeight);
     std::shared_ptr<Sprite> room = std::make_shared<Sprite>();
     BitmapData frame{kWidth, kHeight, false, 0xFF000000};
     std::vector<std::shared_ptr<MovieClip>> items;
 
-    Room() {
-        stage->addChild(std::make_shared<Bitmap>(gradient(kWidth, kHeight)));
+    /// `drawn`: the backdrop is drawn like the sample rooms' (vector shapes), else one bitmap.
+    explicit Room(bool drawn) {
+        if (drawn) stage->addChild(sampleBackdrop());
+        else stage->addChild(std::make_shared<Bitmap>(gradient(kWidth, kHeight)));
         stage->addChild(room);
         auto timeline = clipTimeline(noise(32, 32, true), 4);
         for (int i = 0; i < 20; ++i) {
@@ -113,7 +135,7 @@ double frame(Clock& time, Room& room, double& work) {
 void BM_RoomWithSnowRainAndSparkles_AgainstThePlainRoom(benchmark::State& state) {
     sdk::core::SingleInstances::dropAllForTesting();
     Clock time;
-    Room room;
+    Room room(state.range(0) == 1);
     // The plain room first: the frame tick reaches every listener, so the two rooms cannot
     // share the run's frames.
     constexpr int kPlainFrames = 500;
@@ -155,6 +177,7 @@ void BM_RoomWithSnowRainAndSparkles_AgainstThePlainRoom(benchmark::State& state)
     for (auto& s : sparkles) s->destroy();
     sdk::core::SingleInstances::dropAllForTesting();
 }
-BENCHMARK(BM_RoomWithSnowRainAndSparkles_AgainstThePlainRoom)->Unit(benchmark::kMillisecond);
+// 0: a backdrop bitmap (the cheapest room to draw); 1: a backdrop drawn like the sample rooms'.
+BENCHMARK(BM_RoomWithSnowRainAndSparkles_AgainstThePlainRoom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

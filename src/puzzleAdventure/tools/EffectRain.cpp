@@ -61,7 +61,8 @@ void EffectRain::spawn() {
     drop.clip->graphics().beginFill(0x787878, 1);
     drop.clip->graphics().drawEllipse(0, 0, 25, 25);
     drop.clip->graphics().endFill();
-    const double s = platform::Random::next() + 0.1;
+    // Eight sizes of streak: drops of one size share the raster the renderer keeps of it.
+    const double s = (std::floor(platform::Random::next() * 8) + 0.5) / 8 + 0.1;
     drop.clip->setScaleX(2 * s);
     drop.clip->setScaleY(s / 10);
     drop.clip->setRotation(DROP_ANGLE);
