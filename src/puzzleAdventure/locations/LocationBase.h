@@ -269,6 +269,7 @@ private:
     void startGroupEffects();
     void stopGroupEffects();
     void clearHallucination();
+    void dropHallucinationTimer();
     void sendHint(int type, bool skipCurrent, const std::string& msgID = "", const std::string& section = "");
     void onSplashFinished(const std::string& videoId);
     void closePresentation();

@@ -219,8 +219,9 @@ void LocationBase::stopGroupEffects() {
 // --- hallucination ---
 
 void LocationBase::initHallucination() {
+    dropHallucinationTimer();
+    // The locations beneath wait while this one is open.
     checkHallucination(false);
-    clearHallucination();
     Item item = getItem("hallucination");
     if (!item || !locationSave) return;
     const double delay =
@@ -235,10 +236,13 @@ void LocationBase::initHallucination() {
 }
 
 void LocationBase::clearHallucination() {
-    if (!hallucinationTimer_) return;
     checkHallucination(true);
+    dropHallucinationTimer();
+}
+
+void LocationBase::dropHallucinationTimer() {
     hallucinationTick_.reset();
-    hallucinationTimer_->Destroy();
+    if (hallucinationTimer_) hallucinationTimer_->Destroy();
     hallucinationTimer_.reset();
 }
 
@@ -412,6 +416,7 @@ void LocationBase::onSplashFinished(const std::string& videoId) {
 // --- closing ---
 
 void LocationBase::closePresentation() {
+    if (!view) return;  // closed already: the opening's parts are gone
     // Nothing of this opening may run once it is over: the re-enable after a video goes with
     // it, and the items a video held come back now rather than never.
     reenableLife_ = std::make_unique<platform::Lifetime>();

@@ -195,7 +195,28 @@ TEST_F(LocationPresentationTest, theHallucinationComesTenSecondsIntoTheFirstVisi
     EXPECT_EQ(advanced, std::vector<std::string>{"hallucination"});
 }
 
+TEST_F(LocationPresentationTest, aLocationOpenedOverTheRoomHoldsItsHallucinationUntilItCloses) {
+    start();
+    fw.run(3000);
+    GameFlowMgr::getInstance().setActiveRoom("cellar");
+    fw.run(20000);
+    ASSERT_EQ(GameFlowMgr::getInstance().getOpenLocations().size(), 2u) << "the hall stays open beneath";
+    EXPECT_TRUE(advanced.empty()) << "held while covered";
+    room("cellar")->closeView();
+    fw.run(5500);
+    EXPECT_TRUE(advanced.empty()) << "the remaining time runs again from the close";
+    fw.run(2500);
+    EXPECT_EQ(advanced, std::vector<std::string>{"hallucination"});
+}
+
 TEST_F(LocationPresentationTest, aBackButtonAppearsAtItsPlaceWhenTheRoomClipHasNone) {
+    // The cellar draws its own way back: it keeps it.
+    dir.write("cellar/package.xml", R"(<package name="cellar" root="cellarScene">
+        <shape class="Box"><rect x="0" y="0" width="40" height="40" fill="#ff0000"/></shape>
+        <clip class="Back"><child symbol="Box"/></clip>
+        <clip class="cellarScene"><child symbol="Room" name="room"/></clip>
+        <clip class="Room"><child symbol="Back" name="back" x="500" y="700"/></clip></package>)");
+    put("cellar", R"(<items><items><item name="back" class="puzzleAdventure.items.InteractiveItem"/></items></items>)");
     start();
     auto roomClip = room("hall")->getView()->getLocationMov();
     auto back = roomClip->getChildByName("back");
@@ -209,6 +230,12 @@ TEST_F(LocationPresentationTest, aBackButtonAppearsAtItsPlaceWhenTheRoomClipHasN
     for (int i = 0; i < room("hall")->getView()->getLocationMov()->numChildren(); ++i)
         backs += room("hall")->getView()->getLocationMov()->getChildAt(i)->name() == "back";
     EXPECT_EQ(backs, 1) << "the close took the made one away again";
+    GameFlowMgr::getInstance().setActiveRoom("cellar");
+    fw.run(1500);
+    auto own = room("cellar")->getView()->getLocationMov()->getChildByName("back");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->x(), 500) << "a room clip with its own \"back\" gets none made";
+    EXPECT_EQ(room("cellar")->getView()->getLocationMov()->numChildren(), 1);
 }
 
 TEST_F(LocationPresentationTest, theEntryRemarkComesOnTheFirstVisitOnlyUnlessTheFlagIsExactlyTrue) {
