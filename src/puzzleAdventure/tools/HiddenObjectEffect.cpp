@@ -68,9 +68,13 @@ void HiddenObjectEffect::addStar(Trail& trail) {
     auto definition =
         sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(STAR_SYMBOL + std::to_string(n), LIBRARY);
     auto star = definition ? definition.create() : nullptr;
-    if (!star)
-        throw std::runtime_error(std::string("The star symbol ") + STAR_SYMBOL + std::to_string(n) +
-                                 " is not in the package \"game\"");
+    if (!star) {
+        // Art is content: a missing star leaves a gap in the trail, not a stopped game.
+        LogError(std::string("The star symbol \"") + STAR_SYMBOL + std::to_string(n) +
+                 "\" is not in the package \"game\"; the trail goes on without it.");
+        ++trail.nextPoint;
+        return;
+    }
     auto clip = std::dynamic_pointer_cast<platform::MovieClip>(star);
     if (clip) clip->gotoAndStop(1);
     if (star->isInteractive()) static_cast<platform::InteractiveObject*>(star.get())->setMouseEnabled(false);

@@ -58,7 +58,7 @@ private:
         std::vector<std::shared_ptr<platform::DisplayObject>> stars;
         std::vector<int> ages;
     };
-    static void addStar(Trail& trail);
+    void addStar(Trail& trail);
     static void removeStar(Trail& trail, std::size_t i);
 
     std::vector<std::shared_ptr<Trail>> trails_;

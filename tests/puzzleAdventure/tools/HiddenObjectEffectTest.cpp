@@ -95,3 +95,13 @@ TEST_F(HiddenObjectEffectTest, theIgnoreFlagFreezesTrailsAndUnregisteringEndsThe
     fw.run(400, 40);
     EXPECT_EQ(panel->numChildren(), 4) << "no more updates";
 }
+
+TEST_F(HiddenObjectEffectTest, withoutItsStarArtTheTrailLogsAndStillEnds) {
+    sdk::managers::LibraryMgr::GetInstance().Unload(platform::Value("game"));
+    bool ended = false;
+    trail().startAnimation(panel, path(10), [&] { ended = true; });
+    updates(54);
+    EXPECT_EQ(panel->numChildren(), 0);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(fw.log.contains("mc_stars_fly_eff_01\" is not in the package \"game\""));
+}
