@@ -350,7 +350,7 @@ void LocationBase::playSplashVideo(const std::string& videoId, int fadeFlags,
         splashQueue_.push_back({videoId, fadeFlags, std::move(container), std::move(onEnd)});
         return;
     }
-    if (id != GameFlowMgr::BOOK_ID && GameFlowMgr::exists() && GameFlowMgr::getInstance().isBookOpen()) {
+    if (id != GameFlowMgr::BOOK_ID && GameFlowMgr::exists() && !GameFlowMgr::getInstance().isBookClosedOrClosing()) {
         heldForBook_ = SplashRequest{videoId, fadeFlags, std::move(container), std::move(onEnd)};
         bookClosed_ = GameFlowMgr::getInstance().listen(GameFlowMgr::CLOSE_BOOK, *this, [this](platform::Event&) {
             bookClosed_.reset();

@@ -370,3 +370,30 @@ TEST_F(LocationPresentationTest, anItemsSparksShowInCasualModeOnlyAndComeWithThe
     EXPECT_TRUE(sparks->visible());
     EXPECT_EQ(lamp()->particleEffects()->size(), 1u) << "shown again, not made twice";
 }
+
+TEST_F(LocationPresentationTest, aSplashAskedForUnderTheOpenJournalWaitsForItToClose) {
+    dir.write("book/package.xml", R"(<package name="book" root="bookScene">
+        <clip class="bookScene"><child symbol="Room" name="room"/></clip><clip class="Room"/></package>)");
+    put("gameConfig", R"(<rooms default="hall">
+        <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+        <room id="cellar" swfPath="cellar" class="puzzleAdventure.locations.LocationBase"/>
+        <minigame id="mgBook" swfPath="book" class="puzzleAdventure.locations.LocationBase"/>
+      </rooms>)");
+    put("mgBook", R"(<items><items/></items>)");
+    test::FakeGameProbe probe;
+    probe.running = true;
+    test::InstalledProbe installed(probe);
+    start();
+    GameFlowMgr::getInstance().setBookActive(true);
+    fw.run(1500);
+    bool ended = false;
+    room("hall")->playSplashVideo("vDiary", 0, nullptr, [&] { ended = true; });
+    fw.run(100);
+    EXPECT_FALSE(VideoPlayerStandIn::getInstance().isVideoAttached()) << "held while the journal is open";
+    EXPECT_FALSE(room("hall")->isVideoAttached());
+    GameFlowMgr::getInstance().setBookActive(false);
+    fw.run(1500);
+    EXPECT_EQ(VideoPlayerStandIn::getInstance().videoId(), "vDiary") << "made once the journal closed";
+    VideoPlayerStandIn::getInstance().finish();
+    EXPECT_TRUE(ended);
+}
