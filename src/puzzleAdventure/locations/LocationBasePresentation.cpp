@@ -68,8 +68,6 @@ pugi::xml_node entryFor(const char* document, const std::string& id) {
     if (!xml) return {};
     pugi::xml_node root = xml->node();
     pugi::xml_node entered = root.child("locationEntered");
-    if (!entered)
-        entered = root.find_child([](pugi::xml_node n) { return std::string(n.name()) == "locationEntered"; });
     for (pugi::xml_node location : entered.children("location"))
         if (id == location.attribute("id").value()) return location;
     return {};
