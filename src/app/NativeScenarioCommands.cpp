@@ -87,13 +87,19 @@ void addNativeScenarioCommands(ScenarioRunner& runner, DesktopNativeLibrary& lib
 
     runner.addCommand("native-set", [lib](const ScenarioLine& l) -> ScenarioAction {
         const std::string usage =
-            "usage: native-set manufacturer TEXT | network|rating|newsletter-sent|forum true|false";
+            "usage: native-set manufacturer TEXT | network|rating|newsletter-sent|forum|low-effects true|false";
         if (l.args.empty()) throw std::invalid_argument(usage);
         const std::string& key = l.args[0];
         if (key == "manufacturer") {
             if (l.args.size() != 2) throw std::invalid_argument("usage: native-set manufacturer TEXT (quote blanks)");
             std::string text = l.args[1];
             return [text](ScenarioRunner&) { platform::Capabilities::setManufacturer(text); };
+        }
+        if (key == "low-effects") {
+            if (l.args.size() != 2 || (l.args[1] != "true" && l.args[1] != "false"))
+                throw std::invalid_argument("usage: native-set low-effects true|false");
+            const bool low = l.args[1] == "true";
+            return [low](ScenarioRunner&) { platform::Capabilities::setLowEffects(low); };
         }
         void (DesktopNativeLibrary::*setter)(bool) = nullptr;
         if (key == "network") setter = &DesktopNativeLibrary::setNetworkReachable;

@@ -61,6 +61,12 @@ TEST_F(NativeScenarioCommandsTest, nativeSetChangesTheAnswers) {
     ASSERT_TRUE(r.ok) << r.describe();
     EXPECT_EQ(library->call("canShowForum", {}), Value(false));
     EXPECT_EQ(library->call("isNewsletterSent", {}), Value(true));
+    r = runner.run("native-set low-effects true\n");
+    ASSERT_TRUE(r.ok) << r.describe();
+    EXPECT_TRUE(Capabilities::lowEffects());
+    r = runner.run("native-set low-effects false\n");
+    EXPECT_FALSE(Capabilities::lowEffects());
+    EXPECT_FALSE(runner.run("native-set low-effects maybe\n").ok);
 }
 
 TEST_F(NativeScenarioCommandsTest, badArgumentsFailBeforeTheScriptRuns) {

@@ -91,6 +91,12 @@ add_test(NAME scenario.music_player
          COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --fake-clock --sound silent --script \"$2\" --user-data-dir \"$1\""
                  $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/music_player ${hopa_checks}/music_player.txt)
 set_tests_properties(scenario.music_player PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# A room's ambient loop from its opening to its fade at the close, and its effects: leaves,
+# sparks and stars in the hallway, rain on the stairs, snow in the study.
+add_test(NAME scenario.room_presentation
+         COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --fake-clock --sound silent --script \"$2\" --user-data-dir \"$1\""
+                 $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/room_presentation ${hopa_checks}/room_presentation.txt)
+set_tests_properties(scenario.room_presentation PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 # The silent sound device: the menu music plays by the clock, follows the options' slider
 # and fades out when the menu closes.
 add_test(NAME scenario.sound_silent_menu

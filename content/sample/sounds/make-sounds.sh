@@ -69,3 +69,12 @@ fi
 if chosen music4.ogg; then
   notes music4.ogg square 0.5 0.2 0.25 D2 D2 F2 A2 G2 G2 E2 C2
 fi
+
+# Ambient loops of the rooms, 4 s of soft filtered noise that starts and ends at
+# silence (so the loop has no click), and the snow's gust of wind.
+if chosen ambient.ogg; then
+  sox -n -r $rate -c 1 -C 0 ambient.ogg synth 4 brownnoise lowpass 600 fade q 0.5 4 0.5 vol 0.25
+fi
+if chosen wind.ogg; then
+  sox -n -r $rate -c 1 -C 0 wind.ogg synth 3 pinknoise bandpass 500 300 fade q 1 3 1.5 vol 0.4
+fi

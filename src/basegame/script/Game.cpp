@@ -22,6 +22,7 @@
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameTimer.h"
+#include "puzzleAdventure/tools/HiddenObjectEffect.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
@@ -94,6 +95,7 @@ Game::Game(Content content, const Value& params, GameWindow& window)
     if (platform::EventDispatcher* root = frameSource(this->content())) {
         PropertyChanger::getInstance().registerEvents(*root);
         PropertyChangerByArray::getInstance().registerEvents(*root);
+        puzzleAdventure::tools::HiddenObjectEffect::getInstance().registerEvents(*root);
     }
     gameTimer = std::make_shared<sdk::utils::timers::TimerPauseable>(1000, GAME_PAUSE);
     gameTimer->addEventListener(platform::TimerEvent::TIMER, Handler::of(this, &Game::onClockTick));
@@ -244,6 +246,7 @@ void Game::applyPause(bool flag) {
         tweens->setFlag(TweenerBase::FLAG_PAUSE, flag);
         tweens->setFlag(TweenerBase::FLAG_IN_GAME, !flag);
     }
+    puzzleAdventure::tools::HiddenObjectEffect::getInstance().setIgnoreFlag(flag);
     pause = flag;
 }
 
@@ -280,6 +283,7 @@ void Game::Destroy() {
     if (platform::EventDispatcher* root = frameSource(content())) {
         PropertyChanger::getInstance().unregisterEvents(*root);
         PropertyChangerByArray::getInstance().unregisterEvents(*root);
+        puzzleAdventure::tools::HiddenObjectEffect::getInstance().unregisterEvents(*root);
     }
     if (pauseScreen && !pauseScreen->destroyed()) pauseScreen->Destroy();
     pauseScreen.reset();

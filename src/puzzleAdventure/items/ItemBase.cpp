@@ -9,12 +9,15 @@
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/effects/particles/Sparks.h"
+#include "puzzleAdventure/tools/effects/particles/Stars.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 
@@ -125,7 +128,7 @@ void ItemBase::setContent(std::shared_ptr<DisplayObjectContainer> clip) {
 }
 
 void ItemBase::onLocationWasClosed() {
-    removeAllEffects();
+    destroyEffectsAtOnce();
     activeMovie.reset();
     content_.reset();
     stateChanged_.reset();
@@ -148,6 +151,10 @@ void ItemBase::setEnabled(bool flag, bool) {
     content_->setMouseEnabled(flag);
     content_->setMouseChildren(flag);
     showItemEffects(flag);
+    if (effects)
+        for (const auto& effect : *effects)
+            if (effect->pauseType() != ParticleEffect::ON_CREATION_PAUSE_TYPE)
+                effect->setPause(ParticleEffect::NO_PAUSE);
 }
 
 bool ItemBase::isAvailable() const { return content_ && content_->visible() && enabled; }
@@ -279,9 +286,12 @@ void ItemBase::checkItemEffects() {
     if (!glow) return;
     if (glow->isInteractive()) static_cast<platform::InteractiveObject*>(glow.get())->setMouseEnabled(false);
     if (glow->isContainer()) static_cast<DisplayObjectContainer*>(glow.get())->setMouseChildren(false);
-    if (casualMode()) return;
-    glow->setVisible(false);
-    if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(glow)) clip->gotoAndStop(1);
+    if (!casualMode()) {
+        glow->setVisible(false);
+        if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(glow)) clip->gotoAndStop(1);
+    }
+    if (effects)
+        for (const auto& effect : *effects) effect->setOnTop();
 }
 
 void ItemBase::showItemEffects(bool show) {
@@ -304,9 +314,110 @@ void ItemBase::setItemEffectsPaused(bool paused) {
     setParticleEffectPaused(paused);
 }
 
+void ItemBase::showParticleEffect(bool show) {
+    if (!content_) return;
+    if (!show) {
+        if (effects)
+            for (const auto& effect : *effects) effect->hide();
+        return;
+    }
+    if (!effects) createParticleEffect(effectXML);
+    if (effects)
+        for (const auto& effect : *effects) effect->show();
+}
+
+void ItemBase::setParticleEffectPaused(bool paused) {
+    if (!effects) return;
+    for (const auto& effect : *effects) {
+        if (!paused) {
+            effect->setPause(ParticleEffect::NO_PAUSE);
+            continue;
+        }
+        // Effects still waiting for the scene to show keep waiting, and so do those after them.
+        if (effect->pauseType() == ParticleEffect::ON_CREATION_PAUSE_TYPE) break;
+        effect->setPause(ParticleEffect::LOCAL_PAUSE_TYPE);
+    }
+}
+
+namespace {
+std::vector<double> numbersOf(const std::string& text) {
+    std::vector<double> out;
+    std::size_t from = 0;
+    while (from <= text.size() && out.size() < 8) {
+        const std::size_t cut = text.find(';', from);
+        out.push_back(std::atof(text.substr(from, cut == std::string::npos ? std::string::npos : cut - from).c_str()));
+        if (cut == std::string::npos) break;
+        from = cut + 1;
+    }
+    return out;
+}
+}  // namespace
+
+void ItemBase::createParticleEffect(pugi::xml_node element) {
+    if (!element || !content_ || !location || !location->getView()) return;
+    const int state = location->getView()->getState();
+    if (state >= locations::LocationViewBase::STATE_CLOSE_PLAY) return;
+    const std::string type = element.attribute("type").value();
+    if (type != "stars" && type != "sparks") return;
+    platform::Rectangle area;
+    if (auto bounds = element.attribute("bounds")) {
+        const std::vector<double> v = numbersOf(bounds.value());
+        area = {v.size() > 0 ? v[0] : 0, v.size() > 1 ? v[1] : 0, v.size() > 3 ? v[2] : 0, v.size() > 3 ? v[3] : 0};
+    } else if (auto hit = getActiveMovie()) {
+        area = hit->getBounds(content_.get());
+    }
+    const unsigned startKind = state == locations::LocationViewBase::STATE_NORMAL
+                                   ? ParticleEffect::NO_PAUSE
+                                   : ParticleEffect::ON_CREATION_PAUSE_TYPE;
+    std::shared_ptr<ParticleEffect> effect;
+    // The art is content: a missing particle symbol costs the item its effect, not the scene.
+    try {
+        if (type == "stars") {
+            auto stars = std::make_shared<tools::effects::particles::Stars>();
+            if (auto symbol = element.attribute("mcName")) stars->setParticleName(symbol.value());
+            const unsigned count = name == "toAgentsMindHO" ? 10u : element.attribute("count").as_uint(0);
+            stars->init(content_, count, 1, area);
+            effect = stars;
+        } else {
+            auto sparks = std::make_shared<tools::effects::particles::Sparks>();
+            sparks->getPositionsFromString(element.attribute("coords").value());
+            sparks->init(content_, 0, 1, area, nullptr, std::nullopt, ParticleEffect::UPDATE_ON_TIMER, 20);
+            effect = sparks;
+        }
+    } catch (const std::exception& e) {
+        LogError("Item \"" + name + "\": its " + type + " effect is left out: " + e.what());
+        if (effect) effect->dispose();
+        return;
+    }
+    effect->setPause(startKind);
+    if (!effects) effects.emplace();
+    effects->push_back(std::move(effect));
+}
+
+void ItemBase::removeParticleEffect(const std::shared_ptr<ParticleEffect>& effect, double fadeMs) {
+    if (!effect || !effects) return;
+    auto alive = lifetime().watch();
+    effect->destroy(fadeMs, [this, alive, effect] {
+        if (alive.expired() || !effects) return;
+        std::erase(*effects, effect);
+    });
+}
+
+void ItemBase::removeAllEffects() {
+    if (!effects) return;
+    for (const auto& effect : std::vector<std::shared_ptr<ParticleEffect>>(*effects)) removeParticleEffect(effect, 300);
+}
+
+void ItemBase::destroyEffectsAtOnce() {
+    if (!effects) return;
+    auto dropped = std::move(*effects);
+    effects.reset();
+    for (const auto& effect : dropped) effect->destroy();
+}
+
 void ItemBase::changeGameDifficult(platform::Event& event) {
     auto* changed = event.as<sdk::events::EventTrans>();
-    if (!changed) return;
+    if (!changed || !content_ || !location || !location->isOpen()) return;
     // The glow is left alone: the next look change applies the mode to it.
     showParticleEffect(static_cast<unsigned>(changed->data().asNumber()) == GameModeMgr::GAME_MODE_CASUAL);
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Geometry.h"
@@ -27,11 +28,15 @@ class MovieClip;
 namespace puzzleAdventure::data {
 class ItemData;
 }
+namespace puzzleAdventure::tools::effects::particles {
+class ParticleEffectBase;
+}
 
 namespace puzzleAdventure::items {
 
 class ItemBase : public IDynamicItem {
 public:
+    using ParticleEffect = tools::effects::particles::ParticleEffectBase;
     static constexpr const char* CLASS_NAME = "puzzleAdventure.items.ItemBase";
     static constexpr const char* MOUSE_CLICK = "mouseClick";
     static constexpr const char* HIGHLIGHT_MARKER = "highlightMarker";
@@ -127,11 +132,16 @@ public:
     virtual void checkItemEffects();
     void setItemEffectsPaused(bool paused = true) override;
     virtual void showItemEffects(bool show);
-    // Particle effects need the star and spark effects, which are not built yet: these do nothing.
-    virtual void showParticleEffect(bool show) { (void)show; }
-    void setParticleEffectPaused(bool paused = true) { (void)paused; }
-    void createParticleEffect(pugi::xml_node element) { (void)element; }
-    void removeAllEffects() {}
+    /// Shows the effects, making them from the room file's element when there are none yet.
+    virtual void showParticleEffect(bool show);
+    void setParticleEffectPaused(bool paused = true);
+    /// A star or spark effect from an `effect` element, in the item's clip (casual mode only).
+    void createParticleEffect(pugi::xml_node element);
+    void removeParticleEffect(const std::shared_ptr<ParticleEffect>& effect, double fadeMs = 0);
+    /// Every effect fades out over 300 ms and leaves the list.
+    void removeAllEffects();
+    /// None until the first effect is made.
+    const std::optional<std::vector<std::shared_ptr<ParticleEffect>>>& particleEffects() const { return effects; }
     std::string getEffectName() const { return "effect"; }
     void changeGameDifficult(platform::Event& event);
 
@@ -165,8 +175,10 @@ protected:
     bool _mustDropOnPause = true;
     pugi::xml_node effectXML;
     std::optional<std::string> navHintType;
+    std::optional<std::vector<std::shared_ptr<ParticleEffect>>> effects;
 
 private:
+    void destroyEffectsAtOnce();
     std::unique_ptr<data::ItemData> ownSave_;  // the record of an item that stores none
     platform::ListenerHandle stateChanged_;
     platform::ListenerHandle difficultyChanged_;

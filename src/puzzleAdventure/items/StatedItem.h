@@ -91,7 +91,7 @@ public:
     const CurSoundData& getCurSound() const { return curSound; }
 
     /// Goes to state `n`; -1 is the following state. An index beyond the list changes nothing.
-    void activateNextState(int n = -1, int animType = 1);
+    virtual void activateNextState(int n = -1, int animType = 1);
     virtual bool shouldReactOnEmptyClicks() const { return false; }
 
 protected:

@@ -22,6 +22,8 @@
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "puzzleAdventure/tools/TweenerBase.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
+#include "puzzleAdventure/tools/effects/particles/Leafs.h"
+#include "puzzleAdventure/tools/effects/particles/Snowfall.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
@@ -139,6 +141,8 @@ void LocationBase::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, boo
 // --- opening ---
 
 void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) {
+    videoAttached_ = false;
+    playAmbientSound();
     view = newView;
     // Each opening starts from the game's default cursor.
     customCursor = std::make_unique<items::CustomCursor4Item>(true);
@@ -158,6 +162,13 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     setEnabled(true);
     viewRemoving_ = view->listen(WINDOW_REMOVING, *this, [this](platform::Event& e) { onViewRemoved(e); });
     if (freeMode) return;
+    addBookPageOnLocationEntered();
+    addBookGoalOnLocationEntered();
+    startGroupEffects();
+    // The room document raises the story state on entry.
+    const double entered = roomFile_ ? roomFile_->node().child("enteredGameState").text().as_double(0) : 0;
+    const auto& profile = GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : nullptr;
+    if (entered != 0 && profile && profile->getState() < entered) profile->setState(entered);
     if (sdk::managers::PlayerInteractionMgr::GetInstance().focusSet()) {
         playMusicTracks();
         return;
@@ -177,10 +188,11 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
 void LocationBase::onViewShowed() {
     viewShowed_.reset();
     showEnteredMsgIfNeed();
+    if (!isHiddenObjectScene()) onEnterShowMessageFromMirror();
     // After the entry remark, which still saw the location unvisited.
     if (locationSave && !locationSave->isVisited()) locationSave->setVisited(true);
-    // The items' glow was held while the scene faded in.
-    for (const auto& item : getItemsArrInstant()) item->setItemEffectsPaused(false);
+    // The room's effects and the items' glow were held while the scene faded in.
+    playEffects();
 }
 
 void LocationBase::showView() {
@@ -193,12 +205,15 @@ void LocationBase::initGraphics() {
                                                         [this](platform::Event&) { onRoomPushed(); });
     std::shared_ptr<platform::DisplayObjectContainer> room = view ? view->getLocationMov() : nullptr;
     if (view && !room) LogError("Location \"" + id + "\": its scene has no clip \"room\"; no item is shown.");
+    // The back button first: an item "back" binds to the clip it creates.
+    createBtnBack();
+    initEffects();
+    initHallucination();
     for (const auto& item : getItemsArrInstant()) item->setRoom(room);
     if (auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current()) {
         panel->disableMap = false;
         panel->setMapButtonEnabled(true);
         panel->setMapButtonVisible(mapText_ != "false");
-        if (GameFlowMgr::exists() && GameFlowMgr::getInstance().isLocationActive(this)) passBackItem();
         panel->setVisible(true);
     }
     initItemsOnOpen();
@@ -224,7 +239,10 @@ void LocationBase::onRoomPushed() {
     if (!view || !GameFlowMgr::exists()) return;
     auto top = GameFlowMgr::getInstance().getActiveRoom();
     if (!top || top.get() == this) return;
-    if (top->needBlurParentLocation()) view->addBlurEffect();
+    if (top->needBlurParentLocation()) {
+        view->addBlurEffect();
+        setLeafsEffectPaused(true);
+    }
     if (top->needPauseBackgroundAnim()) {
         LocationBase* cover = top.get();
         covers_[cover] = top->listen(LOCATION_CLOSE, *this, [this, cover](platform::Event&) { onCoverClosed(cover); });
@@ -244,6 +262,7 @@ void LocationBase::onCoverClosed(LocationBase* cover) {
         if (above->get() != cover && (*above)->needPauseBackgroundAnim()) return;
     if (!view) return;
     view->pauseDecorations(false);
+    setLeafsEffectPaused(false);
     pause(false);
 }
 
@@ -253,10 +272,12 @@ void LocationBase::closeView() {
     roomPushed_.reset();
     focusWait_.reset();
     covers_.clear();
+    closePresentation();
     disabledItems.clear();
     if (customCursor) customCursor->setGameDefaultCursor();
     if (!isOpen()) return;
     if (!isMinigame()) destroyItemsOnClose();
+    stopGroupEffects();
     for (const auto& item : getItemsArrInstant()) item->onLocationWasClosed();
     // A copied item goes back to the picture of its own location when that one is still open.
     for (const auto& [group, list] : hItemByGroups)
@@ -290,6 +311,8 @@ void LocationBase::closeView() {
 void LocationBase::onViewRemoved(platform::Event&) {
     viewRemoving_.reset();
     viewShowed_.reset();
+    destroyLeafsEffect();
+    destroySnowEffect();
     view.reset();
     platform::Event removing(WINDOW_REMOVING);
     dispatchEvent(removing);
@@ -306,6 +329,9 @@ void LocationBase::destroy() {
     roomPushed_.reset();
     covers_.clear();
     viewRemoving_.reset();
+    closePresentation();
+    destroyLeafsEffect();
+    destroySnowEffect();
     view.reset();
     locationSave = nullptr;
     freeSave_.reset();

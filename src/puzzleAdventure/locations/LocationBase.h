@@ -10,8 +10,10 @@
 //   location->attachView(view);                 // the registry, once the package arrived
 //   location->closeView();                      // fades out, autosaves; "window_removing" at the end
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "platform/events/ListenerHandle.h"
 #include "sdk/core/BaseObject.h"
 #include "sdk/data/Xml.h"
+#include "sdk/managers/SoundMgr.h"
 
 namespace puzzleAdventure::data {
 class LocationData;
@@ -35,6 +38,16 @@ class HintLogic;
 }
 namespace puzzleAdventure::gamePanel {
 struct PanelContentClass;
+}
+namespace puzzleAdventure::tools {
+class GameTimer;
+}
+namespace puzzleAdventure::tools::effects::particles {
+class Leafs;
+class Snowfall;
+}  // namespace puzzleAdventure::tools::effects::particles
+namespace platform {
+class DisplayObjectContainer;
 }
 
 namespace puzzleAdventure::locations {
@@ -151,6 +164,47 @@ public:
     virtual void specialStopMusik();
     virtual void stopMindMusik();
 
+    // --- presentation: ambient sound, effects, remarks, journal events, back button, videos ---
+    /// Starts the ambient loop unless it plays.
+    void playAmbientSound();
+    /// Stops the ambient loop and the brain-device button's loop, each with a 500 ms fade.
+    void stopAmbientSound();
+    bool ambientPlaying() const { return static_cast<bool>(ambientChannel_); }
+    /// The room's leaf or snow effect, unless the device asks for low effects.
+    virtual void initEffects();
+    /// Sets the room's particle effects and the items' own effects running.
+    void playEffects();
+    void setLeafsEffectPaused(bool paused = true);
+    void destroySnowEffect();
+    void destroyLeafsEffect();
+    const std::shared_ptr<tools::effects::particles::Leafs>& leafsEffect() const { return leafsEffect_; }
+    const std::shared_ptr<tools::effects::particles::Snowfall>& snowEffect() const { return snowEffect_; }
+    void initHallucination();
+    /// Starts (true) or stops (false) the hallucination timer of every open location.
+    static void checkHallucination(bool flag);
+    const std::shared_ptr<tools::GameTimer>& hallucinationTimer() const { return hallucinationTimer_; }
+    void onEnterShowMessageFromMirror();
+    void showMessage();
+    void showMessageOnClose();
+    void showSimpleMessage(const std::string& msgID, bool skipCurrent = true, const std::string& section = "");
+    void showPowerMessage();
+    void addBookPageOnLocationEntered();
+    void addBookGoalOnLocationEntered();
+    void createBtnBack();
+    /// A splash video over the location; one asked for while another plays follows it.
+    void playSplashVideo(const std::string& videoId, int fadeFlags = 0,
+                         std::shared_ptr<platform::DisplayObjectContainer> container = nullptr,
+                         std::function<void()> onEnd = nullptr);
+    void hideGamePanelOnVideoStarted();
+    bool isVideoAttached() const { return videoAttached_; }
+    static constexpr const char* SHOW_HINT = "show_hint";
+    static constexpr const char* ADD_BOOK_PAGE = "add_book_page";
+    static constexpr const char* ADD_BOOK_GOAL = "add_book_goal";
+    static constexpr const char* BACK_SYMBOL = "btn_back_locations";
+    static constexpr int SIMPLE_MESSAGE = 0;
+    static constexpr int ON_LOCATION_ENTERED = 1;
+    static constexpr int ON_LOCATION_CLOSED = 10;
+
     // --- what the profile's record asks ---
     virtual bool needSavePrevLocationIfComplete() const { return false; }
     virtual bool isGlowingNeeded() const { return false; }
@@ -204,6 +258,37 @@ protected:
     platform::ListenerHandle focusWait_;
     std::map<const LocationBase*, platform::ListenerHandle> covers_;
     Items disabledItems;
+
+private:
+    struct SplashRequest {
+        std::string videoId;
+        int fadeFlags = 0;
+        std::shared_ptr<platform::DisplayObjectContainer> container;
+        std::function<void()> onEnd;
+    };
+    void startGroupEffects();
+    void stopGroupEffects();
+    void clearHallucination();
+    void dropHallucinationTimer();
+    void sendHint(int type, bool skipCurrent, const std::string& msgID = "", const std::string& section = "");
+    void onSplashFinished(const std::string& videoId);
+    void closePresentation();
+
+    sdk::managers::SoundMgr::SoundRecord ambientChannel_;
+    std::shared_ptr<tools::effects::particles::Leafs> leafsEffect_;
+    std::shared_ptr<tools::effects::particles::Snowfall> snowEffect_;
+    std::shared_ptr<tools::GameTimer> hallucinationTimer_;
+    platform::ListenerHandle hallucinationTick_;
+    std::shared_ptr<platform::DisplayObject> createdBack_;
+    bool videoAttached_ = false;
+    std::vector<SplashRequest> splashQueue_;
+    std::optional<SplashRequest> heldForBook_;
+    platform::ListenerHandle bookClosed_;
+    platform::ListenerHandle videoStarted_;
+    platform::ListenerHandle videoFinished_;
+    // Guards the re-enable that follows a splash video; renewed by the next video and the close.
+    std::unique_ptr<platform::Lifetime> reenableLife_ = std::make_unique<platform::Lifetime>();
+    bool splashDisabledItems_ = false;
 };
 
 }  // namespace puzzleAdventure::locations

@@ -24,6 +24,8 @@ public:
     virtual bool stretchedFullScreen() const { return false; }
     /// The player chose the standard cursors.
     virtual bool standartCursors() const { return false; }
+    /// The device profile asks for low effects: no leaves or snow over the locations.
+    virtual bool lowEffects() const { return false; }
     /// The bonus chapter is being played.
     virtual bool playingChapter() const { return false; }
     /// Grants an achievement to the current profile, where the game's rules allow it.

@@ -5,6 +5,7 @@
 #include "basegame/support/FakeGameWindow.h"
 #include "platform/display/Shape.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/tools/HiddenObjectEffect.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
@@ -148,4 +149,29 @@ TEST_F(GameTest, aResumeGivesBackTheEscapeHandlingThatWasAskedFor) {
     EXPECT_FALSE(game->escapeEnabled()) << "asked for during the pause: given at the resume";
     send(Game::GAME_PAUSE, Value(false));
     EXPECT_TRUE(game->escapeEnabled());
+}
+
+// The running game drives the found-object star trail on the root's frame tick and freezes it
+// through the pause; its end ends every trail still running.
+TEST_F(GameTest, theStarTrailRunsOnTheRootsTickStandsStillInThePauseAndEndsWithTheGame) {
+    auto& trail = puzzleAdventure::tools::HiddenObjectEffect::getInstance();
+    auto panel = std::make_shared<platform::Sprite>();
+    bool ended = false;
+    trail.startAnimation(panel, {}, [&] { ended = true; });
+    send(Game::GAME_PAUSE, Value(true));
+    EXPECT_TRUE(trail.ignoreFlag());
+    fw.run(4000, 40);
+    EXPECT_EQ(trail.trailCount(), 1u) << "stood still";
+    send(Game::GAME_PAUSE, Value(false));
+    EXPECT_FALSE(trail.ignoreFlag());
+    fw.run(40 * 30, 40);
+    EXPECT_EQ(trail.trailCount(), 1u) << "under way";
+    fw.run(40 * 30, 40);
+    EXPECT_TRUE(ended) << "its 54th update came on the root's frames";
+    bool cut = false;
+    trail.startAnimation(panel, {}, [&] { cut = true; });
+    game->setGameFinish(true);
+    game->Destroy();
+    EXPECT_TRUE(cut) << "the game's end ends the trail";
+    EXPECT_EQ(trail.trailCount(), 0u);
 }

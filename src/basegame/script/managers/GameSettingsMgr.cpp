@@ -1,6 +1,7 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 
 #include "basegame/script/RunningGameProbe.h"
+#include "platform/native/Capabilities.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SoundMgr.h"
@@ -53,7 +54,7 @@ void GameSettingsMgr::Init(const Value& params, GameMgrContainer* registry) {
         mixer.SetSoundType(type, std::make_shared<SoundType>());
     isFullScreen = false;
     isStandartCursors = false;
-    isPerformance = true;
+    isPerformance = platform::Capabilities::lowEffects();
     isFirstLaunch = true;
     isExtraGame = false;
     isFreeMode = false;
@@ -73,7 +74,7 @@ void GameSettingsMgr::InitData(const Value& defaults) {
                            PlayerInteractionMgr::GetInstance().hasNativeRes());
     applyFullscreen(defaultFlag(defaults, "fullscreen"));
     isStandartCursors = defaultFlag(defaults, "standartcursors");
-    isPerformance = true;
+    isPerformance = platform::Capabilities::lowEffects();
     // Without the entry the first-launch sequence has simply not run yet.
     isFirstLaunch = defaultFlag(defaults, "isfirstlaunch", true);
 }
@@ -105,7 +106,7 @@ void GameSettingsMgr::RestoreData(const Value& record) {
     setPreserveAspectRatio(storedFlag(record, "preserveAspectRatio"));
     applyFullscreen(storedFlag(record, "fullscreen"));
     isStandartCursors = storedFlag(record, "standartcursors");
-    isPerformance = true;
+    isPerformance = platform::Capabilities::lowEffects();
     isFirstLaunch = storedFlag(record, "isfirstlaunch");
 }
 

@@ -100,8 +100,8 @@ public:
     void setPreserveAspectRatio(bool keep);
 
     bool isStandartCursors = false;
-    /// Low-effects mode; nothing ever turns it off.
-    bool isPerformance = true;
+    /// Low-effects mode, as the device profile asks (`platform::Capabilities::lowEffects`).
+    bool isPerformance = false;
     bool isFirstLaunch = true;
     /// The Brimwald chapter is played; never stored. Not a record's store: callers name that.
     bool isExtraGame = false;

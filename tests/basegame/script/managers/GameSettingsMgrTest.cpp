@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/native/Capabilities.h"
+
 #include "basegame/script/managers/GameMgrContainer.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
@@ -69,7 +71,7 @@ TEST_F(GameSettingsMgrTest, aFirstRunTakesTheShippedDefaults) {
     EXPECT_TRUE(settings().preserveAspectRatio());
     EXPECT_TRUE(settings().isFirstLaunch);
     EXPECT_FALSE(settings().isStandartCursors);
-    EXPECT_TRUE(settings().isPerformance);
+    EXPECT_FALSE(settings().isPerformance) << "a desktop asks for no low effects";
     EXPECT_EQ(GameUsersMgr::GetInstance().usersCount(), 0u);
     EXPECT_EQ(GameUsersMgr::GetInstance().getUserData(), nullptr);
     EXPECT_EQ(fullscreenRequests(true), 0u);
@@ -110,7 +112,7 @@ TEST_F(GameSettingsMgrTest, aMutedSoundKeepsItsLevelForTheUnmute) {
     EXPECT_FALSE(settings().isFirstLaunch);
 }
 
-TEST_F(GameSettingsMgrTest, aStoredRecordRestoresEqualGroupsAndAlwaysLowEffects) {
+TEST_F(GameSettingsMgrTest, aStoredRecordRestoresEqualGroupsAndLowEffectsFollowTheDevice) {
     settings().InitData(tree(kShippedDefaults));
     type(4).setVolume(0.25);
     type(3).setMuted(true);
@@ -118,7 +120,7 @@ TEST_F(GameSettingsMgrTest, aStoredRecordRestoresEqualGroupsAndAlwaysLowEffects)
     settings().isStandartCursors = true;
     Value record = Value::newRecord();
     settings().StoreData(record);
-    record.set("performance", false);
+    record.set("performance", true);
     Value stored = roundTrip(record);
 
     GameMgrContainer::GetInstance().Init(platform::record({{"mgrContainer", Value()}}));
@@ -130,10 +132,14 @@ TEST_F(GameSettingsMgrTest, aStoredRecordRestoresEqualGroupsAndAlwaysLowEffects)
         EXPECT_DOUBLE_EQ(type(n).pan(), -0.5) << n;
     }
     EXPECT_TRUE(settings().isStandartCursors);
-    EXPECT_TRUE(settings().isPerformance);
+    EXPECT_FALSE(settings().isPerformance) << "the stored value does not decide; the device does";
     Value again = Value::newRecord();
     settings().StoreData(again);
-    EXPECT_EQ(again.get("performance").asBool(), true);
+    EXPECT_EQ(again.get("performance").asBool(), false);
+    platform::Capabilities::setLowEffects(true);
+    settings().RestoreData(stored);
+    EXPECT_TRUE(settings().isPerformance) << "a device profile that asks for low effects";
+    platform::Capabilities::setLowEffects(false);
 
     // Two stores without a change write the same record.
     Value first = Value::newRecord(), second = Value::newRecord();
