@@ -98,6 +98,16 @@ public:
     /// Hook: the view has shown.
     virtual void showEnteredMsgIfNeed() {}
     virtual void destroyItemsOnClose() {}
+
+    // --- what is left to do (work queries) ---
+    /// Whether the player can make progress here now; kinds add conditions before asking the base.
+    virtual bool canDoAnything() const;
+    /// The rooms this location's enabled location buttons lead to, in item order (a room reached by
+    /// two buttons twice); empty when there is none.
+    std::vector<std::shared_ptr<LocationBase>> getNeighbours(
+        bool skipLocked = true, const std::vector<const LocationBase*>& exclude = {}) const;
+    /// The item that leads toward the nearest room with work (the shortest route by buttons), or none.
+    virtual Item getWayToNextLocation() const;
     /// An item started, or finished, the animation that takes it from the scene; scenes follow them.
     virtual void onItemRemoveAnimStart(items::IDynamicItem& item) { (void)item; }
     virtual void onItemRemoved(items::IDynamicItem& item) { (void)item; }

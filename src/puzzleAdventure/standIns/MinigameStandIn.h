@@ -24,6 +24,8 @@ public:
     bool isAvailable(double state) const override;
     bool isMinigame() const override { return true; }
     bool isGlowingNeeded() const override { return !isSolved(); }
+    /// Until it is won there is its win to do.
+    bool canDoAnything() const override { return !isSolved(); }
     bool needPauseBackgroundAnim() const override { return true; }
     void initGraphics() override;
     void closeView() override;

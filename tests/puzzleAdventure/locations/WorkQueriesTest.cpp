@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "puzzleAdventure/items/LocationButton.h"
+#include "puzzleAdventure/support/RoomsGame.h"
+
+using puzzleAdventure::locations::LocationBase;
+
+namespace {
+
+std::string package(const std::string& name, const std::vector<std::string>& clips) {
+    std::string m = "<package name=\"" + name + "\" root=\"" + name +
+                    "Scene\"><shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/>"
+                    "</shape><clip class=\"Thing\"><child symbol=\"Box\"/></clip><clip class=\"Room\">";
+    for (const auto& clip : clips) m += "<child symbol=\"Thing\" name=\"" + clip + "\"/>";
+    return m + "</clip><clip class=\"" + name + "Scene\"><child symbol=\"Room\" name=\"room\"/></clip></package>";
+}
+
+std::string button(const std::string& name, const std::string& target) {
+    return "<item name=\"" + name + "\" class=\"puzzleAdventure.items.LocationButton\"><target>" + target +
+           "</target></item>";
+}
+
+// hall → attic, cellar (in that item order: cellar first); attic and cellar → vault, which has a
+// thing to take; cellar ↔ hall is a cycle; the tower opens from story state 5 and is a dead end.
+class WorkQueriesTest : public ::testing::Test, public test::RoomsGame {
+protected:
+    WorkQueriesTest() {
+        for (const auto& [room, clips] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+                 {"hall", {"toCellar", "toAttic", "toTower", "lock", "riddle"}},
+                 {"cellar", {"toVault", "toHall"}},
+                 {"attic", {"toVault"}},
+                 {"vault", {"coin"}},
+                 {"tower", {}}})
+            dir.write(room + "/package.xml", package(room, clips));
+        put("inventory", R"(<inventory><i><item name="coin"/><item name="key"/></i></inventory>)");
+        put("gameConfig", R"(<rooms default="hall">
+            <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="cellar" swfPath="cellar" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="attic" swfPath="attic" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="vault" swfPath="vault" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="tower" swfPath="tower" class="puzzleAdventure.locations.LocationBase" avialableFromState="5"/>
+          </rooms>)");
+        put("hall", "<items><b>" + button("toCellar", "cellar") + button("toAttic", "attic") +
+                        button("toTower", "tower") + R"(</b><i>
+            <item name="lock" class="puzzleAdventure.items.StatedItem"><state label="initial" nextStateActivator="key"/>
+              <state label="final"/></item>
+            <item name="riddle" class="puzzleAdventure.items.StatedItem"><state label="initial" nextStateActivator="unknown"/>
+              <state label="final"/></item></i></items>)");
+        put("cellar", "<items><b>" + button("toVault", "vault") + button("toHall", "hall") + "</b></items>");
+        put("attic", "<items><b>" + button("toVault", "vault") + "</b></items>");
+        put("vault", R"(<items><i><item name="coin" class="puzzleAdventure.items.MovedToInventoryItem"/></i></items>)");
+        put("tower", "<items/>");
+    }
+    static std::vector<std::string> ids(const std::vector<std::shared_ptr<LocationBase>>& rooms) {
+        std::vector<std::string> out;
+        for (const auto& r : rooms) out.push_back(r->getId());
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(WorkQueriesTest, workIsAThingToTakeOrAStateTheInventoryCanMoveOn) {
+    start();
+    EXPECT_TRUE(room("vault")->canDoAnything()) << "a thing to take, also in a closed room";
+    EXPECT_FALSE(room("attic")->canDoAnything());
+    EXPECT_FALSE(room("hall")->canDoAnything()) << "the lock waits for a key nobody holds; the riddle for nothing";
+    record->getInventoryData()->addItem("key");
+    EXPECT_TRUE(room("hall")->canDoAnything()) << "the key moves the lock on";
+}
+
+TEST_F(WorkQueriesTest, neighboursAreTheEnabledButtonsToRoomsOpenAtTheStoryState) {
+    start();
+    EXPECT_EQ(ids(room("hall")->getNeighbours()), (std::vector<std::string>{"cellar", "attic"}))
+        << "the tower opens later";
+    record->setState(5);
+    EXPECT_EQ(ids(room("hall")->getNeighbours()), (std::vector<std::string>{"cellar", "attic", "tower"}));
+    EXPECT_EQ(ids(room("cellar")->getNeighbours(true, {room("hall").get()})), (std::vector<std::string>{"vault"}));
+}
+
+// Two rooms without work lead to the vault: the route goes through the one first in the sorted
+// room ids (attic), though the cellar's button comes first in the hall.
+TEST_F(WorkQueriesTest, theRouteTakesTheFirstStepTowardTheNearestRoomWithWork) {
+    start();
+    auto way = room("hall")->getWayToNextLocation();
+    ASSERT_TRUE(way);
+    EXPECT_EQ(way->getName(), "toAttic");
+    EXPECT_EQ(room("cellar")->getWayToNextLocation()->getName(), "toVault");
+
+    // Nothing to do anywhere: the cycle through the hall and the cellar ends with no answer.
+    dynamic_cast<puzzleAdventure::items::ItemBase&>(*room("vault")->getItem("coin")).getSaveData()->setFound(true);
+    EXPECT_FALSE(room("hall")->getWayToNextLocation());
+    EXPECT_FALSE(room("tower")->getWayToNextLocation()) << "no way out, no close button";
+}
