@@ -154,6 +154,10 @@ void CompositeItem::onMouseAction() {
                 item->activateNextState();
     }
     if (index < foundItems.size()) itemToAddName = foundItems[index];
+    // A gift through a scene item of that name clears the pending name; a flight keeps it until it
+    // lands, which may be at once: decide by the scene, not by the name left.
+    const bool pendingStays =
+        index + 1 == foundItems.size() && !itemToAddName.empty() && !(location && location->getItem(itemToAddName));
     trigger();
     data::InventoryData* inv = inventory();
     if (!inv || list.empty()) return;
@@ -162,7 +166,7 @@ void CompositeItem::onMouseAction() {
             inv->removeItem(list[i]);
             break;
         }
-    if (!foundItems.empty() && itemToAddName == foundItems.back() && held(list.front())) inv->removeItem(list.front());
+    if (pendingStays && held(list.front())) inv->removeItem(list.front());
 }
 
 }  // namespace puzzleAdventure::items

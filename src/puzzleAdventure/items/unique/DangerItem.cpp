@@ -1,7 +1,10 @@
 #include "puzzleAdventure/items/unique/DangerItem.h"
 
+#include <cstdint>
+
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/render/FastBlur.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/core/BaseObject.h"
@@ -9,6 +12,10 @@
 namespace puzzleAdventure::items::unique {
 
 using tools::PropertyChanger;
+
+namespace {
+constexpr std::uint32_t kBlack = 0xFF000000;
+}
 
 // The filter's two amounts as properties the tweener can move.
 class DangerItem::Amount : public sdk::core::BaseObject {
@@ -46,9 +53,11 @@ void DangerItem::startBlur() {
     auto* parent = content_ ? content_->parent() : nullptr;
     if (!parent) return;
     if (!amount_) amount_ = std::make_shared<Amount>();
+    // Opaque: the scene fills the whole screen, and the box blur of opaque pictures is fast enough
+    // to run every frame.
     if (!bitmapData_)
         bitmapData_ = std::make_shared<platform::BitmapData>(tools::Constants::WINDOW_WIDTH,
-                                                             tools::Constants::WINDOW_HEIGHT, true, 0);
+                                                             tools::Constants::WINDOW_HEIGHT, false, kBlack);
     if (!bitmap_) bitmap_ = std::make_shared<platform::Bitmap>(bitmapData_);
     redraw();
     parent->addChild(bitmap_);
@@ -64,10 +73,11 @@ void DangerItem::redraw() {
     // The scene is drawn without the snapshot itself: a bitmap drawn into its own pixels is
     // undefined, and the growing amount blurs the picture just as strongly.
     if (bitmap_) bitmap_->setVisible(false);
-    bitmapData_->fillRect(bitmapData_->rect(), 0);
+    bitmapData_->fillRect(bitmapData_->rect(), kBlack);
     bitmapData_->draw(*parent);
     if (bitmap_) bitmap_->setVisible(true);
-    bitmapData_->applyFilter(*bitmapData_, bitmapData_->rect(), {0, 0}, amount_->filter);
+    const platform::BlurFilter& f = amount_->filter;
+    if (f.blurX > 0 || f.blurY > 0) platform::pixels::fastBoxBlur(*bitmapData_, f.blurX, f.blurY, f.quality);
 }
 
 void DangerItem::stopBlur() {

@@ -1,6 +1,6 @@
 #pragma once
 // The danger that overwhelms the hero: a stated item whose "blurStart" state blurs the
-// whole scene that holds it (a 1280 x 800 snapshot, blurred again every frame while the
+// whole scene that holds it (an opaque 1280 x 800 snapshot, blurred again every frame while the
 // amount tweens up to 20 in 1320 ms) and whose "blurStop" clears it in 400 ms. The
 // snapshot exists only while a blur shows; a room closed in the middle drops it at once.
 
