@@ -61,6 +61,7 @@ void DangerItem::startBlur() {
     if (!bitmap_) bitmap_ = std::make_shared<platform::Bitmap>(bitmapData_);
     redraw();
     parent->addChild(bitmap_);
+    Log("Danger \"" + name + "\": the scene blurs");
     PropertyChanger::getInstance().stopAnimation(amount_);
     enterFrame_ = content_->listen(platform::Event::ENTER_FRAME, *this, [this](platform::Event&) { redraw(); });
     PropertyChanger::getInstance().startAnimation(amount_, {"blurX", "blurY"}, {BLUR_MAX_VALUE, BLUR_MAX_VALUE},
@@ -86,7 +87,9 @@ void DangerItem::stopBlur() {
     auto alive = lifetime().watch();
     PropertyChanger::getInstance().startAnimation(amount_, {"blurX", "blurY"}, {BLUR_MIN_VALUE, BLUR_MIN_VALUE},
                                                   BLUR_OUT_TIME, 0, [this, alive] {
-                                                      if (!alive.expired()) releaseBlur();
+                                                      if (alive.expired()) return;
+                                                      releaseBlur();
+                                                      Log("Danger \"" + name + "\": the blur has cleared");
                                                   });
 }
 
