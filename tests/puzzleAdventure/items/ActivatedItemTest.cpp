@@ -238,11 +238,20 @@ TEST_F(ActivatedItemTest, withNeedClickAfterAllUsedTheNextEmptyTapCompletesAndPl
     put("hall", roomFile("test.Activated", std::string(kActivators) + R"(
         <state label="initial" activators=""/><state label="full" activators="bookRed,bookBlue"/>
         <needClickAfterAllUsed>true</needClickAfterAllUsed><inventory>gem</inventory>)"));
+    put("bookEvents", R"(<events><itemActivated>
+        <item name="shelf" locationId="cellar" pageId="wrongRoom"/><item name="shelf" locationId="hall" pageId="p7"/>
+      </itemActivated></events>)");
+    std::vector<std::string> pages;
+    auto listening =
+        sdk::managers::GlobalEventMgr::GetInstance().listen("add_book_page", listener_, [&](platform::Event& e) {
+            if (auto* t = e.as<sdk::events::EventTrans>()) pages.push_back(t->data().asString());
+        });
     start();
     auto s = shelf();
     use("bookBlue");
     use("bookRed");
     EXPECT_EQ(label(s), "full");
+    EXPECT_TRUE(pages.empty());
     EXPECT_FALSE(s->isFound()) << "the last activator only changes the picture";
     EXPECT_FALSE(inventory().isItemInInventory("gem"));
     EXPECT_EQ(s->events.size(), 2u);
@@ -251,6 +260,7 @@ TEST_F(ActivatedItemTest, withNeedClickAfterAllUsedTheNextEmptyTapCompletesAndPl
     EXPECT_TRUE(s->isAnimationPlayed()) << "its find animation runs";
     EXPECT_TRUE(inventory().isItemInInventory("gem"));
     EXPECT_EQ(s->events.back(), "allActivatorsUsed");
+    EXPECT_EQ(pages, (std::vector<std::string>{"p7"})) << "the entry of this room";
     EXPECT_TRUE(remarks.empty()) << "the completing tap is no empty click";
 }
 

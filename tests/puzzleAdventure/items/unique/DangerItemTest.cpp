@@ -122,6 +122,25 @@ TEST_F(DangerItemTest, closingTheRoomMidBlurFreesTheBitmapAtOnce) {
     EXPECT_DOUBLE_EQ(d->blurAmount(), 0);
 }
 
+TEST_F(DangerItemTest, aRoomThatOpensInBlurStartGoesStraightOnAndLeavesNoSnapshot) {
+    start();
+    auto& flow = GameFlowMgr::getInstance();
+    flow.setActiveRoom("cellar");
+    RoomsGame::room("hall")->closeView();
+    fw.run(1000);
+    dynamic_cast<puzzleAdventure::data::StatedItemData*>(danger()->getSaveData())->setState(3);
+    flow.setActiveRoom("hall");
+    fw.run(200);
+    auto d = danger();
+    EXPECT_EQ(d->getCurrentLabelName(), "blurStop") << "the segment shown at its end moves on at once";
+    // The clearing starts from an amount of 0, so it ends at its first step.
+    fw.run(600);
+    EXPECT_FALSE(d->getBlurBitmap());
+    EXPECT_FALSE(onTop(d)) << "no snapshot is left over the scene";
+    fw.run(1000);
+    EXPECT_EQ(d->getCurrentLabelName(), "act_1");
+}
+
 TEST_F(DangerItemTest, aBlurStopWithoutABlurDoesNothingAndTwoStartsShareOneBitmap) {
     start();
     auto d = danger();
