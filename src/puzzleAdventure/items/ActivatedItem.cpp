@@ -208,8 +208,6 @@ void ActivatedItem::onMouseAction() {
     if (clickSound.empty()) playGameSound(tools::SoundConstants::SND22);
 }
 
-void ActivatedItem::onNoItemUsed() { HiddenObjItem::onNoItemUsed(); }
-
 void ActivatedItem::useActivator(const std::string& lowerName) {
     auto* record = dynamic_cast<data::ActivatedItemData*>(saveData);
     if (!record) return;

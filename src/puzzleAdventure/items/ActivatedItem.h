@@ -40,7 +40,6 @@ public:
     /// A real tap is always taken; otherwise an activator not yet used, or an empty hand.
     bool isCorrectMouseItem(bool click = false) override;
     void onMouseAction() override;
-    void onNoItemUsed() override;
 
     /// One activator not yet used, as written (the first in document order); "" when all are used.
     std::string getCurrentActivator() const;
