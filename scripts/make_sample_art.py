@@ -288,7 +288,9 @@ def game_panel(path):
 # The inventory items of the sample's rules, each with its picture colour. The medallion is a
 # special item: its "anim" child shows what it holds, by the frame labels "empty" and "finish".
 INVENTORY_ITEMS = [("key", "#d9a83a"), ("rope", "#b08850"), ("lamp", "#e6d37a"), ("coin", "#e8c547"),
-                   ("plumbLine", "#8aa0b8"), ("medallion", "#c0c0d0"), ("gem", "#3aa0d0")]
+                   ("plumbLine", "#8aa0b8"), ("medallion", "#c0c0d0"), ("gem", "#3aa0d0"),
+                   ("bookRed", "#b03a3a"), ("bookBlue", "#3a5ab0"), ("pestle", "#9a9a8a"), ("herbs", "#5a9a3a"),
+                   ("berries", "#7a2a7a"), ("salve", "#6aa04a"), ("dye", "#a03a8a"), ("doorHook", "#8a8a9a")]
 
 
 def inventory_items(path):
@@ -404,6 +406,21 @@ def item_info(path, items):
                       '<circle x="100" y="100" r="28" fill="#2a2230" line="#5a5a6a" thickness="3"/>', rect(92, 20, 16, 20, "#c0c0d0")],
         "gem": ['<polygon points="100,36 156,84 100,168 44,84" fill="#3aa0d0" line="#1d5a7a" thickness="3"/>',
                 '<polygon points="100,36 124,84 100,168 76,84" fill="#6cc0e8"/>'],
+        "bookRed": [rect(60, 30, 80, 140, "#b03a3a", 1, "#4a1620", 4), rect(70, 40, 8, 120, "#e0c0c0")],
+        "bookBlue": [rect(60, 30, 80, 140, "#3a5ab0", 1, "#16204a", 4), rect(70, 40, 8, 120, "#c0c8e0")],
+        "pestle": [rect(90, 30, 20, 110, "#9a9a8a", 1, "#4a4a3a"),
+                   '<ellipse x="70" y="130" width="60" height="40" fill="#9a9a8a" line="#4a4a3a" thickness="3"/>'],
+        "herbs": ['<ellipse x="50" y="60" width="40" height="90" fill="#5a9a3a" line="#2a4a1a" thickness="3"/>',
+                  '<ellipse x="110" y="60" width="40" height="90" fill="#5a9a3a" line="#2a4a1a" thickness="3"/>',
+                  rect(96, 100, 8, 80, "#2a4a1a")],
+        "berries": ['<circle x="80" y="90" r="24" fill="#7a2a7a" line="#3a103a" thickness="3"/>',
+                    '<circle x="124" y="100" r="24" fill="#7a2a7a" line="#3a103a" thickness="3"/>',
+                    '<circle x="100" y="136" r="24" fill="#7a2a7a" line="#3a103a" thickness="3"/>'],
+        "salve": [rect(50, 80, 100, 80, "#c8c8b8", 1, "#4a4a3a", 10),
+                  '<ellipse x="56" y="70" width="88" height="24" fill="#6aa04a" line="#2a4a1a" thickness="3"/>'],
+        "dye": [rect(70, 50, 60, 120, "#a03a8a", 1, "#4a103a", 12), rect(84, 30, 32, 24, "#6a4a2a")],
+        "doorHook": [rect(92, 20, 16, 90, "#8a8a9a", 1, "#3a3a4a"),
+                     '<ellipse x="56" y="100" width="88" height="70" line="#8a8a9a" thickness="12"/>'],
     }
     shape("ItemInfoNoPicture", [rect(0, 0, 200, 200, "#000000", 0), rect(50, 50, 100, 100, "#6a6a6a", 1, "#2a1f18", 12)])
     text("ItemInfoNoPictureMark", "?", 48, 100, 60, "#f0e6c8")

@@ -61,7 +61,7 @@ public:
     void setContent(std::shared_ptr<platform::DisplayObjectContainer> clip) override;
     void onMouseAction() override;
     /// The flight of the animation clip to the inventory; stated items call it when their last state gives an item.
-    void animToToolbar();
+    virtual void animToToolbar();
     void onLocationWasClosed() override;
     /// Completes a running animation at once: the bookkeeping runs, the flight count resets.
     void interruptAnimation();

@@ -1,6 +1,10 @@
 #include "puzzleAdventure/items/ItemClasses.h"
 
+#include "puzzleAdventure/items/ActivatedItem.h"
+#include "puzzleAdventure/items/ActivatedItemWithAnim.h"
 #include "puzzleAdventure/items/CloseLocationButton.h"
+#include "puzzleAdventure/items/CompositeItem.h"
+#include "puzzleAdventure/items/DuplicateGraphicItem.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/FindableItem2.h"
 #include "puzzleAdventure/items/HiddenObjItem.h"
@@ -12,6 +16,8 @@
 #include "puzzleAdventure/items/MinigameButton.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/items/unique/DangerItem.h"
+#include "puzzleAdventure/items/unique/DoorHook.h"
 #include "puzzleAdventure/items/unique/PaintingButton.h"
 #include "sdk/core/ClassRegistry.h"
 
@@ -34,6 +40,12 @@ void registerItemClasses() {
     registry.add(LocationButtonWithPuzzle::CLASS_NAME, [] { return std::make_shared<LocationButtonWithPuzzle>(); });
     registry.add(unique::PaintingButton::CLASS_NAME, [] { return std::make_shared<unique::PaintingButton>(); });
     registry.add(CloseLocationButton::CLASS_NAME, [] { return std::make_shared<CloseLocationButton>(); });
+    registry.add(ActivatedItem::CLASS_NAME, [] { return std::make_shared<ActivatedItem>(); });
+    registry.add(ActivatedItemWithAnim::CLASS_NAME, [] { return std::make_shared<ActivatedItemWithAnim>(); });
+    registry.add(CompositeItem::CLASS_NAME, [] { return std::make_shared<CompositeItem>(); });
+    registry.add(DuplicateGraphicItem::CLASS_NAME, [] { return std::make_shared<DuplicateGraphicItem>(); });
+    registry.add(unique::DangerItem::CLASS_NAME, [] { return std::make_shared<unique::DangerItem>(); });
+    registry.add(unique::DoorHook::CLASS_NAME, [] { return std::make_shared<unique::DoorHook>(); });
 }
 
 }  // namespace puzzleAdventure::items

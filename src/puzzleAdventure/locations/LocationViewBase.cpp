@@ -14,6 +14,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
+#include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -436,6 +437,14 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
         auto* stated = dynamic_cast<items::StatedItem*>(item);
         if (stated) target.currentActivator = stated->getCurrentActivator();
         const bool usedUp = carriedRules && carriedRules->mustBeRemoved(target);
+        // A receptacle may name a stated item of the scene that hears of every tap on it first.
+        if (auto* receptacle = dynamic_cast<items::ActivatedItem*>(item);
+            receptacle && !receptacle->getItemText().empty())
+            for (const auto& other : candidates())
+                if (asItem(other)->getName() == receptacle->getItemText()) {
+                    if (auto* first = dynamic_cast<items::StatedItem*>(asItem(other))) first->onMouseUpEvent();
+                    break;
+                }
         const bool available = item->onMouseUpEvent();
         if (available && carried) {
             if (carriedRules) carriedRules->countInteraction(target);

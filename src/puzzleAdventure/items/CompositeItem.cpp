@@ -1,0 +1,172 @@
+#include "puzzleAdventure/items/CompositeItem.h"
+
+#include <algorithm>
+
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/InventoryData.h"
+#include "puzzleAdventure/gamePanel/ItemHintData.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/managers/GlobalEventMgr.h"
+
+namespace puzzleAdventure::items {
+
+using tools::GameFlowMgr;
+
+namespace {
+std::vector<std::string> split(const std::string& text, std::size_t bound) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= text.size() && out.size() < bound) {
+        const std::size_t comma = text.find(',', start);
+        const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!part.empty()) out.push_back(part);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+data::InventoryData* inventory() {
+    if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().profileRecord()) return nullptr;
+    return GameFlowMgr::getInstance().profileRecord()->getInventoryData();
+}
+}  // namespace
+
+void CompositeItem::parseParams(pugi::xml_node xml) {
+    StatedItem::parseParams(xml);
+    itemXml = xml;
+    inventoryItems = split(xml.child("inventoryItems").attribute("items").value(), MAX_ALTERNATIVES);
+    foundItems = split(xml.child("foundItems").attribute("items").value(), MAX_ALTERNATIVES);
+}
+
+std::vector<std::string> CompositeItem::activators() const {
+    const StateData& examined = statesforSound.params ? statesforSound : getCurrentState();
+    return split(examined.attr(PARAM_ACTIVATOR_NAME), MAX_STATES);
+}
+
+bool CompositeItem::held(const std::string& names) const {
+    data::InventoryData* inv = inventory();
+    return inv && !names.empty() && inv->isItemInInventory(names);
+}
+
+bool CompositeItem::isNeededItemInInventory() const {
+    const auto list = activators();
+    if (list.empty()) return false;
+    return std::any_of(inventoryItems.begin(), inventoryItems.end(),
+                       [this](const std::string& a) { return held(a); }) &&
+           held(list.front());
+}
+
+bool CompositeItem::isCorrectMouseItem(bool remarks, int offset) {
+    if (labelesLogic && labelesLogic->isAnimPlayed()) return false;
+    statesforSound = getState(offset);
+    const std::string text = statesforSound.attr(PARAM_ACTIVATOR_NAME);
+    if (text == UNDEFINED_ITEM_NAME) return shouldReactOnEmptyClicks();
+    ItemBase* carried = getMouseItem();
+    const auto list = activators();
+    if (!list.empty()) {
+        if (carried) {
+            if (std::find(list.begin(), list.end(), carried->getName()) != list.end() && isNeededItemInInventory())
+                return true;
+            if (remarks) {
+                onWrongItemUsed();
+                playGameSound(tools::SoundConstants::SND22);
+            }
+            return false;
+        }
+        if (remarks) {
+            onNoItemUsed();
+            playGameSound(tools::SoundConstants::SND22);
+        }
+        return false;
+    }
+    if (carried) {
+        if (remarks) {
+            onWrongItemUsed();
+            playGameSound(tools::SoundConstants::SND22);
+        }
+        return false;
+    }
+    return isNeededItemInInventory();
+}
+
+void CompositeItem::onWrongItemUsed() {
+    ItemBase* carried = getMouseItem();
+    if (!oItemHintData || !carried) return;
+    const std::string& used = carried->getName();
+    const auto list = activators();
+    const bool isAlternative = std::find(inventoryItems.begin(), inventoryItems.end(), used) != inventoryItems.end();
+    const bool anyActivatorHeld =
+        std::any_of(list.begin(), list.end(), [this](const std::string& a) { return held(a); });
+    if (isAlternative && !anyActivatorHeld) notCompositeHint(KIND_STORE);
+    else if (std::find(list.begin(), list.end(), used) != list.end()) notCompositeHint(KIND_COMPOSITE);
+    else if (isAlternative) notCompositeHint(KIND_ALL);
+    else StatedItem::onWrongItemUsed();
+}
+
+void CompositeItem::notCompositeHint(const std::string& kind) {
+    platform::Value request = platform::Value::newRecord();
+    request.set("type", ON_NO_ITEM_USED);
+    request.set("item", kind);
+    request.set("msgID", std::string(MSG_NOT_COMPOSITE));
+    auto active = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    request.set("location", active ? active->getId() : std::string());
+    sdk::events::EventTrans event(SHOW_HINT, request);
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+}
+
+void CompositeItem::onNoItemUsed() {
+    // Unlike the stated base, an empty tap never jumps to another state.
+    if (!oItemHintData) return;
+    std::string id;
+    if (isNeededItemInInventory()) {
+        id = itemXml.child("messages").child("state").child("emptyClickFindItem").attribute("messages").value();
+    } else if (auto msg = oItemHintData->getNoItemUsedMsg(getCurHintState())) {
+        id = *msg;
+    }
+    if (!id.empty()) sendShowHintEvent(id, ON_NO_ITEM_USED);
+}
+
+void CompositeItem::animToToolbar() {
+    bAnimationPlayed = true;
+    StatedItem::animToToolbar();
+}
+
+void CompositeItem::onMouseAction() {
+    std::size_t index = inventoryItems.size();
+    for (std::size_t i = 0; i < inventoryItems.size(); ++i)
+        if (held(inventoryItems[i])) {
+            index = i;
+            break;
+        }
+    if (index == inventoryItems.size()) return;
+    const auto list = activators();
+    const std::string animated =
+        itemXml.child("animItems").attribute(("items" + std::to_string(index)).c_str()).value();
+    if (!animated.empty()) {
+        for (const std::string& other : split(animated, MAX_STATES)) animatedItems.push_back(other);
+        auto active = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+        for (const std::string& other : animatedItems)
+            if (auto item = active ? std::dynamic_pointer_cast<StatedItem>(active->getItem(other)) : nullptr)
+                item->activateNextState();
+    }
+    if (index < foundItems.size()) itemToAddName = foundItems[index];
+    // A gift through a scene item of that name clears the pending name; a flight keeps it until it
+    // lands, which may be at once: decide by the scene, not by the name left.
+    const bool pendingStays =
+        index + 1 == foundItems.size() && !itemToAddName.empty() && !(location && location->getItem(itemToAddName));
+    trigger();
+    data::InventoryData* inv = inventory();
+    if (!inv || list.empty()) return;
+    for (std::size_t i = 1; i < list.size(); ++i)
+        if (held(list[i])) {
+            inv->removeItem(list[i]);
+            break;
+        }
+    if (pendingStays && held(list.front())) inv->removeItem(list.front());
+}
+
+}  // namespace puzzleAdventure::items
