@@ -63,7 +63,7 @@ public:
     std::vector<std::string> getDependencies() const override;
     bool isCorrectMouseItem(bool remarks = false) override { return isCorrectMouseItem(remarks, 0); }
     /// Whether the state at the record's index plus `offset` accepts what the cursor holds.
-    bool isCorrectMouseItem(bool remarks, int offset);
+    virtual bool isCorrectMouseItem(bool remarks, int offset);
     void onNoItemUsed() override;
     void onMouseAction() override;
     void pause(bool paused) override;

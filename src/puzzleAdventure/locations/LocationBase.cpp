@@ -4,6 +4,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
@@ -177,10 +178,21 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
 void LocationBase::onViewShowed() {
     viewShowed_.reset();
     showEnteredMsgIfNeed();
+    // The find-list and reverse scenes voice their own entrance.
+    if (!isHiddenObjectScene()) onEnterShowMessageFromMirror();
     // After the entry remark, which still saw the location unvisited.
     if (locationSave && !locationSave->isVisited()) locationSave->setVisited(true);
     // The items' glow was held while the scene faded in.
     for (const auto& item : getItemsArrInstant()) item->setItemEffectsPaused(false);
+}
+
+void LocationBase::onEnterShowMessageFromMirror() {
+    if (locationSave && locationSave->isVisited() && !alwaysShowVisitMsg) return;
+    auto request = std::make_shared<data::HintData>();
+    request->type = data::HintData::ON_LOCATION_ENTERED;
+    request->param = 0;
+    request->setLocation(this);
+    data::HintData::send(request);
 }
 
 void LocationBase::showView() {

@@ -84,6 +84,8 @@ public:
     virtual void initItemsOnOpen() {}
     /// Hook: the view has shown.
     virtual void showEnteredMsgIfNeed() {}
+    /// The entry remark (kind 1, visit 0) on a first visit, or on every one with `alwaysShowVisitMsg`.
+    void onEnterShowMessageFromMirror();
     virtual void destroyItemsOnClose() {}
     /// An item started, or finished, the animation that takes it from the scene; scenes follow them.
     virtual void onItemRemoveAnimStart(items::IDynamicItem& item) { (void)item; }
