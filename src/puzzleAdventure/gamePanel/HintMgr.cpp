@@ -11,6 +11,7 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
+#include "sdk/core/SingleInstance.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/AnimationMgr.h"
@@ -127,7 +128,11 @@ void playSegment(const std::shared_ptr<MovieClip>& clip, const char* from, const
 }  // namespace
 
 HintMgr& HintMgr::getInstance() {
-    if (!single()) single() = std::make_shared<HintMgr>();
+    if (!single()) {
+        single() = std::make_shared<HintMgr>();
+        // Tests start from a fresh framework, bus included: the bar goes with it.
+        sdk::core::SingleInstances::onDrop([] { single().reset(); });
+    }
     return *single();
 }
 

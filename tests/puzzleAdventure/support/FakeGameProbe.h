@@ -14,12 +14,14 @@ struct FakeGameProbe final : puzzleAdventure::tools::GameProbe {
     bool running = false;
     bool stretched = false;
     bool standard = false;
+    bool chapterPlayed = false;
     bool freeMode() const override { return free; }
     std::optional<int> currentSlot() const override { return slot; }
     bool chapterExists() const override { return chapter; }
     bool gameRunning() const override { return running; }
     bool stretchedFullScreen() const override { return stretched; }
     bool standartCursors() const override { return standard; }
+    bool playingChapter() const override { return chapterPlayed; }
 };
 
 /// Installs `probe` until it goes, then gives back the probe that was installed before.
