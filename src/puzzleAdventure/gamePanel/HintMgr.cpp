@@ -287,8 +287,8 @@ pugi::xml_node HintMgr::lookUp(const HintData& request) const {
             found = messageById(group("clickMirror"), "MSG_MGM_SOLVED");
             automaticTest = true;
             break;
-        case HintData::ON_CONFIRM_TUTORIAL:  // the tutorial driver, once built, asks for it
-
+        case HintData::ON_CONFIRM_TUTORIAL:
+            // The tutorial driver, still to come, is the one to ask for this text.
             found = firstMessage(group("confirmTutorial"),
                                  [](const std::string& id) { return id.size() == 2 && id[0] == 'm'; });
             break;
