@@ -275,11 +275,21 @@ def game_panel(path):
                '<child symbol="BackCaption" name="caption" x="44" y="16"/></clip>')
     out.append('  <clip class="dlg_gamePanel"><child symbol="PanelHidingContent" name="hidingContent"/>'
                '<child symbol="BackButton" name="btnIngameBacktrack" x="20" y="638"/></clip>')
-    # The message bar: drawn by the game window over everything, taking no clicks.
+    # The message bar: drawn by the game window over everything, taking no clicks. It fades in
+    # over "show".."shown" and out over "hide".."hidden"; the bar writes each line into
+    # "animHintText.hintText" and centres the field on the panel's height.
     shape("HintPanelFace", [rect(160, 0, 960, 70, "#2a2230", 0.85, "#c8a96e", 10)])
-    text("HintPanelText", "", 18, 920, 60, "#ffffff")
-    out.append('  <clip class="mc_hint_panel"><child symbol="HintPanelFace" name="face"/>'
-               '<child symbol="HintPanelText" name="txtHint" x="180" y="6"/></clip>')
+    text("HintPanelText", "", 18, 920, 28, "#ffffff", "left")
+    out.append('  <clip class="HintPanelTextHolder"><child symbol="HintPanelText" name="hintText" x="180" y="21"/></clip>')
+    out.append('  <clip class="mc_hint_panel" frames="12"><label name="show" frame="1"/><label name="shown" frame="5"/>'
+               '<label name="hide" frame="7"/><label name="hidden" frame="12"/>'
+               '<action frame="5" do="stop"/><action frame="12" do="stop"/>'
+               '<child symbol="HintPanelFace" name="face">'
+               '<key frame="1" alpha="0" tween="linear"/><key frame="5" alpha="1"/><key frame="7" alpha="1" tween="linear"/>'
+               '<key frame="11" alpha="0"/><key frame="12" alpha="0"/></child>'
+               '<child symbol="HintPanelTextHolder" name="animHintText">'
+               '<key frame="1" alpha="0" tween="linear"/><key frame="5" alpha="1"/><key frame="7" alpha="1" tween="linear"/>'
+               '<key frame="11" alpha="0"/><key frame="12" alpha="0"/></child></clip>')
     out.append("</package>")
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")

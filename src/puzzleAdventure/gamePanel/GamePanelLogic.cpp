@@ -6,6 +6,7 @@
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/items/CloseLocationButton.h"
 #include "puzzleAdventure/items/ItemBase.h"
@@ -285,6 +286,8 @@ void GamePanelLogic::makeMessageBar() {
     hintPanel_->setName(HINT_PANEL_SYMBOL);
     setClickable(*hintPanel_, false);
     if (services_.messageBarHolder) services_.messageBarHolder->addChild(hintPanel_);
+    // The upper panel is an empty clip placed nowhere: messages meant for it are dropped.
+    HintMgr::getInstance().setMovies(std::dynamic_pointer_cast<MovieClip>(hintPanel_), std::make_shared<MovieClip>());
 }
 
 void GamePanelLogic::layout() {
@@ -623,6 +626,7 @@ void GamePanelLogic::Destroy() {
     skipFrame_.reset();
     release(skip_);
     release(mirror_);
+    if (hintPanel_ && HintMgr::exists()) HintMgr::getInstance().destroy();
     hintPanel_.reset();
     hintClick_.reset();
     counterFrame_.reset();

@@ -14,9 +14,9 @@
 // game's content that holds the panel), whatever the window's size.
 //
 // Stand-ins until their parts exist: the inventory bar and the goals banner
-// (puzzleAdventure/standIns/PanelStandIns). The journal, guide and brain-device clips, the
-// tutorial driver and the message bar's driver are not made yet: their clips only follow the
-// language and free mode.
+// (puzzleAdventure/standIns/PanelStandIns). The journal, guide and brain-device clips and the
+// tutorial driver are not made yet: their clips only follow the language and free mode. The
+// message bar (`HintMgr`) gets the message-bar clip and goes with the panel.
 
 #include <functional>
 #include <memory>

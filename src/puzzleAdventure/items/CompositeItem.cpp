@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/InventoryData.h"
-#include "puzzleAdventure/gamePanel/ItemHintData.h"
+#include "puzzleAdventure/data/ItemHintData.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
@@ -108,14 +109,12 @@ void CompositeItem::onWrongItemUsed() {
 }
 
 void CompositeItem::notCompositeHint(const std::string& kind) {
-    platform::Value request = platform::Value::newRecord();
-    request.set("type", ON_NO_ITEM_USED);
-    request.set("item", kind);
-    request.set("msgID", std::string(MSG_NOT_COMPOSITE));
-    auto active = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-    request.set("location", active ? active->getId() : std::string());
-    sdk::events::EventTrans event(SHOW_HINT, request);
-    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+    auto request = std::make_shared<data::HintData>();
+    request->type = ON_NO_ITEM_USED;
+    request->item = kind;
+    request->msgID = MSG_NOT_COMPOSITE;
+    if (GameFlowMgr::exists()) request->setLocation(GameFlowMgr::getInstance().getActiveRoom());
+    data::HintData::send(request);
 }
 
 void CompositeItem::onNoItemUsed() {

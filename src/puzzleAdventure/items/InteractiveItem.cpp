@@ -8,8 +8,9 @@
 #include "platform/display/MovieClip.h"
 #include "platform/events/InputEvents.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/HintData.h"
+#include "puzzleAdventure/data/ItemHintData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/gamePanel/ItemHintData.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -78,7 +79,7 @@ void InteractiveItem::parseParams(pugi::xml_node xml) {
         actionsOnFound.push_back(Action::fromXml(action));
     }
     if (pugi::xml_node messages = xml.child("messages")) {
-        oItemHintData = std::make_unique<gamePanel::ItemHintData>();
+        oItemHintData = std::make_unique<data::ItemHintData>();
         oItemHintData->parseParams(messages);
     }
     if (pugi::xml_node sounds = xml.child(SoundData::XML_SOUNDS_NODE)) {
@@ -320,32 +321,33 @@ std::string InteractiveItem::getCurHintState() const {
 
 void InteractiveItem::onNoItemUsed() {
     if (!oItemHintData) return;
-    if (auto id = oItemHintData->getNoItemUsedMsg(getCurHintState())) sendShowHintEvent(*id, ON_NO_ITEM_USED);
+    // An empty id is a list that says nothing on purpose.
+    if (auto id = oItemHintData->getNoItemUsedMsg(getCurHintState()); id && !id->empty())
+        sendShowHintEvent(*id, ON_NO_ITEM_USED);
 }
 
 void InteractiveItem::onWrongItemUsed() {
     ItemBase* carried = getMouseItem();
     if (!oItemHintData || !carried) return;
-    if (auto id = oItemHintData->getWrongItemUsedMsg(getCurHintState(), carried->getName()))
+    if (auto id = oItemHintData->getWrongItemUsedMsg(getCurHintState(), carried->getName()); id && !id->empty())
         sendShowHintEvent(*id, ON_WRONG_ITEM_USED);
 }
 
 bool InteractiveItem::hasWrongClickMessage() const {
     ItemBase* carried = getMouseItem();
     if (!oItemHintData || !carried) return false;
-    return oItemHintData->peekWrongItemUsedMsg(getCurHintState(), carried->getName()).has_value();
+    auto id = oItemHintData->peekWrongItemUsedMsg(getCurHintState(), carried->getName());
+    return id && !id->empty();
 }
 
 void InteractiveItem::sendShowHintEvent(const std::string& msgID, int type) {
-    // The message bar reads this record once it exists.
-    platform::Value request = platform::Value::newRecord();
-    request.set("type", type);
-    request.set("item", clipInstanceName());
-    request.set("location", location ? location->getId() : std::string());
-    request.set("msgID", msgID);
-    request.set("skipCurrent", true);
-    sdk::events::EventTrans event(SHOW_HINT, request);
-    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+    auto request = std::make_shared<data::HintData>();
+    request->type = type;
+    request->item = clipInstanceName();
+    request->setLocation(location);
+    request->msgID = msgID;
+    request->skipCurrent = true;
+    data::HintData::send(request);
 }
 
 void InteractiveItem::playClickSound() { playSound(clickSound.empty() ? "click" : clickSound); }

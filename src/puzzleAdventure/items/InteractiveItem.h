@@ -22,7 +22,7 @@
 #include "puzzleAdventure/items/LabeledItem.h"
 #include "puzzleAdventure/items/SoundData.h"
 
-namespace puzzleAdventure::gamePanel {
+namespace puzzleAdventure::data {
 class ItemHintData;
 }
 
@@ -100,7 +100,7 @@ protected:
     double availableFromState = 0;
     bool bPuzzle = false;
     bool bUseDefaultTextColor = false;
-    std::unique_ptr<gamePanel::ItemHintData> oItemHintData;
+    std::unique_ptr<data::ItemHintData> oItemHintData;
     int curCursorType = CURSOR_OUT;
     std::vector<Action> actionsOnFound;
     std::unique_ptr<SoundData> oSoundData;

@@ -10,12 +10,16 @@
 #include "puzzleAdventure/items/HiddenObjItem.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/ItemWithMessages.h"
 #include "puzzleAdventure/items/LabeledItem.h"
 #include "puzzleAdventure/items/LocationButton.h"
 #include "puzzleAdventure/items/LocationButtonWithPuzzle.h"
 #include "puzzleAdventure/items/MinigameButton.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/items/StatedItemWithMessages.h"
+#include "puzzleAdventure/items/StatedItemWithMessagesAndSound.h"
+#include "puzzleAdventure/items/WrongItemUsedWithSound.h"
 #include "puzzleAdventure/items/unique/DangerItem.h"
 #include "puzzleAdventure/items/unique/DoorHook.h"
 #include "puzzleAdventure/items/unique/PaintingButton.h"
@@ -34,6 +38,11 @@ void registerItemClasses() {
     registry.add(MovedToInventoryItem::CLASS_NAME, [] { return std::make_shared<MovedToInventoryItem>(); });
     registry.add(MGInventoryItem::CLASS_NAME, [] { return std::make_shared<MGInventoryItem>(); });
     registry.add(StatedItem::CLASS_NAME, [] { return std::make_shared<StatedItem>(); });
+    registry.add(ItemWithMessages::CLASS_NAME, [] { return std::make_shared<ItemWithMessages>(); });
+    registry.add(StatedItemWithMessages::CLASS_NAME, [] { return std::make_shared<StatedItemWithMessages>(); });
+    registry.add(StatedItemWithMessagesAndSound::CLASS_NAME,
+                 [] { return std::make_shared<StatedItemWithMessagesAndSound>(); });
+    registry.add(WrongItemUsedWithSound::CLASS_NAME, [] { return std::make_shared<WrongItemUsedWithSound>(); });
     registry.add(LocationButton::CLASS_NAME, [] { return std::make_shared<LocationButton>(); });
     registry.add(LocationButtonForSecondHO::CLASS_NAME, [] { return std::make_shared<LocationButtonForSecondHO>(); });
     registry.add(MinigameButton::CLASS_NAME, [] { return std::make_shared<MinigameButton>(); });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/MovieClip.h"
+#include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
@@ -48,6 +49,19 @@ void LabeledItem::setContent(std::shared_ptr<platform::DisplayObjectContainer> c
     labelChanged_ = labelesLogic->listen(LabeledMovieLogic::LABEL_CHANGED, *this,
                                          [this](platform::Event& e) { onLabelChanged(e); });
     labelesLogic->activateLabel(enabled ? LABEL_ENABLED : LABEL_DISABLED, AnimationLabel::LABEL_END);
+    auto& bar = gamePanel::HintMgr::getInstance();
+    hintShowed_ =
+        bar.listen(gamePanel::HintMgr::HINT_WAS_SHOWED, *this, [this](platform::Event& e) { onHintWasShowed(e); });
+    hintHided_ =
+        bar.listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this, [this](platform::Event& e) { onHintWasHided(e); });
+}
+
+int LabeledItem::currentHintPanel() const {
+    return gamePanel::HintMgr::exists() ? gamePanel::HintMgr::getInstance().currentPanelID() : PANEL_LOWER_ID;
+}
+
+bool LabeledItem::isHintFromMirrorShowed() const {
+    return gamePanel::HintMgr::exists() && gamePanel::HintMgr::getInstance().isHintFromMirrorShowed();
 }
 
 void LabeledItem::onLocationWasClosed() {
@@ -55,11 +69,15 @@ void LabeledItem::onLocationWasClosed() {
     if (labelesLogic) labelesLogic->deleteLogic();
     labelActivated_.reset();
     labelChanged_.reset();
+    hintShowed_.reset();
+    hintHided_.reset();
 }
 
 void LabeledItem::destroy() {
     labelActivated_.reset();
     labelChanged_.reset();
+    hintShowed_.reset();
+    hintHided_.reset();
     if (labelesLogic) labelesLogic->deleteLogic();
     labelesLogic.reset();
     ItemBase::destroy();

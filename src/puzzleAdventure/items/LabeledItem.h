@@ -41,16 +41,16 @@ protected:
     /// The message bar's "hintShowed" and "hintHided".
     virtual void onHintWasShowed(platform::Event& event);
     virtual void onHintWasHided(platform::Event& event);
-    // The message bar is not built yet: until it is, its lower panel is current and the upper one hidden,
-    // and no item listens to it.
-    virtual int currentHintPanel() const { return PANEL_LOWER_ID; }
-    virtual bool isHintFromMirrorShowed() const { return false; }
+    /// The message bar's current panel; the lower one while there is no bar.
+    virtual int currentHintPanel() const;
+    virtual bool isHintFromMirrorShowed() const;
 
     std::shared_ptr<gamePanel::LabeledMovieLogic> labelesLogic;
 
 private:
     platform::ListenerHandle labelActivated_;
     platform::ListenerHandle labelChanged_;
+    platform::ListenerHandle hintShowed_, hintHided_;
 };
 
 }  // namespace puzzleAdventure::items

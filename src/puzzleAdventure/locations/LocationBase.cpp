@@ -4,6 +4,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
@@ -188,6 +189,7 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
 void LocationBase::onViewShowed() {
     viewShowed_.reset();
     showEnteredMsgIfNeed();
+    // The find-list and reverse scenes voice their own entrance.
     if (!isHiddenObjectScene()) onEnterShowMessageFromMirror();
     // After the entry remark, which still saw the location unvisited.
     if (locationSave && !locationSave->isVisited()) locationSave->setVisited(true);

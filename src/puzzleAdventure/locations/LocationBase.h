@@ -193,6 +193,7 @@ public:
     /// Starts (true) or stops (false) the hallucination timer of every open location.
     static void checkHallucination(bool flag);
     const std::shared_ptr<tools::GameTimer>& hallucinationTimer() const { return hallucinationTimer_; }
+    /// The entry remark (kind 1, visit 0) on a first visit, or on every one with `alwaysShowVisitMsg`.
     void onEnterShowMessageFromMirror();
     void showMessage();
     void showMessageOnClose();

@@ -12,6 +12,7 @@
 #include "platform/time/TimeSource.h"
 #include "platform/time/Timer.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
@@ -258,17 +259,16 @@ void LocationBase::checkHallucination(bool flag) {
 // --- remarks and journal events ---
 
 void LocationBase::sendHint(int type, bool skipCurrent, const std::string& msgID, const std::string& section) {
-    platform::Value request = platform::Value::newRecord();
-    request.set("location", id);
-    request.set("type", type);
-    request.set("param", 0);
-    request.set("skipCurrent", skipCurrent);
+    auto request = std::make_shared<data::HintData>();
+    request->type = type;
+    request->param = 0;
+    request->skipCurrent = skipCurrent;
+    request->setLocation(this);
     if (type == SIMPLE_MESSAGE) {
-        request.set("msgID", msgID);
-        request.set("loc", section);
+        request->msgID = msgID;
+        request->loc = section;
     }
-    sdk::events::EventTrans event(SHOW_HINT, request);
-    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+    data::HintData::send(request);
 }
 
 void LocationBase::onEnterShowMessageFromMirror() {

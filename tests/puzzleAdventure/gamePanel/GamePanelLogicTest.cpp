@@ -12,6 +12,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/items/FindableItem.h"
@@ -41,6 +42,7 @@
 
 using puzzleAdventure::data::FullSave;
 using puzzleAdventure::gamePanel::GamePanelLogic;
+using puzzleAdventure::gamePanel::HintMgr;
 using puzzleAdventure::gamePanel::IGamePanelLogic;
 using puzzleAdventure::gamePanel::PanelContentClass;
 using puzzleAdventure::items::ItemBase;
@@ -262,9 +264,13 @@ TEST_F(GamePanelTest, thePanelIsScaledToTheLayoutAndEachLanguageShowsItsOwnArt) 
         EXPECT_EQ(node("hidingContent.folder")->visible(), !german);
         EXPECT_EQ(node("hidingContent.folder_de")->visible(), german);
         EXPECT_EQ(panel->getHintPanel()->parent(), gameLayer.get()) << "the message bar sits over the game";
+        ASSERT_TRUE(HintMgr::exists());
+        EXPECT_FALSE(panel->getHintPanel()->visible()) << "the bar has its clip, hidden until a remark";
+        EXPECT_EQ(HintMgr::getInstance().currentPanelID(), HintMgr::PANEL_LOWER_ID);
         panel->Destroy();
         EXPECT_EQ(GamePanelLogic::current(), nullptr);
         EXPECT_EQ(gameLayer->getChildByName("mc_hint_panel"), nullptr) << "the teardown takes the message bar away";
+        EXPECT_FALSE(HintMgr::exists()) << "and ends the bar";
     }
 }
 

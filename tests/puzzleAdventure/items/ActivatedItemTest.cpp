@@ -7,6 +7,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
+#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/ActivatedItem.h"
@@ -106,8 +107,9 @@ protected:
         hints_ =
             sdk::managers::GlobalEventMgr::GetInstance().listen("show_hint", listener_, [this](platform::Event& e) {
                 // Only the items' remarks: the room's own entry remark names no item.
-                if (auto* t = e.as<sdk::events::EventTrans>(); t && !t->data().get("item").asString().empty())
-                    remarks.push_back(t->data().get("msgID").asString());
+                auto* t = e.as<sdk::events::EventTrans>();
+                auto request = t ? puzzleAdventure::data::HintData::from(t->data()) : nullptr;
+                if (request && !request->item.empty()) remarks.push_back(request->msgID);
             });
     }
     ~ActivatedItemTest() override {

@@ -6,6 +6,7 @@
 
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
+#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/items/CompositeItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
@@ -75,8 +76,9 @@ protected:
         hints_ =
             sdk::managers::GlobalEventMgr::GetInstance().listen("show_hint", listener_, [this](platform::Event& e) {
                 // Only the items' remarks: the room's own entry remark names no item.
-                if (auto* t = e.as<sdk::events::EventTrans>(); t && !t->data().get("item").asString().empty())
-                    remarks.push_back(t->data().get("msgID").asString() + " " + t->data().get("item").asString());
+                auto* t = e.as<sdk::events::EventTrans>();
+                auto request = t ? puzzleAdventure::data::HintData::from(t->data()) : nullptr;
+                if (request && !request->item.empty()) remarks.push_back(request->msgID + " " + request->item);
             });
     }
     ~CompositeItemTest() override {

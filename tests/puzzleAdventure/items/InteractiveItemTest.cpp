@@ -10,6 +10,7 @@
 #include "platform/input/InputRouter.h"
 #include "platform/support/TempDir.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
@@ -112,11 +113,11 @@ protected:
               <sound><open>box_open</open></sound></item>
           </items></items>)");
         put("cellar", R"(<items><items><item name="door2" class="test.Probe"/></items></items>)");
-        hints_ = sdk::managers::GlobalEventMgr::GetInstance().listen(InteractiveItem::SHOW_HINT, listener_,
-                                                                     [this](platform::Event& e) {
-                                                                         if (auto* t = e.as<sdk::events::EventTrans>())
-                                                                             shown.push_back(t->data());
-                                                                     });
+        hints_ = sdk::managers::GlobalEventMgr::GetInstance().listen(
+            InteractiveItem::SHOW_HINT, listener_, [this](platform::Event& e) {
+                if (auto* t = e.as<sdk::events::EventTrans>())
+                    shown.push_back(puzzleAdventure::data::HintData::from(t->data()));
+            });
     }
     ~InteractiveItemTest() override { ItemBase::setMouseItemSource(nullptr); }
 
@@ -131,7 +132,7 @@ protected:
     }
 
     std::shared_ptr<ItemBase> carried;
-    std::vector<platform::Value> shown;
+    std::vector<std::shared_ptr<puzzleAdventure::data::HintData>> shown;
     sdk::core::BaseObject listener_;
     platform::ListenerHandle hints_;
 };
@@ -214,11 +215,11 @@ TEST_F(InteractiveItemTest, aWrongItemSendsShowHintUnderTheClipNameAndAskingDoes
         }
         ASSERT_EQ(shown.size(), c.ids.size());
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            EXPECT_EQ(shown[i].get("msgID").asString(), c.ids[i]);
-            EXPECT_EQ(shown[i].get("type").asNumber(), InteractiveItem::ON_WRONG_ITEM_USED);
-            EXPECT_EQ(shown[i].get("item").asString(), "chest_mc") << "the clip's instance name, not the item's";
-            EXPECT_EQ(shown[i].get("location").asString(), "hall");
-            EXPECT_TRUE(shown[i].get("skipCurrent").asBool());
+            EXPECT_EQ(shown[i]->msgID, c.ids[i]);
+            EXPECT_EQ(shown[i]->type, InteractiveItem::ON_WRONG_ITEM_USED);
+            EXPECT_EQ(shown[i]->item, "chest_mc") << "the clip's instance name, not the item's";
+            EXPECT_EQ(shown[i]->getLocation()->getId(), "hall");
+            EXPECT_TRUE(shown[i]->skipCurrent);
         }
     }
 
@@ -227,9 +228,9 @@ TEST_F(InteractiveItemTest, aWrongItemSendsShowHintUnderTheClipNameAndAskingDoes
     chest->onNoItemUsed();
     chest->onNoItemUsed();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].get("msgID").asString(), "empty1");
-    EXPECT_EQ(shown[1].get("msgID").asString(), "empty2");
-    EXPECT_EQ(shown[1].get("type").asNumber(), InteractiveItem::ON_NO_ITEM_USED);
+    EXPECT_EQ(shown[0]->msgID, "empty1");
+    EXPECT_EQ(shown[1]->msgID, "empty2");
+    EXPECT_EQ(shown[1]->type, InteractiveItem::ON_NO_ITEM_USED);
 
     auto key = item("hall", "key");
     carry("rope");
@@ -386,7 +387,7 @@ TEST_F(InteractiveItemTest, oneUnnamedStateServesEveryLabelAndNamedStatesOnlyThe
         chest->onNoItemUsed();
         lever->onNoItemUsed();
         std::vector<std::string> ids;
-        for (const auto& v : shown) ids.push_back(v.get("msgID").asString());
+        for (const auto& v : shown) ids.push_back(v->msgID);
         EXPECT_EQ(ids, c.ids);
     }
     EXPECT_TRUE(fw.log.contains("Key \"notFound.no_item_used\" was not found in messages dictionary"));

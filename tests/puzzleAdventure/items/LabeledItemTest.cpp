@@ -4,7 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/assets/AssetPackage.h"
 #include "platform/display/MovieClip.h"
+#include "puzzleAdventure/data/HintData.h"
+#include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/items/LabeledItem.h"
@@ -12,6 +15,8 @@
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/core/ClassRegistry.h"
+#include "sdk/data/Xml.h"
+#include "sdk/managers/DataMgr.h"
 #include "sdk/support/Framework.h"
 
 using platform::MovieClip;
@@ -192,4 +197,40 @@ TEST_F(LabeledItemTest, roomFilesMakeEachClassByNameAndTheKindsNotBuiltAsTheInte
     // A kind not built yet still answers the pointer and shows its room-file cursor.
     EXPECT_TRUE(
         std::dynamic_pointer_cast<InteractiveItem>(registry.create<ItemBase>("puzzleAdventure.items.StatedItem")));
+}
+
+// The message bar itself: while its upper panel speaks, items hide their glow and take no taps
+// (the way back excepted).
+TEST_F(LabeledItemTest, itemsFollowTheMessageBarsUpperPanel) {
+    using puzzleAdventure::data::HintData;
+    using puzzleAdventure::gamePanel::HintMgr;
+    sdk::managers::DataMgr::GetInstance().SetData(
+        "hintMessages",
+        sdk::data::Xml::parse("<hintMessages><hall><msg id=\"m\" source=\"Mirror\" "
+                              "showAutomatically=\"true\"><str>Up here.</str></msg></hall></hintMessages>"));
+    auto package = platform::AssetPackage::load(HOPA_SAMPLE_CONTENT "/gamePanel.zip");
+    auto panel = [&] { return std::dynamic_pointer_cast<MovieClip>(package->instantiate("mc_hint_panel")); };
+    HintMgr::getInstance().setMovies(panel(), panel());
+    auto lampClip = labelled("lamp");
+    auto backClip = labelled("back");
+    backClip->setX(100);
+    LabeledItem lamp, back;
+    lamp.setName("lamp");
+    back.setName("back");
+    lamp.setRoom(room);
+    back.setRoom(room);
+    frames(10);
+    auto hint = std::make_shared<HintData>();
+    hint->loc = "hall";
+    hint->msgID = "m";
+    HintData::send(hint);
+    ASSERT_TRUE(HintMgr::getInstance().isHintFromMirrorShowed());
+    EXPECT_FALSE(lampClip->getChildByName("effect")->visible());
+    EXPECT_FALSE(lamp.checkHitTest({20, 20}));
+    EXPECT_TRUE(back.checkHitTest({120, 20})) << "the way back";
+    HintMgr::getInstance().hideHint();
+    EXPECT_TRUE(lampClip->getChildByName("effect")->visible());
+    EXPECT_TRUE(lamp.checkHitTest({20, 20}));
+    lamp.onLocationWasClosed();
+    back.onLocationWasClosed();
 }

@@ -8,6 +8,7 @@
 
 #include "platform/sound/SoundFixtures.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
@@ -255,14 +256,19 @@ TEST_F(LocationPresentationTest, theEntryRemarkComesOnTheFirstVisitOnlyUnlessThe
         sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
         start();
         ASSERT_EQ(sent[LocationBase::SHOW_HINT].size(), 1u);
-        const platform::Value& remark = sent[LocationBase::SHOW_HINT][0];
-        EXPECT_EQ(remark.get("type").asNumber(), LocationBase::ON_LOCATION_ENTERED);
-        EXPECT_EQ(remark.get("location").asString(), "hall");
-        EXPECT_FALSE(remark.get("skipCurrent").truthy());
+        auto remark = puzzleAdventure::data::HintData::from(sent[LocationBase::SHOW_HINT][0]);
+        ASSERT_TRUE(remark);
+        EXPECT_EQ(remark->type, LocationBase::ON_LOCATION_ENTERED);
+        ASSERT_TRUE(remark->getLocation());
+        EXPECT_EQ(remark->getLocation()->getId(), "hall");
+        EXPECT_FALSE(remark->skipCurrent);
         toCellarAndBack();
         const std::size_t expected = std::string(flag) == "true" ? 2 : 1;
         std::size_t entries = 0;
-        for (const auto& hint : sent[LocationBase::SHOW_HINT]) entries += hint.get("location").asString() == "hall";
+        for (const auto& hint : sent[LocationBase::SHOW_HINT]) {
+            auto request = puzzleAdventure::data::HintData::from(hint);
+            entries += request && request->getLocation() && request->getLocation()->getId() == "hall";
+        }
         EXPECT_EQ(entries, expected);
     }
 }

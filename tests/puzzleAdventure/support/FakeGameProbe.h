@@ -15,6 +15,7 @@ struct FakeGameProbe final : puzzleAdventure::tools::GameProbe {
     bool stretched = false;
     bool standard = false;
     bool low = false;
+    bool chapterPlayed = false;
     bool freeMode() const override { return free; }
     std::optional<int> currentSlot() const override { return slot; }
     bool chapterExists() const override { return chapter; }
@@ -22,6 +23,7 @@ struct FakeGameProbe final : puzzleAdventure::tools::GameProbe {
     bool stretchedFullScreen() const override { return stretched; }
     bool standartCursors() const override { return standard; }
     bool lowEffects() const override { return low; }
+    bool playingChapter() const override { return chapterPlayed; }
 };
 
 /// Installs `probe` until it goes, then gives back the probe that was installed before.

@@ -1,9 +1,8 @@
 #include "puzzleAdventure/items/unique/PaintingButton.h"
 
+#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
-#include "sdk/events/EventTrans.h"
-#include "sdk/managers/GlobalEventMgr.h"
 
 namespace puzzleAdventure::items::unique {
 
@@ -14,14 +13,12 @@ void PaintingButton::onMouseAction() {
         return;
     }
     auto active = tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-    platform::Value request = platform::Value::newRecord();
-    request.set("type", ON_NO_ITEM_USED);
-    request.set("item", std::string(REMARK_ITEM));
-    request.set("location", active ? active->getId() : std::string());
-    request.set("msgID", std::string(REMARK_ID));
-    request.set("skipCurrent", false);
-    sdk::events::EventTrans hint(SHOW_HINT, request);
-    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(hint);
+    auto request = std::make_shared<data::HintData>();
+    request->type = ON_NO_ITEM_USED;
+    request->item = REMARK_ITEM;
+    request->setLocation(active);
+    request->msgID = REMARK_ID;
+    data::HintData::send(request);
 }
 
 }  // namespace puzzleAdventure::items::unique

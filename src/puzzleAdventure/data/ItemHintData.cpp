@@ -1,0 +1,121 @@
+#include "puzzleAdventure/data/ItemHintData.h"
+
+#include <vector>
+
+#include "puzzleAdventure/gamePanel/HintMgr.h"
+
+namespace puzzleAdventure::data {
+
+namespace {
+std::vector<pugi::xml_node> elements(pugi::xml_node parent) {
+    std::vector<pugi::xml_node> out;
+    for (pugi::xml_node child : parent.children())
+        if (child.type() == pugi::node_element) out.push_back(child);
+    return out;
+}
+
+tools::ArrayEx<std::string> listOf(const char* messages) {
+    tools::ArrayEx<std::string> list;
+    list.setArray(gamePanel::HintMgr::getMessagesArray(messages));
+    return list;
+}
+
+std::vector<std::string> names(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return out;
+}
+}  // namespace
+
+void ItemHintData::parseParams(pugi::xml_node messages) {
+    destroy();
+    std::vector<pugi::xml_node> stateNodes = elements(messages);
+    if (stateNodes.size() > MAX_STATES) {
+        LogError("Item remarks: more than " + std::to_string(MAX_STATES) + " states; the rest are left out.");
+        stateNodes.resize(MAX_STATES);
+    }
+    singleState_ = stateNodes.size() == 1 && std::string(stateNodes[0].attribute("name").value()).empty();
+    for (pugi::xml_node s : stateNodes) {
+        Lists lists;
+        lists[NO_ITEM_USED] = listOf(s.child("emptyClick").attribute("messages").value());
+        std::size_t count = 0;
+        for (pugi::xml_node wrong : s.children("wrongItem")) {
+            if (++count > MAX_LISTS) {
+                LogError("Item remarks: more than " + std::to_string(MAX_LISTS) + " wrong-item lists in a state.");
+                break;
+            }
+            const std::string ids = wrong.attribute("itemID").value();
+            const char* list = wrong.attribute("messages").value();
+            if (ids.empty()) {
+                lists[WRONG_ITEM_USED_COMMON] = listOf(list);
+                continue;
+            }
+            for (const std::string& item : names(ids))
+                if (item != NO_ITEM_USED && item != WRONG_ITEM_USED_COMMON) lists[item] = listOf(list);
+        }
+        // A later state of the same name replaces the earlier one.
+        states_[stateKey(s.attribute("name").value())] = std::move(lists);
+    }
+}
+
+std::optional<std::string> ItemHintData::getNoItemUsedMsg(const std::string& state) {
+    const std::string key = stateKey(state);
+    auto entry = states_.find(key);
+    if (entry == states_.end()) {
+        LogError("Key \"" + key + "." + NO_ITEM_USED + "\" was not found in messages dictionary");
+        return std::nullopt;
+    }
+    auto* list = &entry->second[NO_ITEM_USED];
+    if (list->empty()) return std::nullopt;  // a group the table lacks expanded to nothing
+    std::string id = list->current();
+    list->next();
+    return id;
+}
+
+const tools::ArrayEx<std::string>* ItemHintData::wrongList(const std::string& state, const std::string& itemName,
+                                                           bool& firstOnly) const {
+    firstOnly = false;
+    auto entry = states_.find(stateKey(state));
+    if (entry == states_.end()) return nullptr;
+    const Lists& lists = entry->second;
+    if (auto own = lists.find(itemName); own != lists.end() && itemName != NO_ITEM_USED) {
+        firstOnly = !singleState_;
+        return &own->second;
+    }
+    auto common = lists.find(WRONG_ITEM_USED_COMMON);
+    return common == lists.end() ? nullptr : &common->second;
+}
+
+std::optional<std::string> ItemHintData::getWrongItemUsedMsg(const std::string& state, const std::string& itemName) {
+    bool firstOnly = false;
+    auto* list = const_cast<tools::ArrayEx<std::string>*>(wrongList(state, itemName, firstOnly));
+    if (!list) {
+        LogError("Key \"" + stateKey(state) + "." + WRONG_ITEM_USED_COMMON + "\" was not found in messages dictionary");
+        return std::nullopt;
+    }
+    if (list->empty()) return std::nullopt;
+    std::string id = list->current();
+    list->next();
+    return firstOnly ? list->front() : id;
+}
+
+std::optional<std::string> ItemHintData::peekWrongItemUsedMsg(const std::string& state,
+                                                              const std::string& itemName) const {
+    bool firstOnly = false;
+    const auto* list = wrongList(state, itemName, firstOnly);
+    if (!list || list->empty()) return std::nullopt;
+    return firstOnly ? list->front() : list->current();
+}
+
+void ItemHintData::destroy() {
+    states_.clear();
+    singleState_ = false;
+}
+
+}  // namespace puzzleAdventure::data

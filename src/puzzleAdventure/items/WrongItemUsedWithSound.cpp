@@ -1,0 +1,10 @@
+#include "puzzleAdventure/items/WrongItemUsedWithSound.h"
+
+namespace puzzleAdventure::items {
+
+void WrongItemUsedWithSound::onWrongItemUsed() {
+    StatedItemWithMessagesAndSound::onWrongItemUsed();
+    playLockedSoundOnce();
+}
+
+}  // namespace puzzleAdventure::items
