@@ -133,31 +133,6 @@ protected:
         return out;
     }
     puzzleAdventure::data::InventoryData& inventory() { return *record->getInventoryData(); }
-    void carry(const std::string& name) {
-        tool = std::make_shared<ItemBase>();
-        tool->setName(name);
-        auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-            RoomsGame::room("hall")->getView()->content()->getChildByName("room"));
-        auto picture = std::make_shared<platform::Sprite>();
-        auto shape = std::make_shared<platform::Shape>();
-        shape->graphics().beginFill(0x00ff00, 1);
-        shape->graphics().drawRect(0, 0, 10, 10);
-        shape->graphics().endFill();
-        picture->addChild(shape);
-        holder->addChild(picture);
-        tool->setContent(picture);
-        ItemDrag::getInstance().start(tool);
-    }
-    std::string tap(double x = 120, double y = 120) {
-        if (const auto& picture = ItemDrag::getInstance().getMouseItemContent(); picture && picture->parent()) {
-            const platform::Point at = picture->parent()->globalToLocal({x - 5, y - 5});
-            picture->setPosition(at.x, at.y);
-        }
-        platform::MouseEvent press(platform::MouseEvent::MOUSE_DOWN);
-        press.stageX = x, press.stageY = y;
-        auto taken = RoomsGame::room("hall")->getView()->onContentClick(press);
-        return taken ? taken->getName() : "none";
-    }
     // Carries the item onto the shelf and lets its segment end.
     void use(const std::string& name) {
         carry(name);
@@ -166,7 +141,6 @@ protected:
         fw.run(400);
     }
 
-    std::shared_ptr<ItemBase> tool;
     std::vector<std::string> remarks;
     sdk::core::BaseObject listener_;
     platform::ListenerHandle hints_;

@@ -96,33 +96,7 @@ protected:
     void hold(const std::vector<std::string>& names) {
         for (const auto& n : names) inventory().addItem(n);
     }
-    void carry(const std::string& name) {
-        tool = std::make_shared<ItemBase>();
-        tool->setName(name);
-        auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-            RoomsGame::room("hall")->getView()->content()->getChildByName("room"));
-        auto picture = std::make_shared<platform::Sprite>();
-        auto shape = std::make_shared<platform::Shape>();
-        shape->graphics().beginFill(0x00ff00, 1);
-        shape->graphics().drawRect(0, 0, 10, 10);
-        shape->graphics().endFill();
-        picture->addChild(shape);
-        holder->addChild(picture);
-        tool->setContent(picture);
-        ItemDrag::getInstance().start(tool);
-    }
-    std::string tap() {
-        if (const auto& picture = ItemDrag::getInstance().getMouseItemContent(); picture && picture->parent()) {
-            const platform::Point at = picture->parent()->globalToLocal({115, 115});
-            picture->setPosition(at.x, at.y);
-        }
-        platform::MouseEvent press(platform::MouseEvent::MOUSE_DOWN);
-        press.stageX = 120, press.stageY = 120;
-        auto taken = RoomsGame::room("hall")->getView()->onContentClick(press);
-        return taken ? taken->getName() : "none";
-    }
 
-    std::shared_ptr<ItemBase> tool;
     std::vector<std::string> remarks;
     sdk::core::BaseObject listener_;
     platform::ListenerHandle hints_;

@@ -128,38 +128,11 @@ protected:
     }
     static int state(const std::shared_ptr<ProbeStated>& d) { return d->getStateIndex(); }
     static std::string text(const std::shared_ptr<ProbeStated>& d) { return d->getSaveData()->serialize(); }
-    // A tool named like an inventory item, carried with a picture over the drawer.
-    void carry(const std::string& name) {
-        tool = std::make_shared<ItemBase>();
-        tool->setName(name);
-        auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-            RoomsGame::room("hall")->getView()->content()->getChildByName("room"));
-        auto picture = std::make_shared<platform::Sprite>();
-        auto shape = std::make_shared<platform::Shape>();
-        shape->graphics().beginFill(0x00ff00, 1);
-        shape->graphics().drawRect(0, 0, 10, 10);
-        shape->graphics().endFill();
-        picture->addChild(shape);
-        holder->addChild(picture);
-        tool->setContent(picture);
-        ItemDrag::getInstance().start(tool);
-    }
     std::shared_ptr<ItemBase> carried() const { return ItemBase::getMouseItem() ? tool : nullptr; }
     // With a tool carried its picture, under the pointer, decides what is hit.
-    std::string tap(double x, double y) {
-        if (const auto& picture = ItemDrag::getInstance().getMouseItemContent(); picture && picture->parent()) {
-            const platform::Point at = picture->parent()->globalToLocal({x - 5, y - 5});
-            picture->setPosition(at.x, at.y);
-        }
-        platform::MouseEvent press(platform::MouseEvent::MOUSE_DOWN);
-        press.stageX = x, press.stageY = y;
-        auto taken = RoomsGame::room("hall")->getView()->onContentClick(press);
-        return taken ? taken->getName() : "none";
-    }
     // Runs until the drawer's segment has ended.
     void toSegmentEnd() { fw.run(400); }
 
-    std::shared_ptr<ItemBase> tool;
     std::vector<std::string> events;
     sdk::core::BaseObject listener_;
     std::vector<platform::ListenerHandle> bus_;

@@ -8,12 +8,18 @@
 #include <string>
 
 #include "basegame/script/managers/GameUsersMgr.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
+#include "platform/events/InputEvents.h"
 #include "platform/support/TempDir.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
+#include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
@@ -68,11 +74,40 @@ public:
     static std::shared_ptr<puzzleAdventure::locations::LocationBase> room(const std::string& id) {
         return puzzleAdventure::tools::GameFlowMgr::getInstance().getRoom(id);
     }
+    /// Carries a tool named like an inventory item, with a small picture in the room's clip.
+    void carry(const std::string& name, const std::string& roomId = "hall") {
+        tool = std::make_shared<puzzleAdventure::items::ItemBase>();
+        tool->setName(name);
+        auto holder = room(roomId)->getView()->getLocationMov();
+        auto picture = std::make_shared<platform::Sprite>();
+        auto shape = std::make_shared<platform::Shape>();
+        shape->graphics().beginFill(0x00ff00, 1);
+        shape->graphics().drawRect(0, 0, 10, 10);
+        shape->graphics().endFill();
+        picture->addChild(shape);
+        holder->addChild(picture);
+        tool->setContent(picture);
+        puzzleAdventure::tools::ItemDrag::getInstance().start(tool);
+    }
+    /// A tap on the room's view at a stage point, the carried picture moved under it first, as
+    /// the pointer would have brought it; answers the item that took it, or "none".
+    std::string tap(double x = 120, double y = 120, const std::string& roomId = "hall") {
+        const auto& picture = puzzleAdventure::tools::ItemDrag::getInstance().getMouseItemContent();
+        if (picture && picture->parent()) {
+            const platform::Point at = picture->parent()->globalToLocal({x - 5, y - 5});
+            picture->setPosition(at.x, at.y);
+        }
+        platform::MouseEvent press(platform::MouseEvent::MOUSE_DOWN);
+        press.stageX = x, press.stageY = y;
+        auto taken = room(roomId)->getView()->onContentClick(press);
+        return taken ? taken->getName() : "none";
+    }
 
     test::TempDir dir;
     test::Framework fw;
     std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
     std::shared_ptr<puzzleAdventure::data::FullSave> record;
+    std::shared_ptr<puzzleAdventure::items::ItemBase> tool;
 };
 
 }  // namespace test
