@@ -64,15 +64,20 @@ void ItemDescription::setShow(bool show) {
 ItemFromInventory::ItemFromInventory() = default;
 ItemFromInventory::~ItemFromInventory() { removeDescriptionTimer(); }
 
+std::shared_ptr<DisplayObjectContainer> ItemFromInventory::newPicture() {
+    // The reverse scenes' own inventory has its own symbol; they come with those scenes.
+    const std::string symbol = std::string(tools::GameProbe::get().playingChapter() ? CHAPTER_PREFIX : "") + SYMBOL;
+    auto definition = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(symbol, LIBRARY);
+    return definition ? std::dynamic_pointer_cast<DisplayObjectContainer>(definition.create()) : nullptr;
+}
+
 void ItemFromInventory::setContent(std::shared_ptr<DisplayObjectContainer> placeholder) {
     std::shared_ptr<DisplayObjectContainer> slot;
     if (placeholder) {
-        // The reverse scenes' own inventory has its own symbol; they come with those scenes.
-        const std::string symbol = std::string(tools::GameProbe::get().playingChapter() ? CHAPTER_PREFIX : "") + SYMBOL;
-        auto definition = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(symbol, LIBRARY);
-        slot = definition ? std::dynamic_pointer_cast<DisplayObjectContainer>(definition.create()) : nullptr;
+        slot = newPicture();
         if (!slot) {
-            LogError("No slot picture \"" + symbol + "\" in the package \"" + LIBRARY + "\"; the slot shows nothing.");
+            LogError(std::string("No slot picture \"") + SYMBOL + "\" in the package \"" + LIBRARY +
+                     "\"; the slot shows nothing.");
             slot = std::make_shared<MovieClip>(std::make_shared<platform::TimelineData>());
         }
         slot->setPosition(placeholder->x(), placeholder->y());

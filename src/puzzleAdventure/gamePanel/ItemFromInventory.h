@@ -56,6 +56,10 @@ public:
     ItemFromInventory();
     ~ItemFromInventory() override;
 
+    /// A new instance of the slot picture (the chapter's while it is played); none when the
+    /// package lacks it.
+    static std::shared_ptr<platform::DisplayObjectContainer> newPicture();
+
     /// Replaces the placeholder clip by a new slot picture at its place, name and depth.
     void setContent(std::shared_ptr<platform::DisplayObjectContainer> placeholder) override;
     /// Shows the slot for its name; `isNew` plays the arrival animation.

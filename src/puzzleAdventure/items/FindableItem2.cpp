@@ -7,12 +7,12 @@
 #include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
+#include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/MathEx.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
 #include "sdk/events/WindowEvent.h"
-#include "sdk/managers/LibraryMgr.h"
 
 namespace puzzleAdventure::items {
 
@@ -27,15 +27,9 @@ constexpr double kDialogWidth = 1280, kDialogHeight = 800;
 
 /// The picture the player gets, on the cursor's frame of that item (its first frame without one).
 std::shared_ptr<DisplayObjectContainer> inventoryPicture(const std::string& itemName) {
-    const std::string symbol =
-        std::string(tools::GameProbe::get().playingChapter() ? FindableItem2::CHAPTER_PREFIX : "") +
-        FindableItem2::PICTURE_SYMBOL;
-    auto definition =
-        sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(symbol, FindableItem2::PICTURES_LIBRARY);
-    auto picture = definition ? std::dynamic_pointer_cast<DisplayObjectContainer>(definition.create()) : nullptr;
-    if (!picture) return nullptr;
+    auto picture = gamePanel::ItemFromInventory::newPicture();
     if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(picture)) {
-        const std::string label = FindableItem2::CARRIED_PREFIX + itemName;
+        const std::string label = gamePanel::ItemFromInventory::DRAG_PREFIX + itemName;
         if (clip->timeline().frameOfLabel(label) > 0) clip->gotoAndStop(label);
         else clip->gotoAndStop(1);
     }

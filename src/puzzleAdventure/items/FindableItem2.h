@@ -19,10 +19,6 @@ public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.items.FindableItem2";
     static constexpr unsigned FLIGHT_POINTS = 20;
     static constexpr double FLIGHT_RISE = -10;
-    static constexpr const char* PICTURES_LIBRARY = "inventoryItems";
-    static constexpr const char* PICTURE_SYMBOL = "items";
-    static constexpr const char* CHAPTER_PREFIX = "bw_";
-    static constexpr const char* CARRIED_PREFIX = "mouse_";
 
     FindableItem2();
     ~FindableItem2() override;
