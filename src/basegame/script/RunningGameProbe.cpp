@@ -32,6 +32,7 @@ public:
     void enableEscape(bool enable) const override {
         if (Game* game = Game::current()) game->enableEscapeListener(enable);
     }
+    bool cheatMode() const override { return managers::GameVersionMgr::isCheatModeIfLoaded(); }
     bool lowEffects() const override { return managers::GameSettingsMgr::GetInstance().isPerformance; }
     bool playingChapter() const override { return managers::GameSettingsMgr::GetInstance().isExtraGame; }
     void addAchievement(int id) const override {

@@ -114,6 +114,10 @@ public:
     sdk::ui::controls::ButtonBase* getMenuButton() const { return menu_.get(); }
     /// The message-bar clip.
     const std::shared_ptr<platform::DisplayObjectContainer>& getHintPanel() const { return hintPanel_; }
+    /// The game window's content, which holds the message bar and the hint marker and arrow.
+    const std::shared_ptr<platform::DisplayObjectContainer>& gameWindowContent() const {
+        return services_.messageBarHolder;
+    }
     /// Whether the layout point lies on a drawn part of the panel's controls.
     bool hitTestVisibleElements(double x, double y) const;
     /// A stage point (a pointer's) in the layout space.

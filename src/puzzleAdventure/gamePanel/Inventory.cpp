@@ -11,6 +11,8 @@
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/FindableItem.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
@@ -254,9 +256,10 @@ void Inventory::scrollList(int step, std::optional<bool> animate, bool sound) {
     if (firstItemIndex >= n) firstItemIndex = std::max(0, n - 1);
     updateItemsList(animate);
     updateButtonsAvailability();
-    // The location's hint logic would hide its hint here, which ends the highlight; the
-    // hint logic is not built yet, so the bar ends its own.
-    hideHint();
+    // Paging ends the top location's hint, the bar's highlight with it.
+    auto top = tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    if (auto* logic = top ? top->getHintLogic() : nullptr) logic->hideHint();
+    else hideHint();
 }
 
 void Inventory::show() {

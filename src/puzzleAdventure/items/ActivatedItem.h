@@ -45,6 +45,8 @@ public:
     std::string getCurrentActivator() const;
     /// Every activator not yet used, as written, in document order.
     std::vector<std::string> getCurrentActivators() const;
+    /// Every activator, used or not, as written, in document order.
+    const std::vector<std::string>& getAllActivators() const { return hActivators2; }
     /// The activator's own hint point, else the "hintMarker" child's centre, else the item's hint point.
     std::optional<platform::Point> getHintCoords(const std::string& activator);
     const std::string& getItemText() const { return itemText; }

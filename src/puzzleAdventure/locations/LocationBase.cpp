@@ -151,6 +151,9 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
         panel->setPanelContentClass(getGamePanelClass());
         panel->showTemporary();
         hintLogic = getNewHintLogic();
+        hintLogic->onAttachView(view, *this);
+        hintClicked_ =
+            hintLogic->listen(hint::HintLogic::HINT_CLICKED, *this, [this](platform::Event&) { onHintClicked(); });
         if (!isHiddenObjectScene()) panel->enableMirror(false);
         for (const auto& item : getItemsArrInstant())
             if (item->getEnabled() && gamePanel::GamePanelLogic::isCloseLocationButton(*item))
@@ -170,6 +173,7 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     const double entered = roomFile_ ? roomFile_->node().child("enteredGameState").text().as_double(0) : 0;
     const auto& profile = GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : nullptr;
     if (entered != 0 && profile && profile->getState() < entered) profile->setState(entered);
+    registerDeveloperKeys();
     if (sdk::managers::PlayerInteractionMgr::GetInstance().focusSet()) {
         playMusicTracks();
         return;
@@ -212,6 +216,12 @@ void LocationBase::initGraphics() {
     initEffects();
     initHallucination();
     for (const auto& item : getItemsArrInstant()) item->setRoom(room);
+    // Any tap on the scene ends a hint on show.
+    needDropHint_ = sdk::managers::GlobalEventMgr::GetInstance().listen(LocationViewBase::NEED_DROP_HINT, *this,
+                                                                        [this](platform::Event&) {
+                                                                            if (hintLogic && !freeMode)
+                                                                                hintLogic->hideHint();
+                                                                        });
     if (auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current()) {
         panel->disableMap = false;
         panel->setMapButtonEnabled(true);
@@ -271,6 +281,9 @@ void LocationBase::onCoverClosed(LocationBase* cover) {
 // --- closing ---
 
 void LocationBase::closeView() {
+    if (hintLogic) hintLogic->cleanAttach();
+    removeDeveloperKeys();
+    needDropHint_.reset();
     roomPushed_.reset();
     focusWait_.reset();
     covers_.clear();
@@ -293,6 +306,8 @@ void LocationBase::closeView() {
         if (id != GameFlowMgr::BOOK_ID) panel->setCloseLocationItem(nullptr);
         if (!isMinigame()) panel->hideIfShownTemporary();
     }
+    if (hintLogic) hintLogic->onCloseView();
+    hintClicked_.reset();
     hintLogic.reset();
     if (!freeMode) {
         if (containsMind(id)) stopMindMusik();
@@ -322,6 +337,9 @@ void LocationBase::onViewRemoved(platform::Event&) {
 
 void LocationBase::destroy() {
     if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setBacktrackItem(nullptr);
+    removeDeveloperKeys();
+    needDropHint_.reset();
+    hintClicked_.reset();
     hintLogic.reset();
     for (const auto& item : ownItems_) item->destroy();
     hItemByGroups.clear();

@@ -48,7 +48,8 @@ class Snowfall;
 }  // namespace puzzleAdventure::tools::effects::particles
 namespace platform {
 class DisplayObjectContainer;
-}
+class Timer;
+}  // namespace platform
 
 namespace puzzleAdventure::locations {
 
@@ -64,6 +65,7 @@ public:
     static constexpr const char* LOCATION_CLOSE = "LOCATION_CLOSE";
     static constexpr const char* WINDOW_REMOVING = "window_removing";
     static constexpr const char* AVAILABILITY_CHANGED = "availabilityChanged";
+    static constexpr const char* RESET_HO_ZOOM = "reset_ho_zoom";
     static constexpr int LIMIT_OPENED_LOCATIONS = 2;
     static constexpr size_t ITEMS_PARSE_PER_FRAME = 70;
     static constexpr size_t ITEMS_LOAD_PER_FRAME = 30;
@@ -108,6 +110,25 @@ public:
         bool skipLocked = true, const std::vector<const LocationBase*>& exclude = {}) const;
     /// The item that leads toward the nearest room with work (the shortest route by buttons), or none.
     virtual Item getWayToNextLocation() const;
+
+    // --- the hint button ---
+    /// The hint logic's "hntClk": a hint, or the entry remark where hints are not counted.
+    void onHintClicked();
+    /// A hint is to be shown.
+    virtual void onEnabledHintClick();
+    /// The hint button gives no hint here: the entry remark again.
+    virtual void onDisabledHintClick();
+    /// The hint marker draws above the whole game window (kinds of hidden-object scenes).
+    virtual bool hintMarkerAboveGameWindow() const { return false; }
+
+    // --- developer keys (builds with developer keys, version with cheats) ---
+    /// Puts the item's missing activators into the inventory; true when it added any.
+    bool addActivatorsForItem(items::IDynamicItem& item);
+    /// The activator picker's key is held.
+    bool pickerActivated() const { return _isPickerKeyPressed; }
+    bool mustAddAllActivators() const { return _mustAddAllActivators; }
+    void mustAddAllActivators(bool flag) { _mustAddAllActivators = flag; }
+    static constexpr double CHEAT_ADD_ALL_ACTIVATORS_CHEAT_EXPIRE_TIME = 200;
     /// An item started, or finished, the animation that takes it from the scene; scenes follow them.
     virtual void onItemRemoveAnimStart(items::IDynamicItem& item) { (void)item; }
     virtual void onItemRemoved(items::IDynamicItem& item) { (void)item; }
@@ -284,6 +305,12 @@ private:
     void sendHint(int type, bool skipCurrent, const std::string& msgID = "", const std::string& section = "");
     void onSplashFinished(const std::string& videoId);
     void closePresentation();
+    void registerDeveloperKeys();
+    void removeDeveloperKeys();
+    void onPickerKeyDown();
+    void onPickerKeyUp();
+    platform::ListenerHandle listenKey(unsigned keyCode, const platform::Value& modifiers, const std::string& kind,
+                                       std::function<void()> action);
 
     sdk::managers::SoundMgr::SoundRecord ambientChannel_;
     std::shared_ptr<tools::effects::particles::Leafs> leafsEffect_;
@@ -300,6 +327,15 @@ private:
     // Guards the re-enable that follows a splash video; renewed by the next video and the close.
     std::unique_ptr<platform::Lifetime> reenableLife_ = std::make_unique<platform::Lifetime>();
     bool splashDisabledItems_ = false;
+
+    platform::ListenerHandle hintClicked_;
+    platform::ListenerHandle needDropHint_;
+    std::vector<platform::ListenerHandle> hintKeys_;
+    platform::ListenerHandle pickerDown_, pickerUp_, pickerPause_;
+    bool _isPickerKeyPressed = false;
+    bool _mustAddAllActivators = true;
+    std::shared_ptr<platform::Timer> _activatorTimeoutID;
+    platform::ListenerHandle activatorTimeout_;
 };
 
 }  // namespace puzzleAdventure::locations

@@ -1,20 +1,32 @@
-// What is left to do in a location, and the way to the nearest room where there is something.
+// What is left to do in a location, the way to the nearest room where there is something,
+// the hint button's receiver and the developer keys.
 // All of it works on closed locations too: every item exists from game start, and the answers
 // come from the items' records and the profile's inventory.
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <map>
 
+#include "native/Pellacord.h"
+#include "platform/time/Timer.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
+#include "puzzleAdventure/gamePanel/HintMgr.h"
+#include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/CloseLocationButton.h"
+#include "puzzleAdventure/items/CompositeItem.h"
 #include "puzzleAdventure/items/LocationButton.h"
 #include "puzzleAdventure/items/MinigameButton.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/GameTimer.h"
+#include "sdk/data/KeyCode.h"
+#include "sdk/managers/GlobalEventMgr.h"
 
 namespace puzzleAdventure::locations {
 
@@ -49,13 +61,19 @@ bool LocationBase::canDoAnything() const {
     // Something to take.
     for (auto* item : open)
         if (dynamic_cast<items::MovedToInventoryItem*>(item)) return true;
-    // A state the inventory can move on. Activated and composite items join here as they are built.
-    for (auto* item : open)
+    // A state the inventory can move on, or a receptacle that takes something held.
+    for (auto* item : open) {
         if (auto* stated = dynamic_cast<items::StatedItem*>(item)) {
+            auto* composite = dynamic_cast<items::CompositeItem*>(stated);
+            if (composite && !composite->isNeededItemInInventory()) continue;
             const std::string activator = stated->getCurrentActivator();
             if (activator == "unknown") continue;
             if (activator.empty() || anyHeld(activator)) return true;
+        } else if (auto* activated = dynamic_cast<items::ActivatedItem*>(item)) {
+            for (const auto& name : activated->getCurrentActivators())
+                if (anyHeld(name)) return true;
         }
+    }
     for (auto* item : open)
         if (auto* minigame = dynamic_cast<items::MinigameButton*>(item)) {
             auto target = minigame->getTargetLocation();
@@ -154,6 +172,160 @@ LocationBase::Item LocationBase::getWayToNextLocation() const {
         return nullptr;
     }
     return nullptr;
+}
+
+// --- the hint button ---
+
+void LocationBase::onHintClicked() {
+    if (!bEnabled) return;
+    // A remark of the hint button's own panel ends at the click, and that is all.
+    if (gamePanel::HintMgr::exists()) {
+        auto& bar = gamePanel::HintMgr::getInstance();
+        if (bar.hintShowing() && bar.currentPanelID() == gamePanel::HintMgr::PANEL_UPPER_ID) {
+            bar.hideCurrentHint();
+            return;
+        }
+    }
+    native::Pellacord::getInstance().reportGameEvent("logGameHintRequested");
+    if (hintLogic && hintLogic->mustShowHintsLeftText()) {
+        if (!isHiddenObjectScene() && items::ItemBase::getMouseItem()) return;
+        platform::Event reset(RESET_HO_ZOOM);
+        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(reset);
+        onEnabledHintClick();
+        // The tutorial's "cart2" event joins here with the tutorial.
+    } else {
+        onDisabledHintClick();
+    }
+}
+
+void LocationBase::onEnabledHintClick() {
+    auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    if (auto* postcard = top ? dynamic_cast<items::StatedItem*>(top->getItem("postcard").get()) : nullptr;
+        postcard && postcard->getCurrentLabelName() == "act_1")
+        postcard->activateNextState(postcard->getStateNumByName("act_2"));
+    if (hintLogic) hintLogic->startHighlightByHintOnLocation();
+}
+
+void LocationBase::onDisabledHintClick() { showMessage(); }
+
+// --- developer keys ---
+
+namespace {
+
+bool developerKeysOn() {
+#if HOPA_DEVELOPER_KEYS
+    return tools::GameProbe::get().cheatMode();
+#else
+    return false;
+#endif
+}
+
+// Names the picker never adds: none, powers, "unknown".
+bool pickable(const std::string& name) {
+    std::string lower;
+    for (char c : name) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    if (lower.empty() || lower == "unknow" || lower == "unknown") return false;
+    if (lower.size() > 5 && lower.rfind("power", 0) == 0 &&
+        std::all_of(lower.begin() + 5, lower.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+    return true;
+}
+
+}  // namespace
+
+platform::ListenerHandle LocationBase::listenKey(unsigned keyCode, const platform::Value& modifiers,
+                                                 const std::string& kind, std::function<void()> action) {
+    auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
+    return platform::ListenerHandle::connect(
+        platform::Handler::owned(*this, [action = std::move(action)](platform::Event&) { action(); }), lifetime(),
+        [&bus, keyCode, modifiers, kind](const platform::Handler& h) {
+            bus.AddInputEventListener(keyCode, modifiers, h, kind);
+        },
+        [&bus, keyCode, modifiers, kind](const platform::Handler& h) {
+            bus.RemoveInputEventListener(keyCode, modifiers, h, kind);
+        });
+}
+
+void LocationBase::registerDeveloperKeys() {
+    _isPickerKeyPressed = false;
+    _mustAddAllActivators = true;
+    if (freeMode || !developerKeysOn() || !hintKeys_.empty()) return;
+    using sdk::data::KeyCode;
+    const std::string up = sdk::managers::GlobalEventMgr::KEY_UP;
+    hintKeys_.push_back(listenKey(KeyCode::F3, {}, up, [this] {
+        if (hintLogic) hintLogic->setHintsCount(hintLogic->getHintsCount() + 1);
+    }));
+    hintKeys_.push_back(listenKey(KeyCode::F3, platform::Value(KeyCode::CONTROL), up, [this] {
+        if (hintLogic) hintLogic->setHintsCount(hintLogic->getHintsCount() + 1000000);
+    }));
+    pickerDown_ = listenKey(KeyCode::F2, {}, sdk::managers::GlobalEventMgr::KEY_DOWN, [this] { onPickerKeyDown(); });
+    pickerPause_ = sdk::managers::GlobalEventMgr::GetInstance().listen(tools::GameTimer::PAUSE_EVENT, *this,
+                                                                       [this](platform::Event&) {
+                                                                           if (!_isPickerKeyPressed) return;
+                                                                           activatorTimeout_.reset();
+                                                                           _activatorTimeoutID.reset();
+                                                                           _isPickerKeyPressed = false;
+                                                                           _mustAddAllActivators = true;
+                                                                           pickerUp_.reset();
+                                                                       });
+}
+
+void LocationBase::removeDeveloperKeys() {
+    hintKeys_.clear();
+    pickerDown_.reset();
+    pickerUp_.reset();
+    pickerPause_.reset();
+    activatorTimeout_.reset();
+    _activatorTimeoutID.reset();
+}
+
+void LocationBase::onPickerKeyDown() {
+    if (_isPickerKeyPressed || !GameFlowMgr::exists() || GameFlowMgr::getInstance().getActiveRoom().get() != this)
+        return;
+    pickerUp_ =
+        listenKey(sdk::data::KeyCode::F2, {}, sdk::managers::GlobalEventMgr::KEY_UP, [this] { onPickerKeyUp(); });
+    _isPickerKeyPressed = true;
+    if (!_mustAddAllActivators) return;
+    // Held this long, the key is for picking one item rather than adding everything.
+    _activatorTimeoutID = std::make_shared<platform::Timer>(CHEAT_ADD_ALL_ACTIVATORS_CHEAT_EXPIRE_TIME, 1);
+    activatorTimeout_ = _activatorTimeoutID->listen(platform::TimerEvent::TIMER, *this,
+                                                    [this](platform::Event&) { _mustAddAllActivators = false; });
+    _activatorTimeoutID->start();
+}
+
+void LocationBase::onPickerKeyUp() {
+    pickerUp_.reset();
+    _isPickerKeyPressed = false;
+    if (!_mustAddAllActivators) {
+        _mustAddAllActivators = true;
+        return;
+    }
+    activatorTimeout_.reset();
+    _activatorTimeoutID.reset();
+    for (const auto& item : getItemsArrInstant()) addActivatorsForItem(*item);
+}
+
+bool LocationBase::addActivatorsForItem(items::IDynamicItem& item) {
+    if (item.isFound()) return false;
+    data::InventoryData* held = inventory();
+    if (!held) return false;
+    std::vector<std::string> names;
+    auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    if (auto* activated = dynamic_cast<items::ActivatedItem*>(&item)) {
+        names = activated->getAllActivators();
+    } else if (auto* stated = dynamic_cast<items::StatedItem*>(&item)) {
+        const bool inMinigame = top && top->isMinigame();
+        if (!inMinigame || top->getItem(stated->getName()).get() == &item)
+            names = stated->getRemainingDependencies(stated->getCurrentLabelName());
+    }
+    bool added = false;
+    for (const auto& name : names) {
+        if (!pickable(name) || held->isItemInInventory(name)) continue;
+        held->addItem(name, true);
+        added = true;
+    }
+    if (added) Log("Developer picker: the missing activators of \"" + item.getName() + "\" are in the inventory");
+    return added;
 }
 
 }  // namespace puzzleAdventure::locations

@@ -430,6 +430,12 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
             continue;
         }
         Log(where + "\"" + item->getName() + "\"");
+        // The developer picker takes the tap for the item's missing activators.
+        if (locationParams->pickerActivated()) {
+            if (!locationParams->addActivatorsForItem(*candidate)) continue;
+            locationParams->mustAddAllActivators(false);
+            return nullptr;
+        }
         // Asked before the tap: the target's answer changes once it has reacted.
         data::InventoryItemData::Target target;
         target.name = item->getName();

@@ -198,7 +198,7 @@ void GameFlowMgr::pop(LocationBase* location) {
     if (auto* panel = gamePanel::GamePanelLogic::current()) {
         panel->setMapButtonEnabled(true);
         top->passBackItem();
-        if (auto* logic = top->getHintLogic()) logic->refresh();
+        if (auto* logic = top->getHintLogic()) logic->updateMirror();
     }
     top->playMusicTracks();
 }

@@ -1,28 +1,259 @@
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 
+#include <algorithm>
+
+#include "platform/display/MovieClip.h"
+#include "platform/events/InputEvents.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/HintData.h"
+#include "puzzleAdventure/data/InventoryData.h"
+#include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/Inventory.h"
+#include "puzzleAdventure/items/ActivatedItem.h"
+#include "puzzleAdventure/items/CompositeItem.h"
+#include "puzzleAdventure/items/LocationButton.h"
+#include "puzzleAdventure/items/LocationButtonWithPuzzle.h"
+#include "puzzleAdventure/items/MinigameButton.h"
+#include "puzzleAdventure/items/MovedToInventoryItem.h"
+#include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
 
 namespace puzzleAdventure::locations::hint {
 
+using platform::DisplayObjectContainer;
+using platform::MovieClip;
+using tools::GameFlowMgr;
 using tools::GameModeMgr;
+
+namespace {
+
+constexpr const char* GAME_PAUSE = "game_pause";
+constexpr const char* BOOK_OPENED = "book_opened";
+constexpr const char* SCREEN_CHANGED = "screen_changed";
+constexpr const char* FOCUS_CHANGE = "focus_change";
+
+bool hardcore() { return GameModeMgr::instance().mode() == GameModeMgr::GAME_MODE_HARDCORE; }
+
+data::InventoryData* inventory() {
+    if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().profileRecord()) return nullptr;
+    return GameFlowMgr::getInstance().profileRecord()->getInventoryData();
+}
+
+bool held(const std::string& names) {
+    data::InventoryData* bag = inventory();
+    return bag && bag->isItemInInventory(names);
+}
+
+std::vector<std::string> splitNames(const std::string& list) {
+    std::vector<std::string> names;
+    std::string::size_type from = 0;
+    while (from <= list.size()) {
+        auto comma = list.find(',', from);
+        if (comma == std::string::npos) comma = list.size();
+        std::string name = list.substr(from, comma - from);
+        if (!name.empty()) names.push_back(name);
+        from = comma + 1;
+    }
+    return names;
+}
+
+// A power of the brain device: "power" and one more character.
+bool isPower(const std::string& name) { return name.size() == 6 && name.rfind("power", 0) == 0; }
+
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+std::shared_ptr<LocationBase> topLocation() {
+    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+}
+
+bool topIsMinigame() {
+    auto top = topLocation();
+    return top && top->isMinigame();
+}
+
+std::shared_ptr<MovieClip> makeClip(const char* symbol) {
+    auto made = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(symbol, HintLogic::PANEL_LIBRARY);
+    return made ? std::dynamic_pointer_cast<MovieClip>(made.create()) : nullptr;
+}
+
+std::shared_ptr<MovieClip> childClip(const MovieClip& clip, const char* name) {
+    return std::dynamic_pointer_cast<MovieClip>(clip.getChildByName(name));
+}
+
+// Hidden, stopped on its first frame, left of the screen by its own width, taking no clicks.
+void hideAway(MovieClip& clip) {
+    clip.gotoAndStop(1);
+    if (auto content = childClip(clip, HintLogic::NAV_HINT_CONTENT_NAME)) content->gotoAndStop(1);
+    clip.setAlpha(0);
+    clip.setVisible(false);
+    clip.setX(-clip.width());
+    clip.setMouseEnabled(false);
+    clip.setMouseChildren(false);
+}
+
+}  // namespace
 
 HintLogic::HintLogic() : mode_(GameModeMgr::instance().mode()) {
     // Registered after the panel, which therefore hears a difficulty change first.
     difficulty_ = sdk::managers::GlobalEventMgr::GetInstance().listen(
         GAME_DIFFICULT_CHANGED, *this, [this](platform::Event& e) { onDifficultyChanged(e); });
-    refresh();
 }
 
-HintLogic::~HintLogic() = default;
+HintLogic::~HintLogic() {
+    cleanAttach();
+    targetClick_.reset();
+}
 
 data::FullSave* HintLogic::save() const {
-    return tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().profileRecord().get() : nullptr;
+    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord().get() : nullptr;
 }
+
+// --- attaching and closing ---
+
+void HintLogic::onAttachView(const std::shared_ptr<LocationViewBase>& view, LocationBase& location) {
+    auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
+    pause_ = bus.listen(GAME_PAUSE, *this, [this](platform::Event&) { onPause(); });
+    bookOpened_ = bus.listen(BOOK_OPENED, *this, [this](platform::Event&) { onPause(); });
+    screenChanged_ = bus.listen(SCREEN_CHANGED, *this, [this](platform::Event&) { onPause(); });
+    focus_ = bus.listen(FOCUS_CHANGE, *this, [this](platform::Event& e) { onFocusChanged(e); });
+    locationView = view;
+    location_ = &location;
+    auto* panel = gamePanel::GamePanelLogic::current();
+    mcGamePanelHint = panel ? panel->getHintBtn() : nullptr;
+    if (!hardcore()) listenToMirror();
+    changeMirrorEnable(true);
+
+    hintEffect = makeClip(MARKER_SYMBOL);
+    if (!hintEffect) LogError(std::string("No \"") + MARKER_SYMBOL + "\" in \"gamePanel\": hints show no marker.");
+    if (hintEffect) {
+        hideAway(*hintEffect);
+        reattachHint(location.hintMarkerAboveGameWindow());
+    }
+    navigationHintEffect = makeClip(ARROW_SYMBOL);
+    if (!navigationHintEffect)
+        LogError(std::string("No \"") + ARROW_SYMBOL + "\" in \"gamePanel\": hints show no arrow.");
+    if (navigationHintEffect) {
+        hideAway(*navigationHintEffect);
+        if (auto content = gameWindowContent()) content->addChild(navigationHintEffect);
+    }
+    hideHint();
+}
+
+void HintLogic::cleanAttach() {
+    pause_.reset();
+    bookOpened_.reset();
+    screenChanged_.reset();
+    focus_.reset();
+    bookWhileShown_.reset();
+    arrowBack_.reset();
+    for (const auto& clip : {hintEffect, navigationHintEffect})
+        if (clip && clip->parent()) clip->parent()->removeChild(clip.get());
+}
+
+void HintLogic::onCloseView() {
+    hideHint();
+    auto& tweens = tools::PropertyChanger::getInstance();
+    for (const auto& clip : {hintEffect, navigationHintEffect})
+        if (clip) {
+            tweens.stopAnimation(clip);
+            if (clip->parent()) clip->parent()->removeChild(clip.get());
+        }
+    hintEffect.reset();
+    navigationHintEffect.reset();
+    locationView.reset();
+    mcGamePanelHint.reset();
+    if (!hardcore()) mirrorClick_.reset();
+    targetClick_.reset();
+    hintItem = nullptr;
+    location_ = nullptr;
+}
+
+std::shared_ptr<DisplayObjectContainer> HintLogic::gameWindowContent() const {
+    auto* panel = gamePanel::GamePanelLogic::current();
+    return panel ? panel->gameWindowContent() : nullptr;
+}
+
+std::shared_ptr<DisplayObjectContainer> HintLogic::upperLayer() const {
+    auto content = gameWindowContent();
+    DisplayObjectContainer* above = content ? content->parent() : nullptr;
+    return above ? std::static_pointer_cast<DisplayObjectContainer>(above->self()) : content;
+}
+
+void HintLogic::reattachHint(bool upper) {
+    if (!hintEffect) return;
+    auto into = upper ? upperLayer() : gameWindowContent();
+    if (into && hintEffect->parent() != into.get()) into->addChild(hintEffect);
+}
+
+// --- the mirror ---
+
+void HintLogic::listenToMirror() {
+    if (!mcGamePanelHint || mirrorClick_.connected()) return;
+    mirrorClick_ =
+        mcGamePanelHint->listen(platform::MouseEvent::CLICK, *this, [this](platform::Event&) { onMirrorClick(); });
+}
+
+bool HintLogic::tutorialLetsTheClickThrough() const {
+    // Stand-in until the tutorial exists: no bubble is ever up, so none swallows the click.
+    return true;
+}
+
+bool HintLogic::admitsMirrorClick() const {
+    if (hardcore() || locationView.expired() || !location_) return false;
+    auto top = topLocation();
+    if (!top || top.get() != location_ || top->getId() == GameFlowMgr::BOOK_ID) return false;
+    if (!tutorialLetsTheClickThrough()) return false;
+    return !mustShowHintsLeftText() || getHintsCount() > 0;
+}
+
+void HintLogic::onMirrorClick() {
+    if (!admitsMirrorClick()) return;
+    platform::Event clicked(HINT_CLICKED);
+    dispatchEvent(clicked);
+}
+
+void HintLogic::changeMirrorEnable(bool countHints, bool enableMirror) {
+    bMustShowText = countHints;
+    bMustEnableMirror = enableMirror;
+    updateMirror();
+}
+
+void HintLogic::updateMirror() {
+    if (auto* panel = gamePanel::GamePanelLogic::current()) {
+        panel->showMirror(true);
+        panel->enableMirror(bMustEnableMirror);
+    }
+    setHintsCount(getHintsCount());
+}
+
+void HintLogic::onDifficultyChanged(platform::Event& event) {
+    auto* trans = dynamic_cast<sdk::events::EventTrans*>(&event);
+    const unsigned was = mode_;
+    mode_ = trans && trans->data().isNumber() ? static_cast<unsigned>(trans->data().asNumber())
+                                              : GameModeMgr::instance().mode();
+    if (mode_ == GameModeMgr::GAME_MODE_HARDCORE) return;
+    if (auto* panel = gamePanel::GamePanelLogic::current()) {
+        if (panel->getHintBtn() != mcGamePanelHint && location_) {
+            mirrorClick_.reset();
+            mcGamePanelHint = panel->getHintBtn();
+        }
+    }
+    if (location_) listenToMirror();
+    // Leaving hardcore, which has none, gives the player one hint at once.
+    if (was == GameModeMgr::GAME_MODE_HARDCORE) setHintsCount(1);
+}
+
+// --- the count ---
 
 double HintLogic::getHintsCount() const {
     data::FullSave* record = save();
@@ -30,7 +261,7 @@ double HintLogic::getHintsCount() const {
 }
 
 void HintLogic::setHintsCount(double count) {
-    if (GameModeMgr::instance().mode() == GameModeMgr::GAME_MODE_HARDCORE) return;
+    if (hardcore()) return;
     const double before = getHintsCount();
     if (data::FullSave* record = save()) {
         if ((before == 0) != (count == 0))
@@ -42,21 +273,325 @@ void HintLogic::setHintsCount(double count) {
     if (auto* panel = gamePanel::GamePanelLogic::current()) panel->updateHintCounterVisible(this);
 }
 
-void HintLogic::refresh() {
-    auto* panel = gamePanel::GamePanelLogic::current();
-    if (!panel) return;
-    panel->showMirror(true);
-    panel->enableMirror(true);
-    panel->updateHintCounterVisible(this);
+// --- choosing the target ---
+
+namespace {
+
+// Not found, enabled, and (where asked) open to hints.
+items::ItemBase* candidate(const LocationBase::Item& item, bool hintTest) {
+    auto* base = dynamic_cast<items::ItemBase*>(item.get());
+    if (!base || base->isFound() || !base->getEnabled()) return nullptr;
+    if (hintTest && !base->isHintAvailable()) return nullptr;
+    return base;
 }
 
-void HintLogic::onDifficultyChanged(platform::Event& event) {
+void markHinted(items::ItemBase& item) {
+    if (auto* record = item.getSaveData()) record->setHint(true);
+}
+
+}  // namespace
+
+items::ItemBase* HintLogic::checkTItem() {
+    if (!location_) return nullptr;
+    for (const auto& item : location_->getItemsArrInstant()) {
+        auto* base = candidate(item, true);
+        auto* take = dynamic_cast<items::MovedToInventoryItem*>(base);
+        if (!take || take->isAnimationPlayed()) continue;
+        markHinted(*take);
+        showMessage("toolbarItem");
+        return take;
+    }
+    return nullptr;
+}
+
+items::ItemBase* HintLogic::checkPSItem() {
+    if (!location_) return nullptr;
+    for (const auto& item : location_->getItemsArrInstant()) {
+        auto* base = candidate(item, true);
+        if (!base) continue;
+        if (auto* labeled = dynamic_cast<items::LabeledItem*>(base);
+            labeled && labeled->getLabelsLogic() && labeled->getLabelsLogic()->isAnimPlayed()) {
+            isItemAnimPlaying = true;
+            return base;
+        }
+        if (auto* stated = dynamic_cast<items::StatedItem*>(base)) {
+            auto* composite = dynamic_cast<items::CompositeItem*>(stated);
+            if (composite && !composite->isNeededItemInInventory()) continue;
+            markHinted(*stated);
+            const std::string activator = stated->getCurrentActivator();
+            if (activator == "unknown") continue;
+            if (activator.empty() || held(activator)) return stated;
+            continue;
+        }
+        if (auto* activated = dynamic_cast<items::ActivatedItem*>(base))
+            for (const auto& name : activated->getCurrentActivators())
+                if (held(name)) return activated;
+    }
+    return nullptr;
+}
+
+items::ItemBase* HintLogic::checkMGItem() {
+    if (!location_) return nullptr;
+    for (const auto& item : location_->getItemsArrInstant()) {
+        auto* button = dynamic_cast<items::MinigameButton*>(candidate(item, false));
+        if (!button) continue;
+        auto target = button->getTargetLocation();
+        if (!target || button->isTargetMinigameComplete() || !target->canDoAnything()) continue;
+        showMessage("activeItem");
+        return button;
+    }
+    return nullptr;
+}
+
+items::ItemBase* HintLogic::checkHOItem() {
+    if (!location_) return nullptr;
+    for (const auto& item : location_->getItemsArrInstant()) {
+        auto* button = dynamic_cast<items::LocationButton*>(candidate(item, false));
+        if (!button) continue;
+        auto target = button->getTargetLocation();
+        if (!target || !target->isHiddenObjectScene() || !target->isGlowingNeeded()) continue;
+        showMessage("activeItem");
+        return button;
+    }
+    return nullptr;
+}
+
+items::ItemBase* HintLogic::chooseTarget() {
+    if (auto* item = checkTItem()) return item;
+    if (auto* item = checkPSItem()) return item;
+    if (auto* item = checkMGItem()) return item;
+    if (auto* item = checkHOItem()) return item;
+    return location_ ? dynamic_cast<items::ItemBase*>(location_->getWayToNextLocation().get()) : nullptr;
+}
+
+// --- running a hint ---
+
+void HintLogic::startHighlightByHintOnLocation() {
+    if (isHintShowed() || !location_) return;
+    items::ItemBase* target = chooseTarget();
+    if (isItemAnimPlaying) {
+        isItemAnimPlaying = false;
+        return;
+    }
+    if (!target) {
+        noTarget();
+        return;
+    }
+    hintItem = target;
+
+    // What the target needs from the inventory; none for targets that need nothing.
+    std::optional<std::string> needed;
+    auto* stated = dynamic_cast<items::StatedItem*>(target);
+    auto* activated = dynamic_cast<items::ActivatedItem*>(target);
+    if (stated) {
+        needed = stated->getCurrentActivator();
+    } else if (activated) {
+        const auto unused = activated->getCurrentActivators();
+        for (const auto& name : unused)
+            if (held(name)) {
+                needed = name;
+                break;
+            }
+        if (!needed && !unused.empty() && topIsMinigame()) needed = unused.front();
+    }
+    const bool arrowTarget = !stated && !activated && target->getNavHintType().has_value();
+
+    if (needed && !needed->empty() && *needed != "unknown") {
+        if (!isPower(*needed)) {
+            const auto names = splitNames(*needed);
+            const bool holds =
+                dynamic_cast<items::CompositeItem*>(target) ? !names.empty() && held(names.front()) : held(*needed);
+            if (topIsMinigame() && !holds) {
+                // Asked of a close-up or minigame with the wrong hands: the item voices its own remark.
+                target->onMouseUpEvent(nullptr);
+                return;
+            }
+            auto* panel = gamePanel::GamePanelLogic::current();
+            if (auto* bar = panel ? dynamic_cast<gamePanel::Inventory*>(panel->getPanelContent()) : nullptr)
+                bar->showHint(*needed);
+        }
+        showMessage("hint");
+    } else if (needed && needed->empty()) {
+        const std::string& name = target->getName();
+        showMessage(startsWith(name, "letter") || startsWith(name, "poster") ? "toolbarItem" : "activeItem");
+    }
+
+    std::optional<platform::Point> point;
+    if (activated && needed) point = activated->getHintCoords(*needed);
+    else point = targetPoint(*target);
+    if (!point) {
+        LogError("Hint target \"" + target->getName() + "\" has nothing to point at; no marker.");
+        return;
+    }
+
+    if (arrowTarget) {
+        if (navigationHintEffect)
+            navigationHintEffect->setPosition(point->x + LAYER_OFFSET_X, point->y + LAYER_OFFSET_Y);
+        showNavHint(*target->getNavHintType());
+        showMessage("hintNav");
+        return;
+    }
+    if (!hintEffect) return;
+    const bool ownMarker =
+        stated && stated->getContent() &&
+        (stated->getContent()->getChildByName("hintMarker") || stated->getContent()->getChildByName("hintMarker2") ||
+         stated->getContent()->getChildByName("hintMarker3"));
+    auto top = topLocation();
+    if (ownMarker && top && top->isPuzzleFrame()) {
+        if (auto content = gameWindowContent()) place(*hintEffect, *content, {point->x + LAYER_OFFSET_X, point->y});
+    } else if (ownMarker) {
+        // Above the whole game window, at the stage point the item's marker stands on.
+        if (auto upper = upperLayer(); upper && gameWindowContent()) {
+            const platform::Point stage =
+                gameWindowContent()->localToGlobal({point->x + LAYER_OFFSET_X, point->y + LAYER_OFFSET_Y});
+            place(*hintEffect, *upper, upper->globalToLocal(stage));
+        }
+    } else if (auto content = gameWindowContent()) {
+        place(*hintEffect, *content, {point->x + LAYER_OFFSET_X, point->y + LAYER_OFFSET_Y});
+    }
+    showHint();
+    setHintsCount(getHintsCount() - 1);
+}
+
+std::optional<platform::Point> HintLogic::targetPoint(items::ItemBase& target) const {
+    auto* button = dynamic_cast<items::LocationButton*>(&target);
+    if (target.getName() == "back" && !(button && button->coords == "custom"))
+        return platform::Point{BACK_HINT_X, BACK_HINT_Y};
+    return target.getChildCenterCoords(HINT_MOVIE_NAME);
+}
+
+void HintLogic::place(MovieClip& clip, DisplayObjectContainer& into, platform::Point at) {
+    if (clip.parent() != &into) into.addChild(clip.self());
+    clip.setPosition(at.x, at.y);
+}
+
+void HintLogic::noTarget() {
+    for (const auto& item : location_->getItemsArrInstant()) {
+        auto* button = dynamic_cast<items::MinigameButton*>(candidate(item, false));
+        if (button && !dynamic_cast<items::LocationButtonWithPuzzle*>(button)) {
+            showMessage("noHint_1");
+            return;
+        }
+    }
+    showMessage("noHint_2");
+}
+
+void HintLogic::showMessage(const std::string& id) {
+    auto hint = std::make_shared<data::HintData>();
+    hint->type = data::HintData::SIMPLE_MESSAGE;
+    hint->msgID = id;
+    hint->skipCurrent = true;
+    hint->loc = MESSAGES_SECTION;
+    data::HintData::send(hint);
+}
+
+// --- showing and hiding ---
+
+void HintLogic::fadeIn(const std::shared_ptr<MovieClip>& clip) {
+    auto& tweens = tools::PropertyChanger::getInstance();
+    tweens.stopAnimation(clip);
+    clip->setVisible(true);
+    clip->setAlpha(0);
+    tweens.startAnimation(clip, {"alpha"}, {1}, SHOW_HINT_TIME, 0, nullptr, tools::TweenerBase::FLAG_UNPAUSED);
+    sound::PlayersMgr::instance().playSound(tools::SoundConstants::SND21);
+    listenToTarget();
+    bookWhileShown_ = sdk::managers::GlobalEventMgr::GetInstance().listen(
+        BOOK_OPENED, *this, [this](platform::Event& e) { onBookOpenedEvent(e); });
+}
+
+void HintLogic::listenToTarget() {
+    targetClick_.reset();
+    if (hintItem)
+        targetClick_ = hintItem->listen(items::ItemBase::MOUSE_CLICK, *this, [this](platform::Event&) { hideHint(); });
+}
+
+void HintLogic::showHint() {
+    if (!hintEffect) return;
+    hintEffect->gotoAndPlay(1);
+    hintEffect->setMouseEnabled(false);
+    hintEffect->setMouseChildren(false);
+    fadeIn(hintEffect);
+}
+
+void HintLogic::showNavHint(const std::string& direction) {
+    if (!navigationHintEffect) return;
+    auto& arrow = *navigationHintEffect;
+    const auto& labels = arrow.currentLabels();
+    const bool known = std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.name == direction; });
+    if (known) arrow.gotoAndStop(direction);
+    else LogError("The hint arrow has no direction \"" + direction + "\"; it shows its first.");
+    arrow.setMouseEnabled(false);
+    arrow.setMouseChildren(false);
+    if (auto content = childClip(arrow, NAV_HINT_CONTENT_NAME)) content->gotoAndPlay(1);
+    arrowBack_.reset();
+    if (direction == "back")
+        if (auto hit = arrow.getChildByName("hit")) {
+            // Only the arrow's hit zone takes clicks; they leave by the location's way back.
+            arrow.setMouseChildren(true);
+            for (const auto& child : arrow.children())
+                if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(child.get()))
+                    interactive->setMouseEnabled(child == hit);
+            arrowBack_ = hit->listen(platform::MouseEvent::CLICK, *this, [](platform::Event&) {
+                auto top = topLocation();
+                auto back = top ? std::dynamic_pointer_cast<items::ItemBase>(top->getItem("back")) : nullptr;
+                if (back) back->onMouseAction();
+            });
+        }
+    fadeIn(navigationHintEffect);
+}
+
+void HintLogic::fadeOut(const std::shared_ptr<MovieClip>& clip) {
+    if (!clip || !clip->visible() || clip->alpha() == 0) return;
+    auto& tweens = tools::PropertyChanger::getInstance();
+    tweens.stopAnimation(clip);
+    std::weak_ptr<MovieClip> weak = clip;
+    tweens.startAnimation(
+        clip, {"alpha"}, {0}, SHOW_HINT_TIME, 0,
+        [weak] {
+            auto faded = weak.lock();
+            if (!faded) return;
+            faded->setVisible(false);
+            faded->stop();
+            if (auto content = childClip(*faded, NAV_HINT_CONTENT_NAME)) content->stop();
+        },
+        tools::TweenerBase::FLAG_UNPAUSED);
+}
+
+void HintLogic::hideHint() {
+    targetClick_.reset();
+    fadeOut(hintEffect);
+    if (navigationHintEffect && navigationHintEffect->visible() && navigationHintEffect->alpha() != 0) {
+        arrowBack_.reset();
+        navigationHintEffect->setMouseChildren(false);
+        fadeOut(navigationHintEffect);
+    }
+    auto* panel = gamePanel::GamePanelLogic::current();
+    if (auto* bar = panel ? dynamic_cast<gamePanel::Inventory*>(panel->getPanelContent()) : nullptr) bar->hideHint();
+}
+
+bool HintLogic::isHintShowed() const {
+    return (hintEffect && hintEffect->alpha() != 0) || (navigationHintEffect && navigationHintEffect->alpha() != 0);
+}
+
+void HintLogic::onPause() {
+    if (hintEffect) {
+        tools::PropertyChanger::getInstance().stopAnimation(hintEffect);
+        hintEffect->setVisible(false);
+        hintEffect->setAlpha(0);
+    }
+    hideHint();
+}
+
+void HintLogic::onFocusChanged(platform::Event& event) {
     auto* trans = dynamic_cast<sdk::events::EventTrans*>(&event);
-    const unsigned was = mode_;
-    mode_ = trans && trans->data().isNumber() ? static_cast<unsigned>(trans->data().asNumber())
-                                              : GameModeMgr::instance().mode();
-    // Leaving hardcore, which has none, gives the player one hint at once.
-    if (was == GameModeMgr::GAME_MODE_HARDCORE && mode_ != GameModeMgr::GAME_MODE_HARDCORE) setHintsCount(1);
+    if (trans && !trans->data().truthy()) onPause();
+}
+
+void HintLogic::onBookOpenedEvent(platform::Event& event) {
+    auto* trans = dynamic_cast<sdk::events::EventTrans*>(&event);
+    if (!trans || !trans->data().truthy()) return;
+    for (const auto& clip : {hintEffect, navigationHintEffect})
+        if (clip) clip->setVisible(false);
 }
 
 }  // namespace puzzleAdventure::locations::hint
