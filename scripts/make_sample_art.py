@@ -206,6 +206,28 @@ def game_panel(path):
                '<child symbol="HintMirrorButton" name="btnMirror" x="15" y="15"/>'
                '<child symbol="HintCounter" name="hintCounter" x="10" y="124"/></clip>')
 
+    # The hint marker, a ring that pulses where the hint points (centred on its own origin), and
+    # the direction arrow: one stopped frame per direction word, its "content" pulsing, and a
+    # "hit" zone that the direction "back" makes clickable.
+    shape("HintMarkerRing", ['<circle x="0" y="0" r="34" line="#fff2a8" thickness="5" lineAlpha="0.95"/>',
+                             '<circle x="0" y="0" r="22" fill="#fff2a8" alpha="0.25"/>'])
+    out.append('  <clip class="mc_itemHO_hint_eff_01" frames="12"><child symbol="HintMarkerRing" name="ring">'
+               '<key frame="1" scaleX="0.8" scaleY="0.8" tween="linear"/><key frame="6" scaleX="1.15" scaleY="1.15" tween="linear"/>'
+               '<key frame="12" scaleX="0.8" scaleY="0.8"/></child></clip>')
+    shape("HintArrowShape", ['<polygon points="-30,-14 10,-14 10,-30 40,0 10,30 10,14 -30,14" fill="#fff2a8" alpha="0.9"'
+                             ' line="#2a1f18" thickness="2"/>'])
+    out.append('  <clip class="HintArrowPulse" frames="10"><child symbol="HintArrowShape" name="arrow">'
+               '<key frame="1" x="0" y="0" tween="linear"/><key frame="5" x="10" y="0" tween="linear"/><key frame="10" x="0" y="0"/>'
+               '</child></clip>')
+    hit("HintArrowHit", 90, 70)
+    directions = [("back", 90), ("forward", -90), ("left", 180), ("right", 0), ("leftDown", 135), ("rightUp", -45)]
+    arrow = ['<clip class="mc_navigationHintEffect_01" frames="%d">' % len(directions)]
+    for i, (word, angle) in enumerate(directions):
+        arrow.append('<label name="%s" frame="%d"/><action frame="%d" do="stop"/>' % (word, i + 1, i + 1))
+        arrow.append('<child symbol="HintArrowPulse" name="content" from="%d" to="%d" rotation="%d"/>' % (i + 1, i + 1, angle))
+    arrow.append('<child symbol="HintArrowHit" name="hit" x="-45" y="-35"/></clip>')
+    out.append("  " + "".join(arrow))
+
     # The content clip: the inventory segment holds the lock box, the goals banner and the slots.
     states = ["up", "over", "down", "dis"]
     for tick, colour in (("checked", "#c8a96e"), ("unchecked", "#4a4a4a")):

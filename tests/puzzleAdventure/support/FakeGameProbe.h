@@ -16,6 +16,7 @@ struct FakeGameProbe final : puzzleAdventure::tools::GameProbe {
     bool standard = false;
     bool low = false;
     bool chapterPlayed = false;
+    bool cheats = false;
     bool freeMode() const override { return free; }
     std::optional<int> currentSlot() const override { return slot; }
     bool chapterExists() const override { return chapter; }
@@ -24,6 +25,7 @@ struct FakeGameProbe final : puzzleAdventure::tools::GameProbe {
     bool standartCursors() const override { return standard; }
     bool lowEffects() const override { return low; }
     bool playingChapter() const override { return chapterPlayed; }
+    bool cheatMode() const override { return cheats; }
 };
 
 /// Installs `probe` until it goes, then gives back the probe that was installed before.

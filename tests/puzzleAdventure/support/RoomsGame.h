@@ -2,8 +2,10 @@
 // A game flow over room packages written to a scratch folder, as the running game
 // builds it: the rules' names, the profile's record, the room list, then the flow
 // started in a layer of the stage. Tests write the packages and put the documents
-// ("inventory", "gameConfig", one room file per room) before `start()`.
+// ("inventory", "gameConfig", one room file per room) before `start()`; `withPanel()`
+// before it gives the game its panel (the sample's art) in a game window above the layer.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "platform/support/TempDir.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -49,6 +52,22 @@ public:
     }
     ~RoomsGame() {
         if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+        if (panel && !panel->destroyed()) panel->Destroy();
+    }
+
+    /// The panel of the running game, made by `start()` before the flow opens its first room:
+    /// the game window (`gameWindow`, the message bar's holder) holds the screen, which holds
+    /// the panel and the locations' layer.
+    void withPanel() {
+        std::filesystem::copy_file(HOPA_SAMPLE_CONTENT "/gamePanel.zip", dir / "gamePanel.zip");
+        sdk::managers::LibraryMgr::GetInstance().Load(
+            platform::record({{"name", "gamePanel"}, {"url", "gamePanel.zip"}}));
+        fw.run(50);
+        fw.stage->removeChild(layer.get());
+        fw.stage->addChild(gameWindow);
+        gameWindow->addChild(gameScreen);
+        gameScreen->addChild(layer);
+        wantsPanel_ = true;
     }
 
     static void put(const std::string& name, const std::string& text) {
@@ -68,6 +87,7 @@ public:
                 sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
         });
         while (queue.size() > 0) queue.step();
+        if (wantsPanel_ && !panel) makePanel();
         puzzleAdventure::tools::GameFlowMgr::getInstance().startFlow(layer);
         fw.run(1000);
     }
@@ -105,9 +125,25 @@ public:
 
     test::TempDir dir;
     test::Framework fw;
+    std::shared_ptr<platform::Sprite> gameWindow = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> gameScreen = std::make_shared<platform::Sprite>();
+    std::shared_ptr<puzzleAdventure::gamePanel::GamePanelLogic> panel;
     std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
     std::shared_ptr<puzzleAdventure::data::FullSave> record;
     std::shared_ptr<puzzleAdventure::items::ItemBase> tool;
+
+private:
+    void makePanel() {
+        auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary("dlg_gamePanel", "gamePanel").create());
+        puzzleAdventure::gamePanel::GamePanelLogic::Services services;
+        services.getString = [](const std::string& section, const std::string& key) { return section + "." + key; };
+        services.save = [this] { return record; };
+        services.messageBarHolder = gameWindow;
+        panel = sdk::ui::WindowBase::CreateWindow<puzzleAdventure::gamePanel::GamePanelLogic>(
+            platform::Value(art), platform::record({{"parentContent", gameScreen}}), {}, {}, services);
+    }
+    bool wantsPanel_ = false;
 };
 
 }  // namespace test
