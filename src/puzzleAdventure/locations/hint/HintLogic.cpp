@@ -81,9 +81,12 @@ bool topIsMinigame() {
     return top && top->isMinigame();
 }
 
+// Named after its symbol, so that scripts and the developer panel find it.
 std::shared_ptr<MovieClip> makeClip(const char* symbol) {
     auto made = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(symbol, HintLogic::PANEL_LIBRARY);
-    return made ? std::dynamic_pointer_cast<MovieClip>(made.create()) : nullptr;
+    auto clip = made ? std::dynamic_pointer_cast<MovieClip>(made.create()) : nullptr;
+    if (clip) clip->setName(symbol);
+    return clip;
 }
 
 std::shared_ptr<MovieClip> childClip(const MovieClip& clip, const char* name) {
