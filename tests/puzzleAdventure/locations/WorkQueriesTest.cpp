@@ -34,15 +34,18 @@ protected:
                  {"cellar", {"toVault", "toHall"}},
                  {"attic", {"toVault"}},
                  {"vault", {"coin"}},
-                 {"tower", {}}})
+                 {"tower", {}},
+                 {"lab", {"mortar", "shelf"}}})
             dir.write(room + "/package.xml", package(room, clips));
-        put("inventory", R"(<inventory><i><item name="coin"/><item name="key"/></i></inventory>)");
+        put("inventory", R"(<inventory><i><item name="coin"/><item name="key"/><item name="pestle"/><item name="herbs"/>
+            <item name="bookRed"/></i></inventory>)");
         put("gameConfig", R"(<rooms default="hall">
             <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
             <room id="cellar" swfPath="cellar" class="puzzleAdventure.locations.LocationBase"/>
             <room id="attic" swfPath="attic" class="puzzleAdventure.locations.LocationBase"/>
             <room id="vault" swfPath="vault" class="puzzleAdventure.locations.LocationBase"/>
             <room id="tower" swfPath="tower" class="puzzleAdventure.locations.LocationBase" avialableFromState="5"/>
+            <room id="lab" swfPath="lab" class="puzzleAdventure.locations.LocationBase"/>
           </rooms>)");
         put("hall", "<items><b>" + button("toCellar", "cellar") + button("toAttic", "attic") +
                         button("toTower", "tower") + R"(</b><i>
@@ -54,6 +57,12 @@ protected:
         put("attic", "<items><b>" + button("toVault", "vault") + "</b></items>");
         put("vault", R"(<items><i><item name="coin" class="puzzleAdventure.items.MovedToInventoryItem"/></i></items>)");
         put("tower", "<items/>");
+        put("lab", R"(<items><i><item name="mortar" class="puzzleAdventure.items.CompositeItem">
+              <state label="initial" nextStateActivator="pestle,herbs"/><state label="final"/>
+              <inventoryItems items="herbs"/><foundItems items="salve"/></item>
+            <item name="shelf" class="puzzleAdventure.items.ActivatedItem"><activator>bookRed</activator>
+              <state label="initial" activators=""/><state label="full" activators="bookRed"/></item>
+          </i></items>)");
     }
     static std::vector<std::string> ids(const std::vector<std::shared_ptr<LocationBase>>& rooms) {
         std::vector<std::string> out;
@@ -71,6 +80,21 @@ TEST_F(WorkQueriesTest, workIsAThingToTakeOrAStateTheInventoryCanMoveOn) {
     EXPECT_FALSE(room("hall")->canDoAnything()) << "the lock waits for a key nobody holds; the riddle for nothing";
     record->getInventoryData()->addItem("key");
     EXPECT_TRUE(room("hall")->canDoAnything()) << "the key moves the lock on";
+}
+
+// The mortar grinds the herbs with the pestle: the herbs alone are no work, though the state
+// names them; the shelf is work once a book it takes is held.
+TEST_F(WorkQueriesTest, aCompositeNeedsItsToolAndAReceptacleOneOfItsItems) {
+    start();
+    auto* held = record->getInventoryData();
+    held->addItem("herbs");
+    EXPECT_FALSE(room("lab")->canDoAnything());
+    held->addItem("pestle");
+    EXPECT_TRUE(room("lab")->canDoAnything());
+    held->removeItem("pestle");
+    held->removeItem("herbs");
+    held->addItem("bookRed");
+    EXPECT_TRUE(room("lab")->canDoAnything());
 }
 
 TEST_F(WorkQueriesTest, neighboursAreTheEnabledButtonsToRoomsOpenAtTheStoryState) {
