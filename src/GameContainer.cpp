@@ -16,6 +16,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationClasses.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "puzzleAdventure/standIns/MinigameStandIn.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
@@ -87,9 +88,7 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     registerShortcuts();
     registerFlowListeners();
     // The stand-ins that the game creates by class name.
-    sdk::core::ClassRegistry::instance().add(puzzleAdventure::locations::LocationBase::CLASS_NAME, [] {
-        return std::make_shared<puzzleAdventure::locations::LocationBase>();
-    });
+    puzzleAdventure::locations::registerLocationClasses();
     puzzleAdventure::items::registerItemClasses();
     puzzleAdventure::tools::ItemDrag::install();
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::QuizStandIn::CLASS_NAME,

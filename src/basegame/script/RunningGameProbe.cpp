@@ -32,6 +32,10 @@ public:
     void enableEscape(bool enable) const override {
         if (Game* game = Game::current()) game->enableEscapeListener(enable);
     }
+    bool gamePaused() const override {
+        const Game* game = Game::current();
+        return game && game->paused();
+    }
     bool cheatMode() const override { return managers::GameVersionMgr::isCheatModeIfLoaded(); }
     bool lowEffects() const override { return managers::GameSettingsMgr::GetInstance().isPerformance; }
     bool playingChapter() const override { return managers::GameSettingsMgr::GetInstance().isExtraGame; }

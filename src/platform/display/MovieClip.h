@@ -57,6 +57,10 @@ public:
     /// Target of the named calls of frame actions ("finalize" and the like).
     void setFrameCall(const std::string& name, std::function<void()> fn);
 
+    /// The sound type under which the sounds of this clip's frames (and of its children's) play;
+    /// empty: the nearest clip above that names one, else none.
+    void setFrameSoundType(std::string typeId) { frameSoundType_ = std::move(typeId); }
+    const std::string& frameSoundType() const { return frameSoundType_; }
     /// Plays the sounds attached to frames; installed by the sound layer.
     static void setFrameSoundHook(std::function<void(MovieClip&, const std::string&)> hook);
 
@@ -89,6 +93,7 @@ private:
     int actionDepth_ = 0;
     int pendingScriptFrame_ = 0;  // frame whose script was bound while shown; 0 when none
     int runScriptFrame_ = 0;      // that frame, armed for this tick's actions
+    std::string frameSoundType_;
 };
 
 }  // namespace platform

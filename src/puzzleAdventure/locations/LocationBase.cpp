@@ -148,7 +148,7 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     // Each opening starts from the game's default cursor.
     customCursor = std::make_unique<items::CustomCursor4Item>(true);
     if (auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current()) {
-        panel->setPanelContentClass(getGamePanelClass());
+        if (bUpdatePanelContentClass) panel->setPanelContentClass(getGamePanelClass());
         panel->showTemporary();
         hintLogic = getNewHintLogic();
         hintLogic->onAttachView(view, *this);

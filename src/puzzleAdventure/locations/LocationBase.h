@@ -222,6 +222,8 @@ public:
     void showPowerMessage();
     void addBookPageOnLocationEntered();
     void addBookGoalOnLocationEntered();
+    /// The journal page the triggers give for closing this location, if any.
+    void addBookPageOnLocationClosed();
     void createBtnBack();
     /// A splash video over the location; one asked for while another plays follows it.
     void playSplashVideo(const std::string& videoId, int fadeFlags = 0,
@@ -281,6 +283,8 @@ protected:
     pugi::xml_node effectParams;
     std::shared_ptr<sdk::data::Xml> roomFile_;
     bool alwaysShowVisitMsg = false;
+    /// Cleared by scenes that leave the panel's content as it is when they open.
+    bool bUpdatePanelContentClass = true;
     std::string mapText_;
     std::string ambientSound_;
     std::vector<std::string> musicTracks_;

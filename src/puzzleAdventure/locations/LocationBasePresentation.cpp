@@ -64,12 +64,12 @@ void sendOnBus(const char* type, const std::string& text) {
     sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
 }
 
-// The first `location` element under `locationEntered` of the document whose `id` is the id.
-pugi::xml_node entryFor(const char* document, const std::string& id) {
+// The first `location` element under `section` of the document whose `id` is the id.
+pugi::xml_node entryFor(const char* document, const std::string& id, const char* section = "locationEntered") {
     auto xml = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData(document));
     if (!xml) return {};
     pugi::xml_node root = xml->node();
-    pugi::xml_node entered = root.child("locationEntered");
+    pugi::xml_node entered = root.child(section);
     for (pugi::xml_node location : entered.children("location"))
         if (id == location.attribute("id").value()) return location;
     return {};
@@ -301,6 +301,11 @@ void LocationBase::addBookPageOnLocationEntered() {
     if (!entry) return;
     // Sent whole ("page8,vIntro"): the journal cuts it.
     sendOnBus(ADD_BOOK_PAGE, entry.child("pageId").text().get());
+}
+
+void LocationBase::addBookPageOnLocationClosed() {
+    pugi::xml_node entry = entryFor("bookEvents", id, "locationClosed");
+    if (entry) sendOnBus(ADD_BOOK_PAGE, entry.child("pageId").text().get());
 }
 
 void LocationBase::addBookGoalOnLocationEntered() {

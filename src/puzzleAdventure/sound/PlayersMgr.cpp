@@ -48,4 +48,10 @@ void PlayersMgr::destroy() {
     if (holder().get() == this) std::unique_ptr<PlayersMgr> gone = std::move(holder());
 }
 
+void PlayersMgr::duckMusic(double factor) {
+    auto& mixer = sdk::managers::SoundMgr::GetInstance();
+    for (int type : {GLOBAL_MUSIC_TYPE, GAME_MUSIC_TYPE})
+        if (auto target = mixer.GetSoundType(type)) target->setDuck(factor);
+}
+
 }  // namespace puzzleAdventure::sound

@@ -22,6 +22,8 @@ public:
     static constexpr const char* BACKGROUND_MUSIC = "backgroundMusic";
     /// Sound type of `playSound` by default: the game's sounds, paused with the game.
     static constexpr int GAME_SOUND_TYPE = 2;
+    static constexpr int GLOBAL_MUSIC_TYPE = 1;
+    static constexpr int GAME_MUSIC_TYPE = 3;
 
     static PlayersMgr& instance();
     /// Whether one exists now (no access makes one).
@@ -31,6 +33,9 @@ public:
     /// One sound, without fade-in; loops 0 repeats until stopped. None when nothing plays.
     sdk::managers::SoundMgr::SoundRecord playSound(const std::string& name, double startMs = 0, unsigned loops = 1,
                                                    int soundTypeId = GAME_SOUND_TYPE);
+    /// Both music types at `factor` times the player's own levels (cutscenes); 1 ends it. The
+    /// levels themselves, which the settings store, never change.
+    static void duckMusic(double factor);
     /// Destroys the player and this manager; the next `instance` builds new ones.
     void destroy();
 

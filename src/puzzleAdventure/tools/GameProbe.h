@@ -30,6 +30,8 @@ public:
     virtual bool playingChapter() const { return false; }
     /// Grants an achievement to the current profile, where the game's rules allow it.
     virtual void addAchievement(int id) const { (void)id; }
+    /// The running game is paused (the pause screen is up).
+    virtual bool gamePaused() const { return false; }
     /// The version document turns the developer cheats on.
     virtual bool cheatMode() const { return false; }
     /// Turns the running game's own Escape handling (the pause) off or on again.

@@ -59,11 +59,18 @@ void SoundMgr::Init(const Value& params) {
     bus.removeEventListener(events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &SoundMgr::onFocusChange));
     bus.addEventListener(events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &SoundMgr::onFocusChange));
 
-    // Sounds placed on clip frames play here, without a type.
-    platform::MovieClip::setFrameSoundHook(
-        [this, alive = lifetime().watch()](platform::MovieClip&, const std::string& name) {
-            if (!alive.expired()) PlaySound(name);
-        });
+    // Sounds placed on clip frames play here, under the type the nearest clip names, if any.
+    platform::MovieClip::setFrameSoundHook([this, alive = lifetime().watch()](platform::MovieClip& clip,
+                                                                              const std::string& name) {
+        if (alive.expired()) return;
+        Value type;
+        for (const platform::DisplayObject* at = &clip; at; at = at->parent())
+            if (auto* named = dynamic_cast<const platform::MovieClip*>(at); named && !named->frameSoundType().empty()) {
+                type = Value(named->frameSoundType());
+                break;
+            }
+        PlaySound(name, 0, 1, type);
+    });
 }
 
 void SoundMgr::onFocusChange(platform::Event& event) {

@@ -17,6 +17,7 @@ struct FakeGameProbe final : puzzleAdventure::tools::GameProbe {
     bool low = false;
     bool chapterPlayed = false;
     bool cheats = false;
+    bool paused = false;
     bool freeMode() const override { return free; }
     std::optional<int> currentSlot() const override { return slot; }
     bool chapterExists() const override { return chapter; }
@@ -26,6 +27,7 @@ struct FakeGameProbe final : puzzleAdventure::tools::GameProbe {
     bool lowEffects() const override { return low; }
     bool playingChapter() const override { return chapterPlayed; }
     bool cheatMode() const override { return cheats; }
+    bool gamePaused() const override { return paused; }
 };
 
 /// Installs `probe` until it goes, then gives back the probe that was installed before.

@@ -39,12 +39,6 @@ bool storedFlag(const Value& record, const char* key) {
 }
 }  // namespace
 
-void GameSettingsMgr::duckMusic(double factor) {
-    SoundMgr& mixer = SoundMgr::GetInstance();
-    for (int type : {SND_TYPE_GLOBAL_MUSIC, SND_TYPE_GAME_MUSIC})
-        if (auto target = mixer.GetSoundType(type)) target->setDuck(factor);
-}
-
 GameSettingsMgr& GameSettingsMgr::GetInstance() { return sdk::core::SingleInstances::of<GameSettingsMgr>(); }
 
 void GameSettingsMgr::Init(const Value& params, GameMgrContainer* registry) {

@@ -23,10 +23,6 @@ public:
     static constexpr int SND_TYPE_GAME_MUSIC = 3;
     static constexpr int SND_TYPE_BUTTONS_SOUND = 4;
 
-    /// Lowers both music types to `factor` of the player's levels for a while (a cutscene over the
-    /// music); 1 ends it. The levels the options set and the settings record stores stay the player's.
-    static void duckMusic(double factor);
-
     // Record types of the record store.
     static constexpr unsigned SAVE_TYPE_DATA = 0;
     static constexpr unsigned SAVE_TYPE_SETTINGS = 1;

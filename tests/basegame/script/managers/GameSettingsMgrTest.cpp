@@ -5,6 +5,7 @@
 #include "basegame/script/managers/GameMgrContainer.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SoundMgr.h"
@@ -208,7 +209,7 @@ TEST_F(GameSettingsMgrTest, aLoweredMusicIsHeardLowerButStoredAndRestoredAtThePl
     type(GameSettingsMgr::SND_TYPE_GLOBAL_MUSIC).setVolume(0.5);
     type(GameSettingsMgr::SND_TYPE_GAME_MUSIC).setVolume(0.8);
     type(GameSettingsMgr::SND_TYPE_GAME_SOUND).setVolume(0.6);
-    GameSettingsMgr::duckMusic(0.5);
+    puzzleAdventure::sound::PlayersMgr::duckMusic(0.5);
     EXPECT_DOUBLE_EQ(type(GameSettingsMgr::SND_TYPE_GLOBAL_MUSIC).soundTransform().volume, 0.25);
     EXPECT_DOUBLE_EQ(type(GameSettingsMgr::SND_TYPE_GAME_MUSIC).soundTransform().volume, 0.4);
     EXPECT_DOUBLE_EQ(type(GameSettingsMgr::SND_TYPE_GAME_SOUND).soundTransform().volume, 0.6) << "sounds untouched";
@@ -224,7 +225,7 @@ TEST_F(GameSettingsMgrTest, aLoweredMusicIsHeardLowerButStoredAndRestoredAtThePl
     EXPECT_DOUBLE_EQ(type(GameSettingsMgr::SND_TYPE_GAME_MUSIC).soundTransform().volume, 0);
     type(GameSettingsMgr::SND_TYPE_GAME_MUSIC).setMuted(false);
 
-    GameSettingsMgr::duckMusic(1);
+    puzzleAdventure::sound::PlayersMgr::duckMusic(1);
     EXPECT_DOUBLE_EQ(type(GameSettingsMgr::SND_TYPE_GLOBAL_MUSIC).soundTransform().volume, 0.5);
     EXPECT_DOUBLE_EQ(type(GameSettingsMgr::SND_TYPE_GAME_MUSIC).soundTransform().volume, 0.6);
     Value after = Value::newRecord();
