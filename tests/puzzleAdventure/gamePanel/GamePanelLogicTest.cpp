@@ -12,6 +12,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/GoalsDlgLogic.h"
 #include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
@@ -20,7 +21,6 @@
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
-#include "puzzleAdventure/standIns/PanelStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
@@ -385,15 +385,20 @@ TEST_F(GamePanelTest, aMapClickOverAHiddenObjectSceneSendsNothing) {
 }
 
 TEST_F(GamePanelTest, goalsReplayOnlyWhenForcedAndNotOverAMinigame) {
+    record->addBookGoal("goalHall", false);
     start();
+    auto& banner = *panel->getGoalsBanner();
     panel->onRestartGoal(nullptr);
+    EXPECT_FALSE(banner.isAnimationGoals());
     panel->onRestartGoal(nullptr, true);
-    EXPECT_EQ(panel->getGoalsBanner()->replays(), 1);
+    EXPECT_TRUE(banner.isAnimationGoals());
+    fw.run(3000);
+    EXPECT_FALSE(banner.isAnimationGoals()) << "a replay ends after its first segment";
     open("mgLock");
     panel->onRestartGoal(nullptr, true);
-    EXPECT_EQ(panel->getGoalsBanner()->replays(), 1);
+    EXPECT_FALSE(banner.isAnimationGoals());
     panel->onRestartGoalAfterVideo();
-    EXPECT_EQ(panel->getGoalsBanner()->replays(), 2);
+    EXPECT_TRUE(banner.isAnimationGoals());
 }
 
 TEST_F(GamePanelTest, theRechargeFillsWithPlayTimeAndGivesOneHintBack) {
