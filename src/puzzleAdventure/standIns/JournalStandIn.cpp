@@ -87,7 +87,8 @@ void JournalStandIn::initGraphics() {
     data::FullSave* record = profile();
     if (auto note = std::dynamic_pointer_cast<platform::TextField>(scene->getChildByName(NOTE)); note && record) {
         size_t open = 0;
-        for (const auto& goal : record->getBookGoals().list()->items())
+        const platform::Value goals = record->getBookGoals();
+        for (const auto& goal : goals.list()->items())
             if (!data::FullSave::flagOf(goal.get("goalState"))) ++open;
         note->setText("A stand-in: " + std::to_string(record->getBookPages().list()->size()) + " pages, " +
                       std::to_string(open) + " open goals.");
