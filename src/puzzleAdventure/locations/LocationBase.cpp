@@ -280,7 +280,10 @@ void LocationBase::closeView() {
     roomPushed_.reset();
     focusWait_.reset();
     goalsForward_.reset();
-    if (!freeMode && gamePanel::TutorialMgr::exists() && gamePanel::TutorialMgr::getInstance().isMessageShow())
+    // Not while the game ends (the driver is off then): the bubble stays recorded as up, and the
+    // next start of the profile shows it again.
+    if (!freeMode && gamePanel::TutorialMgr::exists() && gamePanel::TutorialMgr::getInstance().enabled &&
+        gamePanel::TutorialMgr::getInstance().isMessageShow())
         gamePanel::TutorialMgr::getInstance().hideMessage();
     covers_.clear();
     closePresentation();
