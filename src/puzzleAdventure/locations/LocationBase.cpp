@@ -164,9 +164,12 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     viewRemoving_ = view->listen(WINDOW_REMOVING, *this, [this](platform::Event& e) { onViewRemoved(e); });
     if (freeMode) return;
     // The journal records a goal event first (it listens from game start); the banner follows.
-    goalsForward_ = sdk::managers::GlobalEventMgr::GetInstance().listen(ADD_BOOK_GOAL, *this, [](platform::Event& e) {
-        if (auto* panel = gamePanel::GamePanelLogic::current()) panel->onGoalsUpdate(e);
-    });
+    // Only the top location hands it on, so that a minigame over a room does not give it twice.
+    goalsForward_ =
+        sdk::managers::GlobalEventMgr::GetInstance().listen(ADD_BOOK_GOAL, *this, [this](platform::Event& e) {
+            if (GameFlowMgr::exists() && !GameFlowMgr::getInstance().isLocationActive(this)) return;
+            if (auto* panel = gamePanel::GamePanelLogic::current()) panel->onGoalsUpdate(e);
+        });
     addBookPageOnLocationEntered();
     addBookGoalOnLocationEntered();
     startGroupEffects();

@@ -849,3 +849,14 @@ TEST_F(GamePanelTest, aBubbleUpAtTheLastSaveComesBackInItsOwnLocation) {
     EXPECT_EQ(tutorial.state(), 4) << "counted when it first showed";
     EXPECT_TRUE(tutorial.isMessageItem("vase"));
 }
+
+TEST_F(GamePanelTest, aGoalEventReachesTheBannerOnceWhateverIsOpenBeneath) {
+    record->setTutorialMainState(puzzleAdventure::gamePanel::TutorialMgr::MAX_STATE);
+    record->addBookGoal("GOAL2", false);
+    record->addBookGoal("GOAL3", false);
+    start();
+    open("mgLock");
+    sdk::events::EventTrans goals(LocationBase::ADD_BOOK_GOAL, platform::Value("GOAL2,GOAL3|"));
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(goals);
+    EXPECT_EQ(panel->getGoalsBanner()->shownGoal(), "GOAL2") << "a second hand-on would have skipped to GOAL3";
+}
