@@ -470,6 +470,7 @@ void GamePanelLogic::onGoalsUpdate(Event& event) {
 
 void GamePanelLogic::onRestartGoal(Event*, bool force) {
     if (holdsMapOff(activeRoom().get()) || bMapDisplaying) return;
+    if (standIns::VideoPlayerStandIn::getInstance().isVideoAttached()) return;
     if (force && goals_) goals_->restarShowtGoal();
 }
 
