@@ -239,8 +239,7 @@ def game_panel(path):
         lock.append('<child symbol="LockFace_%s" name="face" from="%d" to="%d"/>' % (tick, i + 1, i + 1))
     lock.append('<child symbol="LockHit" name="hit" depth="100"/></clip>')
     out.append("  " + "".join(lock))
-    shape("GoalsBannerFace", [rect(0, 0, 400, 40, "#2a2230", 0.85, "#c8a96e", 8)])
-    out.append('  <clip class="GoalsBanner"><child symbol="GoalsBannerFace" name="face"/></clip>')
+    goals_banner_and_tutorial(out, Path(path).parent.parent / "tutorial/package.xml")
     shape("InventorySlots", [rect(40 + 54 * i, 10, 50, 70, "#3b2e25", 1, "#c8a96e", 6) for i in range(10)])
     # The bar's own children: the caption, ten slot placeholders (the bar puts a slot picture
     # in each), the page buttons and the hint highlight, which pulses over a slot.
@@ -484,6 +483,77 @@ def item_info(path, items):
     out.append("</package>")
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
+
+TUTORIAL_BUBBLES = ["mc_tutorial_03", "mc_tutorial_04", "mc_tutorial_07", "mc_tutorial_08", "mc_tutorial_10",
+                    "mc_tutorial_11", "mc_tutorial_12", "mc_tutorial_14"]
+
+
+def goals_banner_and_tutorial(panel_out, tutorial_path):
+    """The goals banner of the game panel (its symbols join the panel's lines) and the package
+    "tutorial": a bubble per clip the tutorial events name, with its main text, help line and
+    text box, and the skip button. The banner's first frame is hidden; it slides in over
+    "initial", shows each further goal from "act_2", rests before "act_2_1" and goes out from
+    "act_3" to "final"."""
+    def key(frame, **values):
+        return '<key frame="%d"%s/>' % (frame, "".join(' %s="%g"' % kv for kv in values.items()))
+
+    panel_out.append('  <shape class="GoalsBannerFace"><rect x="0" y="0" width="400" height="56" radius="8" '
+                     'fill="#2a2230" alpha="0.9" line="#c8a96e" thickness="2"/></shape>')
+    panel_out.append('  <shape class="GoalsBannerShieldFace"><rect x="0" y="0" width="400" height="56" '
+                     'fill="#000000" alpha="1"/></shape>')
+    panel_out.append('  <clip class="GoalsBannerShield"><child symbol="GoalsBannerShieldFace"/></clip>')
+    panel_out.append('  <text class="GoalsBannerCaption" font="DejaVu Sans" size="13" color="#f2c14e" width="390" '
+                     'height="20" align="center" bold="true"> </text>')
+    panel_out.append('  <text class="GoalsBannerGoal" font="DejaVu Sans" size="16" color="#f0e6c8" width="390" '
+                     'height="26" align="center"> </text>')
+    panel_out.append('  <clip class="GoalsBannerTexts"><child symbol="GoalsBannerCaption" name="text1" x="5" y="4"/>'
+                     '<child symbol="GoalsBannerGoal" name="text" x="5" y="24"/></clip>')
+    fade = key(1, alpha=0) + key(2, alpha=0, y=20).replace("/>", ' tween="linear"/>') + key(12, alpha=1, y=0) + \
+        key(66, alpha=1, y=0).replace("/>", ' tween="linear"/>') + key(90, alpha=0, y=20)
+    panel_out.append('  <clip class="GoalsBanner" frames="90"><label name="initial" frame="1"/>'
+                     '<label name="act_2" frame="41"/><label name="act_2_1" frame="61"/>'
+                     '<label name="act_3" frame="66"/><label name="final" frame="90"/>'
+                     '<child symbol="GoalsBannerFace" name="face">%s</child>'
+                     '<child symbol="GoalsBannerTexts" name="text">%s</child>'
+                     '<child symbol="GoalsBannerShield" name="shieldText"/></clip>' % (fade, fade))
+
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           "<!-- Written by scripts/make_sample_art.py: the tutorial's bubbles, drawn for 1280 x 800, and",
+           "     its skip button. -->",
+           '<package name="tutorial">',
+           '  <shape class="BubbleFace"><rect x="0" y="0" width="320" height="150" radius="14" fill="#f7efd9" '
+           'alpha="0.97" line="#6b4f2a" thickness="3"/><polygon points="30,150 60,150 40,175" fill="#f7efd9"/></shape>',
+           '  <shape class="BubblePatternFace"><rect x="0" y="0" width="290" height="96" fill="#000000" alpha="0"/></shape>',
+           '  <clip class="BubblePattern"><child symbol="BubblePatternFace"/></clip>',
+           '  <text class="BubbleMain" font="DejaVu Sans" size="16" color="#2a1f18" width="290" height="24" '
+           'multiline="true" wordWrap="true"> </text>',
+           '  <text class="BubbleHelp" font="DejaVu Sans" size="13" color="#6b4f2a" width="290" height="20" '
+           'align="right" italic="true"> </text>']
+    for name in TUTORIAL_BUBBLES:
+        out.append('  <clip class="%s"><child symbol="BubbleFace" name="face"/>'
+                   '<child symbol="BubblePattern" name="_textPattern" x="15" y="12"/>'
+                   '<child symbol="BubbleMain" name="text" x="15" y="12"/>'
+                   '<child symbol="BubbleHelp" name="text_click" x="15" y="118"/></clip>' % name)
+    faces = {"up": "#7a3a3a", "over": "#a34a4a", "down": "#5a2a2a", "dis": "#5a5a5a"}
+    for state, colour in faces.items():
+        out.append('  <shape class="SkipTutorial_%s"><rect x="0" y="0" width="200" height="40" radius="8" fill="%s" '
+                   'alpha="1" line="#2a1f18" thickness="2"/></shape>' % (state, colour))
+    out.append('  <shape class="SkipTutorialHitArea"><rect x="0" y="0" width="200" height="40" fill="#000000" '
+               'alpha="0"/></shape>')
+    out.append('  <clip class="SkipTutorialHit"><child symbol="SkipTutorialHitArea"/></clip>')
+    out.append('  <text class="SkipTutorialCaption" font="DejaVu Sans" size="15" color="#ffffff" width="200" '
+               'height="22" align="center"> </text>')
+    body = ['<clip class="btn_skipTutorial" frames="8">']
+    for i, state in enumerate(faces):
+        body.append('<label name="%s" frame="%d"/><action frame="%d" do="stop"/>' % (state, 2 * i + 1, 2 * i + 2))
+        body.append('<child symbol="SkipTutorial_%s" name="face" from="%d" to="%d"/>' % (state, 2 * i + 1, 2 * i + 2))
+    body.append('<child symbol="SkipTutorialCaption" name="text" y="9"/>'
+                '<child symbol="SkipTutorialHit" name="hit" depth="100"/></clip>')
+    out.append("  " + "".join(body))
+    out.append("</package>")
+    Path(tutorial_path).parent.mkdir(parents=True, exist_ok=True)
+    Path(tutorial_path).write_text("\n".join(out) + "\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationClasses.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
+#include "puzzleAdventure/standIns/JournalStandIn.h"
 #include "puzzleAdventure/standIns/MinigameStandIn.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
@@ -95,6 +96,9 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
                                              [] { return std::make_shared<puzzleAdventure::standIns::QuizStandIn>(); });
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::MinigameStandIn::CLASS_NAME, [] {
         return std::make_shared<puzzleAdventure::standIns::MinigameStandIn>();
+    });
+    sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::JournalStandIn::CLASS_NAME, [] {
+        return std::make_shared<puzzleAdventure::standIns::JournalStandIn>();
     });
     // The per-frame work queue runs from here to the teardown; the tweens with it.
     puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(root);

@@ -400,7 +400,7 @@ public:
                 auto db = platform::RecordDatabase::open((fs::path(launch.userDataDir) / "records.db").string());
                 ASSERT_TRUE(db);
                 for (const char* store : {"settings0", "bw_settings0"})
-                    db->write(store, 0, "<data name=\"Tester\" firstTimePlayed=\"false\"/>");
+                    db->write(store, 0, "<data name=\"Tester\" firstTimePlayed=\"false\" tutorMainState=\"35\"/>");
             });
         advanceUntil([this] { return started->log.has("Start version"); });
         started->runtime->advance(500);

@@ -6,6 +6,7 @@
 #include "platform/text/TextField.h"
 #include "platform/time/Random.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
@@ -188,7 +189,7 @@ void ItemInfoDlg::Destroy() {
     imageClick_.reset();
     pause_.reset();
     escape_.reset();
-    // The tutorial's bubble closes here once the tutorial exists (TutorialMgr::hideMessage).
+    if (gamePanel::TutorialMgr::exists()) gamePanel::TutorialMgr::getInstance().hideMessage();
     closePress_.reset();
     close2Click_.reset();
     for (auto* button : {&btnClose_, &btnClose2_})

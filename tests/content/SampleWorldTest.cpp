@@ -232,3 +232,75 @@ INSTANTIATE_TEST_SUITE_P(Rooms, SampleRoomArt,
                          ::testing::Values(RoomArt{"hallway", false}, RoomArt{"study", false}, RoomArt{"stairs", true},
                                            RoomArt{"MINIGAMES", false}),
                          [](const auto& info) { return std::string(info.param.id); });
+
+// The tutorial and the triggers name what the sample has: rooms of the list, items of their
+// room files, bubbles of the package "tutorial", texts in all three languages, and goals with
+// a text; the event ids run from 0 without a gap.
+TEST_F(SampleWorld, theTutorialAndTheTriggersNameWhatExists) {
+    pugi::xml_document events, goals, book;
+    ASSERT_TRUE(read("tutorialEvents", events));
+    ASSERT_TRUE(read("goalsEvents", goals));
+    ASSERT_TRUE(read("bookEvents", book));
+    auto package = platform::AssetPackage::load(kContent + "tutorial.zip");
+    ASSERT_TRUE(package);
+    std::vector<pugi::xml_document> tables(3);
+    const char* languages[] = {"", "FR/", "DE/"};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(tables[i].load_file((kContent + "basegame/xml/strings/" + languages[i] + "stringsSE.xml").c_str()))
+            << languages[i];
+    std::set<std::string> items;
+    for (const auto& e : entries) {
+        pugi::xml_document room;
+        if (!read(e.id, room)) continue;
+        for (const pugi::xpath_node& item : room.select_nodes("//item"))
+            items.insert(item.node().attribute("name").value());
+    }
+    std::set<int> ids;
+    for (pugi::xml_node kind : events.document_element().children())
+        for (pugi::xml_node item : kind.children("item")) {
+            const std::string id = item.attribute("eventId").value();
+            SCOPED_TRACE("event " + id);
+            EXPECT_TRUE(ids.insert(std::stoi(id)).second);
+            const std::string location = item.attribute("location").value(), kindName = kind.name(),
+                              key = item.attribute("eventItemName").value(),
+                              movie = item.attribute("bubbleMovieName").value();
+            if (!location.empty()) {
+                EXPECT_TRUE(registered(location)) << location;
+            }
+            if (kindName == "locationVisit" || kindName == "locationFinish") {
+                EXPECT_TRUE(registered(key)) << key;
+            }
+            if (kindName == "itemFound") {
+                EXPECT_TRUE(items.count(key)) << key;
+            }
+            if (!movie.empty()) {
+                EXPECT_TRUE(package->hasSymbol(movie)) << movie;
+            }
+            for (const char* attribute : {"messageStringId", "messageStringIdAM"}) {
+                const std::string text = item.attribute(attribute).value();
+                if (text.empty()) continue;
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_TRUE(tables[i].document_element().child("tutorialString").child(text.c_str()))
+                        << text << " in " << languages[i];
+            }
+        }
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(*ids.begin(), 0);
+    EXPECT_EQ(*ids.rbegin(), static_cast<int>(ids.size()) - 1);
+    for (const pugi::xpath_node& found : goals.select_nodes("//location")) {
+        pugi::xml_node location = found.node();
+        SCOPED_TRACE(location.attribute("id").value());
+        EXPECT_TRUE(registered(location.attribute("id").value()));
+        for (const char* list : {"addedGoalId", "deletedGoalId"})
+            for (const auto& goal : split(location.attribute(list).value(), ','))
+                for (int i = 0; i < 3; ++i)
+                    EXPECT_TRUE(tables[i]
+                                    .document_element()
+                                    .child("goalsString")
+                                    .child("goals")
+                                    .find_child_by_attribute("item", "id", goal.c_str()))
+                        << goal << " in " << languages[i];
+    }
+    for (pugi::xml_node location : book.document_element().child("locationEntered").children("location"))
+        EXPECT_TRUE(registered(location.attribute("id").value())) << location.attribute("id").value();
+}

@@ -8,14 +8,17 @@
 #include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/events/GameEvent.h"
+#include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/ui/PauseScreen.h"
+#include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "basegame/script/utils/Strings.h"
 #include "platform/display/MovieClip.h"
 #include "platform/time/TimeSource.h"
 #include "platform/time/Timer.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
@@ -140,6 +143,11 @@ void Game::createGamePanel() {
     services.freeMode = false;
     services.extraGame = GameSettingsMgr::GetInstance().isExtraGame;
     services.language = window_.shell().getLocalizationPrefix();
+    services.confirm = [&window = window_](const std::string& message) -> std::shared_ptr<sdk::ui::WindowBase> {
+        return managers::GameDialogMgr::GetInstance().CreateConfirmDlg(message, Value("YesNo"), &window);
+    };
+    services.paused = [this] { return pause; };
+    services.reportGameEvent = [&window = window_](const std::string& id) { window.shell().reportGameEvent(id); };
     try {
         gamePanel = CreateChildWindow<GamePanelLogic>(Value(art), {}, {}, {}, std::move(services));
     } catch (const std::exception& e) {
@@ -287,6 +295,9 @@ void Game::Destroy() {
     }
     if (pauseScreen && !pauseScreen->destroyed()) pauseScreen->Destroy();
     pauseScreen.reset();
+    // The tutorial stays still while the locations close; the panel's teardown ends it.
+    if (puzzleAdventure::gamePanel::TutorialMgr::exists())
+        puzzleAdventure::gamePanel::TutorialMgr::getInstance().enabled = false;
     if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
     if (gamePanel && !gamePanel->destroyed()) gamePanel->Destroy();
     gamePanel.reset();

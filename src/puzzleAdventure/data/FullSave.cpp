@@ -1,5 +1,6 @@
 #include "puzzleAdventure/data/FullSave.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -76,15 +77,22 @@ constexpr Key kKeys[] = {
 };
 constexpr size_t kNameOnlyKeys = 5;
 
-/// Tutorial positions done: only those stored as true are kept.
+/// An event index as stored, when it is a whole number the tutorial knows.
+bool knownTutorialEvent(const std::string& index) {
+    if (index.empty() || index.size() > 3 || !std::all_of(index.begin(), index.end(), ::isdigit)) return false;
+    return std::stoul(index) <= FullSave::MAX_TUTORIAL_EVENT;
+}
+
+/// Tutorial positions done: only those stored as true are kept, and only the known ones; an
+/// unknown index counts as not done.
 Value doneTutorialEvents(const Value& stored) {
     Value out = Value::newRecord();
     if (stored.isRecord()) {
         for (const auto& [index, v] : stored.record()->entries())
-            if (AbstractSave::flagOf(v)) out.set(index, true);
+            if (knownTutorialEvent(index) && AbstractSave::flagOf(v)) out.set(std::to_string(std::stoul(index)), true);
     } else if (stored.isList()) {
         const auto& items = stored.list()->items();
-        for (size_t i = 0; i < items.size(); ++i)
+        for (size_t i = 0; i < items.size() && i <= FullSave::MAX_TUTORIAL_EVENT; ++i)
             if (AbstractSave::flagOf(items[i])) out.set(std::to_string(i), true);
     }
     return out;
@@ -269,7 +277,14 @@ bool FullSave::addBookGoal(const std::string& goalId, bool state) {
     return true;
 }
 
+double FullSave::getTutorialMainState() {
+    const double state = numberOf(getData("tutorMainState"));
+    if (std::isnan(state) || state < 0) return 0;
+    return std::min(std::floor(state), static_cast<double>(MAX_TUTORIAL_EVENT));
+}
+
 void FullSave::setTutorialEventState(unsigned index) {
+    if (index > MAX_TUTORIAL_EVENT) return;
     Value states = getData("tutorialState");
     if (!states.isRecord()) states = Value::newRecord();
     states.set(std::to_string(index), true);
@@ -277,6 +292,7 @@ void FullSave::setTutorialEventState(unsigned index) {
 }
 
 bool FullSave::getTutorialEventState(unsigned index) {
+    if (index > MAX_TUTORIAL_EVENT) return false;
     return flagOf(getData("tutorialState").get(std::to_string(index)));
 }
 

@@ -29,6 +29,8 @@ public:
     static constexpr unsigned SN_INVENTORY = 1;
     static constexpr const char* STATE_CHANGED = "stateChanged";
     static constexpr double MAX_TUTOR_STATE = 10000;
+    /// The tutorial's last event id, which also marks it as ended; its main state never goes past it.
+    static constexpr unsigned MAX_TUTORIAL_EVENT = 35;
     static constexpr const char* DT_GAME_COMPLETE = "gcoml";
     static constexpr const char* DT_ACHIEVEMENTS = "achievements";
     static constexpr const char* DT_SHOWN_VIDEOS = "shownVideo";
@@ -123,7 +125,8 @@ public:
     }
     double getBookCurIndex() { return numberOf(getData("bookCurInd"), -1); }
     void setBookCurIndex(double v) { setData("bookCurInd", v); }
-    double getTutorialMainState() { return numberOf(getData("tutorMainState")); }
+    /// Within 0 to MAX_TUTORIAL_EVENT, whatever was stored.
+    double getTutorialMainState();
     void setTutorialMainState(double v) { setData("tutorMainState", v); }
     bool getTutorialMsgShown() { return flagOf(getData("tutorialMsgShown")); }
     void setTutorialMsgShown(bool v) { setData("tutorialMsgShown", v); }
@@ -139,9 +142,12 @@ public:
     platform::Value getBookGoals() { return listOf(getData(DT_BOOK_GOALS)); }
     void setBookGoals(const platform::Value& v) { setData(DT_BOOK_GOALS, listOf(v)); }
     bool addBookGoal(const std::string& goalId, bool state);
-    /// Indexes of the tutorial events done, as a map from index to true.
+    /// Indexes of the tutorial events done, as a map from index to true; read back, only the
+    /// indexes 0 to MAX_TUTORIAL_EVENT are kept.
     platform::Value getTutorialStates() { return getData("tutorialState"); }
+    /// An index past MAX_TUTORIAL_EVENT is not marked.
     void setTutorialEventState(unsigned index);
+    /// False for an index past MAX_TUTORIAL_EVENT.
     bool getTutorialEventState(unsigned index);
     platform::Value getDocsPages() { return listOf(getData(DT_DOCS_PAGES)); }
     void setDocsPages(const platform::Value& v) { setData(DT_DOCS_PAGES, listOf(v)); }

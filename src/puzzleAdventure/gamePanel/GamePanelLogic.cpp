@@ -2,23 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "platform/time/Timer.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/StateChangedEvent.h"
+#include "puzzleAdventure/gamePanel/GoalsDlgLogic.h"
 #include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/CloseLocationButton.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
-#include "puzzleAdventure/standIns/PanelStandIns.h"
+#include "puzzleAdventure/minigames/book/BookTriggers.h"
+#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
+#include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/core/ArgumentError.h"
 #include "sdk/events/EventTrans.h"
+#include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
@@ -118,6 +127,15 @@ GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services servi
     for (const char* unused : {"statePanel", "ListForCheatCode", "ListForCheatCode2"})
         if (auto child = panel.getChildByName(unused)) panel.removeChild(child.get());
     difficulty_ = bus().listen(GAME_DIFFICULT_CHANGED, *this, [this](Event& e) { onDifficultyChanged(e); });
+    TutorialMgr::Services tutorial;
+    tutorial.save = services_.save;
+    tutorial.gameContent = services_.messageBarHolder;
+    tutorial.confirm = services_.confirm;
+    tutorial.paused = services_.paused;
+    tutorial.getString = services_.getString;
+    tutorial.freeMode = services_.freeMode;
+    tutorial.extraGame = services_.extraGame;
+    TutorialMgr::create(std::move(tutorial)).setBaseMovie(content());
     hiding_ = std::dynamic_pointer_cast<DisplayObjectContainer>(mustHave(panel, "hidingContent", "hidingContent"));
     if (!hiding_) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"hidingContent\" is no container");
     panel.setMouseEnabled(false);
@@ -127,11 +145,14 @@ GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services servi
     if (!inventoryAnim_) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"inventoryAnim\" is no clip");
 
     // The journal's opening clip waits, still and hidden, for the journal button.
-    if (auto opening = std::dynamic_pointer_cast<MovieClip>(
-            mustHave(*hiding_, "book_opening_anim", "hidingContent.book_opening_anim"))) {
-        opening->setMouseEnabled(false);
-        opening->setVisible(false);
-        opening->stop();
+    bookOpening_ = std::dynamic_pointer_cast<MovieClip>(
+        mustHave(*hiding_, "book_opening_anim", "hidingContent.book_opening_anim"));
+    if (bookOpening_) {
+        bookOpening_->setMouseEnabled(false);
+        bookOpening_->setVisible(false);
+        bookOpening_->stop();
+        if (auto hit = bookOpening_->getChildByName("hit"))
+            bookHit_ = hit->listen(platform::MouseEvent::CLICK, *this, [this](Event&) { onBookClick(); });
     }
     std::shared_ptr<DisplayObject> book = mustHave(*hiding_, "book", "hidingContent.book");
     std::shared_ptr<DisplayObject> folder = mustHave(*hiding_, "folder", "hidingContent.folder");
@@ -140,15 +161,14 @@ GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services servi
     if (services_.freeMode) {
         for (const auto& clip : {book, folder, folderDe, power}) clip->setVisible(false);
     } else {
-        // The guide button's own art for German; the button itself comes with the journal's work.
-        folder->setVisible(!german());
-        folderDe->setVisible(german());
+        makeBookButtons();
     }
     makeBackButton();
     makeMenuButton();
     makeSkipButton();
     makeHintClip();
     bindControls(false);
+    stateChanged_ = bus().listen(STATE_CHANGED, *this, [this](Event& e) { onStateChanged(e); });
     setPanelContentClass(PanelContentClass::of<Inventory>());
     // Last, so that art refused on the way leaves nothing behind in the game window.
     makeMessageBar();
@@ -324,8 +344,15 @@ void GamePanelLogic::bindControls(bool afterContent) {
     lockBox_->setVisible(true);
     lockBox_->setEnabled(false);
     bindMapButton();
-    goals_ = std::make_shared<standIns::GoalsBannerStandIn>(std::dynamic_pointer_cast<DisplayObjectContainer>(
-        mustHave(*inventory, "goalsAnim", "hidingContent.inventoryAnim.inventory.goalsAnim")));
+    GoalsDlgLogic::Services goals;
+    goals.save = services_.save;
+    goals.getString = services_.getString;
+    goals.extraGame = services_.extraGame;
+    goals.videoAttached = [] { return standIns::VideoPlayerStandIn::getInstance().isVideoAttached(); };
+    goals_ = std::make_shared<GoalsDlgLogic>(
+        std::dynamic_pointer_cast<MovieClip>(
+            mustHave(*inventory, "goalsAnim", "hidingContent.inventoryAnim.inventory.goalsAnim")),
+        std::move(goals));
 }
 
 void GamePanelLogic::bindMapButton() {
@@ -357,6 +384,8 @@ void GamePanelLogic::showControlsFully() {
 void GamePanelLogic::enableControls(bool enable, bool withMenu) {
     if (services_.freeMode) return;
     if (withMenu && menu_) menu_->setEnabled(enable);
+    enableBook(enable);
+    enableFolder(enable);
     if (enable && menu_) menu_->content()->setMouseEnabled(false);
     if (mirror_) mirror_->setVisible(enable && !hardcore());
 }
@@ -441,6 +470,7 @@ void GamePanelLogic::onGoalsUpdate(Event& event) {
 
 void GamePanelLogic::onRestartGoal(Event*, bool force) {
     if (holdsMapOff(activeRoom().get()) || bMapDisplaying) return;
+    if (standIns::VideoPlayerStandIn::getInstance().isVideoAttached()) return;
     if (force && goals_) goals_->restarShowtGoal();
 }
 
@@ -451,6 +481,180 @@ void GamePanelLogic::onRestartGoalAfterVideo() {
 bool GamePanelLogic::showTemporary(bool) {
     shownTemporary_ = true;
     return false;
+}
+
+// --- journal and guide ---
+
+TutorialMgr& GamePanelLogic::getTutorialMgr() const { return TutorialMgr::getInstance(); }
+
+void GamePanelLogic::makeBookButtons() {
+    auto bookClip = std::dynamic_pointer_cast<DisplayObjectContainer>(mustHave(*hiding_, "book", "hidingContent.book"));
+    if (!bookClip) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"book\" is no container");
+    book_ = makeButton(bookClip, buttonSounds(true));
+    book_->content()->setMouseEnabled(false);
+    bookClick_ = book_->listen(ButtonEvent::CLICK, *this, [this](Event&) { onBookClick(); });
+    bookGlow_ = std::dynamic_pointer_cast<MovieClip>(bookClip->getChildByName("book_effect"));
+    if (bookGlow_) setClickable(*bookGlow_, false);
+    data::FullSave* record = save();
+    showBookGlow(record && record->getBookOpened());
+    bookTip_ = bookClip->getChildByName("text");
+    if (auto* field = dynamic_cast<platform::TextField*>(bookTip_.get())) field->setText(text("GamePanel", "bookHint"));
+    if (bookTip_) bookTip_->setVisible(false);
+    bookOver_ = book_->listen(ButtonEvent::ROLL_OVER, *this, [this](Event&) { showTooltip(bookTip_); });
+    bookOut_ = book_->listen(ButtonEvent::ROLL_OUT, *this, [this](Event&) { hideTooltips(); });
+
+    auto folder = mustHave(*hiding_, "folder", "hidingContent.folder");
+    auto folderDe = mustHave(*hiding_, "folder_de", "hidingContent.folder_de");
+    (german() ? folder : folderDe)->setVisible(false);
+    auto folderClip = std::dynamic_pointer_cast<DisplayObjectContainer>(german() ? folderDe : folder);
+    if (!folderClip) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - the guide button is no container");
+    folder_ = makeButton(folderClip, buttonSounds(true));
+    folderClick_ = folder_->listen(ButtonEvent::CLICK, *this, [this](Event&) { onFolderClick(); });
+    folderTip_ = folderClip->getChildByName("text");
+    if (auto* field = dynamic_cast<platform::TextField*>(folderTip_.get()))
+        tools::Auxx::setText(*field, text("GamePanel", "folderHint"));
+    if (folderTip_) folderTip_->setVisible(false);
+    folderOver_ = folder_->listen(ButtonEvent::ROLL_OVER, *this, [this](Event&) { showTooltip(folderTip_); });
+    folderOut_ = folder_->listen(ButtonEvent::ROLL_OUT, *this, [this](Event&) { hideTooltips(); });
+}
+
+void GamePanelLogic::showTooltip(const std::shared_ptr<DisplayObject>& tip) {
+    hideTooltips();
+    tooltipTimer_ = std::make_shared<tools::GameTimer>(SHOW_NAME_DELAY, 1);
+    std::weak_ptr<DisplayObject> weak = tip;
+    tooltipTick_ = tooltipTimer_->listen(platform::TimerEvent::TIMER, *this, [weak](Event&) {
+        if (auto shown = weak.lock()) shown->setVisible(true);
+    });
+    tooltipTimer_->start();
+}
+
+void GamePanelLogic::hideTooltips() {
+    tooltipTick_.reset();
+    if (tooltipTimer_) {
+        tooltipTimer_->stop();
+        tooltipTimer_->Destroy();
+        tooltipTimer_.reset();
+    }
+    for (const auto& tip : {bookTip_, folderTip_})
+        if (tip) tip->setVisible(false);
+}
+
+void GamePanelLogic::showBookGlow(bool on) {
+    if (!bookGlow_) return;
+    bookGlow_->setVisible(on);
+    if (on) bookGlow_->play();
+    else bookGlow_->stop();
+}
+
+void GamePanelLogic::playBookTo(int frame, std::function<void()> onEnd) {
+    if (!bookOpening_) return;
+    const int from = std::max(1, bookOpening_->currentFrame());
+    const int to = std::max(1, frame);
+    auto alive = lifetime().watch();
+    sdk::managers::AnimationMgr::GetInstance().Play(
+        bookOpening_,
+        platform::record({{"frames", std::to_string(from) + ".." + std::to_string(to)}, {"fps", BOOK_FPS}}),
+        [alive, onEnd = std::move(onEnd)](const sdk::managers::AnimationMgr::Clip&) {
+            if (!alive.expired() && onEnd) onEnd();
+        });
+}
+
+void GamePanelLogic::restoreBookButton() {
+    if (book_) book_->setVisible(true);
+    if (bookOpening_) {
+        bookOpening_->setVisible(false);
+        bookOpening_->gotoAndStop(1);
+    }
+    data::FullSave* record = save();
+    showBookGlow(record && record->getBookOpened());
+}
+
+void GamePanelLogic::setBookDisplaying(bool shown) {
+    bookShown_ = shown;
+    if (!bookOpening_) return;
+    bookOpening_->setVisible(true);
+    if (shown) {
+        if (book_) book_->setVisible(false);
+        playBookTo(sdk::managers::AnimationMgr::GetAnimationFrameByLabel(*bookOpening_, "middle"), nullptr);
+    } else {
+        playBookTo(bookOpening_->totalFrames(), [this] { restoreBookButton(); });
+    }
+}
+
+void GamePanelLogic::setBookButton(bool flag) {
+    data::FullSave* record = save();
+    if (record && !record->getBookOpened()) record->setBookOpened(flag);
+    if (!bookOpening_ || services_.freeMode) return;
+    if (book_) book_->setVisible(false);
+    showBookGlow(false);
+    bookOpening_->setVisible(true);
+    const int middle = sdk::managers::AnimationMgr::GetAnimationFrameByLabel(*bookOpening_, "middle");
+    playBookTo(middle, [this] { playBookTo(bookOpening_->totalFrames(), [this] { restoreBookButton(); }); });
+}
+
+void GamePanelLogic::enableBook(bool enable) {
+    data::FullSave* record = save();
+    showBookGlow(enable && record && record->getBookOpened());
+    if (book_) book_->setEnabled(enable);
+    if (folder_) folder_->setEnabled(enable);
+    if (!enable) hideTooltips();
+    if (bookOpening_) bookOpening_->setMouseChildren(enable);
+    if (enable && book_) book_->content()->setMouseEnabled(false);
+    if (auto* bar = dynamic_cast<Inventory*>(content_.get())) bar->enableScroll(enable);
+}
+
+void GamePanelLogic::enableFolder(bool enable) {
+    if (folder_) folder_->setEnabled(enable);
+    if (!enable) hideTooltips();
+}
+
+void GamePanelLogic::onBookClick() {
+    if (closingLocation_) return;
+    TutorialMgr& tutorial = getTutorialMgr();
+    if (tutorial.enabled && tutorial.isMessageShow()) {
+        if (!tutorial.isCheckItem("book")) return;
+        tutorial.hideMessage();
+    }
+    auto journal = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(BOOK_ID) : nullptr;
+    if (journal && journal->getView() &&
+        journal->getView()->getState() == locations::LocationViewBase::STATE_OPEN_PLAY && bookOpening_ &&
+        sdk::managers::AnimationMgr::IsAnimation(*bookOpening_))
+        return;
+    if (!bookShown_) showBookGlow(false);
+    if (!services_.extraGame &&
+        ((tutorial.enabled && tutorial.state() == 0) || (tutorial.messageShown() && !tutorial.isMessageItem("book"))))
+        return;
+    auto active = activeRoom();
+    if (active && active->isMinigame())
+        if (auto* record = dynamic_cast<data::MinigameData*>(active->getSaveData()); record && record->isSolved())
+            return;
+    const bool open = !bookShown_;
+    if (GameFlowMgr::exists()) GameFlowMgr::getInstance().setBookActive(open);
+    if (data::FullSave* record = save()) record->setBookOpened(false);
+    setBookDisplaying(open);
+}
+
+void GamePanelLogic::onFolderClick() {
+    if (getTutorialMgr().isMessageShow()) return;
+    if (services_.reportGameEvent) services_.reportGameEvent("logStrategyGuideRequested");
+    sdk::events::EventTrans guide(SHOW_STRATEGY_GUIDE);
+    bus().dispatchEvent(guide);
+    if (auto active = activeRoom()) {
+        if (const auto& view = active->getView()) view->pauseDecorations(true);
+        active->pause(true);
+    }
+}
+
+void GamePanelLogic::onStateChanged(Event& event) {
+    auto* changed = dynamic_cast<data::StateChangedEvent*>(&event);
+    data::FullSave* record = changed ? changed->getSave() : nullptr;
+    if (!record) return;
+    const double state = record->getState();
+    char id[32];
+    if (state == std::floor(state) && std::abs(state) < 1e15) std::snprintf(id, sizeof id, "%.0f", state);
+    else std::snprintf(id, sizeof id, "%g", state);
+    minigames::book::BookTriggers::sendPage("stateChanged", "state", {{"id", id}});
+    if (state == 0 && book_) book_->setEnabled(true);
 }
 
 // --- hint mirror ---
@@ -612,13 +816,20 @@ void GamePanelLogic::Destroy() {
     if (runningPanel == this) runningPanel = nullptr;
     if (hintPanel_ && hintPanel_->parent()) hintPanel_->parent()->removeChild(hintPanel_.get());
     if (hiding_) tools::PropertyChanger::getInstance().stopAnimation(hiding_.get());
-    for (platform::ListenerHandle* handle : {&menuClick_, &mapClick_, &mapOver_, &mapOut_, &difficulty_})
+    hideTooltips();
+    if (bookOpening_ && sdk::managers::AnimationMgr::IsAnimation(*bookOpening_))
+        sdk::managers::AnimationMgr::GetInstance().Stop(bookOpening_);
+    for (platform::ListenerHandle* handle :
+         {&menuClick_, &mapClick_, &mapOver_, &mapOut_, &difficulty_, &stateChanged_, &bookClick_, &bookHit_,
+          &bookOver_, &bookOut_, &folderClick_, &folderOver_, &folderOut_})
         handle->reset();
     release(lockBox_);
     release(map_);
     if (goals_) goals_->clean();
     goals_.reset();
     release(menu_);
+    release(book_);
+    release(folder_);
     backFrame_.reset();
     backClick_.reset();
     backItem_.reset();
@@ -635,6 +846,7 @@ void GamePanelLogic::Destroy() {
         leaving->deactivate();
         if (!leaving->destroyed()) leaving->Destroy(true);
     }
+    if (TutorialMgr::exists()) TutorialMgr::getInstance().destroy();
     WindowBase::Destroy();
 }
 

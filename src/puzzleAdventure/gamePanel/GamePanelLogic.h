@@ -13,10 +13,11 @@
 // Every point it takes or gives is in the layout space (1024 × 768, the space of the running
 // game's content that holds the panel), whatever the window's size.
 //
-// Stand-ins until their parts exist: the inventory bar and the goals banner
-// (puzzleAdventure/standIns/PanelStandIns). The journal, guide and brain-device clips and the
-// tutorial driver are not made yet: their clips only follow the language and free mode. The
-// message bar (`HintMgr`) gets the message-bar clip and goes with the panel.
+// It makes a fresh tutorial driver (`TutorialMgr`) for each game and the goals banner
+// (`GoalsDlgLogic`); the journal and guide buttons open the journal and the strategy guide, and
+// rises of the story state become journal pages ("add_book_page"). The brain-device clip is not
+// made yet: it only follows free mode. The message bar (`HintMgr`) gets the message-bar clip and
+// goes with the panel.
 
 #include <functional>
 #include <memory>
@@ -47,11 +48,14 @@ namespace hint {
 class HintLogic;
 }
 }  // namespace puzzleAdventure::locations
-namespace puzzleAdventure::standIns {
-class GoalsBannerStandIn;
+namespace puzzleAdventure::tools {
+class GameTimer;
 }
 
 namespace puzzleAdventure::gamePanel {
+
+class GoalsDlgLogic;
+class TutorialMgr;
 
 class GamePanelLogic : public sdk::ui::WindowBase {
 public:
@@ -76,6 +80,10 @@ public:
     static constexpr double BACK_Y_SHOWN = 716;
     static constexpr const char* WINDVANE_ID = "mgWindvane";
     static constexpr const char* BOOK_ID = "mgBook";
+    static constexpr const char* STATE_CHANGED = "stateChanged";
+    static constexpr const char* ADD_BOOK_PAGE = "add_book_page";
+    static constexpr const char* SHOW_STRATEGY_GUIDE = "show_strategy_guide";
+    static constexpr double BOOK_FPS = 25;
 
     /// What the running game hands the panel.
     struct Services {
@@ -90,6 +98,12 @@ public:
         bool extraGame = false;
         /// "", "FR/" or "DE/".
         std::string language;
+        /// The tutorial's Yes/No box with a message; its "window_removing" carries the button's name.
+        std::function<std::shared_ptr<sdk::ui::WindowBase>(const std::string& message)> confirm;
+        /// Whether the running game is paused.
+        std::function<bool()> paused;
+        /// An analytics event with no parameter.
+        std::function<void(const std::string& id)> reportGameEvent;
     };
 
     /// Throws the window layer's ArgumentError when the art lacks a child it must have.
@@ -144,8 +158,26 @@ public:
     /// scene is active or the map is open.
     void onRestartGoal(platform::Event* event, bool force = false);
     void onRestartGoalAfterVideo();
-    standIns::GoalsBannerStandIn* getGoalsBanner() const { return goals_.get(); }
+    GoalsDlgLogic* getGoalsBanner() const { return goals_.get(); }
     sdk::ui::controls::CheckboxBase* getLockBox() const { return lockBox_.get(); }
+
+    // --- journal and guide ---
+    /// The journal got a new page, document or goal: the book clip plays and the glow follows.
+    void setBookButton(bool flag);
+    /// Plays the book clip toward open (its "middle") or closed (its end).
+    void setBookDisplaying(bool shown);
+    /// Set while a location closes; the journal button does nothing meanwhile.
+    void updateCloseLocation(bool flag) { closingLocation_ = flag; }
+    void enableBook(bool enable = true);
+    void enableFolder(bool enable = true);
+    bool isBookDisplaying() const { return bookShown_; }
+    sdk::ui::controls::ButtonBase* getBookButton() const { return book_.get(); }
+    sdk::ui::controls::ButtonBase* getFolderButton() const { return folder_.get(); }
+    /// The journal button's click (also the book clip's "hit").
+    void onBookClick();
+    void onFolderClick();
+    /// The tutorial driver of this game.
+    TutorialMgr& getTutorialMgr() const;
 
     // --- requests to show the panel, which is always shown ---
     /// Answers false, always.
@@ -198,6 +230,13 @@ private:
     data::FullSave* save() const;
     std::shared_ptr<platform::DisplayObject> mustHave(const platform::DisplayObjectContainer& parent,
                                                       const std::string& name, const std::string& path) const;
+    void makeBookButtons();
+    void restoreBookButton();
+    void showBookGlow(bool on);
+    void playBookTo(int frame, std::function<void()> onEnd);
+    void showTooltip(const std::shared_ptr<platform::DisplayObject>& tip);
+    void hideTooltips();
+    void onStateChanged(platform::Event& event);
     void makeMenuButton();
     void makeSkipButton();
     void makeHintClip();
@@ -226,7 +265,13 @@ private:
     std::shared_ptr<sdk::ui::controls::ButtonBase> map_;
     std::shared_ptr<sdk::ui::controls::ButtonBase> mirror_;
     std::shared_ptr<sdk::ui::controls::CheckboxBase> lockBox_;
-    std::shared_ptr<standIns::GoalsBannerStandIn> goals_;
+    std::shared_ptr<GoalsDlgLogic> goals_;
+    std::shared_ptr<sdk::ui::controls::ButtonBase> book_, folder_;
+    std::shared_ptr<platform::MovieClip> bookOpening_, bookGlow_;
+    std::shared_ptr<platform::DisplayObject> bookTip_, folderTip_;
+    std::shared_ptr<tools::GameTimer> tooltipTimer_;
+    bool bookShown_ = false;
+    bool closingLocation_ = false;
     std::shared_ptr<platform::TextField> mapTooltip_;
     std::shared_ptr<platform::MovieClip> hint_;
     std::shared_ptr<platform::MovieClip> hintBkg_;
@@ -239,7 +284,8 @@ private:
     std::optional<std::string> skipCaption_;
     bool shownTemporary_ = false;
     platform::ListenerHandle difficulty_, menuClick_, skipFrame_, mapClick_, mapOver_, mapOut_, hintClick_,
-        counterFrame_, backFrame_, backClick_;
+        counterFrame_, backFrame_, backClick_, stateChanged_, bookClick_, bookHit_, bookOver_, bookOut_, folderClick_,
+        folderOver_, folderOut_, tooltipTick_;
 };
 
 }  // namespace puzzleAdventure::gamePanel

@@ -288,7 +288,7 @@ pugi::xml_node HintMgr::lookUp(const HintData& request) const {
             automaticTest = true;
             break;
         case HintData::ON_CONFIRM_TUTORIAL:
-            // The tutorial driver, still to come, is the one to ask for this text.
+            // No part of the game sends this kind: the tutorial asks its question in a box of its own.
             found = firstMessage(group("confirmTutorial"),
                                  [](const std::string& id) { return id.size() == 2 && id[0] == 'm'; });
             break;

@@ -10,6 +10,7 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
@@ -296,12 +297,29 @@ void Inventory::onMouseClick(platform::MouseEvent& event) {
     if (!enabled()) return;
     for (auto& item : inventoryItems)
         if (item->onClick(event)) {
-            // The tutorial's bubble would be asked here first; the tutorial is not built yet.
+            // A bubble lets only its targets through; one that any click ends takes this press.
+            if (TutorialMgr::exists() && TutorialMgr::getInstance().messageShown()) {
+                auto& tutorial = TutorialMgr::getInstance();
+                if (tutorial.isNotNecessaryItem()) {
+                    tutorial.hideMessage();
+                    return;
+                }
+                if (!tutorial.isMessageItem(item->getName())) return;
+                tutorial.hideMessage();
+            }
             pickUpItem(*item);
             return;
         }
     if (items::ItemBase::getMouseItem()) playSound(kSoundPicked);
     ItemDrag::getInstance().stop();
+}
+
+void Inventory::checkInventory() {
+    if (!TutorialMgr::exists()) return;
+    for (auto& item : inventoryItems)
+        if (!item->getName().empty() &&
+            TutorialMgr::getInstance().showMessage(TutorialMgr::EVENT_INVENTORY_CHECK, item->getName()))
+            return;
 }
 
 bool Inventory::pickUpByName(const std::string& name) {
@@ -327,7 +345,7 @@ void Inventory::pickUpItem(ItemFromInventory& slot) {
             drag.start(item);
             break;
         }
-    // The tutorial learns here that this item was taken, once it exists.
+    if (TutorialMgr::exists()) TutorialMgr::getInstance().hideMessage(slot.getName());
 }
 
 // --- the hint highlight ---

@@ -42,8 +42,8 @@ public:
     void activate(const std::string& label) override;
     std::string deactivate() override;
     bool needHide() const override { return true; }
-    /// Asks the tutorial about each shown item; the tutorial is not built yet, so nothing is asked.
-    void checkInventory() override {}
+    /// Offers the tutorial each shown item ("inventoryCheck") until one shows a bubble.
+    void checkInventory() override;
 
     /// True recomputes the page buttons.
     void enableScroll(bool enable);

@@ -11,6 +11,7 @@
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
@@ -328,7 +329,8 @@ void FindableItem::onItemFind() {
     data::FullSave* record = profileRecord();
     if (record) record->setState(stateOnFound);
     playSound(SOUND_ON_FOUND);
-    // The tutorial's "itemFound" message joins here with the tutorial.
+    if (!tools::GameProbe::get().freeMode() && gamePanel::TutorialMgr::exists())
+        gamePanel::TutorialMgr::getInstance().showMessage(gamePanel::TutorialMgr::EVENT_ITEM_FOUND, name);
     if (!itemToAddName.empty()) {
         giveInventoryItem();
     } else if (!tools::GameProbe::get().freeMode() && record && record->getInventoryData()) {

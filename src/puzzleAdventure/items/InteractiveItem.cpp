@@ -11,6 +11,7 @@
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/ItemHintData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -388,7 +389,11 @@ void InteractiveItem::setProperCursor(std::optional<platform::Point> point) {
     if (!view || !view->content() || !view->content()->visible()) return;
     const platform::Point at = point ? *point : tools::CursorController::pointerPosition();
     if (checkHitTest(at)) {
-        // The tutorial driver, once it exists, keeps the pointer state while a bubble names other items.
+        // A bubble that names other items keeps the pointer as it is.
+        if (gamePanel::TutorialMgr::exists()) {
+            const auto& tutorial = gamePanel::TutorialMgr::getInstance();
+            if (tutorial.messageShown() && !tutorial.isMessageItem(name)) return;
+        }
         if (curCursorType != CURSOR_OVER) setRollOverCursor();
         return;
     }

@@ -8,6 +8,7 @@
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/locations/ItemsBuilder.h"
@@ -15,7 +16,6 @@
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/MusicPlaylists.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/standIns/PanelStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
@@ -166,6 +166,13 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     setEnabled(true);
     viewRemoving_ = view->listen(WINDOW_REMOVING, *this, [this](platform::Event& e) { onViewRemoved(e); });
     if (freeMode) return;
+    // The journal records a goal event first (it listens from game start); the banner follows.
+    // Only the top location hands it on, so that a minigame over a room does not give it twice.
+    goalsForward_ =
+        sdk::managers::GlobalEventMgr::GetInstance().listen(ADD_BOOK_GOAL, *this, [this](platform::Event& e) {
+            if (GameFlowMgr::exists() && !GameFlowMgr::getInstance().isLocationActive(this)) return;
+            if (auto* panel = gamePanel::GamePanelLogic::current()) panel->onGoalsUpdate(e);
+        });
     addBookPageOnLocationEntered();
     addBookGoalOnLocationEntered();
     startGroupEffects();
@@ -176,6 +183,7 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     registerDeveloperKeys();
     if (sdk::managers::PlayerInteractionMgr::GetInstance().focusSet()) {
         playMusicTracks();
+        showVisitTutorialMessage();
         return;
     }
     // Opened without the focus: the game pauses, and the music waits for the resume.
@@ -185,6 +193,7 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
         if (!trans || trans->data().truthy()) return;
         focusWait_.reset();
         playMusicTracks();
+        showVisitTutorialMessage();
     });
     sdk::events::PlayerStateEvent lost(sdk::events::PlayerStateEvent::FOCUS_CHANGE, false);
     bus.dispatchEvent(lost);
@@ -286,6 +295,12 @@ void LocationBase::closeView() {
     needDropHint_.reset();
     roomPushed_.reset();
     focusWait_.reset();
+    goalsForward_.reset();
+    // Not while the game ends (the driver is off then): the bubble stays recorded as up, and the
+    // next start of the profile shows it again.
+    if (!freeMode && gamePanel::TutorialMgr::exists() && gamePanel::TutorialMgr::getInstance().enabled &&
+        gamePanel::TutorialMgr::getInstance().isMessageShow())
+        gamePanel::TutorialMgr::getInstance().hideMessage();
     covers_.clear();
     closePresentation();
     disabledItems.clear();
@@ -305,6 +320,8 @@ void LocationBase::closeView() {
     if (auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current()) {
         if (id != GameFlowMgr::BOOK_ID) panel->setCloseLocationItem(nullptr);
         if (!isMinigame()) panel->hideIfShownTemporary();
+        showTutorialMessageOnClose();
+        showTutorialMessageOnFinish();
     }
     if (hintLogic) hintLogic->onCloseView();
     hintClicked_.reset();
@@ -335,6 +352,25 @@ void LocationBase::onViewRemoved(platform::Event&) {
     dispatchEvent(removing);
 }
 
+// --- tutorial ---
+
+void LocationBase::showVisitTutorialMessage() {
+    if (freeMode || !gamePanel::TutorialMgr::exists()) return;
+    auto& tutorial = gamePanel::TutorialMgr::getInstance();
+    if (!tutorial.showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_VISIT, id) && !tutorial.messageShown())
+        tutorial.showSavedMessage();
+}
+
+void LocationBase::showTutorialMessageOnClose() {
+    if (freeMode || !gamePanel::TutorialMgr::exists()) return;
+    gamePanel::TutorialMgr::getInstance().showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_CLOSE, id);
+}
+
+void LocationBase::showTutorialMessageOnFinish() {
+    if (freeMode || !isMinigame() || !gamePanel::TutorialMgr::exists()) return;
+    gamePanel::TutorialMgr::getInstance().showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_FINISH, id);
+}
+
 void LocationBase::destroy() {
     if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setBacktrackItem(nullptr);
     removeDeveloperKeys();
@@ -347,6 +383,7 @@ void LocationBase::destroy() {
     aGroupsOrder.clear();
     ownItems_.clear();
     roomPushed_.reset();
+    goalsForward_.reset();
     covers_.clear();
     viewRemoving_.reset();
     closePresentation();

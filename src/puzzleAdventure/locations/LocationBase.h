@@ -220,6 +220,12 @@ public:
     void showMessageOnClose();
     void showSimpleMessage(const std::string& msgID, bool skipCurrent = true, const std::string& section = "");
     void showPowerMessage();
+    /// The tutorial's "locationVisit" of this location; when it shows nothing and no bubble is
+    /// up, the bubble the profile holds as up comes back.
+    void showVisitTutorialMessage();
+    /// "locationClose", and for minigames "locationFinish", as the location closes.
+    void showTutorialMessageOnClose();
+    void showTutorialMessageOnFinish();
     void addBookPageOnLocationEntered();
     void addBookGoalOnLocationEntered();
     /// The journal page the triggers give for closing this location, if any.
@@ -292,6 +298,7 @@ protected:
     platform::ListenerHandle viewRemoving_;
     platform::ListenerHandle viewShowed_;
     platform::ListenerHandle focusWait_;
+    platform::ListenerHandle goalsForward_;
     std::map<const LocationBase*, platform::ListenerHandle> covers_;
     Items disabledItems;
 

@@ -21,6 +21,7 @@
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/minigames/book/BookTriggers.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/tools/Constants.h"
@@ -59,21 +60,6 @@ bool containsWord(const std::string& text, const std::string& word) {
     return lower.find(word) != std::string::npos;
 }
 
-void sendOnBus(const char* type, const std::string& text) {
-    sdk::events::EventTrans event(type, platform::Value(text));
-    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
-}
-
-// The first `location` element under `section` of the document whose `id` is the id.
-pugi::xml_node entryFor(const char* document, const std::string& id, const char* section = "locationEntered") {
-    auto xml = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData(document));
-    if (!xml) return {};
-    pugi::xml_node root = xml->node();
-    pugi::xml_node entered = root.child(section);
-    for (pugi::xml_node location : entered.children("location"))
-        if (id == location.attribute("id").value()) return location;
-    return {};
-}
 }  // namespace
 
 // --- ambient sound ---
@@ -297,22 +283,16 @@ void LocationBase::showPowerMessage() {
 }
 
 void LocationBase::addBookPageOnLocationEntered() {
-    pugi::xml_node entry = entryFor("bookEvents", id);
-    if (!entry) return;
     // Sent whole ("page8,vIntro"): the journal cuts it.
-    sendOnBus(ADD_BOOK_PAGE, entry.child("pageId").text().get());
+    minigames::book::BookTriggers::sendPage("locationEntered", "location", {{"id", id}});
 }
 
 void LocationBase::addBookPageOnLocationClosed() {
-    pugi::xml_node entry = entryFor("bookEvents", id, "locationClosed");
-    if (entry) sendOnBus(ADD_BOOK_PAGE, entry.child("pageId").text().get());
+    minigames::book::BookTriggers::sendPage("locationClosed", "location", {{"id", id}});
 }
 
 void LocationBase::addBookGoalOnLocationEntered() {
-    pugi::xml_node entry = entryFor("goalsEvents", id);
-    if (!entry) return;
-    sendOnBus(ADD_BOOK_GOAL,
-              std::string(entry.child("addedGoalId").text().get()) + "|" + entry.child("deletedGoalId").text().get());
+    minigames::book::BookTriggers::sendGoal("locationEntered", "location", {{"id", id}});
 }
 
 // --- back button ---

@@ -14,6 +14,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/StatedItem.h"
@@ -415,6 +416,14 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
         platform::Event dropHint(NEED_DROP_HINT);
         sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(dropHint);
     }
+    // A bubble that any click ends takes the whole tap.
+    gamePanel::TutorialMgr* tutorial =
+        !freeMode && gamePanel::TutorialMgr::exists() ? &gamePanel::TutorialMgr::getInstance() : nullptr;
+    if (tutorial && tutorial->messageShown() && tutorial->isNotNecessaryItem()) {
+        Log("Tap in \"" + locationParams->getId() + "\": it closes the tutorial's bubble");
+        tutorial->hideMessage();
+        return nullptr;
+    }
     const platform::Point at{event.stageX, event.stageY};
     items::ItemBase* carried = items::ItemBase::getMouseItem();
     data::InventoryData* inventory = carried ? profileInventory() : nullptr;
@@ -428,6 +437,13 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
             // Its reaction to a tap while unavailable; the tap goes on to what lies beneath.
             item->onMouseUpEvent();
             continue;
+        }
+        if (tutorial && tutorial->messageShown()) {
+            if (!tutorial->isMessageItem(item->getName())) {
+                Log(where + "\"" + item->getName() + "\" is held back by the tutorial");
+                return nullptr;
+            }
+            tutorial->hideMessage();
         }
         Log(where + "\"" + item->getName() + "\"");
         // The developer picker takes the tap for the item's missing activators.

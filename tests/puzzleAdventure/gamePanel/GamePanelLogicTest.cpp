@@ -12,15 +12,16 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/GoalsDlgLogic.h"
 #include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
-#include "puzzleAdventure/standIns/PanelStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
@@ -385,15 +386,20 @@ TEST_F(GamePanelTest, aMapClickOverAHiddenObjectSceneSendsNothing) {
 }
 
 TEST_F(GamePanelTest, goalsReplayOnlyWhenForcedAndNotOverAMinigame) {
+    record->addBookGoal("goalHall", false);
     start();
+    auto& banner = *panel->getGoalsBanner();
     panel->onRestartGoal(nullptr);
+    EXPECT_FALSE(banner.isAnimationGoals());
     panel->onRestartGoal(nullptr, true);
-    EXPECT_EQ(panel->getGoalsBanner()->replays(), 1);
+    EXPECT_TRUE(banner.isAnimationGoals());
+    fw.run(3000);
+    EXPECT_FALSE(banner.isAnimationGoals()) << "a replay ends after its first segment";
     open("mgLock");
     panel->onRestartGoal(nullptr, true);
-    EXPECT_EQ(panel->getGoalsBanner()->replays(), 1);
+    EXPECT_FALSE(banner.isAnimationGoals());
     panel->onRestartGoalAfterVideo();
-    EXPECT_EQ(panel->getGoalsBanner()->replays(), 2);
+    EXPECT_TRUE(banner.isAnimationGoals());
 }
 
 TEST_F(GamePanelTest, theRechargeFillsWithPlayTimeAndGivesOneHintBack) {
@@ -742,4 +748,115 @@ TEST_F(GamePanelTest, aTakenThingGoesThroughTheItemDialogToItsSlot) {
     fw.run(2000);
     EXPECT_EQ(found, 1) << "no flight and no second find after the dialog";
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"mug", "vase"}));
+}
+
+// --- journal and guide buttons ---
+
+TEST_F(GamePanelTest, theJournalGlowFollowsTheOpenedFlagAndAClickOpensAndClosesTheJournal) {
+    record->setTutorialMainState(puzzleAdventure::gamePanel::TutorialMgr::MAX_STATE);
+    start();
+    auto glow = node("hidingContent.book.book_effect");
+    ASSERT_TRUE(glow);
+    EXPECT_FALSE(glow->visible());
+    panel->setBookButton(true);
+    EXPECT_TRUE(record->getBookOpened());
+    EXPECT_FALSE(panel->getBookButton()->visible()) << "the book clip plays in its place";
+    fw.run(1000);
+    EXPECT_TRUE(panel->getBookButton()->visible());
+    EXPECT_TRUE(glow->visible());
+    panel->enableControls(false);
+    EXPECT_FALSE(glow->visible()) << "only while the controls are on";
+    panel->enableControls(true);
+    EXPECT_TRUE(glow->visible());
+
+    panel->onBookClick();
+    EXPECT_FALSE(glow->visible());
+    EXPECT_FALSE(record->getBookOpened());
+    fw.run(1000);
+    EXPECT_EQ(GameFlowMgr::getInstance().getActiveRoom()->getId(), "mgBook");
+    EXPECT_TRUE(panel->isBookDisplaying());
+    panel->onBookClick();
+    fw.run(1000);
+    EXPECT_EQ(GameFlowMgr::getInstance().getActiveRoom()->getId(), "hall");
+    EXPECT_FALSE(panel->isBookDisplaying());
+    EXPECT_TRUE(panel->getBookButton()->visible());
+}
+
+TEST_F(GamePanelTest, aJournalClickDoesNothingWhileALocationCloses) {
+    record->setTutorialMainState(puzzleAdventure::gamePanel::TutorialMgr::MAX_STATE);
+    start();
+    auto glow = node("hidingContent.book.book_effect");
+    panel->setBookButton(true);
+    fw.run(1000);
+    panel->updateCloseLocation(true);
+    panel->onBookClick();
+    EXPECT_TRUE(glow->visible()) << "not even the glow goes out";
+    EXPECT_TRUE(record->getBookOpened());
+}
+
+TEST_F(GamePanelTest, inTheTutorialsFirstStateAJournalClickOnlyPutsTheGlowOut) {
+    start();
+    auto glow = node("hidingContent.book.book_effect");
+    ASSERT_TRUE(panel->getTutorialMgr().enabled);
+    ASSERT_EQ(panel->getTutorialMgr().state(), 0);
+    panel->setBookButton(true);
+    fw.run(1000);
+    panel->onBookClick();
+    fw.run(1000);
+    EXPECT_FALSE(glow->visible());
+    EXPECT_EQ(GameFlowMgr::getInstance().getActiveRoom()->getId(), "hall") << "the journal stays shut";
+}
+
+TEST_F(GamePanelTest, aRiseOfTheStoryStateSendsThePageOfItsFirstTrigger) {
+    put("bookEvents", R"(<events><stateChanged><state id="" pageId="placeholder"/><state id="3" pageId="page3"/>
+        <state id="3" pageId="later"/><state id="12" pageId="page12,vDoc"/></stateChanged></events>)");
+    std::vector<std::string> pages;
+    auto listening = sdk::managers::GlobalEventMgr::GetInstance().listen(
+        GamePanelLogic::ADD_BOOK_PAGE, owner,
+        [&pages](platform::Event& e) { pages.push_back(dynamic_cast<sdk::events::EventTrans&>(e).data().asString()); });
+    start();
+    record->setState(1);
+    record->setState(3);
+    record->setState(12);
+    record->setState(0, true);
+    EXPECT_EQ(pages, (std::vector<std::string>{"page3", "page12,vDoc"}));
+}
+
+TEST_F(GamePanelTest, theGuideButtonIsTheGermanClipInGermanAndAsksForTheGuide) {
+    int guides = 0;
+    auto listening = sdk::managers::GlobalEventMgr::GetInstance().listen(GamePanelLogic::SHOW_STRATEGY_GUIDE, owner,
+                                                                         [&guides](platform::Event&) { ++guides; });
+    makePanel("DE/");
+    EXPECT_EQ(panel->getFolderButton()->content(), node("hidingContent.folder_de"));
+    EXPECT_FALSE(node("hidingContent.folder")->visible());
+    panel->onFolderClick();
+    EXPECT_EQ(guides, 1);
+}
+
+TEST_F(GamePanelTest, aBubbleUpAtTheLastSaveComesBackInItsOwnLocation) {
+    put("tutorialEvents", R"(<events><closeTutorialDlg><item eventId="4" eventItemName="3" location="cellar"
+        bubbleMovieName="mc_tutorial_08" messageItemName="vase" messageStringId="vase"/></closeTutorialDlg></events>)");
+    record->setTutorialMainState(4);
+    record->setTutorialMsgShown(true);
+    record->setTutorialMsgEvent("closeTutorialDlg");
+    record->setTutorialMsgItem("3");
+    start();
+    fw.run(2000);
+    EXPECT_EQ(GameFlowMgr::getInstance().getActiveRoom()->getId(), "cellar");
+    auto& tutorial = panel->getTutorialMgr();
+    EXPECT_TRUE(tutorial.isMessageShow());
+    EXPECT_EQ(tutorial.eventId(), 4);
+    EXPECT_EQ(tutorial.state(), 4) << "counted when it first showed";
+    EXPECT_TRUE(tutorial.isMessageItem("vase"));
+}
+
+TEST_F(GamePanelTest, aGoalEventReachesTheBannerOnceWhateverIsOpenBeneath) {
+    record->setTutorialMainState(puzzleAdventure::gamePanel::TutorialMgr::MAX_STATE);
+    record->addBookGoal("GOAL2", false);
+    record->addBookGoal("GOAL3", false);
+    start();
+    open("mgLock");
+    sdk::events::EventTrans goals(LocationBase::ADD_BOOK_GOAL, platform::Value("GOAL2,GOAL3|"));
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(goals);
+    EXPECT_EQ(panel->getGoalsBanner()->shownGoal(), "GOAL2") << "a second hand-on would have skipped to GOAL3";
 }

@@ -11,6 +11,7 @@
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
@@ -19,6 +20,8 @@
 using puzzleAdventure::gamePanel::Inventory;
 using puzzleAdventure::gamePanel::ItemFromInventory;
 using puzzleAdventure::tools::ItemDrag;
+
+using puzzleAdventure::gamePanel::TutorialMgr;
 
 namespace {
 
@@ -219,4 +222,34 @@ TEST_F(InventoryTest, aSlotShowsPictureOrNameItsCursorPictureAndItsTooltipAfterH
     fw.run(600);
     EXPECT_TRUE(tip->content()->visible());
     EXPECT_EQ(tip->name(), "Old key");
+}
+
+TEST_F(InventoryTest, aBubbleOnAnItemLetsOnlyItsSlotBeTakenAndOneThatAnyPressEndsTakesThePress) {
+    open({"rope", "key"});
+    put(TutorialMgr::EVENTS_DATA, R"(<events>
+        <manualEvent><item eventId="1" eventItemName="onKey" messageItemName="key"/></manualEvent>
+        <manualEvent><item eventId="2" eventItemName="any" messageItemName="notNecessaryItem"/></manualEvent></events>)");
+    TutorialMgr::Services services;
+    services.save = [this] { return record; };
+    services.gameContent = fw.root;
+    auto& tutorial = TutorialMgr::create(services);
+    tutorial.setBaseMovie(fw.root);
+    ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "onKey"));
+    press(0);
+    EXPECT_EQ(puzzleAdventure::items::ItemBase::getMouseItem(), nullptr) << "the rope is held back";
+    EXPECT_TRUE(tutorial.isMessageShow());
+    press(1);
+    auto* carried = puzzleAdventure::items::ItemBase::getMouseItem();
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried->getName(), "key");
+    EXPECT_FALSE(tutorial.messageShown());
+    ItemDrag::getInstance().stop();
+
+    ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "any"));
+    press(0);
+    EXPECT_EQ(puzzleAdventure::items::ItemBase::getMouseItem(), nullptr) << "the press only ends the bubble";
+    EXPECT_FALSE(tutorial.messageShown());
+    press(0);
+    ASSERT_TRUE(puzzleAdventure::items::ItemBase::getMouseItem());
+    TutorialMgr::getInstance().destroy();
 }

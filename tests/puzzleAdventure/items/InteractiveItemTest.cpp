@@ -13,6 +13,7 @@
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/items/StatedItem.h"
@@ -417,6 +418,32 @@ TEST_F(InteractiveItemTest, thePointerStateFollowsRollOverAndOutAndIsOutAfterThe
     GameFlowMgr::getInstance().getRoom("hall")->closeView();
     fw.run(1000);
     EXPECT_EQ(lever->getCursorState(), InteractiveItem::CURSOR_OUT);
+}
+
+TEST_F(InteractiveItemTest, aTutorialBubbleNamingOtherItemsKeepsThePointerStateAsItIs) {
+    using puzzleAdventure::gamePanel::TutorialMgr;
+    put("hall", R"(<items><items><item name="lever" class="test.Probe"/></items></items>)");
+    put(TutorialMgr::EVENTS_DATA, R"(<events>
+        <manualEvent><item eventId="1" eventItemName="other" messageItemName="door"/></manualEvent>
+        <manualEvent><item eventId="2" eventItemName="lever" messageItemName="lever"/></manualEvent></events>)");
+    start();
+    auto lever = item("hall", "lever");
+    ASSERT_TRUE(lever && lever->content());
+    auto saved =
+        std::make_shared<puzzleAdventure::data::FullSave>(puzzleAdventure::data::FullSave::MODE_FULL, 0, false);
+    TutorialMgr::Services services;
+    services.save = [saved] { return saved; };
+    services.gameContent = fw.root;
+    auto& tutorial = TutorialMgr::create(services);
+    tutorial.setBaseMovie(fw.root);
+    const platform::Point inside = lever->content()->localToGlobal({20, 20});
+    ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "other"));
+    lever->setProperCursor(inside);
+    EXPECT_EQ(lever->getCursorState(), InteractiveItem::CURSOR_OUT);
+    ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "lever"));
+    lever->setProperCursor(inside);
+    EXPECT_EQ(lever->getCursorState(), InteractiveItem::CURSOR_OVER);
+    tutorial.destroy();
 }
 
 // The pointer moved over the hall through the stage's input, as the player moves it: the

@@ -93,9 +93,9 @@ protected:
         put("hall", hallRoomFile(""));
         put("cellar", R"(<items><items/></items>)");
         put("musicPlaylists", R"(<root><p id="hall" tracks="Music2,Music3"/></root>)");
-        put("bookEvents", R"(<root><locationEntered><location id="hall"><pageId>page8,vIntro</pageId></location>
+        put("bookEvents", R"(<root><locationEntered><location id="hall" pageId="page8,vIntro"/>
             </locationEntered></root>)");
-        put("goalsEvents", R"(<root><locationEntered><location id="hall"><addedGoalId>g1</addedGoalId></location>
+        put("goalsEvents", R"(<root><locationEntered><location id="hall" addedGoalId="g1"/>
             </locationEntered></root>)");
         puzzleAdventure::sound::PrevMusicData::prevMusicName.clear();
         SoundMgr& mixer = SoundMgr::GetInstance();

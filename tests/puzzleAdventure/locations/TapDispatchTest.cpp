@@ -9,7 +9,9 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
+#include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
@@ -18,6 +20,7 @@
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/EventTrans.h"
+#include "sdk/managers/DataMgr.h"
 #include "sdk/support/Framework.h"
 
 using puzzleAdventure::items::ItemBase;
@@ -49,6 +52,8 @@ public:
         id = "hall";
         freeMode = true;  // no bus traffic besides the view's own events
     }
+    /// As in a game: the tutorial's gate applies.
+    void inGame() { freeMode = false; }
     void put(const std::vector<std::shared_ptr<TapItem>>& items) {
         auto& list = hItemByGroups["items"];
         for (const auto& item : items) list.push_back(item);
@@ -308,4 +313,35 @@ TEST_F(TapDispatchTest, aCarriedInventoryItemIsUsedUpOnItsSecondTarget) {
         EXPECT_FALSE(ItemBase::getMouseItem()) << "given back or used up, never left on the cursor";
     }
     EXPECT_EQ(drag.getDropParams().target.get(), item("low").get());
+}
+
+TEST_F(TapDispatchTest, aTutorialBubbleLetsOnlyItsTargetTakeATapAndOneThatAnyTapEndsTakesTheTap) {
+    using puzzleAdventure::gamePanel::TutorialMgr;
+    location->inGame();
+    sdk::managers::DataMgr::GetInstance().SetData(TutorialMgr::EVENTS_DATA, sdk::data::Xml::parse(R"(<events>
+        <manualEvent><item eventId="1" eventItemName="onLow" messageItemName="low"/></manualEvent>
+        <manualEvent><item eventId="2" eventItemName="any" messageItemName="notNecessaryItem"/></manualEvent>
+      </events>)"));
+    auto record =
+        std::make_shared<puzzleAdventure::data::FullSave>(puzzleAdventure::data::FullSave::MODE_FULL, 0, false);
+    TutorialMgr::Services services;
+    services.save = [record] { return record; };
+    services.gameContent = layer;
+    auto& tutorial = TutorialMgr::create(services);
+    tutorial.setBaseMovie(layer);
+
+    ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "onLow"));
+    EXPECT_EQ(tap(150, 150), "none") << "the high item lies over the low one, and is held back";
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(tutorial.isMessageShow());
+    EXPECT_EQ(tap(110, 110), "low");
+    EXPECT_EQ(log, std::vector<std::string>{"low"});
+    EXPECT_FALSE(tutorial.messageShown());
+
+    ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "any"));
+    EXPECT_EQ(tap(110, 110), "none");
+    EXPECT_TRUE(log.empty()) << "the tap only ends the bubble";
+    EXPECT_FALSE(tutorial.messageShown());
+    EXPECT_EQ(tap(110, 110), "low");
+    tutorial.destroy();
 }
