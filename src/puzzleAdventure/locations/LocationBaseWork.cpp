@@ -13,6 +13,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/HintMgr.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/CloseLocationButton.h"
 #include "puzzleAdventure/items/CompositeItem.h"
@@ -37,6 +38,12 @@ namespace {
 data::InventoryData* inventory() {
     if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().profileRecord()) return nullptr;
     return GameFlowMgr::getInstance().profileRecord()->getInventoryData();
+}
+
+// The tutorial hears of the hint's steps while it runs.
+void offerTutorial(const char* event) {
+    if (!gamePanel::TutorialMgr::exists() || !gamePanel::TutorialMgr::getInstance().enabled) return;
+    gamePanel::TutorialMgr::getInstance().showMessage(gamePanel::TutorialMgr::EVENT_MANUAL_EVENT, event);
 }
 
 bool anyHeld(const std::string& names) {
@@ -143,7 +150,7 @@ LocationBase::Item LocationBase::getWayToNextLocation() const {
         if (from >= 0) reached[from][current] = 1;
         processed.push_back(room.get());
         if (!room->canDoAnything()) {
-            // The tutorial's "cart" event joins here with the tutorial.
+            offerTutorial("cart");
             for (auto& next : room->getNeighbours(true, processed)) {
                 const int k = numberOf(*next);
                 if (k < 0) continue;
@@ -192,7 +199,7 @@ void LocationBase::onHintClicked() {
         platform::Event reset(RESET_HO_ZOOM);
         sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(reset);
         onEnabledHintClick();
-        // The tutorial's "cart2" event joins here with the tutorial.
+        offerTutorial("cart2");
     } else {
         onDisabledHintClick();
     }

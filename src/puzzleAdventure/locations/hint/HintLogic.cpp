@@ -10,6 +10,7 @@
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/CompositeItem.h"
 #include "puzzleAdventure/items/LocationButton.h"
@@ -206,12 +207,19 @@ void HintLogic::listenToMirror() {
         mcGamePanelHint->listen(platform::MouseEvent::CLICK, *this, [this](platform::Event&) { onMirrorClick(); });
 }
 
-bool HintLogic::tutorialLetsTheClickThrough() const {
-    // Stand-in until the tutorial exists: no bubble is ever up, so none swallows the click.
-    return true;
+bool HintLogic::tutorialLetsTheClickThrough() {
+    if (!gamePanel::TutorialMgr::exists()) return true;
+    auto& tutorial = gamePanel::TutorialMgr::getInstance();
+    if (!tutorial.messageShown()) return true;
+    // A bubble that any click ends, or one that asks for the hint, goes and lets the click on.
+    if (tutorial.isNotNecessaryItem() || tutorial.isMessageItem("hint")) {
+        tutorial.hideMessage();
+        return true;
+    }
+    return false;
 }
 
-bool HintLogic::admitsMirrorClick() const {
+bool HintLogic::admitsMirrorClick() {
     if (hardcore() || locationView.expired() || !location_) return false;
     auto top = topLocation();
     if (!top || top.get() != location_ || top->getId() == GameFlowMgr::BOOK_ID) return false;

@@ -122,8 +122,8 @@ protected:
 
 private:
     /// A tutorial bubble lets the mirror's click through (or there is none).
-    bool tutorialLetsTheClickThrough() const;
-    bool admitsMirrorClick() const;
+    bool tutorialLetsTheClickThrough();
+    bool admitsMirrorClick();
     void onMirrorClick();
     void onDifficultyChanged(platform::Event& event);
     void listenToMirror();

@@ -8,6 +8,7 @@
 #include "platform/input/InputRouter.h"
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
@@ -306,6 +307,39 @@ TEST_F(HintLogicTest, theHintEndsAtOnceOnAPauseAndFadesOnATap) {
     room("hall")->closeView();
     EXPECT_EQ(marker->parent(), nullptr);
     EXPECT_FALSE(room("hall")->getHintLogic());
+}
+
+// A tutorial bubble on the door swallows the mirror's click; one that asks for the hint goes
+// and lets the click through.
+TEST_F(HintLogicTest, aTutorialBubbleSwallowsTheClickUnlessItAsksForTheHint) {
+    using puzzleAdventure::gamePanel::TutorialMgr;
+    std::filesystem::copy_file(HOPA_SAMPLE_CONTENT "/tutorial.zip", dir / "tutorial.zip");
+    sdk::managers::LibraryMgr::GetInstance().Load(platform::record({{"name", "tutorial"}, {"url", "tutorial.zip"}}));
+    fw.run(50);
+    put(TutorialMgr::EVENTS_DATA, R"(<events>
+      <locationVisit><item eventId="0" eventItemName="hall" messageItemName="confirmDlg" messageStringId="confirmDlg"/></locationVisit>
+      <closeTutorialDlg><item eventId="1" eventItemName="0" bubbleMovieName="mc_tutorial_07" messageItemName="door"
+          messageStringId="door"/></closeTutorialDlg>
+      <closeTutorialDlg><item eventId="2" eventItemName="1" bubbleMovieName="mc_tutorial_07" messageItemName="hint"
+          messageStringId="hint"/></closeTutorialDlg>
+    </events>)");
+    put(TutorialMgr::STRINGS_DATA, "<tutorialString/>");
+    start();
+    ASSERT_TRUE(TutorialMgr::exists());
+    auto& tutorial = TutorialMgr::getInstance();
+    ASSERT_TRUE(tutorial.isMessageShow()) << "the first bubble, on the door";
+    logic().setHintsCount(2);
+    int heard = 0;
+    auto clicks = logic().listen(HintLogic::HINT_CLICKED, owner_, [&heard](platform::Event&) { ++heard; });
+    clickMirror();
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(tutorial.isCheckItem("door")) << "the bubble stays";
+
+    ASSERT_TRUE(tutorial.hideMessage("door"));
+    ASSERT_TRUE(tutorial.isCheckItem("hint")) << "its follow-up asks for the hint";
+    clickMirror();
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(tutorial.isCheckItem("hint")) << "and has gone";
 }
 
 #if HOPA_DEVELOPER_KEYS
