@@ -50,6 +50,8 @@ public:
     const std::shared_ptr<platform::DisplayObject>& continueButton() const { return btnContinue_; }
     const std::shared_ptr<platform::DisplayObject>& skipButton() const { return btnSkip_; }
     const std::string& prevLocation() const { return prevLocation_; }
+    /// The segment playback of the room clip while open.
+    const std::shared_ptr<gamePanel::LabeledMovieLogic>& segmentPlayback() const { return segments_; }
 
 private:
     void onSegmentEnded();
