@@ -199,7 +199,7 @@ void AllVideos::buildButtons() {
     for (pugi::xml_node video : list->node().children()) {
         const std::string videoId = video.attribute("id").value();
         // Only the videos whose cue documents are loaded.
-        if (videoId.empty() || store.GetData(videoId).isNull()) continue;
+        if (videoId.empty() || store.GetData(videoId).isNone()) continue;
         if (buttons_.size() == MAX_ENTRIES) break;
         auto button = makeButton(videoId, [this, videoId] { playSplashVideo(videoId); });
         if (!button) return;
