@@ -240,7 +240,6 @@ def game_panel(path):
     bar.append('<child symbol="InventoryHint" name="hint" x="40" y="10"/>')
     bar.append('<child symbol="LockBox" name="chbLockPanel" y="30"/><child symbol="GoalsBanner" name="goalsAnim" x="80" y="-60"/></clip>')
     out.append("  " + "".join(bar))
-    shape("HiddenListFace", [rect(0, 0, 580, 90, "#efe6cf", 1, "#2a1f18", 8)])
     segments = [("show", 1), ("hide", 10), ("hiddenObj_show", 20), ("hiddenObj_hide", 25),
                 ("hiddenObjShapes_show", 28), ("hiddenObjShapes_hide", 31),
                 ("hiddenObjSecond_show", 34), ("hiddenObjSecond_hide", 37)]
@@ -251,7 +250,9 @@ def game_panel(path):
     for frame in (9, 19, 24, 27, 30, 33, 36, 40):
         anim.append('<action frame="%d" do="stop"/>' % frame)
     anim.append('<child symbol="InventoryBar" name="inventory" from="1" to="19"/>')
-    anim.append('<child symbol="HiddenListFace" name="list" from="20" to="40"/></clip>')
+    hidden_objects_list(out, shape, rect, text)
+    anim.append('<child symbol="HiddenList" name="inventory" from="20" to="27"/>')
+    anim.append('<child symbol="HiddenListFace" name="list" from="28" to="40"/></clip>')
     out.append("  " + "".join(anim))
 
     out.append('  <clip class="PanelHidingContent">'
@@ -293,6 +294,42 @@ def game_panel(path):
     out.append("</package>")
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
+
+def hidden_objects_list(out, shape, rect, text):
+    """The find-list's art inside the panel's content clip: the counter texts and thirteen
+    captions "items.items.caption0".."caption12" (four columns of three, the final item's
+    caption over the middle). Each caption fades in over "animShow", glows over "highlight"
+    and fades out over "animHide", whose last frame shows the field again for its next text."""
+    shape("HiddenListFace", [rect(0, 0, 580, 90, "#efe6cf", 1, "#2a1f18", 8)])
+    text("HiddenListLeft", "", 12, 96, 18, "#2a1f18")
+    text("HiddenListCount", "", 22, 96, 30, "#2a1f18")
+    text("HiddenListFinal", "", 12, 96, 18, "#7a2a2a")
+    text("HiddenCaptionText", "", 12, 115, 18, "#2a1f18")
+    text("HiddenFinalCaptionText", "", 14, 200, 22, "#2a1f18")
+    shape("HiddenCaptionGlow", [rect(0, -2, 115, 22, "#f2c14e", 0.7, None, 6)])
+    for cls, field in (("HiddenCaptionContainer", "HiddenCaptionText"),
+                       ("HiddenFinalCaptionContainer", "HiddenFinalCaptionText")):
+        out.append('  <clip class="%s"><child symbol="%s" name="caption"/></clip>' % (cls, field))
+    for cls, container in (("HiddenCaption", "HiddenCaptionContainer"), ("HiddenFinalCaption", "HiddenFinalCaptionContainer")):
+        out.append('  <clip class="%s" frames="16"><label name="animShow" frame="1"/><label name="highlight" frame="5"/>'
+                   '<label name="animHide" frame="11"/>'
+                   '<action frame="4" do="stop"/><action frame="10" do="stop"/><action frame="16" do="stop"/>'
+                   '<child symbol="HiddenCaptionGlow" name="glow" from="5" to="10"/>'
+                   '<child symbol="%s" name="captionContainer">'
+                   '<key frame="1" alpha="0" tween="linear"/><key frame="4" alpha="1"/><key frame="11" alpha="1" tween="linear"/>'
+                   '<key frame="15" alpha="0"/><key frame="16" alpha="1"/></child></clip>' % (cls, container))
+    captions = ['<clip class="HiddenCaptions">']
+    for i in range(12):
+        captions.append('<child symbol="HiddenCaption" name="caption%d" x="%d" y="%d"/>' % (i, 110 + 118 * (i % 4), 8 + 26 * (i // 4)))
+    captions.append('<child symbol="HiddenFinalCaption" name="caption12" x="280" y="34"/></clip>')
+    out.append("  " + "".join(captions))
+    out.append('  <clip class="HiddenCaptionsHolder"><child symbol="HiddenCaptions" name="items"/></clip>')
+    out.append('  <clip class="HiddenList"><child symbol="HiddenListFace" name="face"/>'
+               '<child symbol="HiddenListLeft" name="itemsLeft" x="4" y="8"/>'
+               '<child symbol="HiddenListCount" name="itemsLeftCount" x="4" y="30"/>'
+               '<child symbol="HiddenListFinal" name="finalItem" x="4" y="64"/>'
+               '<child symbol="HiddenCaptionsHolder" name="items"/></clip>')
 
 
 # The inventory items of the sample's rules, each with its picture colour. The medallion is a

@@ -15,6 +15,7 @@
 #include "platform/display/Stage.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/items/ItemClasses.h"
+#include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "puzzleAdventure/standIns/MinigameStandIn.h"
@@ -89,6 +90,9 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     // The stand-ins that the game creates by class name.
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::locations::LocationBase::CLASS_NAME, [] {
         return std::make_shared<puzzleAdventure::locations::LocationBase>();
+    });
+    sdk::core::ClassRegistry::instance().add(puzzleAdventure::locations::HiddenObjLocationLogic::CLASS_NAME, [] {
+        return std::make_shared<puzzleAdventure::locations::HiddenObjLocationLogic>();
     });
     puzzleAdventure::items::registerItemClasses();
     puzzleAdventure::tools::ItemDrag::install();
