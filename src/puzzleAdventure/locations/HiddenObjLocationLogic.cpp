@@ -499,8 +499,13 @@ void HiddenObjLocationLogic::createSetType0(const Items& objects) {
     }
     set = managePuzzleItemsPositionInSet(std::move(set), std::move(places), rng());
 
-    for (size_t i = 0; i < set.size(); ++i) addItemsGroupToSet(groups[set[i]], static_cast<int>(i));
+    std::string drawn;
+    for (size_t i = 0; i < set.size(); ++i) {
+        addItemsGroupToSet(groups[set[i]], static_cast<int>(i));
+        drawn += (i ? ", " : "") + joined(groups[set[i]]);
+    }
     if (auto* shown = list()) shown->stopGroupsCreation();
+    Log("Scene \"" + id + "\" draws the set of visit " + std::to_string(logicType) + ": " + drawn);
     if (auto* record = hiddenObjSave()) {
         record->setSet(set);
         record->appendToFirstSet(set);
