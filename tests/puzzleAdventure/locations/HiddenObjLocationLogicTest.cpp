@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/ItemInfoDlg.h"
+#include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/items/ComplexItem.h"
+#include "puzzleAdventure/items/FindableItem2.h"
 #include "puzzleAdventure/items/HiddenObjItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/locations/support/HiddenObjectGame.h"
+#include "sdk/ui/controls/ButtonBase.h"
+#include "sdk/ui/controls/ButtonEvent.h"
 
 using puzzleAdventure::locations::HiddenObjLocationLogic;
 
@@ -294,4 +301,52 @@ TEST(HiddenObjPuzzlePlacesTest, puzzleEntriesMoveWithinTheSet) {
     std::vector<Place> crowded(3, Place{true, -1, -1});
     auto moved = HiddenObjLocationLogic::managePuzzleItemsPositionInSet(setOf(3), crowded, rng);
     EXPECT_TRUE(std::is_permutation(moved.begin(), moved.end(), setOf(3).begin()));
+}
+
+// A whole visit: the set found, the final item listed on the extra caption and taken; the
+// saved set is cleared and the way back leads to the hall. A hint object adds a hint and
+// leaves the count alone.
+TEST_F(HiddenObjLocationLogicTest, theFinalItemIsListedOnceTheSetIsFoundAndEndsTheVisit) {
+    for (const char* package : {"itemInfo", "inventoryItems"}) {
+        std::filesystem::copy_file(std::string(HOPA_SAMPLE_CONTENT "/") + package + ".zip",
+                                   dir / (std::string(package) + ".zip"));
+        sdk::managers::LibraryMgr::GetInstance().Load(
+            platform::record({{"name", package}, {"url", std::string(package) + ".zip"}}));
+    }
+    std::string file = roomFile(R"(itemsInSet="3")");
+    file.replace(file.find("</items>"), 8,
+                 R"(<hints><item name="ITEM=O14" class="puzzleAdventure.items.HiddenObjItem"/></hints></items>)");
+    put("hoAttic", file);
+    startWithPanel(4);
+    enter();
+    ASSERT_TRUE(scene()->getHintLogic());
+    const double hints = scene()->getHintLogic()->getHintsCount();
+    EXPECT_EQ(tapClip("ITEM=O14"), "ITEM=O14") << "a hint object takes taps";
+    fw.run(2500);
+    EXPECT_EQ(scene()->getHintLogic()->getHintsCount(), hints + 1);
+    EXPECT_EQ(scene()->getItemsLeft(), 4);
+
+    const auto set = scene()->getCurSet();
+    ASSERT_EQ(set.size(), 3u);
+    EXPECT_EQ(tapClip("ITEM=FINAL_ITEM_0"), "none") << "not listed yet";
+    for (const auto& object : set) {
+        EXPECT_EQ(tapClip(object->getName()), object->getName());
+        fw.run(2500);
+    }
+    EXPECT_EQ(list()->getItemsLeftCount(), 0);
+    auto* final = list()->getPlaceholder(List::BASE_PLACEHOLDERS_COUNT);
+    EXPECT_EQ(final->getCaptionField()->text(), "Final");
+    EXPECT_EQ(tapClip("ITEM=FINAL_ITEM_0"), "ITEM=FINAL_ITEM_0");
+    fw.run(500);
+    auto* taken = dynamic_cast<puzzleAdventure::items::FindableItem2*>(scene()->getItem("ITEM=FINAL_ITEM_0").get());
+    ASSERT_TRUE(taken && taken->getItemInfoDialog());
+    taken->getItemInfoDialog()->closeButton2()->dispatchEvent(
+        *std::make_unique<sdk::ui::controls::ButtonEvent>(sdk::ui::controls::ButtonEvent::CLICK));
+    fw.run(3000);
+    EXPECT_TRUE(taken->isFound());
+    EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));
+    EXPECT_TRUE(scene()->hiddenObjSave()->getSet().empty()) << "the visit is over";
+    EXPECT_EQ(puzzleAdventure::tools::GameFlowMgr::getInstance().getActiveRoom()->getId(), "hall");
+    EXPECT_FALSE(scene()->isGlowingNeeded()) << "the next visit waits for the story";
+    EXPECT_FALSE(scene()->isAvailable(0));
 }
