@@ -437,9 +437,7 @@ bool HiddenObjLocationLogic::canAddItemGroup(const Names& names, const Items& ta
 void HiddenObjLocationLogic::createSetType0(const Items& objects) {
     showEntranceMessage();
     const std::vector<Names> groups = makeListGroups(objects, hItemDisplayNames);
-    std::vector<int> order(groups.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    std::shuffle(order.begin(), order.end(), rng());
+    std::vector<int> order = shuffledGroups(groups.size(), rng());
 
     // The room file's own first-visit objects are always in the set.
     std::vector<int> forced;
@@ -510,6 +508,14 @@ void HiddenObjLocationLogic::createSetType0(const Items& objects) {
         record->setSet(set);
         record->appendToFirstSet(set);
     }
+}
+
+std::vector<int> HiddenObjLocationLogic::shuffledGroups(size_t count, Random& rng) {
+    std::vector<int> order(count);
+    for (size_t i = 0; i < count; ++i) order[i] = static_cast<int>(i);
+    // A true shuffle: every order equally likely, and no sort asked to order by coin tosses.
+    std::shuffle(order.begin(), order.end(), rng);
+    return order;
 }
 
 std::vector<int> HiddenObjLocationLogic::managePuzzleItemsPositionInSet(std::vector<int> set,

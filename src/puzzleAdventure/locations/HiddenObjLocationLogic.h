@@ -108,6 +108,9 @@ public:
     /// as text, the groups sorted by their names joined with ",".
     static std::vector<Names> makeListGroups(const Items& objects, const std::map<std::string, std::string>& names);
 
+    /// The group indexes 0 to count − 1 in the order a new set looks at them.
+    static std::vector<int> shuffledGroups(size_t count, Random& rng);
+
     /// A place in a new set, for the puzzle placement.
     struct SetPlace {
         bool puzzle = false;

@@ -350,3 +350,21 @@ TEST_F(HiddenObjLocationLogicTest, theFinalItemIsListedOnceTheSetIsFoundAndEndsT
     EXPECT_FALSE(scene()->isGlowingNeeded()) << "the next visit waits for the story";
     EXPECT_FALSE(scene()->isAvailable(0));
 }
+
+// The order a set is drawn in is a uniform shuffle: each group comes first about equally
+// often, and a long list comes back whole.
+TEST(HiddenObjSetOrderTest, theDrawOrderIsAUniformShuffle) {
+    std::mt19937_64 rng(11);
+    std::vector<int> firsts(5);
+    for (int round = 0; round < 5000; ++round) ++firsts[HiddenObjLocationLogic::shuffledGroups(5, rng).front()];
+    for (int count : firsts) {
+        EXPECT_GT(count, 880);
+        EXPECT_LT(count, 1120);
+    }
+    auto order = HiddenObjLocationLogic::shuffledGroups(300, rng);
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(sorted[i], i);
+    std::mt19937_64 again(3), same(3);
+    EXPECT_EQ(HiddenObjLocationLogic::shuffledGroups(20, again), HiddenObjLocationLogic::shuffledGroups(20, same));
+}
