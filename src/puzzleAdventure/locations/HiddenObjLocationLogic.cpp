@@ -360,6 +360,7 @@ std::vector<HiddenObjLocationLogic::Names> HiddenObjLocationLogic::makeListGroup
 }
 
 void HiddenObjLocationLogic::generateSets() {
+    additionalListed_ = false;
     itemsLeft = 0;
     curSet.clear();
     additionalSet.clear();

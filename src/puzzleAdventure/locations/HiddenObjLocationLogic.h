@@ -141,6 +141,8 @@ protected:
     void onAllBaseItemsFound(bool isCheat = false);
     void onPlaceholderAnimEnd();
     void activateAdditionalSet();
+    /// Lists the final items once only they are left and no find or caption still runs.
+    void listFinalItemsWhenSettled();
     void returnToPrevLocation();
 
     std::vector<unsigned> aSetsCapacity;
@@ -158,6 +160,7 @@ protected:
     Items aAllItems;
     std::optional<int> itemsAnimatingNow;
     unsigned placeholdesAnimatingNow = 0;
+    bool additionalListed_ = false;
     std::shared_ptr<sdk::data::Xml> hidingLists_;
 
 private:

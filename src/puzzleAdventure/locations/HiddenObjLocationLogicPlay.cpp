@@ -59,8 +59,17 @@ void HiddenObjLocationLogic::onItemRemoved(items::IDynamicItem& item) {
         if (hintLogic) hintLogic->setHintsCount(hintLogic->getHintsCount() + 1);
         return;
     }
+    // Counted per object: a caption of three candles hides once, but each find ends.
+    if (itemsAnimatingNow.value_or(0) > 0) itemsAnimatingNow = *itemsAnimatingNow - 1;
     // A visit without a final item ends with its last object's find.
     if (itemsLeft <= 0 && additionalSet.empty()) onItemsLeftCountChanged(false);
+    else listFinalItemsWhenSettled();
+}
+
+void HiddenObjLocationLogic::listFinalItemsWhenSettled() {
+    if (itemsLeft == static_cast<int>(additionalSet.size()) && itemsAnimatingNow.value_or(0) <= 0 &&
+        placeholdesAnimatingNow == 0)
+        activateAdditionalSet();
 }
 
 void HiddenObjLocationLogic::updateItemsLeftText() {
@@ -74,20 +83,15 @@ void HiddenObjLocationLogic::updateItemsLeftText() {
 
 void HiddenObjLocationLogic::onPlaceholderAnimEnd() {
     if (placeholdesAnimatingNow > 0) --placeholdesAnimatingNow;
-    if (itemsAnimatingNow.value_or(0) <= 0) {
-        itemsAnimatingNow = 0;
-    } else {
-        itemsAnimatingNow = *itemsAnimatingNow - 1;
-        onItemsLeftCountChanged(false);
-    }
-    if (itemsLeft == static_cast<int>(additionalSet.size()) && itemsAnimatingNow.value_or(0) <= 0 &&
-        placeholdesAnimatingNow == 0)
-        activateAdditionalSet();
+    if (!itemsAnimatingNow) itemsAnimatingNow = 0;
+    onItemsLeftCountChanged(false);
+    listFinalItemsWhenSettled();
 }
 
 void HiddenObjLocationLogic::activateAdditionalSet() {
     auto* shown = list();
-    if (additionalSet.empty() || !shown) return;
+    if (additionalSet.empty() || !shown || additionalListed_) return;
+    additionalListed_ = true;
     shown->startGroupsCreation();
     for (size_t i = 0; i < additionalSet.size(); ++i) {
         shown->addItemToGroup(static_cast<int>(i), std::dynamic_pointer_cast<items::ItemBase>(additionalSet[i]));

@@ -368,3 +368,25 @@ TEST(HiddenObjSetOrderTest, theDrawOrderIsAUniformShuffle) {
     std::mt19937_64 again(3), same(3);
     EXPECT_EQ(HiddenObjLocationLogic::shuffledGroups(20, again), HiddenObjLocationLogic::shuffledGroups(20, same));
 }
+
+// Three candles share one caption that hides once; the final item is still listed as soon as
+// the last object's find has ended, without leaving and coming back.
+TEST_F(HiddenObjLocationLogicTest, aSharedCaptionDoesNotHoldTheFinalItemBack) {
+    put("hoAttic", roomFile(R"(itemsInSet="5")"));
+    startWithPanel(1);
+    enter();
+    for (unsigned seed = 2; setNames().count("Candle") != 3 && seed < 40; ++seed) {
+        leave();
+        rng().seed(seed);
+        scene()->hiddenObjSave()->clearSet();
+        enter();
+    }
+    ASSERT_EQ(setNames().count("Candle"), 3u);
+    const auto set = scene()->getCurSet();
+    for (const auto& object : set) {
+        EXPECT_EQ(tapClip(object->getName()), object->getName());
+        fw.run(2500);
+    }
+    EXPECT_EQ(list()->getPlaceholder(List::BASE_PLACEHOLDERS_COUNT)->getCaptionField()->text(), "Final");
+    EXPECT_EQ(tapClip("ITEM=FINAL_ITEM_0"), "ITEM=FINAL_ITEM_0");
+}
