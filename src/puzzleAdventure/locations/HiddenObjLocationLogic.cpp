@@ -129,9 +129,12 @@ void HiddenObjLocationLogic::initializeItems(std::shared_ptr<sdk::data::Xml> roo
     if (!itemsXML.empty()) readItemList();
 }
 
+void HiddenObjLocationLogic::onAllItemInited() {
+    // The record is read once every item, the list's own included, has taken its record.
+    if (!itemsXML.empty() && locationSave && !freeMode) locationSave->load();
+}
+
 void HiddenObjLocationLogic::readItemList() {
-    auto& queue = tools::OnFrameFuncCaller::getInstance();
-    queue.setPause(true);
     const bool chapter = tools::GameProbe::get().playingChapter();
     auto strings = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData(chapter ? STRINGS_BW : STRINGS));
     pugi::xml_node entries =
@@ -177,13 +180,6 @@ void HiddenObjLocationLogic::readItemList() {
         if (group != "buttons")
             if (auto it = hItemByGroups.find(group); it != hItemByGroups.end())
                 aAllItems.insert(aAllItems.end(), it->second.begin(), it->second.end());
-    auto alive = lifetime().watch();
-    queue.addRequestToPlace(-1, [this, alive] {
-        if (alive.expired()) return;
-        if (locationSave && !freeMode) locationSave->load();
-        onAllItemInited();
-    });
-    queue.setPause(false);
 }
 
 // --- the visit ---

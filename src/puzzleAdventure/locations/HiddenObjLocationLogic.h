@@ -70,6 +70,8 @@ public:
 
     // --- set-up ---
     void initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, bool readRecord = true) override;
+    /// Reads the record, once the last items (the list's own too) have taken theirs.
+    void onAllItemInited() override;
     /// The generator of the draws; none: the program's.
     void setRandomGenerator(Random* rng) { random_ = rng; }
 

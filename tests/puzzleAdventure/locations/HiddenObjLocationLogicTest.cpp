@@ -390,3 +390,24 @@ TEST_F(HiddenObjLocationLogicTest, aSharedCaptionDoesNotHoldTheFinalItemBack) {
     EXPECT_EQ(list()->getPlaceholder(List::BASE_PLACEHOLDERS_COUNT)->getCaptionField()->text(), "Final");
     EXPECT_EQ(tapClip("ITEM=FINAL_ITEM_0"), "ITEM=FINAL_ITEM_0");
 }
+
+// A new game start reads the scene's record after every item, the list's own included, has
+// taken its record: found objects and the set survive the restart.
+TEST_F(HiddenObjLocationLogicTest, foundObjectsAndTheSetSurviveANewStart) {
+    put("hoAttic", roomFile(""));
+    startWithPanel(7);
+    enter();
+    const std::vector<int> drawn = scene()->hiddenObjSave()->getSet();
+    EXPECT_EQ(tapClip("ITEM=O5"), "ITEM=O5") << "an object the list made";
+    EXPECT_EQ(tapClip("ITEM=HAT"), "ITEM=HAT") << "an object of the room file";
+    fw.run(2500);
+    leave();
+    puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+    panel->Destroy();
+    startWithPanel(99);
+    EXPECT_TRUE(scene()->getItem("ITEM=O5")->isFound());
+    EXPECT_TRUE(scene()->getItem("ITEM=HAT")->isFound());
+    enter();
+    EXPECT_EQ(scene()->hiddenObjSave()->getSet(), drawn) << "restored, whatever the seed";
+    EXPECT_EQ(scene()->getItemsLeft(), 17);
+}
