@@ -22,6 +22,7 @@
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameTimer.h"
+#include "puzzleAdventure/tools/HiddenObjDisplayNamesMgr.h"
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -288,6 +289,7 @@ void Game::Destroy() {
     if (pauseScreen && !pauseScreen->destroyed()) pauseScreen->Destroy();
     pauseScreen.reset();
     if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+    puzzleAdventure::tools::HiddenObjDisplayNamesMgr::GetInstance().destroy();
     if (gamePanel && !gamePanel->destroyed()) gamePanel->Destroy();
     gamePanel.reset();
     auto& animations = sdk::managers::AnimationMgr::GetInstance();
