@@ -187,25 +187,34 @@ void HiddenObjLocationLogic::readItemList() {
 HiddenObjLocationLogic::Visit HiddenObjLocationLogic::findVisit() const {
     Visit visit;
     const double state = storyState();
-    for (int s = 0; s == 0 || (visit.finals.empty() && s <= state); ++s) {
-        auto group = hItemByGroups.find("state_" + std::to_string(s));
-        if (group == hItemByGroups.end()) continue;
-        if (!group->second.empty()) {
-            for (const auto& item : group->second)
+    // The state groups in story order; walking them, not every state up to the story's (which a
+    // save may make huge), gives the same visit.
+    std::vector<int> numbers;
+    for (const auto& [group, items] : hItemByGroups) {
+        if (group.rfind("state_", 0) != 0) continue;
+        const std::string suffix = group.substr(6);
+        if (suffix.empty() || suffix.size() > 9 || suffix.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const int n = std::stoi(suffix);
+        if (std::to_string(n) == suffix) numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (int s : numbers) {
+        if (s != 0 && (!visit.finals.empty() || s > state)) break;
+        const Items& group = hItemByGroups.at("state_" + std::to_string(s));
+        if (!group.empty()) {
+            for (const auto& item : group)
                 if (!item->isFound()) visit.finals.push_back(item);
         } else if (!additionalLocationName.empty()) {
             auto room = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(additionalLocationName) : nullptr;
             if (room && room->isMinigame()) {
                 auto* record = dynamic_cast<data::MinigameData*>(room->getSaveData());
                 visit.minigame = record && record->isSolved() ? "" : additionalLocationName;
-            } else if (!isItemFound(additionalLocationName)) {
-                visit.minigame = additionalLocationName;
             } else {
-                visit.minigame.clear();
+                visit.minigame = isItemFound(additionalLocationName) ? "" : additionalLocationName;
             }
         }
         ++visit.index;
-        if (s > 100000) break;  // a story state far past any room file
     }
     return visit;
 }

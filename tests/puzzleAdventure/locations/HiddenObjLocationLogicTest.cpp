@@ -411,3 +411,22 @@ TEST_F(HiddenObjLocationLogicTest, foundObjectsAndTheSetSurviveANewStart) {
     EXPECT_EQ(scene()->hiddenObjSave()->getSet(), drawn) << "restored, whatever the seed";
     EXPECT_EQ(scene()->getItemsLeft(), 17);
 }
+
+// The visit follows the state groups the story has reached; a story state far past them (a
+// save may hold any number) is no longer walked state by state.
+TEST_F(HiddenObjLocationLogicTest, theVisitFollowsTheStateGroupsTheStoryReached) {
+    put("hoAttic", roomFile(""));
+    startWithPanel(1);
+    auto finalOf = [&](const char* name) {
+        return std::dynamic_pointer_cast<puzzleAdventure::items::ItemBase>(scene()->getItem(name))->getSaveData();
+    };
+    EXPECT_TRUE(scene()->isGlowingNeeded()) << "visit 0, its final item to come";
+    finalOf("ITEM=FINAL_ITEM_0")->setFound(true);
+    EXPECT_FALSE(scene()->isGlowingNeeded()) << "the story has not reached the second visit";
+    record->setState(1e12);
+    EXPECT_TRUE(scene()->isGlowingNeeded()) << "the second visit's final item";
+    EXPECT_TRUE(scene()->isAvailable(1e12));
+    finalOf("ITEM=FINAL_ITEM_1")->setFound(true);
+    EXPECT_FALSE(scene()->isGlowingNeeded()) << "both visits done";
+    EXPECT_FALSE(scene()->isAvailable(1e12));
+}
