@@ -124,6 +124,8 @@ void HiddenObjLocationLogic::initializeItems(std::shared_ptr<sdk::data::Xml> roo
     for (unsigned i = 0; i < calls; ++i)
         aSetsCapacity[i] = countOf(root.child(("logic" + std::to_string(i)).c_str()).attribute("itemsInSet"), capacity,
                                    MAX_ITEMS_IN_SET);
+    if (root.attribute("numberOfCalls").as_double(0) > MAX_CALLS)
+        LogError("Scene \"" + id + "\": more than " + std::to_string(MAX_CALLS) + " visits; the rest are left out.");
     if (itemsXML.empty()) LogError("Scene \"" + id + "\" names no item list (itemsXML); it has no set.");
     LocationBase::initializeItems(std::move(roomFile), itemsXML.empty() && readRecord);
     if (!itemsXML.empty()) readItemList();
