@@ -261,7 +261,6 @@ def game_panel(path):
     bar.append('<child symbol="InventoryHint" name="hint" x="40" y="10"/>')
     bar.append('<child symbol="LockBox" name="chbLockPanel" y="30"/><child symbol="GoalsBanner" name="goalsAnim" x="80" y="-60"/></clip>')
     out.append("  " + "".join(bar))
-    shape("HiddenListFace", [rect(0, 0, 580, 90, "#efe6cf", 1, "#2a1f18", 8)])
     segments = [("show", 1), ("hide", 10), ("hiddenObj_show", 20), ("hiddenObj_hide", 25),
                 ("hiddenObjShapes_show", 28), ("hiddenObjShapes_hide", 31),
                 ("hiddenObjSecond_show", 34), ("hiddenObjSecond_hide", 37)]
@@ -272,7 +271,9 @@ def game_panel(path):
     for frame in (9, 19, 24, 27, 30, 33, 36, 40):
         anim.append('<action frame="%d" do="stop"/>' % frame)
     anim.append('<child symbol="InventoryBar" name="inventory" from="1" to="19"/>')
-    anim.append('<child symbol="HiddenListFace" name="list" from="20" to="40"/></clip>')
+    hidden_objects_list(out, shape, rect, text)
+    anim.append('<child symbol="HiddenList" name="inventory" from="20" to="27"/>')
+    anim.append('<child symbol="HiddenListFace" name="list" from="28" to="40"/></clip>')
     out.append("  " + "".join(anim))
 
     out.append('  <clip class="PanelHidingContent">'
@@ -314,6 +315,42 @@ def game_panel(path):
     out.append("</package>")
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
+
+def hidden_objects_list(out, shape, rect, text):
+    """The find-list's art inside the panel's content clip: the counter texts and thirteen
+    captions "items.items.caption0".."caption12" (four columns of three, the final item's
+    caption over the middle). Each caption fades in over "animShow", glows over "highlight"
+    and fades out over "animHide", whose last frame shows the field again for its next text."""
+    shape("HiddenListFace", [rect(0, 0, 580, 90, "#efe6cf", 1, "#2a1f18", 8)])
+    text("HiddenListLeft", "", 12, 96, 18, "#2a1f18")
+    text("HiddenListCount", "", 22, 96, 30, "#2a1f18")
+    text("HiddenListFinal", "", 12, 96, 18, "#7a2a2a")
+    text("HiddenCaptionText", "", 12, 115, 18, "#2a1f18")
+    text("HiddenFinalCaptionText", "", 14, 200, 22, "#2a1f18")
+    shape("HiddenCaptionGlow", [rect(0, -2, 115, 22, "#f2c14e", 0.7, None, 6)])
+    for cls, field in (("HiddenCaptionContainer", "HiddenCaptionText"),
+                       ("HiddenFinalCaptionContainer", "HiddenFinalCaptionText")):
+        out.append('  <clip class="%s"><child symbol="%s" name="caption"/></clip>' % (cls, field))
+    for cls, container in (("HiddenCaption", "HiddenCaptionContainer"), ("HiddenFinalCaption", "HiddenFinalCaptionContainer")):
+        out.append('  <clip class="%s" frames="16"><label name="animShow" frame="1"/><label name="highlight" frame="5"/>'
+                   '<label name="animHide" frame="11"/>'
+                   '<action frame="4" do="stop"/><action frame="10" do="stop"/><action frame="16" do="stop"/>'
+                   '<child symbol="HiddenCaptionGlow" name="glow" from="5" to="10"/>'
+                   '<child symbol="%s" name="captionContainer">'
+                   '<key frame="1" alpha="0" tween="linear"/><key frame="4" alpha="1"/><key frame="11" alpha="1" tween="linear"/>'
+                   '<key frame="15" alpha="0"/><key frame="16" alpha="1"/></child></clip>' % (cls, container))
+    captions = ['<clip class="HiddenCaptions">']
+    for i in range(12):
+        captions.append('<child symbol="HiddenCaption" name="caption%d" x="%d" y="%d"/>' % (i, 110 + 118 * (i % 4), 8 + 26 * (i // 4)))
+    captions.append('<child symbol="HiddenFinalCaption" name="caption12" x="280" y="34"/></clip>')
+    out.append("  " + "".join(captions))
+    out.append('  <clip class="HiddenCaptionsHolder"><child symbol="HiddenCaptions" name="items"/></clip>')
+    out.append('  <clip class="HiddenList"><child symbol="HiddenListFace" name="face"/>'
+               '<child symbol="HiddenListLeft" name="itemsLeft" x="4" y="8"/>'
+               '<child symbol="HiddenListCount" name="itemsLeftCount" x="4" y="30"/>'
+               '<child symbol="HiddenListFinal" name="finalItem" x="4" y="64"/>'
+               '<child symbol="HiddenCaptionsHolder" name="items"/></clip>')
 
 
 # The inventory items of the sample's rules, each with its picture colour. The medallion is a
@@ -484,6 +521,81 @@ def item_info(path, items):
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
 
+# The attic's objects: (clip name, caption, colour, x, y); the first visit's, then the second's.
+ATTIC_FIRST = [("ITEM=HAT", "hat", "#6a3a2a", 200, 140), ("ITEM=CUP", "cup", "#e0e0d0", 330, 420),
+               ("ITEM=BOOK", "book", "#3a5a8a", 460, 160), ("ITEM=CLOCK", "clock", "#c0a040", 620, 120),
+               ("ITEM=SHOE", "shoe", "#5a3a1a", 780, 480), ("ITEM=GLOVE", "glove", "#a04a6a", 930, 170),
+               ("ITEM=BELL", "bell", "#d0b040", 1040, 360), ("ITEM=FAN", "fan", "#4a9a8a", 240, 520),
+               ("ITEM=MASK", "mask", "#8a8ad0", 520, 520), ("ITEM=VIOLIN", "violin", "#8a4a1a", 700, 300),
+               ("ITEM=TEAPOT", "teapot", "#6a8a4a", 880, 560), ("ITEM=SCARF", "scarf", "#c04a3a", 180, 330),
+               ("ITEM=DICE", "dice", "#f0f0f0", 1000, 540), ("ITEM=CANDLE1", "candle", "#f0e0a0", 400, 300),
+               ("ITEM=CANDLE2", "candle", "#f0e0a0", 560, 360), ("ITEM=CANDLE3", "candle", "#f0e0a0", 850, 380)]
+ATTIC_SECOND = [("ITEM=GLOBE", "globe", "#3a7ab0", 300, 230), ("ITEM=BROOM", "broom", "#a08040", 640, 440),
+                ("ITEM=ANCHOR", "anchor", "#6a6a7a", 960, 280), ("ITEM=FEATHER", "feather", "#e8e8f0", 760, 200),
+                ("ITEM=RING", "ring", "#e0c040", 440, 600), ("ITEM=SPOON", "spoon", "#b0b0b8", 1080, 470)]
+
+
+def attic_scene(path):
+    """The find-list scene "hoAttic", drawn for 1280 x 800: a backdrop, the way back "BACK", the
+    objects of both visits (each a small box with its word, one clip each), the puzzle entry
+    "PUZZLE=LAMP" (the lamp "lamp_2", lit over its labels, and the bulb "lamp_1" beside it), the
+    hint coin, the two final items, a cobweb "DECOR=COBWEB" that takes no taps and a loop of
+    dust "dust_D"."""
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!-- Generated by scripts/make_sample_art.py: the attic, a find-list scene. -->',
+           '<package name="hoAttic" root="AtticScene">']
+
+    def text(cls, caption, size, width, height, color="#ffffff"):
+        out.append('  <text class="%s" font="DejaVu Sans" size="%d" color="%s" width="%d" height="%d" align="center">%s</text>'
+                   % (cls, size, color, width, height, caption))
+
+    out.append('  <shape class="AtticBackdrop"><rect x="0" y="0" width="1280" height="800" fill="#3a3028"/>'
+               '<polygon points="0,0 640,-40 1280,0 1280,90 0,90" fill="#2a221c"/>'
+               '<rect x="0" y="640" width="1280" height="160" fill="#4a3a2c"/></shape>')
+    text("AtticName", "hoAttic", 14, 400, 22, "#e0d2b8")
+    out.append('  <shape class="AtticBackArrow"><polygon points="10,30 60,0 60,60" fill="#d8c7a0" alpha="0.8" line="#2a1f18" thickness="2"/></shape>')
+    out.append('  <clip class="Attic_BACK"><child symbol="AtticBackArrow" name="face"/></clip>')
+    for name, word, colour, _, _ in ATTIC_FIRST + ATTIC_SECOND + [("ITEM=HINT_COIN", "coin", "#e8c547", 0, 0),
+                                                                  ("ITEM=FINAL_ITEM_0", "herbs", "#5a9a3a", 0, 0),
+                                                                  ("ITEM=FINAL_ITEM_1", "berries", "#7a2a7a", 0, 0)]:
+        cls = "Attic_" + name[5:]
+        out.append('  <shape class="%sBox"><rect x="0" y="0" width="60" height="44" radius="6" fill="%s" line="#1a1410" thickness="2"/></shape>'
+                   % (cls, colour))
+        text(cls + "Word", word, 11, 60, 16, "#1a1410")
+        out.append('  <clip class="%s"><child symbol="%sBox" name="face"/><child symbol="%sWord" name="word" y="14"/></clip>'
+                   % (cls, cls, cls))
+    # The lamp: dark at "initial", lit over "act_1", lit and still at "final".
+    out.append('  <shape class="AtticLampDark"><rect x="0" y="20" width="50" height="60" fill="#5a4a3a" line="#1a1410" thickness="2"/></shape>')
+    out.append('  <shape class="AtticLampLit"><circle x="25" y="14" r="16" fill="#fff2a8"/></shape>')
+    out.append('  <clip class="Attic_lamp_2" frames="6"><label name="initial" frame="1"/><label name="act_1" frame="2"/>'
+               '<label name="final" frame="6"/><action frame="1" do="stop"/><action frame="5" do="stop"/><action frame="6" do="stop"/>'
+               '<child symbol="AtticLampDark" name="body"/><child symbol="AtticLampLit" name="light" from="2" to="6"/></clip>')
+    out.append('  <shape class="AtticBulb"><circle x="14" y="14" r="14" fill="#f8f0c0" line="#1a1410" thickness="2"/></shape>')
+    out.append('  <clip class="Attic_lamp_1"><child symbol="AtticBulb" name="face"/></clip>')
+    out.append('  <clip class="Attic_LAMP"><child symbol="Attic_lamp_2" name="lamp_2"/>'
+               '<child symbol="Attic_lamp_1" name="lamp_1" x="120" y="50"/></clip>')
+    out.append('  <shape class="AtticCobweb"><polygon points="0,0 120,0 0,120" fill="#d0d0d0" alpha="0.35"/></shape>')
+    out.append('  <clip class="Attic_COBWEB"><child symbol="AtticCobweb" name="web"/></clip>')
+    out.append('  <shape class="AtticDust"><circle x="4" y="4" r="4" fill="#d8c8a8" alpha="0.6"/></shape>')
+    out.append('  <clip class="AtticDustLoop" frames="8"><child symbol="AtticDust" name="mote">'
+               '<key frame="1" y="0" tween="linear"/><key frame="8" y="24"/></child></clip>')
+    out.append('  <clip class="AtticDust_D"><child symbol="AtticDustLoop" name="loop"/></clip>')
+    room = ['<clip class="AtticRoom">', '<child symbol="Attic_COBWEB" name="DECOR=COBWEB" x="128" y="16"/>',
+            '<child symbol="AtticDust_D" name="dust_D" x="700" y="60"/>']
+    for name, _, _, x, y in ATTIC_FIRST + ATTIC_SECOND:
+        room.append('<child symbol="Attic_%s" name="%s" x="%d" y="%d"/>' % (name[5:], name, x, y))
+    room.append('<child symbol="Attic_LAMP" name="PUZZLE=LAMP" x="1000" y="80"/>')
+    room.append('<child symbol="Attic_HINT_COIN" name="ITEM=HINT_COIN" x="150" y="600"/>')
+    room.append('<child symbol="Attic_FINAL_ITEM_0" name="ITEM=FINAL_ITEM_0" x="600" y="600"/>')
+    room.append('<child symbol="Attic_FINAL_ITEM_1" name="ITEM=FINAL_ITEM_1" x="760" y="600"/>')
+    room.append('<child symbol="Attic_BACK" name="back" x="150" y="540"/></clip>')
+    out.append("  " + "".join(room))
+    out.append('  <clip class="AtticScene"><child symbol="AtticBackdrop" name="background"/>'
+               '<child symbol="AtticRoom" name="room"/><child symbol="AtticName" name="screenName" x="150" y="40"/></clip>')
+    out.append("</package>")
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
 
 TUTORIAL_BUBBLES = ["mc_tutorial_03", "mc_tutorial_04", "mc_tutorial_07", "mc_tutorial_08", "mc_tutorial_10",
                     "mc_tutorial_11", "mc_tutorial_12", "mc_tutorial_14"]
@@ -566,4 +678,5 @@ if __name__ == "__main__":
     game_panel(root.parent / "gamePanel/package.xml")
     inventory_items(root.parent / "inventoryItems/package.xml")
     item_info(root.parent / "itemInfo/package.xml", [name for name, _ in INVENTORY_ITEMS])
+    attic_scene(root.parent / "basegame/res/rooms/hoAttic/package.xml")
     publisher_picture(content / "res/publisherLogo.png")

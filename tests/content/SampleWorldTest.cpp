@@ -220,6 +220,7 @@ TEST_P(SampleRoomArt, thePackageHoldsTheRoomFilesClips) {
         for (pugi::xml_node item : group.children("item")) {
             std::string path = item.attribute("movName").value();
             if (path.empty()) path = item.attribute("name").value();
+            if (path == "BACK") path = "back";  // as the engine binds it
             auto clip = std::dynamic_pointer_cast<platform::MovieClip>(childByPath(room, path));
             ASSERT_TRUE(clip) << art.id << ": no clip \"" << path << "\" in the room clip";
             for (pugi::xml_node state : item.children("state"))
@@ -230,7 +231,7 @@ TEST_P(SampleRoomArt, thePackageHoldsTheRoomFilesClips) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, SampleRoomArt,
                          ::testing::Values(RoomArt{"hallway", false}, RoomArt{"study", false}, RoomArt{"stairs", true},
-                                           RoomArt{"MINIGAMES", false}),
+                                           RoomArt{"MINIGAMES", false}, RoomArt{"hoAttic", false}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 // The tutorial and the triggers name what the sample has: rooms of the list, items of their

@@ -25,6 +25,7 @@
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameTimer.h"
+#include "puzzleAdventure/tools/HiddenObjDisplayNamesMgr.h"
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -299,6 +300,7 @@ void Game::Destroy() {
     if (puzzleAdventure::gamePanel::TutorialMgr::exists())
         puzzleAdventure::gamePanel::TutorialMgr::getInstance().enabled = false;
     if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+    puzzleAdventure::tools::HiddenObjDisplayNamesMgr::GetInstance().destroy();
     if (gamePanel && !gamePanel->destroyed()) gamePanel->Destroy();
     gamePanel.reset();
     auto& animations = sdk::managers::AnimationMgr::GetInstance();

@@ -42,19 +42,25 @@ std::string joinNumbers(const std::vector<int>& numbers) {
     return out;
 }
 
-/// False when a part is not a whole number; `out` then holds what was read before it.
-bool splitNumbers(const std::string& text, std::vector<int>& out) {
+constexpr size_t MAX_SET_ENTRIES = 4096;  // content bound: far more than any list has groups
+
+/// The whole numbers of a list joined by ","; answers the parts that are none, which are left out.
+std::vector<std::string> splitNumbers(const std::string& text, std::vector<int>& out) {
     out.clear();
-    if (text.empty()) return true;
+    std::vector<std::string> wrong;
+    if (text.empty()) return wrong;
     size_t from = 0;
-    while (true) {
+    while (out.size() < MAX_SET_ENTRIES) {
         size_t at = text.find(AbstractSave::ARR_DATA_DELIMITER, from);
-        double n = Value(text.substr(from, at == std::string::npos ? std::string::npos : at - from)).asNumber(NAN);
-        if (std::isnan(n) || n != std::floor(n)) return false;
-        out.push_back(static_cast<int>(n));
-        if (at == std::string::npos) return true;
+        std::string part = text.substr(from, at == std::string::npos ? std::string::npos : at - from);
+        double n = Value(part).asNumber(NAN);
+        if (!std::isfinite(n) || n != std::floor(n) || std::fabs(n) > 1e9) wrong.push_back(part);
+        else out.push_back(static_cast<int>(n));
+        if (at == std::string::npos) return wrong;
         from = at + 1;
     }
+    wrong.push_back("(more than " + std::to_string(MAX_SET_ENTRIES) + " entries)");
+    return wrong;
 }
 
 }  // namespace
@@ -144,12 +150,34 @@ void HiddenObjLocationData::parseSaveData(const Value& stored) {
     LocationData::parseSaveData(stored);
     for (const char* key : {"hint", "penalty"}) copyStored(stored, key);
     setData("solved", stored.isRecord() && flagOf(stored.get("solved")));
-    // A damaged set starts the scene afresh, as on a first visit.
-    if (!splitNumbers(textOf(stored.get("itms")), itms)) {
-        LogError("puzzleAdventure.data.HiddenObjLocationData::parseSaveData, Wrong save data");
-        itms.clear();
-    }
-    if (!splitNumbers(textOf(stored.get("itms_first")), itmsFirst)) itmsFirst.clear();
+    // A damaged entry is dropped alone: the rest of the set is still the player's.
+    for (const auto& [key, list] :
+         {std::pair<const char*, std::vector<int>*>{"itms", &itms}, {"itms_first", &itmsFirst}})
+        for (const std::string& part : splitNumbers(textOf(stored.get(key)), *list))
+            LogError("puzzleAdventure.data.HiddenObjLocationData::parseSaveData, Wrong save data: \"" + part +
+                     "\" in " + key + " is left out");
+}
+
+const std::vector<int>& HiddenObjLocationData::getSet() {
+    if (!bDataLoaded) load();
+    return itms;
+}
+
+const std::vector<int>& HiddenObjLocationData::getFirstSet() {
+    if (!bDataLoaded) load();
+    return itmsFirst;
+}
+
+void HiddenObjLocationData::setSet(std::vector<int> set) {
+    if (!bDataLoaded) load();
+    itms = std::move(set);
+    bDataSaved = false;
+}
+
+void HiddenObjLocationData::appendToFirstSet(const std::vector<int>& set) {
+    if (!bDataLoaded) load();
+    itmsFirst.insert(itmsFirst.end(), set.begin(), set.end());
+    bDataSaved = false;
 }
 
 }  // namespace puzzleAdventure::data

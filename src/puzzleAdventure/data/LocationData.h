@@ -69,9 +69,13 @@ public:
 
 class HiddenObjLocationData : public LocationData {
 public:
-    /// The held lists, which the scene fills and empties in place.
-    std::vector<int>& getSet() { return itms; }
-    std::vector<int>& getFirstSet() { return itmsFirst; }
+    /// The current set of list groups, and every group of every drawn set. Each edit marks the
+    /// record changed; an edit before the first read reads the record first.
+    const std::vector<int>& getSet();
+    const std::vector<int>& getFirstSet();
+    void setSet(std::vector<int> set);
+    void clearSet() { setSet({}); }
+    void appendToFirstSet(const std::vector<int>& set);
     void setSolved(bool flag) { setData("solved", flag); }
     bool isSolved() { return flagOf(getData("solved")); }
     void setHint(bool flag) { setData("hint", flag); }

@@ -3,7 +3,9 @@
 #include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/ActivatedItemWithAnim.h"
 #include "puzzleAdventure/items/CloseLocationButton.h"
+#include "puzzleAdventure/items/ComplexItem.h"
 #include "puzzleAdventure/items/CompositeItem.h"
+#include "puzzleAdventure/items/DragableItem.h"
 #include "puzzleAdventure/items/DuplicateGraphicItem.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/FindableItem2.h"
@@ -16,6 +18,7 @@
 #include "puzzleAdventure/items/LocationButtonWithPuzzle.h"
 #include "puzzleAdventure/items/MinigameButton.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
+#include "puzzleAdventure/items/StatedHOItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/items/StatedItemWithMessages.h"
 #include "puzzleAdventure/items/StatedItemWithMessagesAndSound.h"
@@ -55,6 +58,12 @@ void registerItemClasses() {
     registry.add(DuplicateGraphicItem::CLASS_NAME, [] { return std::make_shared<DuplicateGraphicItem>(); });
     registry.add(unique::DangerItem::CLASS_NAME, [] { return std::make_shared<unique::DangerItem>(); });
     registry.add(unique::DoorHook::CLASS_NAME, [] { return std::make_shared<unique::DoorHook>(); });
+    registry.add(StatedHOItem::CLASS_NAME, [] { return std::make_shared<StatedHOItem>(); });
+    registry.add(StatedHOPuzzleItem::CLASS_NAME, [] { return std::make_shared<StatedHOPuzzleItem>(); });
+    registry.add(StatedHOItemWithoutSound::CLASS_NAME, [] { return std::make_shared<StatedHOItemWithoutSound>(); });
+    registry.add(HiddenObjItemWithText::CLASS_NAME, [] { return std::make_shared<HiddenObjItemWithText>(); });
+    registry.add(DragableItem::CLASS_NAME, [] { return std::make_shared<DragableItem>(); });
+    registry.add(ComplexItem::CLASS_NAME, [] { return std::make_shared<ComplexItem>(); });
 }
 
 }  // namespace puzzleAdventure::items

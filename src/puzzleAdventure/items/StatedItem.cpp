@@ -401,7 +401,8 @@ void StatedItem::actionOnRightMouseItem(bool dropNow) {
     activateNextState();
     if (!dropNow) return;
     auto self = location ? std::dynamic_pointer_cast<platform::Object>(location->getItem(name)) : nullptr;
-    tools::ItemDrag::getInstance().stop(self);
+    // By name too: a complex item's component is not in its location's tables.
+    tools::ItemDrag::getInstance().stop(self, name);
 }
 
 void StatedItem::hideTool() {

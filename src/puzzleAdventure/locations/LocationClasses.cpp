@@ -2,6 +2,7 @@
 
 #include "puzzleAdventure/locations/AnimatedLocationLogic.h"
 #include "puzzleAdventure/locations/DeveloperMenus.h"
+#include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/TopSecretLocationLogic.h"
 #include "sdk/core/ClassRegistry.h"
@@ -17,6 +18,7 @@ void add() {
 
 void registerLocationClasses() {
     add<LocationBase>();
+    add<HiddenObjLocationLogic>();
     add<TopSecretLocationLogic>();
     add<OutroLocationLogic>();
     add<AnimatedLocationLogic>();

@@ -78,7 +78,7 @@ TEST(LocationDataTest, minigameAndHiddenObjectKeysReadBackByKind) {
         const char* itms;
         std::vector<int> set;
         bool logged;
-    } cases[] = {{"3,0,5", {3, 0, 5}, false}, {"", {}, false}, {"3,x,5", {}, true}};
+    } cases[] = {{"3,0,5", {3, 0, 5}, false}, {"", {}, false}, {"3,x,5", {3, 5}, true}, {"x", {}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.itms);
         fw.log.lines.clear();
@@ -89,12 +89,33 @@ TEST(LocationDataTest, minigameAndHiddenObjectKeysReadBackByKind) {
         EXPECT_EQ(ho->getFirstSet(), (std::vector<int>{1, 2}));
         EXPECT_TRUE(ho->isSolved());
         EXPECT_EQ(fw.log.contains("HiddenObjLocationData::parseSaveData, Wrong save data"), c.logged);
-        ho->getSet().push_back(9);
+        std::vector<int> more = ho->getSet();
+        more.push_back(9);
+        ho->setSet(more);
         ho->setHint(true);
         ho->save();
-        EXPECT_EQ(stored(4).get("itms").asString(), c.set.empty() ? "9" : "3,0,5,9");
+        std::string written;
+        for (int n : more) written += (written.empty() ? "" : ",") + std::to_string(n);
+        EXPECT_EQ(stored(4).get("itms").asString(), written);
         EXPECT_EQ(stored(4).get("solved").asBool(), true);
     }
+}
+
+// A record already written writes again after any edit of its sets, and nothing else.
+TEST(LocationDataTest, everyEditOfTheSetsMarksTheRecordChanged) {
+    test::Framework fw;
+    auto ho = recordOf<HiddenObjLocationData>(5);
+    ho->save();
+    ho->setSet({4, 1});
+    ho->save();
+    EXPECT_EQ(stored(5).get("itms").asString(), "4,1");
+    ho->appendToFirstSet({4, 1});
+    ho->save();
+    EXPECT_EQ(stored(5).get("itms_first").asString(), "4,1");
+    ho->clearSet();
+    ho->save();
+    EXPECT_EQ(stored(5).get("itms").asString(), "");
+    EXPECT_EQ(recordOf<HiddenObjLocationData>(5)->getFirstSet(), (std::vector<int>{4, 1})) << "read on first use";
 }
 
 TEST(LocationDataTest, aRecordWritesToItsOwnStoreWhateverIsCurrent) {

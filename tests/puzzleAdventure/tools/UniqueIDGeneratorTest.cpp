@@ -143,6 +143,6 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
     EXPECT_EQ(first, oneStart());
     EXPECT_EQ(first, (std::vector<std::string>{"MINIGAMES=1", "PUZZLE_FRAMES=2", "VIDEOS=3", "HIDDEN_OBJECTS=4",
                                                "hallway=5", "study=6", "stairs=7", "mgClock=8", "mgLock=9", "mgBook=10",
-                                               "key=1", "coin=4", "door=19", "clockFace=22", "door_mc=24", "back=25",
-                                               "deskLamp=34", "portrait=37"}));
+                                               "hoAttic=11", "key=1", "coin=4", "door=19", "clockFace=23", "door_mc=25",
+                                               "back=26", "deskLamp=35", "portrait=38"}));
 }

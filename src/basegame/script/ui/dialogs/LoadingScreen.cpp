@@ -9,6 +9,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/HiddenObjDisplayNamesMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/data/Xml.h"
@@ -73,6 +74,8 @@ void LoadingScreen::onLoadingComplete(Event&) {
     queue.addRequest([record] {
         puzzleAdventure::data::InventoryData::buildFromLoadedRules(record ? record->getInventoryData() : nullptr);
     });
+    // Read afresh at each game start.
+    queue.addRequest([] { puzzleAdventure::tools::HiddenObjDisplayNamesMgr::GetInstance().Init(); });
     if (record) queue.addRequest([record] { record->load(); });
     queue.addRequest([record] {
         puzzleAdventure::tools::GameFlowMgr::getInstance().parseParams(

@@ -1,0 +1,60 @@
+#include "puzzleAdventure/items/StatedHOItem.h"
+
+#include "platform/events/InputEvents.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
+
+namespace puzzleAdventure::items {
+
+void StatedHOItem::setContent(std::shared_ptr<platform::DisplayObjectContainer> clip) {
+    StatedItem::setContent(std::move(clip));
+    boundMove_.reset();
+    boundOut_.reset();
+    auto area = content_ ? getActiveMovie() : nullptr;
+    if (!area) return;
+    // Reported at once, not only after a first roll-over; a roll-out ends it as in the base.
+    boundMove_ = area->listen(platform::MouseEvent::MOUSE_MOVE, *this, [this](platform::Event& e) { onMouseMove(e); });
+    boundOut_ = area->listen(platform::MouseEvent::ROLL_OUT, *this, [this](platform::Event&) {
+        boundMove_.reset();
+        boundOut_.reset();
+    });
+}
+
+void StatedHOItem::onNoItemUsed() {
+    StatedItem::onNoItemUsed();
+    startSound();
+}
+
+void StatedHOItem::startSound() { playGameSound(LOCKED_SOUND); }
+
+void StatedHOItem::onLabelChanged(platform::Event& event) {
+    StatedItem::onLabelChanged(event);
+    if (!isFound()) return;
+    platform::Event found(HO_ITEM_FOUND);
+    dispatchEvent(found);
+}
+
+void StatedHOItem::onLocationWasClosed() {
+    boundMove_.reset();
+    boundOut_.reset();
+    StatedItem::onLocationWasClosed();
+}
+
+void StatedHOItem::destroy() {
+    boundMove_.reset();
+    boundOut_.reset();
+    StatedItem::destroy();
+}
+
+void StatedHOPuzzleItem::removeAnimated() {
+    // The last open hidden-object scene; the puzzles-only scene's own end (asking it to
+    // finish) comes with that scene.
+    locations::LocationBase* scene = nullptr;
+    if (tools::GameFlowMgr::exists())
+        for (const auto& open : tools::GameFlowMgr::getInstance().getOpenLocations())
+            if (open && open->isHiddenObjectScene()) scene = open.get();
+    onItemFind();
+    if (scene) scene->onItemRemoveAnimStart(*this);
+}
+
+}  // namespace puzzleAdventure::items

@@ -1,0 +1,193 @@
+#pragma once
+// The find-list hidden-object scene: the player finds the objects a text list in the game
+// panel names. The scene is played in visits opened by the story (one state group each,
+// holding the visit's final item); each visit has its objects (group "logic" + index) and
+// draws a set of them, the ordered list groups the list shows twelve at a time, or restores
+// the set its record keeps. Objects with one display name are one group and one caption.
+//
+//   <items itemsXML="hoAttic" numberOfCalls="2" itemsInSet="12">
+//     <buttons><item name="BACK" class="puzzleAdventure.items.LocationButton">...</item></buttons>
+//     <logic0>...</logic0>  <logic1 itemsInSet="8">...</logic1>
+//     <state_0><item name="ITEM=FINAL_ITEM_0" class="puzzleAdventure.items.MovedToInventoryItem">...
+//     <hints>...</hints>  <itemsToHide1>ITEM=CUP,ITEM=PEN</itemsToHide1>
+//   </items>
+//
+// The draw uses the generator it is given (`setRandomGenerator`), by default one of its own
+// seeded from the program's seed, the scene and the visit, so a scripted run draws the same set
+// every time, whatever else took random numbers before.
+//
+// Stand-in for what comes later: the play is the least that lets the player find the
+// objects (a found object counts down its caption, the final item is listed once the rest
+// are found, and taking it ends the visit and leads back); the star trail, zoom and pan,
+// the miss penalty, the hint button's choice, the developer panel and the achievements are
+// not here yet.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+
+namespace puzzleAdventure::data {
+class HiddenObjLocationData;
+}
+namespace puzzleAdventure::items {
+class HiddenObjItem;
+}
+namespace puzzleAdventure::gamePanel::hiddenObject {
+class HiddenItemsList;
+}
+
+namespace puzzleAdventure::locations {
+
+class HiddenObjLocationLogic : public LocationBase {
+public:
+    using Random = std::mt19937_64;
+    using Names = std::vector<std::string>;
+
+    static constexpr const char* CLASS_NAME = "puzzleAdventure.locations.HiddenObjLocationLogic";
+    static constexpr unsigned DEF_ITEMS_IN_SET = 25;
+    static constexpr unsigned DEF_NUMBER_OF_CALLS = 2;
+    static constexpr const char* ITEMS_SECTION = "HOItems";
+    static constexpr const char* ITEMS_SECTION_BW = "HOItemsBW";
+    static constexpr const char* STRINGS = "stringsSE";
+    static constexpr const char* STRINGS_BW = "stringsBW";
+    static constexpr const char* HINT_MARKER = "_HINTMARKER";
+    static constexpr const char* DECOR = "DECOR=";
+    static constexpr const char* BACK = "BACK";
+    /// Content bounds: visits, objects a set may hold, entries a list may have.
+    static constexpr unsigned MAX_CALLS = 64;
+    static constexpr unsigned MAX_ITEMS_IN_SET = 1000;
+    static constexpr size_t MAX_LIST_ENTRIES = 1000;
+    /// Draws of a puzzle entry's place before it takes the first free one.
+    static constexpr int MAX_PLACE_DRAWS = 64;
+
+    HiddenObjLocationLogic();
+    ~HiddenObjLocationLogic() override;
+
+    // --- set-up ---
+    void initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, bool readRecord = true) override;
+    /// Reads the record, once the last items (the list's own too) have taken theirs.
+    void onAllItemInited() override;
+    /// The generator of the draws; none: the program's.
+    void setRandomGenerator(Random* rng) { random_ = rng; }
+
+    // --- opening and closing ---
+    void attachView(const std::shared_ptr<LocationViewBase>& view) override;
+    void initGraphics() override;
+    void closeView() override;
+    /// None: the scene chooses its panel content itself.
+    gamePanel::PanelContentClass getGamePanelClass() const override;
+
+    // --- what is left to do ---
+    bool isHiddenObjectScene() const override { return true; }
+    /// A final item or an extra step of the story's current visit is still to come.
+    bool isGlowingNeeded() const override;
+    bool isAvailable(double state) const override;
+    bool needSavePrevLocationIfComplete() const override { return true; }
+    std::string getPrevLocationID() const override;
+    bool isSomethingToDo() const { return itemsLeft != 0 || !curMinigame.empty(); }
+
+    // --- play ---
+    void onItemRemoveAnimStart(items::IDynamicItem& item) override;
+    void onItemRemoved(items::IDynamicItem& item) override;
+
+    // --- state ---
+    int getLogicType() const { return logicType; }
+    int getNumOfCalls() const { return static_cast<int>(aSetsCapacity.size()); }
+    const std::vector<unsigned>& getSetsCapacity() const { return aSetsCapacity; }
+    const Items& getCurSet() const { return curSet; }
+    const Items& getAdditionalSet() const { return additionalSet; }
+    int getItemsLeft() const { return itemsLeft; }
+    const std::map<std::string, std::string>& getDisplayNames() const { return hItemDisplayNames; }
+    const Items& getAllItems() const { return aAllItems; }
+    data::HiddenObjLocationData* hiddenObjSave() const;
+
+    /// The list groups of objects: equal display names together, each group's names sorted
+    /// as text, the groups sorted by their names joined with ",".
+    static std::vector<Names> makeListGroups(const Items& objects, const std::map<std::string, std::string>& names);
+
+    /// The group indexes 0 to count − 1 in the order a new set looks at them.
+    static std::vector<int> shuffledGroups(size_t count, Random& rng);
+
+    /// A place in a new set, for the puzzle placement.
+    struct SetPlace {
+        bool puzzle = false;
+        int indexInSet = -1;
+        int minIndex = -1;
+    };
+    /// Moves the puzzle entries of a new set (given, position by position, as `places`) and
+    /// answers the moved set. A `minIndex` past the end counts as the last place; a place drawn
+    /// `MAX_PLACE_DRAWS` times onto other puzzle entries gives way to the first free place.
+    static std::vector<int> managePuzzleItemsPositionInSet(std::vector<int> set, std::vector<SetPlace> places,
+                                                           Random& rng);
+
+protected:
+    std::unique_ptr<data::LocationData> getNewSave() const override;
+
+    virtual void generateSets();
+    virtual void createSetType0(const Items& objects);
+    virtual void addItemsGroupToSet(const Names& names, int position);
+    /// The visit: the state groups the story has reached, less one; fills the final items.
+    virtual int initStatedItems();
+    void disableAllItemsRecursively();
+    /// Whether the candidate group keeps its distance from the objects taken so far.
+    bool canAddItemGroup(const Names& names, const Items& taken, int accuracy) const;
+    void initHints();
+    void showEntranceMessage();
+    void updateItemsLeftText();
+    void onItemsLeftCountChanged(bool isCheat = false);
+    void onAllBaseItemsFound(bool isCheat = false);
+    void onPlaceholderAnimEnd();
+    void activateAdditionalSet();
+    /// Lists the final items once only they are left and no find or caption still runs.
+    void listFinalItemsWhenSettled();
+    void returnToPrevLocation();
+
+    std::vector<unsigned> aSetsCapacity;
+    int logicType = -1;
+    Items curSet;
+    Items additionalSet;
+    int itemsLeft = 0;
+    std::map<std::string, std::string> hItemDisplayNames;
+    std::vector<std::shared_ptr<items::HiddenObjItem>> realXMLItemsForDefLogic;
+    double AVERAGE_ITEM_W = 0, AVERAGE_ITEM_H = 0;
+    bool averageKnown_ = false;
+    std::string itemsXML;
+    std::string additionalLocationName;
+    std::string curMinigame;
+    Items aAllItems;
+    std::optional<int> itemsAnimatingNow;
+    unsigned placeholdesAnimatingNow = 0;
+    bool additionalListed_ = false;
+    std::shared_ptr<sdk::data::Xml> hidingLists_;
+
+private:
+    struct Visit {
+        int index = -1;
+        Items finals;
+        std::string minigame;
+    };
+    /// The visit as the story stands, without touching the scene.
+    Visit findVisit() const;
+    void readItemList();
+    void applyHidingLists(int visit);
+    void showVisitRemark(int visit);
+    void sendRequest(int type, const std::string& item, const std::string& msgID, platform::Value param, bool skip);
+    gamePanel::hiddenObject::HiddenItemsList* list() const;
+    std::shared_ptr<items::HiddenObjItem> objectNamed(const std::string& name) const;
+    Random& rng() const;
+    /// Seeds the scene's own draw for a visit.
+    void seedDraw(int visit);
+    bool isHintObject(const items::IDynamicItem& item) const;
+
+    Random* random_ = nullptr;
+    mutable Random drawEngine_;
+    platform::ListenerHandle finalFound_, placeholderEnd_;
+};
+
+}  // namespace puzzleAdventure::locations
