@@ -10,6 +10,7 @@
 #include "basegame/script/events/GameEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/ui/PauseScreen.h"
+#include "basegame/script/ui/controls/ButtonPower.h"
 #include "basegame/script/utils/Strings.h"
 #include "platform/display/MovieClip.h"
 #include "platform/time/TimeSource.h"
@@ -140,6 +141,11 @@ void Game::createGamePanel() {
     services.freeMode = false;
     services.extraGame = GameSettingsMgr::GetInstance().isExtraGame;
     services.language = window_.shell().getLocalizationPrefix();
+    services.makeBtnPower = [&window = window_](std::shared_ptr<platform::DisplayObject> clip, const Value& params) {
+        return std::static_pointer_cast<puzzleAdventure::gamePanel::IButtonPower>(
+            sdk::ui::WindowBase::CreateWindow<ui::controls::ButtonPower>(Value(std::move(clip)), params, {}, {},
+                                                                         [&window] { return window.getCurSave(); }));
+    };
     try {
         gamePanel = CreateChildWindow<GamePanelLogic>(Value(art), {}, {}, {}, std::move(services));
     } catch (const std::exception& e) {

@@ -143,6 +143,7 @@ GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services servi
         // The guide button's own art for German; the button itself comes with the journal's work.
         folder->setVisible(!german());
         folderDe->setVisible(german());
+        makePowerButton(power);
     }
     makeBackButton();
     makeMenuButton();
@@ -276,6 +277,50 @@ void GamePanelLogic::makeBackButton() {
     backClick_ = back_->listen(platform::MouseEvent::CLICK, *this, [this](Event&) { onBackClick(); });
 }
 
+void GamePanelLogic::makePowerButton(const std::shared_ptr<DisplayObject>& clip) {
+    if (!services_.makeBtnPower) return;
+    Value sounds = tools::Auxx::getDefaultButtonEventSoundList();
+    sounds.set(platform::MouseEvent::MOUSE_OVER,
+               std::make_shared<sdk::ui::controls::EventSoundData>("device_over", SND_TYPE_BUTTONS_SOUND));
+    power_ =
+        services_.makeBtnPower(clip, platform::record({{"eventSoundsList", sounds}, {"createdImmediately", true}}));
+    if (!power_) return;
+    setPowerTooltip();
+    if (auto field = std::dynamic_pointer_cast<platform::TextField>(power_->button().content()->getChildByName("text")))
+        field->setVisible(false);
+    auto& button = power_->button();
+    auto tooltip = [this](bool shown) {
+        setPowerTooltip();
+        if (auto field =
+                std::dynamic_pointer_cast<platform::TextField>(power_->button().content()->getChildByName("text")))
+            field->setVisible(shown);
+    };
+    powerOver_ = button.listen(ButtonEvent::ROLL_OVER, *this, [tooltip](Event&) { tooltip(true); });
+    powerOut_ = button.listen(ButtonEvent::ROLL_OUT, *this, [tooltip](Event&) { tooltip(false); });
+    powerClick_ = button.listen(ButtonEvent::CLICK, *this, [this, tooltip](Event&) {
+        tooltip(false);
+        onPowerClick();
+    });
+}
+
+void GamePanelLogic::setPowerTooltip() {
+    auto field =
+        power_ ? std::dynamic_pointer_cast<platform::TextField>(power_->button().content()->getChildByName("text"))
+               : nullptr;
+    if (!field) return;
+    field->setMouseEnabled(false);
+    field->setText(text("GamePanel", "powerHint"));
+    // French and German run longer than the drawn box.
+    if (services_.language != "FR/" && services_.language != "DE/") return;
+    field->setX(services_.language == "FR/" ? -30 : -60);
+    field->setWidth(field->textWidth() + 4);
+}
+
+void GamePanelLogic::onPowerClick() {
+    // The tutorial's bubbles join here with the tutorial.
+    if (auto room = activeRoom()) room->showPowerMessage();
+}
+
 void GamePanelLogic::makeMessageBar() {
     auto definition = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(HINT_PANEL_SYMBOL);
     hintPanel_ = std::dynamic_pointer_cast<DisplayObjectContainer>(definition.create());
@@ -359,6 +404,7 @@ void GamePanelLogic::enableControls(bool enable, bool withMenu) {
     if (withMenu && menu_) menu_->setEnabled(enable);
     if (enable && menu_) menu_->content()->setMouseEnabled(false);
     if (mirror_) mirror_->setVisible(enable && !hardcore());
+    if (power_) power_->button().setEnabled(enable);
 }
 
 void GamePanelLogic::setEnabled(bool value) {
@@ -626,6 +672,11 @@ void GamePanelLogic::Destroy() {
     skipFrame_.reset();
     release(skip_);
     release(mirror_);
+    powerClick_.reset();
+    powerOver_.reset();
+    powerOut_.reset();
+    if (power_ && !power_->button().destroyed()) power_->button().Destroy(false);
+    power_.reset();
     if (hintPanel_ && HintMgr::exists()) HintMgr::getInstance().destroy();
     hintPanel_.reset();
     hintClick_.reset();

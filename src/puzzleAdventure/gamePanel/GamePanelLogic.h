@@ -14,8 +14,8 @@
 // game's content that holds the panel), whatever the window's size.
 //
 // Stand-ins until their parts exist: the inventory bar and the goals banner
-// (puzzleAdventure/standIns/PanelStandIns). The journal, guide and brain-device clips and the
-// tutorial driver are not made yet: their clips only follow the language and free mode. The
+// (puzzleAdventure/standIns/PanelStandIns). The journal and guide clips and the tutorial
+// driver are not made yet: their clips only follow the language and free mode. The
 // message bar (`HintMgr`) gets the message-bar clip and goes with the panel.
 
 #include <functional>
@@ -25,6 +25,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/gamePanel/IButtonPower.h"
 #include "puzzleAdventure/gamePanel/IGamePanelLogic.h"
 #include "sdk/ui/WindowBase.h"
 
@@ -90,6 +91,11 @@ public:
         bool extraGame = false;
         /// "", "FR/" or "DE/".
         std::string language;
+        /// Makes the brain-device button on the clip "power" with the button's parameters;
+        /// without it the panel has none.
+        std::function<std::shared_ptr<IButtonPower>(std::shared_ptr<platform::DisplayObject> clip,
+                                                    const platform::Value& params)>
+            makeBtnPower;
     };
 
     /// Throws the window layer's ArgumentError when the art lacks a child it must have.
@@ -112,6 +118,8 @@ public:
     void enableControls(bool enable = true, bool withMenu = false);
     sdk::ui::controls::ButtonBase* getBtnSkip() const { return skip_.get(); }
     sdk::ui::controls::ButtonBase* getMenuButton() const { return menu_.get(); }
+    /// The brain-device button; none in free mode or without a maker.
+    IButtonPower* getBtnPower() const { return power_.get(); }
     /// The message-bar clip.
     const std::shared_ptr<platform::DisplayObjectContainer>& getHintPanel() const { return hintPanel_; }
     /// The game window's content, which holds the message bar and the hint marker and arrow.
@@ -203,6 +211,9 @@ private:
     void makeHintClip();
     void makeBackButton();
     void makeMessageBar();
+    void makePowerButton(const std::shared_ptr<platform::DisplayObject>& clip);
+    void setPowerTooltip();
+    void onPowerClick();
     void bindControls(bool afterContent);
     void bindMapButton();
     void showControlsFully();
@@ -225,6 +236,7 @@ private:
     std::shared_ptr<sdk::ui::controls::ButtonBase> skip_;
     std::shared_ptr<sdk::ui::controls::ButtonBase> map_;
     std::shared_ptr<sdk::ui::controls::ButtonBase> mirror_;
+    std::shared_ptr<IButtonPower> power_;
     std::shared_ptr<sdk::ui::controls::CheckboxBase> lockBox_;
     std::shared_ptr<standIns::GoalsBannerStandIn> goals_;
     std::shared_ptr<platform::TextField> mapTooltip_;
@@ -239,7 +251,7 @@ private:
     std::optional<std::string> skipCaption_;
     bool shownTemporary_ = false;
     platform::ListenerHandle difficulty_, menuClick_, skipFrame_, mapClick_, mapOver_, mapOut_, hintClick_,
-        counterFrame_, backFrame_, backClick_;
+        counterFrame_, backFrame_, backClick_, powerClick_, powerOver_, powerOut_;
 };
 
 }  // namespace puzzleAdventure::gamePanel

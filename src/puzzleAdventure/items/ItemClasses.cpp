@@ -7,6 +7,7 @@
 #include "puzzleAdventure/items/DuplicateGraphicItem.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/FindableItem2.h"
+#include "puzzleAdventure/items/GetPowerItem.h"
 #include "puzzleAdventure/items/HiddenObjItem.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
@@ -19,10 +20,14 @@
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/items/StatedItemWithMessages.h"
 #include "puzzleAdventure/items/StatedItemWithMessagesAndSound.h"
+#include "puzzleAdventure/items/UsePowerItem.h"
 #include "puzzleAdventure/items/WrongItemUsedWithSound.h"
+#include "puzzleAdventure/items/unique/CardHolder.h"
 #include "puzzleAdventure/items/unique/DangerItem.h"
 #include "puzzleAdventure/items/unique/DoorHook.h"
 #include "puzzleAdventure/items/unique/PaintingButton.h"
+#include "puzzleAdventure/items/unique/Postcard.h"
+#include "puzzleAdventure/items/unique/Poster.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::items {
@@ -55,6 +60,11 @@ void registerItemClasses() {
     registry.add(DuplicateGraphicItem::CLASS_NAME, [] { return std::make_shared<DuplicateGraphicItem>(); });
     registry.add(unique::DangerItem::CLASS_NAME, [] { return std::make_shared<unique::DangerItem>(); });
     registry.add(unique::DoorHook::CLASS_NAME, [] { return std::make_shared<unique::DoorHook>(); });
+    registry.add(GetPowerItem::CLASS_NAME, [] { return std::make_shared<GetPowerItem>(); });
+    registry.add(UsePowerItem::CLASS_NAME, [] { return std::make_shared<UsePowerItem>(); });
+    registry.add(unique::Postcard::CLASS_NAME, [] { return std::make_shared<unique::Postcard>(); });
+    registry.add(unique::Poster::CLASS_NAME, [] { return std::make_shared<unique::Poster>(); });
+    registry.add(unique::CardHolder::CLASS_NAME, [] { return std::make_shared<unique::CardHolder>(); });
 }
 
 }  // namespace puzzleAdventure::items

@@ -141,8 +141,9 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
     };
     auto first = oneStart();
     EXPECT_EQ(first, oneStart());
-    EXPECT_EQ(first, (std::vector<std::string>{"MINIGAMES=1", "PUZZLE_FRAMES=2", "VIDEOS=3", "HIDDEN_OBJECTS=4",
-                                               "hallway=5", "study=6", "stairs=7", "mgClock=8", "mgLock=9", "mgBook=10",
-                                               "key=1", "coin=4", "door=19", "clockFace=22", "door_mc=24", "back=25",
-                                               "deskLamp=34", "portrait=37"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"MINIGAMES=1",   "PUZZLE_FRAMES=2", "VIDEOS=3",    "HIDDEN_OBJECTS=4",
+                                               "hallway=5",     "study=6",         "stairs=7",    "tycoonsWard=8",
+                                               "tycoonsMind=9", "mgClock=10",      "mgLock=11",   "mgBook=12",
+                                               "key=1",         "coin=4",          "door=19",     "clockFace=22",
+                                               "door_mc=24",    "back=25",         "deskLamp=34", "portrait=37"}));
 }
