@@ -56,12 +56,13 @@ public:
 protected:
     void onMouseOverEvent(platform::Event& event) override;
     void onMouseOutEvent(platform::Event& event) override;
-    /// Starts the looping device sound; a hook so tests can hear it.
+    /// Starts the looping device sound; hooks so tests can hear it.
     virtual sdk::managers::SoundMgr::SoundRecord playDeviceSound();
+    /// Stops it at once and drops it.
+    virtual void stopDeviceSound();
 
 private:
     std::shared_ptr<platform::MovieClip> childClip(const std::string& name) const;
-    void stopDeviceSound();
 
     SaveGetter save_;
     std::shared_ptr<platform::MovieClip> brain_;
