@@ -285,14 +285,13 @@ void LocationBase::onCoverClosed(LocationBase* cover) {
 
 void LocationBase::closeView() {
     // A postcard left open is read to its end, not lost.
-    if (auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr)
-        if (auto* postcard = dynamic_cast<items::StatedItem*>(top->getItem("postcard").get())) {
-            const std::string label = postcard->getCurrentLabelName();
-            if (label != tools::Constants::INITIAL && label != tools::Constants::FINAL) {
-                postcard->activateNextState(postcard->getStateNumByName(tools::Constants::FINAL));
-                top->enableAllItems(true);
-            }
+    if (auto* postcard = dynamic_cast<items::StatedItem*>(getItem("postcard").get())) {
+        const std::string label = postcard->getCurrentLabelName();
+        if (label != tools::Constants::INITIAL && label != tools::Constants::FINAL) {
+            postcard->activateNextState(postcard->getStateNumByName(tools::Constants::FINAL));
+            enableAllItems(true);
         }
+    }
     if (hintLogic) hintLogic->cleanAttach();
     removeDeveloperKeys();
     needDropHint_.reset();
