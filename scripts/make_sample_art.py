@@ -598,8 +598,8 @@ def brain_device(rooms):
                                                          circle(60, 36, 34, "#e0c0a0")),
         '<shape class="WardPatientGlow">%s</shape>' % circle(60, 36, 46, "#7fe0ff"),
         text("WardCaption_tycoon", "Tycoon", 16, 120, 24),
-        stated("Ward_tycoon", [("initial", 1), ("act_1", 3), ("act_2", 3), ("act_3", 3), ("final", 1)],
-               ['<child symbol="WardPatientGlow" name="powerEffect" from="1" to="10"><key frame="1" alpha="0.4"/></child>',
+        stated("Ward_tycoon", [("initial", 1), ("act_1", 8), ("act_2", 13), ("act_3", 20), ("final", 1)],
+               ['<child symbol="WardPatientGlow" name="powerEffect" from="1" to="41"><key frame="1" alpha="0.4"/></child>',
                 '<child symbol="WardPatientBody" name="face"/>',
                 '<child symbol="WardCaption_tycoon" name="label" y="-26"/>']),
     ]
@@ -614,7 +614,9 @@ def brain_device(rooms):
                ['<child symbol="WardPostcardCard" name="face" from="1" to="1"/>',
                 '<child symbol="WardCaption_postcard" name="label" y="-26" from="1" to="1"/>',
                 '<child symbol="WardPostcardView" name="view" from="2" to="6"/>',
-                '<child symbol="WardPostcardTextHolder" name="text" x="%d" y="%d" from="2" to="6"/>' % (340 - 180, 300 - 560)]),
+                # From the first frame on (empty until written), so the text is there as "act_1" starts.
+                '<child symbol="WardPostcardTextHolder" name="text" x="%d" y="%d" from="1" to="6" depth="5"/>'
+                % (340 - 180, 300 - 560)]),
     ]
     # The note: readable again and again; its text goes into "fieldTxt" as it is bound.
     ward += [

@@ -1,7 +1,7 @@
 #pragma once
 // What an open poster or card holder listens to while its view can be closed: the pointer
 // over its "hit" child (the hand cursor) and clicks anywhere on the scene of the room it
-// was opened in. Renewed at each label end, dropped at the others' label starts.
+// was opened in (its view's whole scene). Renewed at each label end, dropped at the others' label starts.
 
 #include <functional>
 #include <memory>
@@ -33,7 +33,8 @@ public:
                 if (!hoverWhen || hoverWhen()) tools::CursorController::setCursorByType(tools::CursorType::HAND_TOUCH);
             });
         auto room = loc_.lock();
-        auto scene = room && room->getView() ? room->getView()->getLocationMov() : nullptr;
+        // The whole scene, backdrop included: its item clips may take no pointer input themselves.
+        auto scene = room && room->getView() ? room->getView()->content() : nullptr;
         if (scene && onSceneClick)
             click_ =
                 scene->listen(platform::MouseEvent::CLICK, owner, [onSceneClick](platform::Event&) { onSceneClick(); });
