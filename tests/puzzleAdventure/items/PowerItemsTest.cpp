@@ -10,6 +10,7 @@
 #include "puzzleAdventure/items/UsePowerItem.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/GameModeMgr.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -70,11 +71,14 @@ protected:
         classes.add("test.Patient", [] { return std::make_shared<Patient>(); });
         classes.add("test.Treatment", [] { return std::make_shared<Treatment>(); });
         Treatment::solved = false;
+        puzzleAdventure::tools::GameModeMgr::instance().setMode(puzzleAdventure::tools::GameModeMgr::GAME_MODE_CASUAL);
         dir.write("ward/package.xml", kWard);
         dir.write("mgTreat/package.xml", test::scenePackage("mgTreat", {}));
         put("inventory", R"(<inventory><tools><item name="key"/></tools></inventory>)");
         put("gameConfig", R"(<rooms default="ward">
             <room id="ward" swfPath="ward" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="tycoonsWard" swfPath="mgTreat" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="tycoonsMind" swfPath="mgTreat" class="puzzleAdventure.locations.LocationBase"/>
             <minigame id="mgTreat" swfPath="mgTreat" class="test.Treatment"/>
           </rooms>)");
         put("ward", R"(<items><i><item name="brain" class="puzzleAdventure.items.GetPowerItem"/>
@@ -83,6 +87,8 @@ protected:
             <item name="actress" class="test.Patient"><target>mgTreat</target>)" +
                         kStates + "</item></i></items>");
         put("mgTreat", "<items/>");
+        put("tycoonsWard", "<items/>");
+        put("tycoonsMind", "<items/>");
         hints_ = sdk::managers::GlobalEventMgr::GetInstance().listen(
             HintData::SHOW_HINT, owner_, [this](platform::Event& e) {
                 if (auto* t = e.as<sdk::events::EventTrans>())
@@ -214,4 +220,34 @@ TEST_F(PowerItemsTest, aTargetMinigameOpensOnceAndItsSolutionMovesThePatientOn) 
     Treatment::solved = true;
     room("mgTreat")->closeView();
     EXPECT_EQ(actress->getCurrentLabelName(), "act_1");
+}
+
+// The device button's remark: none while a patient waits here; in a mind "inMind"; elsewhere
+// "wrongPlace" once the tycoon's ward was visited, "beforePlace" until then.
+TEST_F(PowerItemsTest, theDeviceButtonsRemarkSaysWhereItCanBeUsed) {
+    start();
+    record->addPower("power1");
+    auto* button = panel->getBtnPower();
+    ASSERT_TRUE(button);
+    auto pressed = [&](const std::string& roomId) {
+        GameFlowMgr::getInstance().setActiveRoom(roomId);
+        fw.run(1000);
+        heard.clear();
+        platform::MouseEvent click(platform::MouseEvent::CLICK);
+        button->button().hitZone()->dispatchEvent(click);
+        return heard;
+    };
+    EXPECT_EQ(pressed("ward"), V{}) << "two patients wait here";
+    EXPECT_EQ(pressed("tycoonsMind"), (V{"power:inMind"}));
+    EXPECT_EQ(pressed("tycoonsWard"), (V{"power:wrongPlace"})) << "visited now";
+}
+
+TEST_F(PowerItemsTest, inHardcoreThePatientsGlowGoesAfterItsFirstLabel) {
+    puzzleAdventure::tools::GameModeMgr::instance().setMode(puzzleAdventure::tools::GameModeMgr::GAME_MODE_HARDCORE);
+    start();
+    for (const char* patient : {"tycoon", "actress"}) {
+        auto effect = item<Patient>(patient)->content()->getChildByName("powerEffect");
+        ASSERT_TRUE(effect) << patient;
+        EXPECT_FALSE(effect->visible()) << patient;
+    }
 }
