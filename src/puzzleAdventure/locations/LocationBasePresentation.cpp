@@ -87,10 +87,14 @@ void LocationBase::playAmbientSound() {
 void LocationBase::stopAmbientSound() {
     if (ambientChannel_) sdk::managers::SoundMgr::GetInstance().StopSound(ambientChannel_, AMBIENT_FADE);
     ambientChannel_.reset();
-    if (auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current())
-        if (auto* power = panel->getBtnPower())
-            if (auto device = power->getSoundEffect())
-                sdk::managers::SoundMgr::GetInstance().StopSound(device, AMBIENT_FADE);
+    auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current();
+    auto* power = panel ? panel->getBtnPower() : nullptr;
+    auto device = power ? power->getSoundEffect() : nullptr;
+    if (!device) return;
+    // A mind room entered before this one closed has started the loop anew: that one is its own.
+    auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    if (top && top.get() != this && containsWord(top->getId(), "mind")) return;
+    sdk::managers::SoundMgr::GetInstance().StopSound(device, AMBIENT_FADE);
 }
 
 // --- leaves and snow ---

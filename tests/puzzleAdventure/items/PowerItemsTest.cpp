@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sound/AudioDevice.h"
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/GetPowerItem.h"
@@ -14,6 +15,7 @@
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/SoundMgr.h"
 #include "sdk/support/Packages.h"
 #include "sdk/ui/controls/ButtonBase.h"
 
@@ -250,4 +252,57 @@ TEST_F(PowerItemsTest, inHardcoreThePatientsGlowGoesAfterItsFirstLabel) {
         ASSERT_TRUE(effect) << patient;
         EXPECT_FALSE(effect->visible()) << patient;
     }
+}
+
+namespace {
+// A sound device nobody hears, open before the framework starts, so that sounds are held.
+struct SilentDevice {
+    SilentDevice() {
+        platform::AudioOptions o;
+        o.silentDevice = true;
+        platform::AudioDevice::open(o);
+    }
+    ~SilentDevice() { platform::AudioDevice::close(); }
+};
+
+class MindSoundTest : public SilentDevice, public PowerItemsTest {
+protected:
+    int deviceLoops() const {
+        int n = 0;
+        for (const auto& held : sdk::managers::SoundMgr::GetInstance().heldSounds())
+            if (held->soundName() == "device_effect") ++n;
+        return n;
+    }
+};
+}  // namespace
+
+// From one mind room to the next: the room left behind closes after the new one has started
+// its loop, and leaves that loop alone; a room outside the minds ends it.
+TEST_F(MindSoundTest, oneDeviceLoopFromMindToMindAndNoneOutside) {
+    auto& sounds = sdk::managers::SoundMgr::GetInstance();
+    ASSERT_TRUE(sounds.soundCardAvailable());
+    sounds.setSoundRoot(HOPA_SAMPLE_CONTENT);
+    sounds.Load(platform::record({{"name", "device_effect"}, {"url", "sounds/ambient.ogg"}}));
+    fw.run(100);
+    put("gameConfig", R"(<rooms default="tycoonsMind">
+        <room id="tycoonsMind" swfPath="mgTreat" class="puzzleAdventure.locations.LocationBase"/>
+        <room id="boysMind" swfPath="mgTreat" class="puzzleAdventure.locations.LocationBase"/>
+        <room id="tycoonsWard" swfPath="mgTreat" class="puzzleAdventure.locations.LocationBase"/>
+      </rooms>)");
+    put("boysMind", "<items/>");
+    start();
+    EXPECT_EQ(deviceLoops(), 0) << "no power yet";
+    record->addPower("power1");
+    auto leave = [&](const std::string& from, const std::string& to) {
+        GameFlowMgr::getInstance().setActiveRoom(to);
+        fw.run(1000);
+        room(from)->closeView();
+        fw.run(1000);
+    };
+    leave("tycoonsMind", "boysMind");
+    EXPECT_EQ(deviceLoops(), 1);
+    leave("boysMind", "tycoonsMind");
+    EXPECT_EQ(deviceLoops(), 1);
+    leave("tycoonsMind", "tycoonsWard");
+    EXPECT_EQ(deviceLoops(), 0);
 }
