@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,9 +30,15 @@ namespace {
 class Patient : public puzzleAdventure::items::UsePowerItem {
 public:
     std::vector<std::string> sounds;
+    /// The labels started, in order.
+    std::vector<std::string> played;
 
 protected:
     void playGameSound(const std::string& soundId) override { sounds.push_back(soundId); }
+    void onLabelActivated(platform::Event& event) override {
+        played.push_back(getCurrentLabelName());
+        UsePowerItem::onLabelActivated(event);
+    }
 };
 
 // A treatment minigame whose result a test decides.
@@ -222,6 +229,16 @@ TEST_F(PowerItemsTest, aTargetMinigameOpensOnceAndItsSolutionMovesThePatientOn) 
     Treatment::solved = true;
     room("mgTreat")->closeView();
     EXPECT_EQ(actress->getCurrentLabelName(), "act_1");
+}
+
+// A treatment solved while the ward was closed moves its patient on as the ward opens.
+TEST_F(PowerItemsTest, aTreatmentSolvedWhileClosedMovesThePatientOnAtTheOpening) {
+    Treatment::solved = true;
+    start();
+    const auto& treated = item<Patient>("actress")->played;
+    EXPECT_NE(std::find(treated.begin(), treated.end(), "act_1"), treated.end());
+    const auto& waiting = item<Patient>("tycoon")->played;
+    EXPECT_EQ(std::find(waiting.begin(), waiting.end(), "act_1"), waiting.end()) << "no treatment of its own";
 }
 
 // The device button's remark: none while a patient waits here; in a mind "inMind"; elsewhere
