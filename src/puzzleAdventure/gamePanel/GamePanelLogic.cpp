@@ -285,16 +285,12 @@ void GamePanelLogic::makePowerButton(const std::shared_ptr<DisplayObject>& clip)
     power_ =
         services_.makeBtnPower(clip, platform::record({{"eventSoundsList", sounds}, {"createdImmediately", true}}));
     if (!power_) return;
-    setPowerTooltip();
-    if (auto field = std::dynamic_pointer_cast<platform::TextField>(power_->button().content()->getChildByName("text")))
-        field->setVisible(false);
-    auto& button = power_->button();
     auto tooltip = [this](bool shown) {
         setPowerTooltip();
-        if (auto field =
-                std::dynamic_pointer_cast<platform::TextField>(power_->button().content()->getChildByName("text")))
-            field->setVisible(shown);
+        if (auto field = powerTooltip()) field->setVisible(shown);
     };
+    tooltip(false);
+    auto& button = power_->button();
     powerOver_ = button.listen(ButtonEvent::ROLL_OVER, *this, [tooltip](Event&) { tooltip(true); });
     powerOut_ = button.listen(ButtonEvent::ROLL_OUT, *this, [tooltip](Event&) { tooltip(false); });
     powerClick_ = button.listen(ButtonEvent::CLICK, *this, [this, tooltip](Event&) {
@@ -303,10 +299,13 @@ void GamePanelLogic::makePowerButton(const std::shared_ptr<DisplayObject>& clip)
     });
 }
 
+std::shared_ptr<platform::TextField> GamePanelLogic::powerTooltip() const {
+    return power_ ? std::dynamic_pointer_cast<platform::TextField>(power_->button().content()->getChildByName("text"))
+                  : nullptr;
+}
+
 void GamePanelLogic::setPowerTooltip() {
-    auto field =
-        power_ ? std::dynamic_pointer_cast<platform::TextField>(power_->button().content()->getChildByName("text"))
-               : nullptr;
+    auto field = powerTooltip();
     if (!field) return;
     field->setMouseEnabled(false);
     field->setText(text("GamePanel", "powerHint"));

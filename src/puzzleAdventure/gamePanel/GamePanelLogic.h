@@ -212,6 +212,7 @@ private:
     void makeBackButton();
     void makeMessageBar();
     void makePowerButton(const std::shared_ptr<platform::DisplayObject>& clip);
+    std::shared_ptr<platform::TextField> powerTooltip() const;
     void setPowerTooltip();
     void onPowerClick();
     void bindControls(bool afterContent);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sound/AudioDevice.h"
+#include "platform/text/TextField.h"
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/GetPowerItem.h"
@@ -248,6 +249,10 @@ TEST_F(PowerItemsTest, theDeviceButtonsRemarkSaysWhereItCanBeUsed) {
     record->addPower("power1");
     auto* button = panel->getBtnPower();
     ASSERT_TRUE(button);
+    auto tip = std::dynamic_pointer_cast<platform::TextField>(button->button().content()->getChildByName("text"));
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->text(), "GamePanel.powerHint");
+    EXPECT_FALSE(tip->visible()) << "until the pointer is over the button";
     auto pressed = [&](const std::string& roomId) {
         GameFlowMgr::getInstance().setActiveRoom(roomId);
         fw.run(1000);
