@@ -147,9 +147,14 @@ TEST_F(SampleWorld, theRoomFilesNameWhatExists) {
                 if (pugi::xml_node target = item.child("target")) {
                     EXPECT_TRUE(registered(target.text().get())) << where << " leads to " << target.text().get();
                 }
-                for (pugi::xml_node action : item.child("onFound").children("action"))
-                    EXPECT_TRUE(names.count(action.attribute("target").value()))
-                        << where << " acts on " << action.attribute("target").value();
+                for (pugi::xml_node action : item.child("onFound").children("action")) {
+                    const std::string type = action.attribute("type").value();
+                    const std::string target = action.attribute("target").value();
+                    // Loading actions name a location, the others an item of the room.
+                    if (type == "loadLocation" || type == "unloadThisLoadLocation")
+                        EXPECT_TRUE(registered(target)) << where << " loads " << target;
+                    else EXPECT_TRUE(names.count(target)) << where << " acts on " << target;
+                }
                 for (pugi::xml_node itm : item.child("unlockableItems").children("itm"))
                     EXPECT_TRUE(names.count(itm.attribute("name").value()))
                         << where << " unlocks " << itm.attribute("name").value();

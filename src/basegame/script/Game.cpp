@@ -11,6 +11,7 @@
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/ui/PauseScreen.h"
+#include "basegame/script/ui/controls/ButtonPower.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "basegame/script/utils/Strings.h"
 #include "platform/display/MovieClip.h"
@@ -149,6 +150,11 @@ void Game::createGamePanel() {
     };
     services.paused = [this] { return pause; };
     services.reportGameEvent = [&window = window_](const std::string& id) { window.shell().reportGameEvent(id); };
+    services.makeBtnPower = [&window = window_](std::shared_ptr<platform::DisplayObject> clip, const Value& params) {
+        return std::static_pointer_cast<puzzleAdventure::gamePanel::IButtonPower>(
+            sdk::ui::WindowBase::CreateWindow<ui::controls::ButtonPower>(Value(std::move(clip)), params, {}, {},
+                                                                         [&window] { return window.getCurSave(); }));
+    };
     try {
         gamePanel = CreateChildWindow<GamePanelLogic>(Value(art), {}, {}, {}, std::move(services));
     } catch (const std::exception& e) {

@@ -162,6 +162,7 @@ GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services servi
         for (const auto& clip : {book, folder, folderDe, power}) clip->setVisible(false);
     } else {
         makeBookButtons();
+        makePowerButton(power);
     }
     makeBackButton();
     makeMenuButton();
@@ -296,6 +297,49 @@ void GamePanelLogic::makeBackButton() {
     backClick_ = back_->listen(platform::MouseEvent::CLICK, *this, [this](Event&) { onBackClick(); });
 }
 
+void GamePanelLogic::makePowerButton(const std::shared_ptr<DisplayObject>& clip) {
+    if (!services_.makeBtnPower) return;
+    Value sounds = tools::Auxx::getDefaultButtonEventSoundList();
+    sounds.set(platform::MouseEvent::MOUSE_OVER,
+               std::make_shared<sdk::ui::controls::EventSoundData>("device_over", SND_TYPE_BUTTONS_SOUND));
+    power_ =
+        services_.makeBtnPower(clip, platform::record({{"eventSoundsList", sounds}, {"createdImmediately", true}}));
+    if (!power_) return;
+    auto tooltip = [this](bool shown) {
+        setPowerTooltip();
+        if (auto field = powerTooltip()) field->setVisible(shown);
+    };
+    tooltip(false);
+    auto& button = power_->button();
+    powerOver_ = button.listen(ButtonEvent::ROLL_OVER, *this, [tooltip](Event&) { tooltip(true); });
+    powerOut_ = button.listen(ButtonEvent::ROLL_OUT, *this, [tooltip](Event&) { tooltip(false); });
+    powerClick_ = button.listen(ButtonEvent::CLICK, *this, [this, tooltip](Event&) {
+        tooltip(false);
+        onPowerClick();
+    });
+}
+
+std::shared_ptr<platform::TextField> GamePanelLogic::powerTooltip() const {
+    return power_ ? std::dynamic_pointer_cast<platform::TextField>(power_->button().content()->getChildByName("text"))
+                  : nullptr;
+}
+
+void GamePanelLogic::setPowerTooltip() {
+    auto field = powerTooltip();
+    if (!field) return;
+    field->setMouseEnabled(false);
+    field->setText(text("GamePanel", "powerHint"));
+    // French and German run longer than the drawn box.
+    if (services_.language != "FR/" && services_.language != "DE/") return;
+    field->setX(services_.language == "FR/" ? -30 : -60);
+    field->setWidth(field->textWidth() + 4);
+}
+
+void GamePanelLogic::onPowerClick() {
+    // The tutorial's bubbles join here with the tutorial.
+    if (auto room = activeRoom()) room->showPowerMessage();
+}
+
 void GamePanelLogic::makeMessageBar() {
     auto definition = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(HINT_PANEL_SYMBOL);
     hintPanel_ = std::dynamic_pointer_cast<DisplayObjectContainer>(definition.create());
@@ -388,6 +432,7 @@ void GamePanelLogic::enableControls(bool enable, bool withMenu) {
     enableFolder(enable);
     if (enable && menu_) menu_->content()->setMouseEnabled(false);
     if (mirror_) mirror_->setVisible(enable && !hardcore());
+    if (power_) power_->button().setEnabled(enable);
 }
 
 void GamePanelLogic::setEnabled(bool value) {
@@ -837,6 +882,11 @@ void GamePanelLogic::Destroy() {
     skipFrame_.reset();
     release(skip_);
     release(mirror_);
+    powerClick_.reset();
+    powerOver_.reset();
+    powerOut_.reset();
+    if (power_ && !power_->button().destroyed()) power_->button().Destroy(false);
+    power_.reset();
     if (hintPanel_ && HintMgr::exists()) HintMgr::getInstance().destroy();
     hintPanel_.reset();
     hintClick_.reset();

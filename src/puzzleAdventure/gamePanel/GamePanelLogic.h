@@ -15,8 +15,8 @@
 //
 // It makes a fresh tutorial driver (`TutorialMgr`) for each game and the goals banner
 // (`GoalsDlgLogic`); the journal and guide buttons open the journal and the strategy guide, and
-// rises of the story state become journal pages ("add_book_page"). The brain-device clip is not
-// made yet: it only follows free mode. The message bar (`HintMgr`) gets the message-bar clip and
+// rises of the story state become journal pages ("add_book_page"). The running game makes the
+// brain-device button (`IButtonPower`) on the clip "power". The message bar (`HintMgr`) gets the message-bar clip and
 // goes with the panel.
 
 #include <functional>
@@ -26,6 +26,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/gamePanel/IButtonPower.h"
 #include "puzzleAdventure/gamePanel/IGamePanelLogic.h"
 #include "sdk/ui/WindowBase.h"
 
@@ -104,6 +105,11 @@ public:
         std::function<bool()> paused;
         /// An analytics event with no parameter.
         std::function<void(const std::string& id)> reportGameEvent;
+        /// Makes the brain-device button on the clip "power" with the button's parameters;
+        /// without it the panel has none.
+        std::function<std::shared_ptr<IButtonPower>(std::shared_ptr<platform::DisplayObject> clip,
+                                                    const platform::Value& params)>
+            makeBtnPower;
     };
 
     /// Throws the window layer's ArgumentError when the art lacks a child it must have.
@@ -126,6 +132,8 @@ public:
     void enableControls(bool enable = true, bool withMenu = false);
     sdk::ui::controls::ButtonBase* getBtnSkip() const { return skip_.get(); }
     sdk::ui::controls::ButtonBase* getMenuButton() const { return menu_.get(); }
+    /// The brain-device button; none in free mode or without a maker.
+    IButtonPower* getBtnPower() const { return power_.get(); }
     /// The message-bar clip.
     const std::shared_ptr<platform::DisplayObjectContainer>& getHintPanel() const { return hintPanel_; }
     /// The game window's content, which holds the message bar and the hint marker and arrow.
@@ -242,6 +250,10 @@ private:
     void makeHintClip();
     void makeBackButton();
     void makeMessageBar();
+    void makePowerButton(const std::shared_ptr<platform::DisplayObject>& clip);
+    std::shared_ptr<platform::TextField> powerTooltip() const;
+    void setPowerTooltip();
+    void onPowerClick();
     void bindControls(bool afterContent);
     void bindMapButton();
     void showControlsFully();
@@ -264,6 +276,7 @@ private:
     std::shared_ptr<sdk::ui::controls::ButtonBase> skip_;
     std::shared_ptr<sdk::ui::controls::ButtonBase> map_;
     std::shared_ptr<sdk::ui::controls::ButtonBase> mirror_;
+    std::shared_ptr<IButtonPower> power_;
     std::shared_ptr<sdk::ui::controls::CheckboxBase> lockBox_;
     std::shared_ptr<GoalsDlgLogic> goals_;
     std::shared_ptr<sdk::ui::controls::ButtonBase> book_, folder_;
@@ -285,7 +298,7 @@ private:
     bool shownTemporary_ = false;
     platform::ListenerHandle difficulty_, menuClick_, skipFrame_, mapClick_, mapOver_, mapOut_, hintClick_,
         counterFrame_, backFrame_, backClick_, stateChanged_, bookClick_, bookHit_, bookOver_, bookOut_, folderClick_,
-        folderOver_, folderOut_, tooltipTick_;
+        folderOver_, folderOut_, tooltipTick_, powerClick_, powerOver_, powerOut_;
 };
 
 }  // namespace puzzleAdventure::gamePanel

@@ -9,6 +9,7 @@
 #include "puzzleAdventure/items/DuplicateGraphicItem.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/FindableItem2.h"
+#include "puzzleAdventure/items/GetPowerItem.h"
 #include "puzzleAdventure/items/HiddenObjItem.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
@@ -22,10 +23,14 @@
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/items/StatedItemWithMessages.h"
 #include "puzzleAdventure/items/StatedItemWithMessagesAndSound.h"
+#include "puzzleAdventure/items/UsePowerItem.h"
 #include "puzzleAdventure/items/WrongItemUsedWithSound.h"
+#include "puzzleAdventure/items/unique/CardHolder.h"
 #include "puzzleAdventure/items/unique/DangerItem.h"
 #include "puzzleAdventure/items/unique/DoorHook.h"
 #include "puzzleAdventure/items/unique/PaintingButton.h"
+#include "puzzleAdventure/items/unique/Postcard.h"
+#include "puzzleAdventure/items/unique/Poster.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::items {
@@ -64,6 +69,11 @@ void registerItemClasses() {
     registry.add(HiddenObjItemWithText::CLASS_NAME, [] { return std::make_shared<HiddenObjItemWithText>(); });
     registry.add(DragableItem::CLASS_NAME, [] { return std::make_shared<DragableItem>(); });
     registry.add(ComplexItem::CLASS_NAME, [] { return std::make_shared<ComplexItem>(); });
+    registry.add(GetPowerItem::CLASS_NAME, [] { return std::make_shared<GetPowerItem>(); });
+    registry.add(UsePowerItem::CLASS_NAME, [] { return std::make_shared<UsePowerItem>(); });
+    registry.add(unique::Postcard::CLASS_NAME, [] { return std::make_shared<unique::Postcard>(); });
+    registry.add(unique::Poster::CLASS_NAME, [] { return std::make_shared<unique::Poster>(); });
+    registry.add(unique::CardHolder::CLASS_NAME, [] { return std::make_shared<unique::CardHolder>(); });
 }
 
 }  // namespace puzzleAdventure::items

@@ -11,11 +11,13 @@
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
+#include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/ItemsBuilder.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/MusicPlaylists.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
@@ -236,6 +238,7 @@ void LocationBase::initGraphics() {
         panel->setMapButtonEnabled(true);
         panel->setMapButtonVisible(mapText_ != "false");
         panel->setVisible(true);
+        if (auto* power = panel->getBtnPower(); power && !isMinigame()) power->checkBrain(id);
     }
     initItemsOnOpen();
 }
@@ -290,6 +293,14 @@ void LocationBase::onCoverClosed(LocationBase* cover) {
 // --- closing ---
 
 void LocationBase::closeView() {
+    // A postcard left open is read to its end, not lost.
+    if (auto* postcard = dynamic_cast<items::StatedItem*>(getItem("postcard").get())) {
+        const std::string label = postcard->getCurrentLabelName();
+        if (label != tools::Constants::INITIAL && label != tools::Constants::FINAL) {
+            postcard->activateNextState(postcard->getStateNumByName(tools::Constants::FINAL));
+            enableAllItems(true);
+        }
+    }
     if (hintLogic) hintLogic->cleanAttach();
     removeDeveloperKeys();
     needDropHint_.reset();

@@ -19,6 +19,7 @@
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/items/UsePowerItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/book/BookTriggers.h"
@@ -72,7 +73,14 @@ void LocationBase::playAmbientSound() {
 void LocationBase::stopAmbientSound() {
     if (ambientChannel_) sdk::managers::SoundMgr::GetInstance().StopSound(ambientChannel_, AMBIENT_FADE);
     ambientChannel_.reset();
-    // The panel's brain-device button holds no loop of its own yet.
+    auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current();
+    auto* power = panel ? panel->getBtnPower() : nullptr;
+    auto device = power ? power->getSoundEffect() : nullptr;
+    if (!device) return;
+    // A mind room entered before this one closed has started the loop anew: that one is its own.
+    auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    if (top && top.get() != this && containsWord(top->getId(), "mind")) return;
+    sdk::managers::SoundMgr::GetInstance().StopSound(device, AMBIENT_FADE);
 }
 
 // --- leaves and snow ---
@@ -271,7 +279,9 @@ void LocationBase::showSimpleMessage(const std::string& msgID, bool skipCurrent,
 }
 
 void LocationBase::showPowerMessage() {
-    // Patient items come with the brain device; until then no location holds one.
+    // A patient still waiting here says it all.
+    for (const auto& item : getItemsArrInstant())
+        if (dynamic_cast<items::UsePowerItem*>(item.get()) && !item->isFound()) return;
     std::string message = "beforePlace";
     if (containsWord(id, "mind")) {
         message = "inMind";

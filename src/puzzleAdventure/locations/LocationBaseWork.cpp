@@ -17,10 +17,12 @@
 #include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/CloseLocationButton.h"
 #include "puzzleAdventure/items/CompositeItem.h"
+#include "puzzleAdventure/items/GetPowerItem.h"
 #include "puzzleAdventure/items/LocationButton.h"
 #include "puzzleAdventure/items/MinigameButton.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/items/UsePowerItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
@@ -65,9 +67,9 @@ bool LocationBase::canDoAnything() const {
             continue;
         open.push_back(item.get());
     }
-    // Something to take.
+    // Something to take, or the brain device to collect.
     for (auto* item : open)
-        if (dynamic_cast<items::MovedToInventoryItem*>(item)) return true;
+        if (dynamic_cast<items::MovedToInventoryItem*>(item) || dynamic_cast<items::GetPowerItem*>(item)) return true;
     // A state the inventory can move on, or a receptacle that takes something held.
     for (auto* item : open) {
         if (auto* stated = dynamic_cast<items::StatedItem*>(item)) {
@@ -76,6 +78,8 @@ bool LocationBase::canDoAnything() const {
             const std::string activator = stated->getCurrentActivator();
             if (activator == "unknown") continue;
             if (activator.empty() || anyHeld(activator)) return true;
+            if (auto* patient = dynamic_cast<items::UsePowerItem*>(stated); patient && patient->ownsAnyPower(activator))
+                return true;
         } else if (auto* activated = dynamic_cast<items::ActivatedItem*>(item)) {
             for (const auto& name : activated->getCurrentActivators())
                 if (anyHeld(name)) return true;

@@ -48,6 +48,7 @@ VideoStandIn::VideoStandIn(const std::shared_ptr<platform::DisplayObjectContaine
     screen_->addEventListener(platform::MouseEvent::MOUSE_DOWN,
                               platform::Handler::fn([this](platform::Event&) { finish(); }).track(life_));
     if (holder) holder->addChild(screen_);
+    sdk::managers::LogMgr::GetInstance().Log("Video stand-in \"" + videoId + "\" shows.", "Video");
     platform::callLater(
         seconds * 1000, [this] { finish(); }, life_);
 }

@@ -120,3 +120,25 @@ TEST_F(WorkQueriesTest, theRouteTakesTheFirstStepTowardTheNearestRoomWithWork) {
     EXPECT_FALSE(room("hall")->getWayToNextLocation());
     EXPECT_FALSE(room("tower")->getWayToNextLocation()) << "no way out, no close button";
 }
+
+// The brain device is work like a thing to take; a patient is work once its power is owned.
+TEST_F(WorkQueriesTest, theDeviceIsWorkAndAPatientOnceItsPowerIsOwned) {
+    dir.write("ward/package.xml", package("ward", {"brain", "patient"}));
+    put("gameConfig", R"(<rooms default="hall">
+        <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+        <room id="ward" swfPath="ward" class="puzzleAdventure.locations.LocationBase"/>
+      </rooms>)");
+    put("ward", R"(<items><i><item name="brain" class="puzzleAdventure.items.GetPowerItem"/>
+        <item name="patient" class="puzzleAdventure.items.UsePowerItem">
+          <state label="initial" nextStateActivator="power2,power1"/><state label="final"/></item></i></items>)");
+    withPanel();
+    withPowerButton();
+    start();
+    EXPECT_TRUE(room("ward")->canDoAnything()) << "the device to collect";
+    dynamic_cast<puzzleAdventure::items::ItemBase&>(*room("ward")->getItem("brain")).getSaveData()->setFound(true);
+    EXPECT_FALSE(room("ward")->canDoAnything()) << "no power yet";
+    record->getInventoryData()->addItem("power1");
+    EXPECT_FALSE(room("ward")->canDoAnything()) << "a power is owned, not carried";
+    record->addPower("power1");
+    EXPECT_TRUE(room("ward")->canDoAnything()) << "one of the names is enough";
+}

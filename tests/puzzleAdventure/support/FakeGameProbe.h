@@ -2,6 +2,7 @@
 // A game probe whose answers a test sets, installed for the test's length.
 
 #include <optional>
+#include <vector>
 
 #include "puzzleAdventure/tools/GameProbe.h"
 
@@ -28,6 +29,9 @@ struct FakeGameProbe final : puzzleAdventure::tools::GameProbe {
     bool playingChapter() const override { return chapterPlayed; }
     bool cheatMode() const override { return cheats; }
     bool gamePaused() const override { return paused; }
+    /// The achievements asked for, in order.
+    mutable std::vector<int> achievements;
+    void addAchievement(int id) const override { achievements.push_back(id); }
 };
 
 /// Installs `probe` until it goes, then gives back the probe that was installed before.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "basegame/script/managers/GameUsersMgr.h"
+#include "basegame/script/ui/controls/ButtonPower.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
@@ -69,6 +70,9 @@ public:
         gameScreen->addChild(layer);
         wantsPanel_ = true;
     }
+
+    /// With `withPanel()`: the panel gets its brain-device button, over the profile's record.
+    void withPowerButton() { wantsPower_ = true; }
 
     static void put(const std::string& name, const std::string& text) {
         sdk::managers::DataMgr::GetInstance().SetData(name, sdk::data::Xml::parse(text));
@@ -140,10 +144,18 @@ private:
         services.getString = [](const std::string& section, const std::string& key) { return section + "." + key; };
         services.save = [this] { return record; };
         services.messageBarHolder = gameWindow;
+        if (wantsPower_)
+            services.makeBtnPower = [this](std::shared_ptr<platform::DisplayObject> clip,
+                                           const platform::Value& params) {
+                return std::static_pointer_cast<puzzleAdventure::gamePanel::IButtonPower>(
+                    sdk::ui::WindowBase::CreateWindow<basegame::script::ui::controls::ButtonPower>(
+                        platform::Value(std::move(clip)), params, {}, {}, [this] { return record; }));
+            };
         panel = sdk::ui::WindowBase::CreateWindow<puzzleAdventure::gamePanel::GamePanelLogic>(
             platform::Value(art), platform::record({{"parentContent", gameScreen}}), {}, {}, services);
     }
     bool wantsPanel_ = false;
+    bool wantsPower_ = false;
 };
 
 }  // namespace test

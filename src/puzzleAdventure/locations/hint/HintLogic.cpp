@@ -13,11 +13,13 @@
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/CompositeItem.h"
+#include "puzzleAdventure/items/GetPowerItem.h"
 #include "puzzleAdventure/items/LocationButton.h"
 #include "puzzleAdventure/items/LocationButtonWithPuzzle.h"
 #include "puzzleAdventure/items/MinigameButton.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/items/UsePowerItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
@@ -306,7 +308,8 @@ items::ItemBase* HintLogic::checkTItem() {
     if (!location_) return nullptr;
     for (const auto& item : location_->getItemsArrInstant()) {
         auto* base = candidate(item, true);
-        auto* take = dynamic_cast<items::MovedToInventoryItem*>(base);
+        items::FindableItem* take = dynamic_cast<items::MovedToInventoryItem*>(base);
+        if (!take) take = dynamic_cast<items::GetPowerItem*>(base);
         if (!take || take->isAnimationPlayed()) continue;
         markHinted(*take);
         showMessage("toolbarItem");
@@ -332,6 +335,8 @@ items::ItemBase* HintLogic::checkPSItem() {
             const std::string activator = stated->getCurrentActivator();
             if (activator == "unknown") continue;
             if (activator.empty() || held(activator)) return stated;
+            if (auto* patient = dynamic_cast<items::UsePowerItem*>(stated); patient && patient->ownsAnyPower(activator))
+                return stated;
             continue;
         }
         if (auto* activated = dynamic_cast<items::ActivatedItem*>(base))

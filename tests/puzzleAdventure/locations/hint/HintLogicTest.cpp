@@ -388,3 +388,34 @@ TEST_F(HintLogicTest, withoutCheatsTheDeveloperKeysDoNothing) {
     EXPECT_TRUE(record->getInventoryData()->getItems().empty());
 }
 #endif
+
+// The hints take the brain device like a thing to take, and a patient once its power is owned.
+TEST_F(HintLogicTest, theDeviceIsToTakeAndAPatientToTreatOnceThePowerIsOwned) {
+    dir.write("ward/package.xml", package("ward", {"brain", "patient"}));
+    put("gameConfig", R"(<rooms default="ward">
+        <room id="ward" swfPath="ward" class="puzzleAdventure.locations.LocationBase"/>
+      </rooms>)");
+    put("ward", R"(<items><i><item name="patient" class="puzzleAdventure.items.UsePowerItem">
+          <state label="initial" nextStateActivator="power1"/><state label="final"/></item>
+        <item name="brain" class="puzzleAdventure.items.GetPowerItem"/></i></items>)");
+    withPowerButton();
+    start();
+    logic("ward").setHintsCount(3);
+    messages.clear();
+    clickMirror();
+    fw.run(400);
+    ASSERT_TRUE(logic("ward").lastTarget());
+    EXPECT_EQ(logic("ward").lastTarget()->getName(), "brain") << "before the patient, who waits for a power";
+    EXPECT_EQ(messages, (std::vector<std::string>{"toolbarItem"}));
+
+    setFound("ward", "brain");
+    record->addPower("power1");
+    tap(5, 5, "ward");
+    fw.run(400);
+    messages.clear();
+    clickMirror();
+    fw.run(400);
+    ASSERT_TRUE(logic("ward").lastTarget());
+    EXPECT_EQ(logic("ward").lastTarget()->getName(), "patient");
+    EXPECT_EQ(messages, (std::vector<std::string>{"hint"}));
+}

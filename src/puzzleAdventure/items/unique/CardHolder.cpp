@@ -1,0 +1,59 @@
+#include "puzzleAdventure/items/unique/CardHolder.h"
+
+#include "platform/display/MovieClip.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/tools/Constants.h"
+#include "puzzleAdventure/tools/GameProbe.h"
+
+namespace puzzleAdventure::items::unique {
+
+using tools::Constants;
+
+void CardHolder::onLabelActivated(platform::Event& event) {
+    StatedItemWithMessagesAndSound::onLabelActivated(event);
+    if (getCurrentLabelName() == Constants::ACT_1) {
+        if (location) location->enableAllItems(false);
+        setEnabled(true);
+        return;
+    }
+    if (location) location->enableAllItems(true);
+    listening_.stop();
+}
+
+void CardHolder::onLabelChanged(platform::Event& event) {
+    StatedItemWithMessagesAndSound::onLabelChanged(event);
+    if (getCurrentLabelName() == Constants::FINAL) {
+        listening_.stop();
+        return;
+    }
+    listening_.takeRoom();
+    listening_.listen(
+        *this, content_, [] { return !tools::CursorController::isItemCarried(); }, [this] { onSceneClick(); });
+}
+
+void CardHolder::onSceneClick() {
+    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(content_);
+    if (!clip || getCurrentLabelName() != Constants::ACT_1) return;
+    // Only once the opening has played to its last frame.
+    const int act2 = clip->timeline().frameOfLabel(Constants::ACT_2);
+    if (act2 > 0 && clip->currentFrame() == act2 - 1) activateNextState(getStateNumByName(Constants::ACT_3));
+    // The tutorial's message is hidden here once the tutorial exists.
+}
+
+void CardHolder::onItemFind() {
+    StatedItemWithMessagesAndSound::onItemFind();
+    data::FullSave* record =
+        tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().profileRecord().get() : nullptr;
+    if (!record) return;
+    const unsigned counted = record->getCardHolderCount() + 1;
+    record->setCardHolderCount(counted);
+    if (tools::GameProbe::get().chapterExists() && counted == DIARIES_NUMBER)
+        tools::GameProbe::get().addAchievement(INFORMED_DETECTIVE);
+}
+
+void CardHolder::onLocationWasClosed() {
+    listening_.stop();
+    StatedItemWithMessagesAndSound::onLocationWasClosed();
+}
+
+}  // namespace puzzleAdventure::items::unique

@@ -1,0 +1,55 @@
+#pragma once
+// What an open poster or card holder listens to while its view can be closed: the pointer
+// over its "hit" child (the hand cursor) and clicks anywhere on the scene of the room it
+// was opened in (its view's whole scene). Renewed at each label end, dropped at the others' label starts.
+
+#include <functional>
+#include <memory>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/events/InputEvents.h"
+#include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/tools/CursorController.h"
+#include "puzzleAdventure/tools/CursorType.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
+
+namespace puzzleAdventure::items::unique {
+
+class ViewListening {
+public:
+    /// The room whose scene is listened to: the active one the first time it is asked.
+    void takeRoom() {
+        if (loc_.expired() && tools::GameFlowMgr::exists()) loc_ = tools::GameFlowMgr::getInstance().getActiveRoom();
+    }
+    /// Hover on `clip`'s "hit" (unless `hoverWhen` says no) and, with `onSceneClick`, scene clicks.
+    void listen(const sdk::core::BaseObject& owner, const std::shared_ptr<platform::DisplayObjectContainer>& clip,
+                std::function<bool()> hoverWhen, std::function<void()> onSceneClick) {
+        stop();
+        hit_ = clip ? clip->getChildByName("hit") : nullptr;
+        if (hit_)
+            hover_ = hit_->listen(platform::MouseEvent::MOUSE_OVER, owner, [hoverWhen](platform::Event&) {
+                if (!hoverWhen || hoverWhen()) tools::CursorController::setCursorByType(tools::CursorType::HAND_TOUCH);
+            });
+        auto room = loc_.lock();
+        // The whole scene, backdrop included: its item clips may take no pointer input themselves.
+        auto scene = room && room->getView() ? room->getView()->content() : nullptr;
+        if (scene && onSceneClick)
+            click_ =
+                scene->listen(platform::MouseEvent::CLICK, owner, [onSceneClick](platform::Event&) { onSceneClick(); });
+    }
+    void stop() {
+        hover_.reset();
+        click_.reset();
+        hit_.reset();
+    }
+    bool listening() const { return click_.connected(); }
+
+private:
+    std::weak_ptr<locations::LocationBase> loc_;
+    std::shared_ptr<platform::DisplayObject> hit_;
+    platform::ListenerHandle hover_, click_;
+};
+
+}  // namespace puzzleAdventure::items::unique
