@@ -851,6 +851,114 @@ def brain_device(rooms):
     return panel
 
 
+def cutscenes(rooms):
+    """The scenes between rooms, drawn for 1280 x 800 below `rooms`: the transit "stairs" (its
+    "location_anim" climbs in 25 frames, then its "back" leads on to the landing), the talking
+    cutscene "memory" (its room clip is the labelled timeline: "startAnim", then A and B with
+    their "_skip" parts, then Z; a caption band "text" and the two buttons) and the captioned
+    timeline "newsreel" (labels line1, line2, line2_skip and end over 150 frames)."""
+
+    def rect(x, y, w, h, fill, alpha=1.0, line=None):
+        stroke = ' line="%s" thickness="2"' % line if line else ""
+        return '<rect x="%g" y="%g" width="%g" height="%g" fill="%s" alpha="%g"%s/>' % (x, y, w, h, fill, alpha, stroke)
+
+    def text(cls, caption, size, width, height, color="#ffffff", align="center"):
+        return ('<text class="%s" font="DejaVu Sans" size="%d" color="%s" width="%d" height="%d" align="%s">%s</text>'
+                % (cls, size, color, width, height, align, caption))
+
+    def write(name, lines):
+        Path(rooms / name).mkdir(parents=True, exist_ok=True)
+        Path(rooms / name / "package.xml").write_text("\n".join(lines) + "\n", encoding="utf-8")
+
+    def buttons(prefix):
+        """The click-to-continue and skip buttons and the caption band, as symbols and children."""
+        symbols = ['<shape class="%sButtonFace">%s</shape>' % (prefix, rect(0, 0, 160, 48, "#3a6e3a", 1, "#1a2a1a")),
+                   text(prefix + "ContinueText", "CONTINUE", 16, 160, 24),
+                   text(prefix + "SkipText", "SKIP", 16, 160, 24),
+                   '<clip class="%sContinue"><child symbol="%sButtonFace"/><child symbol="%sContinueText" y="12"/></clip>'
+                   % (prefix, prefix, prefix),
+                   '<clip class="%sSkip"><child symbol="%sButtonFace"/><child symbol="%sSkipText" y="12"/></clip>'
+                   % (prefix, prefix, prefix),
+                   '<shape class="%sBand">%s</shape>' % (prefix, rect(0, 0, 1024, 75, "#000000", 0.6)),
+                   text(prefix + "Message", " ", 20, 980, 30, "#ffffff", "left"),
+                   '<clip class="%sCaption"><child symbol="%sBand"/><child symbol="%sMessage" name="message" x="20"/></clip>'
+                   % (prefix, prefix, prefix)]
+        children = ('<child symbol="%sCaption" name="text" x="128" y="650" depth="50"/>'
+                    '<child symbol="%sContinue" name="btnClickToContinue" x="800" y="560" depth="51"/>'
+                    '<child symbol="%sSkip" name="btnSkip" x="980" y="560" depth="52"/>' % (prefix, prefix, prefix))
+        return symbols, children
+
+    # --- the transit: a figure climbs the flight of stairs ---
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             "<!-- Written by scripts/make_sample_art.py: the stairs, a transit: the climb plays once, then the",
+             '     way on ("back") leads to the landing. -->',
+             '<package name="stairs" root="StairsTransitScene">',
+             '  <shape class="StairsTransitBackdrop">%s%s<polygon points="300,700 300,620 500,620 500,540 700,540 '
+             '700,460 900,460 900,380 1100,380 1100,700" fill="#4d4a5e"/></shape>'
+             % (rect(0, 0, 1280, 800, "#2e3248"), rect(0, 700, 1280, 100, "#23263a")),
+             "  " + text("StairsTransitName", "stairs", 14, 400, 22, "#c8cce0", "left"),
+             '  <shape class="StairsClimber">%s</shape>' % rect(-20, -80, 40, 80, "#e6d37a", 1, "#2a1f18"),
+             '  <clip class="StairsClimb" frames="25"><child symbol="StairsClimber" name="climber">'
+             '<key frame="1" x="320" y="620" tween="linear"/><key frame="25" x="1060" y="380"/></child></clip>',
+             '  <shape class="StairsWayOn">%s</shape>' % rect(0, 0, 120, 60, "#000000", 0.01),
+             '  <clip class="StairsWayOnZone"><child symbol="StairsWayOn"/></clip>',
+             '  <clip class="StairsTransitRoom"><child symbol="StairsClimb" name="location_anim"/>'
+             '<child symbol="StairsWayOnZone" name="back" x="1040" y="300"/></clip>',
+             '  <clip class="StairsTransitScene"><child symbol="StairsTransitBackdrop" name="background"/>'
+             '<child symbol="StairsTransitRoom" name="room"/><child symbol="StairsTransitName" name="screenName" '
+             'x="150" y="40"/></clip>',
+             "</package>"]
+    write("stairs", lines)
+
+    # --- the talking cutscene: its room clip is the timeline ---
+    symbols, children = buttons("Memory")
+    labels = [("startAnim", 1), ("A", 13), ("A_skip", 50), ("B", 63), ("B_skip", 100), ("Z", 113)]
+    timeline = ['<clip class="MemoryRoom" frames="125">']
+    timeline += ['<label name="%s" frame="%d"/>' % l for l in labels]
+    timeline.append('<child symbol="MemoryFigure" name="figure"><key frame="1" x="500" y="300" alpha="0" '
+                    'tween="linear"/><key frame="13" x="500" y="300" alpha="1" tween="linear"/>'
+                    '<key frame="113" x="700" y="300" alpha="1" tween="linear"/><key frame="125" x="700" y="300" alpha="0"/></child>')
+    timeline.append('<child symbol="MemoryVideo" name="video"/>')
+    timeline.append(children + "</clip>")
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             "<!-- Written by scripts/make_sample_art.py: a memory of the hallway, a talking cutscene. -->",
+             '<package name="memory" root="MemoryScene">',
+             '  <shape class="MemoryBackdrop">%s%s</shape>' % (rect(0, 0, 1280, 800, "#3a2a20"),
+                                                               rect(300, 120, 680, 480, "#5a4030", 1, "#2a1f18")),
+             "  " + text("MemoryName", "memory", 14, 400, 22, "#e0d8c0", "left"),
+             '  <shape class="MemoryFigure">%s</shape>' % rect(0, 0, 80, 200, "#d0b090", 1, "#2a1f18"),
+             '  <clip class="MemoryVideo"/>']
+    lines += ["  " + x for x in symbols]
+    lines.append("  " + "".join(timeline))
+    lines.append('  <clip class="MemoryScene"><child symbol="MemoryBackdrop" name="background"/>'
+                 '<child symbol="MemoryRoom" name="room"/><child symbol="MemoryName" name="screenName" x="150" y="40"/>'
+                 '</clip>')
+    lines.append("</package>")
+    write("memory", lines)
+
+    # --- the captioned timeline ---
+    symbols, children = buttons("News")
+    timeline = ['<clip class="NewsRoom" frames="150">']
+    timeline += ['<label name="%s" frame="%d"/>' % l for l in [("line1", 10), ("line2", 50), ("line2_skip", 100),
+                                                                ("end", 120)]]
+    timeline.append('<child symbol="NewsReel" name="reel"><key frame="1" x="340" y="160" rotation="0" tween="linear"/>'
+                    '<key frame="150" x="340" y="160" rotation="0"/></child>')
+    timeline.append(children + "</clip>")
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             "<!-- Written by scripts/make_sample_art.py: an old newsreel, a timeline played as a video. -->",
+             '<package name="newsreel" root="NewsScene">',
+             '  <shape class="NewsBackdrop">%s</shape>' % rect(0, 0, 1280, 800, "#101010"),
+             "  " + text("NewsName", "newsreel", 14, 400, 22, "#c0c0c0", "left"),
+             '  <shape class="NewsReel">%s</shape>' % rect(0, 0, 600, 400, "#707070", 1, "#202020")]
+    lines += ["  " + x for x in symbols]
+    lines.append("  " + "".join(timeline))
+    lines.append('  <clip class="NewsScene"><child symbol="NewsBackdrop" name="background"/>'
+                 '<child symbol="NewsRoom" name="room"/><child symbol="NewsName" name="screenName" x="150" y="40"/>'
+                 '</clip>')
+    lines.append("</package>")
+    write("newsreel", lines)
+
+
 if __name__ == "__main__":
     root = Path(sys.argv[1] if len(sys.argv) > 1 else "content/sample/packages/sample")
     background(root / "art/background.png")
@@ -862,4 +970,5 @@ if __name__ == "__main__":
     inventory_items(root.parent / "inventoryItems/package.xml")
     item_info(root.parent / "itemInfo/package.xml", [name for name, _ in INVENTORY_ITEMS])
     attic_scene(root.parent / "basegame/res/rooms/hoAttic/package.xml")
+    cutscenes(root.parent / "basegame/res/rooms")
     publisher_picture(content / "res/publisherLogo.png")

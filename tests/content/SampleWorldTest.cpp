@@ -235,7 +235,7 @@ TEST_P(SampleRoomArt, thePackageHoldsTheRoomFilesClips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, SampleRoomArt,
-                         ::testing::Values(RoomArt{"hallway", false}, RoomArt{"study", false}, RoomArt{"stairs", true},
+                         ::testing::Values(RoomArt{"hallway", false}, RoomArt{"study", false}, RoomArt{"landing", true},
                                            RoomArt{"MINIGAMES", false}, RoomArt{"hoAttic", false}),
                          [](const auto& info) { return std::string(info.param.id); });
 

@@ -52,6 +52,7 @@ bool CutsceneLocation::showCaption(const std::string& text, double bandHeight) {
         return true;
     }
     tools::Auxx::setText(*field, text);
+    if (!text.empty()) Log("Location \"" + id + "\" shows the caption \"" + text + "\".");
     field->setAutoSize(platform::TextFieldAutoSize::Left);
     field->setY(bandHeight / 2 - field->height() / 2);
     return true;

@@ -418,7 +418,7 @@ TEST_F(InventoryDataTest, theSampleRulesHoldEveryKindOfRule) {
     HeardInventory sample{"settings0"};
     UniqueIDGenerator::clearIds();
     build(sample);
-    for (const char* room : {"hallway", "study", "stairs"}) {
+    for (const char* room : {"hallway", "study", "landing"}) {
         auto file = sampleDocument(std::string("rooms/") + room + ".xml");
         for (pugi::xpath_node taken : file->node().select_nodes("//addedItemName"))
             EXPECT_TRUE(sample.getItemData(taken.node().text().get())) << room << " gives an item the rules lack";
