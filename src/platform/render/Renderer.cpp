@@ -193,6 +193,12 @@ public:
     /// cairo must (a clip that cuts within pixels, pixels of another format).
     bool paintDirect(const pixels::Picture& picture, double x, double y, double alpha, bool add) {
         if (!pixels_ || !picture.pixels || fractionalClips_ > 0 || paintThroughCairo) return false;
+        // A bitmap drawn into itself: cairo paints from a copy.
+        const auto* first = reinterpret_cast<const char*>(picture.pixels);
+        const auto* own = reinterpret_cast<const char*>(pixels_);
+        if (first < own + std::ptrdiff_t(stride_) * height_ &&
+            own < first + std::ptrdiff_t(picture.stride) * picture.height)
+            return false;
         // The clips cut on whole pixels: what they leave is the area, a rectangle of them.
         const double x0 = std::max({area_.x, x, 0.0}), y0 = std::max({area_.y, y, 0.0});
         const double x1 = std::min({area_.right(), x + picture.width, double(width_)});

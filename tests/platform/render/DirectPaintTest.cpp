@@ -173,3 +173,19 @@ TEST(DirectPaint, framesAreThoseCairoPaints) {
             ASSERT_EQ(maxDifference(*direct[i], *byCairo[i]), 0u) << "frame " << i;
     }
 }
+
+TEST(DirectPaint, aBitmapDrawnIntoItsOwnPixelsIsPaintedAsCairoPaintsIt) {
+    std::shared_ptr<BitmapData> got[2];
+    for (bool direct : {false, true}) {
+        Renderer::setDirectPaints(direct);
+        auto pixels = stripes(23, 14, true);
+        auto holder = std::make_shared<Sprite>();
+        auto self = std::make_shared<Bitmap>(pixels);
+        self->setPosition(3, 2);
+        holder->addChild(self);
+        pixels->draw(*holder);
+        got[direct] = pixels;
+    }
+    Renderer::setDirectPaints(true);
+    EXPECT_EQ(maxDifference(*got[0], *got[1]), 0u);
+}
