@@ -42,6 +42,9 @@ constexpr double kLayerSubpixel = 4096;
 constexpr std::int64_t kMaxRasterPixels = 512 * 512;
 // Filtered layers are kept up to a whole screen.
 constexpr std::int64_t kMaxLayerPixels = 1920 * 1200;
+// Larger pictures are painted by cairo: beside their pixels its set-up is nothing, and
+// pixman copies a whole screen a little faster.
+constexpr std::int64_t kMaxDirectPixels = 256 * 256;
 
 struct Frame {
     const DisplayObject* root = nullptr;
@@ -205,6 +208,7 @@ public:
         const double y1 = std::min({area_.bottom(), y + picture.height, double(height_)});
         if (!(x1 > x0 && y1 > y0)) return true;
         const int px = int(x0), py = int(y0), pw = int(x1) - px, ph = int(y1) - py;
+        if (std::int64_t(pw) * ph > kMaxDirectPixels) return false;
         pixels::Picture from = picture;
         from.pixels = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const char*>(picture.pixels) +
                                                              std::ptrdiff_t(py - int(y)) * picture.stride) +

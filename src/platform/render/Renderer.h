@@ -23,9 +23,10 @@
 // cut by the edge is kept for its place). A node keeps the layers that come back (a looping
 // clip's poses), made the second time each is seen; nothing in them may be drawn live.
 //
-// Rasters and layers at whole pixels, painted plainly or with an opacity (normal or add),
-// where the clips cut on whole pixels, are composited straight into the target's pixels,
-// exactly as cairo would: its set-up per paint costs far more than a small picture's pixels.
+// Rasters, layers and upright bitmaps at whole pixels, painted plainly or with an opacity
+// (normal or add), where the clips cut on whole pixels and up to 256 × 256 pixels, are
+// composited straight into the target's pixels, exactly as cairo would: its set-up per
+// paint costs far more than a small picture's pixels.
 //
 // Bitmaps are painted: unsmoothed, their edges fall on whole pixels wherever they lie;
 // smoothed and upright, their rectangle is filled with the edge pixels padded, so the
