@@ -49,7 +49,8 @@ struct Matrix {
     /// Scale, then rotate (degrees, clockwise on screen), then translate.
     static Matrix compose(double x, double y, double sx, double sy, double rotationDeg) {
         double r = rotationDeg * M_PI / 180.0;
-        double cs = std::cos(r), sn = std::sin(r);
+        // Upright, the sine is the angle itself, signed zero and all: no trigonometry needed.
+        double cs = r == 0 ? 1 : std::cos(r), sn = r == 0 ? r : std::sin(r);
         return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
     }
 

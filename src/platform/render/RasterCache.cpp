@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <unordered_map>
 
 namespace platform {
@@ -16,34 +17,19 @@ bool RasterKey::operator==(const RasterKey& o) const {
 }
 
 std::uint64_t RasterKey::hash() const {
-    const double values[] = {m.a,
-                             m.b,
-                             m.c,
-                             m.d,
-                             m.tx,
-                             m.ty,
-                             ct.redMultiplier,
-                             ct.greenMultiplier,
-                             ct.blueMultiplier,
-                             ct.alphaMultiplier,
-                             ct.redOffset,
-                             ct.greenOffset,
-                             ct.blueOffset,
-                             ct.alphaOffset,
-                             area.x,
-                             area.y,
-                             area.width,
-                             area.height};
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ state;
-    for (double v : values) {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        // A word at a time, each mixed in with the finaliser of splitmix64.
-        h ^= bits + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
-        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
-        h ^= h >> 31;
-    }
+    std::uint64_t h = mixHash(0x243F6A8885A308D3ull, state);
+    auto mix = [&h](std::initializer_list<double> values) {
+        for (double v : values) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            h = mixHash(h, bits);
+        }
+    };
+    mix({m.a, m.b, m.c, m.d, m.tx, m.ty, area.x, area.y, area.width, area.height});
+    // Most keys have no colours: equal keys agree on that, so they still hash alike.
+    if (!ct.isIdentity())
+        mix({ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset, ct.greenOffset,
+             ct.blueOffset, ct.alphaOffset});
     return h;
 }
 
@@ -135,6 +121,7 @@ const RasterCache::Raster* RasterCache::keep(const RasterKey& key, cairo_surface
     e->raster.surface = surface;
     e->raster.pattern = cairo_pattern_create_for_surface(surface);
     e->raster.x = x, e->raster.y = y;
+    e->raster.picture = pixels::pictureOf(surface);
     e->bytes =
         std::size_t(cairo_image_surface_get_stride(surface)) * std::size_t(cairo_image_surface_get_height(surface));
     e->pass = budget.pass;

@@ -11,11 +11,20 @@
 #include <vector>
 
 #include "platform/display/Geometry.h"
+#include "platform/render/Composite.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo_pattern cairo_pattern_t;
 
 namespace platform {
+
+/// Mixes one word into a running hash: the 128-bit product with an odd constant, its halves
+/// folded, so that every bit of the word reaches every bit of the hash in one multiplication.
+inline std::uint64_t mixHash(std::uint64_t h, std::uint64_t word) {
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide p = Wide(h ^ word) * 0x9E3779B97F4A7C15ull;
+    return std::uint64_t(p) ^ std::uint64_t(p >> 64);
+}
 
 /// What a raster was drawn for: a transform to device pixels (its linear part and its
 /// offset within a pixel, or for a layer cut to the screen its whole place), and for a
@@ -40,6 +49,7 @@ public:
         cairo_surface_t* surface = nullptr;
         cairo_pattern_t* pattern = nullptr;  // over the surface, for painting it anywhere
         int x = 0, y = 0;                    // device place of its top-left pixel, from the pose's origin
+        pixels::Picture picture;             // the surface's pixels, for painting them without cairo
     };
 
     RasterCache() = default;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/PictureChanges.h"
 #include "platform/display/Shape.h"
+#include "platform/render/Composite.h"
 #include "platform/render/PixelFilters.h"
 #include "platform/render/RasterCache.h"
 
@@ -40,6 +42,9 @@ constexpr double kLayerSubpixel = 4096;
 constexpr std::int64_t kMaxRasterPixels = 512 * 512;
 // Filtered layers are kept up to a whole screen.
 constexpr std::int64_t kMaxLayerPixels = 1920 * 1200;
+// Larger pictures are painted by cairo: beside their pixels its set-up is nothing, and
+// pixman copies a whole screen a little faster.
+constexpr std::int64_t kMaxDirectPixels = 256 * 256;
 
 struct Frame {
     const DisplayObject* root = nullptr;
@@ -128,17 +133,30 @@ void reportBroken(const DisplayObject& node, cairo_status_t status) {
                    "' failed: " + cairo_status_to_string(status) + "; the nodes after it still draw");
 }
 
+bool onWholePixels(const Rectangle& r) {
+    for (double v : {r.x, r.y, r.width, r.height})
+        if (!std::isfinite(v) || v != std::floor(v) || std::abs(v) > 1e9) return false;
+    return true;
+}
+
+// Rasters and layers painted by cairo alone (Renderer::setDirectPaints).
+bool paintThroughCairo = false;
+
 // A context over one surface that can be replaced. Cairo's error state is sticky: a
 // node whose drawing breaks the context would blank everything drawn after it.
 class Canvas {
 public:
     /// `area`: the device pixels of the surface that can change.
-    Canvas(cairo_surface_t* surface, const Rectangle& area) : surface_(surface), area_(area) { open(); }
+    Canvas(cairo_surface_t* surface, const Rectangle& area) : surface_(surface), area_(area) {
+        open();
+        findPixels();
+    }
     /// Over the whole surface, or clipped to `clip` (device pixels) when given.
     Canvas(cairo_surface_t* surface, const Rectangle* clip) : surface_(surface), clipped_(clip != nullptr) {
-        if (clip) clip_ = *clip;
+        if (clip) clip_ = *clip, fractionalClips_ = !onWholePixels(*clip);
         open();
         area_ = clipExtents(cr_);
+        findPixels();
     }
     ~Canvas() { cairo_destroy(cr_); }
     Canvas(const Canvas&) = delete;
@@ -159,21 +177,63 @@ public:
 
     /// Cuts what is drawn until popClip to a device rectangle (antialiased at fractional edges).
     void pushClip(const Rectangle& r) {
-        clips_.push_back({r, area_});
+        const bool whole = onWholePixels(r);
+        clips_.push_back({r, area_, whole});
+        fractionalClips_ += !whole;
         area_ = area_.intersection(r);
         clipTo(r);
     }
     void popClip() {
         area_ = clips_.back().areaBefore;
+        fractionalClips_ -= !clips_.back().whole;
         clips_.pop_back();
         cairo_reset_clip(cr_);
         applyClips();
     }
 
+    /// Paints `picture` with its top-left pixel at device pixel (x, y) straight into the
+    /// surface's pixels, as cairo would paint it with OVER (or ADD) and `alpha`; false when
+    /// cairo must (a clip that cuts within pixels, pixels of another format).
+    bool paintDirect(const pixels::Picture& picture, double x, double y, double alpha, bool add) {
+        if (!pixels_ || !picture.pixels || fractionalClips_ > 0 || paintThroughCairo) return false;
+        // A bitmap drawn into itself: cairo paints from a copy.
+        const auto* first = reinterpret_cast<const char*>(picture.pixels);
+        const auto* own = reinterpret_cast<const char*>(pixels_);
+        if (first < own + std::ptrdiff_t(stride_) * height_ &&
+            own < first + std::ptrdiff_t(picture.stride) * picture.height)
+            return false;
+        // The clips cut on whole pixels: what they leave is the area, a rectangle of them.
+        const double x0 = std::max({area_.x, x, 0.0}), y0 = std::max({area_.y, y, 0.0});
+        const double x1 = std::min({area_.right(), x + picture.width, double(width_)});
+        const double y1 = std::min({area_.bottom(), y + picture.height, double(height_)});
+        if (!(x1 > x0 && y1 > y0)) return true;
+        const int px = int(x0), py = int(y0), pw = int(x1) - px, ph = int(y1) - py;
+        if (std::int64_t(pw) * ph > kMaxDirectPixels) return false;
+        pixels::Picture from = picture;
+        from.pixels = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const char*>(picture.pixels) +
+                                                             std::ptrdiff_t(py - int(y)) * picture.stride) +
+                      (px - int(x));
+        auto* to =
+            reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(pixels_) + std::ptrdiff_t(py) * stride_) + px;
+        cairo_surface_flush(surface_);
+        pixels::composite(to, stride_, from, pw, ph, pixels::paintCoverage(alpha), add);
+        // Cairo must not take the surface for clear (a new layer), nor keep anything of it from before.
+        cairo_surface_mark_dirty_rectangle(surface_, px, py, pw, ph);
+        return true;
+    }
+
 private:
     struct Clip {
         Rectangle rect, areaBefore;
+        bool whole;
     };
+
+    void findPixels() {
+        const pixels::Picture p = pixels::pictureOf(surface_);
+        if (p.opaque) return;  // painting into RGB24 would need its own rules
+        pixels_ = const_cast<std::uint32_t*>(p.pixels);
+        stride_ = p.stride, width_ = p.width, height_ = p.height;
+    }
 
     void open() {
         cr_ = cairo_create(surface_);
@@ -195,10 +255,15 @@ private:
     bool clipped_ = false;
     Rectangle clip_;
     std::vector<Clip> clips_;
+    int fractionalClips_ = 0;
+    std::uint32_t* pixels_ = nullptr;
+    int stride_ = 0, width_ = 0, height_ = 0;
 };
 
 // Paints a kept raster with its top-left pixel at device pixel (x, y).
-void paintRaster(cairo_t* cr, const RasterCache::Raster& r, int x, int y) {
+void paintRaster(Canvas& canvas, const RasterCache::Raster& r, int x, int y) {
+    if (canvas.paintDirect(r.picture, x, y, 1, false)) return;
+    cairo_t* cr = canvas.cr();
     cairo_matrix_t m;
     cairo_matrix_init_translate(&m, -x, -y);
     cairo_pattern_set_matrix(r.pattern, &m);
@@ -259,12 +324,25 @@ bool drawKept(Canvas& canvas, const DisplayObject& node, RasterCache& cache, con
         r = makeRaster(node, cache, key);
         if (!r) return false;
     }
-    paintRaster(canvas.cr(), *r, int(wx) + r->x, int(wy) + r->y);
+    paintRaster(canvas, *r, int(wx) + r->x, int(wy) + r->y);
     return true;
+}
+
+// A bitmap upright at its own size on whole pixels shows its pixels as they are, smoothed or not.
+bool paintBitmap(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice) {
+    if (toDevice.a != 1 || toDevice.b != 0 || toDevice.c != 0 || toDevice.d != 1) return false;
+    if (toDevice.tx != std::floor(toDevice.tx) || toDevice.ty != std::floor(toDevice.ty)) return false;
+    if (!(std::abs(toDevice.tx) < 1e9 && std::abs(toDevice.ty) < 1e9)) return false;
+    if (typeid(node) != typeid(Bitmap)) return false;
+    const BitmapData* data = static_cast<const Bitmap&>(node).bitmapData().get();
+    if (!data || data->disposed()) return false;
+    const pixels::Picture picture{data->data(), data->width(), data->height(), data->stride(), !data->transparent()};
+    return canvas.paintDirect(picture, toDevice.tx, toDevice.ty, 1, false);
 }
 
 void drawOwn(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Frame& frame) {
     if (node.contentBounds().isEmpty()) return;  // draws nothing; spares setting the matrix
+    if (paintBitmap(canvas, node, toDevice)) return;
     RasterCache* cache = frame.keep && !node.contentLive() ? node.contentCache() : nullptr;
     if (cache && drawKept(canvas, node, *cache, toDevice)) return;
     cairo_t* cr = canvas.cr();
@@ -317,12 +395,7 @@ Matrix maskToRoot(const DisplayObject& mask, const DisplayObject& root) {
 // False when part of it is drawn live or depends on what lies outside it (a mask).
 struct StateHash {
     std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    void mix(std::uint64_t bits) {
-        h ^= bits + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
-        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
-        h ^= h >> 31;
-    }
+    void mix(std::uint64_t bits) { h = mixHash(h, bits); }
     void mix(double v) {
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
@@ -354,18 +427,24 @@ bool layerState(const DisplayObject& node, StateHash& s, bool top = false) {
     return true;
 }
 
-// Paints a layer with its top-left pixel at device pixel (x, y).
-void paintLayer(cairo_t* cr, cairo_pattern_t* layer, int x, int y, BlendMode blend, double alpha) {
+// Paints a layer (`picture` the pixels of `layer`) with its top-left pixel at device pixel
+// (x, y). `pattern`: one kept over the layer, if any.
+void paintLayer(Canvas& canvas, const pixels::Picture& picture, cairo_surface_t* layer, cairo_pattern_t* pattern, int x,
+                int y, BlendMode blend, double alpha) {
+    if (canvas.paintDirect(picture, x, y, alpha, blend == BlendMode::Add)) return;
+    cairo_pattern_t* made = pattern ? nullptr : cairo_pattern_create_for_surface(layer);
+    cairo_t* cr = canvas.cr();
     cairo_matrix_t m;
     cairo_matrix_init_translate(&m, -x, -y);
-    cairo_pattern_set_matrix(layer, &m);
+    cairo_pattern_set_matrix(pattern ? pattern : made, &m);
     cairo_identity_matrix(cr);
     cairo_set_operator(cr, operatorOf(blend));
-    cairo_set_source(cr, layer);
+    cairo_set_source(cr, pattern ? pattern : made);
     cairo_paint_with_alpha(cr, alpha);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     // The layer may go with this function; the context must not keep pointing at it.
     cairo_set_source_rgb(cr, 0, 0, 0);
+    if (made) cairo_pattern_destroy(made);
 }
 
 // Draws the node into an offscreen layer, filters, colours and masks it there, and
@@ -408,7 +487,7 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const DisplayObject* m
         if (movable) key.area.x -= at.wx, key.area.y -= at.wy;
         if (colour) key.ct = look.ct;
         if (const RasterCache::Raster* r = cache->find(key)) {
-            paintLayer(canvas.cr(), r->pattern, ox, oy, look.blend, paintAlpha);
+            paintLayer(canvas, r->picture, r->surface, r->pattern, ox, oy, look.blend, paintAlpha);
             canvas.check(node);
             return;
         }
@@ -443,11 +522,9 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const DisplayObject* m
 
     if (cache) {
         const RasterCache::Raster* r = cache->keep(key, ls, ox, oy);
-        paintLayer(canvas.cr(), r->pattern, ox, oy, look.blend, paintAlpha);
+        paintLayer(canvas, r->picture, r->surface, r->pattern, ox, oy, look.blend, paintAlpha);
     } else if (!mask) {
-        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(ls);
-        paintLayer(canvas.cr(), pattern, ox, oy, look.blend, paintAlpha);
-        cairo_pattern_destroy(pattern);
+        paintLayer(canvas, pixels::pictureOf(ls), ls, nullptr, ox, oy, look.blend, paintAlpha);
         cairo_surface_destroy(ls);
     } else {
         cairo_t* cr = canvas.cr();
@@ -605,6 +682,8 @@ void Renderer::draw(const DisplayObject& root, BitmapData& target, const Matrix&
                     BlendMode blend, const Rectangle* clip) {
     drawRoot(root, target, m, ct, blend, clip, true);
 }
+
+void Renderer::setDirectPaints(bool on) { paintThroughCairo = !on; }
 
 void Renderer::renderFrame(const DisplayObject& stage, BitmapData& target, std::uint32_t background) {
     // Over an opaque background the result stays opaque; no alpha pass needed.

@@ -23,6 +23,11 @@
 // cut by the edge is kept for its place). A node keeps the layers that come back (a looping
 // clip's poses), made the second time each is seen; nothing in them may be drawn live.
 //
+// Rasters, layers and upright bitmaps at whole pixels, painted plainly or with an opacity
+// (normal or add), where the clips cut on whole pixels and up to 256 × 256 pixels, are
+// composited straight into the target's pixels, exactly as cairo would: its set-up per
+// paint costs far more than a small picture's pixels.
+//
 // Bitmaps are painted: unsmoothed, their edges fall on whole pixels wherever they lie;
 // smoothed and upright, their rectangle is filled with the edge pixels padded, so the
 // edge is antialiased on the rectangle; smoothed and turned, the pixels around them count
@@ -52,6 +57,9 @@ public:
                      const Rectangle* clip = nullptr);
     /// A whole frame: clears `target` to `background` (RGB) and draws the stage with its transform.
     static void renderFrame(const DisplayObject& stage, BitmapData& target, std::uint32_t background = 0x000000);
+    /// Whether kept rasters and layers are painted straight into the pixels where they can be
+    /// (the default) or always by cairo, for tests that compare the two.
+    static void setDirectPaints(bool on);
 };
 
 }  // namespace platform
