@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The developer jump menus, in a developer's own data folder (cheats on, the menu as the start
+# room): the minigame menu lists the sample's minigames and opens one over itself; the
+# hidden-object menu opens the attic at its second visit; the shipped data shows no buttons.
+# Arguments: HOPA WORK CONTENT
+set -uo pipefail
+hopa="$1" work="$2" content="$3"
+rm -rf "$work"
+mkdir -p "$work"
+source "$(dirname "$0")/lib.sh"
+start="${TO_MENU}"'send-event start_game\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnHardcoreMode.hit\nwait 1500\nclick 512 384\nexpect-log "Video stand-in \\"vIntro\\" shows" 3000\nwait 500\nclick 512 384\n'
+developer() {  # name, start room, script after the start
+  rm -rf "$work/user" "$work/dev-data"
+  cp -r "$content" "$work/dev-data"
+  sed -i 's/name="cheats" value="false"/name="cheats" value="true"/' "$work/dev-data/xml/version.xml"
+  sed -i "s/<rooms default=\"hallway\">/<rooms default=\"$2\">/" "$work/dev-data/basegame/xml/gameConfig.xml"
+  play "$1" user "${start}$3" --data-dir "$work/dev-data"
+}
+developer minigames MINIGAMES 'expect-log "The game starts in \\"MINIGAMES\\"" 3000\nwait 1500\nexpect-node root.game.gameScreen.locations..room.Clock visible=true\nclick-node root.game.gameScreen.locations..room.Clock\nwait 1500\nexpect-locations MINIGAMES mgClock\nquit\n'
+developer attic HIDDEN_OBJECTS 'expect-log "The game starts in \\"HIDDEN_OBJECTS\\"" 3000\nwait 1500\nclick 100 32\nwait 300\nclick-node root.game.gameScreen.locations..room.bkgSets.set2\nexpect-log "draws the set of visit 1" 3000\nwait 1500\nexpect-locations hoAttic\nquit\n'
+# The shipped version document has no cheats: the menu stays empty.
+rm -rf "$work/user" "$work/plain-data"
+cp -r "$content" "$work/plain-data"
+sed -i 's/<rooms default="hallway">/<rooms default="MINIGAMES">/' "$work/plain-data/basegame/xml/gameConfig.xml"
+play plain user "${start}"'expect-log "The developer menu \\"MINIGAMES\\" needs the developer cheats" 3000\nquit\n' --data-dir "$work/plain-data"
+echo "developer menus: ok"
