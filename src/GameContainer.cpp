@@ -265,6 +265,7 @@ bool GameContainer::storeScores() {
 }
 
 void GameContainer::Destroy() {
+    cleanPerformanceTest();
     if (destroyed()) return;
     {
         SaveMgr::Group together;  // one sync on the way out

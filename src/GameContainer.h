@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "basegame/script/GameWindow.h"
+#include "basegame/script/PerformanceTest.h"
 #include "platform/core/Value.h"
 #include "platform/events/ListenerHandle.h"
 #include "sdk/ui/WindowBase.h"
@@ -133,7 +134,22 @@ public:
     bool isOpenStrategyGuide() const { return _isOpenStrategyGuide; }
     void setIsOpenStrategyGuide(bool on) { _isOpenStrategyGuide = on; }
 
+    // --- the developer's location audit (nothing in the game starts it) ---
+    /// Starts or continues the audit for the view that has just opened, unless one runs.
+    void initPerformanceTest(const std::shared_ptr<puzzleAdventure::locations::LocationViewBase>& view);
+    void cleanPerformanceTest();
+    /// Closes the location and opens it again after 2000 ms; the new view's audit goes on.
+    void reloadLocation(const std::string& id);
+    /// The counters anew, then the next plain location of the room list (none: the audit ends).
+    void nextLocation();
+    const basegame::script::PerformanceTest::Counters& performanceCounters() const { return perfCounters_; }
+
 private:
+    /// The audit goes on in the location once its view has shown.
+    void auditWhenShown(const std::string& id, int tries = 0);
+    std::unique_ptr<basegame::script::PerformanceTest> perfTest_;
+    basegame::script::PerformanceTest::Counters perfCounters_;
+
     /// The loaded configuration document, or none.
     static std::shared_ptr<sdk::data::Xml> configuration();
     /// Puts a request of the screen flow on the bus.

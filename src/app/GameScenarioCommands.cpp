@@ -273,6 +273,15 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
             if (!GameFlowMgr::getInstance().setActiveRoom(id)) throw std::runtime_error("no location '" + id + "'");
         };
     });
+    runner.addCommand("performance-test", [](const ScenarioLine& l) -> ScenarioAction {
+        if (!l.args.empty()) throw std::invalid_argument("usage: performance-test");
+        // The developer's location audit, started for the top location as the game window offers it.
+        return [](ScenarioRunner&) {
+            auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+            if (!top || !top->getView()) throw std::runtime_error("no open location to measure");
+            gameWindow().initPerformanceTest(top->getView());
+        };
+    });
     runner.addCommand("close-location", [](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: close-location");
         return [](ScenarioRunner&) {
