@@ -92,6 +92,10 @@ public:
     std::string getPrevLocationID() const override;
     bool isSomethingToDo() const { return itemsLeft != 0 || !curMinigame.empty(); }
 
+    // --- the hint button ---
+    /// Marks that a hint was asked for, then lets the hint logic mark one of the objects looked for.
+    void onEnabledHintClick() override;
+
     // --- play ---
     void onItemRemoveAnimStart(items::IDynamicItem& item) override;
     void onItemRemoved(items::IDynamicItem& item) override;
@@ -127,6 +131,8 @@ public:
                                                            Random& rng);
 
 protected:
+    /// The hidden-object kind of the hint logic.
+    std::unique_ptr<hint::HintLogic> getNewHintLogic() override;
     std::unique_ptr<data::LocationData> getNewSave() const override;
 
     virtual void generateSets();

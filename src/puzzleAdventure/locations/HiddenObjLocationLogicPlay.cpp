@@ -2,6 +2,7 @@
 // the rest are found, and the end of a visit. A stand-in for the full play (no star trail,
 // zoom, penalty, hint choice or achievements yet).
 
+#include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
@@ -9,6 +10,7 @@
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
+#include "puzzleAdventure/locations/hint/HiddenObjLocationHintLogic.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
@@ -123,6 +125,29 @@ void HiddenObjLocationLogic::returnToPrevLocation() {
     auto back = std::dynamic_pointer_cast<items::ItemBase>(getItem(BACK));
     if (back) back->onMouseAction();
     else LogError("Scene \"" + id + "\" has no \"BACK\" item; the player leaves it by the panel.");
+}
+
+}  // namespace puzzleAdventure::locations
+
+// --- the hint button ---
+
+namespace puzzleAdventure::locations {
+
+std::unique_ptr<hint::HintLogic> HiddenObjLocationLogic::getNewHintLogic() {
+    return std::make_unique<hint::HiddenObjLocationHintLogic>();
+}
+
+void HiddenObjLocationLogic::onEnabledHintClick() {
+    if (const auto& record = tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().profileRecord() : nullptr)
+        record->setHint(true);
+    if (auto* own = hiddenObjSave()) own->setHint(true);
+    auto* logic = dynamic_cast<hint::HiddenObjLocationHintLogic*>(hintLogic.get());
+    if (!logic || logic->isHintShowed()) return;
+    // Only the final items left: they, unless a found object still flies to the list.
+    const bool onlyFinals = itemsLeft <= static_cast<int>(additionalSet.size());
+    if (onlyFinals) logic->setObjectsList(itemsAnimatingNow.value_or(0) > 0 ? Items{} : additionalSet);
+    else logic->setObjectsList(curSet);
+    logic->startHighlightByHint(this);
 }
 
 }  // namespace puzzleAdventure::locations

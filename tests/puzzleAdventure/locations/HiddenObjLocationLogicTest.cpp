@@ -15,6 +15,7 @@
 #include "puzzleAdventure/items/FindableItem2.h"
 #include "puzzleAdventure/items/HiddenObjItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/hint/HiddenObjLocationHintLogic.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/locations/support/HiddenObjectGame.h"
 #include "sdk/ui/controls/ButtonBase.h"
@@ -429,4 +430,39 @@ TEST_F(HiddenObjLocationLogicTest, theVisitFollowsTheStateGroupsTheStoryReached)
     finalOf("ITEM=FINAL_ITEM_1")->setFound(true);
     EXPECT_FALSE(scene()->isGlowingNeeded()) << "both visits done";
     EXPECT_FALSE(scene()->isAvailable(1e12));
+}
+
+// The hint button in a find-list scene: one of the objects looked for, never the same twice in
+// a row; each hint spends one; with nothing to point at, no hint can be spent.
+TEST_F(HiddenObjLocationLogicTest, aHintMarksAnObjectLookedForNeverTheSameTwiceInARow) {
+    put("hoAttic", roomFile(""));
+    startWithPanel(7);
+    enter();
+    auto* logic = dynamic_cast<puzzleAdventure::locations::hint::HiddenObjLocationHintLogic*>(scene()->getHintLogic());
+    ASSERT_TRUE(logic);
+    logic->setHintsCount(5);
+    const auto& set = scene()->getCurSet();
+    puzzleAdventure::items::ItemBase* previous = nullptr;
+    for (int hint = 0; hint < 4; ++hint) {
+        SCOPED_TRACE(hint);
+        scene()->onEnabledHintClick();
+        fw.run(400);
+        auto* target = logic->lastTarget();
+        ASSERT_TRUE(target);
+        EXPECT_NE(target, previous);
+        EXPECT_TRUE(std::any_of(set.begin(), set.end(), [&](const auto& item) { return item.get() == target; }));
+        EXPECT_TRUE(logic->marker()->visible());
+        EXPECT_EQ(logic->getHintsCount(), 4 - hint);
+        previous = target;
+        logic->hideHint();
+        fw.run(400);
+    }
+    EXPECT_TRUE(scene()->hiddenObjSave()->getHint()) << "the scene remembers a hint was asked for";
+
+    logic->setObjectsList({});
+    logic->setHintsCount(0);
+    EXPECT_EQ(logic->getHintsCount(), 1) << "refused without candidates";
+    logic->startHighlightByHint(scene().get());
+    fw.run(400);
+    EXPECT_FALSE(logic->isHintShowed());
 }

@@ -109,6 +109,10 @@ protected:
     void onPause();
     void onFocusChanged(platform::Event& event);
     void onBookOpenedEvent(platform::Event& event);
+    void place(platform::MovieClip& clip, platform::DisplayObjectContainer& into, platform::Point at);
+    void fadeOut(const std::shared_ptr<platform::MovieClip>& clip);
+    std::shared_ptr<platform::DisplayObjectContainer> gameWindowContent() const;
+    std::shared_ptr<platform::DisplayObjectContainer> upperLayer() const;
 
     std::weak_ptr<LocationViewBase> locationView;
     LocationBase* location_ = nullptr;
@@ -130,12 +134,8 @@ private:
     void noTarget();
     /// The point a target is marked at, in the art's coordinates.
     std::optional<platform::Point> targetPoint(items::ItemBase& target) const;
-    void place(platform::MovieClip& clip, platform::DisplayObjectContainer& into, platform::Point at);
     void fadeIn(const std::shared_ptr<platform::MovieClip>& clip);
-    void fadeOut(const std::shared_ptr<platform::MovieClip>& clip);
     void listenToTarget();
-    std::shared_ptr<platform::DisplayObjectContainer> gameWindowContent() const;
-    std::shared_ptr<platform::DisplayObjectContainer> upperLayer() const;
     data::FullSave* save() const;
 
     unsigned mode_;
