@@ -30,10 +30,6 @@ std::vector<std::string> split(const std::string& text, std::size_t bound) {
     return out;
 }
 
-data::InventoryData* inventory() {
-    if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().profileRecord()) return nullptr;
-    return GameFlowMgr::getInstance().profileRecord()->getInventoryData();
-}
 }  // namespace
 
 void CompositeItem::parseParams(pugi::xml_node xml) {
@@ -49,7 +45,7 @@ std::vector<std::string> CompositeItem::activators() const {
 }
 
 bool CompositeItem::held(const std::string& names) const {
-    data::InventoryData* inv = inventory();
+    data::InventoryData* inv = GameFlowMgr::profileInventory();
     return inv && !names.empty() && inv->isItemInInventory(names);
 }
 
@@ -158,7 +154,7 @@ void CompositeItem::onMouseAction() {
     const bool pendingStays =
         index + 1 == foundItems.size() && !itemToAddName.empty() && !(location && location->getItem(itemToAddName));
     trigger();
-    data::InventoryData* inv = inventory();
+    data::InventoryData* inv = GameFlowMgr::profileInventory();
     if (!inv || list.empty()) return;
     for (std::size_t i = 1; i < list.size(); ++i)
         if (held(list[i])) {

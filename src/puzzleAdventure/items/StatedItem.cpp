@@ -14,6 +14,7 @@
 #include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
@@ -54,14 +55,6 @@ bool activatorNames(const std::string& activators, const std::string& item) {
         if ((dot == std::string::npos ? entry : entry.substr(dot + 1)) == item) return true;
     }
     return false;
-}
-
-std::optional<int> wholeNumber(const std::string& text) {
-    char* end = nullptr;
-    errno = 0;
-    const long n = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || !end || *end != '\0' || errno != 0 || n < -100000 || n > 100000) return std::nullopt;
-    return static_cast<int>(n);
 }
 
 data::FullSave* profileRecord() {
@@ -347,7 +340,7 @@ void StatedItem::onNoItemUsed() {
     InteractiveItem::onNoItemUsed();
     const std::string jump = getCurrentState().attr(PARAM_EMPTY_CLICK_STATE);
     if (jump.empty()) return;
-    if (auto index = wholeNumber(jump)) activateNextState(*index);
+    if (auto index = tools::Auxx::wholeNumber(jump)) activateNextState(*index);
     else LogError("Item \"" + name + "\": emptyClickState \"" + jump + "\" is no state index.");
 }
 
@@ -449,7 +442,7 @@ void StatedItem::activateNextState(int n, int animType) {
     if (n == -1) {
         const StateData& current = getCurrentState();
         if (const std::string next = current.attr(PARAM_GOTO_STATE); !next.empty()) {
-            auto index = wholeNumber(next);
+            auto index = tools::Auxx::wholeNumber(next);
             if (!index) {
                 LogError("Item \"" + name + "\": nextState \"" + next + "\" is no state index.");
                 return;
@@ -459,7 +452,7 @@ void StatedItem::activateNextState(int n, int animType) {
             n = getStateIndex() + 1;
         }
         if (const std::string type = current.attr(PARAM_ANIM_TYPE); !type.empty())
-            if (auto given = wholeNumber(type)) animType = *given;
+            if (auto given = tools::Auxx::wholeNumber(type)) animType = *given;
     }
     if (n >= static_cast<int>(states.size())) return;
     auto* record = dynamic_cast<data::StatedItemData*>(saveData);

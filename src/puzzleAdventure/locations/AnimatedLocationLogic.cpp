@@ -1,8 +1,5 @@
 #include "puzzleAdventure/locations/AnimatedLocationLogic.h"
 
-#include <cerrno>
-#include <cstdlib>
-
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
@@ -10,6 +7,7 @@
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/FLVPlaybackController.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
@@ -24,18 +22,6 @@ using gamePanel::AnimationLabel;
 using gamePanel::LabeledMovieLogic;
 using sound::PlayersMgr;
 using tools::GameFlowMgr;
-
-namespace {
-// A whole number, sign allowed, and nothing else.
-std::optional<int> wholeNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || errno == ERANGE || value < -100000 || value > 100000) return std::nullopt;
-    return static_cast<int>(value);
-}
-}  // namespace
 
 // --- the talking cutscene ---
 
@@ -80,7 +66,7 @@ void AnimatedLocationLogic::initGraphics() {
         continueTick_ =
             room->listen(platform::Event::ENTER_FRAME, *this, [this](platform::Event&) { onContinueCheck(); });
     btnSkip_ = wireButton(
-        "btnSkip", [this] { onSkipPressed(); }, skipPress_);
+        "btnSkip", [this] { skipCutscene(); }, skipPress_);
 }
 
 void AnimatedLocationLogic::onSegmentEnded() {
@@ -126,10 +112,7 @@ void AnimatedLocationLogic::onContinueCheck() {
     auto active = segments_ ? segments_->getActiveLabel() : nullptr;
     auto room = roomClip();
     if (!btnContinue_ || !active || !room || game.gamePaused()) return;
-    const std::string segment = active->name;
-    const int start = sdk::managers::AnimationMgr::GetAnimationFrameByLabel(*room, segment);
-    const int skip = sdk::managers::AnimationMgr::GetAnimationFrameByLabel(*room, segment + ANIM_LABEL_SKIP_SUFFIX);
-    continueAccepted_ = skip > 0 && room->currentFrame() > start + DELTA_FRAME_FOR_SKIP;
+    continueAccepted_ = continueAllowed(*room, active->name, DELTA_FRAME_FOR_SKIP);
 }
 
 void AnimatedLocationLogic::onContinuePressed() {
@@ -143,11 +126,6 @@ void AnimatedLocationLogic::onContinuePressed() {
     const std::string segment = active->name;
     segments_->stopAnim(false);
     request(segment + ANIM_LABEL_SKIP_SUFFIX, FPS_FOR_SKIP_ANIM);
-}
-
-void AnimatedLocationLogic::onSkipPressed() {
-    PlayersMgr::instance().playSound(tools::SoundConstants::SND15);
-    closeView();
 }
 
 void AnimatedLocationLogic::closeView() {
@@ -184,8 +162,7 @@ std::vector<CAction> readActions(pugi::xml_node list, std::size_t bound, const s
             owner.LogError(where + ": more than " + std::to_string(bound) + " actions; the rest are left out.");
             break;
         }
-        out.push_back(
-            {action.attribute("type").value(), action.attribute("state").value(), action.attribute("target").value()});
+        out.push_back(CAction::fromXml(action));
     }
     return out;
 }
@@ -289,7 +266,7 @@ void AnimatedLocationLogic2::runAction(const CAction& action) {
     if (!stated || stated->isFound()) return;
     // Any whole number is a state index (0 and -1, the next state, included); else a label of the item's.
     int state = 0;
-    if (auto number = wholeNumber(action.state)) {
+    if (auto number = tools::Auxx::wholeNumber(action.state)) {
         state = *number;
     } else {
         state = stated->getStateNumByName(action.state);

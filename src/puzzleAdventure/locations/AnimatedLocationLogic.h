@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/items/Action.h"
 #include "puzzleAdventure/locations/CutsceneLocation.h"
 #include "sdk/managers/SoundMgr.h"
 
@@ -57,7 +58,6 @@ private:
     void onSegmentEnded();
     void onContinueCheck();
     void onContinuePressed();
-    void onSkipPressed();
     void request(const std::string& label, double fps);
 
     std::string prevLocation_;
@@ -68,18 +68,8 @@ private:
     bool continueAccepted_ = false;
 };
 
-/// One action of an `onEnter` or `onFound` list.
-struct CAction {
-    static constexpr const char* ACTION_ENABLE = "enable";
-    static constexpr const char* ACTION_ACTIVATE_ITEM = "activateItem";
-    static constexpr const char* ACTION_DISABLE = "disable";
-    static constexpr const char* ACTION_LOAD = "loadLocation";
-    static constexpr const char* ACTION_UNLOAD_LOAD = "unloadThisLoadLocation";
-    static constexpr const char* ACTION_SHOW = "show";
-    std::string type;
-    std::string state;
-    std::string target;
-};
+/// One action of an `onEnter` or `onFound` list: the room-file action record items use too.
+using CAction = items::Action;
 
 class AnimatedLocationLogic2 : public CutsceneLocation {
 public:

@@ -7,7 +7,9 @@
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/data/Xml.h"
+#include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/DataMgr.h"
 
 namespace puzzleAdventure::locations {
@@ -80,6 +82,18 @@ void CutsceneLocation::setButtonsVisible(const std::vector<std::shared_ptr<platf
 void CutsceneLocation::setPanelVisible(bool visible) const {
     if (freeMode) return;
     if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setVisible(visible);
+}
+
+bool CutsceneLocation::continueAllowed(const platform::MovieClip& clip, const std::string& segment, int delta) {
+    if (segment.empty()) return false;
+    const int start = sdk::managers::AnimationMgr::GetAnimationFrameByLabel(clip, segment);
+    const int skip = sdk::managers::AnimationMgr::GetAnimationFrameByLabel(clip, segment + ANIM_LABEL_SKIP_SUFFIX);
+    return skip > 0 && clip.currentFrame() > start + delta;
+}
+
+void CutsceneLocation::skipCutscene() {
+    sound::PlayersMgr::instance().playSound(tools::SoundConstants::SND15);
+    closeView();
 }
 
 void CutsceneLocation::afterCutscene() {

@@ -50,6 +50,11 @@ protected:
                                                         platform::ListenerHandle& press);
     static void setButtonsVisible(const std::vector<std::shared_ptr<platform::DisplayObject>>& buttons, bool visible);
     void setPanelVisible(bool visible) const;
+    /// Whether click-to-continue takes a press during `segment`: the clip has the segment's
+    /// "_skip" label and stands more than `delta` frames past the segment's first frame.
+    static bool continueAllowed(const platform::MovieClip& clip, const std::string& segment, int delta);
+    /// The skip button's press: "clickToSkip", then the close.
+    void skipCutscene();
     /// After the cutscene: the panel shows, the closing remark and journal page, the music at 1.
     void afterCutscene();
     std::shared_ptr<platform::MovieClip> roomClip() const;

@@ -36,19 +36,13 @@ void caption(MovieClip& button, const std::string& text) {
         tools::Auxx::setText(*field, text);
 }
 
-bool developerCheats() {
-#if HOPA_DEVELOPER_KEYS
-    return tools::GameProbe::get().cheatMode();
-#else
-    return false;
-#endif
-}
-
 }  // namespace
 
 // --- what the menus share ---
 
-bool JumpMenu::isAvailable(double state) const { return developerCheats() && LocationBase::isAvailable(state); }
+bool JumpMenu::isAvailable(double state) const {
+    return tools::GameProbe::developerCheats() && LocationBase::isAvailable(state);
+}
 
 std::vector<JumpMenu::Entry> JumpMenu::configuredEntries(const std::string& prefix) {
     std::vector<Entry> entries;
@@ -68,7 +62,7 @@ std::vector<JumpMenu::Entry> JumpMenu::configuredEntries(const std::string& pref
 
 void JumpMenu::initGraphics() {
     LocationBase::initGraphics();
-    if (!developerCheats()) {
+    if (!tools::GameProbe::developerCheats()) {
         LogError("The developer menu \"" + id + "\" needs the developer cheats; it shows nothing.");
         return;
     }

@@ -37,11 +37,6 @@ using tools::GameFlowMgr;
 
 namespace {
 
-data::InventoryData* inventory() {
-    if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().profileRecord()) return nullptr;
-    return GameFlowMgr::getInstance().profileRecord()->getInventoryData();
-}
-
 // The tutorial hears of the hint's steps while it runs.
 void offerTutorial(const char* event) {
     if (!gamePanel::TutorialMgr::exists() || !gamePanel::TutorialMgr::getInstance().enabled) return;
@@ -49,7 +44,7 @@ void offerTutorial(const char* event) {
 }
 
 bool anyHeld(const std::string& names) {
-    data::InventoryData* held = inventory();
+    data::InventoryData* held = GameFlowMgr::profileInventory();
     return held && held->isItemInInventory(names);
 }
 
@@ -223,14 +218,6 @@ void LocationBase::onDisabledHintClick() { showMessage(); }
 
 namespace {
 
-bool developerKeysOn() {
-#if HOPA_DEVELOPER_KEYS
-    return tools::GameProbe::get().cheatMode();
-#else
-    return false;
-#endif
-}
-
 // Names the picker never adds: none, powers, "unknown".
 bool pickable(const std::string& name) {
     std::string lower;
@@ -260,7 +247,7 @@ platform::ListenerHandle LocationBase::listenKey(unsigned keyCode, const platfor
 void LocationBase::registerDeveloperKeys() {
     _isPickerKeyPressed = false;
     _mustAddAllActivators = true;
-    if (freeMode || !developerKeysOn() || !hintKeys_.empty()) return;
+    if (freeMode || !tools::GameProbe::developerCheats() || !hintKeys_.empty()) return;
     using sdk::data::KeyCode;
     const std::string up = sdk::managers::GlobalEventMgr::KEY_UP;
     hintKeys_.push_back(listenKey(KeyCode::F3, {}, up, [this] {
@@ -318,7 +305,7 @@ void LocationBase::onPickerKeyUp() {
 
 bool LocationBase::addActivatorsForItem(items::IDynamicItem& item) {
     if (item.isFound()) return false;
-    data::InventoryData* held = inventory();
+    data::InventoryData* held = GameFlowMgr::profileInventory();
     if (!held) return false;
     std::vector<std::string> names;
     auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;

@@ -403,11 +403,7 @@ LocationBase::Items LocationViewBase::candidates() const {
     return out;
 }
 
-data::InventoryData* LocationViewBase::profileInventory() const {
-    if (!tools::GameFlowMgr::exists()) return nullptr;
-    const auto& record = tools::GameFlowMgr::getInstance().profileRecord();
-    return record ? record->getInventoryData() : nullptr;
-}
+data::InventoryData* LocationViewBase::profileInventory() const { return tools::GameFlowMgr::profileInventory(); }
 
 LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& event) {
     if (!locationParams || stateType != STATE_NORMAL) return nullptr;

@@ -52,7 +52,7 @@ void TopSecretLocationLogic::initGraphics() {
         continueTick_ =
             room->listen(platform::Event::ENTER_FRAME, *this, [this](platform::Event&) { onContinueCheck(); });
     btnSkip_ = wireButton(
-        "btnSkip", [this] { onSkipPressed(); }, skipPress_);
+        "btnSkip", [this] { skipCutscene(); }, skipPress_);
     sdk::managers::PlayerInteractionMgr::GetInstance().SetMousePosition(tools::Constants::MOUSE_X,
                                                                         tools::Constants::MOUSE_Y);
 }
@@ -89,9 +89,7 @@ void TopSecretLocationLogic::onContinueCheck() {
     if (!btnContinue_ || !room || !game.gameRunning() || game.gamePaused()) return;
     const std::string segment = room->currentLabel();
     if (segment.empty()) return;
-    const int start = sdk::managers::AnimationMgr::GetAnimationFrameByLabel(*room, segment);
-    const int skip = sdk::managers::AnimationMgr::GetAnimationFrameByLabel(*room, segment + ANIM_LABEL_SKIP_SUFFIX);
-    continueAccepted_ = skip > 0 && room->currentFrame() > start + DELTA_FRAME_FOR_SKIP;
+    continueAccepted_ = continueAllowed(*room, segment, DELTA_FRAME_FOR_SKIP);
 }
 
 void TopSecretLocationLogic::onContinuePressed() {
@@ -102,11 +100,6 @@ void TopSecretLocationLogic::onContinuePressed() {
     if (skip < 1) return;
     playback_->playFromFrame(platform::Value(static_cast<double>(std::max(skip - 1, 1))));
     PlayersMgr::instance().playSound(tools::SoundConstants::SND16);
-}
-
-void TopSecretLocationLogic::onSkipPressed() {
-    PlayersMgr::instance().playSound(tools::SoundConstants::SND15);
-    closeView();
 }
 
 void TopSecretLocationLogic::releasePlayback() {

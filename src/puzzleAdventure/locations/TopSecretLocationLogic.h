@@ -50,7 +50,6 @@ private:
     void onCaptionTick();
     void onContinueCheck();
     void onContinuePressed();
-    void onSkipPressed();
     void releasePlayback();
 
     sdk::managers::SoundMgr::SoundRecord ownTrack_;

@@ -1,5 +1,8 @@
 #include "puzzleAdventure/tools/Auxx.h"
 
+#include <cerrno>
+#include <cstdlib>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -237,6 +240,14 @@ std::vector<std::string> Auxx::getStrategyGuidePages() {
     for (pugi::xml_node page : book->node().children())
         if (std::string(page.name()) != "CONTENTS") pages.push_back(page.name());
     return pages;
+}
+
+std::optional<int> Auxx::wholeNumber(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || !end || *end != '\0' || errno != 0 || n < -100000 || n > 100000) return std::nullopt;
+    return static_cast<int>(n);
 }
 
 }  // namespace puzzleAdventure::tools

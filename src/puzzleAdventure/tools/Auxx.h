@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
 
     /// Frame (from 1) of the first label of that name; −1 when none.
     static int getIndexFrameByLabel(const platform::MovieClip& clip, const std::string& label);
+    /// A whole number (sign allowed, within ±100000) and nothing else; none otherwise.
+    static std::optional<int> wholeNumber(const std::string& text);
     /// For the last label of that name: the frame before the next label, or the last frame; −1 when none.
     static int getLastFrameWithLabel(const platform::MovieClip& clip, const std::string& label);
     /// Stops (or plays) every timeline clip of the tree, depth first; a missing container is ignored.

@@ -121,6 +121,11 @@ void GameFlowMgr::align() {
     locationLayer->setPosition(std::round((1024.0 - 1280.0) / 2), std::round(768.0 - 800.0));
 }
 
+data::InventoryData* GameFlowMgr::profileInventory() {
+    if (!exists() || !getInstance().profileRecord()) return nullptr;
+    return getInstance().profileRecord()->getInventoryData();
+}
+
 bool GameFlowMgr::setActiveRoom(const std::string& id) {
     Location location = getRoom(id);
     if (!location) {

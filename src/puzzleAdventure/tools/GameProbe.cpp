@@ -22,4 +22,12 @@ const GameProbe& GameProbe::get() {
 
 void GameProbe::install(const GameProbe* probe) { installed = probe; }
 
+bool GameProbe::developerCheats() {
+#if HOPA_DEVELOPER_KEYS
+    return get().cheatMode();
+#else
+    return false;
+#endif
+}
+
 }  // namespace puzzleAdventure::tools

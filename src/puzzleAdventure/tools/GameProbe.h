@@ -38,6 +38,8 @@ public:
     virtual void enableEscape(bool enable) const { (void)enable; }
 
     static const GameProbe& get();
+    /// The developer cheats: the version document turns them on and the build has the developer keys.
+    static bool developerCheats();
     /// nullptr goes back to the defaults.
     static void install(const GameProbe* probe);
 };

@@ -6,9 +6,7 @@
 #include "puzzleAdventure/items/DragableItem.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
-#include "sdk/managers/LibraryMgr.h"
 
 namespace puzzleAdventure::locations::hint {
 
@@ -83,15 +81,12 @@ void HiddenObjLocationHintLogic::placeAt(MovieClip& marker, items::ItemBase& tar
     auto into = ownMarkers ? upperLayer() : gameWindowContent();
     if (!into) return;
     // The stage point of the object, wherever the marker's layer stands.
-    const auto& layer = tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().getLocationLayer() : nullptr;
-    const platform::Point stage = layer ? layer->localToGlobal(point) : point;
-    place(marker, *into, into->globalToLocal(stage));
+    place(marker, *into, into->globalToLocal(stagePointOf(point)));
 }
 
 void HiddenObjLocationHintLogic::showSecondMarker(platform::Point point) {
     if (!hintEffect2) {
-        auto made = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(MARKER_SYMBOL, PANEL_LIBRARY);
-        hintEffect2 = made ? std::dynamic_pointer_cast<MovieClip>(made.create()) : nullptr;
+        hintEffect2 = makePanelClip(MARKER_SYMBOL);
         if (!hintEffect2) return;
         hintEffect2->setName(HINT_MOVIE_NAME_2);
         hintEffect2->setBlendMode(platform::BlendMode::Add);
@@ -101,9 +96,7 @@ void HiddenObjLocationHintLogic::showSecondMarker(platform::Point point) {
     }
     auto upper = upperLayer();
     if (!upper) return;
-    const auto& layer = tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().getLocationLayer() : nullptr;
-    const platform::Point stage = layer ? layer->localToGlobal(point) : point;
-    place(*hintEffect2, *upper, upper->globalToLocal(stage));
+    place(*hintEffect2, *upper, upper->globalToLocal(stagePointOf(point)));
     hintEffect2->gotoAndPlay(1);
     auto& tweens = tools::PropertyChanger::getInstance();
     tweens.stopAnimation(hintEffect2);

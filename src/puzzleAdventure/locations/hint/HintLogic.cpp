@@ -47,13 +47,8 @@ constexpr const char* FOCUS_CHANGE = "focus_change";
 
 bool hardcore() { return GameModeMgr::instance().mode() == GameModeMgr::GAME_MODE_HARDCORE; }
 
-data::InventoryData* inventory() {
-    if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().profileRecord()) return nullptr;
-    return GameFlowMgr::getInstance().profileRecord()->getInventoryData();
-}
-
 bool held(const std::string& names) {
-    data::InventoryData* bag = inventory();
+    data::InventoryData* bag = GameFlowMgr::profileInventory();
     return bag && bag->isItemInInventory(names);
 }
 
@@ -82,14 +77,6 @@ std::shared_ptr<LocationBase> topLocation() {
 bool topIsMinigame() {
     auto top = topLocation();
     return top && top->isMinigame();
-}
-
-// Named after its symbol, so that scripts and the developer panel find it.
-std::shared_ptr<MovieClip> makeClip(const char* symbol) {
-    auto made = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(symbol, HintLogic::PANEL_LIBRARY);
-    auto clip = made ? std::dynamic_pointer_cast<MovieClip>(made.create()) : nullptr;
-    if (clip) clip->setName(symbol);
-    return clip;
 }
 
 std::shared_ptr<MovieClip> childClip(const MovieClip& clip, const char* name) {
@@ -139,13 +126,13 @@ void HintLogic::onAttachView(const std::shared_ptr<LocationViewBase>& view, Loca
     if (!hardcore()) listenToMirror();
     changeMirrorEnable(true);
 
-    hintEffect = makeClip(MARKER_SYMBOL);
+    hintEffect = makePanelClip(MARKER_SYMBOL);
     if (!hintEffect) LogError(std::string("No \"") + MARKER_SYMBOL + "\" in \"gamePanel\": hints show no marker.");
     if (hintEffect) {
         hideAway(*hintEffect);
         reattachHint(location.hintMarkerAboveGameWindow());
     }
-    navigationHintEffect = makeClip(ARROW_SYMBOL);
+    navigationHintEffect = makePanelClip(ARROW_SYMBOL);
     if (!navigationHintEffect)
         LogError(std::string("No \"") + ARROW_SYMBOL + "\" in \"gamePanel\": hints show no arrow.");
     if (navigationHintEffect) {
@@ -182,6 +169,19 @@ void HintLogic::onCloseView() {
     targetClick_.reset();
     hintItem = nullptr;
     location_ = nullptr;
+}
+
+std::shared_ptr<MovieClip> HintLogic::makePanelClip(const char* symbol) {
+    auto made = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(symbol, PANEL_LIBRARY);
+    auto clip = made ? std::dynamic_pointer_cast<MovieClip>(made.create()) : nullptr;
+    // Named after its symbol, so that scripts and the developer panel find it.
+    if (clip) clip->setName(symbol);
+    return clip;
+}
+
+platform::Point HintLogic::stagePointOf(platform::Point locationPoint) {
+    const auto& layer = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getLocationLayer() : nullptr;
+    return layer ? layer->localToGlobal(locationPoint) : locationPoint;
 }
 
 std::shared_ptr<DisplayObjectContainer> HintLogic::gameWindowContent() const {

@@ -113,6 +113,10 @@ protected:
     void fadeOut(const std::shared_ptr<platform::MovieClip>& clip);
     std::shared_ptr<platform::DisplayObjectContainer> gameWindowContent() const;
     std::shared_ptr<platform::DisplayObjectContainer> upperLayer() const;
+    /// A clip of the panel's package, named after its symbol; none without the symbol.
+    static std::shared_ptr<platform::MovieClip> makePanelClip(const char* symbol);
+    /// The stage point of a point of the location layer.
+    static platform::Point stagePointOf(platform::Point locationPoint);
 
     std::weak_ptr<LocationViewBase> locationView;
     LocationBase* location_ = nullptr;
