@@ -24,6 +24,10 @@ public:
         const Game* game = Game::current();
         return game && !game->gameFinish();
     }
+    bool gameFinishing() const override {
+        const Game* game = Game::current();
+        return game && game->gameFinish();
+    }
     bool stretchedFullScreen() const override {
         auto& settings = managers::GameSettingsMgr::GetInstance();
         return settings.fullscreen() && !settings.preserveAspectRatio();

@@ -23,6 +23,7 @@
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
+#include "sdk/events/EventTrans.h"
 #include "sdk/managers/DataMgr.h"
 
 namespace puzzleAdventure::locations {
@@ -279,6 +280,7 @@ void HiddenObjLocationLogic::initHints() {
 
 void HiddenObjLocationLogic::initGraphics() {
     placeholdesAnimatingNow = 0;
+    trailsByCaption_.clear();
     LocationBase::initGraphics();
     if (itemsLeft == 1 && itemsAnimatingNow.value_or(0) > 0) itemsAnimatingNow = 0;
     itemsLeft = 0;
@@ -391,9 +393,16 @@ void HiddenObjLocationLogic::generateSets() {
         additionalSet.clear();
         curMinigame.clear();
     }
+    nothingToDo_.reset();
     if (!isSomethingToDo()) {
-        // The nothing-to-do remark on clicks joins here with the play.
         if (panel) panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
+        // Taps on nothing say that nothing is left here.
+        if (view)
+            nothingToDo_ = view->listen(LocationViewBase::ITEM_CLICKED, *this, [this](platform::Event& e) {
+                auto* report = dynamic_cast<sdk::events::EventTrans*>(&e);
+                if (report && report->data().truthy()) return;
+                sendRequest(data::HintData::ON_CLICK_WHILE_NO_HIDDEN_OBJECTS, "", "", platform::Value(), false);
+            });
         return;
     }
     if (panel) panel->setPanelContentClass(PanelContentClass::of<HiddenItemsList>());

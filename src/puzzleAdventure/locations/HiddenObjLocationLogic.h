@@ -16,11 +16,11 @@
 // seeded from the program's seed, the scene and the visit, so a scripted run draws the same set
 // every time, whatever else took random numbers before.
 //
-// Stand-in for what comes later: the play is the least that lets the player find the
-// objects (a found object counts down its caption, the final item is listed once the rest
-// are found, and taking it ends the visit and leads back); the star trail, zoom and pan,
-// the miss penalty, the hint button's choice, the developer panel and the achievements are
-// not here yet.
+// While open, a found object sends a star trail from itself to its caption and counts the
+// list down; hint objects add a hint; once only the final items are left (and every caption
+// has settled) they are listed on the extra caption; a visit whose state group is empty has
+// no final item and ends with its extra location (`additionalLocation`) instead. When nothing
+// is left the scene leads back through "BACK", which the save keeps as the current location.
 
 #include <map>
 #include <memory>
@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Geometry.h"
 #include "platform/events/ListenerHandle.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 
@@ -59,6 +60,14 @@ public:
     static constexpr const char* HINT_MARKER = "_HINTMARKER";
     static constexpr const char* DECOR = "DECOR=";
     static constexpr const char* BACK = "BACK";
+    /// The hidden-object scenes of the main story; completing all of them without a hint earns
+    /// the second award.
+    static constexpr int HO_COUNT = 16;
+    static constexpr int EAGLE_EYE = 9;
+    static constexpr int EXPERT_EAGLE_EYE = 10;
+    /// The star trail ends this far right of the caption's place.
+    static constexpr double STAR_TRAIL_END_OFFSET = 142;
+    static constexpr double STAR_TRAIL_AMPLITUDE = 50;
     /// Content bounds: visits, objects a set may hold, entries a list may have.
     static constexpr unsigned MAX_CALLS = 64;
     static constexpr unsigned MAX_ITEMS_IN_SET = 1000;
@@ -80,6 +89,7 @@ public:
     void attachView(const std::shared_ptr<LocationViewBase>& view) override;
     void initGraphics() override;
     void closeView() override;
+    void destroy() override;
     /// None: the scene chooses its panel content itself.
     gamePanel::PanelContentClass getGamePanelClass() const override;
 
@@ -91,6 +101,10 @@ public:
     bool needSavePrevLocationIfComplete() const override { return true; }
     std::string getPrevLocationID() const override;
     bool isSomethingToDo() const { return itemsLeft != 0 || !curMinigame.empty(); }
+    /// The hint button is wanted while objects are left.
+    bool mustShowMirror() const { return itemsLeft != 0; }
+    /// The list's show animation has ended: the view takes taps.
+    bool isPanelShown() const { return bIsPanelShown; }
 
     // --- the hint button ---
     /// Marks that a hint was asked for, then lets the hint logic mark one of the objects looked for.
@@ -110,6 +124,10 @@ public:
     const std::map<std::string, std::string>& getDisplayNames() const { return hItemDisplayNames; }
     const Items& getAllItems() const { return aAllItems; }
     data::HiddenObjLocationData* hiddenObjSave() const;
+
+    /// The star trail's path from `from` to a caption at `to`: one sine period of 50 px along the
+    /// straight line to (to.x + 142, to.y), first bulging left of the way, ending there.
+    static std::vector<platform::Point> calculateItemPath(platform::Point from, platform::Point to);
 
     /// The list groups of objects: equal display names together, each group's names sorted
     /// as text, the groups sorted by their names joined with ",".
@@ -148,11 +166,23 @@ protected:
     void updateItemsLeftText();
     void onItemsLeftCountChanged(bool isCheat = false);
     void onAllBaseItemsFound(bool isCheat = false);
-    void onPlaceholderAnimEnd();
-    void activateAdditionalSet();
+    virtual void onPlaceholderAnimEnd();
+    virtual void activateAdditionalSet();
     /// Lists the final items once only they are left and no find or caption still runs.
     void listFinalItemsWhenSettled();
     void returnToPrevLocation();
+    /// A caption asks for its object's star trail.
+    virtual void onNeedMoveItem();
+    /// A caption's end report: its own trails end with it.
+    void onCaptionEnded(platform::Event& event);
+    void onPanelLabelChanged();
+    /// The end of a visit for the scenes that end on their final item: awards and the solved flag.
+    virtual void checkAchievement();
+    /// "All found" in the message bar; its hiding runs the end checks once.
+    void showAllFoundRemark();
+    void onAllFoundRemarkHidden();
+    void onViewShowed() override;
+    void onViewRemoved(platform::Event& event) override;
 
     std::vector<unsigned> aSetsCapacity;
     int logicType = -1;
@@ -170,6 +200,9 @@ protected:
     std::optional<int> itemsAnimatingNow;
     unsigned placeholdesAnimatingNow = 0;
     bool additionalListed_ = false;
+    bool bIsPanelShown = false;
+    /// Star trails started per caption index and not yet ended with it.
+    std::map<int, unsigned> trailsByCaption_;
     std::shared_ptr<sdk::data::Xml> hidingLists_;
 
 private:
@@ -189,11 +222,19 @@ private:
     Random& rng() const;
     /// Seeds the scene's own draw for a visit.
     void seedDraw(int visit);
-    bool isHintObject(const items::IDynamicItem& item) const;
 
     Random* random_ = nullptr;
     mutable Random drawEngine_;
-    platform::ListenerHandle finalFound_, placeholderEnd_;
+    bool isHintObject(const items::IDynamicItem& item) const;
+    /// A game that is being ended closes at once and leads nowhere.
+    static bool gameFinishing();
+
+    platform::ListenerHandle finalFound_, placeholderEnd_, needMove_, panelLabel_, allFoundHidden_, stepClosed_,
+        nothingToDo_;
+    /// The visit has ended and the way back is taken: once per opening.
+    bool leaving_ = false;
+    /// Counts the openings, so that a deferred closing never closes a later opening.
+    unsigned openings_ = 0;
 };
 
 }  // namespace puzzleAdventure::locations

@@ -1,19 +1,33 @@
-// The find-list scene while it is open: counting found objects, listing the final item once
-// the rest are found, and the end of a visit. A stand-in for the full play (no star trail,
-// zoom, penalty, hint choice or achievements yet).
+// The find-list scene while it is open: the opening, counting found objects with their star
+// trails, the hint objects and the hint button, listing the final items, the extra location,
+// the end of a visit with its awards, and the closing.
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "native/Pellacord.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/HiddenItemsList.h"
+#include "puzzleAdventure/gamePanel/hiddenObject/ItemPlaceholderLogic.h"
+#include "puzzleAdventure/items/ComplexItem.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HiddenObjLocationHintLogic.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/HiddenObjectEffect.h"
+#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
+#include "sdk/events/EventTrans.h"
 
 namespace puzzleAdventure::locations {
 
@@ -22,34 +36,150 @@ using gamePanel::PanelContentClass;
 using gamePanel::hiddenObject::HiddenItemsList;
 using tools::GameFlowMgr;
 
+namespace {
+GamePanelLogic* gamePanelOf(bool freeMode) { return freeMode ? nullptr : GamePanelLogic::current(); }
+
+const std::shared_ptr<data::FullSave>& profile() {
+    static const std::shared_ptr<data::FullSave> none;
+    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : none;
+}
+}  // namespace
+
+bool HiddenObjLocationLogic::gameFinishing() {
+    return tools::GameProbe::get().gameFinishing() || (GameFlowMgr::exists() && GameFlowMgr::getInstance().isEnding());
+}
+
+// --- opening ---
+
 void HiddenObjLocationLogic::attachView(const std::shared_ptr<LocationViewBase>& newView) {
+    ++openings_;
+    leaving_ = false;
+    stepClosed_.reset();
+    bIsPanelShown = false;
     if (!freeMode) sound::PlayersMgr::instance().musicPlayer().setPlaying(false);
     LocationBase::attachView(newView);
+    if (hintLogic) hintLogic->changeMirrorEnable(mustShowMirror());
+    if (auto* panel = gamePanelOf(freeMode)) panel->enableMirror(true);
     itemsAnimatingNow = 0;
+    bIsPanelShown = false;
     finalFound_.reset();
     if (!additionalSet.empty())
         finalFound_ = additionalSet.front()->listen(items::FindableItem::ITEM_FOUND, *this,
                                                     [this](platform::Event&) { onItemsLeftCountChanged(false); });
     placeholderEnd_.reset();
-    if (auto* shown = list())
+    needMove_.reset();
+    panelLabel_.reset();
+    if (auto* shown = list()) {
+        needMove_ =
+            shown->listen(HiddenItemsList::NEED_START_MOVE_ITEM, *this, [this](platform::Event&) { onNeedMoveItem(); });
         placeholderEnd_ = shown->listen(HiddenItemsList::PLACEHOLDER_ANIM_END, *this,
-                                        [this](platform::Event&) { onPlaceholderAnimEnd(); });
+                                        [this](platform::Event& e) { onCaptionEnded(e); });
+        panelLabel_ = shown->listen(HiddenItemsList::HIDDEN_OBJECT_PANEL_LABEL_CHANGED, *this,
+                                    [this](platform::Event&) { onPanelLabelChanged(); });
+        // A list kept from the scene before plays no show segment: it is shown already.
+        if (!shown->isLabelAnimating()) bIsPanelShown = true;
+    } else {
+        // Without a list (nothing to do here) no show segment ends: the view takes taps once shown.
+        bIsPanelShown = true;
+    }
+    if (!freeMode) native::Pellacord::getInstance().reportGameEvent("logLevelStart", id);
 }
 
-void HiddenObjLocationLogic::closeView() {
-    finalFound_.reset();
-    placeholderEnd_.reset();
-    if (isOpen()) specialStopMusik();
-    if (auto* panel = freeMode ? nullptr : GamePanelLogic::current()) panel->enableControls(true, true);
-    LocationBase::closeView();
+void HiddenObjLocationLogic::onViewShowed() {
+    LocationBase::onViewShowed();
+    if (view) view->setEnabled(bIsPanelShown);
+}
+
+void HiddenObjLocationLogic::onPanelLabelChanged() {
+    panelLabel_.reset();
+    bIsPanelShown = true;
+    if (view && view->getState() == LocationViewBase::STATE_NORMAL) view->setEnabled(true);
+}
+
+// --- finding ---
+
+std::vector<platform::Point> HiddenObjLocationLogic::calculateItemPath(platform::Point from, platform::Point to) {
+    const platform::Point end{to.x + STAR_TRAIL_END_OFFSET, to.y};
+    const platform::Point start = from;
+    const double length = std::hypot(end.x - start.x, end.y - start.y);
+    const int count = tools::HiddenObjectEffect::POINTS_COUNT;
+    std::vector<platform::Point> wave;
+    if (!std::isfinite(length)) return {start};
+    const double step = std::max(1.0, length / count);
+    const double period = length / (2 * M_PI);
+    const double last = start.x + length;
+    // Whole-number steps along the line; the last point is moved onto the end of the wave.
+    for (double u = std::trunc(start.x); u <= last && wave.size() <= static_cast<size_t>(count) + 1;
+         u = std::trunc(u + step)) {
+        if (last - u < step) u = std::trunc(last);
+        const double lift = period > 0 ? STAR_TRAIL_AMPLITUDE * std::sin((u - start.x) / period) : 0;
+        wave.push_back({u, start.y - lift});
+    }
+    // Turned about the start onto the way to the end; a vertical way divides by zero on purpose.
+    const double rise = start.y - end.y, run = start.x - end.x;
+    const double slope = run != 0    ? rise / run
+                         : rise == 0 ? 0
+                                     : std::copysign(std::numeric_limits<double>::infinity(), rise);
+    const double angle = end.x > start.x ? std::atan(slope) : M_PI + std::atan(slope);
+    std::vector<platform::Point> path;
+    path.reserve(wave.size());
+    for (const platform::Point& p : wave) {
+        const double dx = start.x - p.x, dy = start.y - p.y;
+        const double r = std::hypot(dx, dy);
+        if (r == 0) {
+            path.push_back(start);
+            continue;
+        }
+        const double phi = std::asin(dy / r) - angle;
+        path.push_back({start.x + r * std::cos(phi), start.y - r * std::sin(phi)});
+    }
+    return path;
+}
+
+void HiddenObjLocationLogic::onNeedMoveItem() {
+    ++placeholdesAnimatingNow;
+    auto* shown = list();
+    auto* caption = shown ? shown->eventPlaceHolder : nullptr;
+    for (int i = 0; caption && i < HiddenItemsList::TOTAL_PLACEHOLDERS_COUNT; ++i)
+        if (shown->getPlaceholder(i) == caption) ++trailsByCaption_[i];
+    auto* panel = gamePanelOf(freeMode);
+    auto panelClip = panel ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel->content()) : nullptr;
+    if (!caption || !panelClip) return;
+    const auto found = caption->getItemFoundCoords();
+    if (!found) return;
+    // The marker's centre is on the location layer, the caption's place on the stage; the stars
+    // stand on the panel's clip.
+    platform::Point from = *found;
+    if (GameFlowMgr::exists())
+        if (const auto& layer = GameFlowMgr::getInstance().getLocationLayer()) from = layer->localToGlobal(from);
+    std::vector<platform::Point> path = calculateItemPath(from, caption->getGlobalPlaceholderPosition());
+    for (auto& point : path) point = panelClip->globalToLocal(point);
+    tools::HiddenObjectEffect::getInstance().startAnimation(panelClip, std::move(path));
+}
+
+void HiddenObjLocationLogic::onCaptionEnded(platform::Event& event) {
+    // A caption of three candles reports its end once for three trails: the other two end with it.
+    auto* report = dynamic_cast<sdk::events::EventTrans*>(&event);
+    const platform::Value index = report ? report->data().get("item") : platform::Value();
+    if (index.isNumber())
+        if (auto trails = trailsByCaption_.find(static_cast<int>(index.asNumber())); trails != trailsByCaption_.end()) {
+            const unsigned others = trails->second > 0 ? trails->second - 1 : 0;
+            placeholdesAnimatingNow -= std::min(others, placeholdesAnimatingNow);
+            trailsByCaption_.erase(trails);
+        }
+    onPlaceholderAnimEnd();
 }
 
 void HiddenObjLocationLogic::onItemRemoveAnimStart(items::IDynamicItem& item) {
-    if (isHintObject(item)) return;
+    if (isHintObject(item)) {
+        if (const auto& record = profile()) record->setPendingZeroHint(std::nullopt);
+        if (auto* panel = gamePanelOf(freeMode)) panel->updateHintCounterVisible(hintLogic.get());
+        return;
+    }
     itemsAnimatingNow = itemsAnimatingNow.value_or(0) + 1;
     --itemsLeft;
     if (itemsLeft <= 0) {
-        if (auto* panel = freeMode ? nullptr : GamePanelLogic::current())
+        if (auto* panel = gamePanelOf(freeMode))
             panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
         return;
     }
@@ -59,11 +189,14 @@ void HiddenObjLocationLogic::onItemRemoveAnimStart(items::IDynamicItem& item) {
 void HiddenObjLocationLogic::onItemRemoved(items::IDynamicItem& item) {
     if (isHintObject(item)) {
         if (hintLogic) hintLogic->setHintsCount(hintLogic->getHintsCount() + 1);
+        if (auto* panel = gamePanelOf(freeMode)) panel->updateHintCounterVisible(hintLogic.get());
         return;
     }
-    // Counted per object: a caption of three candles hides once, but each find ends.
+    // Counted per object: a caption of three candles reports its end once, but each find ends,
+    // so the count comes back to 0 and the final item is listed without leaving first.
     if (itemsAnimatingNow.value_or(0) > 0) itemsAnimatingNow = *itemsAnimatingNow - 1;
-    // A visit without a final item ends with its last object's find.
+    // The last object replaced the list by the inventory bar, so no caption reports an end:
+    // the end checks run here (a visit without a final item ends, or takes its extra step).
     if (itemsLeft <= 0 && additionalSet.empty()) onItemsLeftCountChanged(false);
     else listFinalItemsWhenSettled();
 }
@@ -80,7 +213,7 @@ void HiddenObjLocationLogic::updateItemsLeftText() {
     const int left = itemsLeft - static_cast<int>(additionalSet.size());
     shown->setItemsLeftText(left);
     if (left == 0)
-        if (auto* panel = GamePanelLogic::current()) panel->enableControls(false, true);
+        if (auto* panel = gamePanelOf(freeMode)) panel->enableControls(false, true);
 }
 
 void HiddenObjLocationLogic::onPlaceholderAnimEnd() {
@@ -103,22 +236,73 @@ void HiddenObjLocationLogic::activateAdditionalSet() {
     placeholderEnd_.reset();
 }
 
+// --- the end of a visit ---
+
 void HiddenObjLocationLogic::onItemsLeftCountChanged(bool isCheat) {
     if (itemsLeft == static_cast<int>(additionalSet.size()) && itemsAnimatingNow.value_or(0) <= 0)
         onAllBaseItemsFound(isCheat);
     if (itemsLeft > 0) return;
     if (auto* record = hiddenObjSave(); record && !record->getSet().empty()) record->clearSet();
-    if (!view || !isOpen()) return;
-    if (auto* panel = freeMode ? nullptr : GamePanelLogic::current())
-        panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
+    // While the extra step's location is open over the scene, or the "all found" remark is up,
+    // the visit is not over yet.
+    if (!curMinigame.empty() && stepClosed_.connected()) return;
+    if (allFoundHidden_.connected()) return;
+    if (!view || !isOpen() || gameFinishing() || leaving_) return;
+    leaving_ = true;
+    if (hintLogic) hintLogic->changeMirrorEnable(false);
+    if (auto* panel = gamePanelOf(freeMode)) panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
     returnToPrevLocation();
+    if (freeMode) return;
+    native::Pellacord::getInstance().reportGameEvent("logLevelFinished", id);
+    if (id == "hoPorch") native::Pellacord::getInstance().userDidSignificantEvent();
 }
 
-void HiddenObjLocationLogic::onAllBaseItemsFound(bool) {
+void HiddenObjLocationLogic::onAllBaseItemsFound(bool isCheat) {
     if (!view || curMinigame.empty() || !GameFlowMgr::exists()) return;
     auto& flow = GameFlowMgr::getInstance();
-    if (flow.getRoom(curMinigame)) flow.setActiveRoom(curMinigame);
-    else LogError("Scene \"" + id + "\": its extra step \"" + curMinigame + "\" is no location.");
+    if (auto step = flow.getRoom(curMinigame)) {
+        if (stepClosed_.connected()) return;
+        // Solved, the step ends the visit; left unsolved, it opens again at the next entry.
+        std::weak_ptr<LocationBase> watched = step;
+        stepClosed_ = step->listen(LOCATION_CLOSE, *this, [this, watched](platform::Event&) {
+            auto alive = lifetime().watch();
+            tools::OnFrameFuncCaller::getInstance().addRequest([this, alive, watched] {
+                if (alive.expired()) return;
+                stepClosed_.reset();
+                auto closed = watched.lock();
+                auto* record = closed ? dynamic_cast<data::MinigameData*>(closed->getSaveData()) : nullptr;
+                if (!record || !record->isSolved()) return;
+                curMinigame.clear();
+                onItemsLeftCountChanged(false);
+            });
+        });
+        flow.setActiveRoom(curMinigame);
+        return;
+    }
+    if (!isCheat) {
+        LogError("Scene \"" + id + "\": its extra step \"" + curMinigame + "\" is no location.");
+        showAllFoundRemark();
+        return;
+    }
+    if (auto step = std::dynamic_pointer_cast<items::ItemBase>(getItem(curMinigame))) step->onMouseAction();
+    if (auto back = getItem(BACK); back && back->content()) back->content()->setVisible(false);
+}
+
+void HiddenObjLocationLogic::showAllFoundRemark() {
+    sendRequest(data::HintData::ON_ALL_HIDDEN_OBJECTS_FOUND, "", "", platform::Value(), false);
+    // Once: every later hidden remark would run the end checks again.
+    allFoundHidden_ = gamePanel::HintMgr::getInstance().listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this,
+                                                               [this](platform::Event&) { onAllFoundRemarkHidden(); });
+    if (auto back = getItem(BACK)) back->setEnabled(false);
+}
+
+void HiddenObjLocationLogic::onAllFoundRemarkHidden() {
+    allFoundHidden_.reset();
+    // The step that could not be taken is given up for this visit, so the end checks lead back
+    // instead of voicing the remark again.
+    curMinigame.clear();
+    if (auto back = getItem(BACK)) back->setEnabled(true);
+    onItemsLeftCountChanged(false);
 }
 
 void HiddenObjLocationLogic::returnToPrevLocation() {
@@ -127,19 +311,78 @@ void HiddenObjLocationLogic::returnToPrevLocation() {
     else LogError("Scene \"" + id + "\" has no \"BACK\" item; the player leaves it by the panel.");
 }
 
-}  // namespace puzzleAdventure::locations
+void HiddenObjLocationLogic::checkAchievement() {
+    auto* record = hiddenObjSave();
+    const auto& progress = profile();
+    if (tools::GameProbe::get().playingChapter()) {
+        if (record) {
+            record->setSolved(true);
+            record->save();
+        }
+        return;
+    }
+    if (record && !record->getHint()) tools::GameProbe::get().addAchievement(EAGLE_EYE);
+    if (logicType < getNumOfCalls() - 1) return;
+    if (progress) progress->setEntry(progress->getEntry() + 1);
+    if (record) {
+        record->setSolved(true);
+        record->save();
+    }
+    if (progress && progress->getEntry() == HO_COUNT && !progress->getHint())
+        tools::GameProbe::get().addAchievement(EXPERT_EAGLE_EYE);
+}
+
+// --- closing ---
+
+void HiddenObjLocationLogic::closeView() {
+    if (isOpen()) specialStopMusik();
+    if (auto* panel = gamePanelOf(freeMode)) panel->enableControls(true, true);
+    finalFound_.reset();
+    placeholderEnd_.reset();
+    needMove_.reset();
+    panelLabel_.reset();
+    allFoundHidden_.reset();
+    stepClosed_.reset();
+    nothingToDo_.reset();
+    if (gameFinishing()) {
+        LocationBase::closeView();
+        return;
+    }
+    // The location's own closing runs on a later frame, after the tap that led here is done;
+    // never on an opening that came after.
+    const unsigned opening = openings_;
+    auto alive = lifetime().watch();
+    tools::OnFrameFuncCaller::getInstance().addRequest([this, alive, opening] {
+        if (alive.expired() || opening != openings_ || !isOpen()) return;
+        LocationBase::closeView();
+    });
+}
+
+void HiddenObjLocationLogic::onViewRemoved(platform::Event& event) {
+    if (!curMinigame.empty() && GameFlowMgr::exists()) {
+        auto step = GameFlowMgr::getInstance().getRoom(curMinigame);
+        if (step && step->isOpen()) {
+            auto* record = dynamic_cast<data::MinigameData*>(step->getSaveData());
+            if (record && record->isSolved()) showAllFoundRemark();
+            if (auto stepView = step->getView()) stepView->onCloseAnimFinished();
+        }
+    }
+    LocationBase::onViewRemoved(event);
+}
+
+void HiddenObjLocationLogic::destroy() {
+    aSetsCapacity.clear();
+    LocationBase::destroy();
+}
 
 // --- the hint button ---
-
-namespace puzzleAdventure::locations {
 
 std::unique_ptr<hint::HintLogic> HiddenObjLocationLogic::getNewHintLogic() {
     return std::make_unique<hint::HiddenObjLocationHintLogic>();
 }
 
 void HiddenObjLocationLogic::onEnabledHintClick() {
-    if (const auto& record = tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().profileRecord() : nullptr)
-        record->setHint(true);
+    if (const auto& record = profile()) record->setHint(true);
     if (auto* own = hiddenObjSave()) own->setHint(true);
     auto* logic = dynamic_cast<hint::HiddenObjLocationHintLogic*>(hintLogic.get());
     if (!logic || logic->isHintShowed()) return;

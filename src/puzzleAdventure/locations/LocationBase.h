@@ -265,7 +265,8 @@ protected:
     virtual void onViewRemoved(platform::Event& event);
     /// "setActRoom": a location pushed above this one covers it.
     void onRoomPushed();
-    void onViewShowed();
+    /// The view has faded in: the entry remark, the visited flag, the effects.
+    virtual void onViewShowed();
     /// The covering location closes.
     void onCoverClosed(LocationBase* cover);
     /// Builds the groups and items of `root` into the tables; answers the items made, in order.

@@ -90,6 +90,8 @@ public:
     /// the tween engines' book flag.
     void setBookActive(bool open = true);
     bool isBookOpen() const { return doOpenLocationsContain(BOOK_ID); }
+    /// The game's locations are being closed for good.
+    bool isEnding() const { return ending_; }
     /// The journal view's state while the journal is on the stack (an open one while its
     /// package loads), else -1.
     int getBookViewState() const;

@@ -20,6 +20,8 @@ public:
     virtual bool chapterExists() const = 0;
     /// A game runs and has not finished.
     virtual bool gameRunning() const = 0;
+    /// The running game is being ended (to the main menu or on exit).
+    virtual bool gameFinishing() const { return false; }
     /// The game fills a full screen without keeping its aspect ratio: fades are skipped there.
     virtual bool stretchedFullScreen() const { return false; }
     /// The player chose the standard cursors.

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "native/Pellacord.h"
+#include "platform/native/NativeExtension.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/ItemInfoDlg.h"
+#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/items/ComplexItem.h"
 #include "puzzleAdventure/items/FindableItem2.h"
@@ -18,6 +22,11 @@
 #include "puzzleAdventure/locations/hint/HiddenObjLocationHintLogic.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/locations/support/HiddenObjectGame.h"
+#include "puzzleAdventure/standIns/MinigameStandIn.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
+#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/ui/controls/ButtonBase.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 
@@ -465,4 +474,266 @@ TEST_F(HiddenObjLocationLogicTest, aHintMarksAnObjectLookedForNeverTheSameTwiceI
     logic->startHighlightByHint(scene().get());
     fw.run(400);
     EXPECT_FALSE(logic->isHintShowed());
+}
+
+// --- the star trail, the end of a visit, the extra step and the awards ---
+
+namespace {
+
+using platform::Point;
+
+// Records the analytics the native library is asked for.
+class AnalyticsExtension : public platform::NativeExtension {
+public:
+    platform::Value call(const std::string& name, const std::vector<platform::Value>& args) override {
+        if (name == "reportGameEvent" && !args.empty())
+            events.push_back(args[0].stringRef() +
+                             (args.size() > 1 && args[1].isString() ? " " + args[1].stringRef() : ""));
+        return {};
+    }
+    std::vector<std::string> events;
+};
+
+class HiddenObjPlayTest : public HiddenObjLocationLogicTest {
+protected:
+    HiddenObjPlayTest() {
+        platform::NativeExtension::install(analytics);
+        bridge = std::make_unique<native::Pellacord>();
+    }
+    ~HiddenObjPlayTest() override {
+        bridge.reset();
+        platform::NativeExtension::install(nullptr);
+    }
+    /// Finds every object of the set, each find left to end.
+    void findTheSet() {
+        const auto set = scene()->getCurSet();
+        for (const auto& object : set) {
+            EXPECT_EQ(tapClip(object->getName()), object->getName());
+            fw.run(2500);
+        }
+    }
+    std::string activeRoom() const {
+        return puzzleAdventure::tools::GameFlowMgr::getInstance().getActiveRoom()->getId();
+    }
+
+    std::shared_ptr<AnalyticsExtension> analytics = std::make_shared<AnalyticsExtension>();
+    std::unique_ptr<native::Pellacord> bridge;
+    test::FakeGameProbe probe;
+};
+
+}  // namespace
+
+TEST(HiddenObjStarTrailTest, thePathIsOneSinePeriodOfFiftyPixelsTurnedOntoTheWay) {
+    struct Case {
+        Point from, to;
+        std::vector<Point> points;
+    };
+    const std::vector<Case> cases = {
+        // A target 142 px further right, at (200, 100).
+        {{100, 100},
+         {58, 100},
+         {{100, 100},
+          {110, 70.61},
+          {120, 52.45},
+          {130, 52.45},
+          {140, 70.61},
+          {150, 100},
+          {160, 129.39},
+          {170, 147.55},
+          {180, 147.55},
+          {190, 129.39},
+          {200, 100}}},
+        // Straight below: the division by zero turns the wave a quarter.
+        {{100, 100},
+         {-42, 200},
+         {{100, 100},
+          {129.39, 110},
+          {147.55, 120},
+          {147.55, 130},
+          {129.39, 140},
+          {100, 150},
+          {70.61, 160},
+          {52.45, 170},
+          {52.45, 180},
+          {70.61, 190},
+          {100, 200}}},
+    };
+    for (const auto& c : cases) {
+        const auto path = HiddenObjLocationLogic::calculateItemPath(c.from, c.to);
+        ASSERT_EQ(path.size(), c.points.size());
+        for (size_t i = 0; i < path.size(); ++i) {
+            EXPECT_NEAR(path[i].x, c.points[i].x, 0.01) << "point " << i;
+            EXPECT_NEAR(path[i].y, c.points[i].y, 0.01) << "point " << i;
+        }
+    }
+    // Whole-number steps leave the last point a little short of the end.
+    const auto slanted = HiddenObjLocationLogic::calculateItemPath({300, 400}, {458, 700});
+    ASSERT_FALSE(slanted.empty());
+    EXPECT_NEAR(slanted.back().x, 599.68, 0.01);
+    EXPECT_NEAR(slanted.back().y, 699.95, 0.01);
+    // A caption right on the object: one point, no division by a zero length.
+    const auto still = HiddenObjLocationLogic::calculateItemPath({100, 100}, {-42, 100});
+    ASSERT_EQ(still.size(), 1u);
+    EXPECT_EQ(still[0].x, 100);
+    EXPECT_EQ(still[0].y, 100);
+}
+
+// A whole visit as the analytics and the save see it: the start is logged at the opening, the
+// last base object switches the panel's controls off, taking the final item leads back, logs the
+// finish once and switches the controls on again.
+TEST_F(HiddenObjPlayTest, aVisitLogsItsStartAndFinishAndGivesThePanelBackAtTheEnd) {
+    for (const char* package : {"itemInfo", "inventoryItems"}) {
+        std::filesystem::copy_file(std::string(HOPA_SAMPLE_CONTENT "/") + package + ".zip",
+                                   dir / (std::string(package) + ".zip"));
+        sdk::managers::LibraryMgr::GetInstance().Load(
+            platform::record({{"name", package}, {"url", std::string(package) + ".zip"}}));
+    }
+    put("hoAttic", roomFile(R"(itemsInSet="2")"));
+    startWithPanel(4);
+    enter();
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"logLevelStart hoAttic"}));
+    EXPECT_TRUE(scene()->mustShowMirror());
+    findTheSet();
+    EXPECT_EQ(list()->getItemsLeftCount(), 0);
+    EXPECT_FALSE(panel->getMenuButton()->enabled()) << "the panel's controls are off";
+    EXPECT_EQ(tapClip("ITEM=FINAL_ITEM_0"), "ITEM=FINAL_ITEM_0");
+    fw.run(500);
+    auto* taken = dynamic_cast<puzzleAdventure::items::FindableItem2*>(scene()->getItem("ITEM=FINAL_ITEM_0").get());
+    ASSERT_TRUE(taken && taken->getItemInfoDialog());
+    taken->getItemInfoDialog()->closeButton2()->dispatchEvent(
+        *std::make_unique<sdk::ui::controls::ButtonEvent>(sdk::ui::controls::ButtonEvent::CLICK));
+    fw.run(3000);
+    EXPECT_EQ(activeRoom(), "hall");
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"logLevelStart hoAttic", "logLevelFinished hoAttic"}));
+    EXPECT_TRUE(panel->getMenuButton()->enabled()) << "the closing gives the controls back";
+}
+
+// The closing of the location itself waits for a later frame, after the tap that led out is
+// done; while the game is being ended it runs at once.
+TEST_F(HiddenObjPlayTest, theClosingRunsOnALaterFrameUnlessTheGameIsFinishing) {
+    put("hoAttic", roomFile(""));
+    test::InstalledProbe installed(probe);
+    for (bool finishing : {false, true}) {
+        SCOPED_TRACE(finishing ? "finishing" : "playing");
+        probe.finishing = finishing;
+        startWithPanel(2);
+        enter();
+        ASSERT_TRUE(scene()->isOpen());
+        scene()->closeView();
+        EXPECT_EQ(scene()->isOpen(), !finishing);
+        puzzleAdventure::tools::OnFrameFuncCaller::getInstance().step();
+        EXPECT_FALSE(scene()->isOpen());
+        puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+        if (panel && !panel->destroyed()) panel->Destroy();
+        fw.run(100);
+    }
+}
+
+// A visit whose state group is empty has no final item: finding its last object opens the extra
+// location over the scene; once that is solved and closed the visit ends and leads back.
+TEST_F(HiddenObjPlayTest, anEmptyStateGroupOpensItsExtraLocationAndItsSolutionEndsTheVisit) {
+    std::string file = roomFile(R"(itemsInSet="2" additionalLocation="mgClock")");
+    file.replace(file.find("<state_0>"), file.find("</state_0>") + 10 - file.find("<state_0>"), "<state_0/>");
+    put("hoAttic", file);
+    put("gameConfig", R"(<rooms default="hall">
+            <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="hoAttic" swfPath="hoAttic" class="puzzleAdventure.locations.HiddenObjLocationLogic"/>
+            <room id="mgClock" swfPath="hall" class="puzzleAdventure.standIns.MinigameStandIn"/></rooms>)");
+    put("mgClock", "<items/>");
+    sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::MinigameStandIn::CLASS_NAME, [] {
+        return std::make_shared<puzzleAdventure::standIns::MinigameStandIn>();
+    });
+    startWithPanel(3);
+    enter();
+    ASSERT_EQ(scene()->getAdditionalSet().size(), 0u);
+    ASSERT_EQ(scene()->getCurSet().size(), 2u);
+    findTheSet();
+    EXPECT_EQ(activeRoom(), "mgClock") << "the extra step opens over the scene";
+    EXPECT_TRUE(scene()->isOpen());
+    EXPECT_TRUE(scene()->hiddenObjSave()->getSet().empty());
+    auto step = room("mgClock");
+    auto* solved = dynamic_cast<puzzleAdventure::data::MinigameData*>(step->getSaveData());
+    ASSERT_TRUE(solved);
+    solved->setSolved(true);
+    step->closeView();
+    fw.run(2000);
+    EXPECT_EQ(activeRoom(), "hall");
+    EXPECT_EQ(analytics->events.back(), "logLevelFinished hoAttic");
+}
+
+// An extra step that names no location: the "all found" remark comes and "BACK" is disabled; the
+// remark's end runs the end checks once, and later remarks do not run them again.
+TEST_F(HiddenObjPlayTest, anExtraStepThatIsNoLocationGivesTheAllFoundRemarkOnce) {
+    std::string file = roomFile(R"(itemsInSet="2" additionalLocation="noSuchRoom")");
+    file.replace(file.find("<state_0>"), file.find("</state_0>") + 10 - file.find("<state_0>"), "<state_0/>");
+    put("hoAttic", file);
+    startWithPanel(3);
+    enter();
+    std::vector<int> kinds;
+    sdk::core::BaseObject listener;
+    auto heard = sdk::managers::GlobalEventMgr::GetInstance().listen(
+        puzzleAdventure::gamePanel::HintMgr::SHOW_HINT, listener, [&](platform::Event& e) {
+            auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e);
+            auto request = trans ? puzzleAdventure::data::HintData::from(trans->data()) : nullptr;
+            if (request) kinds.push_back(request->type);
+        });
+    findTheSet();
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), puzzleAdventure::data::HintData::ON_ALL_HIDDEN_OBJECTS_FOUND), 1);
+    EXPECT_FALSE(scene()->getItem("BACK")->getEnabled());
+    EXPECT_EQ(activeRoom(), "hoAttic");
+    int checks = 0;
+    auto ended = analytics->events.size();
+    platform::Event hidden(puzzleAdventure::gamePanel::HintMgr::HINT_WAS_HIDED);
+    puzzleAdventure::gamePanel::HintMgr::getInstance().dispatchEvent(hidden);
+    fw.run(1500);
+    checks = static_cast<int>(analytics->events.size() - ended);
+    EXPECT_EQ(checks, 1) << "the visit ended";
+    EXPECT_EQ(activeRoom(), "hall");
+    puzzleAdventure::gamePanel::HintMgr::getInstance().dispatchEvent(hidden);
+    fw.run(500);
+    EXPECT_EQ(analytics->events.size(), ended + 1) << "one-shot";
+}
+
+// The awards at the end of a visit, for the scenes that end on their final item.
+TEST_F(HiddenObjPlayTest, theEndOfAVisitAwardsByHintsVisitsAndScenesCompleted) {
+    struct Case {
+        const char* what;
+        bool chapter;
+        bool hintHere, hintAnywhere;
+        bool lastVisit;  // else the first of two
+        int entryBefore;
+        std::vector<int> awards;
+        int entryAfter;
+        bool solved;
+    };
+    const std::vector<Case> cases = {
+        {"the first visit without a hint", false, false, false, false, 3, {9}, 3, false},
+        {"the first visit with a hint", false, true, true, false, 3, {}, 3, false},
+        {"the last visit of the sixteenth scene, no hint ever", false, false, false, true, 15, {9, 10}, 16, true},
+        {"the last visit of the sixteenth scene, a hint elsewhere", false, false, true, true, 15, {9}, 16, true},
+        {"the last visit of an earlier scene", false, false, false, true, 3, {9}, 4, true},
+        {"the chapter", true, false, false, true, 15, {}, 15, true},
+    };
+    test::InstalledProbe installed(probe);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("hoAttic", roomFile(c.lastVisit ? R"(numberOfCalls="1")" : ""));
+        probe.achievements.clear();
+        probe.chapterPlayed = c.chapter;
+        startWithPanel(2);
+        record->setEntry(c.entryBefore);
+        record->setHint(c.hintAnywhere);
+        enter();
+        scene()->hiddenObjSave()->setHint(c.hintHere);
+        struct Open : HiddenObjLocationLogic {
+            using HiddenObjLocationLogic::checkAchievement;
+        };
+        static_cast<Open*>(scene().get())->checkAchievement();
+        EXPECT_EQ(probe.achievements, c.awards);
+        EXPECT_EQ(record->getEntry(), c.entryAfter);
+        EXPECT_EQ(scene()->hiddenObjSave()->isSolved(), c.solved);
+        puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+        if (panel && !panel->destroyed()) panel->Destroy();
+        fw.run(100);
+    }
 }

@@ -19,6 +19,7 @@ struct FakeGameProbe final : puzzleAdventure::tools::GameProbe {
     bool chapterPlayed = false;
     bool cheats = false;
     bool paused = false;
+    bool finishing = false;
     bool freeMode() const override { return free; }
     std::optional<int> currentSlot() const override { return slot; }
     bool chapterExists() const override { return chapter; }
@@ -29,6 +30,7 @@ struct FakeGameProbe final : puzzleAdventure::tools::GameProbe {
     bool playingChapter() const override { return chapterPlayed; }
     bool cheatMode() const override { return cheats; }
     bool gamePaused() const override { return paused; }
+    bool gameFinishing() const override { return finishing; }
     /// The achievements asked for, in order.
     mutable std::vector<int> achievements;
     void addAchievement(int id) const override { achievements.push_back(id); }

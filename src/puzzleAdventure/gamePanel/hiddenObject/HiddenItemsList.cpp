@@ -46,6 +46,8 @@ std::shared_ptr<DisplayObjectContainer> HiddenItemsList::inventoryClip() const {
     return childAt<DisplayObjectContainer>(std::dynamic_pointer_cast<DisplayObjectContainer>(content()), {"inventory"});
 }
 
+bool HiddenItemsList::isLabelAnimating() const { return labels_ && labels_->isAnimPlayed(); }
+
 void HiddenItemsList::activate(const std::string&) {
     if (!labels_->activateLabel(SHOW_LABEL))
         LogError("The panel's clip has no \"hiddenObj_show\"; the list shows as it is.");

@@ -72,6 +72,8 @@ public:
     /// The caption that last asked for a star trail.
     ItemPlaceholderLogic* eventPlaceHolder = nullptr;
     size_t waitingGroups() const { return itemsGroupsForPlaceholder.size(); }
+    /// The list's show (or hide) segment still plays.
+    bool isLabelAnimating() const;
 
 private:
     void onPlaceholderEmpty(int index);

@@ -33,6 +33,8 @@ public:
             return scene;
         });
         puzzleAdventure::tools::ItemDrag::install();
+        // The work queue steps on frames, as in the running game.
+        puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(*fw.stage);
         std::filesystem::copy_file(HOPA_SAMPLE_CONTENT "/gamePanel.zip", dir / "gamePanel.zip");
         sdk::managers::LibraryMgr::GetInstance().Load(
             platform::record({{"name", "gamePanel"}, {"url", "gamePanel.zip"}}));
@@ -78,6 +80,7 @@ public:
     ~HiddenObjectGame() {
         if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
         if (panel && !panel->destroyed()) panel->Destroy();
+        puzzleAdventure::tools::OnFrameFuncCaller::getInstance().unregisterEvents(*fw.stage);
     }
 
     static std::mt19937_64& rng() {
