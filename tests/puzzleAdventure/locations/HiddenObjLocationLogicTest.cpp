@@ -227,6 +227,19 @@ TEST_F(HiddenObjLocationLogicTest, aVisitPastTheNumberOfCallsHasNothingToDo) {
     EXPECT_FALSE(scene()->isSomethingToDo());
     EXPECT_TRUE(dynamic_cast<puzzleAdventure::gamePanel::Inventory*>(panel->getPanelContent()));
     EXPECT_TRUE(scene()->isOpen());
+    EXPECT_FALSE(scene()->mustShowMirror());
+    EXPECT_TRUE(scene()->isPanelShown()) << "with no list to show, the view takes taps once shown";
+    // A tap on nothing says that nothing is left here; a tap on the way back says nothing.
+    std::vector<int> kinds;
+    sdk::core::BaseObject listener;
+    auto heard = sdk::managers::GlobalEventMgr::GetInstance().listen(
+        puzzleAdventure::gamePanel::HintMgr::SHOW_HINT, listener, [&](platform::Event& e) {
+            auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e);
+            if (auto request = trans ? puzzleAdventure::data::HintData::from(trans->data()) : nullptr)
+                kinds.push_back(request->type);
+        });
+    EXPECT_EQ(tap(1000, 20, "hoAttic"), "none");
+    EXPECT_EQ(kinds, (std::vector<int>{puzzleAdventure::data::HintData::ON_CLICK_WHILE_NO_HIDDEN_OBJECTS}));
 }
 
 TEST_F(HiddenObjLocationLogicTest, decorationsTakeNoTaps) {
