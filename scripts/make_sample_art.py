@@ -312,9 +312,45 @@ def game_panel(path):
                '<child symbol="HintPanelTextHolder" name="animHintText">'
                '<key frame="1" alpha="0" tween="linear"/><key frame="5" alpha="1"/><key frame="7" alpha="1" tween="linear"/>'
                '<key frame="11" alpha="0"/><key frame="12" alpha="0"/></child></clip>')
+    minigame_help(out, shape, rect, text, button)
     out.append("</package>")
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
+
+def minigame_help(out, shape, rect, text, button):
+    """The minigame instruction dialog "mcHelpMg", drawn for 1280 x 800: a shade that takes the
+    taps meant for the minigame beneath, a panel, the picture "image" (a stopped frame per
+    minigame id, its unlabelled first frame for any other) with the instruction lines "text_0" to
+    "text_2" below the picture, and the close button "btn_close" with its caption."""
+    shape("HelpMgShade", [rect(0, 0, 1280, 800, "#000000", 0.5)])
+    out.append('  <clip class="HelpMgShadeZone"><child symbol="HelpMgShade"/></clip>')
+    shape("HelpMgPanel", [rect(0, 0, 680, 460, "#2a2230", 0.95, "#c8a96e", 18)])
+    text("HelpMgLine", "", 18, 600, 28, "#ffffff", "left")
+    pictures = [
+        ("", [rect(0, 0, 160, 160, "#6a6a6a", 1, "#2a1f18", 12)]),
+        ("mgClock", ['<circle x="80" y="80" r="76" fill="#e8dcb8" line="#2a1f18" thickness="4"/>',
+                     rect(76, 20, 8, 64, "#2a1f18"), rect(76, 76, 50, 8, "#2a1f18")]),
+        ("mgLock", [rect(20, 60, 120, 96, "#a8842c", 1, "#2a1f18", 10),
+                    '<ellipse x="40" y="4" width="80" height="100" line="#6a6a7a" thickness="12"/>']),
+    ]
+    image = ['<clip class="HelpMgImage" frames="%d">' % len(pictures)]
+    for i, (label, prims) in enumerate(pictures):
+        frame = i + 1
+        shape("HelpMgPicture%d" % frame, prims)
+        if label:
+            image.append('<label name="%s" frame="%d"/>' % (label, frame))
+        image.append('<action frame="%d" do="stop"/>' % frame)
+        image.append('<child symbol="HelpMgPicture%d" name="picture" x="220" from="%d" to="%d"/>' % (frame, frame, frame))
+    for line in range(3):
+        image.append('<child symbol="HelpMgLine" name="text_%d" y="%d"/>' % (line, 190 + 36 * line))
+    image.append("</clip>")
+    out.append("  " + "".join(image))
+    button("HelpMgClose", 200, 50, "#3a6e3a", "CLOSE", 18)
+    out.append('  <clip class="mcHelpMg"><child symbol="HelpMgShadeZone" name="shade"/>'
+               '<child symbol="HelpMgPanel" name="panel" x="300" y="150"/>'
+               '<child symbol="HelpMgImage" name="image" x="340" y="180"/>'
+               '<child symbol="HelpMgClose" name="btn_close" x="540" y="530"/></clip>')
 
 
 def hidden_objects_list(out, shape, rect, text):

@@ -336,7 +336,16 @@ void GamePanelLogic::setPowerTooltip() {
 }
 
 void GamePanelLogic::onPowerClick() {
-    // The tutorial's bubbles join here with the tutorial.
+    TutorialMgr& tutorial = getTutorialMgr();
+    if (tutorial.messageShown()) {
+        // A bubble any click ends takes this click; one about something else swallows it.
+        if (tutorial.isNotNecessaryItem()) {
+            tutorial.hideMessage();
+            return;
+        }
+        if (!tutorial.isMessageItem(POWER_TUTORIAL_ITEM)) return;
+        tutorial.hideMessage();
+    }
     if (auto room = activeRoom()) room->showPowerMessage();
 }
 

@@ -69,6 +69,8 @@ public:
     static constexpr const char* GAME_DIFFICULT_CHANGED = "game_difficult_changed";
     /// Raised on the panel itself in free mode by a click on the hint clip.
     static constexpr const char* HINT_CLICK = "hntClk";
+    /// The brain-device button's name for the tutorial's bubbles.
+    static constexpr const char* POWER_TUTORIAL_ITEM = "power";
 
     static constexpr double SHOW_NAME_DELAY = 200;
     static constexpr double SHIFT_MAP_X = 1150, SHIFT_MAP_Y = 108;

@@ -3,6 +3,7 @@
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/MathEx.h"
@@ -51,7 +52,8 @@ void GetPowerItem::setObjectToInventoryMove(const std::shared_ptr<platform::Disp
 }
 
 void GetPowerItem::onItemFind() {
-    // The tutorial's "showMap" event joins here with the tutorial.
+    if (gamePanel::TutorialMgr::exists() && gamePanel::TutorialMgr::getInstance().enabled)
+        gamePanel::TutorialMgr::getInstance().showMessage(gamePanel::TutorialMgr::EVENT_MANUAL_EVENT, SHOW_MAP_EVENT);
     if (tools::GameFlowMgr::exists())
         if (auto room = tools::GameFlowMgr::getInstance().getActiveRoom()) room->enableAllItems(true);
     const std::string first = itemToAddName.empty() ? name : itemToAddName;

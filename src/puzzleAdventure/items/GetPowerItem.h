@@ -17,6 +17,8 @@ public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.items.GetPowerItem";
     static constexpr const char* GO_TO_NEXUS = "goToNexus";
     static constexpr const char* MESSAGES_SECTION = "power";
+    /// The tutorial's manual event for a found device.
+    static constexpr const char* SHOW_MAP_EVENT = "showMap";
     /// The device's place, in the game panel's coordinates.
     static constexpr double NEXUS_X = 1161;
     static constexpr double NEXUS_Y = 473;

@@ -3,8 +3,10 @@
 #include "platform/display/MovieClip.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/MgmHintDlg.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "sdk/managers/DialogMgr.h"
 
 namespace puzzleAdventure::standIns {
 
@@ -42,7 +44,41 @@ void MinigameStandIn::win() {
 
 void MinigameStandIn::closeView() {
     winClick_.reset();
+    if (hintDlg_) {
+        hintDlgClosed_.reset();
+        auto dialog = std::move(hintDlg_);
+        if (!dialog->destroyed()) dialog->Destroy();
+    }
     LocationBase::closeView();
+}
+
+void MinigameStandIn::onEnabledHintClick() {
+    if (isPuzzleFrame()) {
+        LocationBase::onEnabledHintClick();
+        return;
+    }
+    showHintMessage();
+}
+
+void MinigameStandIn::showHintMessage() {
+    // The replay button of a real minigame gates this; the stand-in's would be on until the win.
+    if (isSolved() || hintDlg_) return;
+    try {
+        hintDlg_ = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<MgmHintDlg>(
+            platform::Value(std::string(MgmHintDlg::SYMBOL)), platform::record({{"location", id}}), {},
+            platform::record({{"name", MgmHintDlg::WINDOW_NAME}}));
+    } catch (const std::exception& e) {
+        LogError("Minigame stand-in \"" + id + "\": no instruction dialog (" + e.what() + ").");
+        return;
+    }
+    Log("Minigame stand-in \"" + id + "\" shows its instructions.");
+    hintDlgClosed_ = hintDlg_->listen(MgmHintDlg::CLOSE_DLG, *this, [this](platform::Event&) { onCloseDlgMgmHelp(); });
+}
+
+void MinigameStandIn::onCloseDlgMgmHelp() {
+    hintDlgClosed_.reset();
+    hintDlg_.reset();
+    Log("Minigame stand-in \"" + id + "\": its instructions have closed.");
 }
 
 }  // namespace puzzleAdventure::standIns

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/GetPowerItem.h"
 #include "puzzleAdventure/items/UsePowerItem.h"
 #include "puzzleAdventure/support/RoomsGame.h"
@@ -17,11 +19,14 @@
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/SaveMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/support/Packages.h"
 #include "sdk/ui/controls/ButtonBase.h"
 
 using puzzleAdventure::data::HintData;
+using puzzleAdventure::gamePanel::TutorialMgr;
 using puzzleAdventure::items::GetPowerItem;
 using puzzleAdventure::items::ItemBase;
 using puzzleAdventure::tools::GameFlowMgr;
@@ -125,6 +130,26 @@ protected:
         return hiding->getChildByName("power");
     }
 
+    /// The tutorial's bubbles: manual events that any click ends ("anyClick"), that ask for the
+    /// device button ("onPower") or for a door ("onDoor"), and the found device's "showMap".
+    void withTutorial() {
+        std::filesystem::copy_file(HOPA_SAMPLE_CONTENT "/tutorial.zip", dir / "tutorial.zip");
+        sdk::managers::LibraryMgr::GetInstance().Load(
+            platform::record({{"name", "tutorial"}, {"url", "tutorial.zip"}}));
+        fw.run(50);
+        put(TutorialMgr::EVENTS_DATA, R"(<events><manualEvent>
+            <item eventId="1" eventItemName="anyClick" bubbleMovieName="mc_tutorial_07"
+                  messageItemName="notNecessaryItem" messageStringId="anyClick"/>
+            <item eventId="2" eventItemName="onPower" bubbleMovieName="mc_tutorial_07" messageItemName="power"
+                  messageStringId="onPower"/>
+            <item eventId="3" eventItemName="onDoor" bubbleMovieName="mc_tutorial_07" messageItemName="door"
+                  messageStringId="onDoor"/>
+            <item eventId="4" eventItemName="showMap" bubbleMovieName="mc_tutorial_07"
+                  messageItemName="notNecessaryItem" messageStringId="map"/>
+          </manualEvent></events>)");
+        put(TutorialMgr::STRINGS_DATA, "<tutorialString/>");
+    }
+
     std::vector<std::string> heard;
     platform::EventDispatcher owner_;
     platform::ListenerHandle hints_;
@@ -167,6 +192,25 @@ TEST_F(PowerItemsTest, theDeviceFliesToItsPlaceGrowingAndGivesEachPowerOnce) {
     EXPECT_EQ(heard, (V{"power:brain"}));
     EXPECT_TRUE(panel->getMapButton()->visible());
     EXPECT_EQ(record->getInventoryData()->getItems().size(), 0u) << "no inventory item";
+}
+
+// The found device offers the tutorial its "showMap" event, unless the tutorial is off.
+TEST_F(PowerItemsTest, theFoundDeviceOffersTheTutorialItsMapEvent) {
+    withTutorial();
+    for (const bool enabled : {true, false}) {
+        // Each round from a new profile, with the device still to find.
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
+        start();
+        auto& tutorial = TutorialMgr::getInstance();
+        ASSERT_TRUE(tutorial.enabled);
+        tutorial.enabled = enabled;
+        tap(120, 120, "ward");
+        fw.run(1500);
+        ASSERT_TRUE(item<GetPowerItem>("brain")->isFound());
+        EXPECT_EQ(tutorial.messageShown() && tutorial.messageID("map"), enabled) << enabled;
+        tutorial.hideMessage();
+        GameFlowMgr::getInstance().destroy();
+    }
 }
 
 TEST_F(PowerItemsTest, withoutThePowerAPatientClicksLockedAndSaysNoPower) {
@@ -264,6 +308,34 @@ TEST_F(PowerItemsTest, theDeviceButtonsRemarkSaysWhereItCanBeUsed) {
     EXPECT_EQ(pressed("ward"), V{}) << "two patients wait here";
     EXPECT_EQ(pressed("tycoonsMind"), (V{"power:inMind"}));
     EXPECT_EQ(pressed("tycoonsWard"), (V{"power:wrongPlace"})) << "visited now";
+}
+
+// A bubble up when the device button is pressed: one that any click ends goes and takes the
+// click; one that asks for the button goes and lets it through; any other swallows it.
+TEST_F(PowerItemsTest, theDeviceButtonAsksTheTutorialsBubbleFirst) {
+    withTutorial();
+    start();
+    record->addPower("power1");
+    GameFlowMgr::getInstance().setActiveRoom("tycoonsMind");
+    fw.run(1000);
+    auto& tutorial = TutorialMgr::getInstance();
+    const struct {
+        const char* bubble;
+        bool remark;
+        bool bubbleStays;
+    } cases[] = {{nullptr, true, false}, {"anyClick", false, false}, {"onPower", true, false}, {"onDoor", false, true}};
+    for (const auto& c : cases) {
+        const std::string what = c.bubble ? c.bubble : "no bubble";
+        if (c.bubble) {
+            ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, c.bubble)) << what;
+        }
+        heard.clear();
+        platform::MouseEvent click(platform::MouseEvent::CLICK);
+        panel->getBtnPower()->button().hitZone()->dispatchEvent(click);
+        EXPECT_EQ(heard, c.remark ? V{"power:inMind"} : V{}) << what;
+        EXPECT_EQ(tutorial.messageShown(), c.bubbleStays) << what;
+        tutorial.hideMessage();
+    }
 }
 
 TEST_F(PowerItemsTest, inHardcoreThePatientsGlowGoesAfterItsFirstLabel) {

@@ -2,6 +2,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 
@@ -33,11 +34,12 @@ void CardHolder::onLabelChanged(platform::Event& event) {
 
 void CardHolder::onSceneClick() {
     auto clip = std::dynamic_pointer_cast<platform::MovieClip>(content_);
-    if (!clip || getCurrentLabelName() != Constants::ACT_1) return;
     // Only once the opening has played to its last frame.
-    const int act2 = clip->timeline().frameOfLabel(Constants::ACT_2);
-    if (act2 > 0 && clip->currentFrame() == act2 - 1) activateNextState(getStateNumByName(Constants::ACT_3));
-    // The tutorial's message is hidden here once the tutorial exists.
+    const int act2 = clip ? clip->timeline().frameOfLabel(Constants::ACT_2) : 0;
+    if (getCurrentLabelName() == Constants::ACT_1 && act2 > 0 && clip->currentFrame() == act2 - 1)
+        activateNextState(getStateNumByName(Constants::ACT_3));
+    if (gamePanel::TutorialMgr::exists() && gamePanel::TutorialMgr::getInstance().enabled)
+        gamePanel::TutorialMgr::getInstance().hideMessage();
 }
 
 void CardHolder::onItemFind() {

@@ -31,13 +31,18 @@ void Poster::onLabelActivated(platform::Event& event) {
     if (getCurrentLabelName() == Constants::ACT_1) {
         if (location) location->enableAllItems(false);
         setEnabled(true);
-        // The journal button goes off with it once the panel has one.
-        if (panel) panel->setMapButtonEnabled(false);
+        if (panel) {
+            panel->setMapButtonEnabled(false);
+            panel->enableBook(false);
+        }
         count();
         return;
     }
     if (location) location->enableAllItems(true);
-    if (panel) panel->setMapButtonEnabled(true);
+    if (panel) {
+        panel->setMapButtonEnabled(true);
+        panel->enableBook(true);
+    }
     listening_.stop();
 }
 

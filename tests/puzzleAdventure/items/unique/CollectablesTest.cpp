@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/unique/CardHolder.h"
 #include "puzzleAdventure/items/unique/Postcard.h"
 #include "puzzleAdventure/items/unique/Poster.h"
@@ -13,6 +15,7 @@
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/core/ClassRegistry.h"
+#include "sdk/managers/LibraryMgr.h"
 #include "sdk/ui/controls/ButtonBase.h"
 
 using puzzleAdventure::items::ItemBase;
@@ -187,16 +190,20 @@ TEST_F(CollectablesTest, aPosterCountsOnceAndAClickOnTheSceneClosesIt) {
     start();
     EXPECT_EQ(fieldText("note1", "fieldTxt", "txt"), "Notes.note1");
     auto* map = panel->getMapButton();
+    auto* journal = panel->getBookButton();
+    ASSERT_TRUE(journal);
     for (int reading = 0; reading < 2; ++reading) {
         EXPECT_EQ(tap(320, 120), "note1");
         fw.run(500);
         EXPECT_EQ(label("note1"), "act_1");
         EXPECT_FALSE(map->enabled());
+        EXPECT_FALSE(journal->enabled());
         EXPECT_FALSE(room("tycoonsWard")->getItem("chest")->getEnabled());
         clickScene();
         fw.run(1000);
         EXPECT_EQ(label("note1"), "initial");
         EXPECT_TRUE(map->enabled());
+        EXPECT_TRUE(journal->enabled());
         EXPECT_TRUE(room("tycoonsWard")->getItem("chest")->getEnabled());
     }
     EXPECT_EQ(record->getPostersCount(), 1u);
@@ -225,4 +232,24 @@ TEST_F(CollectablesTest, aCardHolderClosesOnlyOnceOpenAndCountsWhenFound) {
     EXPECT_TRUE(item<ItemBase>("cardHolder")->isFound());
     EXPECT_EQ(record->getCardHolderCount(), 1u);
     EXPECT_TRUE(room("tycoonsWard")->getItem("chest")->getEnabled());
+}
+
+// The click on the scene that closes an open card holder also ends the tutorial's bubble.
+TEST_F(CollectablesTest, aClickOnTheSceneAroundACardHolderEndsTheTutorialsBubble) {
+    using puzzleAdventure::gamePanel::TutorialMgr;
+    std::filesystem::copy_file(HOPA_SAMPLE_CONTENT "/tutorial.zip", dir / "tutorial.zip");
+    sdk::managers::LibraryMgr::GetInstance().Load(platform::record({{"name", "tutorial"}, {"url", "tutorial.zip"}}));
+    fw.run(50);
+    put(TutorialMgr::EVENTS_DATA, R"(<events><manualEvent><item eventId="1" eventItemName="onDoor"
+        bubbleMovieName="mc_tutorial_07" messageItemName="door" messageStringId="onDoor"/></manualEvent></events>)");
+    put(TutorialMgr::STRINGS_DATA, "<tutorialString/>");
+    start();
+    tap(520, 120);
+    fw.run(500);
+    auto& tutorial = TutorialMgr::getInstance();
+    ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "onDoor"));
+    clickScene();
+    EXPECT_FALSE(tutorial.messageShown());
+    fw.run(1000);
+    EXPECT_EQ(label("cardHolder"), "initial");
 }
