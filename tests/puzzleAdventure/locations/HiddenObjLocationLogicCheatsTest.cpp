@@ -192,6 +192,8 @@ TEST_F(HiddenObjCheatsTest, spaceWalksTheUnfoundObjectsOfTheSet) {
     ASSERT_EQ(set.size(), 6u);
     key(KeyCode::SPACE);
     EXPECT_EQ(scene()->getSelectedItem(), -1) << "Space waits for the panel";
+    hints().setObjectsList(set);
+    ASSERT_EQ(hints().candidateCount(), 6u);
     key(KeyCode::F1);
     ASSERT_TRUE(scene()->isInfoPanelShown());
     EXPECT_EQ(hints().candidateCount(), 0u) << "no candidate until something is selected";
@@ -266,6 +268,7 @@ TEST_F(HiddenObjCheatsTest, tabAndCtrlTabWalkTheWholeListRoundItsEnds) {
     EXPECT_TRUE(inspected(first));
     EXPECT_TRUE(framed(first));
     EXPECT_EQ(infoPanel().idField()->text(), first);
+    EXPECT_EQ(hints().candidateCount(), 1u) << "the selected object alone";
     EXPECT_TRUE(infoPanel().outField()->visible());
     EXPECT_EQ(infoPanel().outField()->text(), first + " hitTest: unknown");
     const int left = scene()->getItemsLeft();
