@@ -995,6 +995,37 @@ def cutscenes(rooms):
     write("newsreel", lines)
 
 
+# --- the find-list scene's developer panel "mcItemsInfo", in the shared package "game" ---
+
+ITEMS_INFO_BEGIN = "  <!-- mcItemsInfo: written by scripts/make_sample_art.py -->"
+ITEMS_INFO_END = "  <!-- end of mcItemsInfo -->"
+
+
+def items_info_panel(path):
+    """The developer panel of the find-list scenes: a 400 x 66 plate with the selected object's
+    name "txt_id" and display name "txt_display_name", kept clear of the plate's top, which
+    the scene's margin above the screen cuts off. The package "game" is written by hand, so
+    only the block between the two markers is replaced (or put before the package's end)."""
+    block = [ITEMS_INFO_BEGIN,
+             '  <shape class="ItemsInfoPlate"><rect x="0" y="0" width="400" height="66" radius="6" fill="#f4ecd8"'
+             ' alpha="0.92" line="#23263a" thickness="2"/></shape>',
+             '  <text class="ItemsInfoId" font="DejaVu Sans" size="14" color="#23263a" width="380" height="22"'
+             ' align="center" bold="true">ITEM=</text>',
+             '  <text class="ItemsInfoName" font="DejaVu Sans" size="14" color="#23263a" width="380" height="22"'
+             ' align="center" bold="true">-</text>',
+             '  <clip class="mcItemsInfo"><child symbol="ItemsInfoPlate" name="plate"/>'
+             '<child symbol="ItemsInfoId" name="txt_id" x="10" y="16"/>'
+             '<child symbol="ItemsInfoName" name="txt_display_name" x="10" y="40"/></clip>',
+             ITEMS_INFO_END]
+    text = Path(path).read_text(encoding="utf-8")
+    if ITEMS_INFO_BEGIN in text and ITEMS_INFO_END in text:
+        head, rest = text.split(ITEMS_INFO_BEGIN, 1)
+        text = head + "\n".join(block) + rest.split(ITEMS_INFO_END, 1)[1]
+    else:
+        text = text.replace("</package>", "\n".join(block) + "\n</package>")
+    Path(path).write_text(text, encoding="utf-8")
+
+
 if __name__ == "__main__":
     root = Path(sys.argv[1] if len(sys.argv) > 1 else "content/sample/packages/sample")
     background(root / "art/background.png")
@@ -1006,5 +1037,6 @@ if __name__ == "__main__":
     inventory_items(root.parent / "inventoryItems/package.xml")
     item_info(root.parent / "itemInfo/package.xml", [name for name, _ in INVENTORY_ITEMS])
     attic_scene(root.parent / "basegame/res/rooms/hoAttic/package.xml")
+    items_info_panel(root.parent / "gameEffects/package.xml")
     cutscenes(root.parent / "basegame/res/rooms")
     publisher_picture(content / "res/publisherLogo.png")

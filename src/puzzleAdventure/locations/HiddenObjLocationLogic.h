@@ -45,6 +45,8 @@ class HiddenItemsList;
 
 namespace puzzleAdventure::locations {
 
+class HiddenObjectInfoPanel;
+
 class HiddenObjLocationLogic : public LocationBase {
 public:
     using Random = std::mt19937_64;
@@ -235,6 +237,39 @@ private:
     bool leaving_ = false;
     /// Counts the openings, so that a deferred closing never closes a later opening.
     unsigned openings_ = 0;
+
+    // --- the developer panel and keys (HiddenObjLocationLogicCheats.cpp) ---
+public:
+    /// The developer panel shows; never without the developer cheats.
+    bool isInfoPanelShown() const;
+    HiddenObjectInfoPanel* getInfoPanel() const { return hiddenObjectInfoPanel.get(); }
+    /// The selection: an index into `curSet` and one into `aAllItems`, −1 for none.
+    int getSelectedItem() const { return nSelectedItem; }
+    int getSelectedItemFromWholeList() const { return nSelectedItemFromWholeList; }
+
+protected:
+    /// F5: every object but the buttons off, the twelve captions emptied, the final items listed.
+    virtual void cheat_onShowAdditionalSet();
+    /// At each opening: the panel on the scene clip, placed and hidden, no selection; F1 and F5
+    /// with the developer cheats.
+    void openInfoPanel();
+    /// At closing: the five keys unbound, the selection cleared, the panel removed.
+    void closeInfoPanel();
+
+private:
+    void cheat_togglePanel();
+    /// Space: the next unfound object of the set, at most one turn round it.
+    void cheat_selectInSet();
+    /// Tab (+1) and Ctrl+Tab (−1): the next or previous object of the whole list, in inspection mode.
+    void cheat_selectInWholeList(int direction);
+    void cheat_clearSelection();
+    /// The panel shows the object and the hint button may point at it alone.
+    void cheat_showSelected(const Item& item);
+
+    std::shared_ptr<HiddenObjectInfoPanel> hiddenObjectInfoPanel;
+    int nSelectedItem = -1;
+    int nSelectedItemFromWholeList = -1;
+    std::vector<platform::ListenerHandle> cheatKeys_, panelKeys_;
 };
 
 }  // namespace puzzleAdventure::locations

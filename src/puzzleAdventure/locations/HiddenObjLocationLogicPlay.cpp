@@ -60,6 +60,7 @@ void HiddenObjLocationLogic::attachView(const std::shared_ptr<LocationViewBase>&
     LocationBase::attachView(newView);
     if (hintLogic) hintLogic->changeMirrorEnable(mustShowMirror());
     if (auto* panel = gamePanelOf(freeMode)) panel->enableMirror(true);
+    openInfoPanel();
     itemsAnimatingNow = 0;
     bIsPanelShown = false;
     finalFound_.reset();
@@ -335,6 +336,7 @@ void HiddenObjLocationLogic::checkAchievement() {
 // --- closing ---
 
 void HiddenObjLocationLogic::closeView() {
+    closeInfoPanel();
     if (isOpen()) specialStopMusik();
     if (auto* panel = gamePanelOf(freeMode)) panel->enableControls(true, true);
     finalFound_.reset();
@@ -386,6 +388,11 @@ void HiddenObjLocationLogic::onEnabledHintClick() {
     if (auto* own = hiddenObjSave()) own->setHint(true);
     auto* logic = dynamic_cast<hint::HiddenObjLocationHintLogic*>(hintLogic.get());
     if (!logic || logic->isHintShowed()) return;
+    // The developer panel's selection stays the only candidate.
+    if (isInfoPanelShown()) {
+        logic->startHighlightByHint(this);
+        return;
+    }
     // Only the final items left: they, unless a found object still flies to the list.
     const bool onlyFinals = itemsLeft <= static_cast<int>(additionalSet.size());
     if (onlyFinals) logic->setObjectsList(itemsAnimatingNow.value_or(0) > 0 ? Items{} : additionalSet);

@@ -271,6 +271,10 @@ protected:
     void onCoverClosed(LocationBase* cover);
     /// Builds the groups and items of `root` into the tables; answers the items made, in order.
     std::vector<std::pair<Item, pugi::xml_node>> createItemsObject(pugi::xml_node root);
+    /// A shortcut of the program's router whose action runs while this location lives; the
+    /// handle removes it.
+    platform::ListenerHandle listenKey(unsigned keyCode, const platform::Value& modifiers, const std::string& kind,
+                                       std::function<void()> action);
 
     std::string id;
     std::string swfPath;
@@ -321,8 +325,6 @@ private:
     void removeDeveloperKeys();
     void onPickerKeyDown();
     void onPickerKeyUp();
-    platform::ListenerHandle listenKey(unsigned keyCode, const platform::Value& modifiers, const std::string& kind,
-                                       std::function<void()> action);
 
     sdk::managers::SoundMgr::SoundRecord ambientChannel_;
     std::shared_ptr<tools::effects::particles::Leafs> leafsEffect_;

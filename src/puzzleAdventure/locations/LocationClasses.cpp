@@ -3,8 +3,10 @@
 #include "puzzleAdventure/locations/AnimatedLocationLogic.h"
 #include "puzzleAdventure/locations/DeveloperMenus.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
+#include "puzzleAdventure/locations/HiddenObjLocationView.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/TopSecretLocationLogic.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::locations {
@@ -13,6 +15,13 @@ namespace {
 template <class T>
 void add() {
     sdk::core::ClassRegistry::instance().add(T::CLASS_NAME, [] { return std::make_shared<T>(); });
+}
+
+template <class V>
+void addView() {
+    tools::GameFlowMgr::registerViewClass(V::CLASS_NAME, [](auto sceneClip, auto layer) {
+        return std::make_shared<V>(std::move(sceneClip), platform::record({{"parentContent", layer}}));
+    });
 }
 }  // namespace
 
@@ -28,6 +37,7 @@ void registerLocationClasses() {
     add<AllPuzzleFrames>();
     add<AllVideos>();
     add<AllHiddenObjects>();
+    addView<HiddenObjLocationView>();
 }
 
 }  // namespace puzzleAdventure::locations

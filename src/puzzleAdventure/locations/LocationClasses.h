@@ -1,5 +1,6 @@
 #pragma once
-// Makes every location class that room lists name known to the class registry.
+// Makes every location class that room lists name known to the class registry, and every
+// view class they name known to the room registry.
 
 namespace puzzleAdventure::locations {
 

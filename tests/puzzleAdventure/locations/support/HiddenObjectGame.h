@@ -14,6 +14,7 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/HiddenItemsList.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
+#include "puzzleAdventure/locations/LocationClasses.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "sdk/support/Packages.h"
 #include "sdk/ui/WindowBase.h"
@@ -27,6 +28,8 @@ public:
 
     /// `clips`: the room clip's children in grid order; "A>b,c" puts the parts "b" and "c" inside "A".
     explicit HiddenObjectGame(const std::vector<std::string>& clips) {
+        // The game's own classes (the scene's view among them), then the scene with the test's draw.
+        puzzleAdventure::locations::registerLocationClasses();
         sdk::core::ClassRegistry::instance().add(Scene::CLASS_NAME, [] {
             auto scene = std::make_shared<Scene>();
             scene->setRandomGenerator(&rng());
@@ -73,7 +76,8 @@ public:
         put("inventory", R"(<inventory><i><item name="key"/><item name="lamp"/></i></inventory>)");
         put("gameConfig", R"(<rooms default="hall">
             <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
-            <room id="hoAttic" swfPath="hoAttic" class="puzzleAdventure.locations.HiddenObjLocationLogic"/></rooms>)");
+            <room id="hoAttic" swfPath="hoAttic" class="puzzleAdventure.locations.HiddenObjLocationLogic"
+                viewClass="puzzleAdventure.locations.HiddenObjLocationView"/></rooms>)");
         put("hall", R"(<items><g><item name="toAttic" class="puzzleAdventure.items.LocationButton">
             <target>hoAttic</target></item></g></items>)");
     }
