@@ -569,11 +569,13 @@ ATTIC_FIRST = [("ITEM=HAT", "hat", "#6a3a2a", 200, 140), ("ITEM=CUP", "cup", "#e
 ATTIC_SECOND = [("ITEM=GLOBE", "globe", "#3a7ab0", 300, 230), ("ITEM=BROOM", "broom", "#a08040", 640, 440),
                 ("ITEM=ANCHOR", "anchor", "#6a6a7a", 960, 280), ("ITEM=FEATHER", "feather", "#e8e8f0", 760, 200),
                 ("ITEM=RING", "ring", "#e0c040", 440, 600), ("ITEM=SPOON", "spoon", "#b0b0b8", 1080, 470)]
+# The third visit's, which ends with the chest minigame instead of a final item.
+ATTIC_THIRD = [("ITEM=KETTLE", "kettle", "#8a9aa0", 1080, 230), ("ITEM=COMPASS", "compass", "#c08a3a", 360, 480)]
 
 
 def attic_scene(path):
     """The find-list scene "hoAttic", drawn for 1280 x 800: a backdrop, the way back "BACK", the
-    objects of both visits (each a small box with its word, one clip each), the puzzle entry
+    objects of the three visits (each a small box with its word, one clip each), the puzzle entry
     "PUZZLE=LAMP" (the lamp "lamp_2", lit over its labels, and the bulb "lamp_1" beside it), the
     hint coin, the two final items, a cobweb "DECOR=COBWEB" that takes no taps and a loop of
     dust "dust_D"."""
@@ -591,7 +593,7 @@ def attic_scene(path):
     text("AtticName", "hoAttic", 14, 400, 22, "#e0d2b8")
     out.append('  <shape class="AtticBackArrow"><polygon points="10,30 60,0 60,60" fill="#d8c7a0" alpha="0.8" line="#2a1f18" thickness="2"/></shape>')
     out.append('  <clip class="Attic_BACK"><child symbol="AtticBackArrow" name="face"/></clip>')
-    for name, word, colour, _, _ in ATTIC_FIRST + ATTIC_SECOND + [("ITEM=HINT_COIN", "coin", "#e8c547", 0, 0),
+    for name, word, colour, _, _ in ATTIC_FIRST + ATTIC_SECOND + ATTIC_THIRD + [("ITEM=HINT_COIN", "coin", "#e8c547", 0, 0),
                                                                   ("ITEM=FINAL_ITEM_0", "herbs", "#5a9a3a", 0, 0),
                                                                   ("ITEM=FINAL_ITEM_1", "berries", "#7a2a7a", 0, 0)]:
         cls = "Attic_" + name[5:]
@@ -624,7 +626,10 @@ def attic_scene(path):
     room.append('<child symbol="Attic_HINT_COIN" name="ITEM=HINT_COIN" x="150" y="600"/>')
     room.append('<child symbol="Attic_FINAL_ITEM_0" name="ITEM=FINAL_ITEM_0" x="600" y="600"/>')
     room.append('<child symbol="Attic_FINAL_ITEM_1" name="ITEM=FINAL_ITEM_1" x="760" y="600"/>')
-    room.append('<child symbol="Attic_BACK" name="back" x="150" y="540"/></clip>')
+    room.append('<child symbol="Attic_BACK" name="back" x="150" y="540"/>')
+    for name, _, _, x, y in ATTIC_THIRD:
+        room.append('<child symbol="Attic_%s" name="%s" x="%d" y="%d"/>' % (name[5:], name, x, y))
+    room.append('</clip>')
     out.append("  " + "".join(room))
     out.append('  <clip class="AtticScene"><child symbol="AtticBackdrop" name="background"/>'
                '<child symbol="AtticRoom" name="room"/><child symbol="AtticName" name="screenName" x="150" y="40"/></clip>')

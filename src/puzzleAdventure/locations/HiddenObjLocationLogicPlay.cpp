@@ -244,10 +244,9 @@ void HiddenObjLocationLogic::onItemsLeftCountChanged(bool isCheat) {
         onAllBaseItemsFound(isCheat);
     if (itemsLeft > 0) return;
     if (auto* record = hiddenObjSave(); record && !record->getSet().empty()) record->clearSet();
-    // While the extra step's location is open over the scene, or the "all found" remark is up,
-    // the visit is not over yet.
-    if (!curMinigame.empty() && stepClosed_.connected()) return;
-    if (allFoundHidden_.connected()) return;
+    // Until its extra step is done (or given up after the "all found" remark) the visit is not
+    // over: a caption may report its end before the last find has, when the step cannot start yet.
+    if (!curMinigame.empty() || allFoundHidden_.connected()) return;
     if (!view || !isOpen() || gameFinishing() || leaving_) return;
     leaving_ = true;
     if (hintLogic) hintLogic->changeMirrorEnable(false);
