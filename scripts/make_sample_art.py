@@ -959,6 +959,51 @@ def cutscenes(rooms):
     write("newsreel", lines)
 
 
+# --- the miss penalty of the hidden-object scenes: its two clips in the "game" package ---
+
+PENALTY_BEGIN = "  <!-- The miss penalty (written by scripts/make_sample_art.py, penalty_cursor): "
+PENALTY_END = "  <!-- End of the miss penalty. -->"
+
+
+def penalty_cursor(path):
+    """Writes the miss penalty's clips into the hand-written "game" package (gameEffects), between
+    its two marker comments, or before the package's end the first time: "mc_cursor_crash_dark_bkg",
+    a full-screen shade that darkens and lightens again, and "mc_cursor_crash", an arrow cursor whose
+    four shards fall apart and come together again. Both have the segments "default_cursor_disappear"
+    (frames 1-12) and "default_cursor_appear" (frames 13-24)."""
+    labels = '<label name="default_cursor_disappear" frame="1"/><label name="default_cursor_appear" frame="13"/>'
+    shards = [("PenaltyShardTip", "0,0 0,12 9,9", -14, 34, -40),
+              ("PenaltyShardSide", "0,12 0,24 6,18 9,9", -6, 46, 25),
+              ("PenaltyShardWing", "9,9 6,18 10,17 18,17", 12, 38, 60),
+              ("PenaltyShardTail", "6,18 10,28 14,26 10,17", 4, 52, -20)]
+    lines = [PENALTY_BEGIN + "a shade over the scene, and the arrow crumbling and coming together. -->",
+             '  <shape class="PenaltyShade"><rect x="0" y="0" width="1280" height="800" fill="#000000"/></shape>',
+             '  <clip class="mc_cursor_crash_dark_bkg" frames="24">' + labels +
+             '<child symbol="PenaltyShade" name="shade"><key frame="1" alpha="0" tween="linear"/>'
+             '<key frame="12" alpha="0.55"/><key frame="13" alpha="0.55" tween="linear"/>'
+             '<key frame="24" alpha="0"/></child></clip>']
+    children = []
+    for cls, points, dx, dy, turn in shards:
+        lines.append('  <shape class="%s"><polygon points="%s" fill="#ffffff" line="#000000" thickness="1"/></shape>'
+                     % (cls, points))
+        children.append('<child symbol="%s"><key frame="1" x="0" y="0" rotation="0" alpha="1" tween="linear"/>'
+                        '<key frame="12" x="%d" y="%d" rotation="%d" alpha="0"/>'
+                        '<key frame="13" x="%d" y="%d" rotation="%d" alpha="0" tween="linear"/>'
+                        '<key frame="24" x="0" y="0" rotation="0" alpha="1"/></child>'
+                        % (cls, dx, dy, turn, dx, dy, turn))
+    lines.append('  <clip class="mc_cursor_crash" frames="24">' + labels + "".join(children) + "</clip>")
+    lines.append(PENALTY_END)
+    text = Path(path).read_text(encoding="utf-8")
+    begin = text.find(PENALTY_BEGIN)
+    if begin >= 0:
+        end = text.index(PENALTY_END, begin) + len(PENALTY_END) + 1
+        text = text[:begin] + "\n".join(lines) + "\n" + text[end:]
+    else:
+        at = text.rindex("</package>")
+        text = text[:at] + "\n".join(lines) + "\n" + text[at:]
+    Path(path).write_text(text, encoding="utf-8")
+
+
 if __name__ == "__main__":
     root = Path(sys.argv[1] if len(sys.argv) > 1 else "content/sample/packages/sample")
     background(root / "art/background.png")
@@ -971,4 +1016,5 @@ if __name__ == "__main__":
     item_info(root.parent / "itemInfo/package.xml", [name for name, _ in INVENTORY_ITEMS])
     attic_scene(root.parent / "basegame/res/rooms/hoAttic/package.xml")
     cutscenes(root.parent / "basegame/res/rooms")
+    penalty_cursor(root.parent / "gameEffects/package.xml")
     publisher_picture(content / "res/publisherLogo.png")

@@ -18,9 +18,9 @@
 //
 // Stand-in for what comes later: the play is the least that lets the player find the
 // objects (a found object counts down its caption, the final item is listed once the rest
-// are found, and taking it ends the visit and leads back); the star trail, zoom and pan,
-// the miss penalty, the hint button's choice, the developer panel and the achievements are
-// not here yet.
+// are found, and taking it ends the visit and leads back); the star trail, the hint button's
+// choice, the developer panel and the achievements are not here yet. Zoom, pan and the miss
+// penalty are `HiddenObjSceneControls`, shared with the other hidden-object scenes.
 
 #include <map>
 #include <memory>
@@ -42,7 +42,14 @@ namespace puzzleAdventure::gamePanel::hiddenObject {
 class HiddenItemsList;
 }
 
+namespace platform {
+class GestureEvent;
+class MouseEvent;
+}  // namespace platform
+
 namespace puzzleAdventure::locations {
+
+class HiddenObjSceneControls;
 
 class HiddenObjLocationLogic : public LocationBase {
 public:
@@ -100,6 +107,23 @@ public:
     void onItemRemoveAnimStart(items::IDynamicItem& item) override;
     void onItemRemoved(items::IDynamicItem& item) override;
 
+    // --- zoom, pan and the miss penalty (HiddenObjSceneControls) ---
+    void onHOMouseWheelEvent(const platform::MouseEvent& event);
+    void onHOMouseDownEvent(const platform::MouseEvent& event);
+    void onHOMouseUpEvent(const platform::MouseEvent& event);
+    void onHOMouseMoveEvent(const platform::MouseEvent& event);
+    void onHOSceneZoomEvent(const platform::GestureEvent& event);
+    void onHOSceneResetZoomEvent();
+    void doHOSceneZoom(double x, double y, double factor);
+    void updateHOSceneZoomedContent();
+    /// A click report of the view (none, or the item that took it while one stayed on the cursor).
+    void onItemClicked(const Item& item);
+    bool isPenaltyShown() const override;
+    void onNullClicksTimer();
+    void unblockAndShowMouse();
+    void flushNullClicksTimer();
+    HiddenObjSceneControls& sceneControls();
+
     // --- state ---
     int getLogicType() const { return logicType; }
     int getNumOfCalls() const { return static_cast<int>(aSetsCapacity.size()); }
@@ -153,6 +177,10 @@ protected:
     /// Lists the final items once only they are left and no find or caption still runs.
     void listFinalItemsWhenSettled();
     void returnToPrevLocation();
+    /// At each opening, with the view attached: the miss counting and, once shown, zoom and pan.
+    void startSceneControls();
+    /// At closing: the miss counting ends, a running penalty gives the pointer and controls back.
+    void stopSceneControls();
 
     std::vector<unsigned> aSetsCapacity;
     int logicType = -1;
@@ -191,6 +219,7 @@ private:
     void seedDraw(int visit);
     bool isHintObject(const items::IDynamicItem& item) const;
 
+    std::shared_ptr<HiddenObjSceneControls> sceneControls_;
     Random* random_ = nullptr;
     mutable Random drawEngine_;
     platform::ListenerHandle finalFound_, placeholderEnd_;

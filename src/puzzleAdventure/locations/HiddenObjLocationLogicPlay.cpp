@@ -25,6 +25,7 @@ using tools::GameFlowMgr;
 void HiddenObjLocationLogic::attachView(const std::shared_ptr<LocationViewBase>& newView) {
     if (!freeMode) sound::PlayersMgr::instance().musicPlayer().setPlaying(false);
     LocationBase::attachView(newView);
+    startSceneControls();
     itemsAnimatingNow = 0;
     finalFound_.reset();
     if (!additionalSet.empty())
@@ -37,6 +38,7 @@ void HiddenObjLocationLogic::attachView(const std::shared_ptr<LocationViewBase>&
 }
 
 void HiddenObjLocationLogic::closeView() {
+    stopSceneControls();
     finalFound_.reset();
     placeholderEnd_.reset();
     if (isOpen()) specialStopMusik();
