@@ -304,9 +304,11 @@ void HiddenObjSceneControls::flushNullClicksTimer() {
 }
 
 void HiddenObjSceneControls::startPenalty() {
+    // Dropped before the pointer hides, as an ordinary drop: taking the item off the cursor shows
+    // the pointer's picture again.
+    if (options_.dropsCarriedItem && items::ItemBase::getMouseItem()) tools::ItemDrag::getInstance().stop();
     bPenaltyIsShown = true;
     tools::CursorController::hideCursor();
-    if (options_.dropsCarriedItem && items::ItemBase::getMouseItem()) tools::ItemDrag::getInstance().stop();
     flushNullClicksTimer();
     setInputEnabled(false);
     play(SoundConstants::SND18);

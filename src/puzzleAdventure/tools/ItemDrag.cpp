@@ -18,6 +18,7 @@
 #include "sdk/events/RightMouseButtonEvent.h"
 #include "sdk/managers/CustomCursorMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/NativeCursorMgr.h"
 
 namespace puzzleAdventure::tools {
 
@@ -112,8 +113,14 @@ void ItemDrag::stop(const std::shared_ptr<platform::Object>& target, const std::
     clip->setMouseChildren(true);
     if (auto* slot = dynamic_cast<gamePanel::ItemFromInventory*>(mouseItem.get())) slot->setMouseMode(false);
     mouseItem.reset();
-    // The scene's miss penalty shows the pointer again once its cursor has reappeared.
-    if (!penaltyShownOnTop()) CursorController::setGameDefaultCursor();
+    // The scene's miss penalty shows the pointer again once its cursor has reappeared; the
+    // removal above has shown the standard one meanwhile.
+    if (penaltyShownOnTop()) {
+        cursors.HideCursor(false);
+        sdk::managers::NativeCursorMgr::GetInstance().HideCursor(false);
+    } else {
+        CursorController::setGameDefaultCursor();
+    }
     platform::Event dropped(ITEM_DROP);
     dispatchEvent(dropped);
 }

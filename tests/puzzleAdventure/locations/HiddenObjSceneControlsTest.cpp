@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/CursorBackend.h"
 #include "platform/events/InputEvents.h"
 #include "platform/input/TouchInput.h"
 #include "platform/native/Capabilities.h"
@@ -402,6 +403,16 @@ TEST_F(HiddenObjSceneControlsTest, thePenaltyDropsACarriedItem) {
     ASSERT_TRUE(scene()->isPenaltyShown());
     EXPECT_FALSE(puzzleAdventure::tools::ItemDrag::getInstance().getMouseItem());
     EXPECT_TRUE(CursorController::isCursorHidden());
+    EXPECT_FALSE(platform::cursorBackend().pointerVisible());
+
+    // Another carry dropped while the penalty runs leaves the pointer hidden too.
+    auto hat = std::dynamic_pointer_cast<puzzleAdventure::items::ItemBase>(scene()->getItem("ITEM=HAT"));
+    puzzleAdventure::tools::ItemDrag::getInstance().start(hat);
+    ASSERT_TRUE(puzzleAdventure::tools::ItemDrag::getInstance().getMouseItem());
+    puzzleAdventure::tools::ItemDrag::getInstance().stop();
+    EXPECT_FALSE(platform::cursorBackend().pointerVisible());
+    playPenaltyOut();
+    EXPECT_TRUE(platform::cursorBackend().pointerVisible()) << "shown again at the end";
 }
 
 TEST_F(HiddenObjSceneControlsTest, closingDuringThePenaltyGivesThePointerAndControlsBack) {
