@@ -1000,6 +1000,25 @@ def cutscenes(rooms):
     write("newsreel", lines)
 
 
+# --- generated blocks in the hand-written "game" package (gameEffects) ---
+
+
+def write_marked_block(path, begin, end, lines):
+    """Replaces the lines from the one starting with `begin` to the one starting with `end` by
+    `lines` (which start and end with those markers), or puts them before the package's end the
+    first time; the rest of the hand-written package stays as it is."""
+    text = Path(path).read_text(encoding="utf-8")
+    at = text.find(begin)
+    if at >= 0:
+        stop = text.index(end, at)
+        stop = text.index("\n", stop) + 1
+        text = text[:at] + "\n".join(lines) + "\n" + text[stop:]
+    else:
+        at = text.rindex("</package>")
+        text = text[:at] + "\n".join(lines) + "\n" + text[at:]
+    Path(path).write_text(text, encoding="utf-8")
+
+
 # --- the find-list scene's developer panel "mcItemsInfo", in the shared package "game" ---
 
 ITEMS_INFO_BEGIN = "  <!-- mcItemsInfo: written by scripts/make_sample_art.py -->"
@@ -1009,8 +1028,7 @@ ITEMS_INFO_END = "  <!-- end of mcItemsInfo -->"
 def items_info_panel(path):
     """The developer panel of the find-list scenes: a 400 x 66 plate with the selected object's
     name "txt_id" and display name "txt_display_name", kept clear of the plate's top, which
-    the scene's margin above the screen cuts off. The package "game" is written by hand, so
-    only the block between the two markers is replaced (or put before the package's end)."""
+    the scene's margin above the screen cuts off."""
     block = [ITEMS_INFO_BEGIN,
              '  <shape class="ItemsInfoPlate"><rect x="0" y="0" width="400" height="66" radius="6" fill="#f4ecd8"'
              ' alpha="0.92" line="#23263a" thickness="2"/></shape>',
@@ -1022,13 +1040,43 @@ def items_info_panel(path):
              '<child symbol="ItemsInfoId" name="txt_id" x="10" y="16"/>'
              '<child symbol="ItemsInfoName" name="txt_display_name" x="10" y="40"/></clip>',
              ITEMS_INFO_END]
-    text = Path(path).read_text(encoding="utf-8")
-    if ITEMS_INFO_BEGIN in text and ITEMS_INFO_END in text:
-        head, rest = text.split(ITEMS_INFO_BEGIN, 1)
-        text = head + "\n".join(block) + rest.split(ITEMS_INFO_END, 1)[1]
-    else:
-        text = text.replace("</package>", "\n".join(block) + "\n</package>")
-    Path(path).write_text(text, encoding="utf-8")
+    write_marked_block(path, ITEMS_INFO_BEGIN, ITEMS_INFO_END, block)
+
+
+# --- the miss penalty of the hidden-object scenes: its two clips in the "game" package ---
+
+PENALTY_BEGIN = "  <!-- The miss penalty (written by scripts/make_sample_art.py, penalty_cursor): "
+PENALTY_END = "  <!-- End of the miss penalty. -->"
+
+
+def penalty_cursor(path):
+    """The miss penalty's clips in the "game" package: "mc_cursor_crash_dark_bkg",
+    a full-screen shade that darkens and lightens again, and "mc_cursor_crash", an arrow cursor whose
+    four shards fall apart and come together again. Both have the segments "default_cursor_disappear"
+    (frames 1-12) and "default_cursor_appear" (frames 13-24)."""
+    labels = '<label name="default_cursor_disappear" frame="1"/><label name="default_cursor_appear" frame="13"/>'
+    shards = [("PenaltyShardTip", "0,0 0,12 9,9", -14, 34, -40),
+              ("PenaltyShardSide", "0,12 0,24 6,18 9,9", -6, 46, 25),
+              ("PenaltyShardWing", "9,9 6,18 10,17 18,17", 12, 38, 60),
+              ("PenaltyShardTail", "6,18 10,28 14,26 10,17", 4, 52, -20)]
+    lines = [PENALTY_BEGIN + "a shade over the scene, and the arrow crumbling and coming together. -->",
+             '  <shape class="PenaltyShade"><rect x="0" y="0" width="1280" height="800" fill="#000000"/></shape>',
+             '  <clip class="mc_cursor_crash_dark_bkg" frames="24">' + labels +
+             '<child symbol="PenaltyShade" name="shade"><key frame="1" alpha="0" tween="linear"/>'
+             '<key frame="12" alpha="0.55"/><key frame="13" alpha="0.55" tween="linear"/>'
+             '<key frame="24" alpha="0"/></child></clip>']
+    children = []
+    for cls, points, dx, dy, turn in shards:
+        lines.append('  <shape class="%s"><polygon points="%s" fill="#ffffff" line="#000000" thickness="1"/></shape>'
+                     % (cls, points))
+        children.append('<child symbol="%s"><key frame="1" x="0" y="0" rotation="0" alpha="1" tween="linear"/>'
+                        '<key frame="12" x="%d" y="%d" rotation="%d" alpha="0"/>'
+                        '<key frame="13" x="%d" y="%d" rotation="%d" alpha="0" tween="linear"/>'
+                        '<key frame="24" x="0" y="0" rotation="0" alpha="1"/></child>'
+                        % (cls, dx, dy, turn, dx, dy, turn))
+    lines.append('  <clip class="mc_cursor_crash" frames="24">' + labels + "".join(children) + "</clip>")
+    lines.append(PENALTY_END)
+    write_marked_block(path, PENALTY_BEGIN, PENALTY_END, lines)
 
 
 if __name__ == "__main__":
@@ -1043,5 +1091,6 @@ if __name__ == "__main__":
     item_info(root.parent / "itemInfo/package.xml", [name for name, _ in INVENTORY_ITEMS])
     attic_scene(root.parent / "basegame/res/rooms/hoAttic/package.xml")
     items_info_panel(root.parent / "gameEffects/package.xml")
+    penalty_cursor(root.parent / "gameEffects/package.xml")
     cutscenes(root.parent / "basegame/res/rooms")
     publisher_picture(content / "res/publisherLogo.png")

@@ -167,12 +167,12 @@ void InputRouter::pointerLeave() {
     stage_.dispatchEvent(e);
 }
 
-void InputRouter::zoom(double stageX, double stageY, double scale) {
+void InputRouter::zoom(double stageX, double stageY, double scaleX, double scaleY) {
     x_ = stageX, y_ = stageY;
     InteractiveObject* target = targetAt(x_, y_);
     auto keep = target->self();
     GestureEvent e(GestureEvent::GESTURE_ZOOM);
-    e.stageX = stageX, e.stageY = stageY, e.scaleX = e.scaleY = scale;
+    e.stageX = stageX, e.stageY = stageY, e.scaleX = scaleX, e.scaleY = scaleY;
     target->dispatchEvent(e);
 }
 

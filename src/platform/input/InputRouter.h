@@ -23,7 +23,9 @@ public:
     void pointerUp(double stageX, double stageY, int button = 1);
     void wheel(double stageX, double stageY, int delta);
     void pointerLeave();
-    void zoom(double stageX, double stageY, double scale);
+    void zoom(double stageX, double stageY, double scale) { zoom(stageX, stageY, scale, scale); }
+    /// Two-finger zoom with its own horizontal and vertical scale factors.
+    void zoom(double stageX, double stageY, double scaleX, double scaleY);
     void keyDown(unsigned keyCode, unsigned charCode = 0);
     void keyUp(unsigned keyCode, unsigned charCode = 0);
     void textInput(const std::string& utf8);

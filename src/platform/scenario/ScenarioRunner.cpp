@@ -273,6 +273,29 @@ void ScenarioRunner::addBuiltins() {
         Point p{number(l.args[0], "X"), number(l.args[1], "Y")};
         return [p](ScenarioRunner& r) { r.clickAt(r.layoutToStage(p)); };
     });
+    addCommand("wheel", [](const ScenarioLine& l) -> ScenarioAction {
+        arity(l, 3, 3, "wheel X Y DELTA");
+        Point p{number(l.args[0], "X"), number(l.args[1], "Y")};
+        double delta = number(l.args[2], "DELTA");
+        if (delta != std::trunc(delta) || std::abs(delta) > 1000)
+            throw Bad("DELTA must be a whole number from -1000 to 1000");
+        return [p, delta](ScenarioRunner& r) {
+            Point s = r.layoutToStage(p);
+            auto& in = r.runtime().input();
+            in.pointerMove(s.x, s.y);
+            in.wheel(s.x, s.y, static_cast<int>(delta));
+        };
+    });
+    addCommand("pinch", [](const ScenarioLine& l) -> ScenarioAction {
+        arity(l, 4, 4, "pinch X Y SCALEX SCALEY");
+        Point p{number(l.args[0], "X"), number(l.args[1], "Y")};
+        double sx = number(l.args[2], "SCALEX"), sy = number(l.args[3], "SCALEY");
+        if (sx <= 0 || sy <= 0) throw Bad("SCALEX and SCALEY must be above 0");
+        return [p, sx, sy](ScenarioRunner& r) {
+            Point s = r.layoutToStage(p);
+            r.runtime().input().zoom(s.x, s.y, sx, sy);
+        };
+    });
     addCommand("click-node", [](const ScenarioLine& l) -> ScenarioAction {
         arity(l, 1, 1, "click-node PATH");
         std::string path = l.args[0];

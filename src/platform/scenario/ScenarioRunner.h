@@ -4,10 +4,10 @@
 // the log and on nodes. The whole script is checked before the first command
 // runs, so a typo fails at once with its line number.
 //
-// Implemented: [x] wait, frames, move, down, up, click, click-node, key, type, screenshot,
-//              dump, expect-log, expect-node (text= reads a text field), expect-end, quit;
-//              [x] commands added by the game.
-// Missing:     [ ] right button, wheel and drag commands.
+// Implemented: [x] wait, frames, move, down, up, click, wheel, pinch, click-node, key, type,
+//              screenshot, dump, expect-log, expect-node (text= reads a text field), expect-end,
+//              quit; [x] commands added by the game.
+// Missing:     [ ] right button and drag commands.
 
 #include <cstdint>
 #include <functional>

@@ -21,6 +21,8 @@
 // has settled) they are listed on the extra caption; a visit whose state group is empty has
 // no final item and ends with its extra location (`additionalLocation`) instead. When nothing
 // is left the scene leads back through "BACK", which the save keeps as the current location.
+// Zoom, pan and the miss penalty are `HiddenObjSceneControls`, shared with the other
+// hidden-object scenes.
 
 #include <map>
 #include <memory>
@@ -43,9 +45,15 @@ namespace puzzleAdventure::gamePanel::hiddenObject {
 class HiddenItemsList;
 }
 
+namespace platform {
+class GestureEvent;
+class MouseEvent;
+}  // namespace platform
+
 namespace puzzleAdventure::locations {
 
 class HiddenObjectInfoPanel;
+class HiddenObjSceneControls;
 
 class HiddenObjLocationLogic : public LocationBase {
 public:
@@ -116,6 +124,23 @@ public:
     void onItemRemoveAnimStart(items::IDynamicItem& item) override;
     void onItemRemoved(items::IDynamicItem& item) override;
 
+    // --- zoom, pan and the miss penalty (HiddenObjSceneControls) ---
+    void onHOMouseWheelEvent(const platform::MouseEvent& event);
+    void onHOMouseDownEvent(const platform::MouseEvent& event);
+    void onHOMouseUpEvent(const platform::MouseEvent& event);
+    void onHOMouseMoveEvent(const platform::MouseEvent& event);
+    void onHOSceneZoomEvent(const platform::GestureEvent& event);
+    void onHOSceneResetZoomEvent();
+    void doHOSceneZoom(double x, double y, double factor);
+    void updateHOSceneZoomedContent();
+    /// A click report of the view (none, or the item that took it while one stayed on the cursor).
+    void onItemClicked(const Item& item);
+    bool isPenaltyShown() const override;
+    void onNullClicksTimer();
+    void unblockAndShowMouse();
+    void flushNullClicksTimer();
+    HiddenObjSceneControls& sceneControls();
+
     // --- state ---
     int getLogicType() const { return logicType; }
     int getNumOfCalls() const { return static_cast<int>(aSetsCapacity.size()); }
@@ -185,6 +210,10 @@ protected:
     void onAllFoundRemarkHidden();
     void onViewShowed() override;
     void onViewRemoved(platform::Event& event) override;
+    /// At each opening, with the view attached: the miss counting and, once shown, zoom and pan.
+    void startSceneControls();
+    /// At closing: the miss counting ends, a running penalty gives the pointer and controls back.
+    void stopSceneControls();
 
     std::vector<unsigned> aSetsCapacity;
     int logicType = -1;
@@ -225,6 +254,7 @@ private:
     /// Seeds the scene's own draw for a visit.
     void seedDraw(int visit);
 
+    std::shared_ptr<HiddenObjSceneControls> sceneControls_;
     Random* random_ = nullptr;
     mutable Random drawEngine_;
     bool isHintObject(const items::IDynamicItem& item) const;

@@ -60,6 +60,7 @@ void HiddenObjLocationLogic::attachView(const std::shared_ptr<LocationViewBase>&
     LocationBase::attachView(newView);
     if (hintLogic) hintLogic->changeMirrorEnable(mustShowMirror());
     if (auto* panel = gamePanelOf(freeMode)) panel->enableMirror(true);
+    startSceneControls();
     openInfoPanel();
     itemsAnimatingNow = 0;
     bIsPanelShown = false;
@@ -335,6 +336,7 @@ void HiddenObjLocationLogic::checkAchievement() {
 // --- closing ---
 
 void HiddenObjLocationLogic::closeView() {
+    stopSceneControls();
     closeInfoPanel();
     if (isOpen()) specialStopMusik();
     if (auto* panel = gamePanelOf(freeMode)) panel->enableControls(true, true);

@@ -186,6 +186,8 @@ public:
     virtual void checkPerformance(bool flag);
     bool getEnabled() const { return bEnabled; }
     virtual void pause(bool flag);
+    /// The hidden-object scenes' miss penalty runs: a dropped item leaves the cursor hidden.
+    virtual bool isPenaltyShown() const { return false; }
 
     // --- music ---
     /// The scene's playlist into the music player: it starts (fading in, resuming where the

@@ -11,13 +11,25 @@
 #include "platform/events/InputEvents.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/CursorController.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/events/RightMouseButtonEvent.h"
 #include "sdk/managers/CustomCursorMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/NativeCursorMgr.h"
 
 namespace puzzleAdventure::tools {
+
+namespace {
+
+bool penaltyShownOnTop() {
+    const auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    return top && top->isPenaltyShown();
+}
+
+}  // namespace
 
 ItemDrag& ItemDrag::getInstance() { return sdk::core::SingleInstances::of<ItemDrag>(); }
 
@@ -101,7 +113,14 @@ void ItemDrag::stop(const std::shared_ptr<platform::Object>& target, const std::
     clip->setMouseChildren(true);
     if (auto* slot = dynamic_cast<gamePanel::ItemFromInventory*>(mouseItem.get())) slot->setMouseMode(false);
     mouseItem.reset();
-    CursorController::setGameDefaultCursor();
+    // The scene's miss penalty shows the pointer again once its cursor has reappeared; the
+    // removal above has shown the standard one meanwhile.
+    if (penaltyShownOnTop()) {
+        cursors.HideCursor(false);
+        sdk::managers::NativeCursorMgr::GetInstance().HideCursor(false);
+    } else {
+        CursorController::setGameDefaultCursor();
+    }
     platform::Event dropped(ITEM_DROP);
     dispatchEvent(dropped);
 }

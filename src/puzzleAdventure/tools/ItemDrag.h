@@ -41,7 +41,8 @@ public:
     /// Begins carrying `item` (dropping what was carried first). `forcedDrop`: a later press
     /// near its start, or a right-button press, puts it back (draggable scene items).
     void start(const std::shared_ptr<items::ItemBase>& item, bool forcedDrop = false);
-    /// Ends the drag; nothing happens while nothing is carried.
+    /// Ends the drag; nothing happens while nothing is carried. While the top location's miss
+    /// penalty runs, the pointer stays hidden.
     void stop(const std::shared_ptr<platform::Object>& target = nullptr, const std::string& targetName = "");
 
     /// The carried item, or none. One whose clip has gone (its scene closed) counts as dropped.

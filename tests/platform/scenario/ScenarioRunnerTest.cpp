@@ -112,6 +112,39 @@ TEST_F(ScenarioRunnerTest, pointerCommandsGoThroughTheLayoutMapping) {
     EXPECT_EQ(events, (std::vector<std::string>{"mouseDown"}));
 }
 
+// The wheel and the pinch reach the node under their mapped point, with their own numbers.
+TEST_F(ScenarioRunnerTest, wheelAndPinchGoToTheNodeUnderTheirPoint) {
+    runner.setLayoutToStage([](Point p) { return Point{p.x * 2, p.y * 2}; });
+    std::vector<std::string> got;
+    box->addEventListener(MouseEvent::MOUSE_WHEEL, Handler::fn([&](Event& e) {
+                              auto& m = static_cast<MouseEvent&>(e);
+                              got.push_back("wheel " + std::to_string(m.delta) + " at " +
+                                            std::to_string(int(m.stageX)) + "," + std::to_string(int(m.stageY)));
+                          }));
+    box->addEventListener(GestureEvent::GESTURE_ZOOM, Handler::fn([&](Event& e) {
+                              auto& g = static_cast<GestureEvent&>(e);
+                              std::ostringstream line;
+                              line << "pinch " << g.scaleX << "/" << g.scaleY << " at " << g.stageX << "," << g.stageY;
+                              got.push_back(line.str());
+                          }));
+    ScenarioResult r = runner.run("wheel 110 55 -3\npinch 120 60 1.5 1.3\nwheel 10 10 3\n");
+    ASSERT_TRUE(r.ok) << r.describe();
+    EXPECT_EQ(got, (std::vector<std::string>{"wheel -3 at 220,110", "pinch 1.5/1.3 at 240,120"}))
+        << "the last wheel turns over nothing of the box";
+    EXPECT_DOUBLE_EQ(runtime.input().mouseX(), 20) << "the wheel moves the pointer to its point";
+
+    struct Bad {
+        const char* line;
+        const char* message;
+    } bad[] = {
+        {"wheel 1 2", "line 1: wheel: usage: wheel X Y DELTA"},
+        {"wheel 1 2 1.5", "line 1: wheel: DELTA must be a whole number from -1000 to 1000"},
+        {"pinch 1 2 0 1", "line 1: pinch: SCALEX and SCALEY must be above 0"},
+        {"pinch 1 2 x 1", "line 1: pinch: SCALEX is not a number: 'x'"},
+    };
+    for (const auto& c : bad) EXPECT_EQ(runner.run(std::string(c.line) + "\n").describe(), c.message);
+}
+
 TEST_F(ScenarioRunnerTest, keysPressModifiersAroundTheKeyAndTypeSendsCharacters) {
     Stage& stage = runtime.stage();
     record(stage, KeyboardEvent::KEY_DOWN);
