@@ -34,7 +34,9 @@ public:
     double localX = 0, localY = 0;  // in the target's own coordinates
     bool buttonDown = false;
     bool altKey = false, ctrlKey = false, shiftKey = false;
-    int delta = 0;  // wheel steps, positive away from the user
+    /// A wheel's notch, in the lines the delta counts.
+    static constexpr int WHEEL_LINES_PER_NOTCH = 3;
+    int delta = 0;  // wheel lines, positive away from the user
     /// For over/out: the object the pointer came from or went to (may be none).
     DisplayObject* relatedObject = nullptr;
 };

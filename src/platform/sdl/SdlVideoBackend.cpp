@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/LogSink.h"
+#include "platform/events/InputEvents.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/sdl/WindowManager.h"
 
@@ -245,8 +246,9 @@ void SdlVideoBackend::handleEvent(const SDL_Event& e, InputSink& sink) {
             Modifiers m = modifiersOf(SDL_GetModState());
             input.setModifiers(m);
             Point p = toStage(e.wheel.mouseX, e.wheel.mouseY);
+            // A notch scrolls three lines, the delta the game's wheel handling is tuned to.
             if (m.ctrl) input.zoom(p.x, p.y, std::pow(1.1, steps));
-            else input.wheel(p.x, p.y, steps);
+            else input.wheel(p.x, p.y, steps * platform::MouseEvent::WHEEL_LINES_PER_NOTCH);
             break;
         }
         case SDL_KEYDOWN:

@@ -128,6 +128,7 @@ TEST_F(SdlVideoBackendTest, aResizeMovesTheStillPointerToItsNewPlaceOnTheStage) 
     EXPECT_EQ(events.size(), 2u);
 }
 
+// Two notches scroll six lines; with Ctrl they zoom.
 TEST_F(SdlVideoBackendTest, wheelAndCtrlWheelZoom) {
     record(*box, MouseEvent::MOUSE_WHEEL);
     record(*box, GestureEvent::GESTURE_ZOOM);
@@ -139,7 +140,7 @@ TEST_F(SdlVideoBackendTest, wheelAndCtrlWheelZoom) {
     SDL_SetModState(KMOD_LCTRL);
     send(e);
     SDL_SetModState(KMOD_NONE);
-    EXPECT_EQ(events, (std::vector<std::string>{"mouseWheel 150,150 d2", "gestureZoom x1.21"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"mouseWheel 150,150 d6", "gestureZoom x1.21"}));
 }
 
 TEST_F(SdlVideoBackendTest, keysMapThroughTheTableWithModifiersAndBackIsEscape) {
