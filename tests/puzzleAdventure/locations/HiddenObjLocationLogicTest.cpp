@@ -110,6 +110,51 @@ protected:
 
 }  // namespace
 
+namespace {
+
+using platform::Point;
+
+// Records the analytics the native library is asked for.
+class AnalyticsExtension : public platform::NativeExtension {
+public:
+    platform::Value call(const std::string& name, const std::vector<platform::Value>& args) override {
+        if (name == "reportGameEvent" && !args.empty())
+            events.push_back(args[0].stringRef() +
+                             (args.size() > 1 && args[1].isString() ? " " + args[1].stringRef() : ""));
+        return {};
+    }
+    std::vector<std::string> events;
+};
+
+class HiddenObjPlayTest : public HiddenObjLocationLogicTest {
+protected:
+    HiddenObjPlayTest() {
+        platform::NativeExtension::install(analytics);
+        bridge = std::make_unique<native::Pellacord>();
+    }
+    ~HiddenObjPlayTest() override {
+        bridge.reset();
+        platform::NativeExtension::install(nullptr);
+    }
+    /// Finds every object of the set, each find left to end.
+    void findTheSet() {
+        const auto set = scene()->getCurSet();
+        for (const auto& object : set) {
+            EXPECT_EQ(tapClip(object->getName()), object->getName());
+            fw.run(2500);
+        }
+    }
+    std::string activeRoom() const {
+        return puzzleAdventure::tools::GameFlowMgr::getInstance().getActiveRoom()->getId();
+    }
+
+    std::shared_ptr<AnalyticsExtension> analytics = std::make_shared<AnalyticsExtension>();
+    std::unique_ptr<native::Pellacord> bridge;
+    test::FakeGameProbe probe;
+};
+
+}  // namespace
+
 TEST_F(HiddenObjLocationLogicTest, aSeededEntryShowsTwelveCaptionsAndAGroupCountsDown) {
     put("hoAttic", roomFile(""));
     startWithPanel(7);
@@ -328,8 +373,9 @@ TEST(HiddenObjPuzzlePlacesTest, puzzleEntriesMoveWithinTheSet) {
 
 // A whole visit: the set found, the final item listed on the extra caption and taken; the
 // saved set is cleared and the way back leads to the hall. A hint object adds a hint and
-// leaves the count alone.
-TEST_F(HiddenObjLocationLogicTest, theFinalItemIsListedOnceTheSetIsFoundAndEndsTheVisit) {
+// leaves the count alone. The analytics log the start at the opening and the finish once; the
+// last base object switches the panel's controls off and the closing gives them back.
+TEST_F(HiddenObjPlayTest, theFinalItemIsListedOnceTheSetIsFoundAndEndsTheVisit) {
     for (const char* package : {"itemInfo", "inventoryItems"}) {
         std::filesystem::copy_file(std::string(HOPA_SAMPLE_CONTENT "/") + package + ".zip",
                                    dir / (std::string(package) + ".zip"));
@@ -342,21 +388,22 @@ TEST_F(HiddenObjLocationLogicTest, theFinalItemIsListedOnceTheSetIsFoundAndEndsT
     put("hoAttic", file);
     startWithPanel(4);
     enter();
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"logLevelStart hoAttic"}));
     ASSERT_TRUE(scene()->getHintLogic());
     const double hints = scene()->getHintLogic()->getHintsCount();
+    record->setPendingZeroHint(5.0);
     EXPECT_EQ(tapClip("ITEM=O14"), "ITEM=O14") << "a hint object takes taps";
     fw.run(2500);
     EXPECT_EQ(scene()->getHintLogic()->getHintsCount(), hints + 1);
+    EXPECT_FALSE(record->getPendingZeroHint()) << "the recharge's start is cleared";
     EXPECT_EQ(scene()->getItemsLeft(), 4);
 
     const auto set = scene()->getCurSet();
     ASSERT_EQ(set.size(), 3u);
     EXPECT_EQ(tapClip("ITEM=FINAL_ITEM_0"), "none") << "not listed yet";
-    for (const auto& object : set) {
-        EXPECT_EQ(tapClip(object->getName()), object->getName());
-        fw.run(2500);
-    }
+    findTheSet();
     EXPECT_EQ(list()->getItemsLeftCount(), 0);
+    EXPECT_FALSE(panel->getMenuButton()->enabled()) << "the panel's controls are off";
     auto* final = list()->getPlaceholder(List::BASE_PLACEHOLDERS_COUNT);
     EXPECT_EQ(final->getCaptionField()->text(), "Final");
     EXPECT_EQ(tapClip("ITEM=FINAL_ITEM_0"), "ITEM=FINAL_ITEM_0");
@@ -369,7 +416,9 @@ TEST_F(HiddenObjLocationLogicTest, theFinalItemIsListedOnceTheSetIsFoundAndEndsT
     EXPECT_TRUE(taken->isFound());
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));
     EXPECT_TRUE(scene()->hiddenObjSave()->getSet().empty()) << "the visit is over";
-    EXPECT_EQ(puzzleAdventure::tools::GameFlowMgr::getInstance().getActiveRoom()->getId(), "hall");
+    EXPECT_EQ(activeRoom(), "hall");
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"logLevelStart hoAttic", "logLevelFinished hoAttic"}));
+    EXPECT_TRUE(panel->getMenuButton()->enabled()) << "the closing gives the controls back";
     EXPECT_FALSE(scene()->isGlowingNeeded()) << "the next visit waits for the story";
     EXPECT_FALSE(scene()->isAvailable(0));
 }
@@ -491,51 +540,6 @@ TEST_F(HiddenObjLocationLogicTest, aHintMarksAnObjectLookedForNeverTheSameTwiceI
 
 // --- the star trail, the end of a visit, the extra step and the awards ---
 
-namespace {
-
-using platform::Point;
-
-// Records the analytics the native library is asked for.
-class AnalyticsExtension : public platform::NativeExtension {
-public:
-    platform::Value call(const std::string& name, const std::vector<platform::Value>& args) override {
-        if (name == "reportGameEvent" && !args.empty())
-            events.push_back(args[0].stringRef() +
-                             (args.size() > 1 && args[1].isString() ? " " + args[1].stringRef() : ""));
-        return {};
-    }
-    std::vector<std::string> events;
-};
-
-class HiddenObjPlayTest : public HiddenObjLocationLogicTest {
-protected:
-    HiddenObjPlayTest() {
-        platform::NativeExtension::install(analytics);
-        bridge = std::make_unique<native::Pellacord>();
-    }
-    ~HiddenObjPlayTest() override {
-        bridge.reset();
-        platform::NativeExtension::install(nullptr);
-    }
-    /// Finds every object of the set, each find left to end.
-    void findTheSet() {
-        const auto set = scene()->getCurSet();
-        for (const auto& object : set) {
-            EXPECT_EQ(tapClip(object->getName()), object->getName());
-            fw.run(2500);
-        }
-    }
-    std::string activeRoom() const {
-        return puzzleAdventure::tools::GameFlowMgr::getInstance().getActiveRoom()->getId();
-    }
-
-    std::shared_ptr<AnalyticsExtension> analytics = std::make_shared<AnalyticsExtension>();
-    std::unique_ptr<native::Pellacord> bridge;
-    test::FakeGameProbe probe;
-};
-
-}  // namespace
-
 TEST(HiddenObjStarTrailTest, thePathIsOneSinePeriodOfFiftyPixelsTurnedOntoTheWay) {
     struct Case {
         Point from, to;
@@ -589,36 +593,6 @@ TEST(HiddenObjStarTrailTest, thePathIsOneSinePeriodOfFiftyPixelsTurnedOntoTheWay
     ASSERT_EQ(still.size(), 1u);
     EXPECT_EQ(still[0].x, 100);
     EXPECT_EQ(still[0].y, 100);
-}
-
-// A whole visit as the analytics and the save see it: the start is logged at the opening, the
-// last base object switches the panel's controls off, taking the final item leads back, logs the
-// finish once and switches the controls on again.
-TEST_F(HiddenObjPlayTest, aVisitLogsItsStartAndFinishAndGivesThePanelBackAtTheEnd) {
-    for (const char* package : {"itemInfo", "inventoryItems"}) {
-        std::filesystem::copy_file(std::string(HOPA_SAMPLE_CONTENT "/") + package + ".zip",
-                                   dir / (std::string(package) + ".zip"));
-        sdk::managers::LibraryMgr::GetInstance().Load(
-            platform::record({{"name", package}, {"url", std::string(package) + ".zip"}}));
-    }
-    put("hoAttic", roomFile(R"(itemsInSet="2")"));
-    startWithPanel(4);
-    enter();
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"logLevelStart hoAttic"}));
-    EXPECT_TRUE(scene()->mustShowMirror());
-    findTheSet();
-    EXPECT_EQ(list()->getItemsLeftCount(), 0);
-    EXPECT_FALSE(panel->getMenuButton()->enabled()) << "the panel's controls are off";
-    EXPECT_EQ(tapClip("ITEM=FINAL_ITEM_0"), "ITEM=FINAL_ITEM_0");
-    fw.run(500);
-    auto* taken = dynamic_cast<puzzleAdventure::items::FindableItem2*>(scene()->getItem("ITEM=FINAL_ITEM_0").get());
-    ASSERT_TRUE(taken && taken->getItemInfoDialog());
-    taken->getItemInfoDialog()->closeButton2()->dispatchEvent(
-        *std::make_unique<sdk::ui::controls::ButtonEvent>(sdk::ui::controls::ButtonEvent::CLICK));
-    fw.run(3000);
-    EXPECT_EQ(activeRoom(), "hall");
-    EXPECT_EQ(analytics->events, (std::vector<std::string>{"logLevelStart hoAttic", "logLevelFinished hoAttic"}));
-    EXPECT_TRUE(panel->getMenuButton()->enabled()) << "the closing gives the controls back";
 }
 
 // The closing of the location itself waits for a later frame, after the tap that led out is
