@@ -159,8 +159,6 @@ void HiddenItemsShapesList::onShapeRemoved(ShapeItem* shape) {
 }
 
 void HiddenItemsShapesList::onPlaceholderEmpty(int index) {
-    // The last removal may end the visit, and with it this list: kept alive to the end of the report.
-    auto self = shared_from_this();
     ShapePlaceholder* slot = getPlaceholder(index);
     if (!slot) return;
     const int position = positionOf(slot->getItem().get());
@@ -171,6 +169,8 @@ void HiddenItemsShapesList::onPlaceholderEmpty(int index) {
 
 bool HiddenItemsShapesList::removeItem(int position) {
     if (position < 0 || position >= static_cast<int>(shapeItems.size())) return !shapeItems.empty();
+    // The last removal may end the visit, and with it this list: kept alive to the end of its reports.
+    auto self = shared_from_this();
     std::shared_ptr<ShapeItem> shape = shapeItems[position];
     shape->destroy();
     shapeItems.erase(shapeItems.begin() + position);
