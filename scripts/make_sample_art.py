@@ -1111,7 +1111,7 @@ def silhouettes(path):
 
 def storeroom_scene(path):
     """The silhouette scene "hoStoreroom", drawn for 1280 x 800: a backdrop of shelves, the way
-    back "BACK", twelve objects (each its silhouette's outline, one and a half times its size,
+    back "back" (the item "BACK"), twelve objects (each its silhouette's outline, one and a half times its size,
     in colour), the chest "PUZZLE=FINAL_ANIMATION0" whose lid opens over "act_1", and the coin
     "ITEM=FINAL_ITEM_0" on it."""
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
@@ -1125,7 +1125,7 @@ def storeroom_scene(path):
     out.append('  <shape class="StoreroomBackArrow"><polygon points="10,30 60,0 60,60" fill="#d8c7a0" alpha="0.8"'
                ' line="#2a1f18" thickness="2"/></shape>')
     out.append('  <clip class="Storeroom_BACK"><child symbol="StoreroomBackArrow" name="face"/></clip>')
-    room = ['<clip class="StoreroomRoom">', '<child symbol="Storeroom_BACK" name="BACK" x="140" y="560"/>']
+    room = ['<clip class="StoreroomRoom">', '<child symbol="Storeroom_BACK" name="back" x="140" y="560"/>']
     for name, shape_id, colour, x, y in STOREROOM_OBJECTS:
         cls = "Storeroom_" + name[5:]
         out.append('  <shape class="%sFace">%s</shape>' % (cls, "".join(outline(shape_id, colour, 1.5))))

@@ -14,6 +14,7 @@
 #include "puzzleAdventure/locations/hint/HiddenObjLocationHintLogic.h"
 #include "puzzleAdventure/locations/support/ShapesGame.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/ui/controls/ButtonBase.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 
@@ -85,12 +86,24 @@ TEST_F(ShapesHiddenObjectTest, theLastFadePlaysTheClosingAnimationThenTakesTheFi
     EXPECT_FALSE(shapesScene()->hiddenObjSave()->isSolved()) << "not the last visit";
 }
 
-// Left while the last silhouette faded: the next entry takes the final item at once, with no
-// list and no closing animation.
-TEST_F(ShapesHiddenObjectTest, enteringWithOnlyTheFinalItemLeftTakesItAtOnce) {
+// Left by the way back while the last silhouette fades: the fade goes with the list, the object
+// stays found, and the next entry takes the final item at once, with no list and no closing
+// animation.
+TEST_F(ShapesHiddenObjectTest, leavingDuringTheLastFadeLeavesOnlyTheFinalItemForTheNextEntry) {
     startWithPanel();
-    for (int n = 1; n <= 12; ++n) object("ITEM=A" + std::to_string(n))->getSaveData()->setFound(true);
+    for (int n = 1; n <= 11; ++n) object("ITEM=A" + std::to_string(n))->getSaveData()->setFound(true);
+    enter();
+    EXPECT_EQ(tapObject("ITEM=A12"), "ITEM=A12");
+    fw.run(1500);
+    const size_t tweens = puzzleAdventure::tools::PropertyChanger::getInstance().count();
+    EXPECT_EQ(tapObject("BACK"), "BACK");
+    fw.run(1500);
+    EXPECT_EQ(activeRoom(), "hall");
+    EXPECT_LT(puzzleAdventure::tools::PropertyChanger::getInstance().count(), tweens) << "the fade was cancelled";
+    EXPECT_TRUE(object("ITEM=A12")->isFound());
+    EXPECT_FALSE(finalItem("ITEM=FINAL_ITEM_0")->isFound());
     EXPECT_TRUE(shapesScene()->isGlowingNeeded());
+
     enter();
     EXPECT_FALSE(shapes()) << "no silhouette list";
     EXPECT_EQ(

@@ -32,7 +32,7 @@ public:
         return out;
     }
 
-    /// `backClip` false: the art has no clip "BACK", so the location makes its own way back.
+    /// `backClip` false: the art has no clip "back", so the location makes its own way back.
     explicit ShapesGame(const std::string& sceneClass = Shapes::CLASS_NAME, bool backClip = true)
         : HiddenObjectGame({}) {
         std::string room = "<clip class=\"Room\">";
@@ -42,8 +42,9 @@ public:
                 ++i;
                 continue;
             }
-            room += "<child symbol=\"Thing\" name=\"" + name + "\" x=\"" + std::to_string(20 + 60 * (i % 15)) +
-                    "\" y=\"" + std::to_string(60 + 80 * (i / 15)) + "\"/>";
+            // The item "BACK" binds to the clip "back".
+            room += "<child symbol=\"Thing\" name=\"" + (name == "BACK" ? std::string("back") : name) + "\" x=\"" +
+                    std::to_string(20 + 60 * (i % 15)) + "\" y=\"" + std::to_string(60 + 80 * (i / 15)) + "\"/>";
             ++i;
         }
         room += "<child symbol=\"Anim\" name=\"PUZZLE=FINAL_ANIMATION0\" x=\"20\" y=\"400\"/></clip>";
@@ -133,7 +134,7 @@ public:
     }
     std::string tapObject(const std::string& name) {
         auto roomClip = shapesScene()->getView()->getLocationMov();
-        auto clip = roomClip ? roomClip->getChildByName(name) : nullptr;
+        auto clip = roomClip ? roomClip->getChildByName(name == "BACK" ? "back" : name) : nullptr;
         if (!clip) return "no clip " + name;
         const platform::Point at = clip->localToGlobal({20, 20});
         return tap(at.x, at.y, "hoAttic");
