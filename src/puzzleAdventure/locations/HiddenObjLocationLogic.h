@@ -32,6 +32,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/events/ListenerHandle.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/tools/HiddenObjectEffect.h"
 
 namespace puzzleAdventure::data {
 class HiddenObjLocationData;
@@ -67,6 +68,9 @@ public:
     static constexpr int HO_COUNT = 16;
     static constexpr int EAGLE_EYE = 9;
     static constexpr int EXPERT_EAGLE_EYE = 10;
+    /// The star trail ends this far right of the caption's place (the trail's own path).
+    static constexpr double STAR_TRAIL_END_OFFSET = tools::HiddenObjectEffect::PATH_END_OFFSET;
+    static constexpr double STAR_TRAIL_AMPLITUDE = tools::HiddenObjectEffect::PATH_AMPLITUDE;
     /// Content bounds: visits, objects a set may hold, entries a list may have.
     static constexpr unsigned MAX_CALLS = 64;
     static constexpr unsigned MAX_ITEMS_IN_SET = 1000;
