@@ -34,6 +34,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/events/ListenerHandle.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/tools/HiddenObjectEffect.h"
 
 namespace puzzleAdventure::data {
 class HiddenObjLocationData;
@@ -75,9 +76,9 @@ public:
     static constexpr int HO_COUNT = 16;
     static constexpr int EAGLE_EYE = 9;
     static constexpr int EXPERT_EAGLE_EYE = 10;
-    /// The star trail ends this far right of the caption's place.
-    static constexpr double STAR_TRAIL_END_OFFSET = 142;
-    static constexpr double STAR_TRAIL_AMPLITUDE = 50;
+    /// The star trail ends this far right of the caption's place (the trail's own path).
+    static constexpr double STAR_TRAIL_END_OFFSET = tools::HiddenObjectEffect::PATH_END_OFFSET;
+    static constexpr double STAR_TRAIL_AMPLITUDE = tools::HiddenObjectEffect::PATH_AMPLITUDE;
     /// Content bounds: visits, objects a set may hold, entries a list may have.
     static constexpr unsigned MAX_CALLS = 64;
     static constexpr unsigned MAX_ITEMS_IN_SET = 1000;
@@ -152,8 +153,7 @@ public:
     const Items& getAllItems() const { return aAllItems; }
     data::HiddenObjLocationData* hiddenObjSave() const;
 
-    /// The star trail's path from `from` to a caption at `to`: one sine period of 50 px along the
-    /// straight line to (to.x + 142, to.y), first bulging left of the way, ending there.
+    /// The star trail's path from `from` to a caption at `to` (the trail's own path).
     static std::vector<platform::Point> calculateItemPath(platform::Point from, platform::Point to);
 
     /// The list groups of objects: equal display names together, each group's names sorted

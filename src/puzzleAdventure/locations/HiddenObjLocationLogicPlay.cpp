@@ -101,41 +101,7 @@ void HiddenObjLocationLogic::onPanelLabelChanged() {
 // --- finding ---
 
 std::vector<platform::Point> HiddenObjLocationLogic::calculateItemPath(platform::Point from, platform::Point to) {
-    const platform::Point end{to.x + STAR_TRAIL_END_OFFSET, to.y};
-    const platform::Point start = from;
-    const double length = std::hypot(end.x - start.x, end.y - start.y);
-    const int count = tools::HiddenObjectEffect::POINTS_COUNT;
-    std::vector<platform::Point> wave;
-    if (!std::isfinite(length)) return {start};
-    const double step = std::max(1.0, length / count);
-    const double period = length / (2 * M_PI);
-    const double last = start.x + length;
-    // Whole-number steps along the line; the last point is moved onto the end of the wave.
-    for (double u = std::trunc(start.x); u <= last && wave.size() <= static_cast<size_t>(count) + 1;
-         u = std::trunc(u + step)) {
-        if (last - u < step) u = std::trunc(last);
-        const double lift = period > 0 ? STAR_TRAIL_AMPLITUDE * std::sin((u - start.x) / period) : 0;
-        wave.push_back({u, start.y - lift});
-    }
-    // Turned about the start onto the way to the end; a vertical way divides by zero on purpose.
-    const double rise = start.y - end.y, run = start.x - end.x;
-    const double slope = run != 0    ? rise / run
-                         : rise == 0 ? 0
-                                     : std::copysign(std::numeric_limits<double>::infinity(), rise);
-    const double angle = end.x > start.x ? std::atan(slope) : M_PI + std::atan(slope);
-    std::vector<platform::Point> path;
-    path.reserve(wave.size());
-    for (const platform::Point& p : wave) {
-        const double dx = start.x - p.x, dy = start.y - p.y;
-        const double r = std::hypot(dx, dy);
-        if (r == 0) {
-            path.push_back(start);
-            continue;
-        }
-        const double phi = std::asin(dy / r) - angle;
-        path.push_back({start.x + r * std::cos(phi), start.y - r * std::sin(phi)});
-    }
-    return path;
+    return tools::HiddenObjectEffect::calculateItemPath(from, to);
 }
 
 void HiddenObjLocationLogic::onNeedMoveItem() {

@@ -232,7 +232,7 @@ public:
     void addBookGoalOnLocationEntered();
     /// The journal page the triggers give for closing this location, if any.
     void addBookPageOnLocationClosed();
-    void createBtnBack();
+    virtual void createBtnBack();
     /// A splash video over the location; one asked for while another plays follows it.
     void playSplashVideo(const std::string& videoId, int fadeFlags = 0,
                          std::shared_ptr<platform::DisplayObjectContainer> container = nullptr,

@@ -2,9 +2,11 @@
 
 #include "puzzleAdventure/locations/AnimatedLocationLogic.h"
 #include "puzzleAdventure/locations/DeveloperMenus.h"
+#include "puzzleAdventure/locations/FragmentsHiddenObject.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
 #include "puzzleAdventure/locations/HiddenObjLocationView.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/ShapesHiddenObject.h"
 #include "puzzleAdventure/locations/TopSecretLocationLogic.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/core/ClassRegistry.h"
@@ -28,6 +30,8 @@ void addView() {
 void registerLocationClasses() {
     add<LocationBase>();
     add<HiddenObjLocationLogic>();
+    add<ShapesHiddenObject>();
+    add<FragmentsHiddenObject>();
     add<TopSecretLocationLogic>();
     add<OutroLocationLogic>();
     add<AnimatedLocationLogic>();

@@ -25,6 +25,9 @@ public:
     static constexpr int POINTS_COUNT = 10;
     static constexpr const char* STAR_SYMBOL = "mc_stars_fly_eff_0";
     static constexpr const char* LIBRARY = "game";
+    /// A path ends this far right of the place it is given.
+    static constexpr double PATH_END_OFFSET = 142;
+    static constexpr double PATH_AMPLITUDE = 50;
 
     static HiddenObjectEffect& getInstance();
     /// Throws std::logic_error when an instance exists already.
@@ -43,6 +46,9 @@ public:
     /// Stops the updates and ends every trail with its callback, in start order.
     void unregisterEvents(platform::EventDispatcher& dispatcher);
     std::size_t trailCount() const { return trails_.size(); }
+    /// The path of a trail from `from` to a panel place at `to`: one sine period of 50 px along
+    /// the straight line to (to.x + 142, to.y), first bulging left of the way, ending there.
+    static std::vector<platform::Point> calculateItemPath(platform::Point from, platform::Point to);
     /// One update of every trail.
     void update();
 
