@@ -230,7 +230,7 @@ public:
     void addBookGoalOnLocationEntered();
     /// The journal page the triggers give for closing this location, if any.
     void addBookPageOnLocationClosed();
-    void createBtnBack();
+    virtual void createBtnBack();
     /// A splash video over the location; one asked for while another plays follows it.
     void playSplashVideo(const std::string& videoId, int fadeFlags = 0,
                          std::shared_ptr<platform::DisplayObjectContainer> container = nullptr,
@@ -262,6 +262,8 @@ protected:
     virtual std::unique_ptr<data::LocationData> getNewSave() const;
     /// The hint logic made at each opening.
     virtual std::unique_ptr<hint::HintLogic> getNewHintLogic();
+    /// The way-back button that `createBtnBack` added because the art had none.
+    const std::shared_ptr<platform::DisplayObject>& createdBackButton() const { return createdBack_; }
     virtual void onViewRemoved(platform::Event& event);
     /// "setActRoom": a location pushed above this one covers it.
     void onRoomPushed();

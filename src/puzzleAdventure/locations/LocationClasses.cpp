@@ -2,6 +2,9 @@
 
 #include "puzzleAdventure/locations/AnimatedLocationLogic.h"
 #include "puzzleAdventure/locations/DeveloperMenus.h"
+#include "puzzleAdventure/locations/FragmentaryHiddenObject.h"
+#include "puzzleAdventure/locations/HOOnlyPuzzles.h"
+#include "puzzleAdventure/locations/HOWithAutoTaking.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
 #include "puzzleAdventure/locations/HiddenObjLocationView.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -28,6 +31,9 @@ void addView() {
 void registerLocationClasses() {
     add<LocationBase>();
     add<HiddenObjLocationLogic>();
+    add<HOWithAutoTaking>();
+    add<HOOnlyPuzzles>();
+    add<FragmentaryHiddenObject>();
     add<TopSecretLocationLogic>();
     add<OutroLocationLogic>();
     add<AnimatedLocationLogic>();
