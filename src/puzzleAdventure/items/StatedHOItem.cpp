@@ -60,7 +60,10 @@ void StatedHOPuzzleItem::removeAnimated() {
     // when the journal closes instead.
     auto* puzzles = dynamic_cast<locations::HOOnlyPuzzles*>(scene);
     auto active = puzzles ? tools::GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-    if (puzzles && !(active && active->getId() == tools::GameFlowMgr::BOOK_ID)) puzzles->onFinishGame();
+    if (!puzzles) return;
+    if (active && active->getId() == tools::GameFlowMgr::BOOK_ID)
+        Log("Puzzle \"" + name + "\" is done while the journal is open; the scene ends when it closes.");
+    else puzzles->onFinishGame();
 }
 
 }  // namespace puzzleAdventure::items

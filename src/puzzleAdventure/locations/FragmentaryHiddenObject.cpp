@@ -160,6 +160,7 @@ void FragmentaryHiddenObject::takeFinalItem() {
         auto* takeable = dynamic_cast<items::ItemBase*>(item.get());
         if (item->isFound() || !takeable) continue;
         finalTaken_ = true;
+        Log("Scene \"" + id + "\" takes its final item \"" + item->getName() + "\"");
         stopCaptionReports();
         item->setEnabled(true);
         takeable->onMouseAction();

@@ -44,6 +44,7 @@ void HOWithAutoTaking::activateAdditionalSet() {
 void HOWithAutoTaking::startFinalAnimation() {
     if (auto* panel = gamePanelOf(freeMode)) panel->enableControls(false, false);
     if (!finalAnim_) return;
+    Log("Scene \"" + id + "\" plays its closing animation \"" + finalAnim_->getName() + "\"");
     finalAnim_->setEnabled(true);
     listenToFinalAnim();
     finalAnim_->activateNextState();
@@ -78,6 +79,7 @@ LocationBase::Item HOWithAutoTaking::takeFirstFinalItem(const Items& finals) {
         if (item->isFound()) continue;
         auto* takeable = dynamic_cast<items::ItemBase*>(item.get());
         if (!takeable) continue;
+        Log("Scene \"" + id + "\" takes its final item \"" + item->getName() + "\"");
         item->setEnabled(true);
         takeable->onMouseAction();
         return item;
