@@ -90,6 +90,7 @@ LocationBase::Item HOWithAutoTaking::takeFirstFinalItem(const Items& finals) {
 void HOWithAutoTaking::closeView() {
     finalAnimLabel_.reset();
     finalItemFound_.reset();
+    // Zoom, pan and the miss penalty join here, with the find-list scene's closing.
     HiddenObjLocationLogic::closeView();
 }
 

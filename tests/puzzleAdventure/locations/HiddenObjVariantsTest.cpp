@@ -287,6 +287,26 @@ TEST_F(HOOnlyPuzzlesTest, theLastPuzzleEndsTheVisitAndAnEmptyVisitShowsNoInstruc
     EXPECT_FALSE(panelList()->getChildByName(HOOnlyPuzzles::FIELD_SYMBOL));
 }
 
+// Leaving once the final item's take has begun: its inventory entry comes once, and the closing
+// runs the end-of-visit check once.
+TEST_F(HOOnlyPuzzlesTest, leavingDuringTheFinalItemsFlightStillGivesItsEntryOnce) {
+    startWithPanel(1);
+    enter();
+    putPart("LAMP");
+    fw.run(500);
+    putPart("CLOCK");
+    fw.run(500);
+    ASSERT_TRUE(finalItem()->getItemInfoDialog()) << "the take has begun";
+    EXPECT_TRUE(probe.achievements.empty());
+    leave();
+    EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));
+    EXPECT_EQ(probe.achievements, (std::vector<int>{HOOnlyPuzzles::EAGLE_EYE}));
+    EXPECT_EQ(record->getEntry(), 1);
+    fw.run(5000);
+    EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));
+    EXPECT_EQ(record->getEntry(), 1) << "checked once";
+}
+
 // --- fragments ---
 
 std::vector<std::string> fragmentClips() {
@@ -416,6 +436,32 @@ TEST_F(FragmentaryHiddenObjectTest, closingWhileAFragmentFadesStopsItAndTakesNot
     EXPECT_EQ(fading->alpha(), alpha) << "its fade stopped";
     EXPECT_EQ(fragmentsOnPanel(), 0);
     EXPECT_FALSE(finalItem()->isFound());
+}
+
+}  // namespace
+
+namespace {
+
+// The way back that the scene adds, its art having none, stands lower than in other scenes.
+class FragmentaryBackButtonTest : public HiddenObjVariantsTest {
+protected:
+    FragmentaryBackButtonTest() : HiddenObjVariantsTest({"ITEM=FINAL_ITEM_0", "ITEM=O1", "ITEM=O1_TOOL"}) {
+        std::filesystem::copy_file(HOPA_SAMPLE_CONTENT "/gameEffects.zip", dir / "gameEffects.zip");
+        sdk::managers::LibraryMgr::GetInstance().Load(platform::record({{"name", "game"}, {"url", "gameEffects.zip"}}));
+        putList({{"ITEM=O1", "Object 1"}, {"ITEM=FINAL_ITEM_0", "Final"}});
+        useClass(FragmentaryHiddenObject::CLASS_NAME);
+        put("hoAttic",
+            roomFile(objects({"ITEM=O1"}) +
+                     R"(<tools0><item name="ITEM=O1_TOOL" class="puzzleAdventure.items.ItemBase"/></tools0>)"));
+    }
+};
+
+TEST_F(FragmentaryBackButtonTest, theAddedWayBackStandsAt704) {
+    startWithPanel(1);
+    enter();
+    auto back = scene()->getView()->getLocationMov()->getChildByName("back");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->y(), FragmentaryHiddenObject::BACK_Y);
 }
 
 }  // namespace
