@@ -307,6 +307,23 @@ TEST_F(HOOnlyPuzzlesTest, leavingDuringTheFinalItemsFlightStillGivesItsEntryOnce
     EXPECT_EQ(record->getEntry(), 1) << "checked once";
 }
 
+// Closed and opened again while the panel keeps the list (nothing in between shows another
+// content): the panel's clip lives on, so the first opening's instruction must have gone with it.
+TEST_F(HOOnlyPuzzlesTest, theInstructionGoesWithTheSceneAndDoesNotPileUp) {
+    startWithPanel(1);
+    enter();
+    auto* shown = list();
+    ASSERT_TRUE(shown);
+    scene()->closeView();
+    fw.run(1000);
+    enter();
+    ASSERT_EQ(list(), shown) << "the same list, on the same clip";
+    int fields = 0;
+    for (const auto& child : panelList()->children())
+        if (child->name() == HOOnlyPuzzles::FIELD_SYMBOL) ++fields;
+    EXPECT_EQ(fields, 1);
+}
+
 // --- fragments ---
 
 std::vector<std::string> fragmentClips() {
@@ -407,6 +424,21 @@ TEST_F(FragmentaryHiddenObjectTest, theLastFragmentsFadeTakesTheFinalItemAndTheC
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));
     EXPECT_TRUE(panel->enabled());
     EXPECT_EQ(fragmentsOnPanel(), 0) << "nothing of the scene left on the panel";
+}
+
+// Closed and opened again while the panel keeps the list: the fragments of the first opening
+// are gone from the panel's clip, which lives on, and only this opening's stand there.
+TEST_F(FragmentaryHiddenObjectTest, theFragmentsGoWithTheSceneAndDoNotPileUp) {
+    startWithPanel(1);
+    for (int i = 1; i <= 3; ++i) markFound("ITEM=O" + std::to_string(i));
+    enter();
+    ASSERT_EQ(fragmentsOnPanel(), 5);
+    auto* shown = list();
+    scene()->closeView();
+    fw.run(1000);
+    enter();
+    ASSERT_EQ(list(), shown) << "the same list, on the same clip";
+    EXPECT_EQ(fragmentsOnPanel(), 5);
 }
 
 // A visit entered with only its final item left has no fade to come: the entry takes it.
