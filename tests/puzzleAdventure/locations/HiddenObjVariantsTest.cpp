@@ -197,8 +197,8 @@ TEST_F(HOWithAutoTakingTest, reEnteringWithOnlyTheFinalItemLeftTakesItWithoutThe
 class HOOnlyPuzzlesTest : public HiddenObjVariantsTest {
 protected:
     HOOnlyPuzzlesTest()
-        : HiddenObjVariantsTest(
-              {"BACK", "PUZZLE=LAMP>LAMP_2,LAMP_1", "GAP", "PUZZLE=CLOCK>CLOCK_2,CLOCK_1", "ITEM=FINAL_ITEM_0"}) {
+        : HiddenObjVariantsTest({"BACK", "PUZZLE=LAMP>LAMP_2,LAMP_1", "GAP", "PUZZLE=CLOCK>CLOCK_2,CLOCK_1",
+                                 "ITEM=FINAL_ITEM_0", "GAP2", "CHEST>lid"}) {
         putList({{"PUZZLE=LAMP", "Lamp"}, {"PUZZLE=CLOCK", "Clock"}, {"ITEM=FINAL_ITEM_0", "Final"}});
         useClass(HOOnlyPuzzles::CLASS_NAME);
         put("hoAttic", roomFile("<logic0>" + puzzle("LAMP") + puzzle("CLOCK") + "</logic0>"));
@@ -285,6 +285,25 @@ TEST_F(HOOnlyPuzzlesTest, theLastPuzzleEndsTheVisitAndAnEmptyVisitShowsNoInstruc
     enter();
     EXPECT_FALSE(puzzles()->getPuzzlesField());
     EXPECT_FALSE(panelList()->getChildByName(HOOnlyPuzzles::FIELD_SYMBOL));
+}
+
+// With a closing animation the end of its first segment takes the final item and already saves
+// the scene solved, before the item lands.
+TEST_F(HOOnlyPuzzlesTest, theClosingAnimationsFirstSegmentTakesTheFinalItemAndSavesTheSceneSolved) {
+    put("hoAttic", roomFile("<logic0>" + puzzle("LAMP") + puzzle("CLOCK") + "</logic0>" + kFinalAnim));
+    startWithPanel(1);
+    enter();
+    ASSERT_TRUE(puzzles()->getFinalAnim());
+    putPart("LAMP");
+    fw.run(500);
+    putPart("CLOCK");
+    fw.run(500);
+    EXPECT_GE(puzzles()->getFinalAnim()->getStateIndex(), 1) << "the closing animation has played";
+    ASSERT_TRUE(finalItem()->getItemInfoDialog());
+    EXPECT_FALSE(finalItem()->isFound());
+    EXPECT_TRUE(scene()->hiddenObjSave()->isSolved());
+    landFinalItem();
+    EXPECT_EQ(activeRoom(), "hall");
 }
 
 // Leaving once the final item's take has begun: its inventory entry comes once, and the closing
