@@ -236,7 +236,9 @@ TEST_P(SampleRoomArt, thePackageHoldsTheRoomFilesClips) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, SampleRoomArt,
                          ::testing::Values(RoomArt{"hallway", false}, RoomArt{"study", false}, RoomArt{"landing", true},
-                                           RoomArt{"MINIGAMES", false}, RoomArt{"hoAttic", false}),
+                                           RoomArt{"MINIGAMES", false}, RoomArt{"hoAttic", false},
+                                           RoomArt{"hoCellar", false}, RoomArt{"hoWorkshop", false},
+                                           RoomArt{"hoCupboard", false}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 // The tutorial and the triggers name what the sample has: rooms of the list, items of their

@@ -1,6 +1,7 @@
 #include "puzzleAdventure/items/StatedHOItem.h"
 
 #include "platform/events/InputEvents.h"
+#include "puzzleAdventure/locations/HOOnlyPuzzles.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 
@@ -47,14 +48,22 @@ void StatedHOItem::destroy() {
 }
 
 void StatedHOPuzzleItem::removeAnimated() {
-    // The last open hidden-object scene; the puzzles-only scene's own end (asking it to
-    // finish) comes with that scene.
+    // The last open hidden-object scene.
     locations::LocationBase* scene = nullptr;
     if (tools::GameFlowMgr::exists())
         for (const auto& open : tools::GameFlowMgr::getInstance().getOpenLocations())
             if (open && open->isHiddenObjectScene()) scene = open.get();
     onItemFind();
-    if (scene) scene->onItemRemoveAnimStart(*this);
+    if (!scene) return;
+    scene->onItemRemoveAnimStart(*this);
+    // A puzzles-only scene ends when its last puzzle is done; with the journal open, it ends
+    // when the journal closes instead.
+    auto* puzzles = dynamic_cast<locations::HOOnlyPuzzles*>(scene);
+    auto active = puzzles ? tools::GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    if (!puzzles) return;
+    if (active && active->getId() == tools::GameFlowMgr::BOOK_ID)
+        Log("Puzzle \"" + name + "\" is done while the journal is open; the scene ends when it closes.");
+    else puzzles->onFinishGame();
 }
 
 }  // namespace puzzleAdventure::items

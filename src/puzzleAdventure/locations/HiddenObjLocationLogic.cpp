@@ -590,7 +590,7 @@ std::vector<int> HiddenObjLocationLogic::managePuzzleItemsPositionInSet(std::vec
 }
 
 void HiddenObjLocationLogic::addItemsGroupToSet(const Names& names, int position) {
-    auto* shown = list();
+    auto* shown = listsObjects_ ? list() : nullptr;
     for (const auto& name : names) {
         auto it = hItemByNames.find(name);
         if (it == hItemByNames.end()) continue;

@@ -198,6 +198,10 @@ protected:
     /// Lists the final items once only they are left and no find or caption still runs.
     void listFinalItemsWhenSettled();
     void returnToPrevLocation();
+    /// The way back has been taken in this opening.
+    bool isLeaving() const { return leaving_; }
+    /// The list's caption ends no longer reach the scene.
+    void stopCaptionReports() { placeholderEnd_.reset(); }
     /// A caption asks for its object's star trail.
     virtual void onNeedMoveItem();
     /// A caption's end report: its own trails end with it.
@@ -235,6 +239,8 @@ protected:
     /// Star trails started per caption index and not yet ended with it.
     std::map<int, unsigned> trailsByCaption_;
     std::shared_ptr<sdk::data::Xml> hidingLists_;
+    /// Cleared by the scenes whose list shows no captions: the set's objects go to no caption.
+    bool listsObjects_ = true;
 
 private:
     struct Visit {

@@ -264,6 +264,8 @@ protected:
     virtual std::unique_ptr<data::LocationData> getNewSave() const;
     /// The hint logic made at each opening.
     virtual std::unique_ptr<hint::HintLogic> getNewHintLogic();
+    /// The way-back button that `createBtnBack` added because the art had none.
+    const std::shared_ptr<platform::DisplayObject>& createdBackButton() const { return createdBack_; }
     virtual void onViewRemoved(platform::Event& event);
     /// "setActRoom": a location pushed above this one covers it.
     void onRoomPushed();

@@ -2,7 +2,10 @@
 
 #include "puzzleAdventure/locations/AnimatedLocationLogic.h"
 #include "puzzleAdventure/locations/DeveloperMenus.h"
+#include "puzzleAdventure/locations/FragmentaryHiddenObject.h"
 #include "puzzleAdventure/locations/FragmentsHiddenObject.h"
+#include "puzzleAdventure/locations/HOOnlyPuzzles.h"
+#include "puzzleAdventure/locations/HOWithAutoTaking.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
 #include "puzzleAdventure/locations/HiddenObjLocationView.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -32,6 +35,9 @@ void registerLocationClasses() {
     add<HiddenObjLocationLogic>();
     add<ShapesHiddenObject>();
     add<FragmentsHiddenObject>();
+    add<HOWithAutoTaking>();
+    add<HOOnlyPuzzles>();
+    add<FragmentaryHiddenObject>();
     add<TopSecretLocationLogic>();
     add<OutroLocationLogic>();
     add<AnimatedLocationLogic>();

@@ -98,10 +98,16 @@ void JournalStandIn::initGraphics() {
 }
 
 void JournalStandIn::closeView() {
+    const bool wasOpen = isOpen();
     LocationBase::closeView();
     if (auto* panel = gamePanel::GamePanelLogic::current()) {
         panel->setBookDisplaying(false);
         panel->enableBook(true);
+    }
+    // As the journal's view closes: a puzzles-only scene waits for it to end its visit.
+    if (wasOpen) {
+        sdk::events::EventTrans closed(BOOK_CLOSE, true);
+        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(closed);
     }
 }
 

@@ -18,6 +18,8 @@ public:
     static constexpr const char* TITLE = "txtTitle";
     static constexpr const char* NOTE = "txtNote";
     static constexpr const char* WIN_BUTTON = "btnWin";
+    /// Sent on the bus (value true) when the journal's view closes.
+    static constexpr const char* BOOK_CLOSE = "book_close";
     /// At most this many ids of one event are recorded.
     static constexpr size_t MAX_IDS = 100;
 
