@@ -708,7 +708,8 @@ bool drawFaded(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice
     Matrix m = toDevice;
     double alpha = look.ct.alphaMultiplier;
     const DisplayObject* leaf = singleDrawing(node, m, alpha);
-    if (!leaf) return false;
+    // Within the layer of a node above that shows the same drawing, it is drawn anew there.
+    if (!leaf || leaf == frame.plain) return false;
     if (!m.invertible() || !(alpha > 0) || leaf->contentBounds().isEmpty()) return true;  // nothing shows
     RasterCache* cache = leaf->contentLive() ? nullptr : leaf->contentCache();
     if (!cache) return false;
@@ -747,9 +748,10 @@ void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice,
     if (!node.filters().empty() || mask || !onlyAlpha(look.ct) || look.ct.alphaMultiplier < 1 ||
         look.blend == BlendMode::Add) {
         const bool faded = !mask && node.filters().empty() && onlyAlpha(look.ct) && frame.keep;
+        const DisplayObject* plainBefore = frame.plain;
         if (!faded || !drawFaded(canvas, node, toDevice, frame, look))
             drawLayer(canvas, node, mask, toDevice, rootToDevice, frame, look);
-        frame.plain = nullptr;
+        frame.plain = plainBefore;
     } else {
         drawInside(canvas, node, toDevice, rootToDevice, frame);
     }

@@ -45,7 +45,8 @@ std::shared_ptr<BitmapData> backdrop(int w, int h) {
 }
 
 // Sparks as the particle effects make them: a clip holding one shape, turned, scaled and faded
-// by code; one faded, one added, one at full opacity, one across the frame's edge.
+// by code; one faded, one added, one at full opacity, one across the frame's edge inside a
+// faded clip.
 struct Sparks {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(120, 90);
     std::vector<std::shared_ptr<Sprite>> clips;
@@ -62,7 +63,15 @@ struct Sparks {
             clip->addChild(shape);
             clip->setPosition(at[i].x, at[i].y);
             if (i == 1) clip->setBlendMode(BlendMode::Add);
-            stage->addChild(clip);
+            if (i == 3) {
+                // Inside a faded clip of its own: the opacities fold into one.
+                auto outer = std::make_shared<Sprite>();
+                outer->setAlpha(0.8);
+                outer->addChild(clip);
+                stage->addChild(outer);
+            } else {
+                stage->addChild(clip);
+            }
             clips.push_back(clip);
             shapes.push_back(shape);
         }
