@@ -338,13 +338,13 @@ bool splitPhase(const Matrix& toDevice, double steps, Phase& out) {
     return true;
 }
 
-// The drawing upright at the scale `level`, with a margin that stays transparent, so that
-// sampling fades out at its edges.
+// The drawing upright at the scale `level` (a pixel of margin for hairlines, as a pose's
+// raster has); sampling fades out past its edges.
 const RasterCache::Raster* reference(const DisplayObject& node, RasterCache& cache, double level) {
     if (const RasterCache::Raster* r = cache.findReference(level)) return r;
     PixelBox box;
     const Matrix at = Matrix::scaling(level, level);
-    if (!wholePixels(grow(at.applyBounds(node.contentBounds()), {2, 2}), box)) return nullptr;
+    if (!wholePixels(grow(at.applyBounds(node.contentBounds()), {1, 1}), box)) return nullptr;
     if (std::int64_t(box.w) * box.h > kMaxRasterPixels) return nullptr;
     if (!RasterCache::makeRoom(std::size_t(box.w) * 4 * std::size_t(box.h))) return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
