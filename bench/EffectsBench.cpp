@@ -4,9 +4,9 @@
 // clock by 40 ms, runs the due timers, ticks the stage and draws it, as the game does. Counters: plainFrameMs and
 // effectsFrameMs (a whole frame of each room), ratio (their quotient; goal under 1.3), effectsWorkMs (what the effects
 // add to the frame's updates, timers and ticks, before drawing; goal under 4 ms). The particles stand on whole pixels,
-// so each is painted from a kept raster, straight into the frame's pixels; what remains is the walk to some hundred
-// small pictures a frame, the sparks' turning shapes drawn anew by cairo each frame and the effects' own work, against
-// a still room that costs little more than its backdrop.
+// so each is painted from a kept raster with its opacity, straight into the frame's pixels, and the sparks' turning
+// shapes are resampled from upright references; what remains is the walk to some hundred small pictures a frame, the
+// sparks' resampling and the effects' own work, against a still room that costs little more than its backdrop.
 
 #include <benchmark/benchmark.h>
 

@@ -145,6 +145,13 @@ public:
     virtual RasterCache* contentCache() const { return nullptr; }
     /// Where a filtered node keeps its finished layer; made on first use.
     RasterCache& layerCache() const;
+    /// What the renderer notes of the poses the node's own drawing was last drawn at: the
+    /// linear part of the last, and how many draws in a row changed it (up to 2).
+    struct DrawnPoses {
+        double linear[4] = {0, 0, 0, 0};
+        int changes = 0;
+    };
+    DrawnPoses& drawnPoses() const { return drawnPoses_; }
     virtual bool isContainer() const { return false; }
     virtual bool isInteractive() const { return false; }
 
@@ -187,6 +194,7 @@ private:
     mutable bool matrixKnown_ = false;
     std::uint64_t revision_ = 0, innerRevision_ = 0;
     mutable std::unique_ptr<RasterCache> layerCache_;
+    mutable DrawnPoses drawnPoses_;
     bool visible_ = true;
     bool scripted_ = false;
     ColorTransform colorTransform_;

@@ -5,8 +5,9 @@
 // than the pixels.
 //
 // Implemented: OVER and ADD, no opacity or an opacity of 8 bits as cairo quantises it,
-// pictures with alpha and opaque ones.
-// Missing: other operators, transforms, masks other than a plain opacity (cairo draws those).
+// pictures with alpha and opaque ones; and a picture turned and scaled, sampled bilinearly
+// (near, not equal, to what cairo would draw from the drawing itself).
+// Missing: other operators, masks other than a plain opacity (cairo draws those).
 
 #include <cstdint>
 
@@ -31,5 +32,18 @@ Picture pictureOf(cairo_surface_t* surface);
 /// Paints the top-left w × h pixels of `src` onto `dst` (rows `dstStride` bytes apart) with
 /// `coverage` (0–255), OVER or, with `add`, ADD.
 void composite(std::uint32_t* dst, int dstStride, const Picture& src, int w, int h, unsigned coverage, bool add);
+
+/// Where the centre of a painted pixel falls in the source picture, in its pixels (whole
+/// numbers at the source's pixel centres), for the pixel at (x, y) of the painted box:
+/// u = u0 + ux·x + uy·y, v = v0 + vx·x + vy·y.
+struct SourceMap {
+    double u0 = 0, ux = 1, uy = 0;
+    double v0 = 0, vx = 0, vy = 1;
+};
+
+/// Paints `src` (with alpha) resampled through `at` onto the w × h pixels of `dst`, bilinearly,
+/// the source transparent around its edges, with `coverage` (0–255), OVER or, with `add`, ADD.
+void compositeResampled(std::uint32_t* dst, int dstStride, int w, int h, const Picture& src, const SourceMap& at,
+                        unsigned coverage, bool add);
 
 }  // namespace platform::pixels

@@ -40,6 +40,7 @@ struct RasterCache::Entry {
     Raster raster;
     std::size_t bytes = 0;
     std::uint64_t pass = 0;  // the last that used it
+    bool reference = false;
     Entry* newer = nullptr;
     Entry* older = nullptr;
 };
@@ -164,6 +165,7 @@ bool RasterCache::makeRoom(std::size_t bytes) {
 
 void RasterCache::drop(Entry* e) {
     RasterBudget& budget = RasterBudget::get();
+    referenceCount_ -= e->reference;
     budget.unlink(e);
     budget.bytes -= e->bytes;
     cairo_pattern_destroy(e->raster.pattern);
@@ -172,6 +174,36 @@ void RasterCache::drop(Entry* e) {
     *at = entries_.back();
     entries_.pop_back();
     delete e;
+}
+
+namespace {
+// Reference keys never meet pose keys: those have no state and a pixel's phase.
+constexpr std::uint64_t kReferenceState = 0x5EFE2E9CEull;
+
+RasterKey referenceKey(double level) {
+    RasterKey k;
+    k.m = Matrix::scaling(level, level);
+    k.state = kReferenceState;
+    return k;
+}
+}  // namespace
+
+const RasterCache::Raster* RasterCache::findReference(double level) {
+    if (referenceCount_ == 0) return nullptr;
+    return find(referenceKey(level));
+}
+
+const RasterCache::Raster* RasterCache::keepReference(double level, cairo_surface_t* surface, int x, int y) {
+    if (referenceCount_ >= kReferences) {
+        Entry* oldest = nullptr;
+        for (Entry* e : entries_)
+            if (e->reference && (!oldest || e->pass < oldest->pass)) oldest = e;
+        if (oldest) drop(oldest);
+    }
+    const Raster* r = keep(referenceKey(level), surface, x, y);
+    entries_.back()->reference = true;
+    referenceCount_++;
+    return r;
 }
 
 void RasterCache::dropRasters() {

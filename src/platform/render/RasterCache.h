@@ -3,7 +3,8 @@
 // shape, a text field), or a node's finished layer. A node keeps as many poses as it uses;
 // all of them together stay within kBudgetBytes, the least recently used going first.
 // The renderer decides what to keep; the node only holds the cache (shapes that draw alike
-// hold one together).
+// hold one together). A drawing that keeps turning or scaling also keeps a few references:
+// itself upright at a scale step, which the renderer resamples to each new pose.
 
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,8 @@ public:
     /// Poses a cache remembers having drawn without a raster: a loop of more poses than
     /// this never finds one again, so it is drawn the plain way.
     static constexpr int kSeen = 256;
+    /// References one cache keeps, the least recently used going first beyond them.
+    static constexpr int kReferences = 6;
 
     struct Raster {
         cairo_surface_t* surface = nullptr;
@@ -70,7 +73,15 @@ public:
     void dropRasters();
     void clear();
 
-    int rasterCount() const { return int(entries_.size()); }
+    /// The reference raster kept for the upright scale `level`, or none.
+    const Raster* findReference(double level);
+    /// Keeps `surface` as the reference for `level`, dropping the least recently used
+    /// reference beyond kReferences. Room must have been made for it.
+    const Raster* keepReference(double level, cairo_surface_t* surface, int x, int y);
+
+    /// Rasters kept for poses, references apart.
+    int rasterCount() const { return int(entries_.size()) - referenceCount_; }
+    int referenceCount() const { return referenceCount_; }
     /// Bytes of pixels kept by every cache together.
     static std::size_t totalBytes();
     /// Rasters kept since the start: how often they were made.
@@ -94,6 +105,7 @@ private:
     std::vector<std::uint64_t> seen_;  // hashes of poses seen without a raster, a ring of kSeen
     std::size_t seenNext_ = 0;
     std::uint64_t revision_ = 0;
+    int referenceCount_ = 0;
 };
 
 }  // namespace platform

@@ -50,7 +50,8 @@ struct Frame {
     const DisplayObject* root = nullptr;
     int depth = 0;
     bool cull = false;
-    bool keep = true;  // rasters may be kept and used (not for a pixel hit test's probe)
+    bool keep = true;                      // rasters may be kept and used (not for a pixel hit test's probe)
+    const DisplayObject* plain = nullptr;  // a drawing to draw anew, its kept rasters not to be asked again
 };
 
 // How a node composites: its own properties, or the caller's for the root of a draw.
@@ -222,6 +223,28 @@ public:
         return true;
     }
 
+    /// Paints `picture` resampled straight into the surface's pixels over `bounds` (device
+    /// pixels), each pixel's centre mapped into the picture by `toSource` (whole numbers at the
+    /// picture's pixel centres); false when cairo must draw instead.
+    bool paintResampled(const pixels::Picture& picture, const Rectangle& bounds, const Matrix& toSource, double alpha,
+                        bool add) {
+        if (!pixels_ || !picture.pixels || picture.opaque || fractionalClips_ > 0 || paintThroughCairo) return false;
+        PixelBox box;
+        if (!wholePixels(bounds.intersection(area_).intersection({0, 0, double(width_), double(height_)}), box))
+            return true;
+        if (std::int64_t(box.w) * box.h > kMaxDirectPixels) return false;
+        const double cx = box.x + 0.5, cy = box.y + 0.5;
+        const pixels::SourceMap at{toSource.a * cx + toSource.c * cy + toSource.tx, toSource.a, toSource.c,
+                                   toSource.b * cx + toSource.d * cy + toSource.ty, toSource.b, toSource.d};
+        auto* to =
+            reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(pixels_) + std::ptrdiff_t(box.y) * stride_) +
+            box.x;
+        cairo_surface_flush(surface_);
+        pixels::compositeResampled(to, stride_, box.w, box.h, picture, at, pixels::paintCoverage(alpha), add);
+        cairo_surface_mark_dirty_rectangle(surface_, box.x, box.y, box.w, box.h);
+        return true;
+    }
+
 private:
     struct Clip {
         Rectangle rect, areaBefore;
@@ -260,16 +283,19 @@ private:
     int stride_ = 0, width_ = 0, height_ = 0;
 };
 
-// Paints a kept raster with its top-left pixel at device pixel (x, y).
-void paintRaster(Canvas& canvas, const RasterCache::Raster& r, int x, int y) {
-    if (canvas.paintDirect(r.picture, x, y, 1, false)) return;
+// Paints a kept raster with its top-left pixel at device pixel (x, y), with `alpha`, OVER or ADD.
+void paintRaster(Canvas& canvas, const RasterCache::Raster& r, int x, int y, double alpha = 1, bool add = false) {
+    if (canvas.paintDirect(r.picture, x, y, alpha, add)) return;
     cairo_t* cr = canvas.cr();
     cairo_matrix_t m;
     cairo_matrix_init_translate(&m, -x, -y);
     cairo_pattern_set_matrix(r.pattern, &m);
     cairo_identity_matrix(cr);
+    if (add) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
     cairo_set_source(cr, r.pattern);
-    cairo_paint(cr);
+    if (alpha >= 1) cairo_paint(cr);
+    else cairo_paint_with_alpha(cr, alpha);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 // Draws the node's own content at the pose of `key` into a new raster and keeps it.
@@ -312,19 +338,87 @@ bool splitPhase(const Matrix& toDevice, double steps, Phase& out) {
     return true;
 }
 
-bool drawKept(Canvas& canvas, const DisplayObject& node, RasterCache& cache, const Matrix& toDevice) {
+// The drawing upright at the scale `level` (a pixel of margin for hairlines, as a pose's
+// raster has); sampling fades out past its edges.
+const RasterCache::Raster* reference(const DisplayObject& node, RasterCache& cache, double level) {
+    if (const RasterCache::Raster* r = cache.findReference(level)) return r;
+    PixelBox box;
+    const Matrix at = Matrix::scaling(level, level);
+    if (!wholePixels(grow(at.applyBounds(node.contentBounds()), {1, 1}), box)) return nullptr;
+    if (std::int64_t(box.w) * box.h > kMaxRasterPixels) return nullptr;
+    if (!RasterCache::makeRoom(std::size_t(box.w) * 4 * std::size_t(box.h))) return nullptr;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
+    cairo_t* cr = cairo_create(s);
+    setMatrix(cr, at.then(Matrix::translation(-box.x, -box.y)));
+    node.drawContent(cr);
+    bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    if (!ok || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_surface_flush(s);
+    return cache.keepReference(level, s, box.x, box.y);
+}
+
+// Paints a drawing that keeps turning or scaling from its reference at the next scale step
+// (a half octave) at or above its pose, sampled bilinearly: each pose differs, so none would
+// come back to a raster of its own, and cairo's drawing anew costs far more. The steps keep
+// every sample within reach of the bilinear filter. False when the pose squeezes the drawing
+// too much one way, or the reference cannot be made: it is drawn the plain way.
+bool paintResampled(Canvas& canvas, const DisplayObject& node, RasterCache& cache, const Matrix& toDevice, double alpha,
+                    bool add) {
+    const double q =
+        toDevice.a * toDevice.a + toDevice.b * toDevice.b + toDevice.c * toDevice.c + toDevice.d * toDevice.d;
+    const double det = std::abs(toDevice.determinant());
+    const double largest = std::sqrt((q + std::sqrt(std::max(0.0, q * q - 4 * det * det))) / 2);
+    if (!(largest > 0) || !std::isfinite(largest)) return false;
+    const double smallest = det / largest;
+    const double level = std::exp2(std::ceil(2 * std::log2(largest) - 1e-9) / 2);
+    if (smallest < level / 2) return false;
+    const RasterCache::Raster* r = reference(node, cache, level);
+    if (!r) return false;
+    const pixels::Picture& p = r->picture;
+    // From the reference's pixels to the device: back to the drawing's units, then its pose.
+    const Matrix refToDevice = Matrix::scaling(1 / level, 1 / level).then(toDevice);
+    const Rectangle bounds = refToDevice.applyBounds({double(r->x), double(r->y), double(p.width), double(p.height)});
+    const Matrix toSource = refToDevice.inverted().then(Matrix::translation(-r->x - 0.5, -r->y - 0.5));
+    return canvas.paintResampled(p, bounds, toSource, alpha, add);
+}
+
+// Notes the linear part of the pose `node`'s own drawing is drawn at; whether it changed at
+// this draw and the one before: the node keeps turning or scaling. Noted by node, not by its
+// cache: clips made from one timeline share a cache, each at a pose of its own.
+bool keepsTurning(const DisplayObject& node, const Matrix& pose) {
+    DisplayObject::DrawnPoses& seen = node.drawnPoses();
+    const double now[4] = {pose.a, pose.b, pose.c, pose.d};
+    // None before (a collapsed pose is never drawn): a first draw is no change.
+    const bool first = seen.linear[0] == 0 && seen.linear[1] == 0 && seen.linear[2] == 0 && seen.linear[3] == 0;
+    const bool changed = !first && !std::equal(now, now + 4, seen.linear);
+    std::copy(now, now + 4, seen.linear);
+    seen.changes = changed ? std::min(seen.changes + 1, 2) : 0;
+    return seen.changes >= 2;
+}
+
+// Paints the node's own drawing from what its cache keeps, with `alpha` (OVER or ADD): the
+// raster of its pose, made the second time the pose is seen, or, for a drawing that keeps
+// turning or scaling, its resampled reference. False when there is none to use, so that it
+// is drawn the plain way.
+bool drawKept(Canvas& canvas, const DisplayObject& node, RasterCache& cache, const Matrix& toDevice, double alpha = 1,
+              bool add = false) {
     Phase p;
     if (!splitPhase(toDevice, kSubpixel, p)) return false;
     const double wx = p.wx, wy = p.wy;
+    const bool turning = keepsTurning(node, p.local);
     RasterKey key;
     key.m = p.local;
     const RasterCache::Raster* r = cache.find(key);
     if (!r) {
-        if (!cache.seenBefore(key)) return false;
+        if (!cache.seenBefore(key)) return turning && paintResampled(canvas, node, cache, toDevice, alpha, add);
         r = makeRaster(node, cache, key);
         if (!r) return false;
     }
-    paintRaster(canvas, *r, int(wx) + r->x, int(wy) + r->y);
+    paintRaster(canvas, *r, int(wx) + r->x, int(wy) + r->y, alpha, add);
     return true;
 }
 
@@ -343,7 +437,7 @@ bool paintBitmap(Canvas& canvas, const DisplayObject& node, const Matrix& toDevi
 void drawOwn(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Frame& frame) {
     if (node.contentBounds().isEmpty()) return;  // draws nothing; spares setting the matrix
     if (paintBitmap(canvas, node, toDevice)) return;
-    RasterCache* cache = frame.keep && !node.contentLive() ? node.contentCache() : nullptr;
+    RasterCache* cache = frame.keep && !node.contentLive() && &node != frame.plain ? node.contentCache() : nullptr;
     if (cache && drawKept(canvas, node, *cache, toDevice)) return;
     cairo_t* cr = canvas.cr();
     setMatrix(cr, toDevice);
@@ -580,6 +674,50 @@ bool maskAsClip(const DisplayObject& mask, const Matrix& maskToDevice, const Rec
     return true;
 }
 
+// The one drawing a subtree shows, when it shows only one: each node down to it has either
+// its own drawing or a single visible child, and none below the top is filtered, masked,
+// coloured or added. `toDevice` and `alpha` come back as the drawing's own, the opacities
+// on the way folded in. None for any other subtree.
+const DisplayObject* singleDrawing(const DisplayObject& top, Matrix& toDevice, double& alpha) {
+    const DisplayObject* n = &top;
+    for (int depth = 0; depth < kMaxLayerDepth; ++depth) {
+        const DisplayObject* only = nullptr;
+        if (n->isContainer()) {
+            for (const auto& child : static_cast<const DisplayObjectContainer&>(*n).children()) {
+                if (child->isMask() || !child->visible()) continue;
+                if (only) return nullptr;
+                only = child.get();
+            }
+        }
+        if (!only) return n;
+        if (!n->contentBounds().isEmpty()) return nullptr;
+        if (!only->filters().empty() || only->mask() || only->blendMode() == BlendMode::Add ||
+            !onlyAlpha(only->colorTransform()))
+            return nullptr;
+        alpha *= only->alpha() * only->colorTransform().alphaMultiplier;
+        toDevice = only->matrix().then(toDevice);
+        n = only;
+    }
+    return nullptr;
+}
+
+// A node faded or added that shows one drawing with kept rasters needs no layer: the
+// drawing's raster is painted with the node's opacity and blend, the very pixels a layer
+// would give. False when it needs the layer; the drawing is then drawn anew in it.
+bool drawFaded(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, Frame& frame, const Look& look) {
+    Matrix m = toDevice;
+    double alpha = look.ct.alphaMultiplier;
+    const DisplayObject* leaf = singleDrawing(node, m, alpha);
+    // Within the layer of a node above that shows the same drawing, it is drawn anew there.
+    if (!leaf || leaf == frame.plain) return false;
+    if (!m.invertible() || !(alpha > 0) || leaf->contentBounds().isEmpty()) return true;  // nothing shows
+    RasterCache* cache = leaf->contentLive() ? nullptr : leaf->contentCache();
+    if (!cache) return false;
+    if (drawKept(canvas, *leaf, *cache, m, std::min(alpha, 1.0), look.blend == BlendMode::Add)) return true;
+    frame.plain = leaf;
+    return false;
+}
+
 // `forced`: the look to use instead of the node's own (the root of a draw, a mask);
 // such a node is drawn even when it is invisible.
 void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice, const Matrix& rootToDevice,
@@ -609,7 +747,11 @@ void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice,
     }
     if (!node.filters().empty() || mask || !onlyAlpha(look.ct) || look.ct.alphaMultiplier < 1 ||
         look.blend == BlendMode::Add) {
-        drawLayer(canvas, node, mask, toDevice, rootToDevice, frame, look);
+        const bool faded = !mask && node.filters().empty() && onlyAlpha(look.ct) && frame.keep;
+        const DisplayObject* plainBefore = frame.plain;
+        if (!faded || !drawFaded(canvas, node, toDevice, frame, look))
+            drawLayer(canvas, node, mask, toDevice, rootToDevice, frame, look);
+        frame.plain = plainBefore;
     } else {
         drawInside(canvas, node, toDevice, rootToDevice, frame);
     }

@@ -15,7 +15,9 @@
 // such as the content's alignment mask, is a clip rectangle: no layer, no mask drawn.
 //
 // Nodes without filters, mask, colour transform or add blend, and at full opacity,
-// are drawn straight into the target; the others go through an offscreen layer. A layer
+// are drawn straight into the target; the others go through an offscreen layer, but for a
+// node faded or added that shows one drawing only (a particle: a clip holding one shape),
+// whose kept raster is painted with its opacity and blend: the pixels its layer would give. A layer
 // without a mask (filters, colours, opacity, add blend) is kept for the next frames by
 // what it shows: the state of its subtree (drawings, and the place and opacity of each
 // node below the layer's own), its colours and its pose. Painted with the node's opacity,
@@ -40,6 +42,13 @@
 // many poses as come back within the budget, dropped when the drawing changes; shapes
 // that draw the same commands (clips made from one timeline) share them. Drawings
 // over 512 × 512 device pixels, and pixel hit tests, are drawn the plain way.
+//
+// A drawing whose node turns or scales at every draw (sparks) never comes back to a pose:
+// from its third such draw on it is painted from a reference of it drawn upright at the half
+// octave of scale at or above its pose, resampled bilinearly straight into the pixels (its
+// outline a little softer than drawn anew). A drawing keeps at most a few references, within
+// the same budget, dropped with its rasters. Poses that squeeze it to under half one way,
+// and targets cairo must paint into, draw it the plain way; so does one that stops.
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
@@ -58,7 +67,8 @@ public:
     /// A whole frame: clears `target` to `background` (RGB) and draws the stage with its transform.
     static void renderFrame(const DisplayObject& stage, BitmapData& target, std::uint32_t background = 0x000000);
     /// Whether kept rasters and layers are painted straight into the pixels where they can be
-    /// (the default) or always by cairo, for tests that compare the two.
+    /// (the default) or always by cairo, and turning drawings drawn anew, for tests that
+    /// compare the two.
     static void setDirectPaints(bool on);
 };
 

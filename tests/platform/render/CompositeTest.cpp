@@ -89,3 +89,84 @@ TEST(Composite, paintsOnlyTheGivenRectangleOfWiderRows) {
             EXPECT_EQ(dst[y * 8 + x], want) << x << "," << y;
         }
 }
+
+// A resampled picture whose map lands every painted pixel on a source pixel's centre paints
+// that pixel as it is: turned by quarter turns or mirrored, faded or added, with nothing
+// painted around it. So the centres, the edges and the rows line up.
+TEST(Composite, resamplingOntoPixelCentresPaintsTheSourcePixels) {
+    struct Case {
+        const char* what;
+        pixels::SourceMap at;  // for a box of kH × kW (turned) or kW × kH pixels
+        bool turned;
+        // The source pixel that lands on box pixel (x, y).
+        int (*sx)(int x, int y);
+        int (*sy)(int x, int y);
+    } cases[] = {
+        {"upright", {0, 1, 0, 0, 0, 1}, false, [](int x, int) { return x; }, [](int, int y) { return y; }},
+        {"mirrored",
+         {kW - 1, -1, 0, 0, 0, 1},
+         false,
+         [](int x, int) { return kW - 1 - x; },
+         [](int, int y) { return y; }},
+        {"upside down",
+         {kW - 1, -1, 0, kH - 1, 0, -1},
+         false,
+         [](int x, int) { return kW - 1 - x; },
+         [](int, int y) { return kH - 1 - y; }},
+        {"a quarter turn",
+         {0, 0, 1, kH - 1, -1, 0},
+         true,
+         [](int, int y) { return y; },
+         [](int x, int) { return kH - 1 - x; }},
+    };
+    std::mt19937 rng(11);
+    for (const auto& c : cases)
+        for (bool add : {false, true})
+            for (unsigned coverage : {255u, 140u}) {
+                SCOPED_TRACE(c.what);
+                SCOPED_TRACE(add ? "add" : "over");
+                SCOPED_TRACE(coverage);
+                const auto src = premultiplied(rng);
+                const int bw = c.turned ? kH : kW, bh = c.turned ? kW : kH;
+                // One pixel to spare all round the box, which must stay as it was.
+                const int tw = bw + 2, th = bh + 2;
+                std::vector<std::uint32_t> dst(size_t(tw) * th);
+                for (auto& v : dst) v = 0xFF000000u | (rng() & 0xFFFFFF);
+                const auto before = dst;
+                pixels::SourceMap at = c.at;
+                // The box starts one pixel in: the map is given for its own top-left pixel.
+                pixels::compositeResampled(dst.data() + tw + 1, tw * 4, bw, bh, {src.data(), kW, kH, kW * 4, false}, at,
+                                           coverage, add);
+                for (int y = 0; y < th; ++y)
+                    for (int x = 0; x < tw; ++x) {
+                        const size_t i = size_t(y) * tw + x;
+                        std::uint32_t want = before[i];
+                        if (x >= 1 && y >= 1 && x <= bw && y <= bh) {
+                            std::vector<std::uint32_t> one = {
+                                src[size_t(c.sy(x - 1, y - 1)) * kW + c.sx(x - 1, y - 1)]};
+                            std::vector<std::uint32_t> under = {before[i]};
+                            // What painting that one pixel plainly gives, through the exact compositor.
+                            pixels::composite(under.data(), 4, {one.data(), 1, 1, 4, false}, 1, 1, coverage, add);
+                            want = under[0];
+                        }
+                        ASSERT_EQ(dst[i], want) << x << "," << y;
+                    }
+            }
+}
+
+// Between pixel centres a resampled picture blends its neighbours, and fades out past its edge.
+TEST(Composite, resamplingBetweenPixelCentresBlendsNeighboursAndFadesAtTheEdge) {
+    // Two opaque pixels, black and white, sampled along their row at quarter steps from a
+    // quarter before the first to a quarter past the last.
+    const std::vector<std::uint32_t> src = {0xFF000000u, 0xFFFFFFFFu};
+    std::vector<std::uint32_t> dst(7, 0);
+    pixels::compositeResampled(dst.data(), 7 * 4, 7, 1, {src.data(), 2, 1, 8, false}, {-0.25 - 0.25, 0.25, 0, 0, 0, 0},
+                               255, false);
+    // Places -0.5, -0.25, 0, 0.25, 0.5, 0.75, 1: half faded, a quarter, black, then towards white.
+    const unsigned alpha[] = {128, 192, 255, 255, 255, 255, 255};
+    const unsigned grey[] = {0, 0, 0, 64, 128, 192, 255};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_NEAR(double(dst[i] >> 24), alpha[i], 1) << i;
+        EXPECT_NEAR(double(dst[i] & 0xFF), grey[i], 1) << i;
+    }
+}

@@ -115,10 +115,10 @@ void Snowfall::update() {
             flake.xStep += flake.xStep < flake.initialXSpeed ? brake : -brake;
         }
         flake.setX(flake.x() + flake.xStep);
-        const double w = flake.width(), h = flake.height();
-        if (flake.x() >= area_.x + area_.width) flake.setX(area_.x - w);
-        else if (flake.x() < area_.x - w) flake.setX(area_.x + area_.width);
-        if (flake.y() >= area_.y + area_.height) flake.setY(area_.y - h);
+        // The flake's size is its clip's bounds, walked anew each time: asked only where it counts.
+        if (flake.x() >= area_.x + area_.width) flake.setX(area_.x - flake.width());
+        else if (flake.x() < area_.x && flake.x() < area_.x - flake.width()) flake.setX(area_.x + area_.width);
+        if (flake.y() >= area_.y + area_.height) flake.setY(area_.y - flake.height());
     }
 }
 
