@@ -3,6 +3,9 @@
 #include "puzzleAdventure/locations/AnimatedLocationLogic.h"
 #include "puzzleAdventure/locations/DeveloperMenus.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
+#include "puzzleAdventure/locations/HiddenObjLocationLogic2.h"
+#include "puzzleAdventure/locations/HiddenObjLocationSecondLogic.h"
+#include "puzzleAdventure/locations/HiddenObjLocationSecondView.h"
 #include "puzzleAdventure/locations/HiddenObjLocationView.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/TopSecretLocationLogic.h"
@@ -28,6 +31,8 @@ void addView() {
 void registerLocationClasses() {
     add<LocationBase>();
     add<HiddenObjLocationLogic>();
+    add<HiddenObjLocationLogic2>();
+    add<HiddenObjLocationSecondLogic>();
     add<TopSecretLocationLogic>();
     add<OutroLocationLogic>();
     add<AnimatedLocationLogic>();
@@ -38,6 +43,7 @@ void registerLocationClasses() {
     add<AllVideos>();
     add<AllHiddenObjects>();
     addView<HiddenObjLocationView>();
+    addView<HiddenObjLocationSecondView>();
 }
 
 }  // namespace puzzleAdventure::locations
