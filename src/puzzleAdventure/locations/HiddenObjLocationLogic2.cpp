@@ -115,8 +115,7 @@ void HiddenObjLocationLogic2::initializeItems(std::shared_ptr<sdk::data::Xml> ro
     const std::string calls = root.attribute("numberOfCalls").value();
     numbersOfCalls = calls.empty() ? 0 : std::clamp(root.attribute("numberOfCalls").as_int(0), 0, MAX_CALLS);
     // Without it every visit counts as the last one: the first completed visit solves the scene.
-    if (calls.empty())
-        LogError("Scene \"" + id + "\" gives no numberOfCalls; every visit counts as its last.");
+    if (calls.empty()) LogError("Scene \"" + id + "\" gives no numberOfCalls; every visit counts as its last.");
     LocationBase::initializeItems(std::move(roomFile), inventoryItemsXML.empty() && readRecord);
     aProofIdsAllItems.clear();
     aDisplayNamesAllItems.clear();
@@ -140,7 +139,8 @@ void HiddenObjLocationLogic2::readLists() {
     const bool bonus = chapter && strings;
     if (!bonus) strings = sdk::data::Xml::from(store.GetData(STRINGS));
     pugi::xml_node table = strings ? strings->node() : pugi::xml_node();
-    pugi::xml_node list = table.child(bonus ? INVENTORY_SECTION_BW : INVENTORY_SECTION).child(inventoryItemsXML.c_str());
+    pugi::xml_node list =
+        table.child(bonus ? INVENTORY_SECTION_BW : INVENTORY_SECTION).child(inventoryItemsXML.c_str());
     if (!list)
         LogError("Scene \"" + id + "\": the inventory list \"" + inventoryItemsXML + "\" is missing; it is empty.");
     bool truncated = false;
@@ -281,7 +281,8 @@ void HiddenObjLocationLogic2::initGraphics() {
         finalAnim = std::dynamic_pointer_cast<items::StatedItem>(group->second.front());
     resultItem = additionalSet.empty() ? nullptr : std::dynamic_pointer_cast<items::ItemBase>(additionalSet.front());
     const Items& spots = visitSpots();
-    foundItemCount = static_cast<int>(std::count_if(spots.begin(), spots.end(), [](const Item& s) { return s->isFound(); }));
+    foundItemCount =
+        static_cast<int>(std::count_if(spots.begin(), spots.end(), [](const Item& s) { return s->isFound(); }));
     for (const auto& group : aGroupsOrder) {
         if (group == BUTTONS) continue;
         if (auto it = hItemByGroups.find(group); it != hItemByGroups.end())
@@ -369,7 +370,8 @@ void HiddenObjLocationLogic2::showEntranceMessage() {
             hintHided_ = gamePanel::HintMgr::getInstance().listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this,
                                                                   [this](platform::Event&) {
                                                                       hintHided_.reset();
-                                                                      if (hintLogic) hintLogic->changeMirrorEnable(true);
+                                                                      if (hintLogic)
+                                                                          hintLogic->changeMirrorEnable(true);
                                                                   });
         return;
     }
@@ -398,7 +400,8 @@ void HiddenObjLocationLogic2::onItemNeedRemove(platform::Event& event) {
 
 void HiddenObjLocationLogic2::onSpotFound() {
     const Items& spots = visitSpots();
-    foundItemCount = static_cast<int>(std::count_if(spots.begin(), spots.end(), [](const Item& s) { return s->isFound(); }));
+    foundItemCount =
+        static_cast<int>(std::count_if(spots.begin(), spots.end(), [](const Item& s) { return s->isFound(); }));
     if (foundItemCount < static_cast<int>(spots.size()) || ending_) return;
     startEndSequence();
 }
@@ -520,7 +523,8 @@ void HiddenObjLocationLogic2::onViewRemoved(platform::Event& event) {
 
 void HiddenObjLocationLogic2::closeView() {
     if (isOpen()) specialStopMusik();
-    for (auto* handle : {&pause_, &bookOpened_, &screenChanged_, &needRemove_, &hintHided_, &finalFound_, &resultFound_})
+    for (auto* handle :
+         {&pause_, &bookOpened_, &screenChanged_, &needRemove_, &hintHided_, &finalFound_, &resultFound_})
         handle->reset();
     spotFound_.clear();
     tools::ItemDrag::getInstance().stop();

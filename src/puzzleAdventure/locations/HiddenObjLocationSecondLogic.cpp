@@ -232,7 +232,8 @@ void HiddenObjLocationSecondLogic::initGraphics() {
     if (!finalAnim) LogError("Scene \"" + id + "\" has no final animation (group \"finalAnimation\").");
     if (!resultItem) LogError("Scene \"" + id + "\" has no result item (group \"resultItem\").");
     const Items& all = spots();
-    foundItemCount = static_cast<int>(std::count_if(all.begin(), all.end(), [](const Item& s) { return s->isFound(); }));
+    foundItemCount =
+        static_cast<int>(std::count_if(all.begin(), all.end(), [](const Item& s) { return s->isFound(); }));
     spotFound_.clear();
     needRemove_.reset();
     if (foundItemCount == static_cast<int>(all.size())) return;
@@ -275,7 +276,8 @@ void HiddenObjLocationSecondLogic::showEntranceMessage() {
             hintHided_ = gamePanel::HintMgr::getInstance().listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this,
                                                                   [this](platform::Event&) {
                                                                       hintHided_.reset();
-                                                                      if (hintLogic) hintLogic->changeMirrorEnable(true);
+                                                                      if (hintLogic)
+                                                                          hintLogic->changeMirrorEnable(true);
                                                                   });
         return;
     }
@@ -296,7 +298,8 @@ void HiddenObjLocationSecondLogic::onItemNeedRemove(platform::Event& event) {
 
 void HiddenObjLocationSecondLogic::onSpotFound() {
     const Items& all = spots();
-    foundItemCount = static_cast<int>(std::count_if(all.begin(), all.end(), [](const Item& s) { return s->isFound(); }));
+    foundItemCount =
+        static_cast<int>(std::count_if(all.begin(), all.end(), [](const Item& s) { return s->isFound(); }));
     if (auto* logic = dynamic_cast<hint::HiddenObjLocationHintLogic*>(hintLogic.get()))
         logic->setObjectsList(hintCandidates());
     if (foundItemCount == static_cast<int>(all.size())) startEndSequence();

@@ -31,9 +31,9 @@ platform::Value itemValue(const LocationBase::Item& item) {
 
 std::shared_ptr<items::IDynamicItem> HiddenObjLocationSecondView::onContentClick(const platform::MouseEvent& event) {
     if (!locationParams || stateType != STATE_NORMAL) return nullptr;
-    gamePanel::TutorialMgr* tutorial =
-        !locationParams->isFreeMode() && gamePanel::TutorialMgr::exists() ? &gamePanel::TutorialMgr::getInstance()
-                                                                          : nullptr;
+    gamePanel::TutorialMgr* tutorial = !locationParams->isFreeMode() && gamePanel::TutorialMgr::exists()
+                                           ? &gamePanel::TutorialMgr::getInstance()
+                                           : nullptr;
     // A bubble that any click ends is closed, and the tap goes on.
     if (tutorial && tutorial->messageShown() && tutorial->isNotNecessaryItem()) tutorial->hideMessage();
 
@@ -42,14 +42,15 @@ std::shared_ptr<items::IDynamicItem> HiddenObjLocationSecondView::onContentClick
     for (const auto& item : locationParams->getItemsArrInstant())
         if (asItem(item) && !item->isFound()) candidates.push_back(item);
     const platform::DisplayObject* room = getLocationMov().get();
-    std::stable_sort(candidates.begin(), candidates.end(), [room](const LocationBase::Item& a, const LocationBase::Item& b) {
-        items::ItemBase *ia = asItem(a), *ib = asItem(b);
-        const bool acceptsA = ia->isCorrectMouseItem(), acceptsB = ib->isCorrectMouseItem();
-        if (acceptsA != acceptsB) return acceptsA;
-        const bool remarkA = ia->hasWrongClickMessage(), remarkB = ib->hasWrongClickMessage();
-        if (remarkA != remarkB) return remarkA;
-        return compareDisplayDepth(room, a->content().get(), b->content().get()) < 0;
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [room](const LocationBase::Item& a, const LocationBase::Item& b) {
+                         items::ItemBase *ia = asItem(a), *ib = asItem(b);
+                         const bool acceptsA = ia->isCorrectMouseItem(), acceptsB = ib->isCorrectMouseItem();
+                         if (acceptsA != acceptsB) return acceptsA;
+                         const bool remarkA = ia->hasWrongClickMessage(), remarkB = ib->hasWrongClickMessage();
+                         if (remarkA != remarkB) return remarkA;
+                         return compareDisplayDepth(room, a->content().get(), b->content().get()) < 0;
+                     });
 
     auto& drag = tools::ItemDrag::getInstance();
     items::ItemBase* carried = drag.getMouseItem();
@@ -81,7 +82,8 @@ std::shared_ptr<items::IDynamicItem> HiddenObjLocationSecondView::onContentClick
                 data::InventoryItemData::Target target;
                 target.name = item->getName();
                 target.accepts = item->isCorrectMouseItem(false);
-                if (auto* stated = dynamic_cast<items::StatedItem*>(item)) target.currentActivator = stated->getCurrentActivator();
+                if (auto* stated = dynamic_cast<items::StatedItem*>(item))
+                    target.currentActivator = stated->getCurrentActivator();
                 needRemove = record->mustBeRemoved(target);
                 if (needRemove) record->countInteraction(target);
             }
@@ -94,8 +96,7 @@ std::shared_ptr<items::IDynamicItem> HiddenObjLocationSecondView::onContentClick
             } else if (locationParams->needDropItemAfterClick()) {
                 if (carried->mustBeDroppedAfterInteract(*item))
                     drag.stop(std::dynamic_pointer_cast<platform::Object>(candidate));
-                else if (carriedHold)
-                    drag.start(carriedHold);
+                else if (carriedHold) drag.start(carriedHold);
             }
         }
         // Whatever happened, a carry that began before this tap ends here: the object goes back.

@@ -39,7 +39,7 @@ items::ItemBase* HiddenObjLocationSecondHintLogic::chooseSpot() {
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         auto room = location_ ? location_
                               : (tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().getActiveRoom().get()
-                                                             : nullptr);
+                                                              : nullptr);
         if (auto* spot = room ? dynamic_cast<items::ItemBase*>(room->getItem(SPOT_PREFIX + name).get()) : nullptr)
             return spot;
     }
@@ -57,9 +57,10 @@ void HiddenObjLocationSecondHintLogic::startHighlightByHint(LocationBase*) {
     if (!point) return;
     hintEffect->setScaleX(MARKER_SCALE);
     hintEffect->setScaleY(MARKER_SCALE);
-    auto layer = hintEffect->parent() ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-                                            hintEffect->parent()->shared_from_this())
-                                      : upperLayer();
+    auto layer =
+        hintEffect->parent()
+            ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(hintEffect->parent()->shared_from_this())
+            : upperLayer();
     if (!layer) return;
     place(*hintEffect, *layer, layer->globalToLocal(stagePointOf(*point)));
     showHint();
