@@ -1082,7 +1082,7 @@ def reverse_slot_pictures(path):
         block.append('  <shape class="HOItem_%s"><rect x="5" y="10" width="40" height="50" radius="14" fill="%s" line="#2a1f18" thickness="2"/></shape>'
                      % (name, colour))
         block.append('  <text class="HOItemWord_%s" font="DejaVu Sans" size="9" color="#1a1410" width="50" height="14" align="center">%s</text>'
-                     % (name, name))
+                     % (name, name.capitalize()))
         block.append('  <clip class="HOItemFace_%s"><child symbol="HOItem_%s" name="face"/><child symbol="HOItemWord_%s" name="word" y="28"/></clip>'
                      % (name, name, name))
         body.append('<label name="%s" frame="%d"/><label name="mouse_%s" frame="%d"/>' % (name, shown, name, carried))
