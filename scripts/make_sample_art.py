@@ -1104,7 +1104,7 @@ def reverse_slot_pictures(path):
 
 
 def reverse_scene(path, name, title, backdrop, spots, extras):
-    """A reverse scene drawn for 1280 x 800: a backdrop, the way back "BACK", each spot an empty
+    """A reverse scene drawn for 1280 x 800: a backdrop, the way back "back", each spot an empty
     outline at "initial" that fills over "act_1" (and, for a spot of two objects, "act_2"), and the
     `extras` (clip name, label list or None, colour, x, y): the final animation runs "initial",
     "act_1", "finish"; a result item is a plain box."""
@@ -1140,13 +1140,14 @@ def reverse_scene(path, name, title, backdrop, spots, extras):
         out.append('  <shape class="%sFace"><rect x="0" y="0" width="80" height="50" radius="8" fill="%s" line="#1a1410" thickness="2"/></shape>' % (cls, colour))
         if labels:
             out.append('  <shape class="%sSpray"><circle x="40" y="-10" r="22" fill="#a8d8f0" alpha="0.7"/></shape>' % cls)
-            out.append('  <clip class="%s" frames="8"><label name="initial" frame="1"/><label name="act_1" frame="2"/><label name="finish" frame="8"/>'
-                       '<action frame="1" do="stop"/><action frame="7" do="stop"/><action frame="8" do="stop"/>'
-                       '<child symbol="%sFace" name="face"/><child symbol="%sSpray" name="spray" from="2" to="8"/></clip>' % (cls, cls, cls))
+            out.append('  <clip class="%s" frames="10"><label name="initial" frame="1"/><label name="act_1" frame="2"/><label name="finish" frame="8"/>'
+                       '<action frame="1" do="stop"/><action frame="7" do="stop"/><action frame="10" do="stop"/>'
+                       '<child symbol="%sFace" name="face"/><child symbol="%sSpray" name="spray" from="2" to="10"/></clip>' % (cls, cls, cls))
         else:
             out.append('  <clip class="%s"><child symbol="%sFace" name="face"/></clip>' % (cls, cls))
         room.append('<child symbol="%s" name="%s" x="%d" y="%d"/>' % (cls, clip, x, y))
-    room.append('<child symbol="%s_BACK" name="BACK" x="150" y="600"/></clip>' % name)
+    # The way back is the clip "back", as in every hidden-object scene.
+    room.append('<child symbol="%s_BACK" name="back" x="150" y="600"/></clip>' % name)
     out.append("  " + "".join(room))
     out.append('  <clip class="%sScene"><child symbol="%sBackdrop" name="background"/>'
                '<child symbol="%sRoom" name="room"/><child symbol="%sName" name="screenName" x="150" y="40"/></clip>'

@@ -128,6 +128,9 @@ void HiddenObjLocationLogic2::initializeItems(std::shared_ptr<sdk::data::Xml> ro
 }
 
 void HiddenObjLocationLogic2::onAllItemInited() {
+    // After the items' own set-up, which reads their names from the room file.
+    for (const auto& [name, text] : spotNames_)
+        if (auto* spot = dynamic_cast<items::StatedHOItem*>(getItem(name).get())) spot->setDisplayName(text);
     // The record is read once every item, the text-only entries included, has taken its record.
     if (!inventoryItemsXML.empty() && locationSave && !freeMode) locationSave->load();
 }
@@ -162,9 +165,8 @@ void HiddenObjLocationLogic2::readNames(pugi::xml_node list) {
         if (name.empty()) continue;
         auto known = hItemByNames.find(name);
         if (name.find('~') != std::string::npos) {
-            if (known != hItemByNames.end())
-                if (auto* spot = dynamic_cast<items::StatedHOItem*>(known->second.get()))
-                    spot->setDisplayName(entry.displayName);
+            if (known != hItemByNames.end() && dynamic_cast<items::StatedHOItem*>(known->second.get()))
+                spotNames_.emplace_back(name, entry.displayName);
             continue;
         }
         if (known != hItemByNames.end()) continue;
@@ -411,6 +413,7 @@ void HiddenObjLocationLogic2::onSpotFound() {
 void HiddenObjLocationLogic2::startEndSequence() {
     if (ending_) return;
     ending_ = true;
+    Log("Scene \"" + id + "\": every spot of visit " + std::to_string(logicType) + " is placed");
     if (auto back = getItem(BACK)) back->setEnabled(false);
     startFinalAnimation();
     if (auto* panel = freeMode ? nullptr : GamePanelLogic::current())
@@ -426,7 +429,8 @@ void HiddenObjLocationLogic2::showAllHiddenObjectsFoundMessage() {
     if (finalAnim && !finalAnim->isFound()) {
         finalFound_ = finalAnim->listen(items::FindableItem::ITEM_FOUND, *this, [this](platform::Event&) {
             finalFound_.reset();
-            handOutResultItem();
+            // An animation cut short by the closing ends here: the next opening hands out the result.
+            if (isOpen()) handOutResultItem();
         });
         finalAnim->setEnabled(true);
         finalAnim->onMouseAction();
@@ -439,6 +443,7 @@ void HiddenObjLocationLogic2::showAllHiddenObjectsFoundMessage() {
 void HiddenObjLocationLogic2::handOutResultItem() {
     if (resultStarted_ || !resultItem || resultItem->isFound()) return;
     resultStarted_ = true;
+    Log("Scene \"" + id + "\" hands out \"" + resultItem->getName() + "\"");
     resultFound_ = resultItem->listen(items::FindableItem::ITEM_FOUND, *this, [this](platform::Event&) {
         resultFound_.reset();
         onResultTaken();

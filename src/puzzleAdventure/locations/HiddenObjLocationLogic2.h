@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/events/ListenerHandle.h"
@@ -142,6 +143,8 @@ private:
     static bool gameFinishing();
 
     std::string inventoryItemsXML, itemsXML;
+    /// The display names of "~" entries, given once the spots are set up.
+    std::vector<std::pair<std::string, std::string>> spotNames_;
     bool resultStarted_ = false;
     bool ending_ = false;
     unsigned openings_ = 0;

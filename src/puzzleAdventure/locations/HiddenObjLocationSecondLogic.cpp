@@ -170,9 +170,8 @@ void HiddenObjLocationSecondLogic::readNames(const platform::Value& text) {
         if (name.empty()) continue;
         auto known = hItemByNames.find(name);
         if (name.find('~') != std::string::npos) {
-            if (known != hItemByNames.end())
-                if (auto* spot = dynamic_cast<items::StatedHOItem*>(known->second.get()))
-                    spot->setDisplayName(entry.displayName);
+            if (known != hItemByNames.end() && dynamic_cast<items::StatedHOItem*>(known->second.get()))
+                spotNames_.emplace_back(name, entry.displayName);
             continue;
         }
         if (known != hItemByNames.end()) continue;
@@ -197,6 +196,12 @@ void HiddenObjLocationSecondLogic::onListsRead() {
         });
     }
     queue.setPause(false);
+}
+
+void HiddenObjLocationSecondLogic::onAllItemInited() {
+    // After the items' own set-up, which reads their names from the room file.
+    for (const auto& [name, text] : spotNames_)
+        if (auto* spot = dynamic_cast<items::StatedHOItem*>(getItem(name).get())) spot->setDisplayName(text);
 }
 
 // --- availability ---
@@ -320,7 +325,7 @@ void HiddenObjLocationSecondLogic::startEndSequence() {
     }
     finalFound_ = finalAnim->listen(items::FindableItem::ITEM_FOUND, *this, [this](platform::Event&) {
         finalFound_.reset();
-        handOutResultItem();
+        if (isOpen()) handOutResultItem();
     });
     finalAnim->setEnabled(true);
     finalAnim->onMouseAction();

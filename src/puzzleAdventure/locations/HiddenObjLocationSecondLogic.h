@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/events/ListenerHandle.h"
@@ -49,6 +50,7 @@ public:
     void initGraphics() override;
     void attachView(const std::shared_ptr<LocationViewBase>& view) override;
     void initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, bool readRecord = true) override;
+    void onAllItemInited() override;
     void closeView() override;
     /// Until it is solved, whatever the story state.
     bool isAvailable(double state) const override;
@@ -89,6 +91,7 @@ private:
     void returnToPrevLocation();
 
     std::string inventoryItemsXML, itemsXML;
+    std::vector<std::pair<std::string, std::string>> spotNames_;
     bool readRecord_ = true;
     bool listsDone_ = false;
     bool ending_ = false;
