@@ -11,12 +11,15 @@
 #include "puzzleAdventure/gamePanel/hiddenObject/InventoryForReverseHO.h"
 #include "puzzleAdventure/items/StatedHOItem.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic2.h"
+#include "puzzleAdventure/locations/HiddenObjLocationSecondLogic.h"
 #include "puzzleAdventure/locations/HiddenObjLocationSecondView.h"
 #include "puzzleAdventure/locations/hint/HiddenObjLocationSecondHintLogic.h"
 #include "puzzleAdventure/locations/support/HiddenObjectGame.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
+#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "sdk/events/EventTrans.h"
+#include "sdk/managers/XmlMgr.h"
 #include "sdk/ui/controls/ButtonBase.h"
 
 using puzzleAdventure::gamePanel::hiddenObject::InventoryForReverseHO;
@@ -124,7 +127,7 @@ protected:
     /// The object onto the cursor from its slot, then let go over the spot's clip.
     std::string drop(const std::string& object, const std::string& clip) {
         if (!objects() || !objects()->pickUpByName(object)) return "not listed " + object;
-        auto room = reverse()->getView()->getLocationMov();
+        auto room = this->room("hoAttic")->getView()->getLocationMov();
         auto target = room ? room->getChildByName(clip) : nullptr;
         if (!target) return "no clip " + clip;
         const platform::Point at = target->localToGlobal({20, 20});
@@ -146,7 +149,7 @@ protected:
     }
     void leaveReverse() {
         puzzleAdventure::tools::GameFlowMgr::getInstance().setActiveRoom("hall");
-        if (reverse()->isOpen()) reverse()->closeView();
+        if (room("hoAttic")->isOpen()) room("hoAttic")->closeView();
         fw.run(1000);
     }
 };
@@ -347,4 +350,102 @@ TEST_F(HiddenObjLocationLogic2Test, theListsAndTheRoomFileAreCheckedAtBuilding) 
     placeFirstVisit();
     fw.run(3000);
     EXPECT_TRUE(reverse()->hiddenObjSave()->isSolved());
+}
+
+// --- the simpler kind: one visit, fixed groups, lists from documents of its own ---
+
+namespace {
+
+const char* kSecondRoom = R"(<items inventoryItemsXML="lists/inventory.xml" itemsXML="lists/names.xml">
+  <buttons><item name="BACK" class="puzzleAdventure.items.LocationButton"><target>hall</target></item></buttons>
+  <items>
+    <item name="PUZZLE=ARROW" class="puzzleAdventure.items.StatedHOItem">
+      <state label="initial" nextStateActivator="arrow"/><state label="final"/></item>
+    <item name="PUZZLE=BELL~1" class="puzzleAdventure.items.StatedHOItem">
+      <state label="initial" nextStateActivator="bell"/><state label="final"/></item>
+  </items>
+  <finalAnimation><item name="FOUNTAIN" class="puzzleAdventure.items.StatedItem">
+    <state label="initial"/><state label="act_1" executeAutomatical="true"/><state label="final"/></item></finalAnimation>
+  <resultItem><item name="RESULT_0" class="puzzleAdventure.items.MovedToInventoryItem">
+    <addedItemName>key</addedItemName></item></resultItem>
+  <simple_items/>
+</items>)";
+
+class HiddenObjLocationSecondLogicTest : public HiddenObjLocationLogic2Test {
+protected:
+    HiddenObjLocationSecondLogicTest() {
+        put("gameConfig", R"(<rooms default="hall">
+            <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="hoAttic" swfPath="hoAttic" class="puzzleAdventure.locations.HiddenObjLocationSecondLogic"
+                viewClass="puzzleAdventure.locations.HiddenObjLocationSecondView"/></rooms>)");
+        sdk::managers::XmlMgr::GetInstance().setDocumentRoot(dir.path().string());
+        dir.write("lists/inventory.xml", R"(<items>
+            <item proof_id="arrow" proof_display_name="Arrow" remove_after_interaction_with="PUZZLE=ARROW"/>
+            <item proof_id="bell" proof_display_name="Bell" remove_after_interaction_with="PUZZLE=BELL~1"/></items>)");
+        dir.write("lists/names.xml", R"(<items><item proof_id="PUZZLE=BELL~1" proof_display_name="Silver bell"/>
+            <item proof_id="NOTE=LABEL" proof_display_name="A label"/></items>)");
+    }
+    std::shared_ptr<puzzleAdventure::locations::HiddenObjLocationSecondLogic> second() const {
+        return std::dynamic_pointer_cast<puzzleAdventure::locations::HiddenObjLocationSecondLogic>(room("hoAttic"));
+    }
+};
+
+}  // namespace
+
+// Its lists arrive while the game is built; both objects placed, the fountain and the key follow,
+// the scene is solved and leads back.
+TEST_F(HiddenObjLocationSecondLogicTest, itsDocumentsFillTheInventoryAndTheLastPlacementSolvesIt) {
+    put("hoAttic", kSecondRoom);
+    startWithPanel();
+    ASSERT_TRUE(second());
+    EXPECT_EQ(second()->getInventoryIds(), (std::vector<std::string>{"arrow", "bell"}));
+    auto* bell = dynamic_cast<puzzleAdventure::items::StatedHOItem*>(second()->getItem("PUZZLE=BELL~1").get());
+    ASSERT_TRUE(bell);
+    EXPECT_EQ(bell->getBubbleDisplayText(), "Silver bell");
+    EXPECT_TRUE(dynamic_cast<puzzleAdventure::items::HiddenObjItemWithText*>(second()->getItem("NOTE=LABEL").get()));
+    EXPECT_TRUE(second()->isAvailable(0));
+    enterReverse();
+    EXPECT_EQ(listed(), (std::vector<std::string>{"arrow", "bell"}));
+    EXPECT_EQ(drop("arrow", "PUZZLE=ARROW"), "PUZZLE=ARROW");
+    fw.run(300);
+    EXPECT_EQ(drop("bell", "PUZZLE=BELL~1"), "PUZZLE=BELL~1");
+    fw.run(3000);
+    EXPECT_TRUE(second()->getItem("FOUNTAIN")->isFound());
+    EXPECT_TRUE(second()->getItem("RESULT_0")->isFound());
+    EXPECT_TRUE(second()->hiddenObjSave()->isSolved());
+    EXPECT_EQ(activeRoom(), "hall");
+    EXPECT_FALSE(second()->isAvailable(100)) << "solved, whatever the story state";
+}
+
+// Opened with every spot placed and the fountain already at its end but the key not taken: the
+// key is handed out at once instead of waiting for an animation that has ended.
+TEST_F(HiddenObjLocationSecondLogicTest, anEndedFinalAnimationHandsOutTheResultAtOnce) {
+    put("hoAttic", kSecondRoom);
+    startWithPanel();
+    for (const char* spot : {"PUZZLE=ARROW", "PUZZLE=BELL~1", "FOUNTAIN"}) {
+        auto* stated = dynamic_cast<puzzleAdventure::items::StatedItem*>(second()->getItem(spot).get());
+        ASSERT_TRUE(stated);
+        stated->activateNextState(static_cast<int>(stated->getTotalStatesNumber()) - 1);
+        ASSERT_TRUE(stated->isFound()) << spot;
+    }
+    ASSERT_FALSE(second()->getItem("RESULT_0")->isFound());
+    enterReverse();
+    fw.run(3000);
+    EXPECT_TRUE(second()->getItem("RESULT_0")->isFound());
+    EXPECT_EQ(activeRoom(), "hall");
+}
+
+// A list document that cannot be loaded leaves the work queue running, with an empty list.
+TEST_F(HiddenObjLocationSecondLogicTest, aMissingListDocumentLetsTheGameBeBuilt) {
+    std::string room = kSecondRoom;
+    room.replace(room.find("lists/inventory.xml"), 19, "lists/missing.xml");
+    put("hoAttic", room);
+    startWithPanel();
+    auto& queue = puzzleAdventure::tools::OnFrameFuncCaller::getInstance();
+    EXPECT_FALSE(queue.paused());
+    EXPECT_EQ(queue.size(), 0u);
+    EXPECT_TRUE(fw.log.contains("cannot be loaded; the scene goes on with an empty list"));
+    EXPECT_TRUE(second()->getInventoryIds().empty());
+    enterReverse();
+    EXPECT_TRUE(listed().empty());
 }
