@@ -220,6 +220,7 @@ void HiddenObjLocationSecondLogic::attachView(const std::shared_ptr<LocationView
     resultStarted_ = false;
     LocationBase::attachView(newView);
     if (hintLogic) hintLogic->changeMirrorEnable(true);
+    if (auto* panel = freeMode ? nullptr : GamePanelLogic::current()) panel->enableMirror(true);
     if (auto* logic = dynamic_cast<hint::HiddenObjLocationHintLogic*>(hintLogic.get()))
         logic->setObjectsList(hintCandidates());
     if (foundItemCount < static_cast<int>(spots().size())) showEntranceMessage();
@@ -290,7 +291,11 @@ void HiddenObjLocationSecondLogic::showEntranceMessage() {
 }
 
 void HiddenObjLocationSecondLogic::onViewShowed() {
-    LocationBase::onViewShowed();
+    // As the engine's, but the first-visit remark is the scene's own (sent at the opening).
+    viewShowed_.reset();
+    showEnteredMsgIfNeed();
+    if (locationSave && !locationSave->isVisited()) locationSave->setVisited(true);
+    playEffects();
     if (resultItem && resultItem->isFound()) returnToPrevLocation();
 }
 

@@ -8,6 +8,7 @@
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/InventoryForReverseHO.h"
 #include "puzzleAdventure/items/StatedHOItem.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic2.h"
@@ -448,4 +449,43 @@ TEST_F(HiddenObjLocationSecondLogicTest, aMissingListDocumentLetsTheGameBeBuilt)
     EXPECT_TRUE(second()->getInventoryIds().empty());
     enterReverse();
     EXPECT_TRUE(listed().empty());
+}
+
+// A tutorial bubble aimed at another item holds a tap on a spot back, sending nothing; one that
+// any click ends is closed and the tap goes on to the spot.
+TEST_F(HiddenObjLocationLogic2Test, aTutorialBubbleHoldsBackOrLetsTheTapThrough) {
+    using puzzleAdventure::gamePanel::TutorialMgr;
+    put("hoAttic", roomFile());
+    startWithPanel();
+    enterReverse();
+    sdk::managers::DataMgr::GetInstance().SetData(TutorialMgr::EVENTS_DATA, sdk::data::Xml::parse(R"(<events>
+        <manualEvent><item eventId="1" eventItemName="elsewhere" messageItemName="somethingElse"/></manualEvent>
+        <manualEvent><item eventId="2" eventItemName="any" messageItemName="notNecessaryItem"/></manualEvent>
+      </events>)"));
+    const bool made = !TutorialMgr::exists();
+    if (made) {
+        TutorialMgr::Services services;
+        services.save = [this] { return record; };
+        services.gameContent = layer;
+        TutorialMgr::create(services).setBaseMovie(layer);
+    }
+    auto& tutorial = TutorialMgr::getInstance();
+    int clicked = 0;
+    auto view = reverse()->getView();
+    auto heard = view->listen(puzzleAdventure::locations::LocationViewBase::ITEM_CLICKED, *view,
+                              [&](platform::Event&) { ++clicked; });
+
+    ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "elsewhere"));
+    EXPECT_EQ(drop("arrow", "PUZZLE=ARROW"), "none");
+    EXPECT_EQ(clicked, 0);
+    EXPECT_EQ(listed().size(), 4u) << "nothing was placed";
+    tutorial.hideMessage();
+    ItemDrag::getInstance().stop();
+
+    ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "any"));
+    EXPECT_EQ(drop("arrow", "PUZZLE=ARROW"), "PUZZLE=ARROW");
+    EXPECT_FALSE(tutorial.messageShown());
+    EXPECT_EQ(clicked, 1);
+    EXPECT_EQ(listed().size(), 3u);
+    if (made) tutorial.destroy();
 }
