@@ -112,6 +112,7 @@ void HiddenObjLocationLogic2::initializeItems(std::shared_ptr<sdk::data::Xml> ro
     pugi::xml_node root = roomFile ? roomFile->node() : pugi::xml_node();
     inventoryItemsXML = root.attribute("inventoryItemsXML").value();
     itemsXML = root.attribute("itemsXML").value();
+    readRecord_ = readRecord;
     const std::string calls = root.attribute("numberOfCalls").value();
     numbersOfCalls = calls.empty() ? 0 : std::clamp(root.attribute("numberOfCalls").as_int(0), 0, MAX_CALLS);
     // Without it every visit counts as the last one: the first completed visit solves the scene.
@@ -132,7 +133,7 @@ void HiddenObjLocationLogic2::onAllItemInited() {
     for (const auto& [name, text] : spotNames_)
         if (auto* spot = dynamic_cast<items::StatedHOItem*>(getItem(name).get())) spot->setDisplayName(text);
     // The record is read once every item, the text-only entries included, has taken its record.
-    if (!inventoryItemsXML.empty() && locationSave && !freeMode) locationSave->load();
+    if (!inventoryItemsXML.empty() && readRecord_ && locationSave && !freeMode) locationSave->load();
 }
 
 void HiddenObjLocationLogic2::readLists() {

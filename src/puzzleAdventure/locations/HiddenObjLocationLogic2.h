@@ -145,6 +145,7 @@ private:
     std::string inventoryItemsXML, itemsXML;
     /// The display names of "~" entries, given once the spots are set up.
     std::vector<std::pair<std::string, std::string>> spotNames_;
+    bool readRecord_ = true;
     bool resultStarted_ = false;
     bool ending_ = false;
     unsigned openings_ = 0;
