@@ -275,7 +275,9 @@ def game_panel(path):
     anim.append('<child symbol="HiddenList" name="inventory" from="20" to="27"/>')
     anim.append('<child symbol="HiddenListFace" name="list" from="28" to="40"/>')
     silhouette_list(out, shape, rect, text)
-    anim.append('<child symbol="ShapesList" name="inventory" from="28" to="33"/></clip>')
+    anim.append('<child symbol="ShapesList" name="inventory" from="28" to="33"/>')
+    reverse_inventory(out, shape, rect, text)
+    anim.append('<child symbol="ReverseInventory" name="inventory" from="34" to="40"/></clip>')
     out.append("  " + "".join(anim))
 
     out.append('  <clip class="PanelHidingContent">'
@@ -1002,13 +1004,13 @@ def cutscenes(rooms):
     write("newsreel", lines)
 
 
-# --- generated blocks in the hand-written "game" package (gameEffects) ---
+# --- generated blocks in packages written by hand or by another function ---
 
 
 def write_marked_block(path, begin, end, lines):
     """Replaces the lines from the one starting with `begin` to the one starting with `end` by
     `lines` (which start and end with those markers), or puts them before the package's end the
-    first time; the rest of the hand-written package stays as it is."""
+    first time; the rest of the package stays as it is."""
     text = Path(path).read_text(encoding="utf-8")
     at = text.find(begin)
     if at >= 0:
@@ -1333,19 +1335,13 @@ def cupboard_scene(path):
 def puzzles_field(path):
     """The puzzles-only scenes' instruction in the package "gamePanel": the text "txt" over the
     list, drawn above the symbol's origin, which the scene puts at (140, 85) of the list. The
-    package is written by `game_panel`; only the block between the markers is replaced."""
+    package is written by `game_panel`."""
     block = [PUZZLES_FIELD_BEGIN,
              '  <text class="PuzzlesFieldText" font="DejaVu Sans" size="16" color="#2a1f18" width="420" height="50"'
              ' align="center"> </text>',
              '  <clip class="puzzlesField"><child symbol="PuzzlesFieldText" name="txt" y="-65"/></clip>',
              PUZZLES_FIELD_END]
-    text = Path(path).read_text(encoding="utf-8")
-    if PUZZLES_FIELD_BEGIN in text and PUZZLES_FIELD_END in text:
-        head, rest = text.split(PUZZLES_FIELD_BEGIN, 1)
-        text = head + "\n".join(block) + rest.split(PUZZLES_FIELD_END, 1)[1]
-    else:
-        text = text.replace("</package>", "\n".join(block) + "\n</package>")
-    Path(path).write_text(text, encoding="utf-8")
+    write_marked_block(path, PUZZLES_FIELD_BEGIN, PUZZLES_FIELD_END, block)
 
 
 def find_list_variants(packages):
@@ -1355,6 +1351,137 @@ def find_list_variants(packages):
     puzzles_field(packages / "gamePanel/package.xml")
 
 # --- end of the find-list variants ---
+
+
+# --- the reverse hidden-object scenes: their inventory in the panel, its slot pictures, the
+# garden (two visits) and the shelf (the simpler kind) ---
+
+REVERSE_OBJECTS = [("arrow", "#b04a2a"), ("bell", "#d0b040"), ("boot", "#5a3a1a"), ("cup", "#e0e0d0"),
+                   ("drum", "#a04a3a"), ("fork", "#b0b0b8"), ("globe", "#3a7ab0"), ("horn", "#e0c040"),
+                   ("jug", "#6a8a4a"), ("kettle", "#4a4a5a"), ("lampshade", "#f0e0a0"), ("bulb", "#f8f0c0"),
+                   ("bird", "#3a9a8a"), ("clock", "#c0a040"), ("plate", "#e8e8f0"), ("spoon", "#a0a0b0")]
+# The garden's spots: (clip name, object or objects, x, y); the first visit's eleven, then the second's two.
+GARDEN_FIRST = [("PUZZLE=ARROW", ["arrow"], 180, 140), ("PUZZLE=BELL", ["bell"], 330, 120),
+                ("PUZZLE=BOOT", ["boot"], 480, 470), ("PUZZLE=CUP", ["cup"], 620, 150),
+                ("PUZZLE=DRUM", ["drum"], 780, 470), ("PUZZLE=FORK", ["fork"], 930, 160),
+                ("PUZZLE=GLOBE", ["globe"], 1040, 330), ("PUZZLE=HORN~GOLD", ["horn"], 240, 480),
+                ("PUZZLE=JUG", ["jug"], 520, 300), ("PUZZLE=KETTLE", ["kettle"], 880, 320),
+                ("PUZZLE=LAMP", ["lampshade", "bulb"], 700, 300)]
+GARDEN_SECOND = [("PUZZLE=BIRD", ["bird"], 400, 220), ("PUZZLE=CLOCK", ["clock"], 760, 220)]
+SHELF_SPOTS = [("PUZZLE=PLATE", ["plate"], 400, 300), ("PUZZLE=SPOON", ["spoon"], 700, 300)]
+
+
+def reverse_inventory(out, shape, rect, text):
+    """The hidden-object inventory "ReverseInventory" at "hiddenObjSecond_show": the caption
+    "text", the background "bkg", ten slot placeholders "item_0" to "item_9", the page buttons
+    and the highlight "hint" (the inventory bar's own symbols, which the panel draws already)."""
+    shape("ReverseInventoryFace", [rect(0, 0, 580, 90, "#2e3a2a", 1, "#c8a96e", 8)])
+    out.append('  <clip class="ReverseInventoryBkg"><child symbol="ReverseInventoryFace" name="face"/></clip>')
+    text("ReverseInventoryCaption", "HIDDEN OBJECTS INVENTORY", 12, 220, 18)
+    inv = ['<clip class="ReverseInventory"><child symbol="ReverseInventoryBkg" name="bkg"/>',
+           '<child symbol="InventorySlots" name="slots"/>',
+           '<child symbol="ReverseInventoryCaption" name="text" x="180" y="-14"/>']
+    for i in range(10):
+        inv.append('<child symbol="InventorySlotPlaceholder" name="item_%d" x="%d" y="10"/>' % (i, 40 + 54 * i))
+    inv.append('<child symbol="InventoryPrev" name="btnPrev" x="45" y="-12"/>')
+    inv.append('<child symbol="InventoryNext" name="btnNext" x="531" y="-12"/>')
+    inv.append('<child symbol="InventoryHint" name="hint" x="40" y="10"/></clip>')
+    out.append("  " + "".join(inv))
+
+
+REVERSE_SLOTS_BEGIN = "  <!-- itemsHO: written by scripts/make_sample_art.py -->"
+REVERSE_SLOTS_END = "  <!-- end of itemsHO -->"
+
+
+def reverse_slot_pictures(path):
+    """The slot symbol "itemsHO" of the reverse scenes' inventory, in the package
+    "inventoryItems": the frame "empty" with its "caption", then per object its picture (label
+    = its id) and its picture on the cursor ("mouse_" + id); the tooltip on every frame."""
+    block = [REVERSE_SLOTS_BEGIN]
+    frames = 1 + 2 * len(REVERSE_OBJECTS)
+    body = ['<clip class="itemsHO" frames="%d">' % frames, '<label name="empty" frame="1"/>',
+            '<child symbol="SlotCaption" name="caption" y="27" from="1" to="1"/>']
+    for i, (name, colour) in enumerate(REVERSE_OBJECTS):
+        shown, carried = 2 + 2 * i, 3 + 2 * i
+        block.append('  <shape class="HOItem_%s"><rect x="5" y="10" width="40" height="50" radius="14" fill="%s" line="#2a1f18" thickness="2"/></shape>'
+                     % (name, colour))
+        block.append('  <text class="HOItemWord_%s" font="DejaVu Sans" size="9" color="#1a1410" width="50" height="14" align="center">%s</text>'
+                     % (name, name.capitalize()))
+        block.append('  <clip class="HOItemFace_%s"><child symbol="HOItem_%s" name="face"/><child symbol="HOItemWord_%s" name="word" y="28"/></clip>'
+                     % (name, name, name))
+        body.append('<label name="%s" frame="%d"/><label name="mouse_%s" frame="%d"/>' % (name, shown, name, carried))
+        body.append('<child symbol="HOItemFace_%s" name="anim" from="%d" to="%d"/>' % (name, shown, shown))
+        body.append('<child symbol="HOItemFace_%s" name="cursor" from="%d" to="%d"/>' % (name, carried, carried))
+    body.append('<child symbol="SlotTip" name="itemDescription" x="25" y="-34" from="1" to="%d"/>' % frames)
+    for f in range(1, frames + 1):
+        body.append('<action frame="%d" do="stop"/>' % f)
+    body.append('</clip>')
+    block.append("  " + "".join(body))
+    block.append(REVERSE_SLOTS_END)
+    write_marked_block(path, REVERSE_SLOTS_BEGIN, REVERSE_SLOTS_END, block)
+
+
+def reverse_scene(path, name, title, backdrop, spots, extras):
+    """A reverse scene drawn for 1280 x 800: a backdrop, the way back "back", each spot an empty
+    outline at "initial" that fills over "act_1" (and, for a spot of two objects, "act_2"), and the
+    `extras` (clip name, label list or None, colour, x, y): the final animation runs "initial",
+    "act_1", "finish"; a result item is a plain box."""
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!-- Generated by scripts/make_sample_art.py: %s, a reverse hidden-object scene. -->' % title,
+           '<package name="%s" root="%sScene">' % (name, name)]
+    out.append('  <shape class="%sBackdrop"><rect x="0" y="0" width="1280" height="800" fill="%s"/></shape>'
+               % (name, backdrop))
+    out.append('  <text class="%sName" font="DejaVu Sans" size="14" color="#e0d2b8" width="400" height="22" align="center">%s</text>'
+               % (name, name))
+    out.append('  <shape class="%sBackArrow"><polygon points="10,30 60,0 60,60" fill="#d8c7a0" alpha="0.8" line="#2a1f18" thickness="2"/></shape>' % name)
+    out.append('  <clip class="%s_BACK"><child symbol="%sBackArrow" name="face"/></clip>' % (name, name))
+    colours = dict(REVERSE_OBJECTS)
+    room = ['<clip class="%sRoom">' % name]
+    for clip, objects, x, y in spots:
+        cls = "%s_%s" % (name, clip[7:].replace("~", "_"))
+        out.append('  <shape class="%sEmpty"><rect x="0" y="0" width="60" height="60" radius="10" fill="#1a1410" alpha="0.85" line="#f0e6c8" thickness="2"/></shape>' % cls)
+        out.append('  <shape class="%sHalf"><rect x="5" y="5" width="50" height="50" radius="10" fill="%s" alpha="0.6"/></shape>' % (cls, colours[objects[0]]))
+        out.append('  <shape class="%sFull"><rect x="0" y="0" width="60" height="60" radius="10" fill="%s" line="#1a1410" thickness="2"/></shape>' % (cls, colours[objects[-1]]))
+        if len(objects) == 1:
+            out.append('  <clip class="%s" frames="5"><label name="initial" frame="1"/><label name="act_1" frame="2"/>'
+                       '<action frame="1" do="stop"/><action frame="5" do="stop"/>'
+                       '<child symbol="%sEmpty" name="outline" from="1" to="1"/><child symbol="%sFull" name="face" from="2" to="5"/></clip>'
+                       % (cls, cls, cls))
+        else:
+            out.append('  <clip class="%s" frames="9"><label name="initial" frame="1"/><label name="act_1" frame="2"/><label name="act_2" frame="6"/>'
+                       '<action frame="1" do="stop"/><action frame="5" do="stop"/><action frame="9" do="stop"/>'
+                       '<child symbol="%sEmpty" name="outline" from="1" to="1"/><child symbol="%sHalf" name="half" from="2" to="5"/>'
+                       '<child symbol="%sFull" name="face" from="6" to="9"/></clip>' % (cls, cls, cls, cls))
+        room.append('<child symbol="%s" name="%s" x="%d" y="%d"/>' % (cls, clip, x, y))
+    for clip, labels, colour, x, y in extras:
+        cls = "%s_X_%s" % (name, clip.replace("=", "_"))
+        out.append('  <shape class="%sFace"><rect x="0" y="0" width="80" height="50" radius="8" fill="%s" line="#1a1410" thickness="2"/></shape>' % (cls, colour))
+        if labels:
+            out.append('  <shape class="%sSpray"><circle x="40" y="-10" r="22" fill="#a8d8f0" alpha="0.7"/></shape>' % cls)
+            out.append('  <clip class="%s" frames="10"><label name="initial" frame="1"/><label name="act_1" frame="2"/><label name="finish" frame="8"/>'
+                       '<action frame="1" do="stop"/><action frame="7" do="stop"/><action frame="10" do="stop"/>'
+                       '<child symbol="%sFace" name="face"/><child symbol="%sSpray" name="spray" from="2" to="10"/></clip>' % (cls, cls, cls))
+        else:
+            out.append('  <clip class="%s"><child symbol="%sFace" name="face"/></clip>' % (cls, cls))
+        room.append('<child symbol="%s" name="%s" x="%d" y="%d"/>' % (cls, clip, x, y))
+    # The way back is the clip "back", as in every hidden-object scene.
+    room.append('<child symbol="%s_BACK" name="back" x="150" y="600"/></clip>' % name)
+    out.append("  " + "".join(room))
+    out.append('  <clip class="%sScene"><child symbol="%sBackdrop" name="background"/>'
+               '<child symbol="%sRoom" name="room"/><child symbol="%sName" name="screenName" x="150" y="40"/></clip>'
+               % (name, name, name, name))
+    out.append("</package>")
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
+
+def reverse_scenes(rooms, inventory_items_path):
+    reverse_slot_pictures(inventory_items_path)
+    reverse_scene(rooms / "hoGarden/package.xml", "hoGarden", "the garden", "#2a3a26", GARDEN_FIRST + GARDEN_SECOND,
+                  [("FOUNTAIN", True, "#7a8a9a", 600, 600), ("RESULT_0", None, "#3aa0d0", 800, 600),
+                   ("RESULT_1", None, "#9a9a8a", 950, 600), ("WEEDS", None, "#4a6a2a", 380, 200)])
+    reverse_scene(rooms / "hoShelf/package.xml", "hoShelf", "the shelf", "#3a2e26", SHELF_SPOTS,
+                  [("CUPBOARD", True, "#8a6a4a", 550, 500), ("RESULT", None, "#c0c0d0", 800, 600)])
 
 
 if __name__ == "__main__":
@@ -1372,6 +1499,7 @@ if __name__ == "__main__":
     penalty_cursor(root.parent / "gameEffects/package.xml")
     cutscenes(root.parent / "basegame/res/rooms")
     find_list_variants(root.parent)
+    reverse_scenes(root.parent / "basegame/res/rooms", root.parent / "inventoryItems/package.xml")
     publisher_picture(content / "res/publisherLogo.png")
     silhouettes(root.parent / "shapesForHO/package.xml")
     storeroom_scene(root.parent / "basegame/res/rooms/hoStoreroom/package.xml")

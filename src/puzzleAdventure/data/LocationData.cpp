@@ -148,7 +148,7 @@ Value HiddenObjLocationData::getSaveData() {
 
 void HiddenObjLocationData::parseSaveData(const Value& stored) {
     LocationData::parseSaveData(stored);
-    for (const char* key : {"hint", "penalty"}) copyStored(stored, key);
+    for (const char* key : {"hint", "penalty", "achievedVisit"}) copyStored(stored, key);
     setData("solved", stored.isRecord() && flagOf(stored.get("solved")));
     // A damaged entry is dropped alone: the rest of the set is still the player's.
     for (const auto& [key, list] :

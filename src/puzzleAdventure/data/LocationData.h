@@ -81,6 +81,12 @@ public:
     void setHint(bool flag) { setData("hint", flag); }
     bool getHint() { return flagOf(getData("hint")); }
     void setPenalty(bool flag) { setData("penalty", flag); }
+    /// The visit of a reverse scene whose end was already counted; −1 for none.
+    void setAchievedVisit(int visit) { setData("achievedVisit", visit); }
+    int getAchievedVisit() {
+        const platform::Value v = getData("achievedVisit");
+        return v.isNumber() ? static_cast<int>(v.asNumber()) : -1;
+    }
     bool getPenalty() { return flagOf(getData("penalty")); }
     platform::Value getSaveData() override;
     void parseSaveData(const platform::Value& stored) override;

@@ -64,9 +64,8 @@ void ItemDescription::setShow(bool show) {
 ItemFromInventory::ItemFromInventory() = default;
 ItemFromInventory::~ItemFromInventory() { removeDescriptionTimer(); }
 
-std::shared_ptr<DisplayObjectContainer> ItemFromInventory::newPicture() {
-    // The reverse scenes' own inventory has its own symbol; they come with those scenes.
-    const std::string symbol = std::string(tools::GameProbe::get().playingChapter() ? CHAPTER_PREFIX : "") + SYMBOL;
+std::shared_ptr<DisplayObjectContainer> ItemFromInventory::newPicture(const std::string& base) {
+    const std::string symbol = std::string(tools::GameProbe::get().playingChapter() ? CHAPTER_PREFIX : "") + base;
     auto definition = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(symbol, LIBRARY);
     return definition ? std::dynamic_pointer_cast<DisplayObjectContainer>(definition.create()) : nullptr;
 }
@@ -74,9 +73,9 @@ std::shared_ptr<DisplayObjectContainer> ItemFromInventory::newPicture() {
 void ItemFromInventory::setContent(std::shared_ptr<DisplayObjectContainer> placeholder) {
     std::shared_ptr<DisplayObjectContainer> slot;
     if (placeholder) {
-        slot = newPicture();
+        slot = newPicture(pictureSymbol_);
         if (!slot) {
-            LogError(std::string("No slot picture \"") + SYMBOL + "\" in the package \"" + LIBRARY +
+            LogError("No slot picture \"" + pictureSymbol_ + "\" in the package \"" + LIBRARY +
                      "\"; the slot shows nothing.");
             slot = std::make_shared<MovieClip>(std::make_shared<platform::TimelineData>());
         }

@@ -58,7 +58,9 @@ public:
 
     /// A new instance of the slot picture (the chapter's while it is played); none when the
     /// package lacks it.
-    static std::shared_ptr<platform::DisplayObjectContainer> newPicture();
+    static std::shared_ptr<platform::DisplayObjectContainer> newPicture(const std::string& symbol = SYMBOL);
+    /// The slot symbol `setContent` makes the picture from ("items" by default).
+    void setPictureSymbol(const std::string& symbol) { pictureSymbol_ = symbol; }
 
     /// Replaces the placeholder clip by a new slot picture at its place, name and depth.
     void setContent(std::shared_ptr<platform::DisplayObjectContainer> placeholder) override;
@@ -99,6 +101,7 @@ private:
     int modeType = MODE_UNSET;
     std::shared_ptr<data::InventoryItemData> originalItem;
     bool _useHandCursor = false;
+    std::string pictureSymbol_ = SYMBOL;
 };
 
 }  // namespace puzzleAdventure::gamePanel

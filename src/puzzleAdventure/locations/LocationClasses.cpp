@@ -7,6 +7,9 @@
 #include "puzzleAdventure/locations/HOOnlyPuzzles.h"
 #include "puzzleAdventure/locations/HOWithAutoTaking.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
+#include "puzzleAdventure/locations/HiddenObjLocationLogic2.h"
+#include "puzzleAdventure/locations/HiddenObjLocationSecondLogic.h"
+#include "puzzleAdventure/locations/HiddenObjLocationSecondView.h"
 #include "puzzleAdventure/locations/HiddenObjLocationView.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/ShapesHiddenObject.h"
@@ -38,6 +41,8 @@ void registerLocationClasses() {
     add<HOWithAutoTaking>();
     add<HOOnlyPuzzles>();
     add<FragmentaryHiddenObject>();
+    add<HiddenObjLocationLogic2>();
+    add<HiddenObjLocationSecondLogic>();
     add<TopSecretLocationLogic>();
     add<OutroLocationLogic>();
     add<AnimatedLocationLogic>();
@@ -48,6 +53,7 @@ void registerLocationClasses() {
     add<AllVideos>();
     add<AllHiddenObjects>();
     addView<HiddenObjLocationView>();
+    addView<HiddenObjLocationSecondView>();
 }
 
 }  // namespace puzzleAdventure::locations

@@ -28,12 +28,15 @@ public:
     /// A lower count is refused while there are no candidates.
     void setHintsCount(double count) override;
     /// Marks one candidate and spends a hint; nothing without candidates.
-    void startHighlightByHint(LocationBase* location = nullptr);
+    virtual void startHighlightByHint(LocationBase* location = nullptr);
     void hideHint() override;
     void onCloseView() override;
 
     const std::shared_ptr<platform::MovieClip>& secondMarker() const { return hintEffect2; }
     std::size_t candidateCount() const { return tmpItemsList ? tmpItemsList->size() : 0; }
+
+protected:
+    std::optional<std::vector<items::ItemBase*>> tmpItemsList;
 
 private:
     items::ItemBase* chooseTarget() const;
@@ -42,7 +45,6 @@ private:
     void placeAt(platform::MovieClip& marker, items::ItemBase& target, platform::Point point);
     void showSecondMarker(platform::Point point);
 
-    std::optional<std::vector<items::ItemBase*>> tmpItemsList;
     std::shared_ptr<platform::MovieClip> hintEffect2;
 };
 

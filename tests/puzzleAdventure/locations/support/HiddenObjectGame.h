@@ -113,7 +113,11 @@ public:
             puzzleAdventure::tools::GameFlowMgr::getInstance().parseParams(
                 sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
         });
-        while (queue.size() > 0) queue.step();
+        // A scene that loads lists of its own pauses the queue until they are here: frames go on.
+        for (int frames = 0; queue.size() > 0 && frames < 1000;) {
+            if (!queue.paused()) queue.step();
+            else fw.run(1), ++frames;
+        }
         auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
             sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary("dlg_gamePanel", "gamePanel").create());
         puzzleAdventure::gamePanel::GamePanelLogic::Services services;
