@@ -264,15 +264,11 @@ private:
     Random* random_ = nullptr;
     mutable Random drawEngine_;
     bool isHintObject(const items::IDynamicItem& item) const;
-    /// A game that is being ended closes at once and leads nowhere.
-    static bool gameFinishing();
 
     platform::ListenerHandle finalFound_, placeholderEnd_, needMove_, panelLabel_, allFoundHidden_, stepClosed_,
         nothingToDo_;
     /// The visit has ended and the way back is taken: once per opening.
     bool leaving_ = false;
-    /// Counts the openings, so that a deferred closing never closes a later opening.
-    unsigned openings_ = 0;
 
     // --- the developer panel and keys (HiddenObjLocationLogicCheats.cpp) ---
 public:

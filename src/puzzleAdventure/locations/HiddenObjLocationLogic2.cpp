@@ -24,7 +24,6 @@
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
-#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/events/EventTrans.h"
@@ -95,10 +94,6 @@ InventoryForReverseHO* HiddenObjLocationLogic2::inventory() const {
 std::string HiddenObjLocationLogic2::getPrevLocationID() const {
     auto back = std::dynamic_pointer_cast<items::LocationButton>(getItem(BACK));
     return back ? back->getTargetName() : "";
-}
-
-bool HiddenObjLocationLogic2::gameFinishing() {
-    return tools::GameProbe::get().gameFinishing() || (GameFlowMgr::exists() && GameFlowMgr::getInstance().isEnding());
 }
 
 const LocationBase::Items& HiddenObjLocationLogic2::visitSpots() const {
@@ -244,7 +239,6 @@ bool HiddenObjLocationLogic2::isAvailable(double state) const {
 // --- opening ---
 
 void HiddenObjLocationLogic2::attachView(const std::shared_ptr<LocationViewBase>& newView) {
-    ++openings_;
     ending_ = false;
     resultStarted_ = false;
     generateSets();
@@ -545,17 +539,7 @@ void HiddenObjLocationLogic2::closeView() {
     resultItem.reset();
     additionalSet.clear();
     if (auto* panel = freeMode ? nullptr : GamePanelLogic::current()) panel->enableControls();
-    if (gameFinishing()) {
-        LocationBase::closeView();
-        return;
-    }
-    // The location's own closing runs on a later frame, never on an opening that came after.
-    const unsigned opening = openings_;
-    auto alive = lifetime().watch();
-    tools::OnFrameFuncCaller::getInstance().addRequest([this, alive, opening] {
-        if (alive.expired() || opening != openings_ || !isOpen()) return;
-        LocationBase::closeView();
-    });
+    closeViewOnLaterFrame();
 }
 
 }  // namespace puzzleAdventure::locations

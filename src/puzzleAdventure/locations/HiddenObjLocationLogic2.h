@@ -145,7 +145,6 @@ private:
     void sendRequest(int type, const std::string& item, const std::string& msgID, platform::Value param, bool skip);
     Items hintCandidates() const;
     void returnToPrevLocation();
-    static bool gameFinishing();
 
     std::string inventoryItemsXML, itemsXML;
     /// The display names of "~" entries, given once the spots are set up.
@@ -153,7 +152,6 @@ private:
     bool readRecord_ = true;
     bool resultStarted_ = false;
     bool ending_ = false;
-    unsigned openings_ = 0;
     platform::ListenerHandle pause_, bookOpened_, screenChanged_, needRemove_, hintHided_, finalFound_, resultFound_,
         cheatKey_;
     std::vector<platform::ListenerHandle> spotFound_;

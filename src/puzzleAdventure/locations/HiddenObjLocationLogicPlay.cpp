@@ -45,14 +45,9 @@ const std::shared_ptr<data::FullSave>& profile() {
 }
 }  // namespace
 
-bool HiddenObjLocationLogic::gameFinishing() {
-    return tools::GameProbe::get().gameFinishing() || (GameFlowMgr::exists() && GameFlowMgr::getInstance().isEnding());
-}
-
 // --- opening ---
 
 void HiddenObjLocationLogic::attachView(const std::shared_ptr<LocationViewBase>& newView) {
-    ++openings_;
     leaving_ = false;
     stepClosed_.reset();
     bIsPanelShown = false;
@@ -313,18 +308,7 @@ void HiddenObjLocationLogic::closeView() {
     allFoundHidden_.reset();
     stepClosed_.reset();
     nothingToDo_.reset();
-    if (gameFinishing()) {
-        LocationBase::closeView();
-        return;
-    }
-    // The location's own closing runs on a later frame, after the tap that led here is done;
-    // never on an opening that came after.
-    const unsigned opening = openings_;
-    auto alive = lifetime().watch();
-    tools::OnFrameFuncCaller::getInstance().addRequest([this, alive, opening] {
-        if (alive.expired() || opening != openings_ || !isOpen()) return;
-        LocationBase::closeView();
-    });
+    closeViewOnLaterFrame();
 }
 
 void HiddenObjLocationLogic::onViewRemoved(platform::Event& event) {

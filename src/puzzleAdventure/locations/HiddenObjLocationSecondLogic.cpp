@@ -50,10 +50,6 @@ std::vector<std::string> splitNames(const std::string& text) {
     return out;
 }
 
-bool gameFinishing() {
-    return tools::GameProbe::get().gameFinishing() ||
-           (tools::GameFlowMgr::exists() && tools::GameFlowMgr::getInstance().isEnding());
-}
 }  // namespace
 
 HiddenObjLocationSecondLogic::HiddenObjLocationSecondLogic() = default;

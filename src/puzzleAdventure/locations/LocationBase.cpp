@@ -144,6 +144,7 @@ void LocationBase::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, boo
 // --- opening ---
 
 void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) {
+    ++openings_;
     videoAttached_ = false;
     playAmbientSound();
     view = newView;
@@ -351,6 +352,23 @@ void LocationBase::closeView() {
     platform::Event closed(LOCATION_CLOSE);
     dispatchEvent(closed);
     setEnabled(false);
+}
+
+void LocationBase::closeViewOnLaterFrame() {
+    if (gameFinishing()) {
+        LocationBase::closeView();
+        return;
+    }
+    const unsigned opening = openings_;
+    auto alive = lifetime().watch();
+    OnFrameFuncCaller::getInstance().addRequest([this, alive, opening] {
+        if (alive.expired() || opening != openings_ || !isOpen()) return;
+        LocationBase::closeView();
+    });
+}
+
+bool LocationBase::gameFinishing() {
+    return tools::GameProbe::get().gameFinishing() || (GameFlowMgr::exists() && GameFlowMgr::getInstance().isEnding());
 }
 
 void LocationBase::onViewRemoved(platform::Event&) {

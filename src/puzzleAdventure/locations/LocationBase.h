@@ -271,6 +271,12 @@ protected:
     void onRoomPushed();
     /// The view has faded in: the entry remark, the visited flag, the effects.
     virtual void onViewShowed();
+    /// The location's own closing on a later frame, after the tap that led out is done; at once
+    /// while the game is being ended. It never closes an opening that came after.
+    void closeViewOnLaterFrame();
+    /// The running game is being ended (to the menu or on exit): closings run at once, nothing
+    /// leads on.
+    static bool gameFinishing();
     /// The covering location closes.
     void onCoverClosed(LocationBase* cover);
     /// Builds the groups and items of `root` into the tables; answers the items made, in order.
@@ -354,6 +360,8 @@ private:
     bool _mustAddAllActivators = true;
     std::shared_ptr<platform::Timer> _activatorTimeoutID;
     platform::ListenerHandle activatorTimeout_;
+    /// Counts the openings, so that a deferred closing never closes a later one.
+    unsigned openings_ = 0;
 };
 
 }  // namespace puzzleAdventure::locations

@@ -21,7 +21,6 @@
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
-#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/DataMgr.h"
@@ -71,10 +70,6 @@ double storyState() {
 ShapesHiddenObject::ShapesHiddenObject() = default;
 
 ShapesHiddenObject::~ShapesHiddenObject() = default;
-
-bool ShapesHiddenObject::gameFinishing() {
-    return tools::GameProbe::get().gameFinishing() || (GameFlowMgr::exists() && GameFlowMgr::getInstance().isEnding());
-}
 
 std::unique_ptr<data::LocationData> ShapesHiddenObject::getNewSave() const {
     return std::make_unique<data::HiddenObjLocationData>();
@@ -225,7 +220,6 @@ LocationBase::Items ShapesHiddenObject::setOf(int visit) const {
 // --- opening ---
 
 void ShapesHiddenObject::attachView(const std::shared_ptr<LocationViewBase>& newView) {
-    ++openings_;
     LocationBase::attachView(newView);
     // After the opening: music that already sounds plays on, the scene's playlist takes over later.
     if (!freeMode) sound::PlayersMgr::instance().musicPlayer().setPlaying(false);
@@ -448,18 +442,7 @@ void ShapesHiddenObject::closeView() {
     cheatKeys_.clear();
     stopListeningToList();
     finalItem.reset();
-    if (gameFinishing()) {
-        LocationBase::closeView();
-        return;
-    }
-    // The location's own closing runs on a later frame, after the tap that led here is done;
-    // never on an opening that came after.
-    const unsigned opening = openings_;
-    auto alive = lifetime().watch();
-    tools::OnFrameFuncCaller::getInstance().addRequest([this, alive, opening] {
-        if (alive.expired() || opening != openings_ || !isOpen()) return;
-        LocationBase::closeView();
-    });
+    closeViewOnLaterFrame();
 }
 
 void ShapesHiddenObject::onViewRemoved(platform::Event& event) { LocationBase::onViewRemoved(event); }

@@ -130,13 +130,10 @@ private:
     void returnToPrevLocation();
     /// A report of the panel's content, not of a list the next location is taking down.
     bool fromCurrentList(const platform::Event& event) const;
-    static bool gameFinishing();
 
     platform::ListenerHandle allFound_, itemFound_, itemClicked_, finalAnimLabel_, finalItemFound_;
     std::vector<platform::ListenerHandle> cheatKeys_;
     std::shared_ptr<HiddenObjSceneControls> sceneControls_;
-    /// Counts the openings, so that a deferred closing never closes a later opening.
-    unsigned openings_ = 0;
 };
 
 }  // namespace puzzleAdventure::locations
