@@ -71,11 +71,6 @@ public:
     static constexpr const char* HINT_MARKER = "_HINTMARKER";
     static constexpr const char* DECOR = "DECOR=";
     static constexpr const char* BACK = "BACK";
-    /// The hidden-object scenes of the main story; completing all of them without a hint earns
-    /// the second award.
-    static constexpr int HO_COUNT = 16;
-    static constexpr int EAGLE_EYE = 9;
-    static constexpr int EXPERT_EAGLE_EYE = 10;
     /// The star trail ends this far right of the caption's place (the trail's own path).
     static constexpr double STAR_TRAIL_END_OFFSET = tools::HiddenObjectEffect::PATH_END_OFFSET;
     static constexpr double STAR_TRAIL_AMPLITUDE = tools::HiddenObjectEffect::PATH_AMPLITUDE;

@@ -15,6 +15,7 @@
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/LocationButton.h"
 #include "puzzleAdventure/items/StatedHOItem.h"
+#include "puzzleAdventure/locations/HiddenObjAwards.h"
 #include "puzzleAdventure/locations/HiddenObjLocationSecondView.h"
 #include "puzzleAdventure/locations/HiddenObjSceneControls.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
@@ -474,26 +475,7 @@ void HiddenObjLocationLogic2::checkAchievement() {
     // Once per visit: an opening in the middle of the end sequence finds it done.
     if (record && record->getAchievedVisit() == logicType) return;
     if (record) record->setAchievedVisit(logicType);
-    const auto& progress = profile();
-    if (tools::GameProbe::get().playingChapter()) {
-        if (record) {
-            record->setSolved(true);
-            record->save();
-        }
-        return;
-    }
-    if (record && !record->getHint()) tools::GameProbe::get().addAchievement(EAGLE_EYE);
-    if (logicType < numbersOfCalls - 1) {
-        if (record) record->save();
-        return;
-    }
-    if (progress) progress->setEntry(progress->getEntry() + 1);
-    if (record) {
-        record->setSolved(true);
-        record->save();
-    }
-    if (progress && progress->getEntry() == HO_COUNT && !progress->getHint())
-        tools::GameProbe::get().addAchievement(EXPERT_EAGLE_EYE);
+    HiddenObjAwards::visitEnded(record, logicType, numbersOfCalls);
 }
 
 // --- hints ---

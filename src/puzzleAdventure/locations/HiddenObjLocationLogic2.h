@@ -56,9 +56,6 @@ public:
     static constexpr const char* ITEMS_SECTION_BW = "HOItemsBW";
     static constexpr const char* STRINGS = "stringsSE";
     static constexpr const char* STRINGS_BW = "stringsBW";
-    static constexpr int HO_COUNT = 16;
-    static constexpr int EAGLE_EYE = 9;
-    static constexpr int EXPERT_EAGLE_EYE = 10;
     static constexpr int MAX_CALLS = 64;
 
     HiddenObjLocationLogic2();

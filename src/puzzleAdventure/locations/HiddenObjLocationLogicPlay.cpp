@@ -18,6 +18,7 @@
 #include "puzzleAdventure/items/ComplexItem.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/HiddenObjAwards.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HiddenObjLocationHintLogic.h"
@@ -274,24 +275,7 @@ void HiddenObjLocationLogic::returnToPrevLocation() {
 }
 
 void HiddenObjLocationLogic::checkAchievement() {
-    auto* record = hiddenObjSave();
-    const auto& progress = profile();
-    if (tools::GameProbe::get().playingChapter()) {
-        if (record) {
-            record->setSolved(true);
-            record->save();
-        }
-        return;
-    }
-    if (record && !record->getHint()) tools::GameProbe::get().addAchievement(EAGLE_EYE);
-    if (logicType < getNumOfCalls() - 1) return;
-    if (progress) progress->setEntry(progress->getEntry() + 1);
-    if (record) {
-        record->setSolved(true);
-        record->save();
-    }
-    if (progress && progress->getEntry() == HO_COUNT && !progress->getHint())
-        tools::GameProbe::get().addAchievement(EXPERT_EAGLE_EYE);
+    HiddenObjAwards::visitEnded(hiddenObjSave(), logicType, getNumOfCalls());
 }
 
 // --- closing ---

@@ -1,4 +1,5 @@
 #include "puzzleAdventure/locations/ShapesHiddenObject.h"
+#include "puzzleAdventure/locations/HiddenObjAwards.h"
 #include "puzzleAdventure/locations/HiddenObjSceneControls.h"
 
 #include <algorithm>
@@ -399,24 +400,7 @@ void ShapesHiddenObject::returnToPrevLocation() {
 }
 
 void ShapesHiddenObject::checkAchievement() {
-    auto* record = hiddenObjSave();
-    const auto& progress = profile();
-    if (tools::GameProbe::get().playingChapter()) {
-        if (record) {
-            record->setSolved(true);
-            record->save();
-        }
-        return;
-    }
-    if (record && !record->getHint()) tools::GameProbe::get().addAchievement(Found::EAGLE_EYE);
-    if (logicType < getNumOfCalls() - 1) return;
-    if (progress) progress->setEntry(progress->getEntry() + 1);
-    if (record) {
-        record->setSolved(true);
-        record->save();
-    }
-    if (progress && progress->getEntry() == Found::HO_COUNT && !progress->getHint())
-        tools::GameProbe::get().addAchievement(Found::EXPERT_EAGLE_EYE);
+    HiddenObjAwards::visitEnded(hiddenObjSave(), logicType, getNumOfCalls());
 }
 
 // --- the hint button ---

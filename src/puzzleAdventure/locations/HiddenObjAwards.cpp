@@ -1,0 +1,26 @@
+#include "puzzleAdventure/locations/HiddenObjAwards.h"
+
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/tools/GameProbe.h"
+
+namespace puzzleAdventure::locations {
+
+void HiddenObjAwards::visitEnded(data::HiddenObjLocationData* record, int visit, int visits) {
+    const auto& probe = tools::GameProbe::get();
+    const std::shared_ptr<data::FullSave> progress =
+        tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().profileRecord() : nullptr;
+    const bool chapter = probe.playingChapter();
+    if (!chapter && record && !record->getHint()) probe.addAchievement(EAGLE_EYE);
+    const bool last = visit >= visits - 1;
+    if (!chapter && last && progress) progress->setEntry(progress->getEntry() + 1);
+    if (record) {
+        if (chapter || last) record->setSolved(true);
+        record->save();
+    }
+    if (!chapter && last && progress && progress->getEntry() == HO_COUNT && !progress->getHint())
+        probe.addAchievement(EXPERT_EAGLE_EYE);
+}
+
+}  // namespace puzzleAdventure::locations
