@@ -25,6 +25,7 @@
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/DataMgr.h"
+#include "sdk/managers/LogMgr.h"
 
 namespace puzzleAdventure::locations {
 
@@ -118,6 +119,35 @@ std::string HiddenObjLocationLogic::getPrevLocationID() const {
 
 // --- the room file and the list ---
 
+std::vector<unsigned> HiddenObjLocationLogic::readSetsCapacity(pugi::xml_node root, unsigned defaultCalls,
+                                                               unsigned defaultItems, const std::string& sceneId) {
+    const unsigned calls = countOf(root.attribute("numberOfCalls"), defaultCalls, MAX_CALLS);
+    const unsigned capacity = countOf(root.attribute("itemsInSet"), defaultItems, MAX_ITEMS_IN_SET);
+    std::vector<unsigned> out(calls, capacity);
+    for (unsigned i = 0; i < calls; ++i)
+        out[i] = countOf(root.child(("logic" + std::to_string(i)).c_str()).attribute("itemsInSet"), capacity,
+                         MAX_ITEMS_IN_SET);
+    if (root.attribute("numberOfCalls").as_double(0) > MAX_CALLS)
+        sdk::managers::LogMgr::GetInstance().LogError(
+            "Scene \"" + sceneId + "\": more than " + std::to_string(MAX_CALLS) + " visits; the rest are left out.",
+            "puzzleAdventure.locations::HiddenObjLocationLogic");
+    return out;
+}
+
+std::vector<int> HiddenObjLocationLogic::stateGroupNumbers(const std::map<std::string, Items>& groups) {
+    std::vector<int> numbers;
+    for (const auto& [group, items] : groups) {
+        if (group.rfind("state_", 0) != 0) continue;
+        const std::string suffix = group.substr(6);
+        if (suffix.empty() || suffix.size() > 9 || suffix.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const int n = std::stoi(suffix);
+        if (std::to_string(n) == suffix) numbers.push_back(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
 void HiddenObjLocationLogic::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, bool readRecord) {
     pugi::xml_node root = roomFile ? roomFile->node() : pugi::xml_node();
     hidingLists_.reset();
@@ -125,14 +155,7 @@ void HiddenObjLocationLogic::initializeItems(std::shared_ptr<sdk::data::Xml> roo
         if (root.child(list)) hidingLists_ = roomFile;
     itemsXML = root.attribute("itemsXML").value();
     additionalLocationName = root.attribute("additionalLocation").value();
-    const unsigned calls = countOf(root.attribute("numberOfCalls"), DEF_NUMBER_OF_CALLS, MAX_CALLS);
-    const unsigned capacity = countOf(root.attribute("itemsInSet"), DEF_ITEMS_IN_SET, MAX_ITEMS_IN_SET);
-    aSetsCapacity.assign(calls, capacity);
-    for (unsigned i = 0; i < calls; ++i)
-        aSetsCapacity[i] = countOf(root.child(("logic" + std::to_string(i)).c_str()).attribute("itemsInSet"), capacity,
-                                   MAX_ITEMS_IN_SET);
-    if (root.attribute("numberOfCalls").as_double(0) > MAX_CALLS)
-        LogError("Scene \"" + id + "\": more than " + std::to_string(MAX_CALLS) + " visits; the rest are left out.");
+    aSetsCapacity = readSetsCapacity(root, DEF_NUMBER_OF_CALLS, DEF_ITEMS_IN_SET, id);
     if (itemsXML.empty()) LogError("Scene \"" + id + "\" names no item list (itemsXML); it has no set.");
     LocationBase::initializeItems(std::move(roomFile), itemsXML.empty() && readRecord);
     if (!itemsXML.empty()) readItemList();
@@ -198,16 +221,7 @@ HiddenObjLocationLogic::Visit HiddenObjLocationLogic::findVisit() const {
     const double state = storyState();
     // The state groups in story order; walking them, not every state up to the story's (which a
     // save may make huge), gives the same visit.
-    std::vector<int> numbers;
-    for (const auto& [group, items] : hItemByGroups) {
-        if (group.rfind("state_", 0) != 0) continue;
-        const std::string suffix = group.substr(6);
-        if (suffix.empty() || suffix.size() > 9 || suffix.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        const int n = std::stoi(suffix);
-        if (std::to_string(n) == suffix) numbers.push_back(n);
-    }
-    std::sort(numbers.begin(), numbers.end());
+    const std::vector<int> numbers = stateGroupNumbers(hItemByGroups);
     for (int s : numbers) {
         if (s != 0 && (!visit.finals.empty() || s > state)) break;
         const Items& group = hItemByGroups.at("state_" + std::to_string(s));

@@ -148,6 +148,13 @@ public:
     const Items& getAllItems() const { return aAllItems; }
     data::HiddenObjLocationData* hiddenObjSave() const;
 
+    /// The visits' capacities of a room file: `numberOfCalls` visits (at most `MAX_CALLS`, the
+    /// rest logged), each `logic<i>`'s own `itemsInSet` or the root's (`defaultItems` without).
+    static std::vector<unsigned> readSetsCapacity(pugi::xml_node root, unsigned defaultCalls, unsigned defaultItems,
+                                                  const std::string& sceneId);
+    /// The numbers N of the room's groups "state_N", in story order.
+    static std::vector<int> stateGroupNumbers(const std::map<std::string, Items>& groups);
+
     /// The star trail's path from `from` to a caption at `to` (the trail's own path).
     static std::vector<platform::Point> calculateItemPath(platform::Point from, platform::Point to);
 

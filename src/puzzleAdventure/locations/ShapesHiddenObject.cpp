@@ -34,18 +34,9 @@ using gamePanel::PanelContentClass;
 using gamePanel::hiddenObject::HiddenItemsShapesList;
 using items::HiddenObjItem;
 using tools::GameFlowMgr;
-using Found = HiddenObjLocationLogic;  // the awards and bounds all hidden-object scenes share
+using Found = HiddenObjLocationLogic;  // the bounds and room-file readers all hidden-object scenes share
 
 namespace {
-/// An unsigned count of the room file: "" gives `fallback`, a number is cut to [0, limit].
-unsigned countOf(pugi::xml_attribute attribute, unsigned fallback, unsigned limit) {
-    const std::string text = attribute.value();
-    if (text.empty()) return fallback;
-    const double n = attribute.as_double(0);
-    if (!std::isfinite(n) || n <= 0) return 0;
-    return static_cast<unsigned>(std::min<double>(std::floor(n), limit));
-}
-
 std::vector<std::string> splitNames(const std::string& text) {
     std::vector<std::string> out;
     size_t from = 0;
@@ -102,15 +93,7 @@ void ShapesHiddenObject::initializeItems(std::shared_ptr<sdk::data::Xml> roomFil
     for (const char* hiding : {"itemsToHide0", "itemsToHide1"})
         if (!std::string(root.child(hiding).text().get()).empty()) locationXML = roomFile;
     itemsXML = root.attribute("itemsXML").value();
-    const unsigned calls = countOf(root.attribute("numberOfCalls"), DEF_NUMBER_OF_CALLS, Found::MAX_CALLS);
-    const unsigned capacity = countOf(root.attribute("itemsInSet"), DEF_ITEMS_IN_SET, Found::MAX_ITEMS_IN_SET);
-    aSetsCapacity.assign(calls, capacity);
-    for (unsigned i = 0; i < calls; ++i)
-        aSetsCapacity[i] = countOf(root.child(("logic" + std::to_string(i)).c_str()).attribute("itemsInSet"), capacity,
-                                   Found::MAX_ITEMS_IN_SET);
-    if (root.attribute("numberOfCalls").as_double(0) > Found::MAX_CALLS)
-        LogError("Scene \"" + id + "\": more than " + std::to_string(Found::MAX_CALLS) +
-                 " visits; the rest are left out.");
+    aSetsCapacity = Found::readSetsCapacity(root, DEF_NUMBER_OF_CALLS, DEF_ITEMS_IN_SET, id);
     if (itemsXML.empty()) LogError("Scene \"" + id + "\" names no item list (itemsXML); its objects have no shapes.");
     LocationBase::initializeItems(std::move(roomFile), itemsXML.empty() && readRecord);
     if (!itemsXML.empty()) readShapesList();
@@ -167,16 +150,7 @@ ShapesHiddenObject::Walk ShapesHiddenObject::walkStateGroups() const {
     const double state = storyState();
     // The state groups in story order; walking them, not every state up to the story's (which a
     // save may make huge), gives the same visit.
-    std::vector<int> numbers;
-    for (const auto& [group, items] : hItemByGroups) {
-        if (group.rfind("state_", 0) != 0) continue;
-        const std::string suffix = group.substr(6);
-        if (suffix.empty() || suffix.size() > 9 || suffix.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        const int n = std::stoi(suffix);
-        if (std::to_string(n) == suffix) numbers.push_back(n);
-    }
-    std::sort(numbers.begin(), numbers.end());
+    const std::vector<int> numbers = Found::stateGroupNumbers(hItemByGroups);
     for (int n : numbers) {
         // State 0 is always looked at; a later one once the story has come within one of it.
         if (n != 0 && !(n < state + 1)) break;
