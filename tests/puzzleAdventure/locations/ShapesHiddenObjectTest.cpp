@@ -202,7 +202,9 @@ TEST_F(ShapesHiddenObjectTest, theEndOfAVisitMarksTheRecordByEdition) {
     }
 }
 
-// The fragments kind: the fragments list in the panel and the way back 50 lower.
+// The fragments kind: the fragments list in the panel, on the sample's text-list art (its
+// captions hidden, its slots holding the silhouettes, its counter counting), and the way back
+// 50 lower.
 TEST(FragmentsHiddenObjectTest, theFragmentsKindShowsItsListAndLowersTheWayBack) {
     test::ShapesGame game(puzzleAdventure::locations::FragmentsHiddenObject::CLASS_NAME, false);
     // The engine's way-back button comes from the package "game".
@@ -215,6 +217,26 @@ TEST(FragmentsHiddenObjectTest, theFragmentsKindShowsItsListAndLowersTheWayBack)
     game.enter();
     ASSERT_TRUE(game.shapes());
     EXPECT_TRUE(dynamic_cast<puzzleAdventure::gamePanel::hiddenObject::HiddenItemFragmentsList*>(game.shapes()));
+    EXPECT_EQ(game.slots(), game.names({12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
+    EXPECT_EQ(game.counter(), "12");
+    auto inventory = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        game.shapes()->getContent()->getChildByName("inventory"));
+    ASSERT_TRUE(inventory);
+    EXPECT_TRUE(inventory->getChildByName("itemsLeftCount")) << "the text list's layout";
+    auto outer = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(inventory->getChildByName("items"));
+    auto captions =
+        outer ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(outer->getChildByName("items")) : nullptr;
+    ASSERT_TRUE(captions);
+    for (int i = 0; i < 13; ++i) {
+        auto caption = captions->getChildByName("caption" + std::to_string(i));
+        ASSERT_TRUE(caption) << i;
+        EXPECT_FALSE(caption->visible()) << i;
+    }
+    EXPECT_FALSE(game.fw.log.contains("art has no")) << "the sample's art holds what the list needs";
+    game.tapObject("ITEM=A7");
+    game.fw.run(2100);
+    EXPECT_EQ(game.slots(), game.names({12, 11, 10, 9, 8, 6, 5, 4, 3, 2}));
+    EXPECT_EQ(game.counter(), "11");
     auto back = game.shapesScene()->getView()->getLocationMov()->getChildByName("back");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->y(), 704);

@@ -141,12 +141,13 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
     };
     auto first = oneStart();
     EXPECT_EQ(first, oneStart());
-    EXPECT_EQ(first, (std::vector<std::string>{"MINIGAMES=1",    "PUZZLE_FRAMES=2", "VIDEOS=3",     "HIDDEN_OBJECTS=4",
-                                               "hallway=5",      "study=6",         "landing=7",    "mgClock=8",
-                                               "mgLock=9",       "mgBook=10",       "hoAttic=11",   "tycoonsWard=12",
-                                               "tycoonsMind=13", "stairs=14",       "memory=15",    "newsreel=16",
-                                               "mgChest=17",     "hoStoreroom=18",  "hoCellar=19",  "hoWorkshop=20",
-                                               "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",   "key=1",
-                                               "coin=4",         "door=19",         "clockFace=27", "door_mc=29",
-                                               "back=30",        "deskLamp=42",     "portrait=45"}));
+    EXPECT_EQ(first,
+              (std::vector<std::string>{"MINIGAMES=1",    "PUZZLE_FRAMES=2", "VIDEOS=3",    "HIDDEN_OBJECTS=4",
+                                        "hallway=5",      "study=6",         "landing=7",   "mgClock=8",
+                                        "mgLock=9",       "mgBook=10",       "hoAttic=11",  "tycoonsWard=12",
+                                        "tycoonsMind=13", "stairs=14",       "memory=15",   "newsreel=16",
+                                        "mgChest=17",     "hoStoreroom=18",  "hoCellar=19", "hoWorkshop=20",
+                                        "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",  "hoCellarFragments=24",
+                                        "key=1",          "coin=4",          "door=19",     "clockFace=27",
+                                        "door_mc=29",     "back=30",         "deskLamp=42", "portrait=45"}));
 }
