@@ -12,6 +12,7 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::data {
 
@@ -23,17 +24,6 @@ namespace {
 constexpr const char* kItemsKey = "items";
 /// Bound on the combinations and on the frame entries the rules may hold.
 constexpr size_t kMaxTableEntries = 2000;
-
-std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    while (true) {
-        const size_t comma = text.find(',', from);
-        parts.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-        if (comma == std::string::npos) return parts;
-        from = comma + 1;
-    }
-}
 
 std::string join(const std::vector<std::string>& names) {
     std::string out;
@@ -216,7 +206,7 @@ bool InventoryData::tryShowFrameItem(const std::string& name) {
 }
 
 bool InventoryData::isItemInInventory(const std::string& names) const {
-    for (const std::string& name : split(names))
+    for (const std::string& name : sdk::utils::NameList::split(names))
         if (std::find(items.begin(), items.end(), name) != items.end()) return true;
     return false;
 }
@@ -294,7 +284,7 @@ void InventoryData::parseSaveData(const Value& stored) {
     const std::string numbers = textOf(stored.get(kItemsKey));
     size_t unknown = 0;
     if (!numbers.empty())
-        for (const std::string& number : split(numbers)) {
+        for (const std::string& number : sdk::utils::NameList::split(numbers)) {
             if (number.empty()) continue;
             auto name = UniqueIDGenerator::getNameById(number, UniqueIDGenerator::ID_ITEM);
             InventoryItemData* record = name ? getItemData(*name) : nullptr;

@@ -6,6 +6,7 @@
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/LogMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::data {
 
@@ -25,25 +26,14 @@ std::vector<std::string> InventoryItemData::namesOf(pugi::xml_node element, cons
                                                     const std::string& item) {
     // An absent list reads as one empty name, which matches no target.
     const std::string text = element.child(child).text().get();
-    std::vector<std::string> names;
-    size_t from = 0;
-    while (true) {
-        const size_t comma = text.find(',', from);
-        std::string part = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-        const size_t first = part.find_first_not_of(" \t\r\n");
-        part = first == std::string::npos ? std::string()
-                                          : part.substr(first, part.find_last_not_of(" \t\r\n") - first + 1);
-        if (names.size() == MAX_LIST_NAMES) {
-            sdk::managers::LogMgr::GetInstance().LogError("Inventory item \"" + item + "\": more than " +
-                                                              std::to_string(MAX_LIST_NAMES) + " names in " + child +
-                                                              "; the rest are left out.",
-                                                          "puzzleAdventure.data::InventoryItemData");
-            break;
-        }
-        names.push_back(std::move(part));
-        if (comma == std::string::npos) break;
-        from = comma + 1;
-    }
+    bool cut = false;
+    std::vector<std::string> names =
+        sdk::utils::NameList::split(text, {.trim = true, .maxCount = MAX_LIST_NAMES}, &cut);
+    if (cut)
+        sdk::managers::LogMgr::GetInstance().LogError("Inventory item \"" + item + "\": more than " +
+                                                          std::to_string(MAX_LIST_NAMES) + " names in " + child +
+                                                          "; the rest are left out.",
+                                                      "puzzleAdventure.data::InventoryItemData");
     return names;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "puzzleAdventure/gamePanel/HintMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::data {
 
@@ -20,17 +21,6 @@ tools::ArrayEx<std::string> listOf(const char* messages) {
     return list;
 }
 
-std::vector<std::string> names(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = text.find(',', start);
-        out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return out;
-}
 }  // namespace
 
 void ItemHintData::parseParams(pugi::xml_node messages) {
@@ -56,7 +46,7 @@ void ItemHintData::parseParams(pugi::xml_node messages) {
                 lists[WRONG_ITEM_USED_COMMON] = listOf(list);
                 continue;
             }
-            for (const std::string& item : names(ids))
+            for (const std::string& item : sdk::utils::NameList::split(ids))
                 if (item != NO_ITEM_USED && item != WRONG_ITEM_USED_COMMON) lists[item] = listOf(list);
         }
         // A later state of the same name replaces the earlier one.

@@ -11,6 +11,7 @@
 #include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::gamePanel {
 
@@ -129,14 +130,7 @@ void GoalsDlgLogic::onGoalsUpdated(const std::string& goals) {
     if (!content_) return;
     count = 0;
     const std::string added = goals.substr(0, goals.find('|'));
-    goalsAddedIdsList.clear();
-    size_t from = 0;
-    while (goalsAddedIdsList.size() < MAX_GOALS) {
-        size_t comma = added.find(',', from);
-        goalsAddedIdsList.push_back(added.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-        if (comma == std::string::npos) break;
-        from = comma + 1;
-    }
+    goalsAddedIdsList = sdk::utils::NameList::split(added, {.maxCount = MAX_GOALS});
     // Goals announced before are passed over, so that the new ones behind them still show.
     count = nextNewGoal(0);
     if (count >= goalsAddedIdsList.size()) return;

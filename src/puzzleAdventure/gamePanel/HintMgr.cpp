@@ -20,6 +20,7 @@
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SettingsMgr.h"
 #include "sdk/ui/WindowUtils.h"
+#include "sdk/utils/NameList.h"
 #include "sdk/utils/timers/TimerPauseable.h"
 
 namespace puzzleAdventure::gamePanel {
@@ -440,10 +441,7 @@ std::vector<std::string> HintMgr::getMessagesArray(const std::string& list) {
     std::vector<std::string> out;
     pugi::xml_node root;
     bool rootRead = false;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = list.find(',', start);
-        std::string entry = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    for (std::string& entry : sdk::utils::NameList::split(list)) {
         if (const std::size_t at = entry.find('@'); at != std::string::npos) {
             entry.erase(at, 1);
             if (!rootRead) root = table(TABLE), rootRead = true;
@@ -454,8 +452,6 @@ std::vector<std::string> HintMgr::getMessagesArray(const std::string& list) {
         } else if (out.size() < kMaxExpanded) {
             out.push_back(std::move(entry));
         }
-        if (comma == std::string::npos) break;
-        start = comma + 1;
     }
     return out;
 }

@@ -23,6 +23,7 @@
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/ui/controls/ButtonBase.h"
 #include "sdk/ui/controls/ButtonEvent.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::gamePanel {
 
@@ -45,18 +46,6 @@ std::vector<platform::Point>& positions() {
 
 void playSound(const char* name) { sound::PlayersMgr::instance().playSound(name); }
 
-std::vector<std::string> splitNames(const std::string& text) {
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = text.find(',', start);
-        const std::size_t end = comma == std::string::npos ? text.size() : comma;
-        if (end > start) names.push_back(text.substr(start, end - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return names;
-}
 }  // namespace
 
 Inventory::Inventory(Content content, const platform::Value& params) : IGamePanelLogic(std::move(content), params) {
@@ -351,7 +340,7 @@ void Inventory::pickUpItem(ItemFromInventory& slot) {
 // --- the hint highlight ---
 
 void Inventory::showHint(const std::string& names, bool firstPass) {
-    const std::vector<std::string> wanted = splitNames(names);
+    const std::vector<std::string> wanted = sdk::utils::NameList::split(names, {.keepEmpty = false});
     for (auto& item : inventoryItems) {
         if (std::find(wanted.begin(), wanted.end(), item->getName()) == wanted.end() || item->getName().empty())
             continue;

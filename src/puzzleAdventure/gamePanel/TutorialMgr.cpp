@@ -28,6 +28,7 @@
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
+#include "sdk/utils/NameList.h"
 #include "sdk/utils/RecordTree.h"
 
 static_assert(puzzleAdventure::gamePanel::TutorialMgr::MAX_STATE ==
@@ -53,17 +54,6 @@ bool hardcore() { return GameModeMgr::instance().mode() == GameModeMgr::GAME_MOD
 
 std::shared_ptr<locations::LocationBase> activeRoom() {
     return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-}
-
-std::vector<std::string> splitAt(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    while (true) {
-        size_t at = text.find(separator, from);
-        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return parts;
-        from = at + 1;
-    }
 }
 
 /// A whole decimal number in 0..MAX_STATE; none otherwise.
@@ -216,7 +206,7 @@ bool TutorialMgr::showMessage(const std::string& kind, const std::string& key) {
     const std::string targets = event->text("messageItemName");
     if (event->has("messageItemName")) {
         if (active && active->isItemFound(targets)) return false;
-        targets_ = splitAt(targets, ',');
+        targets_ = sdk::utils::NameList::split(targets);
     } else {
         targets_.clear();
     }

@@ -20,6 +20,7 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::items {
 
@@ -29,23 +30,11 @@ using tools::UniqueIDGenerator;
 namespace {
 std::vector<std::string> splitLower(const std::string& text) {
     std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = text.find(',', start);
-        std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        part.erase(0, part.find_first_not_of(" \t"));
-        part.erase(part.find_last_not_of(" \t") + 1);
-        if (!part.empty()) out.push_back(platform::lowerCaseText(part));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
+    for (const std::string& part : sdk::utils::NameList::split(text, {.trim = true, .keepEmpty = false}))
+        out.push_back(platform::lowerCaseText(part));
     return out;
 }
 
-data::FullSave* profileRecord() {
-    if (!tools::GameFlowMgr::exists()) return nullptr;
-    return tools::GameFlowMgr::getInstance().profileRecord().get();
-}
 }  // namespace
 
 std::unique_ptr<data::ItemData> ActivatedItem::getNewSave() const {
@@ -156,7 +145,8 @@ void ActivatedItem::updateVisualState(int animType) {
             continue;
         if (labelesLogic) labelesLogic->activateLabel(label, animType);
         if (auto story = hGameStates.find(label); story != hGameStates.end())
-            if (data::FullSave* record = profileRecord()) record->setState(std::strtod(story->second.c_str(), nullptr));
+            if (data::FullSave* record = tools::GameFlowMgr::currentProfile().get())
+                record->setState(std::strtod(story->second.c_str(), nullptr));
         return;
     }
 }
@@ -226,7 +216,7 @@ void ActivatedItem::CheatActivateItem() {
 
 void ActivatedItem::onAllActivatorsUsed() {
     if (removeAfterAllUsed) removeAnimated();
-    data::FullSave* record = profileRecord();
+    data::FullSave* record = tools::GameFlowMgr::currentProfile().get();
     if (!inventoryObj.empty() && record && record->getInventoryData() && !tools::GameProbe::get().freeMode())
         record->getInventoryData()->addItem(inventoryObj, true);
     if (location && !tools::GameProbe::get().freeMode())

@@ -11,37 +11,25 @@
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::items {
 
 using tools::GameFlowMgr;
 
-namespace {
-std::vector<std::string> split(const std::string& text, std::size_t bound) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= text.size() && out.size() < bound) {
-        const std::size_t comma = text.find(',', start);
-        const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (!part.empty()) out.push_back(part);
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return out;
-}
-
-}  // namespace
-
 void CompositeItem::parseParams(pugi::xml_node xml) {
     StatedItem::parseParams(xml);
     itemXml = xml;
-    inventoryItems = split(xml.child("inventoryItems").attribute("items").value(), MAX_ALTERNATIVES);
-    foundItems = split(xml.child("foundItems").attribute("items").value(), MAX_ALTERNATIVES);
+    inventoryItems = sdk::utils::NameList::split(xml.child("inventoryItems").attribute("items").value(),
+                                                 {.keepEmpty = false, .maxCount = MAX_ALTERNATIVES});
+    foundItems = sdk::utils::NameList::split(xml.child("foundItems").attribute("items").value(),
+                                             {.keepEmpty = false, .maxCount = MAX_ALTERNATIVES});
 }
 
 std::vector<std::string> CompositeItem::activators() const {
     const StateData& examined = statesforSound.params ? statesforSound : getCurrentState();
-    return split(examined.attr(PARAM_ACTIVATOR_NAME), MAX_STATES);
+    return sdk::utils::NameList::split(examined.attr(PARAM_ACTIVATOR_NAME),
+                                       {.keepEmpty = false, .maxCount = MAX_STATES});
 }
 
 bool CompositeItem::held(const std::string& names) const {
@@ -142,7 +130,9 @@ void CompositeItem::onMouseAction() {
     const std::string animated =
         itemXml.child("animItems").attribute(("items" + std::to_string(index)).c_str()).value();
     if (!animated.empty()) {
-        for (const std::string& other : split(animated, MAX_STATES)) animatedItems.push_back(other);
+        for (const std::string& other :
+             sdk::utils::NameList::split(animated, {.keepEmpty = false, .maxCount = MAX_STATES}))
+            animatedItems.push_back(other);
         auto active = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
         for (const std::string& other : animatedItems)
             if (auto item = active ? std::dynamic_pointer_cast<StatedItem>(active->getItem(other)) : nullptr)

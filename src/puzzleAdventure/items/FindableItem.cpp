@@ -40,11 +40,6 @@ double& toolbarAnimCount() {
 // Halves go up, as the flight's step rounding wants.
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
-data::FullSave* profileRecord() {
-    if (!GameFlowMgr::exists()) return nullptr;
-    return GameFlowMgr::getInstance().profileRecord().get();
-}
-
 std::shared_ptr<DisplayObject> newEffectClip() {
     if (!tools::GameProbe::get().freeMode()) {
         auto symbol = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(FindableItem::EFFECT_SYMBOL,
@@ -326,7 +321,7 @@ void FindableItem::onItemFind() {
     platform::Event found(ITEM_FOUND);
     dispatchEvent(found);
     if (location) location->onItemRemoved(*this);
-    data::FullSave* record = profileRecord();
+    data::FullSave* record = GameFlowMgr::currentProfile().get();
     if (record) record->setState(stateOnFound);
     playSound(SOUND_ON_FOUND);
     if (!tools::GameProbe::get().freeMode() && gamePanel::TutorialMgr::exists())
@@ -341,7 +336,7 @@ void FindableItem::onItemFind() {
 }
 
 void FindableItem::giveInventoryItem() {
-    data::FullSave* record = profileRecord();
+    data::FullSave* record = GameFlowMgr::currentProfile().get();
     data::InventoryData* inventory = record ? record->getInventoryData() : nullptr;
     // In free mode the record has no inventory: the item goes nowhere and nothing is counted.
     if (!inventory || tools::GameProbe::get().freeMode()) return;

@@ -33,11 +33,6 @@ namespace {
 constexpr std::size_t kMaxActions = 256;  // content bound
 constexpr double kReEnableDelayMs = 0.5;
 
-double storyState() {
-    if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().profileRecord()) return 0;
-    return GameFlowMgr::getInstance().profileRecord()->getState();
-}
-
 // At finish a whole number is a state index ("0" the first state, "-1" the next one); anything
 // else a label, and a label the target lacks is its next state.
 int finishIndex(const StatedItem& target, const std::string& state) {
@@ -100,7 +95,7 @@ void InteractiveItem::parseParams(pugi::xml_node xml) {
 bool InteractiveItem::isAvailable() const {
     const bool base = LabeledItem::isAvailable();
     if (tools::GameProbe::get().freeMode()) return base;
-    return base && availableFromState <= storyState();
+    return base && availableFromState <= GameFlowMgr::storyState();
 }
 
 std::string InteractiveItem::customCursorType() const {

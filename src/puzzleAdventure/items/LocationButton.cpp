@@ -184,7 +184,7 @@ void LocationButton::onLocationWasClosed() {
 void LocationButton::setRollOverCursor() {
     InteractiveItem::setRollOverCursor();
     if (!customCursor || !enabled || isAvailable() || tools::CursorController::isItemCarried()) return;
-    data::FullSave* record = GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord().get() : nullptr;
+    data::FullSave* record = GameFlowMgr::currentProfile().get();
     auto target = getTargetLocation();
     const bool ordinary = target && !target->isMinigame() && !target->isHiddenObjectScene();
     if (!(shouldOpenAlways || isThereIsMinigame() || (ordinary && record && !record->isTutorial()))) return;

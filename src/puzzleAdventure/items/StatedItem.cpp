@@ -25,6 +25,7 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::items {
 
@@ -34,32 +35,14 @@ using tools::GameFlowMgr;
 namespace {
 constexpr int kMaxChainDepth = 64;  // an automatic state that leads to itself must not recurse without end
 
-std::vector<std::string> splitList(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = text.find(',', start);
-        const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (!part.empty()) out.push_back(part);
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return out;
-}
-
 // One rule for the acceptance and the action: an entry names an item by the part after its
 // last dot (a location's prefix is ignored), so an accepted tool always advances the item.
 bool activatorNames(const std::string& activators, const std::string& item) {
-    for (const std::string& entry : splitList(activators)) {
+    for (const std::string& entry : sdk::utils::NameList::split(activators, {.keepEmpty = false})) {
         const std::size_t dot = entry.rfind('.');
         if ((dot == std::string::npos ? entry : entry.substr(dot + 1)) == item) return true;
     }
     return false;
-}
-
-data::FullSave* profileRecord() {
-    if (!GameFlowMgr::exists()) return nullptr;
-    return GameFlowMgr::getInstance().profileRecord().get();
 }
 
 void sendOnBus(const char* type, const std::string& value) {
@@ -78,7 +61,7 @@ std::unique_ptr<data::ItemData> StatedItem::getNewSave() const { return std::mak
 void StatedItem::parseParams(pugi::xml_node xml) {
     HiddenObjItem::parseParams(xml);
     inventoryObj = xml.child("inventory").text().get();
-    aInventory = splitList(inventoryObj);
+    aInventory = sdk::utils::NameList::split(inventoryObj, {.keepEmpty = false});
     removeOnFinish = xml.attribute("removeOnFinish").value();
     noHOsound = xml.attribute("noHOsound").value();
     unlockableItems.clear();
@@ -147,7 +130,8 @@ int StatedItem::getStateNumberByName(const std::string& label) const {
 std::vector<std::string> StatedItem::getDependencies() const {
     std::vector<std::string> out = HiddenObjItem::getDependencies();
     for (const StateData& s : states)
-        for (const std::string& entry : splitList(s.attr(PARAM_ACTIVATOR_NAME))) out.push_back(entry);
+        for (const std::string& entry : sdk::utils::NameList::split(s.attr(PARAM_ACTIVATOR_NAME), {.keepEmpty = false}))
+            out.push_back(entry);
     return out;
 }
 
@@ -155,7 +139,9 @@ std::vector<std::string> StatedItem::getRemainingDependencies(const std::string&
     std::vector<std::string> out;
     if (label.empty()) return out;
     for (std::size_t i = static_cast<std::size_t>(getStateNumberByName(label)); i < states.size(); ++i)
-        for (const std::string& entry : splitList(states[i].attr(PARAM_ACTIVATOR_NAME))) out.push_back(entry);
+        for (const std::string& entry :
+             sdk::utils::NameList::split(states[i].attr(PARAM_ACTIVATOR_NAME), {.keepEmpty = false}))
+            out.push_back(entry);
     return out;
 }
 
@@ -177,7 +163,7 @@ void StatedItem::setContent(std::shared_ptr<platform::DisplayObjectContainer> cl
 
 bool StatedItem::tryAutoStateChange() {
     if (hAutoStateChanges.empty()) return false;
-    data::FullSave* record = profileRecord();
+    data::FullSave* record = GameFlowMgr::currentProfile().get();
     const double story = record ? record->getState() : 0;
     // Document order, and only ever forward: a stored state further on is never put back.
     for (std::size_t i = 0; i < hAutoStateChanges.size();) {
@@ -210,7 +196,8 @@ void StatedItem::updateUnlockableItems() {
 }
 
 void StatedItem::updateItemsVisible() {
-    const std::vector<std::string> names = splitList(getCurrentState().attr(UNVISIBLE));
+    const std::vector<std::string> names =
+        sdk::utils::NameList::split(getCurrentState().attr(UNVISIBLE), {.keepEmpty = false});
     if (names.empty() || !GameFlowMgr::exists()) return;
     auto active = GameFlowMgr::getInstance().getActiveRoom();
     if (!active) return;
@@ -222,7 +209,8 @@ void StatedItem::updateItemsVisible() {
 void StatedItem::updateVisualState(int animType) {
     const StateData& s = getCurrentState();
     if (auto story = hGameStates.find(s.label); story != hGameStates.end())
-        if (data::FullSave* record = profileRecord()) record->setState(std::strtod(story->second.c_str(), nullptr));
+        if (data::FullSave* record = GameFlowMgr::currentProfile().get())
+            record->setState(std::strtod(story->second.c_str(), nullptr));
     if (!content_) return;
     playStateEntranceSound(animType);
     if (customCursor) customCursor->setCustomCursorType(s.cursor);
@@ -376,7 +364,7 @@ void StatedItem::makeDefaultAction() {
     ItemBase* carried = getMouseItem();
     if (!carried || !activatorNames(activators, carried->getName())) return;
     int rule = data::InventoryItemData::DROP_ON_INTERACTION;
-    data::FullSave* record = profileRecord();
+    data::FullSave* record = GameFlowMgr::currentProfile().get();
     data::InventoryData* inventory = record ? record->getInventoryData() : nullptr;
     if (data::InventoryItemData* rules = inventory ? inventory->getItemData(carried->getName()) : nullptr) {
         data::InventoryItemData::Target target;
@@ -531,7 +519,7 @@ void StatedItem::onItemFind() {
 }
 
 void StatedItem::finishStep() {
-    data::FullSave* record = profileRecord();
+    data::FullSave* record = GameFlowMgr::currentProfile().get();
     data::InventoryData* inventory = record ? record->getInventoryData() : nullptr;
     if (inventory && !tools::GameProbe::get().freeMode())
         for (const std::string& item : aInventory) inventory->addItem(item, true);

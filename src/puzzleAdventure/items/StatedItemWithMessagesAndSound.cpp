@@ -2,22 +2,18 @@
 
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::items {
 
 namespace {
 // An entry may carry a room or group before a dot; the item's name is the part after the last one.
 bool namesItem(const std::string& activators, const std::string& item) {
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = activators.find(',', start);
-        const std::string entry =
-            activators.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    for (const std::string& entry : sdk::utils::NameList::split(activators, {.keepEmpty = false})) {
         const std::size_t dot = entry.rfind('.');
-        if (!entry.empty() && (dot == std::string::npos ? entry : entry.substr(dot + 1)) == item) return true;
-        if (comma == std::string::npos) return false;
-        start = comma + 1;
+        if ((dot == std::string::npos ? entry : entry.substr(dot + 1)) == item) return true;
     }
+    return false;
 }
 
 // Marks one tap, so that the locked sound is started once however many steps ask for it.

@@ -8,6 +8,7 @@
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::items {
 
@@ -37,13 +38,9 @@ bool UsePowerItem::ownsPower(const std::string& name) {
 }
 
 bool UsePowerItem::ownsAnyPower(const std::string& names) {
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = names.find(',', start);
-        if (ownsPower(names.substr(start, comma == std::string::npos ? std::string::npos : comma - start))) return true;
-        if (comma == std::string::npos) return false;
-        start = comma + 1;
-    }
+    for (const std::string& name : sdk::utils::NameList::split(names))
+        if (ownsPower(name)) return true;
+    return false;
 }
 
 void UsePowerItem::parseParams(pugi::xml_node xml) {

@@ -9,8 +9,7 @@ namespace puzzleAdventure::locations {
 
 void HiddenObjAwards::visitEnded(data::HiddenObjLocationData* record, int visit, int visits) {
     const auto& probe = tools::GameProbe::get();
-    const std::shared_ptr<data::FullSave> progress =
-        tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().profileRecord() : nullptr;
+    const std::shared_ptr<data::FullSave> progress = tools::GameFlowMgr::currentProfile();
     const bool chapter = probe.playingChapter();
     if (!chapter && record && !record->getHint()) probe.addAchievement(EAGLE_EYE);
     const bool last = visit >= visits - 1;

@@ -26,6 +26,7 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/LogMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::locations {
 
@@ -50,28 +51,10 @@ int intOf(pugi::xml_attribute attribute) {
     return text.empty() ? -1 : attribute.as_int(-1);
 }
 
-std::vector<std::string> splitNames(const std::string& text) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (from <= text.size()) {
-        size_t comma = text.find(',', from);
-        std::string piece = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-        if (!piece.empty()) out.push_back(piece);
-        if (comma == std::string::npos) break;
-        from = comma + 1;
-    }
-    return out;
-}
-
 std::string joined(const HiddenObjLocationLogic::Names& names) {
     std::string out;
     for (const auto& name : names) out += (out.empty() ? "" : ",") + name;
     return out;
-}
-
-double storyState() {
-    const auto& record = GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : nullptr;
-    return record ? record->getState() : 0;
 }
 
 /// Uniform in [0, 1) from the given generator.
@@ -218,7 +201,7 @@ void HiddenObjLocationLogic::readItemList() {
 
 HiddenObjLocationLogic::Visit HiddenObjLocationLogic::findVisit() const {
     Visit visit;
-    const double state = storyState();
+    const double state = GameFlowMgr::storyState();
     // The state groups in story order; walking them, not every state up to the story's (which a
     // save may make huge), gives the same visit.
     const std::vector<int> numbers = stateGroupNumbers(hItemByGroups);
@@ -361,9 +344,11 @@ void HiddenObjLocationLogic::showEntranceMessage() {
 void HiddenObjLocationLogic::applyHidingLists(int visit) {
     if (!hidingLists_ || visit < 0) return;
     pugi::xml_node root = hidingLists_->node();
-    for (const auto& name : splitNames(root.child(("itemsToHide" + std::to_string(visit)).c_str()).text().get()))
+    for (const auto& name : sdk::utils::NameList::split(
+             root.child(("itemsToHide" + std::to_string(visit)).c_str()).text().get(), {.keepEmpty = false}))
         if (auto item = getItem(name); item && item->content()) item->content()->setVisible(false);
-    for (const auto& name : splitNames(root.child(("puzzlesItemsToHide" + std::to_string(visit)).c_str()).text().get()))
+    for (const auto& name : sdk::utils::NameList::split(
+             root.child(("puzzlesItemsToHide" + std::to_string(visit)).c_str()).text().get(), {.keepEmpty = false}))
         if (auto complex = std::dynamic_pointer_cast<items::ComplexItem>(getItem(name)))
             for (const auto& component : complex->getItemsArr())
                 if (dynamic_cast<items::DragableItem*>(component.get()) && component->content())

@@ -30,6 +30,7 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::locations {
 
@@ -39,29 +40,6 @@ using gamePanel::hiddenObject::InventoryForReverseHO;
 using tools::GameFlowMgr;
 
 namespace {
-std::vector<std::string> splitNames(const std::string& text) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (from <= text.size()) {
-        const size_t comma = text.find(',', from);
-        std::string piece = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-        if (!piece.empty()) out.push_back(piece);
-        if (comma == std::string::npos) break;
-        from = comma + 1;
-    }
-    return out;
-}
-
-double storyState() {
-    const auto& record = GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : nullptr;
-    return record ? record->getState() : 0;
-}
-
-const std::shared_ptr<data::FullSave>& profile() {
-    static const std::shared_ptr<data::FullSave> none;
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : none;
-}
-
 const LocationBase::Items& noItems() {
     static const LocationBase::Items none;
     return none;
@@ -196,7 +174,7 @@ void HiddenObjLocationLogic2::checkSpotsHaveEntries() {
 
 HiddenObjLocationLogic2::Visit HiddenObjLocationLogic2::findVisit() const {
     Visit visit;
-    const double state = storyState();
+    const double state = GameFlowMgr::storyState();
     // The state groups in story order; walking them gives the same visit as every state up to
     // the story's, which a save may make huge.
     std::vector<int> numbers;
@@ -318,7 +296,7 @@ void HiddenObjLocationLogic2::hideVisitItems() {
     pugi::xml_node root = oGameXml ? oGameXml->node() : pugi::xml_node();
     const std::string list = root.child((ITEMS_TO_HIDE_PREFIX + std::to_string(logicType)).c_str()).text().get();
     auto room = view ? view->getLocationMov() : nullptr;
-    for (const auto& name : splitNames(list)) {
+    for (const auto& name : sdk::utils::NameList::split(list, {.keepEmpty = false})) {
         if (auto item = getItem(name)) {
             if (item->content()) item->content()->setVisible(false);
         } else if (auto child = room ? room->getChildByName(name) : nullptr) {
@@ -486,13 +464,13 @@ LocationBase::Items HiddenObjLocationLogic2::hintCandidates() const {
     const std::string order = root.child((HINT_ORDER_PREFIX + std::to_string(logicType)).c_str()).text().get();
     if (order.empty()) return visitSpots();
     Items out;
-    for (const auto& name : splitNames(order))
+    for (const auto& name : sdk::utils::NameList::split(order, {.keepEmpty = false}))
         if (auto item = getItem(name)) out.push_back(item);
     return out;
 }
 
 void HiddenObjLocationLogic2::onEnabledHintClick() {
-    if (const auto& record = profile()) record->setHint(true);
+    if (const auto& record = GameFlowMgr::currentProfile()) record->setHint(true);
     if (auto* own = hiddenObjSave()) own->setHint(true);
     auto* logic = dynamic_cast<hint::HiddenObjLocationSecondHintLogic*>(hintLogic.get());
     if (!logic || logic->isHintShowed()) return;

@@ -39,11 +39,6 @@ using tools::GameFlowMgr;
 
 namespace {
 GamePanelLogic* gamePanelOf(bool freeMode) { return freeMode ? nullptr : GamePanelLogic::current(); }
-
-const std::shared_ptr<data::FullSave>& profile() {
-    static const std::shared_ptr<data::FullSave> none;
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : none;
-}
 }  // namespace
 
 // --- opening ---
@@ -136,7 +131,7 @@ void HiddenObjLocationLogic::onCaptionEnded(platform::Event& event) {
 
 void HiddenObjLocationLogic::onItemRemoveAnimStart(items::IDynamicItem& item) {
     if (isHintObject(item)) {
-        if (const auto& record = profile()) record->setPendingZeroHint(std::nullopt);
+        if (const auto& record = GameFlowMgr::currentProfile()) record->setPendingZeroHint(std::nullopt);
         if (auto* panel = gamePanelOf(freeMode)) panel->updateHintCounterVisible(hintLogic.get());
         return;
     }
@@ -319,7 +314,7 @@ std::unique_ptr<hint::HintLogic> HiddenObjLocationLogic::getNewHintLogic() {
 }
 
 void HiddenObjLocationLogic::onEnabledHintClick() {
-    if (const auto& record = profile()) record->setHint(true);
+    if (const auto& record = GameFlowMgr::currentProfile()) record->setHint(true);
     if (auto* own = hiddenObjSave()) own->setHint(true);
     auto* logic = dynamic_cast<hint::HiddenObjLocationHintLogic*>(hintLogic.get());
     if (!logic || logic->isHintShowed()) return;

@@ -24,6 +24,7 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/XmlMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::locations {
 
@@ -35,19 +36,6 @@ namespace {
 const LocationBase::Items& noItems() {
     static const LocationBase::Items none;
     return none;
-}
-
-std::vector<std::string> splitNames(const std::string& text) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (from <= text.size()) {
-        const size_t comma = text.find(',', from);
-        std::string piece = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-        if (!piece.empty()) out.push_back(piece);
-        if (comma == std::string::npos) break;
-        from = comma + 1;
-    }
-    return out;
 }
 
 }  // namespace
@@ -368,7 +356,7 @@ LocationBase::Items HiddenObjLocationSecondLogic::hintCandidates() const {
     const std::string order = oGameXml ? oGameXml->node().child(HINT_ORDER).text().get() : "";
     if (order.empty()) return spots();
     Items out;
-    for (const auto& name : splitNames(order))
+    for (const auto& name : sdk::utils::NameList::split(order, {.keepEmpty = false}))
         if (auto item = getItem(name)) out.push_back(item);
     return out;
 }

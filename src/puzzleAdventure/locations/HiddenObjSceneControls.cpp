@@ -318,9 +318,7 @@ void HiddenObjSceneControls::startPenalty() {
 
 void HiddenObjSceneControls::startPenaltyAnimation() {
     if (!scene_.isFreeMode()) {
-        if (const auto& profile =
-                tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().profileRecord() : nullptr)
-            profile->setPenalty(true);
+        if (const auto profile = tools::GameFlowMgr::currentProfile()) profile->setPenalty(true);
         if (auto* record = dynamic_cast<data::HiddenObjLocationData*>(scene_.getSaveData())) record->setPenalty(true);
     }
     auto request = std::make_shared<data::HintData>();

@@ -75,7 +75,7 @@ void LocationBase::setParams(const std::string& newId, const std::string& path, 
 }
 
 data::LocationData* LocationBase::initLocationSave() {
-    const auto& record = GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : nullptr;
+    const auto record = GameFlowMgr::currentProfile();
     if (!record) return nullptr;
     return record->getLocationData(id, [this] { return getNewSave(); });
 }
@@ -181,7 +181,7 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     startGroupEffects();
     // The room document raises the story state on entry.
     const double entered = roomFile_ ? roomFile_->node().child("enteredGameState").text().as_double(0) : 0;
-    const auto& profile = GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : nullptr;
+    const auto profile = GameFlowMgr::currentProfile();
     if (entered != 0 && profile && profile->getState() < entered) profile->setState(entered);
     registerDeveloperKeys();
     if (sdk::managers::PlayerInteractionMgr::GetInstance().focusSet()) {
@@ -340,7 +340,7 @@ void LocationBase::closeView() {
     hintLogic.reset();
     if (!freeMode) {
         if (containsMind(id)) stopMindMusik();
-        const auto& record = GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : nullptr;
+        const auto record = GameFlowMgr::currentProfile();
         // One transaction; this location's own record too, should its view have closed at
         // once and taken it off the stack already.
         sdk::managers::SaveMgr::Group together;

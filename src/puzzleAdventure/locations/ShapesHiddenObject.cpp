@@ -26,6 +26,7 @@
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::locations {
 
@@ -36,28 +37,7 @@ using items::HiddenObjItem;
 using tools::GameFlowMgr;
 using Found = HiddenObjLocationLogic;  // the bounds and room-file readers all hidden-object scenes share
 
-namespace {
-std::vector<std::string> splitNames(const std::string& text) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    while (from <= text.size()) {
-        const size_t comma = std::min(text.find(',', from), text.size());
-        if (comma > from) out.push_back(text.substr(from, comma - from));
-        from = comma + 1;
-    }
-    return out;
-}
-
-const std::shared_ptr<data::FullSave>& profile() {
-    static const std::shared_ptr<data::FullSave> none;
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : none;
-}
-
-double storyState() {
-    const auto& record = profile();
-    return record ? record->getState() : 0;
-}
-}  // namespace
+namespace {}  // namespace
 
 ShapesHiddenObject::ShapesHiddenObject() = default;
 
@@ -147,7 +127,7 @@ void ShapesHiddenObject::readShapesList() {
 
 ShapesHiddenObject::Walk ShapesHiddenObject::walkStateGroups() const {
     Walk walk;
-    const double state = storyState();
+    const double state = GameFlowMgr::storyState();
     // The state groups in story order; walking them, not every state up to the story's (which a
     // save may make huge), gives the same visit.
     const std::vector<int> numbers = Found::stateGroupNumbers(hItemByGroups);
@@ -314,7 +294,8 @@ void ShapesHiddenObject::stopListeningToList() {
 void ShapesHiddenObject::applyHidingLists(int visit) {
     if (!locationXML || visit < 0) return;
     pugi::xml_node root = locationXML->node();
-    for (const auto& name : splitNames(root.child(("itemsToHide" + std::to_string(visit)).c_str()).text().get()))
+    for (const auto& name : sdk::utils::NameList::split(
+             root.child(("itemsToHide" + std::to_string(visit)).c_str()).text().get(), {.keepEmpty = false}))
         if (auto item = std::dynamic_pointer_cast<HiddenObjItem>(getItem(name)); item && item->content())
             item->content()->setVisible(false);
 }
@@ -380,7 +361,7 @@ void ShapesHiddenObject::checkAchievement() {
 // --- the hint button ---
 
 void ShapesHiddenObject::onEnabledHintClick() {
-    if (const auto& record = profile()) record->setHint(true);
+    if (const auto& record = GameFlowMgr::currentProfile()) record->setHint(true);
     if (auto* own = hiddenObjSave()) own->setHint(true);
     auto* logic = dynamic_cast<hint::HiddenObjLocationHintLogic*>(hintLogic.get());
     if (!logic || logic->isHintShowed()) return;

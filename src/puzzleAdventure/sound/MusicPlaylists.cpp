@@ -3,6 +3,7 @@
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/LogMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::sound {
 
@@ -29,19 +30,11 @@ std::vector<std::string> MusicPlaylists::tracksOf(pugi::xml_node root, const std
         }
         const std::string text = tracks.value();
         if (text.empty()) logError("The music playlist of \"" + id + "\" is empty: the scene stops the music.");
-        std::vector<std::string> names;
-        size_t from = 0;
-        while (true) {
-            if (names.size() == MAX_TRACKS) {
-                logError("The music playlist of \"" + id + "\" holds more than " + std::to_string(MAX_TRACKS) +
-                         " tracks; the rest are left out.");
-                break;
-            }
-            size_t comma = text.find(',', from);
-            names.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-            if (comma == std::string::npos) break;
-            from = comma + 1;
-        }
+        bool cut = false;
+        std::vector<std::string> names = sdk::utils::NameList::split(text, {.maxCount = MAX_TRACKS}, &cut);
+        if (cut)
+            logError("The music playlist of \"" + id + "\" holds more than " + std::to_string(MAX_TRACKS) +
+                     " tracks; the rest are left out.");
         return names;
     }
     return {};

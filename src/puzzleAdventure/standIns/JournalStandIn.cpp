@@ -9,29 +9,13 @@
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::standIns {
 
 using minigames::book::BookTriggers;
 
 namespace {
-std::vector<std::string> idsOf(const std::string& text) {
-    std::vector<std::string> ids;
-    size_t from = 0;
-    while (from <= text.size() && ids.size() < JournalStandIn::MAX_IDS) {
-        size_t comma = text.find(',', from);
-        std::string id = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
-        if (!id.empty()) ids.push_back(id);
-        if (comma == std::string::npos) break;
-        from = comma + 1;
-    }
-    return ids;
-}
-
-data::FullSave* profile() {
-    return tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().profileRecord().get() : nullptr;
-}
-
 std::string textOf(platform::Event& event) {
     auto* trans = dynamic_cast<sdk::events::EventTrans*>(&event);
     return trans && trans->data().isString() ? trans->data().asString() : std::string();
@@ -57,22 +41,27 @@ void JournalStandIn::setParams(const std::string& newId, const std::string& path
 }
 
 bool JournalStandIn::addPages(const std::string& pages) {
-    data::FullSave* record = profile();
+    data::FullSave* record = tools::GameFlowMgr::currentProfile().get();
     if (!record) return false;
     bool added = false;
-    for (const std::string& page : idsOf(pages)) added = record->addBookPage(page) || added;
+    for (const std::string& page :
+         sdk::utils::NameList::split(pages, {.keepEmpty = false, .maxCount = JournalStandIn::MAX_IDS}))
+        added = record->addBookPage(page) || added;
     if (added) Log("Journal stand-in: pages " + pages + ".");
     return added;
 }
 
 bool JournalStandIn::addGoals(const std::string& goals) {
-    data::FullSave* record = profile();
+    data::FullSave* record = tools::GameFlowMgr::currentProfile().get();
     if (!record) return false;
     const size_t bar = goals.find('|');
     bool changed = false;
-    for (const std::string& goal : idsOf(goals.substr(0, bar))) changed = record->addBookGoal(goal, false) || changed;
+    for (const std::string& goal :
+         sdk::utils::NameList::split(goals.substr(0, bar), {.keepEmpty = false, .maxCount = JournalStandIn::MAX_IDS}))
+        changed = record->addBookGoal(goal, false) || changed;
     if (bar != std::string::npos)
-        for (const std::string& goal : idsOf(goals.substr(bar + 1)))
+        for (const std::string& goal : sdk::utils::NameList::split(
+                 goals.substr(bar + 1), {.keepEmpty = false, .maxCount = JournalStandIn::MAX_IDS}))
             changed = record->addBookGoal(goal, true) || changed;
     if (changed) Log("Journal stand-in: goals " + goals + ".");
     return changed;
@@ -84,7 +73,7 @@ void JournalStandIn::initGraphics() {
     if (!scene) return;
     if (auto title = std::dynamic_pointer_cast<platform::TextField>(scene->getChildByName(TITLE)))
         title->setText("Journal");
-    data::FullSave* record = profile();
+    data::FullSave* record = tools::GameFlowMgr::currentProfile().get();
     if (auto note = std::dynamic_pointer_cast<platform::TextField>(scene->getChildByName(NOTE)); note && record) {
         size_t open = 0;
         const platform::Value goals = record->getBookGoals();

@@ -121,6 +121,16 @@ void GameFlowMgr::align() {
     locationLayer->setPosition(std::round((1024.0 - 1280.0) / 2), std::round(768.0 - 800.0));
 }
 
+const std::shared_ptr<data::FullSave>& GameFlowMgr::currentProfile() {
+    static const std::shared_ptr<data::FullSave> none;
+    return exists() ? getInstance().profileRecord() : none;
+}
+
+double GameFlowMgr::storyState() {
+    const auto& record = currentProfile();
+    return record ? record->getState() : 0;
+}
+
 data::InventoryData* GameFlowMgr::profileInventory() {
     if (!exists() || !getInstance().profileRecord()) return nullptr;
     return getInstance().profileRecord()->getInventoryData();

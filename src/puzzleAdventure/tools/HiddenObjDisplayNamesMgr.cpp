@@ -6,6 +6,7 @@
 
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::tools {
 
@@ -62,10 +63,7 @@ void HiddenObjDisplayNamesMgr::parseDictionary(pugi::xml_node section) {
 std::vector<int> HiddenObjDisplayNamesMgr::getNumbersFromIntervals(const std::string& forms) {
     if (forms.empty()) return {1};
     std::vector<int> out;
-    size_t from = 0;
-    while (from <= forms.size()) {
-        size_t comma = forms.find(',', from);
-        std::string piece = forms.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    for (const std::string& piece : sdk::utils::NameList::split(forms)) {
         size_t dash = piece.find('-');
         if (dash != std::string::npos && piece.find('-', dash + 1) == std::string::npos) {
             // A range: both ends included, none when the first is larger; bounded.
@@ -75,8 +73,6 @@ std::vector<int> HiddenObjDisplayNamesMgr::getNumbersFromIntervals(const std::st
         } else {
             out.push_back(numberOf(piece.substr(0, dash)));
         }
-        if (comma == std::string::npos) break;
-        from = comma + 1;
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "sdk/core/SingleInstance.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/XmlMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace basegame::script::managers {
 
@@ -12,21 +13,11 @@ namespace {
 // Far beyond any real table; a hostile document can't grow one without end.
 constexpr unsigned kMaxRows = 10000;
 
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return parts;
-        start = end + 1;
-    }
-}
-
 /// "1|16" → 17.
 double optionSet(const std::string& text) {
     unsigned flags = 0;
-    for (const std::string& part : split(text, '|')) flags |= static_cast<unsigned>(Value(part).asNumber(0));
+    for (const std::string& part : sdk::utils::NameList::split(text, {.separator = '|'}))
+        flags |= static_cast<unsigned>(Value(part).asNumber(0));
     return flags;
 }
 }  // namespace
@@ -109,7 +100,7 @@ void GameHighScoresMgr::InitData(const sdk::data::Xml& element) {
     pugi::xml_node node = element.node();
     Value fields;
     if (pugi::xml_attribute a = node.attribute("sortByFieldNames")) {
-        std::vector<std::string> names = split(a.as_string(), ',');
+        std::vector<std::string> names = sdk::utils::NameList::split(a.as_string());
         if (names.size() == 1) fields = names[0];
         else {
             fields = Value::newList();
@@ -118,7 +109,7 @@ void GameHighScoresMgr::InitData(const sdk::data::Xml& element) {
     }
     Value options = 0;
     if (pugi::xml_attribute a = node.attribute("sortingOptions")) {
-        std::vector<std::string> sets = split(a.as_string(), ',');
+        std::vector<std::string> sets = sdk::utils::NameList::split(a.as_string());
         if (sets.size() == 1) options = optionSet(sets[0]);
         else {
             options = Value::newList();

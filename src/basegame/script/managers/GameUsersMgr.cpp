@@ -7,6 +7,7 @@
 #include "platform/core/TextCase.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/managers/SaveMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace basegame::script::managers {
 
@@ -19,19 +20,6 @@ namespace {
 int slotOf(const std::string& text) {
     if (text.empty() || text.size() > 1 || text[0] < '0' || text[0] > '9') return -1;
     return text[0] - '0';
-}
-
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    if (text.empty()) return parts;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return parts;
 }
 
 /// Stored texts that look like flags or numbers come back as such; names stay names.
@@ -177,7 +165,9 @@ bool GameUsersMgr::readSlot(int slot) {
 
 bool GameUsersMgr::RestoreData(const Value& record, std::vector<std::string>& damaged) {
     if (!record.isRecord()) return false;
-    std::vector<std::string> entries = split(textOf(record.get(KEY_USERS_LIST)), SEPARATOR[0]);
+    const std::string list = textOf(record.get(KEY_USERS_LIST));
+    std::vector<std::string> entries;
+    if (!list.empty()) entries = sdk::utils::NameList::split(list, {.separator = SEPARATOR[0]});
     if (entries.size() > MAX_USERS_COUNT) {
         LogError("The settings list " + std::to_string(entries.size()) + " profiles; only the first " +
                  std::to_string(MAX_USERS_COUNT) + " are read.");

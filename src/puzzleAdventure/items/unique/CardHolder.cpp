@@ -44,8 +44,7 @@ void CardHolder::onSceneClick() {
 
 void CardHolder::onItemFind() {
     StatedItemWithMessagesAndSound::onItemFind();
-    data::FullSave* record =
-        tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().profileRecord().get() : nullptr;
+    data::FullSave* record = tools::GameFlowMgr::currentProfile().get();
     if (!record) return;
     const unsigned counted = record->getCardHolderCount() + 1;
     record->setCardHolderCount(counted);

@@ -58,14 +58,14 @@ void Postcard::writeText() {
     auto field =
         holder ? std::dynamic_pointer_cast<platform::TextField>(holder->getChildByName("record_txt")) : nullptr;
     if (!field) return;
-    data::FullSave* record = GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord().get() : nullptr;
+    data::FullSave* record = GameFlowMgr::currentProfile().get();
     const unsigned counted = record ? record->getPostcardsCount() : 0;
     tools::Auxx::setText(*field, std::to_string(counted + 1) + " " + text("Postcard", "of") + " " +
                                      text("Canes", "cane" + std::to_string(caneIndex(activeRoomId()))));
 }
 
 void Postcard::count() {
-    data::FullSave* record = GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord().get() : nullptr;
+    data::FullSave* record = GameFlowMgr::currentProfile().get();
     if (!record) return;
     const unsigned counted = record->getPostcardsCount() + 1;
     record->setPostcardsCount(counted);

@@ -64,8 +64,7 @@ void Poster::onSceneClick() {
 void Poster::count() {
     if (!saveData || saveData->getPostersTaked()) return;
     saveData->setPostersTaked(true);
-    data::FullSave* record =
-        tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().profileRecord().get() : nullptr;
+    data::FullSave* record = tools::GameFlowMgr::currentProfile().get();
     if (!record) return;
     const unsigned counted = record->getPostersCount() + 1;
     record->setPostersCount(counted);

@@ -30,6 +30,7 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
+#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::locations::hint {
 
@@ -50,19 +51,6 @@ bool hardcore() { return GameModeMgr::instance().mode() == GameModeMgr::GAME_MOD
 bool held(const std::string& names) {
     data::InventoryData* bag = GameFlowMgr::profileInventory();
     return bag && bag->isItemInInventory(names);
-}
-
-std::vector<std::string> splitNames(const std::string& list) {
-    std::vector<std::string> names;
-    std::string::size_type from = 0;
-    while (from <= list.size()) {
-        auto comma = list.find(',', from);
-        if (comma == std::string::npos) comma = list.size();
-        std::string name = list.substr(from, comma - from);
-        if (!name.empty()) names.push_back(name);
-        from = comma + 1;
-    }
-    return names;
 }
 
 // A power of the brain device: "power" and one more character.
@@ -107,9 +95,7 @@ HintLogic::~HintLogic() {
     targetClick_.reset();
 }
 
-data::FullSave* HintLogic::save() const {
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord().get() : nullptr;
-}
+data::FullSave* HintLogic::save() const { return GameFlowMgr::currentProfile().get(); }
 
 // --- attaching and closing ---
 
@@ -414,7 +400,7 @@ void HintLogic::startHighlightByHintOnLocation() {
 
     if (needed && !needed->empty() && *needed != "unknown") {
         if (!isPower(*needed)) {
-            const auto names = splitNames(*needed);
+            const auto names = sdk::utils::NameList::split(*needed, {.keepEmpty = false});
             const bool holds =
                 dynamic_cast<items::CompositeItem*>(target) ? !names.empty() && held(names.front()) : held(*needed);
             if (topIsMinigame() && !holds) {

@@ -14,6 +14,7 @@
 #include "sdk/ui/controls/ButtonEvent.h"
 #include "sdk/ui/controls/WindowClass.h"
 #include "sdk/utils/CommonUtils.h"
+#include "sdk/utils/NameList.h"
 
 namespace basegame::script::ui::dialogs {
 
@@ -41,16 +42,7 @@ int intAttribute(pugi::xml_node node, const char* name, int fallback) {
 
 std::vector<std::string> HelpScreen::pageList(const std::string& range, int rangeStart, int rangeEnd) {
     std::vector<std::string> pages;
-    if (!range.empty()) {
-        size_t start = 0;
-        while (pages.size() < size_t(MAX_PAGES)) {
-            size_t comma = range.find(',', start);
-            pages.push_back(range.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-        return pages;
-    }
+    if (!range.empty()) return sdk::utils::NameList::split(range, {.maxCount = size_t(MAX_PAGES)});
     int step = rangeStart <= rangeEnd ? 1 : -1;
     for (int i = rangeStart; pages.size() < size_t(MAX_PAGES); i += step) {
         pages.push_back(std::to_string(i));
