@@ -12,20 +12,6 @@
 
 namespace puzzleAdventure::locations {
 
-namespace {
-gamePanel::GamePanelLogic* gamePanelOf(bool freeMode) {
-    return freeMode ? nullptr : gamePanel::GamePanelLogic::current();
-}
-
-/// The panel's clip "hidingContent"/"inventoryAnim"/"inventory", where the list's art is.
-std::shared_ptr<platform::DisplayObjectContainer> panelInventoryClip(gamePanel::GamePanelLogic* panel) {
-    auto clip = panel ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel->content()) : nullptr;
-    for (const char* name : {"hidingContent", "inventoryAnim", "inventory"})
-        clip = clip ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(clip->getChildByName(name)) : nullptr;
-    return clip;
-}
-}  // namespace
-
 FragmentaryHiddenObject::FragmentaryHiddenObject() { listsObjects_ = false; }
 
 std::string FragmentaryHiddenObject::objectNameOf(const std::string& fragmentName) {
@@ -53,7 +39,7 @@ void FragmentaryHiddenObject::initGraphics() {
 void FragmentaryHiddenObject::setUpFragments() {
     pugi::xml_node tools = roomDoc_ ? roomDoc_->node().child(TOOLS_GROUP) : pugi::xml_node();
     auto room = view ? view->getLocationMov() : nullptr;
-    auto holder = panelInventoryClip(gamePanelOf(freeMode));
+    auto holder = listArtClip();
     if (!tools || !room) return;
     if (!holder) {
         LogError("Scene \"" + id + "\": the panel has no list clip; its fragments stay in the scene.");
@@ -112,7 +98,7 @@ void FragmentaryHiddenObject::onItemRemoveAnimStart(items::IDynamicItem& item) {
     startFade(clip);
     // Only the final item is left: nothing may be touched while the last fragment fades.
     if (itemsLeft == 1 && !additionalSet.empty()) {
-        if (auto* panel = gamePanelOf(freeMode)) {
+        if (auto* panel = gamePanel()) {
             panel->setEnabled(false);
             panelLocked_ = true;
         }
@@ -121,7 +107,7 @@ void FragmentaryHiddenObject::onItemRemoveAnimStart(items::IDynamicItem& item) {
 }
 
 void FragmentaryHiddenObject::onNeedMoveItem(const platform::DisplayObject& fragment, const items::IDynamicItem& item) {
-    auto* panel = gamePanelOf(freeMode);
+    auto* panel = gamePanel();
     auto panelClip = panel ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel->content()) : nullptr;
     const auto& object = item.content();
     if (!panelClip || !object || !object->parent() || !fragment.parent()) return;
@@ -186,7 +172,7 @@ void FragmentaryHiddenObject::closeView() {
     fading_.clear();
     removeFragments();
     fragments_.clear();
-    if (auto* panel = gamePanelOf(freeMode); panel && panelLocked_) panel->setEnabled(true);
+    if (auto* panel = gamePanel(); panel && panelLocked_) panel->setEnabled(true);
     panelLocked_ = false;
     HiddenObjLocationLogic::closeView();
 }

@@ -16,7 +16,7 @@ void FragmentsHiddenObject::createBtnBack() {
 }
 
 void FragmentsHiddenObject::createPanel() {
-    if (auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current())
+    if (auto* panel = gamePanel())
         panel->setPanelContentClass(
             gamePanel::PanelContentClass::of<gamePanel::hiddenObject::HiddenItemFragmentsList>());
 }

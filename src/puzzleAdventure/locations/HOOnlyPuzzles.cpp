@@ -16,20 +16,6 @@
 
 namespace puzzleAdventure::locations {
 
-namespace {
-gamePanel::GamePanelLogic* gamePanelOf(bool freeMode) {
-    return freeMode ? nullptr : gamePanel::GamePanelLogic::current();
-}
-
-/// The panel's clip "hidingContent"/"inventoryAnim"/"inventory", where the list's art is.
-std::shared_ptr<platform::DisplayObjectContainer> panelInventoryClip(gamePanel::GamePanelLogic* panel) {
-    auto clip = panel ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel->content()) : nullptr;
-    for (const char* name : {"hidingContent", "inventoryAnim", "inventory"})
-        clip = clip ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(clip->getChildByName(name)) : nullptr;
-    return clip;
-}
-}  // namespace
-
 HOOnlyPuzzles::HOOnlyPuzzles() { listsObjects_ = false; }
 
 void HOOnlyPuzzles::initGraphics() {
@@ -57,8 +43,8 @@ void HOOnlyPuzzles::initGraphics() {
 }
 
 void HOOnlyPuzzles::showPuzzlesField() {
-    auto* panel = gamePanelOf(freeMode);
-    auto holder = panelInventoryClip(panel);
+    auto* panel = gamePanel();
+    auto holder = listArtClip();
     if (!holder) return;
     auto definition = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(FIELD_SYMBOL, FIELD_LIBRARY);
     auto field =
@@ -87,7 +73,7 @@ void HOOnlyPuzzles::onItemRemoved(items::IDynamicItem& item) {
     HOWithAutoTaking::onItemRemoved(item);
     // The last puzzle and the final item are left: nothing may be touched while it finishes.
     if (itemsLeft != 2) return;
-    if (auto* panel = gamePanelOf(freeMode)) {
+    if (auto* panel = gamePanel()) {
         panel->setEnabled(false);
         panelLocked_ = true;
     }
@@ -104,7 +90,7 @@ void HOOnlyPuzzles::onPlaceholderAnimEnd() {
 }
 
 void HOOnlyPuzzles::onFinishGame() {
-    if (finished_ || itemsLeft != 1 || finalItems_.empty() || !gamePanelOf(freeMode)) return;
+    if (finished_ || itemsLeft != 1 || finalItems_.empty() || !gamePanel()) return;
     finished_ = true;
     startFinalAnimation();
 }
@@ -151,7 +137,7 @@ void HOOnlyPuzzles::closeView() {
     finalItems_.clear();
     removePuzzlesField();
     // The panel was locked for the last puzzle; it serves the next location.
-    if (auto* panel = gamePanelOf(freeMode); panel && panelLocked_) panel->setEnabled(true);
+    if (auto* panel = gamePanel(); panel && panelLocked_) panel->setEnabled(true);
     panelLocked_ = false;
     HOWithAutoTaking::closeView();
     bookClose_.reset();

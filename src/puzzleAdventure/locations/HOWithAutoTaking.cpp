@@ -6,12 +6,6 @@
 
 namespace puzzleAdventure::locations {
 
-namespace {
-gamePanel::GamePanelLogic* gamePanelOf(bool freeMode) {
-    return freeMode ? nullptr : gamePanel::GamePanelLogic::current();
-}
-}  // namespace
-
 void HOWithAutoTaking::initGraphics() {
     // A visit entered with only its final item left takes it during the set-up, before the
     // closing animation is known: that entry takes it at once, without the animation.
@@ -33,7 +27,7 @@ std::shared_ptr<items::StatedItem> HOWithAutoTaking::findFinalAnim() const {
 }
 
 void HOWithAutoTaking::activateAdditionalSet() {
-    if (additionalSet.empty() || !gamePanelOf(freeMode) || additionalListed_) return;
+    if (additionalSet.empty() || !gamePanel() || additionalListed_) return;
     additionalListed_ = true;
     stopCaptionReports();
     if (finalAnim_) startFinalAnimation();
@@ -42,7 +36,7 @@ void HOWithAutoTaking::activateAdditionalSet() {
 }
 
 void HOWithAutoTaking::startFinalAnimation() {
-    if (auto* panel = gamePanelOf(freeMode)) panel->enableControls(false, false);
+    if (auto* panel = gamePanel()) panel->enableControls(false, false);
     if (!finalAnim_) return;
     Log("Scene \"" + id + "\" plays its closing animation \"" + finalAnim_->getName() + "\"");
     finalAnim_->setEnabled(true);

@@ -86,7 +86,7 @@ void HiddenObjLocationLogic::seedDraw(int visit) {
 PanelContentClass HiddenObjLocationLogic::getGamePanelClass() const { return {}; }
 
 HiddenItemsList* HiddenObjLocationLogic::list() const {
-    auto* panel = freeMode ? nullptr : GamePanelLogic::current();
+    auto* panel = gamePanel();
     return panel ? dynamic_cast<HiddenItemsList*>(panel->getPanelContent()) : nullptr;
 }
 
@@ -381,7 +381,7 @@ void HiddenObjLocationLogic::generateSets() {
     disableAllItemsRecursively();
     logicType = initStatedItems();
     initHints();
-    auto* panel = freeMode ? nullptr : GamePanelLogic::current();
+    auto* panel = gamePanel();
     auto* record = hiddenObjSave();
     auto logic = hItemByGroups.find("logic" + std::to_string(logicType));
     const bool restoring = record && !record->getSet().empty();

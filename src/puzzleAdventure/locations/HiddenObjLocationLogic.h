@@ -200,6 +200,8 @@ protected:
     /// Lists the final items once only they are left and no find or caption still runs.
     void listFinalItemsWhenSettled();
     void returnToPrevLocation();
+    /// The panel's clip "hidingContent"/"inventoryAnim"/"inventory", where the list's art is.
+    std::shared_ptr<platform::DisplayObjectContainer> listArtClip() const;
     /// The way back has been taken in this opening.
     bool isLeaving() const { return leaving_; }
     /// The list's caption ends no longer reach the scene.

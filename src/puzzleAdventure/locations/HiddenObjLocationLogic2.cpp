@@ -66,7 +66,7 @@ PanelContentClass HiddenObjLocationLogic2::getGamePanelClass() const {
 }
 
 InventoryForReverseHO* HiddenObjLocationLogic2::inventory() const {
-    auto* panel = freeMode ? nullptr : GamePanelLogic::current();
+    auto* panel = gamePanel();
     return panel ? dynamic_cast<InventoryForReverseHO*>(panel->getPanelContent()) : nullptr;
 }
 
@@ -223,7 +223,7 @@ void HiddenObjLocationLogic2::attachView(const std::shared_ptr<LocationViewBase>
     generateSets();
     if (!freeMode) sound::PlayersMgr::instance().musicPlayer().setPlaying(false);
     LocationBase::attachView(newView);
-    auto* panel = freeMode ? nullptr : GamePanelLogic::current();
+    auto* panel = gamePanel();
     if (hintLogic) hintLogic->changeMirrorEnable(true);
     if (panel) panel->enableMirror(true);
     if (auto* logic = dynamic_cast<hint::HiddenObjLocationHintLogic*>(hintLogic.get()))
@@ -266,7 +266,7 @@ void HiddenObjLocationLogic2::initGraphics() {
             for (const auto& item : it->second) item->setEnabled(false);
     }
     hideVisitItems();
-    auto* panel = freeMode ? nullptr : GamePanelLogic::current();
+    auto* panel = gamePanel();
     spotFound_.clear();
     needRemove_.reset();
     if (foundItemCount == static_cast<int>(spots.size())) {
@@ -379,7 +379,7 @@ void HiddenObjLocationLogic2::onItemNeedRemove(platform::Event& event) {
     if (!trans || !shown) return;
     const int left = shown->removeItem(trans->data().asString());
     if (left == 0)
-        if (auto* panel = freeMode ? nullptr : GamePanelLogic::current()) panel->enableControls(false, false);
+        if (auto* panel = gamePanel()) panel->enableControls(false, false);
 }
 
 void HiddenObjLocationLogic2::onSpotFound() {
@@ -398,8 +398,7 @@ void HiddenObjLocationLogic2::startEndSequence() {
     Log("Scene \"" + id + "\": every spot of visit " + std::to_string(logicType) + " is placed");
     if (auto back = getItem(BACK)) back->setEnabled(false);
     startFinalAnimation();
-    if (auto* panel = freeMode ? nullptr : GamePanelLogic::current())
-        panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
+    if (auto* panel = gamePanel()) panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
     showAllHiddenObjectsFoundMessage();
     checkAchievement();
 }
@@ -407,7 +406,7 @@ void HiddenObjLocationLogic2::startEndSequence() {
 void HiddenObjLocationLogic2::startFinalAnimation() {}
 
 void HiddenObjLocationLogic2::showAllHiddenObjectsFoundMessage() {
-    if (auto* panel = freeMode ? nullptr : GamePanelLogic::current()) panel->enableControls(false, false);
+    if (auto* panel = gamePanel()) panel->enableControls(false, false);
     if (finalAnim && !finalAnim->isFound()) {
         finalFound_ = finalAnim->listen(items::FindableItem::ITEM_FOUND, *this, [this](platform::Event&) {
             finalFound_.reset();
@@ -498,7 +497,7 @@ void HiddenObjLocationLogic2::closeView() {
     finalAnim.reset();
     resultItem.reset();
     additionalSet.clear();
-    if (auto* panel = freeMode ? nullptr : GamePanelLogic::current()) panel->enableControls();
+    if (auto* panel = gamePanel()) panel->enableControls();
     closeViewOnLaterFrame();
 }
 

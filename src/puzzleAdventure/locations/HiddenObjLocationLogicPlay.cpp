@@ -37,10 +37,6 @@ using gamePanel::PanelContentClass;
 using gamePanel::hiddenObject::HiddenItemsList;
 using tools::GameFlowMgr;
 
-namespace {
-GamePanelLogic* gamePanelOf(bool freeMode) { return freeMode ? nullptr : GamePanelLogic::current(); }
-}  // namespace
-
 // --- opening ---
 
 void HiddenObjLocationLogic::attachView(const std::shared_ptr<LocationViewBase>& newView) {
@@ -50,7 +46,7 @@ void HiddenObjLocationLogic::attachView(const std::shared_ptr<LocationViewBase>&
     if (!freeMode) sound::PlayersMgr::instance().musicPlayer().setPlaying(false);
     LocationBase::attachView(newView);
     if (hintLogic) hintLogic->changeMirrorEnable(mustShowMirror());
-    if (auto* panel = gamePanelOf(freeMode)) panel->enableMirror(true);
+    if (auto* panel = gamePanel()) panel->enableMirror(true);
     startSceneControls();
     openInfoPanel();
     itemsAnimatingNow = 0;
@@ -101,7 +97,7 @@ void HiddenObjLocationLogic::onNeedMoveItem() {
     auto* caption = shown ? shown->eventPlaceHolder : nullptr;
     for (int i = 0; caption && i < HiddenItemsList::TOTAL_PLACEHOLDERS_COUNT; ++i)
         if (shown->getPlaceholder(i) == caption) ++trailsByCaption_[i];
-    auto* panel = gamePanelOf(freeMode);
+    auto* panel = gamePanel();
     auto panelClip = panel ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel->content()) : nullptr;
     if (!caption || !panelClip) return;
     const auto found = caption->getItemFoundCoords();
@@ -132,14 +128,13 @@ void HiddenObjLocationLogic::onCaptionEnded(platform::Event& event) {
 void HiddenObjLocationLogic::onItemRemoveAnimStart(items::IDynamicItem& item) {
     if (isHintObject(item)) {
         if (const auto& record = GameFlowMgr::currentProfile()) record->setPendingZeroHint(std::nullopt);
-        if (auto* panel = gamePanelOf(freeMode)) panel->updateHintCounterVisible(hintLogic.get());
+        if (auto* panel = gamePanel()) panel->updateHintCounterVisible(hintLogic.get());
         return;
     }
     itemsAnimatingNow = itemsAnimatingNow.value_or(0) + 1;
     --itemsLeft;
     if (itemsLeft <= 0) {
-        if (auto* panel = gamePanelOf(freeMode))
-            panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
+        if (auto* panel = gamePanel()) panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
         return;
     }
     updateItemsLeftText();
@@ -148,7 +143,7 @@ void HiddenObjLocationLogic::onItemRemoveAnimStart(items::IDynamicItem& item) {
 void HiddenObjLocationLogic::onItemRemoved(items::IDynamicItem& item) {
     if (isHintObject(item)) {
         if (hintLogic) hintLogic->setHintsCount(hintLogic->getHintsCount() + 1);
-        if (auto* panel = gamePanelOf(freeMode)) panel->updateHintCounterVisible(hintLogic.get());
+        if (auto* panel = gamePanel()) panel->updateHintCounterVisible(hintLogic.get());
         return;
     }
     // Counted per object: a caption of three candles reports its end once, but each find ends,
@@ -172,7 +167,7 @@ void HiddenObjLocationLogic::updateItemsLeftText() {
     const int left = itemsLeft - static_cast<int>(additionalSet.size());
     shown->setItemsLeftText(left);
     if (left == 0)
-        if (auto* panel = gamePanelOf(freeMode)) panel->enableControls(false, true);
+        if (auto* panel = gamePanel()) panel->enableControls(false, true);
 }
 
 void HiddenObjLocationLogic::onPlaceholderAnimEnd() {
@@ -208,7 +203,7 @@ void HiddenObjLocationLogic::onItemsLeftCountChanged(bool isCheat) {
     if (!view || !isOpen() || gameFinishing() || leaving_) return;
     leaving_ = true;
     if (hintLogic) hintLogic->changeMirrorEnable(false);
-    if (auto* panel = gamePanelOf(freeMode)) panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
+    if (auto* panel = gamePanel()) panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
     returnToPrevLocation();
     if (freeMode) return;
     native::Pellacord::getInstance().reportGameEvent("logLevelFinished", id);
@@ -263,6 +258,14 @@ void HiddenObjLocationLogic::onAllFoundRemarkHidden() {
     onItemsLeftCountChanged(false);
 }
 
+std::shared_ptr<platform::DisplayObjectContainer> HiddenObjLocationLogic::listArtClip() const {
+    auto* panel = gamePanel();
+    auto clip = panel ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel->content()) : nullptr;
+    for (const char* name : {"hidingContent", "inventoryAnim", "inventory"})
+        clip = clip ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(clip->getChildByName(name)) : nullptr;
+    return clip;
+}
+
 void HiddenObjLocationLogic::returnToPrevLocation() {
     auto back = std::dynamic_pointer_cast<items::ItemBase>(getItem(BACK));
     if (back) back->onMouseAction();
@@ -279,7 +282,7 @@ void HiddenObjLocationLogic::closeView() {
     stopSceneControls();
     closeInfoPanel();
     if (isOpen()) specialStopMusik();
-    if (auto* panel = gamePanelOf(freeMode)) panel->enableControls(true, true);
+    if (auto* panel = gamePanel()) panel->enableControls(true, true);
     finalFound_.reset();
     placeholderEnd_.reset();
     needMove_.reset();

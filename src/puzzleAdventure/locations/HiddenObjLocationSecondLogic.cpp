@@ -56,7 +56,7 @@ data::HiddenObjLocationData* HiddenObjLocationSecondLogic::hiddenObjSave() const
 }
 
 InventoryForReverseHO* HiddenObjLocationSecondLogic::inventory() const {
-    auto* panel = freeMode ? nullptr : GamePanelLogic::current();
+    auto* panel = gamePanel();
     return panel ? dynamic_cast<InventoryForReverseHO*>(panel->getPanelContent()) : nullptr;
 }
 
@@ -204,7 +204,7 @@ void HiddenObjLocationSecondLogic::attachView(const std::shared_ptr<LocationView
     resultStarted_ = false;
     LocationBase::attachView(newView);
     if (hintLogic) hintLogic->changeMirrorEnable(true);
-    if (auto* panel = freeMode ? nullptr : GamePanelLogic::current()) panel->enableMirror(true);
+    if (auto* panel = gamePanel()) panel->enableMirror(true);
     if (auto* logic = dynamic_cast<hint::HiddenObjLocationHintLogic*>(hintLogic.get()))
         logic->setObjectsList(hintCandidates());
     if (foundItemCount < static_cast<int>(spots().size())) showEntranceMessage();
@@ -229,8 +229,7 @@ void HiddenObjLocationSecondLogic::initGraphics() {
     if (foundItemCount == static_cast<int>(all.size())) return;
     if (resultItem) resultItem->setEnabled(false);
     if (finalAnim) finalAnim->setEnabled(false);
-    if (auto* panel = freeMode ? nullptr : GamePanelLogic::current())
-        panel->setPanelContentClass(PanelContentClass::of<InventoryForReverseHO>());
+    if (auto* panel = gamePanel()) panel->setPanelContentClass(PanelContentClass::of<InventoryForReverseHO>());
     fillInventory();
     for (const auto& spot : all)
         if (auto* dispatcher = dynamic_cast<platform::EventDispatcher*>(spot.get()))
@@ -304,8 +303,7 @@ void HiddenObjLocationSecondLogic::onSpotFound() {
 void HiddenObjLocationSecondLogic::startEndSequence() {
     if (ending_) return;
     ending_ = true;
-    if (auto* panel = freeMode ? nullptr : GamePanelLogic::current())
-        panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
+    if (auto* panel = gamePanel()) panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
     if (auto back = getItem(BACK)) back->setEnabled(false);
     // An animation that has ended already sends no "itemFound" again: the result comes at once.
     if (!finalAnim || finalAnim->isFound()) {

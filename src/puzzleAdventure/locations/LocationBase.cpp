@@ -150,7 +150,7 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     view = newView;
     // Each opening starts from the game's default cursor.
     customCursor = std::make_unique<items::CustomCursor4Item>(true);
-    if (auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current()) {
+    if (auto* panel = gamePanel()) {
         if (bUpdatePanelContentClass) panel->setPanelContentClass(getGamePanelClass());
         panel->showTemporary();
         hintLogic = getNewHintLogic();
@@ -234,7 +234,7 @@ void LocationBase::initGraphics() {
                                                                             if (hintLogic && !freeMode)
                                                                                 hintLogic->hideHint();
                                                                         });
-    if (auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current()) {
+    if (auto* panel = gamePanel()) {
         panel->disableMap = false;
         panel->setMapButtonEnabled(true);
         panel->setMapButtonVisible(mapText_ != "false");
@@ -329,7 +329,7 @@ void LocationBase::closeView() {
             if (owner && owner != this && owner->getView()) item->setRoom(owner->getView()->getLocationMov());
         }
     view->close();
-    if (auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current()) {
+    if (auto* panel = gamePanel()) {
         if (id != GameFlowMgr::BOOK_ID) panel->setCloseLocationItem(nullptr);
         if (!isMinigame()) panel->hideIfShownTemporary();
         showTutorialMessageOnClose();
@@ -352,6 +352,10 @@ void LocationBase::closeView() {
     platform::Event closed(LOCATION_CLOSE);
     dispatchEvent(closed);
     setEnabled(false);
+}
+
+gamePanel::GamePanelLogic* LocationBase::gamePanel() const {
+    return freeMode ? nullptr : gamePanel::GamePanelLogic::current();
 }
 
 void LocationBase::closeViewOnLaterFrame() {

@@ -38,7 +38,8 @@ class HintLogic;
 }
 namespace puzzleAdventure::gamePanel {
 struct PanelContentClass;
-}
+class GamePanelLogic;
+}  // namespace puzzleAdventure::gamePanel
 namespace puzzleAdventure::tools {
 class GameTimer;
 }
@@ -271,6 +272,8 @@ protected:
     void onRoomPushed();
     /// The view has faded in: the entry remark, the visited flag, the effects.
     virtual void onViewShowed();
+    /// The running game's panel; none in free mode or without a game.
+    gamePanel::GamePanelLogic* gamePanel() const;
     /// The location's own closing on a later frame, after the tap that led out is done; at once
     /// while the game is being ended. It never closes an opening that came after.
     void closeViewOnLaterFrame();

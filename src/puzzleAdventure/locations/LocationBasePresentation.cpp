@@ -73,7 +73,7 @@ void LocationBase::playAmbientSound() {
 void LocationBase::stopAmbientSound() {
     if (ambientChannel_) sdk::managers::SoundMgr::GetInstance().StopSound(ambientChannel_, AMBIENT_FADE);
     ambientChannel_.reset();
-    auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current();
+    auto* panel = gamePanel();
     auto* power = panel ? panel->getBtnPower() : nullptr;
     auto device = power ? power->getSoundEffect() : nullptr;
     if (!device) return;
@@ -337,7 +337,7 @@ void LocationBase::playSplashVideo(const std::string& videoId, int fadeFlags,
                                    std::shared_ptr<platform::DisplayObjectContainer> container,
                                    std::function<void()> onEnd) {
     // Only an open location plays one; the panel, when the game has one, gives way to it.
-    auto* panel = freeMode ? nullptr : gamePanel::GamePanelLogic::current();
+    auto* panel = gamePanel();
     if (!isOpen()) return;
     if (videoAttached_) {
         // One plays: this one follows it rather than being lost with its callback.

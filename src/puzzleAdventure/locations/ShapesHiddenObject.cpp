@@ -56,7 +56,7 @@ data::HiddenObjLocationData* ShapesHiddenObject::hiddenObjSave() const {
 }
 
 HiddenItemsShapesList* ShapesHiddenObject::list() const {
-    auto* panel = freeMode ? nullptr : GamePanelLogic::current();
+    auto* panel = gamePanel();
     return panel ? dynamic_cast<HiddenItemsShapesList*>(panel->getPanelContent()) : nullptr;
 }
 
@@ -226,8 +226,7 @@ void ShapesHiddenObject::generateSets() {
 }
 
 void ShapesHiddenObject::createPanel() {
-    if (auto* panel = freeMode ? nullptr : GamePanelLogic::current())
-        panel->setPanelContentClass(PanelContentClass::of<HiddenItemsShapesList>());
+    if (auto* panel = gamePanel()) panel->setPanelContentClass(PanelContentClass::of<HiddenItemsShapesList>());
 }
 
 void ShapesHiddenObject::createShapesList(const Items& objects) {
@@ -259,7 +258,7 @@ void ShapesHiddenObject::createShapesList(const Items& objects) {
     itemClicked_ = shown->listen(HiddenItemsShapesList::ITEM_CLICKED, *this, [this](platform::Event& e) {
         if (!fromCurrentList(e)) return;
         if (--itemsLeftMirror == 0)
-            if (auto* panel = freeMode ? nullptr : GamePanelLogic::current()) panel->enableControls(false, true);
+            if (auto* panel = gamePanel()) panel->enableControls(false, true);
     });
     cheatKeys_.clear();
     if (tools::GameProbe::developerCheats())
@@ -316,8 +315,7 @@ void ShapesHiddenObject::showVisitRemark(int visit) {
 void ShapesHiddenObject::onAllItemsFound() {
     stopListeningToList();
     cheatKeys_.clear();
-    if (auto* panel = freeMode ? nullptr : GamePanelLogic::current())
-        panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
+    if (auto* panel = gamePanel()) panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());
     auto group = hItemByGroups.find("finalAnim" + std::to_string(logicType));
     finalAnim = group != hItemByGroups.end() && !group->second.empty()
                     ? std::dynamic_pointer_cast<items::StatedItem>(group->second.front())
@@ -375,7 +373,7 @@ void ShapesHiddenObject::onEnabledHintClick() {
 
 void ShapesHiddenObject::closeView() {
     if (isOpen()) specialStopMusik();
-    if (auto* panel = freeMode ? nullptr : GamePanelLogic::current()) panel->enableControls(true, true);
+    if (auto* panel = gamePanel()) panel->enableControls(true, true);
     finalAnimLabel_.reset();
     if (sceneControls_) sceneControls_->close();
     cheatKeys_.clear();
