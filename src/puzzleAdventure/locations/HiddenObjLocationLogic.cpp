@@ -318,19 +318,6 @@ void HiddenObjLocationLogic::initGraphics() {
     applyHidingLists(logicType);
 }
 
-void HiddenObjLocationLogic::sendRequest(int type, const std::string& item, const std::string& msgID,
-                                         platform::Value param, bool skip) {
-    if (freeMode) return;
-    auto request = std::make_shared<data::HintData>();
-    request->type = type;
-    request->item = item;
-    request->msgID = msgID;
-    request->param = std::move(param);
-    request->skipCurrent = skip;
-    request->setLocation(this);
-    data::HintData::send(request);
-}
-
 void HiddenObjLocationLogic::showVisitRemark(int visit) {
     if (visit < 0 || visit > 2) return;
     sendRequest(data::HintData::ON_NO_ITEM_USED, "visit" + std::to_string(visit), "m1", 0, true);

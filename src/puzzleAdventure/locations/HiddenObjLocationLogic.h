@@ -257,7 +257,6 @@ private:
     void readItemList();
     void applyHidingLists(int visit);
     void showVisitRemark(int visit);
-    void sendRequest(int type, const std::string& item, const std::string& msgID, platform::Value param, bool skip);
     gamePanel::hiddenObject::HiddenItemsList* list() const;
     std::shared_ptr<items::HiddenObjItem> objectNamed(const std::string& name) const;
     Random& rng() const;

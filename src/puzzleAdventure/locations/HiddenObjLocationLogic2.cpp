@@ -322,19 +322,6 @@ void HiddenObjLocationLogic2::fillInventory() {
     }
 }
 
-void HiddenObjLocationLogic2::sendRequest(int type, const std::string& item, const std::string& msgID,
-                                          platform::Value param, bool skip) {
-    if (freeMode) return;
-    auto request = std::make_shared<data::HintData>();
-    request->type = type;
-    request->item = item;
-    request->msgID = msgID;
-    request->param = std::move(param);
-    request->skipCurrent = skip;
-    request->setLocation(this);
-    data::HintData::send(request);
-}
-
 void HiddenObjLocationLogic2::showVisitRemark() {
     if (logicType < 0 || logicType > 2) return;
     sendRequest(data::HintData::ON_NO_ITEM_USED, "visit" + std::to_string(logicType), "m1", platform::Value(), true);

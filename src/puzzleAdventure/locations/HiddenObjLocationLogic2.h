@@ -139,7 +139,6 @@ private:
     void onResultTaken();
     void hideVisitItems();
     void showVisitRemark();
-    void sendRequest(int type, const std::string& item, const std::string& msgID, platform::Value param, bool skip);
     Items hintCandidates() const;
     void returnToPrevLocation();
 

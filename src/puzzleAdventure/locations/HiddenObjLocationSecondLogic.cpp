@@ -256,11 +256,7 @@ void HiddenObjLocationSecondLogic::fillInventory() {
 
 void HiddenObjLocationSecondLogic::showEntranceMessage() {
     if (locationSave && !locationSave->isVisited() && !freeMode) {
-        auto request = std::make_shared<data::HintData>();
-        request->type = data::HintData::ON_LOCATION_ENTERED;
-        request->param = 0;
-        request->setLocation(this);
-        data::HintData::send(request);
+        sendRequest(data::HintData::ON_LOCATION_ENTERED, "", "", 0, false);
         if (gamePanel::HintMgr::exists())
             hintHided_ = gamePanel::HintMgr::getInstance().listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this,
                                                                   [this](platform::Event&) {

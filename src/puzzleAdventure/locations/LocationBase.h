@@ -274,6 +274,8 @@ protected:
     virtual void onViewShowed();
     /// The running game's panel; none in free mode or without a game.
     gamePanel::GamePanelLogic* gamePanel() const;
+    /// A remark of this location about `item` (nothing in free mode).
+    void sendRequest(int type, const std::string& item, const std::string& msgID, platform::Value param, bool skip);
     /// The location's own closing on a later frame, after the tap that led out is done; at once
     /// while the game is being ended. It never closes an opening that came after.
     void closeViewOnLaterFrame();

@@ -252,6 +252,19 @@ void LocationBase::checkHallucination(bool flag) {
 
 // --- remarks and journal events ---
 
+void LocationBase::sendRequest(int type, const std::string& item, const std::string& msgID, platform::Value param,
+                               bool skip) {
+    if (freeMode) return;
+    auto request = std::make_shared<data::HintData>();
+    request->type = type;
+    request->item = item;
+    request->msgID = msgID;
+    request->param = std::move(param);
+    request->skipCurrent = skip;
+    request->setLocation(this);
+    data::HintData::send(request);
+}
+
 void LocationBase::sendHint(int type, bool skipCurrent, const std::string& msgID, const std::string& section) {
     auto request = std::make_shared<data::HintData>();
     request->type = type;

@@ -300,14 +300,8 @@ void ShapesHiddenObject::applyHidingLists(int visit) {
 }
 
 void ShapesHiddenObject::showVisitRemark(int visit) {
-    if (freeMode || visit < 0 || visit > 2) return;
-    auto request = std::make_shared<data::HintData>();
-    request->type = data::HintData::ON_NO_ITEM_USED;
-    request->item = "visit" + std::to_string(visit);
-    request->msgID = "m1";
-    request->skipCurrent = true;
-    request->setLocation(this);
-    data::HintData::send(request);
+    if (visit < 0 || visit > 2) return;
+    sendRequest(data::HintData::ON_NO_ITEM_USED, "visit" + std::to_string(visit), "m1", platform::Value(), true);
 }
 
 // --- the end of a visit ---
