@@ -2,6 +2,7 @@
 
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
+#include "puzzleAdventure/items/DragableItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/CursorController.h"
@@ -28,8 +29,10 @@ void ComplexItem::parseParams(pugi::xml_node xml) {
         }
         auto component = sdk::core::ClassRegistry::instance().create<ItemBase>(element.attribute("class").value());
         if (!component) continue;  // the registry said which class it lacks
+        // The name is numbered now, as the builder numbers every room item's name; the clip path
+        // the record is kept under gets its number when the component loads, if it has none yet.
+        tools::UniqueIDGenerator::getObjectId(componentName, tools::UniqueIDGenerator::ID_ITEM);
         component->setName(componentName, element.attribute("movName").value(), movieName);
-        tools::UniqueIDGenerator::getObjectId(component->getClipName(), tools::UniqueIDGenerator::ID_ITEM);
         itemsArr.push_back(component);
         made.emplace_back(component, element);
     }
@@ -118,6 +121,21 @@ bool ComplexItem::isPuzzleSolved() const {
         if (index < static_cast<int>(stated->getTotalStatesNumber()) - 2) return false;
     }
     return true;
+}
+
+std::optional<platform::Point> ComplexItem::componentHintPoint(bool onPlace) {
+    ItemBase* chosen = nullptr;
+    for (const auto& component : itemsArr) {
+        if (component->isFound() || !component->content()) continue;
+        const bool isPart = dynamic_cast<DragableItem*>(component.get()) != nullptr;
+        if (isPart != onPlace) {
+            chosen = component.get();
+            break;
+        }
+        if (!chosen) chosen = component.get();
+    }
+    if (!chosen) return std::nullopt;
+    return chosen->getChildCenterCoords("");
 }
 
 void ComplexItem::onComponentLabelChanged() {

@@ -45,6 +45,10 @@ public:
     bool isFoundItem() const;
     /// Every stated component has no activator left and stands at its second-to-last state or later.
     bool isPuzzleSolved() const;
+    /// The centre of the component to tap next: the part to pick up, or with `onPlace` the place
+    /// it goes. The middle of the whole entry often lies between its components, where a tap
+    /// finds nothing. None when no unfound component is drawn.
+    std::optional<platform::Point> componentHintPoint(bool onPlace);
 
 protected:
     void parseParams(pugi::xml_node xml) override;

@@ -11,6 +11,7 @@
 #include "puzzleAdventure/items/StatedHOItem.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
+#include "puzzleAdventure/tools/UniqueIDGenerator.h"
 
 using puzzleAdventure::items::ComplexItem;
 using puzzleAdventure::items::DragableItem;
@@ -172,4 +173,22 @@ TEST_F(HiddenObjectItemKindsTest, componentsOfTwoEntriesKeepSeparateRecords) {
     EXPECT_FALSE(b->checkHitTest(
         centreOf(std::dynamic_pointer_cast<platform::DisplayObjectContainer>(b->getItemsArr()[0]->content()))))
         << "found components take no taps";
+}
+
+// Saves hold numbers, not names: the components' names are numbered while the items read their
+// elements (after every room item's name), their clip paths when they load, so every later number
+// stays where stored progress expects it.
+TEST_F(HiddenObjectItemKindsTest, componentNamesAreNumberedBeforeTheirClipPaths) {
+    using puzzleAdventure::tools::UniqueIDGenerator;
+    start();
+    const std::vector<std::string> inOrder = {"PUZZLE=B",      "target",          "part",         "PUZZLE=A.target",
+                                              "PUZZLE=A.part", "PUZZLE=B.target", "PUZZLE=B.part"};
+    int previous = 0;
+    for (const std::string& name : inOrder) {
+        const auto id = UniqueIDGenerator::findObjectId(name, UniqueIDGenerator::ID_ITEM);
+        ASSERT_TRUE(id) << name << " has no number";
+        const int number = std::stoi(*id);
+        EXPECT_EQ(number, previous == 0 ? number : previous + 1) << name;
+        previous = number;
+    }
 }

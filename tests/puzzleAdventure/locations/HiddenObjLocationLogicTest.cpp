@@ -538,6 +538,38 @@ TEST_F(HiddenObjLocationLogicTest, aHintMarksAnObjectLookedForNeverTheSameTwiceI
     EXPECT_FALSE(logic->isHintShowed());
 }
 
+// A puzzle entry drawn without hint markers: the hint stands on the part to pick up and marks the
+// place it goes, each a point that takes the tap (the middle of the entry lies between its parts).
+TEST_F(HiddenObjLocationLogicTest, aHintOnAPuzzleEntryMarksItsPartsWhereTheyTakeTheTap) {
+    put("hoAttic", roomFile(R"(itemsInSet="4")", kLamp));
+    startWithPanel(2);
+    enter();
+    auto* logic = dynamic_cast<puzzleAdventure::locations::hint::HiddenObjLocationHintLogic*>(scene()->getHintLogic());
+    ASSERT_TRUE(logic);
+    auto lamp = scene()->getItem("PUZZLE=LAMP");
+    auto complex = std::dynamic_pointer_cast<puzzleAdventure::items::ComplexItem>(lamp);
+    ASSERT_TRUE(complex);
+    logic->setObjectsList({lamp});
+    logic->setHintsCount(3);
+    logic->startHighlightByHint(scene().get());
+    fw.run(400);
+    ASSERT_EQ(logic->lastTarget(), complex.get());
+    auto stagePoint = [](const std::shared_ptr<platform::MovieClip>& marker) {
+        return marker->parent()->localToGlobal({marker->x(), marker->y()});
+    };
+    auto partHit = [&](const char* name, platform::Point at) {
+        for (const auto& part : complex->getItemsArr())
+            if (part->getName() == name) return part->checkHitTest(at);
+        return false;
+    };
+    ASSERT_TRUE(logic->marker() && logic->marker()->parent());
+    const platform::Point first = stagePoint(logic->marker());
+    EXPECT_TRUE(partHit("lamp_1", first)) << "on the part to pick up, at " << first.x << "," << first.y;
+    EXPECT_TRUE(complex->checkHitTest(first));
+    ASSERT_TRUE(logic->secondMarker() && logic->secondMarker()->parent());
+    EXPECT_TRUE(partHit("lamp_2", stagePoint(logic->secondMarker()))) << "the place it goes";
+}
+
 // --- the star trail, the end of a visit, the extra step and the awards ---
 
 TEST(HiddenObjStarTrailTest, thePathIsOneSinePeriodOfFiftyPixelsTurnedOntoTheWay) {

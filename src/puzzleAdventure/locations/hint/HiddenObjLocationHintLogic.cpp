@@ -66,11 +66,17 @@ void HiddenObjLocationHintLogic::startHighlightByHint(LocationBase*) {
     const char* place = clip && clip->getChildByName(HINT_MOVIE_NAME_3) ? HINT_MOVIE_NAME_3 : HINT_MOVIE_NAME_2;
     const bool onPlace =
         dynamic_cast<items::DragableItem*>(items::ItemBase::getMouseItem()) || (complex && complex->isFoundItem());
-    std::optional<platform::Point> point = target->getChildCenterCoords(onPlace ? place : HINT_MOVIE_NAME);
+    // A complex entry drawn without a marker of that name points at the component to tap.
+    auto pointFor = [&](const char* marker, bool toPlace) {
+        if (complex && !(clip && clip->getChildByName(marker)))
+            if (auto component = complex->componentHintPoint(toPlace)) return component;
+        return target->getChildCenterCoords(marker);
+    };
+    std::optional<platform::Point> point = pointFor(onPlace ? place : HINT_MOVIE_NAME, onPlace);
     if (!point) return;
     placeAt(*hintEffect, *target, *point);
     if (complex && !onPlace)
-        if (auto second = target->getChildCenterCoords(place)) showSecondMarker(*second);
+        if (auto second = pointFor(place, true)) showSecondMarker(*second);
     showHint();
 }
 
