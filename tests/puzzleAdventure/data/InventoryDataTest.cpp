@@ -303,6 +303,12 @@ TEST_F(InventoryDataTest, theDropRulesAfterAUse) {
         {"the bell's only entry used up", "rope", at("bell"), true, InventoryItemData::DROP_ON_INTERACTION},
         {"a stove waiting for the lamp", "lamp", stated("stove", "lamp"), true, InventoryItemData::DONT_DROP},
         {"a stove waiting for another", "lamp", stated("stove", "coin"), true, InventoryItemData::DROP_ON_INTERACTION},
+        {"a stove waiting for the lamp among others", "lamp", stated("stove", "coin, lamp"), true,
+         InventoryItemData::DONT_DROP},
+        {"a stove waiting for a name that only starts so", "lamp", stated("stove", "coin,lamps"), true,
+         InventoryItemData::DROP_ON_INTERACTION},
+        {"another target waiting for the lamp", "lamp", stated("pot", "lamp"), true,
+         InventoryItemData::DROP_ON_INTERACTION},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
