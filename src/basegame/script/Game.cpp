@@ -306,6 +306,11 @@ void Game::Destroy() {
     if (puzzleAdventure::gamePanel::TutorialMgr::exists())
         puzzleAdventure::gamePanel::TutorialMgr::getInstance().enabled = false;
     if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+    // The game's art is reused by the next game, which makes its own location layer.
+    if (locationLayer) {
+        if (auto* parent = locationLayer->parent()) parent->removeChild(locationLayer.get());
+        locationLayer.reset();
+    }
     puzzleAdventure::tools::HiddenObjDisplayNamesMgr::GetInstance().destroy();
     if (gamePanel && !gamePanel->destroyed()) gamePanel->Destroy();
     gamePanel.reset();

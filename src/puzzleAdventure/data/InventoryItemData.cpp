@@ -95,8 +95,9 @@ void InventoryItemData::countInteraction(const Target& target) {
 int InventoryItemData::mustBeDropped(const Target& target, bool consume) {
     if (target.minigameButton) return DONT_DROP;
     if (getInteractionCount() >= static_cast<double>(removedAfter.size())) return DROP_ON_INTERACTION;
-    if (!target.currentActivator.empty() && target.currentActivator == name &&
-        lists(allwaysStayOnMouseAfter, target.name))
+    // A stated target may wait for one of several items: this item is one entry of its list.
+    if (lists(allwaysStayOnMouseAfter, target.name) &&
+        lists(sdk::utils::NameList::split(target.currentActivator, {.trim = true, .keepEmpty = false}), name))
         return DONT_DROP;
     // Each used entry leaves its list; the last one lets the item drop as usual.
     auto useUp = [&](std::vector<std::string>& list) {

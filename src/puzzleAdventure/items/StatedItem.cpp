@@ -404,6 +404,10 @@ void StatedItem::hideTool() {
         for (const auto& item : location->enableAllItems(false)) toolDisabledItems_.push_back(item);
 }
 
+void StatedItem::dropToolWhenRestored() {
+    if (isToolHidden) toolDropType = data::InventoryItemData::DROP_AFTER_INTERACTION;
+}
+
 void StatedItem::restoreTool() {
     if (!isToolHidden) return;
     isToolHidden = false;

@@ -88,6 +88,8 @@ public:
     /// The stored state index.
     int getStateIndex() const;
     bool isToolHiddenNow() const { return isToolHidden; }
+    /// The tool it holds hidden drops when its segment ends, whatever rule it asked before.
+    void dropToolWhenRestored();
     const CurSoundData& getCurSound() const { return curSound; }
 
     /// Goes to state `n`; -1 is the following state. An index beyond the list changes nothing.

@@ -13,10 +13,12 @@
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
+#include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/MinigameButton.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/Auxx.h"
@@ -424,6 +426,9 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
     items::ItemBase* carried = items::ItemBase::getMouseItem();
     data::InventoryData* inventory = carried ? profileInventory() : nullptr;
     data::InventoryItemData* carriedRules = inventory ? inventory->getItemData(carried->getName()) : nullptr;
+    // The rules that decide whether the carried thing stays on the cursor: an inventory slot's own.
+    auto* slot = dynamic_cast<gamePanel::ItemFromInventory*>(carried);
+    data::InventoryItemData* slotRules = slot ? slot->getOriginalItem() : nullptr;
     const std::string where = "Tap in \"" + locationParams->getId() + "\": ";
     for (const auto& candidate : candidates()) {
         items::ItemBase* item = asItem(candidate);
@@ -454,6 +459,7 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
         target.accepts = carriedRules && item->isCorrectMouseItem(false);
         auto* stated = dynamic_cast<items::StatedItem*>(item);
         if (stated) target.currentActivator = stated->getCurrentActivator();
+        target.minigameButton = dynamic_cast<items::MinigameButton*>(item) != nullptr;
         const bool usedUp = carriedRules && carriedRules->mustBeRemoved(target);
         // A receptacle may name a stated item of the scene that hears of every tap on it first.
         if (auto* receptacle = dynamic_cast<items::ActivatedItem*>(item);
@@ -474,9 +480,16 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
                 if (items::ItemBase::getMouseItem() == carried)
                     tools::ItemDrag::getInstance().stop(std::dynamic_pointer_cast<platform::Object>(candidate));
             } else if (stated && stated->isToolHiddenNow()) {
-                // The stated item holds the tool hidden until its segment ends, and drops it by its rule.
+                // The stated item holds the tool hidden until its segment ends and keeps or drops it
+                // by the rule it asked; the use still spends the rule's entry, and the last one drops.
+                if (slotRules && slotRules->mustBeDropped(target) == data::InventoryItemData::DROP_ON_INTERACTION)
+                    stated->dropToolWhenRestored();
             } else if (locationParams->needDropItemAfterClick()) {
-                if (carried->mustBeDroppedAfterInteract(*item)) sendItemEvent(*this, WITH_ITEM_CLICKED, candidate);
+                // An inventory item decides by the target as it was before the tap.
+                const bool drop = slotRules
+                                      ? slotRules->mustBeDropped(target) == data::InventoryItemData::DROP_ON_INTERACTION
+                                      : carried->mustBeDroppedAfterInteract(*item);
+                if (drop) sendItemEvent(*this, WITH_ITEM_CLICKED, candidate);
                 tools::ItemDrag::getInstance().stop(std::dynamic_pointer_cast<platform::Object>(candidate));
             }
             if (items::ItemBase::getMouseItem()) sendItemEvent(*this, ITEM_CLICKED, candidate);

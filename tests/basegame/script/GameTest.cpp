@@ -175,3 +175,22 @@ TEST_F(GameTest, theStarTrailRunsOnTheRootsTickStandsStillInThePauseAndEndsWithT
     EXPECT_TRUE(cut) << "the game's end ends the trail";
     EXPECT_EQ(trail.trailCount(), 0u);
 }
+
+// The game's art is the package's one clip, which the next game gets again: a game takes its
+// location layer along when it ends, so the next game's is the only one in it.
+TEST_F(GameTest, anEndedGameTakesItsLocationLayerAlongAndTheNextGameHasTheOnlyOne) {
+    auto art = game->content();
+    ASSERT_TRUE(art);
+    auto layers = [&] {
+        int n = 0;
+        for (const auto& child : art->children()) n += child && child->name() == "locations";
+        return n;
+    };
+    EXPECT_EQ(layers(), 1);
+    game->setGameFinish(true);
+    game->Destroy();
+    EXPECT_EQ(layers(), 0);
+    game = std::make_shared<Game>(art, platform::record({{"parentContent", layer}}), window);
+    game->initialize();
+    EXPECT_EQ(layers(), 1);
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/support/Framework.h"
+#include "sdk/utils/NameList.h"
 
 using platform::Value;
 using puzzleAdventure::data::FullSave;
@@ -303,6 +307,12 @@ TEST_F(InventoryDataTest, theDropRulesAfterAUse) {
         {"the bell's only entry used up", "rope", at("bell"), true, InventoryItemData::DROP_ON_INTERACTION},
         {"a stove waiting for the lamp", "lamp", stated("stove", "lamp"), true, InventoryItemData::DONT_DROP},
         {"a stove waiting for another", "lamp", stated("stove", "coin"), true, InventoryItemData::DROP_ON_INTERACTION},
+        {"a stove waiting for the lamp among others", "lamp", stated("stove", "coin, lamp"), true,
+         InventoryItemData::DONT_DROP},
+        {"a stove waiting for a name that only starts so", "lamp", stated("stove", "coin,lamps"), true,
+         InventoryItemData::DROP_ON_INTERACTION},
+        {"another target waiting for the lamp", "lamp", stated("pot", "lamp"), true,
+         InventoryItemData::DROP_ON_INTERACTION},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
@@ -430,13 +440,13 @@ TEST_F(InventoryDataTest, theSampleRulesHoldEveryKindOfRule) {
     key.countInteraction(at("door"));
     EXPECT_TRUE(key.mustBeRemoved(at("drawer")));
     // The lamp stays after the globe, is hidden while the mirror reacts; the rope stays after the
-    // curtain that waits for it; the coin goes on the first of its two targets.
+    // music box that waits for it; the coin goes on the first of its two targets.
     InventoryItemData& lamp = *sample.getItemData("lamp");
     EXPECT_EQ(lamp.mustBeDropped(at("globe")), InventoryItemData::DONT_DROP);
     EXPECT_EQ(lamp.mustBeDropped(at("mirror"), false), InventoryItemData::DROP_AFTER_INTERACTION);
-    Target curtain = at("curtain");
-    curtain.currentActivator = "rope";
-    EXPECT_EQ(sample.getItemData("rope")->mustBeDropped(curtain), InventoryItemData::DONT_DROP);
+    Target musicBox = at("musicBox");
+    musicBox.currentActivator = "rope";
+    EXPECT_EQ(sample.getItemData("rope")->mustBeDropped(musicBox), InventoryItemData::DONT_DROP);
     EXPECT_TRUE(sample.getItemData("coin")->mustBeRemoved(at("portrait")));
     // The pair, and the special holder that takes the gem into its picture.
     sample.addItem("rope");
@@ -475,4 +485,50 @@ TEST_F(InventoryDataTest, aRecordReadBeforeItsRulesIsKeptAsStored) {
     early.destroy();
     early.save();
     EXPECT_EQ(stored(), "4,1 0%%0%%0%%1%%1%%%%door");
+}
+
+// Every item of the sample's rules comes from somewhere in its rooms, and every target a rule
+// names waits, in one of its states, for that very item: a rule on a target that never takes the
+// item could never be played.
+TEST_F(InventoryDataTest, everySampleItemHasASourceAndEveryTargetOfItsRulesWaitsForIt) {
+    using Set = std::set<std::string>;
+    auto split = [](const std::string& text) {
+        Set names;
+        for (const std::string& entry : sdk::utils::NameList::split(text, {.trim = true, .keepEmpty = false}))
+            names.insert(entry.substr(entry.rfind('.') == std::string::npos ? 0 : entry.rfind('.') + 1));
+        return names;
+    };
+    Set sources;
+    std::map<std::string, Set> waitsFor;  // target -> the items one of its states waits for
+    std::vector<std::string> rooms;
+    for (const char* folder : {"rooms", "rooms/hiddenObj", "rooms/minigames"})
+        for (const auto& entry : std::filesystem::directory_iterator(kSample + folder))
+            if (entry.path().extension() == ".xml")
+                rooms.push_back(std::string(folder) + "/" + entry.path().filename().string());
+    for (const std::string& room : rooms) {
+        auto file = sampleDocument(room);
+        for (pugi::xpath_node n : file->node().select_nodes("//addedItemName | //item/inventory"))
+            sources.insert(n.node().text().get());
+        for (pugi::xpath_node n : file->node().select_nodes("//foundItems/@items"))
+            for (const std::string& name : split(n.attribute().value())) sources.insert(name);
+        for (pugi::xpath_node n : file->node().select_nodes("//item[@name]")) {
+            Set& waits = waitsFor[n.node().attribute("name").value()];
+            for (pugi::xml_node state : n.node().children("state"))
+                for (const char* attribute : {"nextStateActivator", "activators"})
+                    for (const std::string& name : split(state.attribute(attribute).value())) waits.insert(name);
+            for (pugi::xml_node activator : n.node().children("activator")) waits.insert(activator.text().get());
+        }
+    }
+    auto rules = sampleDocument("inventory.xml");
+    for (pugi::xpath_node n : rules->node().select_nodes("//interaction/result")) sources.insert(n.node().text().get());
+    for (pugi::xpath_node n : rules->node().select_nodes("//item[@name]")) {
+        const std::string item = n.node().attribute("name").value();
+        EXPECT_TRUE(sources.count(item)) << "nothing in the rooms gives \"" << item << "\"";
+        for (const char* rule : {InventoryItemData::PARAM_REMOVED_AFTER, InventoryItemData::PARAM_REMOVED_AFTER_ONE,
+                                 InventoryItemData::PARAM_STAY_AFTER, InventoryItemData::PARAM_STAY_WHILE,
+                                 InventoryItemData::PARAM_ALLWAYS_STAY_AFTER})
+            for (const std::string& target : split(n.node().child(rule).text().get()))
+                EXPECT_TRUE(waitsFor[target].count(item))
+                    << "\"" << item << "\": " << rule << " names \"" << target << "\", which never waits for it";
+    }
 }

@@ -13,6 +13,7 @@
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
+#include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
@@ -70,6 +71,8 @@ constexpr const char* kInventory = R"(<inventory><tools>
     <item name="torch"><stayOnMouseAfterInteraction>drawer,other</stayOnMouseAfterInteraction></item>
     <item name="rope"><stayOnMouseWhileInteraction>drawer,other</stayOnMouseWhileInteraction></item>
     <item name="coin"/><item name="ring"/>
+    <item name="lantern"><stayOnMouseAfterInteraction>drawer,drawer</stayOnMouseAfterInteraction></item>
+    <item name="hook"><allwaysStayOnMouseAfterInteraction>drawer</allwaysStayOnMouseAfterInteraction></item>
   </tools></inventory>)";
 
 std::string roomFile(const std::string& drawer, const std::string& more = "") {
@@ -481,6 +484,43 @@ TEST_F(StatedItemTest, aToolHiddenForASegmentThatNeverEndsIsDroppedWhenTheRoomCl
     flow.setActiveRoom("hall");
     fw.run(1500);
     EXPECT_TRUE(hallItem("lamp")->getEnabled());
+}
+
+// Carried from the inventory bar, the tool follows its own rules: each use spends the stay
+// entry it matched, so the last one drops it; a target waiting for several tools keeps the one
+// whose rule says so always.
+TEST_F(StatedItemTest, anInventoryToolSpendsItsStayEntriesAndOneWaitedForAmongOthersAlwaysStays) {
+    put("hall", roomFile(R"(<state label="initial" nextStateActivator="lantern,hook"/>
+        <state label="act_1" nextStateActivator="lantern,hook"/><state label="act_2"/><state label="final"/>)"));
+    const struct {
+        const char* tool;
+        bool carriedAfterFirst, carriedAfterSecond;
+    } cases[] = {
+        {"lantern", true, false},
+        {"hook", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
+        start();
+        auto slot = std::make_shared<puzzleAdventure::gamePanel::ItemFromInventory>();
+        auto place = std::make_shared<platform::Sprite>();
+        RoomsGame::room("hall")->getView()->getLocationMov()->addChild(place);
+        slot->setContent(place);
+        slot->ItemBase::setName(c.tool);
+        tool = slot;
+        ItemDrag::getInstance().start(tool);
+        EXPECT_EQ(tap(120, 120), "drawer");
+        toSegmentEnd();
+        EXPECT_EQ(carried() != nullptr, c.carriedAfterFirst) << "after the first use";
+        if (!carried()) ItemDrag::getInstance().start(tool);
+        EXPECT_EQ(tap(120, 120), "drawer");
+        EXPECT_EQ(drawer()->getCurrentLabelName(), "act_2");
+        toSegmentEnd();
+        EXPECT_EQ(carried() != nullptr, c.carriedAfterSecond) << "after the second use";
+        ItemDrag::getInstance().stop();
+        GameFlowMgr::getInstance().destroy();
+    }
 }
 
 namespace {
