@@ -17,14 +17,14 @@
 
 #include "basegame/script/ui/controls/ButtonPower.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
+#include "platform/sound/AudioDevice.h"
+#include "platform/sound/SoundData.h"
 #include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/items/DragableItem.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/HiddenObjItem.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/locations/TopSecretLocationLogic.h"
-#include "platform/sound/AudioDevice.h"
-#include "platform/sound/SoundData.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 
 namespace fs = std::filesystem;
@@ -140,21 +140,35 @@ TEST_F(SampleSounds, everyListedSoundHasItsFile) {
 // The sounds that play whatever the content says: a find, a miss, the penalty, the hint, an
 // item taken, its flight and its landing, the bar's paging, the menus' and cutscenes' buttons.
 TEST_F(SampleSounds, theGamesOwnSoundsResolve) {
-    const std::vector<std::string> played = {
-        SoundConstants::SND0,  SoundConstants::SND1,  SoundConstants::SND4,  SoundConstants::SND5,
-        SoundConstants::SND10, SoundConstants::SND15, SoundConstants::SND16, SoundConstants::SND17,
-        SoundConstants::SND18, SoundConstants::SND19, SoundConstants::SND21, SoundConstants::SND22,
-        SoundConstants::SND23, SoundConstants::SND28, SoundConstants::SND29, SoundConstants::SND36,
-        SoundConstants::SND46,
-        puzzleAdventure::items::HiddenObjItem::CLICK_SOUND,
-        puzzleAdventure::items::MovedToInventoryItem::PICKED_UP_SOUND,
-        puzzleAdventure::ItemInfoDlg::CLOSE_SOUND,
-        puzzleAdventure::items::FindableItem::SOUND_ON_FOUND,
-        puzzleAdventure::items::DragableItem::DEFAULT_SOUND,
-        puzzleAdventure::locations::TopSecretLocationLogic::OWN_TRACK,
-        basegame::script::ui::controls::ButtonPower::OVER_SOUND,
-        basegame::script::ui::dialogs::OptionsDlg::MUSIC_TEST,
-        "item_picked_inventory", "prevClick", "nextClick", "button_mouse_over"};
+    const std::vector<std::string> played = {SoundConstants::SND0,
+                                             SoundConstants::SND1,
+                                             SoundConstants::SND4,
+                                             SoundConstants::SND5,
+                                             SoundConstants::SND10,
+                                             SoundConstants::SND15,
+                                             SoundConstants::SND16,
+                                             SoundConstants::SND17,
+                                             SoundConstants::SND18,
+                                             SoundConstants::SND19,
+                                             SoundConstants::SND21,
+                                             SoundConstants::SND22,
+                                             SoundConstants::SND23,
+                                             SoundConstants::SND28,
+                                             SoundConstants::SND29,
+                                             SoundConstants::SND36,
+                                             SoundConstants::SND46,
+                                             puzzleAdventure::items::HiddenObjItem::CLICK_SOUND,
+                                             puzzleAdventure::items::MovedToInventoryItem::PICKED_UP_SOUND,
+                                             puzzleAdventure::ItemInfoDlg::CLOSE_SOUND,
+                                             puzzleAdventure::items::FindableItem::SOUND_ON_FOUND,
+                                             puzzleAdventure::items::DragableItem::DEFAULT_SOUND,
+                                             puzzleAdventure::locations::TopSecretLocationLogic::OWN_TRACK,
+                                             basegame::script::ui::controls::ButtonPower::OVER_SOUND,
+                                             basegame::script::ui::dialogs::OptionsDlg::MUSIC_TEST,
+                                             "item_picked_inventory",
+                                             "prevClick",
+                                             "nextClick",
+                                             "button_mouse_over"};
     for (const auto& name : played) EXPECT_EQ(problemOf(name), "") << name;
 }
 
