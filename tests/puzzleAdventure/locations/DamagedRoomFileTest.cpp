@@ -110,5 +110,6 @@ TEST_F(IntactRoomFile, saysNothing) {
         <item name="vase" class="puzzleAdventure.items.StatedItem"><effect type="sparks"/><state label="initial"/>
           <state label="final"><effect type="stars"/></state></item></i></items>)");
     start();
-    for (const char* word : {"is skipped", "stays hidden", "no known type"}) EXPECT_FALSE(fw.log.contains(word)) << word;
+    for (const char* word : {"is skipped", "stays hidden", "no known type"})
+        EXPECT_FALSE(fw.log.contains(word)) << word;
 }
