@@ -56,11 +56,13 @@ TEST_F(SampleRemarkTables, aStatedItemThatRemarksOnEntryHasARemarkStateForEachSt
                 if (!dynamic_cast<puzzleAdventure::items::StatedItemWithMessages*>(made.get())) continue;
                 ++checked;
                 std::set<std::string> remarked;
-                for (pugi::xml_node state : messages.children("state")) remarked.insert(state.attribute("name").value());
+                for (pugi::xml_node state : messages.children("state"))
+                    remarked.insert(state.attribute("name").value());
                 for (pugi::xml_node state : item.children("state")) {
-                    const std::string key =
-                        puzzleAdventure::items::StatedItemWithMessages::SET_STATE_PREFIX + std::string(state.attribute("label").value());
-                    EXPECT_TRUE(remarked.count(key)) << id << "." << item.attribute("name").value() << " has no " << key;
+                    const std::string key = puzzleAdventure::items::StatedItemWithMessages::SET_STATE_PREFIX +
+                                            std::string(state.attribute("label").value());
+                    EXPECT_TRUE(remarked.count(key))
+                        << id << "." << item.attribute("name").value() << " has no " << key;
                 }
             }
     }

@@ -23,6 +23,9 @@ const Damage kDamages[] = {
     {"itemOfUnknownClass", R"(<i><item name="vase" class="puzzleAdventure.items.Vase"/></i>)",
      "Room file of \"hall\": the item \"vase\" is skipped: its class \"puzzleAdventure.items.Vase\" is not known to "
      "the program."},
+    {"componentWithoutClass",
+     R"(<i><item name="vase" class="puzzleAdventure.items.ComplexItem"><item name="lid"/></item></i>)",
+     "Complex item \"vase\": the component \"lid\" is skipped: it names no class."},
     {"hotSpotToUnknownRoom",
      R"(<b><item name="toAttic" class="puzzleAdventure.items.LocationButton"><target>attic</target></item></b>)",
      "Room file of \"hall\": the hot spot \"toAttic\" leads to \"attic\", which the room list does not name; it "
