@@ -1481,6 +1481,9 @@ def reverse_scene(path, name, title, backdrop, spots, extras):
     out.append('  <clip class="%sScene"><child symbol="%sBackdrop" name="background"/>'
                '<child symbol="%sRoom" name="room"/><child symbol="%sName" name="screenName" x="150" y="40"/></clip>'
                % (name, name, name, name))
+    out.append("</package>")
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
 # --- the fragments scene: the cellar's broken window off the landing ---
 
 # The cellar's twelve shards: (clip name, shape id, colour, x, y) in file order. Their
@@ -1560,7 +1563,9 @@ def reverse_scenes(rooms, inventory_items_path):
     reverse_slot_pictures(inventory_items_path)
     reverse_scene(rooms / "hoGarden/package.xml", "hoGarden", "the garden", "#2a3a26", GARDEN_FIRST + GARDEN_SECOND,
                   [("FOUNTAIN", True, "#7a8a9a", 600, 600), ("RESULT_0", None, "#3aa0d0", 800, 600),
-                   ("RESULT_1", None, "#9a9a8a", 950, 600), ("WEEDS", None, "#4a6a2a", 380, 200)])
+                   ("RESULT_1", None, "#9a9a8a", 950, 600), ("WEEDS", None, "#4a6a2a", 380, 200),
+                   # The recipe, the list's text-only entry, is bound to a clip of its name.
+                   ("NOTE=RECIPE", None, "#e8dcc0", 1100, 580)])
     reverse_scene(rooms / "hoShelf/package.xml", "hoShelf", "the shelf", "#3a2e26", SHELF_SPOTS,
                   [("CUPBOARD", True, "#8a6a4a", 550, 500), ("RESULT", None, "#c0c0d0", 800, 600)])
 # --- end of the fragments scene ---

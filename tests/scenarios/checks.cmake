@@ -81,6 +81,12 @@ add_custom_target(
   DEPENDS hopa hopa_tests sample_content
   COMMENT "Writing the reference pictures below tests/data/"
   VERBATIM USES_TERMINAL)
+# `quit` ends a window run too (the timeout catches a program left running).
+add_test(NAME scenario.quit_ends_window_run
+         COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --fake-clock --script \"$2\" --user-data-dir \"$1\""
+                 $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/quit_ends_window_run ${hopa_checks}/quit_window.txt)
+set_tests_properties(scenario.quit_ends_window_run PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+                     TIMEOUT 60)
 # --frame-times counts every frame ticked and the quitting after the last one.
 add_test(NAME scenario.frame_times
          COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --fake-clock --frame-times --script \"$2\" --user-data-dir \"$1\""

@@ -27,11 +27,20 @@ void ComplexItem::parseParams(pugi::xml_node xml) {
             LogError("Complex item \"" + name + "\": a component without a name is skipped.");
             continue;
         }
-        auto component = sdk::core::ClassRegistry::instance().create<ItemBase>(element.attribute("class").value());
-        if (!component) continue;  // the registry said which class it lacks
-        // The name is numbered now, as the builder numbers every room item's name; the clip path
-        // the record is kept under gets its number when the component loads, if it has none yet.
+        // The name is numbered now, as the builder numbers every room item's name (a skipped one
+        // too, so later numbers stay put); the clip path the record is kept under gets its number
+        // when the component loads, if it has none yet.
         tools::UniqueIDGenerator::getObjectId(componentName, tools::UniqueIDGenerator::ID_ITEM);
+        const std::string className = element.attribute("class").value();
+        auto& registry = sdk::core::ClassRegistry::instance();
+        if (!registry.has(className)) {
+            LogError("Complex item \"" + name + "\": the component \"" + componentName + "\" is skipped: " +
+                     (className.empty() ? std::string("it names no class.")
+                                        : "its class \"" + className + "\" is not known to the program."));
+            continue;
+        }
+        auto component = registry.create<ItemBase>(className);
+        if (!component) continue;  // the registry said it is of another kind
         component->setName(componentName, element.attribute("movName").value(), movieName);
         itemsArr.push_back(component);
         made.emplace_back(component, element);

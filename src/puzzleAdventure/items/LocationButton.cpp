@@ -46,6 +46,16 @@ void LocationButton::parseParams(pugi::xml_node xml) {
     }
 }
 
+void LocationButton::load(locations::LocationBase& owner) {
+    InteractiveItem::load(owner);
+    // Hidden either way; without a registry (a location on its own) nothing is known to be wrong.
+    if (!GameFlowMgr::exists() || (!targetName.empty() && GameFlowMgr::getInstance().getRoom(targetName))) return;
+    LogError("Room file of \"" + owner.getId() + "\": the hot spot \"" + name + "\" " +
+             (targetName.empty() ? std::string("names no target")
+                                 : "leads to \"" + targetName + "\", which the room list does not name") +
+             "; it stays hidden.");
+}
+
 std::shared_ptr<locations::LocationBase> LocationButton::getTargetLocation() const {
     if (targetName.empty() || !GameFlowMgr::exists()) return nullptr;
     return GameFlowMgr::getInstance().getRoom(targetName);

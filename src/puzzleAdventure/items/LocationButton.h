@@ -32,6 +32,8 @@ public:
     /// With an item carried a real tap gives the item back and is refused.
     bool isCorrectMouseItem(bool click = false) override;
     bool isSaveNecessary() const override { return false; }
+    /// Also says once when the room list does not know the target.
+    void load(locations::LocationBase& location) override;
     void setContent(std::shared_ptr<platform::DisplayObjectContainer> clip) override;
     void onLocationWasClosed() override;
     void showItemEffects(bool show) override;

@@ -73,8 +73,16 @@ struct ItemsBuilder {
                 tools::UniqueIDGenerator::getObjectId(name, tools::UniqueIDGenerator::ID_ITEM);
                 std::string className = element.attribute("class").value();
                 if (className.empty()) className = tables.defaultClass;
-                auto item = sdk::core::ClassRegistry::instance().create<T>(className);
-                if (!item) continue;  // the registry said which class it lacks
+                auto& registry = sdk::core::ClassRegistry::instance();
+                // Said here, where the document and the item are known.
+                if (className.empty() || !registry.has(className)) {
+                    logError(source + ": the item \"" + name + "\" is skipped: " +
+                             (className.empty() ? std::string("it names no class.")
+                                                : "its class \"" + className + "\" is not known to the program."));
+                    continue;
+                }
+                auto item = registry.create<T>(className);
+                if (!item) continue;  // the registry said it is of another kind
                 item->setName(name, element.attribute("movName").value());
                 made.emplace_back(item, element);
                 list.push_back(item);

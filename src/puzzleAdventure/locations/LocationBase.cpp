@@ -1,6 +1,9 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/FullSave.h"
@@ -42,6 +45,33 @@ using tools::OnFrameFuncCaller;
 namespace {
 constexpr double MUSIC_FADE_IN_TIME = 4500;
 constexpr double FADE_MUSIK = 1500;
+
+// The effect elements of a room file whose type nothing makes, each as "where: type": the
+// room's weather, a group's rain or lightning, an item's (or an item state's) particles.
+std::vector<std::string> unknownEffects(pugi::xml_node root) {
+    std::vector<std::string> out;
+    auto check = [&out](pugi::xml_node effect, std::initializer_list<std::string_view> known,
+                        const std::string& where) {
+        if (!effect || out.size() >= 50) return;
+        const std::string type = effect.attribute("type").value();
+        if (std::find(known.begin(), known.end(), type) == known.end()) out.push_back(where + ": \"" + type + "\"");
+    };
+    check(root.child("effect"), {"leafs", "snow"}, "the room's effect");
+    for (pugi::xml_node group : root.children()) {
+        if (group.type() != pugi::node_element || std::string_view(group.name()) == "effect") continue;
+        for (pugi::xml_node effect : group.children("effect"))
+            check(effect, {"CEffectRain", "CEffectLightning"},
+                  "the group \"" + std::string(group.name()) + "\"'s effect");
+        for (pugi::xml_node item : group.children("item")) {
+            const std::string where = "the item \"" + std::string(item.attribute("name").value()) + "\"'s effect";
+            check(item.child("effect"), {"stars", "sparks"}, where);
+            for (pugi::xml_node state : item.children("state"))
+                check(state.child("effect"), {"stars", "sparks"},
+                      where + " in state \"" + state.attribute("label").value() + "\"");
+        }
+    }
+    return out;
+}
 
 bool containsMind(const std::string& id) {
     std::string lower(id);
@@ -116,6 +146,8 @@ void LocationBase::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, boo
     if (!roomFile_) LogError("Location \"" + id + "\" has no room file; it has no items.");
     pugi::xml_node root = roomFile_ ? roomFile_->node() : pugi::xml_node();
     effectParams = root.child("effect");
+    for (const std::string& effect : unknownEffects(root))
+        LogError("Room file of \"" + id + "\": " + effect + " is of no known type; it is left out.");
     auto made = createItemsObject(root);
 
     OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();

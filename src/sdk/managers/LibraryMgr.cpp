@@ -325,7 +325,10 @@ void LibraryMgr::expansionCheck() {
     std::string error;
     auto zip = path.empty() ? nullptr : platform::ZipArchive::fromFile(path, &error);
     if (!zip) {
-        console("expansion zip not available, error: " + (error.empty() ? std::string("no path") : error));
+        // The archive's name goes with the error: the line before may be far up the log.
+        console(
+            "expansion zip not available, error: " +
+            (path.empty() ? std::string("no path") : "\"" + path + "\": " + (error.empty() ? "not readable" : error)));
         if (host_.showSideloader) host_.showSideloader();
         return;
     }

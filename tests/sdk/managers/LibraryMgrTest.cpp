@@ -263,6 +263,8 @@ TEST_F(ExpansionTest, MissingArchiveHoldsLoadingAndAsksForTheDownloadScreen) {
     EXPECT_FALSE(libs().expansionStateKnown());
     EXPECT_EQ(sideloaderShown, 1);
     EXPECT_EQ(consoleCount("expansion zip not available, error: "), 1);
+    EXPECT_EQ(consoleCount("expansion zip not available, error: \"" + (dir / "nothing.obb") + "\": "), 1)
+        << "the line names the archive";
     std::vector<std::string> events;
     load(entries({{"game", "game"}}), events);
     fw.time.advance(20);
