@@ -80,8 +80,7 @@ TEST(PanelCaptions, theFindListsCaptionColoursReadOnItsFaceAndItsGlow) {
     };
     for (const char* background : {"HiddenListFace", "HiddenCaptionGlow"}) {
         const std::uint32_t face = fillOf(*art, background);
-        for (const Colour& c : captions)
-            EXPECT_GE(contrast(c.rgb, face), 4.5) << c.what << " on " << background;
+        for (const Colour& c : captions) EXPECT_GE(contrast(c.rgb, face), 4.5) << c.what << " on " << background;
     }
 }
 
@@ -149,4 +148,31 @@ TEST(PanelCaptions, thePanelsFieldsLieInsideTheScreen) {
     };
     walk(*panel);
     EXPECT_GT(seen, 0);
+}
+
+TEST(PanelCaptions, everyLanguagesTutorialTextsFitTheirBubble) {
+    auto art = package("tutorial");
+    for (const char* language : {"", "FR", "DE"}) {
+        pugi::xml_document doc;
+        const std::string folder = *language ? std::string(language) + "/" : "";
+        ASSERT_TRUE(doc.load_file((kSample + "basegame/xml/strings/" + folder + "stringsSE.xml").c_str()));
+        for (pugi::xml_node text : doc.child("stringsSE").child("tutorialString").children()) {
+            if (!text.child("main")) continue;
+            SCOPED_TRACE(std::string(text.name()) + " " + (*language ? language : "EN"));
+            auto bubble =
+                std::dynamic_pointer_cast<platform::DisplayObjectContainer>(art->instantiate("mc_tutorial_07"));
+            ASSERT_TRUE(bubble);
+            auto main = std::dynamic_pointer_cast<platform::TextField>(bubble->getChildByName("text"));
+            auto help = std::dynamic_pointer_cast<platform::TextField>(bubble->getChildByName("text_click"));
+            auto pattern = bubble->getChildByName("_textPattern");
+            ASSERT_TRUE(main && help && pattern);
+            // As the tutorial fills them: the main text sizes itself, the help line keeps its box.
+            sdk::ui::WindowUtils::setText(*main, text.child("main").text().get());
+            main->setAutoSize(platform::TextFieldAutoSize::Left);
+            sdk::ui::WindowUtils::setText(*help, text.child("help").text().get());
+            EXPECT_LE(main->textHeight(), pattern->height()) << main->text() << " runs out of its box";
+            EXPECT_LE(main->textWidth(), main->boxWidth() - 4) << main->text();
+            EXPECT_LE(help->textWidth(), help->boxWidth() - 4) << help->text() << " is cut off at the sides";
+        }
+    }
 }

@@ -116,7 +116,8 @@ TEST(SampleTutorialBubbles, standOnTheScreenBesideTheirTargetsWithTheirTailsTowa
             const Rectangle whole = moved(bubble->getBounds(bubble.get()), 1, at);
             EXPECT_TRUE(whole.x >= 0 && whole.y >= 0 && whole.right() <= screen.right() &&
                         whole.bottom() <= screen.bottom())
-                << "off the screen: " << whole.x << ", " << whole.y << " to " << whole.right() << ", " << whole.bottom();
+                << "off the screen: " << whole.x << ", " << whole.y << " to " << whole.right() << ", "
+                << whole.bottom();
             auto found = targets.find(id);
             if (found == targets.end()) continue;
             const Target& target = found->second;
