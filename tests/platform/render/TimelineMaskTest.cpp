@@ -47,8 +47,8 @@ TEST(TimelineMask, theMaskChildNeverDrawsAndCutsItsSiblingWhileItIsThere) {
         std::uint32_t left, right;  // the middle pixel of each half
     };
     // Frame 4 comes after the picture has gone; frame 1 again after the loop.
-    for (const Case& c : {Case{1, grey, grey}, Case{2, 0xFF0000, grey}, Case{3, 0xFF0000, grey},
-                          Case{4, grey, grey}, Case{1, grey, grey}}) {
+    for (const Case& c : {Case{1, grey, grey}, Case{2, 0xFF0000, grey}, Case{3, 0xFF0000, grey}, Case{4, grey, grey},
+                          Case{1, grey, grey}}) {
         SCOPED_TRACE("frame " + std::to_string(c.frame));
         banner->gotoAndStop(c.frame);
         Renderer::renderFrame(*stage, *frame, grey);
