@@ -84,6 +84,7 @@ void FindableItem2::setObjectToInventoryMove(const std::shared_ptr<DisplayObject
     }
     // Where the dialog shows the item, in the layout space (the panel layer's parent).
     const Point at = panelLayer->globalToLocal(holder->localToGlobal({ItemInfoDlg::ITEM_X, ItemInfoDlg::ITEM_Y}));
+    picture->setName(FLIGHT_NAME);
     picture->setPosition(at.x, at.y);
     picture->setVisible(false);
     panelLayer->addChild(picture);
