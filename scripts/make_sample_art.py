@@ -370,10 +370,12 @@ def hidden_objects_list(out, shape, rect, text):
     # Dark, for the list's light caption colours (mint, white, pale yellow); the glow behind a
     # highlighted caption too.
     shape("HiddenListFace", [rect(0, 0, 580, 90, "#231c2a", 1, "#c8a96e", 8)])
-    # The counter's labels run longest in French and German.
-    text("HiddenListLeft", "", 10, 100, 18, "#f0e6c8")
+    # The counter's labels take two lines in French and German.
+    out.append('  <text class="HiddenListLeft" font="DejaVu Sans" size="12" color="#f0e6c8" width="100" height="32" '
+               'align="center" multiline="true" wordWrap="true"></text>')
     text("HiddenListCount", "", 22, 96, 30, "#f0e6c8")
-    text("HiddenListFinal", "", 10, 100, 18, "#f2c14e")
+    out.append('  <text class="HiddenListFinal" font="DejaVu Sans" size="12" color="#f2c14e" width="100" height="32" '
+               'align="center" multiline="true" wordWrap="true"></text>')
     text("HiddenCaptionText", "", 12, 115, 18, "#f0e6c8")
     text("HiddenFinalCaptionText", "", 14, 200, 22, "#f0e6c8")
     shape("HiddenCaptionGlow", [rect(0, -2, 115, 22, "#3e3048", 1, "#f2c14e", 6)])
@@ -398,9 +400,9 @@ def hidden_objects_list(out, shape, rect, text):
     # slots "slot_0".."slot_9" that draw nothing of their own, so the find-list looks the same.
     out.append('  <clip class="HiddenListSlot"/>')
     body = ['<clip class="HiddenList"><child symbol="HiddenListFace" name="face"/>'
-            '<child symbol="HiddenListLeft" name="itemsLeft" x="2" y="8"/>'
+            '<child symbol="HiddenListLeft" name="itemsLeft" x="2" y="1"/>'
             '<child symbol="HiddenListCount" name="itemsLeftCount" x="4" y="30"/>'
-            '<child symbol="HiddenListFinal" name="finalItem" x="2" y="64"/>'
+            '<child symbol="HiddenListFinal" name="finalItem" x="2" y="58"/>'
             '<child symbol="HiddenCaptionsHolder" name="items"/>']
     for i in range(10):
         body.append('<child symbol="HiddenListSlot" name="slot_%d" x="%d" y="45"/>' % (i, 134 + 46 * i))
@@ -1165,14 +1167,15 @@ def silhouette_list(out, shape, rect, text):
     """The silhouette list inside the panel's content clip: the caption "caption", the count
     "counter", a strip "bkg" behind the ten slots "slot_0".."slot_9", each a frame drawn round
     its origin (a silhouette is put at the origin)."""
-    text("ShapesListCaption", "", 10, 100, 18, "#f0e6c8")
+    out.append('  <text class="ShapesListCaption" font="DejaVu Sans" size="12" color="#f0e6c8" width="100" height="32" '
+               'align="center" multiline="true" wordWrap="true"></text>')
     text("ShapesListCount", "", 22, 96, 30, "#f0e6c8")
     shape("ShapesListStrip", [rect(104, 4, 470, 82, "#d8ccb0", 1, None, 6)])
     out.append('  <clip class="ShapesListBkg"><child symbol="ShapesListStrip"/></clip>')
     shape("ShapesSlotFrame", [rect(-21, -21, 42, 42, "#efe6cf", 1, "#8a7a5a", 4)])
     out.append('  <clip class="ShapesSlot"><child symbol="ShapesSlotFrame" name="frame"/></clip>')
     body = ['<clip class="ShapesList"><child symbol="ShapesListBkg" name="bkg"/>',
-            '<child symbol="ShapesListCaption" name="caption" x="2" y="8"/>',
+            '<child symbol="ShapesListCaption" name="caption" x="2" y="1"/>',
             '<child symbol="ShapesListCount" name="counter" x="4" y="30"/>']
     for i in range(10):
         body.append('<child symbol="ShapesSlot" name="slot_%d" x="%d" y="45"/>' % (i, 128 + 46 * i))
