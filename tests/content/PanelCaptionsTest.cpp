@@ -94,6 +94,7 @@ TEST(PanelCaptions, everyLanguagesCaptionsFitTheirFields) {
         const char* germanSymbol = nullptr;
     };
     const Field fields[] = {
+        {"gamePanel", "InventoryCaption", "GamePanel", "inventory"},
         {"gamePanel", "HintCaptionText", "GamePanel", "hint"},
         {"gamePanel", "SkipButtonCaption", "GamePanel", "skip"},
         {"gamePanel", "BookTip", "GamePanel", "bookHint"},
