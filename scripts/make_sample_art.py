@@ -674,10 +674,12 @@ def attic_scene(path):
 # The tutorial's bubbles by the side their tail leaves from; the events file gives each bubble
 # the clip whose tail points at its target. The tail is the clip's child "tail".
 BUBBLE_TAILS = {"down-left": "40,148 72,148 40,185", "down-right": "248,148 280,148 280,185",
-                "left-low": "2,96 2,128 -35,125", "up-left": "40,2 72,2 40,-35"}
+                "left-low": "2,96 2,128 -35,125", "up-left": "40,2 72,2 40,-35",
+                # Down and to the left past a neighbour: the journal's, beside the back button.
+                "down-long": "20,148 50,148 -10,230"}
 TUTORIAL_BUBBLES = [("mc_tutorial_03", "down-left"), ("mc_tutorial_04", "down-right"), ("mc_tutorial_07", "down-left"),
                     ("mc_tutorial_08", "left-low"), ("mc_tutorial_10", "down-right"), ("mc_tutorial_11", "up-left"),
-                    ("mc_tutorial_12", "down-left"), ("mc_tutorial_14", "left-low")]
+                    ("mc_tutorial_12", "down-left"), ("mc_tutorial_14", "down-long")]
 
 
 def goals_banner_and_tutorial(panel_out, tutorial_path):

@@ -51,6 +51,13 @@ double gap(const Rectangle& r, Point p) {
     return std::hypot(dx, dy);
 }
 
+/// How far apart two boxes lie; 0 when they touch or overlap.
+double apart(const Rectangle& a, const Rectangle& b) {
+    const double dx = std::max({a.x - b.right(), 0.0, b.x - a.right()});
+    const double dy = std::max({a.y - b.bottom(), 0.0, b.y - a.bottom()});
+    return std::hypot(dx, dy);
+}
+
 bool overlap(const Rectangle& a, const Rectangle& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
@@ -130,7 +137,7 @@ TEST(SampleTutorialBubbles, standOnTheScreenBesideTheirTargetsWithTheirTailsTowa
             EXPECT_FALSE(overlap(faceBox, target.box)) << "the bubble covers it";
             EXPECT_LT(gap(target.box, centre(tailBox)), gap(target.box, centre(faceBox)))
                 << "the tail turns away from it";
-            EXPECT_LE(gap(target.box, centre(tailBox)), 40) << "the tail stops short of it";
+            EXPECT_LE(apart(target.box, tailBox), 12) << "the tail stops short of it";
         }
     }
 }
