@@ -144,8 +144,10 @@ def game_panel(path):
             body.append('<action frame="%d" do="stop"/>' % (2 * i + 2))
             body.append('<child symbol="%s_%s" name="face" from="%d" to="%d"/>' % (cls, state, 2 * i + 1, 2 * i + 2))
         if caption is not None:
-            text(cls + "Caption", caption, size, w, 24)
-            body.append('<child symbol="%sCaption" name="text" y="%g"/>' % (cls, h / 2 - 12))
+            # Room for the font's whole height, descenders included.
+            field = 24 if size <= 16 else size + 10
+            text(cls + "Caption", caption, size, w, field)
+            body.append('<child symbol="%sCaption" name="text" y="%g"/>' % (cls, h / 2 - field / 2))
         body.append(extra)
         body.append('<child symbol="%sHit" name="hit" depth="100"/>' % cls)
         body.append("</clip>")
@@ -169,10 +171,11 @@ def game_panel(path):
     out.append('  <clip class="BookOpening" frames="10"><label name="middle" frame="5"/>'
                '<child symbol="BookOpeningPage" name="page"/><child symbol="BookOpeningHit" name="hit"/></clip>')
     # Guide: English and French share "folder", German has "folder_de".
-    text("FolderTip", "GUIDE", 16, 100, 24)
-    button("FolderButton", 100, 80, "#3a6ea5", extra='<child symbol="FolderTip" name="text" y="-28"/>')
-    text("FolderTipDe", "LÖSUNGSBUCH", 16, 120, 24)
-    button("FolderButtonDe", 100, 80, "#3a6ea5", extra='<child symbol="FolderTipDe" name="text" x="-10" y="-28"/>')
+    # Two lines: the guide's name breaks in every language.
+    text("FolderTip", "GUIDE", 16, 100, 44)
+    button("FolderButton", 100, 80, "#3a6ea5", extra='<child symbol="FolderTip" name="text" y="-48"/>')
+    text("FolderTipDe", "LÖSUNGSBUCH", 16, 120, 44)
+    button("FolderButtonDe", 100, 80, "#3a6ea5", extra='<child symbol="FolderTipDe" name="text" x="-10" y="-48"/>')
     out.extend(brain_device(Path(path).parent.parent / "basegame/res/rooms"))
     button("MenuButton", 100, 60, "#7a2a2a", "MENU", 18)
     button("MenuButtonDe", 100, 60, "#7a2a2a", "MENÜ", 18)
@@ -182,8 +185,9 @@ def game_panel(path):
     text("MapTip", "Map", 16, 160, 24)
 
     # Hint mirror: background (mirror or shield) with the recharge display, button and caption.
-    shape("HintMirrorFace", [rect(0, 0, 110, 110, "#9fc4d8", 1, "#2a1f18", 55)])
-    shape("HintShieldFace", [rect(0, 0, 110, 110, "#6a6a6a", 1, "#2a1f18", 12)])
+    # Short enough that the caption below stays above the screen's bottom edge.
+    shape("HintMirrorFace", [rect(0, 0, 110, 100, "#9fc4d8", 1, "#2a1f18", 50)])
+    shape("HintShieldFace", [rect(0, 0, 110, 100, "#6a6a6a", 1, "#2a1f18", 12)])
     shape("HintRechargeBar", [rect(0, 0, 110, 8, "#f2c14e")])
     out.append('  <clip class="HintRecharge" frames="45"><child symbol="HintRechargeBar" name="bar">'
                '<key frame="1" x="0" y="0" scaleX="0.02" tween="linear"/><key frame="45" x="0" y="0" scaleX="1"/>'
@@ -193,7 +197,7 @@ def game_panel(path):
                '<label name="state_shield" frame="3"/><action frame="2" do="stop"/><action frame="4" do="stop"/>'
                '<child symbol="HintMirrorFace" name="face" from="1" to="2"/>'
                '<child symbol="HintShieldFace" name="face" from="3" to="4"/>'
-               '<child symbol="HintRecharge" name="mc_hint_appear" y="112" depth="10"/></clip>')
+               '<child symbol="HintRecharge" name="mc_hint_appear" y="100" depth="10"/></clip>')
     button("HintMirrorButton", 80, 80, "#cfe3ee")
     text("HintCaptionText", "Hint", 16, 90, 24, "#ffffff")
     text("HintQuestionText", "?", 20, 90, 28, "#ffffff")
@@ -204,7 +208,7 @@ def game_panel(path):
                '<child symbol="HintQuestionText" name="question" from="2" to="2"/></clip>')
     out.append('  <clip class="HintClip"><child symbol="HintBackground" name="bkg"/>'
                '<child symbol="HintMirrorButton" name="btnMirror" x="15" y="15"/>'
-               '<child symbol="HintCounter" name="hintCounter" x="10" y="124"/></clip>')
+               '<child symbol="HintCounter" name="hintCounter" x="10" y="108"/></clip>')
 
     # The hint marker, a ring that pulses where the hint points (centred on its own origin), and
     # the direction arrow: one stopped frame per direction word, its "content" pulsing, and a
@@ -363,13 +367,18 @@ def hidden_objects_list(out, shape, rect, text):
     caption over the middle). Each caption fades in over "animShow", glows over "highlight"
     and fades out over "animHide", whose last frame shows the field again for its next text.
     Ten empty slot clips over the captions serve the fragments list, which hides the captions."""
-    shape("HiddenListFace", [rect(0, 0, 580, 90, "#efe6cf", 1, "#2a1f18", 8)])
-    text("HiddenListLeft", "", 12, 96, 18, "#2a1f18")
-    text("HiddenListCount", "", 22, 96, 30, "#2a1f18")
-    text("HiddenListFinal", "", 12, 96, 18, "#7a2a2a")
-    text("HiddenCaptionText", "", 12, 115, 18, "#2a1f18")
-    text("HiddenFinalCaptionText", "", 14, 200, 22, "#2a1f18")
-    shape("HiddenCaptionGlow", [rect(0, -2, 115, 22, "#f2c14e", 0.7, None, 6)])
+    # Dark, for the list's light caption colours (mint, white, pale yellow); the glow behind a
+    # highlighted caption too.
+    shape("HiddenListFace", [rect(0, 0, 580, 90, "#231c2a", 1, "#c8a96e", 8)])
+    # The counter's labels take two lines in French and German.
+    out.append('  <text class="HiddenListLeft" font="DejaVu Sans" size="12" color="#f0e6c8" width="100" height="32" '
+               'align="center" multiline="true" wordWrap="true"></text>')
+    text("HiddenListCount", "", 22, 96, 30, "#f0e6c8")
+    out.append('  <text class="HiddenListFinal" font="DejaVu Sans" size="12" color="#f2c14e" width="100" height="32" '
+               'align="center" multiline="true" wordWrap="true"></text>')
+    text("HiddenCaptionText", "", 12, 115, 18, "#f0e6c8")
+    text("HiddenFinalCaptionText", "", 14, 200, 22, "#f0e6c8")
+    shape("HiddenCaptionGlow", [rect(0, -2, 115, 22, "#3e3048", 1, "#f2c14e", 6)])
     for cls, field in (("HiddenCaptionContainer", "HiddenCaptionText"),
                        ("HiddenFinalCaptionContainer", "HiddenFinalCaptionText")):
         out.append('  <clip class="%s"><child symbol="%s" name="caption"/></clip>' % (cls, field))
@@ -391,9 +400,9 @@ def hidden_objects_list(out, shape, rect, text):
     # slots "slot_0".."slot_9" that draw nothing of their own, so the find-list looks the same.
     out.append('  <clip class="HiddenListSlot"/>')
     body = ['<clip class="HiddenList"><child symbol="HiddenListFace" name="face"/>'
-            '<child symbol="HiddenListLeft" name="itemsLeft" x="4" y="8"/>'
+            '<child symbol="HiddenListLeft" name="itemsLeft" x="2" y="1"/>'
             '<child symbol="HiddenListCount" name="itemsLeftCount" x="4" y="30"/>'
-            '<child symbol="HiddenListFinal" name="finalItem" x="4" y="64"/>'
+            '<child symbol="HiddenListFinal" name="finalItem" x="2" y="58"/>'
             '<child symbol="HiddenCaptionsHolder" name="items"/>']
     for i in range(10):
         body.append('<child symbol="HiddenListSlot" name="slot_%d" x="%d" y="45"/>' % (i, 134 + 46 * i))
@@ -407,6 +416,50 @@ INVENTORY_ITEMS = [("key", "#d9a83a"), ("rope", "#b08850"), ("lamp", "#e6d37a"),
                    ("plumbLine", "#8aa0b8"), ("medallion", "#c0c0d0"), ("gem", "#3aa0d0"),
                    ("bookRed", "#b03a3a"), ("bookBlue", "#3a5ab0"), ("pestle", "#9a9a8a"), ("herbs", "#5a9a3a"),
                    ("berries", "#7a2a7a"), ("salve", "#6aa04a"), ("dye", "#a03a8a"), ("doorHook", "#8a8a9a")]
+
+
+def _rect(x, y, w, h, fill, alpha=1.0, line=None, radius=0):
+    extra = ' radius="%g"' % radius if radius else ""
+    stroke = ' line="%s" thickness="2"' % line if line else ""
+    return '<rect x="%g" y="%g" width="%g" height="%g"%s fill="%s" alpha="%g"%s/>' % (
+        x, y, w, h, extra, fill, alpha, stroke)
+
+
+# Each inventory item's own drawing in a 200 x 200 square: the item dialog shows it as it is,
+# the slot and the cursor scaled down.
+ITEM_PICTURES = {
+    "key": ['<circle x="60" y="100" r="34" fill="#d9a83a" line="#6b5a1e" thickness="3"/>',
+            '<circle x="60" y="100" r="14" fill="#2a2230"/>', _rect(92, 92, 90, 16, "#d9a83a", 1, "#6b5a1e"),
+            _rect(150, 108, 12, 26, "#d9a83a"), _rect(168, 108, 12, 18, "#d9a83a")],
+    "coin": ['<circle x="100" y="100" r="60" fill="#e8c547" line="#8a6d12" thickness="4"/>',
+             '<circle x="100" y="100" r="40" fill="#d4b03a"/>'],
+    "lamp": ['<polygon points="60,30 140,30 156,100 44,100" fill="#e6d37a" line="#6b5a1e" thickness="3"/>',
+             _rect(94, 100, 12, 60, "#6b5a1e"), _rect(56, 160, 88, 16, "#6b5a1e")],
+    "rope": ['<ellipse x="30" y="40" width="140" height="120" fill="#a0784a" line="#5a3b22" thickness="4"/>',
+             '<ellipse x="55" y="62" width="90" height="76" fill="#8a6438" line="#5a3b22" thickness="3"/>',
+             '<ellipse x="80" y="84" width="40" height="32" fill="#2a2230"/>'],
+    "plumbLine": [_rect(96, 20, 8, 120, "#a0784a", 1, "#5a3b22"),
+                  '<circle x="100" y="152" r="26" fill="#e8c547" line="#8a6d12" thickness="3"/>'],
+    "medallion": ['<circle x="100" y="100" r="64" fill="#c0c0d0" line="#5a5a6a" thickness="4"/>',
+                  '<circle x="100" y="100" r="28" fill="#2a2230" line="#5a5a6a" thickness="3"/>', _rect(92, 20, 16, 20, "#c0c0d0")],
+    "gem": ['<polygon points="100,36 156,84 100,168 44,84" fill="#3aa0d0" line="#1d5a7a" thickness="3"/>',
+            '<polygon points="100,36 124,84 100,168 76,84" fill="#6cc0e8"/>'],
+    "bookRed": [_rect(60, 30, 80, 140, "#b03a3a", 1, "#4a1620", 4), _rect(70, 40, 8, 120, "#e0c0c0")],
+    "bookBlue": [_rect(60, 30, 80, 140, "#3a5ab0", 1, "#16204a", 4), _rect(70, 40, 8, 120, "#c0c8e0")],
+    "pestle": [_rect(90, 30, 20, 110, "#9a9a8a", 1, "#4a4a3a"),
+               '<ellipse x="70" y="130" width="60" height="40" fill="#9a9a8a" line="#4a4a3a" thickness="3"/>'],
+    "herbs": ['<ellipse x="50" y="60" width="40" height="90" fill="#5a9a3a" line="#2a4a1a" thickness="3"/>',
+              '<ellipse x="110" y="60" width="40" height="90" fill="#5a9a3a" line="#2a4a1a" thickness="3"/>',
+              _rect(96, 100, 8, 80, "#2a4a1a")],
+    "berries": ['<circle x="80" y="90" r="24" fill="#7a2a7a" line="#3a103a" thickness="3"/>',
+                '<circle x="124" y="100" r="24" fill="#7a2a7a" line="#3a103a" thickness="3"/>',
+                '<circle x="100" y="136" r="24" fill="#7a2a7a" line="#3a103a" thickness="3"/>'],
+    "salve": [_rect(50, 80, 100, 80, "#c8c8b8", 1, "#4a4a3a", 10),
+              '<ellipse x="56" y="70" width="88" height="24" fill="#6aa04a" line="#2a4a1a" thickness="3"/>'],
+    "dye": [_rect(70, 50, 60, 120, "#a03a8a", 1, "#4a103a", 12), _rect(84, 30, 32, 24, "#6a4a2a")],
+    "doorHook": [_rect(92, 20, 16, 90, "#8a8a9a", 1, "#3a3a4a"),
+                 '<ellipse x="56" y="100" width="88" height="70" line="#8a8a9a" thickness="12"/>'],
+}
 
 
 def inventory_items(path):
@@ -426,10 +479,12 @@ def inventory_items(path):
             '<child symbol="SlotCaption" name="caption" y="27" from="1" to="1"/>']
     for i, (name, colour) in enumerate(INVENTORY_ITEMS):
         shown, carried = 2 + 2 * i, 3 + 2 * i
-        out.append('  <shape class="Item_%s"><rect x="5" y="10" width="40" height="50" radius="8" fill="%s" line="#2a1f18" thickness="2"/>'
-                   '<circle x="25" y="35" r="8" fill="#ffffff" alpha="0.5"/></shape>' % (name, colour))
-        out.append('  <shape class="ItemMouse_%s"><rect x="0" y="0" width="32" height="40" radius="7" fill="%s" line="#2a1f18" thickness="2"/></shape>'
-                   % (name, colour))
+        # The item's own drawing: 50 x 50 in the slot, 40 x 40 on the cursor and in its flight.
+        out.append('  <shape class="ItemDrawing_%s">%s</shape>' % (name, "".join(ITEM_PICTURES[name])))
+        out.append('  <clip class="Item_%s"><child symbol="ItemDrawing_%s" y="10" scaleX="0.25" scaleY="0.25"/></clip>'
+                   % (name, name))
+        out.append('  <clip class="ItemMouse_%s"><child symbol="ItemDrawing_%s" scaleX="0.2" scaleY="0.2"/></clip>'
+                   % (name, name))
         if name == "medallion":
             out.append('  <shape class="MedallionEmpty"><circle x="25" y="35" r="14" line="#2a1f18" thickness="3"/></shape>')
             out.append('  <shape class="MedallionFull"><circle x="25" y="35" r="14" fill="#3aa0d0" line="#2a1f18" thickness="3"/></shape>')
@@ -504,40 +559,6 @@ def item_info(path, items):
     text("ItemInfoPerfect", "Item", 26, 480, 36, "#f2c14e", ' bold="true"')
     text("ItemInfoTxt", "Well found!", 20, 480, 60, "#ffffff", ' multiline="true" wordWrap="true"')
 
-    # The pictures: 200 x 200, a transparent square under each drawing.
-    pictures = {
-        "key": ['<circle x="60" y="100" r="34" fill="#d9a83a" line="#6b5a1e" thickness="3"/>',
-                '<circle x="60" y="100" r="14" fill="#2a2230"/>', rect(92, 92, 90, 16, "#d9a83a", 1, "#6b5a1e"),
-                rect(150, 108, 12, 26, "#d9a83a"), rect(168, 108, 12, 18, "#d9a83a")],
-        "coin": ['<circle x="100" y="100" r="60" fill="#e8c547" line="#8a6d12" thickness="4"/>',
-                 '<circle x="100" y="100" r="40" fill="#d4b03a"/>'],
-        "lamp": ['<polygon points="60,30 140,30 156,100 44,100" fill="#e6d37a" line="#6b5a1e" thickness="3"/>',
-                 rect(94, 100, 12, 60, "#6b5a1e"), rect(56, 160, 88, 16, "#6b5a1e")],
-        "rope": ['<ellipse x="30" y="40" width="140" height="120" fill="#a0784a" line="#5a3b22" thickness="4"/>',
-                 '<ellipse x="55" y="62" width="90" height="76" fill="#8a6438" line="#5a3b22" thickness="3"/>',
-                 '<ellipse x="80" y="84" width="40" height="32" fill="#2a2230"/>'],
-        "plumbLine": [rect(96, 20, 8, 120, "#a0784a", 1, "#5a3b22"),
-                      '<circle x="100" y="152" r="26" fill="#e8c547" line="#8a6d12" thickness="3"/>'],
-        "medallion": ['<circle x="100" y="100" r="64" fill="#c0c0d0" line="#5a5a6a" thickness="4"/>',
-                      '<circle x="100" y="100" r="28" fill="#2a2230" line="#5a5a6a" thickness="3"/>', rect(92, 20, 16, 20, "#c0c0d0")],
-        "gem": ['<polygon points="100,36 156,84 100,168 44,84" fill="#3aa0d0" line="#1d5a7a" thickness="3"/>',
-                '<polygon points="100,36 124,84 100,168 76,84" fill="#6cc0e8"/>'],
-        "bookRed": [rect(60, 30, 80, 140, "#b03a3a", 1, "#4a1620", 4), rect(70, 40, 8, 120, "#e0c0c0")],
-        "bookBlue": [rect(60, 30, 80, 140, "#3a5ab0", 1, "#16204a", 4), rect(70, 40, 8, 120, "#c0c8e0")],
-        "pestle": [rect(90, 30, 20, 110, "#9a9a8a", 1, "#4a4a3a"),
-                   '<ellipse x="70" y="130" width="60" height="40" fill="#9a9a8a" line="#4a4a3a" thickness="3"/>'],
-        "herbs": ['<ellipse x="50" y="60" width="40" height="90" fill="#5a9a3a" line="#2a4a1a" thickness="3"/>',
-                  '<ellipse x="110" y="60" width="40" height="90" fill="#5a9a3a" line="#2a4a1a" thickness="3"/>',
-                  rect(96, 100, 8, 80, "#2a4a1a")],
-        "berries": ['<circle x="80" y="90" r="24" fill="#7a2a7a" line="#3a103a" thickness="3"/>',
-                    '<circle x="124" y="100" r="24" fill="#7a2a7a" line="#3a103a" thickness="3"/>',
-                    '<circle x="100" y="136" r="24" fill="#7a2a7a" line="#3a103a" thickness="3"/>'],
-        "salve": [rect(50, 80, 100, 80, "#c8c8b8", 1, "#4a4a3a", 10),
-                  '<ellipse x="56" y="70" width="88" height="24" fill="#6aa04a" line="#2a4a1a" thickness="3"/>'],
-        "dye": [rect(70, 50, 60, 120, "#a03a8a", 1, "#4a103a", 12), rect(84, 30, 32, 24, "#6a4a2a")],
-        "doorHook": [rect(92, 20, 16, 90, "#8a8a9a", 1, "#3a3a4a"),
-                     '<ellipse x="56" y="100" width="88" height="70" line="#8a8a9a" thickness="12"/>'],
-    }
     shape("ItemInfoNoPicture", [rect(0, 0, 200, 200, "#000000", 0), rect(50, 50, 100, 100, "#6a6a6a", 1, "#2a1f18", 12)])
     text("ItemInfoNoPictureMark", "?", 48, 100, 60, "#f0e6c8")
     image = ['<clip class="ItemInfoImage" frames="%d">' % (len(items) + 1), '<action frame="1" do="stop"/>',
@@ -545,7 +566,7 @@ def item_info(path, items):
              '<child symbol="ItemInfoNoPictureMark" name="mark" x="50" y="70" from="1" to="1"/>']
     for i, name in enumerate(items):
         frame = i + 2
-        shape("ItemInfoPicture_" + name, [rect(0, 0, 200, 200, "#000000", 0)] + pictures[name])
+        shape("ItemInfoPicture_" + name, [rect(0, 0, 200, 200, "#000000", 0)] + ITEM_PICTURES[name])
         image.append('<label name="%s" frame="%d"/><action frame="%d" do="stop"/>' % (name, frame, frame))
         image.append('<child symbol="ItemInfoPicture_%s" name="picture" from="%d" to="%d"/>' % (name, frame, frame))
     image.append("</clip>")
@@ -650,8 +671,15 @@ def attic_scene(path):
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
 
 
-TUTORIAL_BUBBLES = ["mc_tutorial_03", "mc_tutorial_04", "mc_tutorial_07", "mc_tutorial_08", "mc_tutorial_10",
-                    "mc_tutorial_11", "mc_tutorial_12", "mc_tutorial_14"]
+# The tutorial's bubbles by the side their tail leaves from; the events file gives each bubble
+# the clip whose tail points at its target. The tail is the clip's child "tail".
+BUBBLE_TAILS = {"down-left": "40,148 72,148 40,185", "down-right": "248,148 280,148 280,185",
+                "left-low": "2,96 2,128 -35,125", "up-left": "40,2 72,2 40,-35",
+                # Down and to the left past a neighbour: the journal's, beside the back button.
+                "down-long": "20,148 50,148 -10,230"}
+TUTORIAL_BUBBLES = [("mc_tutorial_03", "down-left"), ("mc_tutorial_04", "down-right"), ("mc_tutorial_07", "down-left"),
+                    ("mc_tutorial_08", "left-low"), ("mc_tutorial_10", "down-right"), ("mc_tutorial_11", "up-left"),
+                    ("mc_tutorial_12", "down-left"), ("mc_tutorial_14", "down-long")]
 
 
 def goals_banner_and_tutorial(panel_out, tutorial_path):
@@ -681,25 +709,28 @@ def goals_banner_and_tutorial(panel_out, tutorial_path):
                      '<label name="act_3" frame="66"/><label name="final" frame="90"/>'
                      '<child symbol="GoalsBannerFace" name="face">%s</child>'
                      '<child symbol="GoalsBannerTexts" name="text">%s</child>'
-                     '<child symbol="GoalsBannerShield" name="shieldText"/></clip>' % (fade, fade))
+                     '<child symbol="GoalsBannerShield" name="shieldText" masks="text"/></clip>' % (fade, fade))
 
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            "<!-- Written by scripts/make_sample_art.py: the tutorial's bubbles, drawn for 1280 x 800, and",
            "     its skip button. -->",
            '<package name="tutorial">',
            '  <shape class="BubbleFace"><rect x="0" y="0" width="320" height="150" radius="14" fill="#f7efd9" '
-           'alpha="0.97" line="#6b4f2a" thickness="3"/><polygon points="30,150 60,150 40,175" fill="#f7efd9"/></shape>',
+           'alpha="0.97" line="#6b4f2a" thickness="3"/></shape>',
            '  <shape class="BubblePatternFace"><rect x="0" y="0" width="290" height="96" fill="#000000" alpha="0"/></shape>',
            '  <clip class="BubblePattern"><child symbol="BubblePatternFace"/></clip>',
            '  <text class="BubbleMain" font="DejaVu Sans" size="16" color="#2a1f18" width="290" height="24" '
            'multiline="true" wordWrap="true"> </text>',
            '  <text class="BubbleHelp" font="DejaVu Sans" size="13" color="#6b4f2a" width="290" height="20" '
            'align="right" italic="true"> </text>']
-    for name in TUTORIAL_BUBBLES:
-        out.append('  <clip class="%s"><child symbol="BubbleFace" name="face"/>'
+    for side, points in BUBBLE_TAILS.items():
+        out.append('  <shape class="BubbleTail_%s"><polygon points="%s" fill="#f7efd9" line="#6b4f2a" thickness="3"/>'
+                   '</shape>' % (side, points))
+    for name, side in TUTORIAL_BUBBLES:
+        out.append('  <clip class="%s"><child symbol="BubbleTail_%s" name="tail"/><child symbol="BubbleFace" name="face"/>'
                    '<child symbol="BubblePattern" name="_textPattern" x="15" y="12"/>'
                    '<child symbol="BubbleMain" name="text" x="15" y="12"/>'
-                   '<child symbol="BubbleHelp" name="text_click" x="15" y="118"/></clip>' % name)
+                   '<child symbol="BubbleHelp" name="text_click" x="15" y="118"/></clip>' % (name, side))
     faces = {"up": "#7a3a3a", "over": "#a34a4a", "down": "#5a2a2a", "dis": "#5a5a5a"}
     for state, colour in faces.items():
         out.append('  <shape class="SkipTutorial_%s"><rect x="0" y="0" width="200" height="40" radius="8" fill="%s" '
@@ -707,7 +738,7 @@ def goals_banner_and_tutorial(panel_out, tutorial_path):
     out.append('  <shape class="SkipTutorialHitArea"><rect x="0" y="0" width="200" height="40" fill="#000000" '
                'alpha="0"/></shape>')
     out.append('  <clip class="SkipTutorialHit"><child symbol="SkipTutorialHitArea"/></clip>')
-    out.append('  <text class="SkipTutorialCaption" font="DejaVu Sans" size="15" color="#ffffff" width="200" '
+    out.append('  <text class="SkipTutorialCaption" font="DejaVu Sans" size="14" color="#ffffff" width="200" '
                'height="22" align="center"> </text>')
     body = ['<clip class="btn_skipTutorial" frames="8">']
     for i, state in enumerate(faces):
@@ -1138,14 +1169,15 @@ def silhouette_list(out, shape, rect, text):
     """The silhouette list inside the panel's content clip: the caption "caption", the count
     "counter", a strip "bkg" behind the ten slots "slot_0".."slot_9", each a frame drawn round
     its origin (a silhouette is put at the origin)."""
-    text("ShapesListCaption", "", 12, 96, 18, "#2a1f18")
-    text("ShapesListCount", "", 22, 96, 30, "#2a1f18")
+    out.append('  <text class="ShapesListCaption" font="DejaVu Sans" size="12" color="#f0e6c8" width="100" height="32" '
+               'align="center" multiline="true" wordWrap="true"></text>')
+    text("ShapesListCount", "", 22, 96, 30, "#f0e6c8")
     shape("ShapesListStrip", [rect(104, 4, 470, 82, "#d8ccb0", 1, None, 6)])
     out.append('  <clip class="ShapesListBkg"><child symbol="ShapesListStrip"/></clip>')
     shape("ShapesSlotFrame", [rect(-21, -21, 42, 42, "#efe6cf", 1, "#8a7a5a", 4)])
     out.append('  <clip class="ShapesSlot"><child symbol="ShapesSlotFrame" name="frame"/></clip>')
     body = ['<clip class="ShapesList"><child symbol="ShapesListBkg" name="bkg"/>',
-            '<child symbol="ShapesListCaption" name="caption" x="4" y="8"/>',
+            '<child symbol="ShapesListCaption" name="caption" x="2" y="1"/>',
             '<child symbol="ShapesListCount" name="counter" x="4" y="30"/>']
     for i in range(10):
         body.append('<child symbol="ShapesSlot" name="slot_%d" x="%d" y="45"/>' % (i, 128 + 46 * i))
@@ -1348,8 +1380,8 @@ def puzzles_field(path):
     list, drawn above the symbol's origin, which the scene puts at (140, 85) of the list. The
     package is written by `game_panel`."""
     block = [PUZZLES_FIELD_BEGIN,
-             '  <text class="PuzzlesFieldText" font="DejaVu Sans" size="16" color="#2a1f18" width="420" height="50"'
-             ' align="center"> </text>',
+             '  <text class="PuzzlesFieldText" font="DejaVu Sans" size="16" color="#f0e6c8" width="420" height="50"'
+             ' align="center" multiline="true" wordWrap="true"> </text>',
              '  <clip class="puzzlesField"><child symbol="PuzzlesFieldText" name="txt" y="-65"/></clip>',
              PUZZLES_FIELD_END]
     write_marked_block(path, PUZZLES_FIELD_BEGIN, PUZZLES_FIELD_END, block)

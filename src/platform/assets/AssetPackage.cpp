@@ -247,6 +247,7 @@ std::shared_ptr<const TimelineData> AssetPackage::timelineOf(const std::string& 
         p.firstFrame = c.firstFrame;
         p.lastFrame = c.lastFrame;
         p.depth = c.depth;
+        p.masks = c.masks;
         p.keys = c.keys;
         p.factory = [weak, symbol = c.symbol, external = c.external]() -> std::shared_ptr<DisplayObject> {
             auto pkg = weak.lock();

@@ -300,12 +300,13 @@ private:
                 }
                 clip.labels.push_back({name, frame});
             } else if (tag == "child") {
-                allowOnly(e, {"symbol", "name", "from", "to", "depth", "extern", "x", "y", "scaleX", "scaleY",
+                allowOnly(e, {"symbol", "name", "from", "to", "depth", "extern", "masks", "x", "y", "scaleX", "scaleY",
                               "rotation", "alpha"});
                 ClipChild c;
                 c.symbol = required(e, "symbol");
                 c.name = e.attribute("name").value();
                 c.external = flag(e, "extern", false);
+                c.masks = e.attribute("masks").value();
                 c.firstFrame = integer(e, "from", 1);
                 c.lastFrame = integer(e, "to", total);
                 c.depth = integer(e, "depth", ++order);
@@ -419,8 +420,12 @@ private:
             if (!clip) continue;
             for (size_t i = 0; i < clip->children.size(); ++i) {
                 const ClipChild& c = clip->children[i];
-                if (c.external) continue;
                 const pugi::xml_node& node = childNodes_[cls][i];
+                if (!c.masks.empty() &&
+                    (c.masks == c.name || std::none_of(clip->children.begin(), clip->children.end(),
+                                                       [&](const ClipChild& o) { return o.name == c.masks; })))
+                    fail(node, "\"masks\" names \"" + c.masks + "\", no other child of this clip");
+                if (c.external) continue;
                 auto it = m.symbols.find(c.symbol);
                 if (it == m.symbols.end())
                     fail(node, "unknown symbol \"" + c.symbol + "\" (mark extern=\"true\" for another package's)");

@@ -63,6 +63,8 @@ struct ClipChild {
     std::string name;
     int firstFrame = 1, lastFrame = 1;
     int depth = 0;
+    /// The sibling child this one masks; a child that masks is never drawn itself.
+    std::string masks;
     std::vector<TimelineKey> keys;
 };
 

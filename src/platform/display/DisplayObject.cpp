@@ -106,6 +106,12 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> m) {
     if (mask_) mask_->maskedCount_++, mask_->revision_ = mask_->innerRevision_ = revision_;
 }
 
+void DisplayObject::makeMask() {
+    if (madeAsMask_) return;
+    madeAsMask_ = true;
+    noteChange();
+}
+
 RasterCache& DisplayObject::layerCache() const {
     if (!layerCache_) layerCache_ = std::make_unique<RasterCache>();
     return *layerCache_;

@@ -87,7 +87,11 @@ public:
     /// The node whose alpha shapes this one; a mask is not drawn itself.
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> m);
-    bool isMask() const { return maskedCount_ > 0; }
+    /// A mask masks some node, or was made as one (a timeline's mask child): either way it
+    /// is never drawn, nor hit.
+    bool isMask() const { return maskedCount_ > 0 || madeAsMask_; }
+    /// Makes the node a mask for good, before any node uses it.
+    void makeMask();
 
     const FilterList& filters() const { return filters_; }
     void setFilters(FilterList f) { filters_ = std::move(f), noteChange(); }
@@ -200,6 +204,7 @@ private:
     ColorTransform colorTransform_;
     std::shared_ptr<DisplayObject> mask_;
     int maskedCount_ = 0;
+    bool madeAsMask_ = false;
     FilterList filters_;
     BlendMode blendMode_ = BlendMode::Normal;
     std::shared_ptr<Value::Record> props_;

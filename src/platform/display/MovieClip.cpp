@@ -163,6 +163,7 @@ int MovieClip::stackIndexFor(int depth) const {
 
 void MovieClip::buildFrame() {
     const auto& placements = timeline_->placements;
+    bool linkMasks = false;
     for (size_t i = 0; i < placements.size(); ++i) {
         const TimelinePlacement& p = placements[i];
         bool wanted = p.firstFrame <= frame_ && frame_ <= p.lastFrame;
@@ -191,7 +192,9 @@ void MovieClip::buildFrame() {
             TimelineKey scratch;
             if (const TimelineKey* k = keyAt(p, frame_, scratch))
                 child->applyTimelineTransform(k->x, k->y, k->scaleX, k->scaleY, k->rotation, k->alpha);
+            if (!p.masks.empty()) child->makeMask();
             addChildAt(child, index);
+            linkMasks = linkMasks || timeline_->hasMasks;
             continue;
         }
         if (!child->scriptTransformed()) {
@@ -199,6 +202,14 @@ void MovieClip::buildFrame() {
             if (const TimelineKey* k = keyAt(p, frame_, scratch))
                 child->applyTimelineTransform(k->x, k->y, k->scaleX, k->scaleY, k->rotation, k->alpha);
         }
+    }
+    // A mask or the child it masks came anew: the pair is joined again.
+    if (!linkMasks) return;
+    for (const auto& [index, mask] : placed_) {
+        const std::string& target = placements[index].masks;
+        if (target.empty()) continue;
+        for (const auto& [other, masked] : placed_)
+            if (other != index && placements[other].name == target && masked->mask() != mask) masked->setMask(mask);
     }
 }
 

@@ -13,6 +13,7 @@ int TimelineData::frameOfLabel(const std::string& label) const {
 void TimelineData::normalise() {
     std::stable_sort(labels.begin(), labels.end(),
                      [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+    hasMasks = std::any_of(placements.begin(), placements.end(), [](const auto& p) { return !p.masks.empty(); });
     for (auto& p : placements)
         std::stable_sort(p.keys.begin(), p.keys.end(),
                          [](const TimelineKey& a, const TimelineKey& b) { return a.frame < b.frame; });

@@ -33,6 +33,9 @@ struct TimelinePlacement {
     int firstFrame = 1, lastFrame = 1;
     /// Stacking among the timeline's children: lower is further back.
     int depth = 0;
+    /// The name of the sibling this child masks; empty for an ordinary child. Such a child is a
+    /// mask from the moment it is made, whether its sibling is there or not.
+    std::string masks;
     /// Sorted by frame; when empty the child keeps its own transform.
     std::vector<TimelineKey> keys;
 };
@@ -50,10 +53,12 @@ struct TimelineData {
     std::vector<TimelinePlacement> placements;
     std::map<int, std::vector<FrameAction>> actions;
     std::map<int, std::string> sounds;  // frame → sound symbol name
+    /// Some placement masks another (set by `normalise`).
+    bool hasMasks = false;
 
     /// Frame of the first label of that name, 0 when none.
     int frameOfLabel(const std::string& label) const;
-    /// Sorts labels and keys; call after building by hand.
+    /// Sorts labels and keys and notes the masks; call after building by hand.
     void normalise();
 };
 

@@ -89,7 +89,7 @@ void ItemFromInventory::setContent(std::shared_ptr<DisplayObjectContainer> place
     }
     ItemBase::setContent(slot);
     if (!slot) return;
-    if (auto tip = std::dynamic_pointer_cast<DisplayObjectContainer>(slot->getChildByName("itemDescription"))) {
+    if (auto tip = std::dynamic_pointer_cast<DisplayObjectContainer>(slot->getChildByName(DESCRIPTION))) {
         oItemDescription = sdk::ui::WindowBase::CreateWindow<ItemDescription>(
             platform::Value(std::static_pointer_cast<DisplayObject>(tip)),
             platform::record({{"createdImmediately", true}}));

@@ -44,6 +44,8 @@ public:
     static constexpr const char* CHAPTER_PREFIX = "bw_";
     static constexpr const char* LABEL_EMPTY = "empty";
     static constexpr const char* DRAG_PREFIX = "mouse_";
+    /// The slot picture's name tooltip.
+    static constexpr const char* DESCRIPTION = "itemDescription";
     static constexpr const char* DRAG2_PREFIX = "mouse2_";
     static constexpr double DELAY_ITEM_SHOW = 500;
     static constexpr double TOUCH_DESCRIPTION_TIME = 2000;

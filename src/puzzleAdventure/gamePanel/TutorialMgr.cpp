@@ -283,11 +283,30 @@ void TutorialMgr::showBubble(const TutorialEvent& event) {
         bubble_->setPosition(std::atof(x.c_str()) - MARGIN_X, std::atof(y.c_str()) - MARGIN_Y);
     }
     placeTexts(*bubble_, textId);
+    // A position the file gets wrong must not put the bubble off the screen.
+    const platform::Point wanted{bubble_->x(), bubble_->y()};
+    const platform::Point at =
+        keepOnScreen(wanted, bubble_->getBounds(bubble_.get()), platform::Rectangle{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT});
+    if (at.x != wanted.x || at.y != wanted.y) Log("Tutorial bubble \"" + movie + "\" is moved to stay on the screen.");
+    bubble_->setPosition(at.x, at.y);
     bubble_->setMouseEnabled(false);
     bubble_->setMouseChildren(false);
     if (services_.gameContent) services_.gameContent->addChild(bubble_);
     bubble_->setAlpha(0);
     tools::PropertyChanger::getInstance().startAnimation(bubble_, {"alpha"}, {1}, FADE_TIME);
+}
+
+platform::Point TutorialMgr::keepOnScreen(platform::Point wanted, const platform::Rectangle& bounds,
+                                          const platform::Rectangle& screen) {
+    auto axis = [](double at, double from, double size, double screenFrom, double screenSize) {
+        const double left = at + from;
+        if (left + size > screenFrom + screenSize) at -= left + size - (screenFrom + screenSize);
+        // Last, so that a bubble wider than the screen keeps its start on it.
+        if (at + from < screenFrom) at = screenFrom - from;
+        return at;
+    };
+    return {axis(wanted.x, bounds.x, bounds.width, screen.x, screen.width),
+            axis(wanted.y, bounds.y, bounds.height, screen.y, screen.height)};
 }
 
 void TutorialMgr::placeTexts(DisplayObjectContainer& bubble, const std::string& textId) const {

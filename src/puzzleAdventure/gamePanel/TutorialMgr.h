@@ -68,6 +68,8 @@ public:
     static constexpr double LEGEND_DELAY = 100;
     static constexpr double SKIP_X = 772;
     static constexpr double MARGIN_X = 128, MARGIN_Y = 32;
+    /// The layout space, which every window shows whole: bubbles stay inside it.
+    static constexpr double SCREEN_WIDTH = 1024, SCREEN_HEIGHT = 768;
     /// The hidden-object text list's puzzle colour, written into "%%color%%".
     static constexpr unsigned COLOR_PUZZLE = 0xFFFFFFF;
     /// Far more events than the file holds; those beyond are not looked at.
@@ -137,6 +139,12 @@ public:
 
     /// Skips the rest of the tutorial (the skip button, a "No", a change of difficulty).
     void skip();
+
+    /// Where a bubble wanted at `wanted` stands: moved as little as it takes for its `bounds`
+    /// (in its own coordinates, the tail included) to lie inside `screen`; a bubble larger than
+    /// the screen keeps its top left corner on the screen's.
+    static platform::Point keepOnScreen(platform::Point wanted, const platform::Rectangle& bounds,
+                                        const platform::Rectangle& screen);
 
 private:
     struct TutorialEvent {

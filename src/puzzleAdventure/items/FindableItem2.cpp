@@ -26,6 +26,7 @@ constexpr double kLayoutWidth = 1024, kLayoutHeight = 768;
 constexpr double kDialogWidth = 1280, kDialogHeight = 800;
 
 /// The picture the player gets, on the cursor's frame of that item (its first frame without one).
+/// Only the item flies: the slot's name tooltip, which no slot shows yet, stays hidden.
 std::shared_ptr<DisplayObjectContainer> inventoryPicture(const std::string& itemName) {
     auto picture = gamePanel::ItemFromInventory::newPicture();
     if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(picture)) {
@@ -33,6 +34,8 @@ std::shared_ptr<DisplayObjectContainer> inventoryPicture(const std::string& item
         if (clip->timeline().frameOfLabel(label) > 0) clip->gotoAndStop(label);
         else clip->gotoAndStop(1);
     }
+    if (picture)
+        if (auto tip = picture->getChildByName(gamePanel::ItemFromInventory::DESCRIPTION)) tip->setVisible(false);
     return picture;
 }
 
@@ -81,6 +84,7 @@ void FindableItem2::setObjectToInventoryMove(const std::shared_ptr<DisplayObject
     }
     // Where the dialog shows the item, in the layout space (the panel layer's parent).
     const Point at = panelLayer->globalToLocal(holder->localToGlobal({ItemInfoDlg::ITEM_X, ItemInfoDlg::ITEM_Y}));
+    picture->setName(FLIGHT_NAME);
     picture->setPosition(at.x, at.y);
     picture->setVisible(false);
     panelLayer->addChild(picture);

@@ -19,6 +19,8 @@ public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.items.FindableItem2";
     static constexpr unsigned FLIGHT_POINTS = 20;
     static constexpr double FLIGHT_RISE = -10;
+    /// The name of the picture that flies to the bar.
+    static constexpr const char* FLIGHT_NAME = "flyingItem";
 
     FindableItem2();
     ~FindableItem2() override;

@@ -96,6 +96,9 @@ void onWatchedTick(const std::weak_ptr<platform::DisplayObject>& watched) {
         stopWatching(s);
         s.isCursorChangeStarted = false;
         if (sprite && !sprite->visible()) {
+            // The drawn cursor is let go, not only hidden: a later "show the cursor" (a pause, a
+            // dialog) must not bring it back beside the native one.
+            if (custom().cursorSprite() == sprite) custom().SetCursor(sdk::managers::BaseCursorMgr::STANDARD_CURSOR);
             native().SetCursor(s.currentCursorID - CursorController::NATIVE_CURSORS_ADDITION);
             s.nativeCursorHidden = false;
         }

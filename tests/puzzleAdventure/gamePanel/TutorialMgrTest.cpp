@@ -335,3 +335,46 @@ TEST_F(TutorialTest, eventIdsOutsideTheTutorialAndStoredIndexesOutOfBoundsCountA
         EXPECT_FALSE(read.getTutorialEventState(1000));
     }
 }
+
+TEST(TutorialPlacement, aBubbleMovesTheLeastThatKeepsItOnTheScreen) {
+    struct Case {
+        const char* what;
+        platform::Point wanted;
+        platform::Rectangle bounds;  // in the bubble's own coordinates
+        platform::Point expected;
+    };
+    const platform::Rectangle screen{0, 0, 1024, 768};
+    const platform::Rectangle bubble{0, 0, 320, 185}, tailLeft{-35, 0, 355, 150}, tailUp{0, -35, 320, 185};
+    const Case cases[] = {
+        {"inside", {300, 200}, bubble, {300, 200}},
+        {"touching the far corner", {704, 583}, bubble, {704, 583}},
+        {"over the right edge", {1062, 200}, bubble, {704, 200}},
+        {"over the bottom", {300, 700}, bubble, {300, 583}},
+        {"over both far edges", {1100, 760}, bubble, {704, 583}},
+        {"over the left edge by its tail", {10, 300}, tailLeft, {35, 300}},
+        {"over the top by its tail", {300, 10}, tailUp, {300, 35}},
+        {"left of the screen", {-400, -90}, bubble, {0, 0}},
+        {"wider than the screen", {200, 100}, {0, 0, 1200, 100}, {0, 100}},
+        {"taller than the screen, its tail above", {200, 100}, {0, -20, 300, 900}, {200, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const platform::Point at = TutorialMgr::keepOnScreen(c.wanted, c.bounds, screen);
+        EXPECT_EQ(at.x, c.expected.x);
+        EXPECT_EQ(at.y, c.expected.y);
+    }
+}
+
+TEST_F(TutorialTest, aBubbleTheFileSetsOffTheScreenShowsOnItWhole) {
+    put(TutorialMgr::EVENTS_DATA, R"(<events><manualEvent><item eventId="9" eventItemName="cart2"
+        bubbleMovieName="mc_tutorial_10" bubblePositionX="1190" bubblePositionY="730"
+        messageItemName="notNecessaryItem" messageStringId="cart2"/></manualEvent></events>)");
+    auto& tutorial = make();
+    ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "cart2"));
+    const platform::Rectangle shown = tutorial.bubble()->getBounds(gameContent.get());
+    EXPECT_GE(shown.x, 0);
+    EXPECT_GE(shown.y, 0);
+    EXPECT_LE(shown.right(), TutorialMgr::SCREEN_WIDTH);
+    EXPECT_LE(shown.bottom(), TutorialMgr::SCREEN_HEIGHT);
+    EXPECT_TRUE(fw.log.contains("Tutorial bubble \"mc_tutorial_10\" is moved to stay on the screen."));
+}

@@ -178,6 +178,36 @@ TEST_F(CursorControllerTest, aSwitchFromTheDrawnCursorToANativeOneWaitsTwoTicksA
     EXPECT_EQ(shownNative(), defaultMark);
 }
 
+TEST_F(CursorControllerTest, afterASwitchToANativeCursorShowingTheCursorsAgainBringsNoDrawnOneBesideIt) {
+    loadCursors();
+    init(true, false);
+    // A hot spot's drawn cursor, then the pointer leaves it for the native default.
+    CursorController::setCursorByType(CursorType::HAND_TOUCH);
+    CursorController::setCursorByType(CursorType::DEFAULT);
+    ticks(2);
+    ASSERT_EQ(shownNative(), (Point{0, 0}));
+
+    // What a pause and its screens do with the drawn cursor's manager: show it, hide it, show it.
+    for (bool show : {true, false, true}) {
+        SCOPED_TRACE(show ? "shown" : "hidden");
+        if (show) custom().ShowCursor();
+        else custom().HideCursor();
+        ticks(2);
+        EXPECT_EQ(shownCustom(), std::nullopt) << "the hot spot's cursor follows the pointer again";
+    }
+    EXPECT_TRUE(backend().pointerVisible());
+    EXPECT_EQ(shownNative(), (Point{0, 0}));
+
+    // A button's roll over and out still swap the two, one at a time.
+    CursorController::setCursorByType(CursorType::HAND_TOUCH);
+    EXPECT_EQ(shownCustom(), (Point{11, 0}));
+    EXPECT_FALSE(backend().pointerVisible());
+    CursorController::setCursorByType(CursorType::DEFAULT);
+    ticks(2);
+    EXPECT_EQ(shownCustom(), std::nullopt);
+    EXPECT_EQ(shownNative(), (Point{0, 0}));
+}
+
 // --- hide and show ---------------------------------------------------------------
 
 TEST_F(CursorControllerTest, hiddenCursorsComeBackOnlyThroughShowingOrAnotherCursor) {

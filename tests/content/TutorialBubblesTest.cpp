@@ -1,0 +1,143 @@
+// The sample tutorial's bubbles where the player meets them: each on the screen, beside what it
+// points at rather than over it, its tail turned towards it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "platform/assets/AssetPackage.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
+
+namespace {
+
+using platform::Point;
+using platform::Rectangle;
+using puzzleAdventure::gamePanel::TutorialMgr;
+
+const std::string kSample = std::string(HOPA_TEST_DATA) + "/../../content/sample/";
+
+std::shared_ptr<platform::DisplayObjectContainer> make(const std::string& packageFolder, const std::string& symbol) {
+    static std::map<std::string, std::shared_ptr<platform::AssetPackage>> loaded;
+    auto& package = loaded[packageFolder];
+    if (!package) package = platform::AssetPackage::fromFolder(kSample + "packages/" + packageFolder);
+    return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(package->instantiate(symbol));
+}
+
+std::shared_ptr<platform::DisplayObject> find(std::shared_ptr<platform::DisplayObject> node, const std::string& path) {
+    size_t from = 0;
+    while (node && from <= path.size()) {
+        const size_t dot = std::min(path.find('.', from), path.size());
+        auto* container = dynamic_cast<platform::DisplayObjectContainer*>(node.get());
+        node = container ? container->getChildByName(path.substr(from, dot - from)) : nullptr;
+        from = dot + 1;
+    }
+    return node;
+}
+
+Rectangle moved(Rectangle r, double k, Point by) { return {r.x * k + by.x, r.y * k + by.y, r.width * k, r.height * k}; }
+
+Point centre(const Rectangle& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+double gap(const Rectangle& r, Point p) {
+    const double dx = std::max({r.x - p.x, 0.0, p.x - r.right()});
+    const double dy = std::max({r.y - p.y, 0.0, p.y - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+/// How far apart two boxes lie; 0 when they touch or overlap.
+double apart(const Rectangle& a, const Rectangle& b) {
+    const double dx = std::max({a.x - b.right(), 0.0, b.x - a.right()});
+    const double dy = std::max({a.y - b.bottom(), 0.0, b.y - a.bottom()});
+    return std::hypot(dx, dy);
+}
+
+bool overlap(const Rectangle& a, const Rectangle& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+/// What a bubble points at, in the layout space.
+struct Target {
+    const char* what;
+    Rectangle box;
+};
+
+/// A room's item by its clip: the room is drawn for 1280 x 800 round the layout.
+Target roomItem(const std::string& room, const std::string& clip) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file((kSample + "packages/basegame/res/rooms/" + room + "/package.xml").c_str()));
+    auto scene = make("basegame/res/rooms/" + room, doc.child("package").attribute("root").value());
+    auto item = find(scene, "room." + clip);
+    EXPECT_TRUE(item) << room << " has no " << clip;
+    if (!item) return {"", {}};
+    return {"", moved(item->getBounds(scene.get()), 1, {-TutorialMgr::MARGIN_X, -TutorialMgr::MARGIN_Y})};
+}
+
+/// A part of the game panel, which is drawn for 1280 x 800 and scaled onto the layout's width.
+Target panelPart(const std::string& path) {
+    auto panel = make("gamePanel", "dlg_gamePanel");
+    auto part = find(panel, path);
+    EXPECT_TRUE(part) << "the panel has no " << path;
+    if (!part) return {"", {}};
+    return {"", moved(part->getBounds(panel.get()), 0.8, {0, 128})};
+}
+
+}  // namespace
+
+TEST(SampleTutorialBubbles, standOnTheScreenBesideTheirTargetsWithTheirTailsTowardsThem) {
+    // Each event's target as the player sees it; an event left out points at nothing in particular.
+    const std::map<int, Target> targets = {
+        {1, {"the goals banner", panelPart("hidingContent.inventoryAnim.inventory.goalsAnim").box}},
+        {2, {"the key", roomItem("hallway", "keyOnFloor").box}},
+        {3, {"the bag's first slot", panelPart("hidingContent.inventoryAnim.inventory.hint").box}},
+        {4, {"the door", roomItem("hallway", "door_mc").box}},
+        {5, {"the journal button", panelPart("hidingContent.book").box}},
+        {9, {"the hint button", panelPart("hidingContent.hint").box}},
+        {10, {"the music box", roomItem("landing", "musicBox").box}},
+        {11, {"the bag's first slot", panelPart("hidingContent.inventoryAnim.inventory.hint").box}},
+    };
+    pugi::xml_document events;
+    ASSERT_TRUE(events.load_file((kSample + "basegame/xml/tutorialEvents.xml").c_str()));
+    const Rectangle screen{0, 0, TutorialMgr::SCREEN_WIDTH, TutorialMgr::SCREEN_HEIGHT};
+    for (pugi::xml_node kind : events.child("events").children()) {
+        // Such events only end the bubble on show.
+        if (std::string(kind.name()) == TutorialMgr::EVENT_LOCATION_FINISH) continue;
+        for (pugi::xml_node event : kind.children("item")) {
+            const std::string movie = event.attribute("bubbleMovieName").value();
+            if (movie.empty()) continue;
+            const int id = event.attribute("eventId").as_int();
+            SCOPED_TRACE("event " + std::to_string(id) + " (" + movie + ")");
+            auto axis = [&](const char* offset, const char* plain) {
+                return (event.attribute(offset) ? event.attribute(offset) : event.attribute(plain)).as_double();
+            };
+            const Point at{axis("bubblePositionOffsetX", "bubblePositionX") - TutorialMgr::MARGIN_X,
+                           axis("bubblePositionOffsetY", "bubblePositionY") - TutorialMgr::MARGIN_Y};
+            auto bubble = make("tutorial", movie);
+            ASSERT_TRUE(bubble);
+            const Rectangle whole = moved(bubble->getBounds(bubble.get()), 1, at);
+            EXPECT_TRUE(whole.x >= 0 && whole.y >= 0 && whole.right() <= screen.right() &&
+                        whole.bottom() <= screen.bottom())
+                << "off the screen: " << whole.x << ", " << whole.y << " to " << whole.right() << ", "
+                << whole.bottom();
+            auto found = targets.find(id);
+            if (found == targets.end()) continue;
+            const Target& target = found->second;
+            SCOPED_TRACE(target.what);
+            auto face = bubble->getChildByName("face");
+            auto tail = bubble->getChildByName("tail");
+            ASSERT_TRUE(face && tail);
+            const Rectangle faceBox = moved(face->getBounds(bubble.get()), 1, at);
+            const Rectangle tailBox = moved(tail->getBounds(bubble.get()), 1, at);
+            EXPECT_FALSE(overlap(faceBox, target.box)) << "the bubble covers it";
+            EXPECT_LT(gap(target.box, centre(tailBox)), gap(target.box, centre(faceBox)))
+                << "the tail turns away from it";
+            EXPECT_LE(apart(target.box, tailBox), 12) << "the tail stops short of it";
+        }
+    }
+}
