@@ -208,6 +208,8 @@ void GameFlowMgr::pop(LocationBase* location) {
     // Whichever location is on top now, also one pushed before the removed one closed (a walk
     // through a hot spot), takes the input, the music and the panel's controls.
     Location top = locationsStack.back();
+    // One that is closing itself hands on at its own removal.
+    if (top->getView() && !top->isOpen()) return;
     Log("enable top location, id=" + top->getId());
     top->setEnabled(true);
     // The ways back and the map button are the top location's again.

@@ -577,6 +577,25 @@ TEST_F(GamePanelTest, afterAWalkTheNewRoomGetsWhatAnUncoveredRoomGets) {
     EXPECT_EQ(item("hall", "back").actions, 0);
 }
 
+// A way back to the room beneath two open locations closes both; the room then has the input
+// and its own way back on the panel, with no close item of theirs left over.
+TEST_F(GamePanelTest, aWayBackPastTwoOpenLocationsLeavesTheRoomItsOwnWayBack) {
+    start();
+    open("pfDesk");
+    open("mgLock");
+    auto& flow = GameFlowMgr::getInstance();
+    EXPECT_FALSE(flow.closeAbove("mgLock")) << "the top itself: nothing to close";
+    EXPECT_FALSE(flow.closeAbove("cellar")) << "not open";
+    EXPECT_TRUE(flow.closeAbove("hall"));
+    fw.run(1000);
+    ASSERT_EQ(flow.getOpenLocations().size(), 1u);
+    EXPECT_EQ(flow.getActiveRoom()->getId(), "hall");
+    EXPECT_TRUE(flow.getActiveRoom()->getEnabled());
+    clickBack();
+    EXPECT_EQ(item("hall", "back").actions, 1);
+    EXPECT_EQ(item<CloseItem>("pfDesk", "close").actions + item<CloseItem>("mgLock", "close").actions, 0);
+}
+
 TEST_F(GamePanelTest, noBackButtonOverACompletedMinigameOrTheJournal) {
     start();
     open("mgLock");
