@@ -117,6 +117,26 @@ TEST(EventDispatcherTest, handlerThatDestroysItsSourceStopsCleanly) {
     EXPECT_EQ(second, 1);
 }
 
+// An object on the path that is not shared can't be kept alive through the dispatch: once a
+// listener has destroyed it, the later phases pass it over.
+TEST(EventDispatcherTest, aPathObjectThatAListenerDestroysIsPassedOverInTheLaterPhases) {
+    auto root = std::make_unique<Sprite>();
+    auto child = std::make_shared<Sprite>();
+    root->addChild(child);
+    std::vector<std::string> order;
+    root->addEventListener("ping", Handler::fn([&](Event&) {
+                               order.push_back("root-capture");
+                               root.reset();
+                           }),
+                           true);
+    root->addEventListener("ping", Handler::fn([&](Event&) { order.push_back("root-bubble"); }));
+    child->addEventListener("ping", Handler::fn([&](Event&) { order.push_back("child-target"); }));
+    Event e("ping", true);
+    child->dispatchEvent(e);
+    EXPECT_EQ(order, (std::vector<std::string>{"root-capture", "child-target"}));
+    EXPECT_EQ(child->parent(), nullptr);
+}
+
 TEST(EventDispatcherTest, aListenerOfANewOwnerAtADeadOwnersAddressIsAdded) {
     EventDispatcher source;
     alignas(Recorder) unsigned char storage[sizeof(Recorder)];

@@ -121,7 +121,7 @@ void Game::initialize() {
     flow.startFlow(locationLayer);
     auto room = flow.getActiveRoom();
     Log("The game starts in \"" + (room ? room->getId() : std::string("(no room)")) + "\".");
-    puzzleAdventure::standIns::endOfStoryButton(content(), [&window = window_] { window.endStory(); });
+    endOfStory_ = puzzleAdventure::standIns::endOfStoryButton(content(), [&window = window_] { window.endStory(); });
     gameTimer->start();
 }
 
@@ -306,14 +306,16 @@ void Game::Destroy() {
     if (puzzleAdventure::gamePanel::TutorialMgr::exists())
         puzzleAdventure::gamePanel::TutorialMgr::getInstance().enabled = false;
     if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
-    // The game's art is reused by the next game, which makes its own location layer.
-    if (locationLayer) {
-        if (auto* parent = locationLayer->parent()) parent->removeChild(locationLayer.get());
-        locationLayer.reset();
-    }
     puzzleAdventure::tools::HiddenObjDisplayNamesMgr::GetInstance().destroy();
     if (gamePanel && !gamePanel->destroyed()) gamePanel->Destroy();
     gamePanel.reset();
+    // The screen's clip comes from the game package and serves the next game too: what this
+    // game put on it goes.
+    for (auto* added : {static_cast<platform::DisplayObject*>(locationLayer.get()),
+                        static_cast<platform::DisplayObject*>(endOfStory_.get())})
+        if (added && added->parent()) added->parent()->removeChild(added);
+    locationLayer.reset();
+    endOfStory_.reset();
     auto& animations = sdk::managers::AnimationMgr::GetInstance();
     for (const auto& clip : animations.GetAnimationsList()) animations.Stop(clip);
     WindowBase::Destroy();

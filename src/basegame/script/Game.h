@@ -22,7 +22,8 @@
 
 namespace platform {
 class MovieClip;
-}
+class Sprite;
+}  // namespace platform
 namespace puzzleAdventure::gamePanel {
 class GamePanelLogic;
 }
@@ -86,6 +87,7 @@ private:
 
     std::shared_ptr<puzzleAdventure::gamePanel::GamePanelLogic> gamePanel;
     std::shared_ptr<platform::DisplayObjectContainer> locationLayer;
+    std::shared_ptr<platform::Sprite> endOfStory_;
     bool pause = false;
     bool bGameFinish = false;
     bool escapeListening = false;

@@ -138,8 +138,17 @@ bool EventDispatcher::dispatchEvent(Event& event) {
     event.target_ = this;
     event.stopped_ = event.stoppedImmediate_ = false;
 
-    std::vector<EventDispatcher*> ancestors;
-    for (EventDispatcher* p = propagationParent(); p; p = p->propagationParent()) ancestors.push_back(p);
+    // Each object on the path with a watch on its life: one that is not shared (a member, a
+    // unique one) can't be kept alive, and once a listener has destroyed it, it is passed over.
+    struct OnPath {
+        EventDispatcher* dispatcher;
+        std::weak_ptr<const void> alive;
+        bool gone() const { return alive.expired(); }
+    };
+    std::vector<OnPath> ancestors;
+    for (EventDispatcher* p = propagationParent(); p; p = p->propagationParent())
+        ancestors.push_back({p, p->lifetime().watch()});
+    const OnPath self{this, lifetime().watch()};
     // Keep every object on the path alive while its listeners run.
     std::vector<std::shared_ptr<Object>> keepAlive;
     keepAlive.reserve(ancestors.size() + 1);
@@ -147,22 +156,22 @@ bool EventDispatcher::dispatchEvent(Event& event) {
         if (auto w = d->weak_from_this().lock()) keepAlive.push_back(std::move(w));
     };
     hold(this);
-    for (auto* a : ancestors) hold(a);
+    for (const auto& a : ancestors) hold(a.dispatcher);
 
     event.phase_ = EventPhase::Capturing;
     for (auto it = ancestors.rbegin(); it != ancestors.rend() && !event.propagationStopped(); ++it)
-        (*it)->invokeListeners(event, true);
+        if (!it->gone()) it->dispatcher->invokeListeners(event, true);
 
-    if (!event.propagationStopped()) {
+    if (!event.propagationStopped() && !self.gone()) {
         event.phase_ = EventPhase::AtTarget;
         invokeListeners(event, false);
     }
 
     if (event.bubbles()) {
         event.phase_ = EventPhase::Bubbling;
-        for (auto* a : ancestors) {
+        for (const auto& a : ancestors) {
             if (event.propagationStopped()) break;
-            a->invokeListeners(event, false);
+            if (!a.gone()) a.dispatcher->invokeListeners(event, false);
         }
     }
     event.phase_ = EventPhase::None;

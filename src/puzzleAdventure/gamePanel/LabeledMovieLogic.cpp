@@ -7,7 +7,9 @@
 namespace puzzleAdventure::gamePanel {
 
 LabeledMovieLogic::~LabeledMovieLogic() {
-    // The clip may outlive the logic; its end callbacks must not.
+    // The clip may outlive the logic; its end callbacks must not, nor the segment it played
+    // (released while a segment plays, by a listener of its own events).
+    if (activeLabel_) activeLabel_->deactivate();
     for (auto& [name, label] : labels_)
         if (label->content) label->content->addFrameScript(label->scriptFrame + 1, nullptr);
 }
@@ -55,8 +57,11 @@ bool LabeledMovieLogic::activateLabel(const std::string& name, int animType, dou
         return true;
     }
     auto label = found->second;
+    // A listener may release this player (its owner closing): nothing of it is touched then.
+    std::weak_ptr<const void> alive = lifetime().watch();
     platform::Event activated(LABEL_ACTIVATED);
     dispatchEvent(activated);
+    if (alive.expired()) return true;
     animPlay_ = true;
     activeLabel_ = label;
     label->activate(animType, fps);
@@ -67,8 +72,11 @@ void LabeledMovieLogic::stopAnim(bool notify) {
     if (content_) content_->stop();
     if (!scheduled_) animPlay_ = false;
     if (notify) {
+        // The listener may close the owner and release this player with it.
+        std::weak_ptr<const void> alive = lifetime().watch();
         platform::Event changed(LABEL_CHANGED);
         dispatchEvent(changed);
+        if (alive.expired()) return;
     }
     if (!activeLabel_) return;
     auto ended = std::move(activeLabel_);

@@ -261,8 +261,10 @@ bool ItemBase::onMouseUpEvent(platform::Event*) {
     }
     if (isCorrectMouseItem(true)) {
         onMouseAction();
+        std::weak_ptr<const void> alive = lifetime().watch();
         platform::Event clicked(MOUSE_CLICK);
         dispatchEvent(clicked);
+        if (alive.expired()) return true;  // a listener ended the game, and the item with it
         if (!getMouseItem()) playClickSound();
     } else {
         playClickSound();

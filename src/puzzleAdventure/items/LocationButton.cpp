@@ -223,6 +223,8 @@ void LocationButton::onMouseAction() {
     restoreDefaultCursor();
     if (!GameFlowMgr::exists() || targetName.empty()) return;
     auto& flow = GameFlowMgr::getInstance();
+    // Back to a location still open beneath: what lies above it closes, and it is not opened twice.
+    if (flow.closeAbove(targetName)) return;
     auto active = flow.getActiveRoom();
     if (!active || active->getId() != targetName) flow.setActiveRoom(targetName);
     if (location && location->isOpen()) location->closeView();

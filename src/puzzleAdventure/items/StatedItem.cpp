@@ -478,8 +478,11 @@ void StatedItem::activateNextState(int n, int animType) {
 void StatedItem::onLabelChanged(platform::Event& event) {
     restoreTool();
     HiddenObjItem::onLabelChanged(event);
+    // A listener may end the game, and the item with it.
+    std::weak_ptr<const void> alive = lifetime().watch();
     platform::Event changed(LABEL_CHANGED_EVENT);
     dispatchEvent(changed);
+    if (alive.expired()) return;
     checkItemEffects();
     updateUnlockableItems();
     if (getCurrentState().attr(PARAM_NEED_EXEC) == "true") trigger();

@@ -284,6 +284,15 @@ void LocationBase::passBackItem() {
     panel->setBacktrackItem(back);
 }
 
+void LocationBase::passCloseItem() {
+    auto* panel = gamePanel();
+    if (!panel) return;
+    Item close;
+    for (const auto& item : getItemsArrInstant())
+        if (item->getEnabled() && gamePanel::GamePanelLogic::isCloseLocationButton(*item)) close = item;
+    panel->setCloseLocationItem(close);
+}
+
 gamePanel::PanelContentClass LocationBase::getGamePanelClass() const {
     return gamePanel::PanelContentClass::of<gamePanel::Inventory>();
 }
@@ -381,8 +390,10 @@ void LocationBase::closeView() {
         // The queued records are written: the next close need not write them again.
         if (record && GameFlowMgr::exists()) GameFlowMgr::getInstance().clearLocationsToSave();
     }
+    std::weak_ptr<const void> alive = lifetime().watch();
     platform::Event closed(LOCATION_CLOSE);
     dispatchEvent(closed);
+    if (alive.expired()) return;  // a listener ended the game, and the location with it
     setEnabled(false);
 }
 

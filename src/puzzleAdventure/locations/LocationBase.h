@@ -158,6 +158,8 @@ public:
     virtual gamePanel::PanelContentClass getGamePanelClass() const;
     /// Hands the panel this location's way back: its item "back", else (but in the journal) "BACK".
     void passBackItem();
+    /// Hands the panel this location's close item: its last enabled close button, or none.
+    void passCloseItem();
     /// The hint logic while the location is open outside free mode; none otherwise.
     hint::HintLogic* getHintLogic() const { return hintLogic.get(); }
     /// The tween flags under which the view's fades run.

@@ -65,7 +65,8 @@ void VideoStandIn::finish() {
     done();
 }
 
-void endOfStoryButton(const std::shared_ptr<platform::DisplayObjectContainer>& parent, std::function<void()> endStory) {
+std::shared_ptr<platform::Sprite> endOfStoryButton(const std::shared_ptr<platform::DisplayObjectContainer>& parent,
+                                                   std::function<void()> endStory) {
     // What the story's final location does once it is solved, so the end can be walked.
     auto end = std::make_shared<platform::Sprite>();
     end->setName("btnEndOfStory");
@@ -83,6 +84,7 @@ void endOfStoryButton(const std::shared_ptr<platform::DisplayObjectContainer>& p
                               if (endStory) endStory();
                           }));
     parent->addChild(end);
+    return end;
 }
 
 }  // namespace puzzleAdventure::standIns

@@ -34,7 +34,9 @@ private:
 };
 
 /// A button over the running game that ends the story as its final location will
-/// (`endStory`), so the end can be walked before the story scripts exist.
-void endOfStoryButton(const std::shared_ptr<platform::DisplayObjectContainer>& parent, std::function<void()> endStory);
+/// (`endStory`), so the end can be walked before the story scripts exist. Answers the button,
+/// which its maker takes down again.
+std::shared_ptr<platform::Sprite> endOfStoryButton(const std::shared_ptr<platform::DisplayObjectContainer>& parent,
+                                                   std::function<void()> endStory);
 
 }  // namespace puzzleAdventure::standIns

@@ -199,23 +199,41 @@ void GameFlowMgr::pop(LocationBase* location) {
     auto it = std::find_if(locationsStack.begin(), locationsStack.end(),
                            [location](const Location& l) { return l.get() == location; });
     if (it == locationsStack.end()) return;
-    const bool wasTop = it + 1 == locationsStack.end();
     Location keep = *it;
     Log("delete location #" + std::to_string(it - locationsStack.begin()) + ", id=" + location->getId());
     locationsStack.erase(it);
     removing_.erase(location);
     publishOpenLocations();
-    if (locationsStack.empty() || !wasTop || ending_) return;
+    if (locationsStack.empty() || ending_) return;
+    // Whichever location is on top now, also one pushed before the removed one closed (a walk
+    // through a hot spot), takes the input, the music and the panel's controls.
     Location top = locationsStack.back();
+    // One that is closing itself hands on at its own removal.
+    if (top->getView() && !top->isOpen()) return;
     Log("enable top location, id=" + top->getId());
     top->setEnabled(true);
-    // The way back and the map button are the uncovered location's again.
+    // The ways back and the map button are the top location's again.
     if (auto* panel = gamePanel::GamePanelLogic::current()) {
         panel->setMapButtonEnabled(true);
+        top->passCloseItem();
         top->passBackItem();
         if (auto* logic = top->getHintLogic()) logic->updateMirror();
     }
     top->playMusicTracks();
+}
+
+bool GameFlowMgr::closeAbove(const std::string& id) {
+    auto below = std::find_if(locationsStack.rbegin() + (locationsStack.empty() ? 0 : 1), locationsStack.rend(),
+                              [&id](const Location& l) { return l->getId() == id; });
+    if (below == locationsStack.rend()) return false;
+    // Top down, as the player would leave them; each close autosaves.
+    std::vector<Location> above(locationsStack.rbegin(), below);
+    for (const Location& location : above) {
+        if (location->isOpen()) location->closeView();
+        // Still waiting for its package: it never gets a view.
+        else if (!location->getView()) pop(location.get());
+    }
+    return true;
 }
 
 // --- questions ---

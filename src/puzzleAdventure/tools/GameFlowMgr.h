@@ -71,6 +71,11 @@ public:
     /// Pushes the location and opens it; false (logged) for an id that is not registered.
     bool setActiveRoom(const std::string& id);
 
+    /// A way back to a location already open beneath the top: the locations above it close
+    /// (those still loading leave at once), and nothing is pushed. False when the location is
+    /// not open beneath the top.
+    bool closeAbove(const std::string& id);
+
     Location getRoom(const std::string& id) const;
     Location getActiveRoom() const;
     Location getBottomMostRoom() const;
@@ -115,7 +120,8 @@ public:
 private:
     void onPackageArrived(const Location& location, std::shared_ptr<platform::DisplayObjectContainer> sceneClip);
     void onLocationRemoving(platform::Event& event);
-    /// Takes the location off the stack; the one then on top takes input and its music again.
+    /// Takes the location off the stack; the one then on top takes input, its music and its ways
+    /// back again.
     void pop(locations::LocationBase* location);
     /// What the profile's record reads of the stack and the save queue.
     void publishOpenLocations() const;

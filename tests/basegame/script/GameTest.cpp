@@ -194,3 +194,25 @@ TEST_F(GameTest, anEndedGameTakesItsLocationLayerAlongAndTheNextGameHasTheOnlyOn
     game->initialize();
     EXPECT_EQ(layers(), 1);
 }
+
+// The game screen's clip is the game package's and serves every game of the session: what a
+// game start puts on it goes with that game.
+TEST_F(GameTest, aGameTakesDownWhatItsStartPutUpOnTheScreenThatTheNextGameReuses) {
+    auto count = [](const platform::DisplayObjectContainer& screen, const std::string& name) {
+        int n = 0;
+        for (int i = 0; i < screen.numChildren(); ++i) n += screen.getChildAt(i)->name() == name;
+        return n;
+    };
+    game->setGameFinish(true);
+    game->Destroy();  // the fixture's own game, over a screen of its own
+    auto screen = std::make_shared<platform::Sprite>();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        auto next = std::make_shared<Game>(screen, platform::record({{"parentContent", layer}}), window);
+        next->initialize();
+        for (const char* name : {"locations", "btnEndOfStory"}) EXPECT_EQ(count(*screen, name), 1) << name;
+        next->setGameFinish(true);
+        next->Destroy();
+        for (const char* name : {"locations", "btnEndOfStory"}) EXPECT_EQ(count(*screen, name), 0) << name;
+    }
+}

@@ -531,6 +531,71 @@ TEST_F(GamePanelTest, overACloseUpTheBackButtonClosesItAndComesBackForTheRoomBen
     EXPECT_FALSE(panel->getBackButton()->visible()) << "two open, no close item";
 }
 
+// The journal keeps its close item on the panel as it closes; once it has gone, the back button
+// is the way back of what it covered again, not a dead one.
+TEST_F(GamePanelTest, afterTheJournalClosesTheBackButtonIsTheWayBackOfWhatItCovered) {
+    dir.write("mgBook/package.xml", test::scenePackage("mgBook", {"btnClose"}));
+    put("mgBook", R"(<items><g><item name="btnClose" class="test.Close"/></g></items>)");
+    start();
+    struct Case {
+        const char* below;  // opened over the hall before the journal, if any
+        const char* owner;
+        const char* wayBack;
+    };
+    for (const Case& c : {Case{"", "hall", "back"}, Case{"pfDesk", "pfDesk", "close"}}) {
+        SCOPED_TRACE(c.owner);
+        if (*c.below) open(c.below);
+        open("mgBook");
+        EXPECT_FALSE(panel->getBackButton()->visible()) << "none over the journal";
+        closeTop();
+        ASSERT_TRUE(panel->getBackButton()->visible());
+        clickBack();
+        EXPECT_EQ(item(c.owner, c.wayBack).actions, 1);
+        EXPECT_EQ(item<CloseItem>("mgBook", "btnClose").actions, 0) << "the journal's close item is gone";
+    }
+}
+
+// A walk through a hot spot pushes the next room and then closes this one: once it has gone,
+// the room now on top gets the input, the hint mirror and the ways back as a room uncovered by
+// a close-up does.
+TEST_F(GamePanelTest, afterAWalkTheNewRoomGetsWhatAnUncoveredRoomGets) {
+    put("cellar", R"(<items><g><item name="back" class="test.Item"/></g></items>)");
+    dir.write("cellar/package.xml", test::scenePackage("cellar", {"back"}));
+    start();
+    hints().setHintsCount(1);
+    open("pfDesk");
+    closeTop();
+    ASSERT_TRUE(panel->getMirrorButton()->enabled()) << "uncovered by the close-up";
+    open("cellar");
+    EXPECT_FALSE(panel->getMirrorButton()->enabled()) << "off while a room opens";
+    GameFlowMgr::getInstance().getRoom("hall")->closeView();
+    fw.run(1000);
+    EXPECT_TRUE(panel->getMirrorButton()->enabled());
+    EXPECT_TRUE(GameFlowMgr::getInstance().getActiveRoom()->getEnabled());
+    clickBack();
+    EXPECT_EQ(item("cellar", "back").actions, 1);
+    EXPECT_EQ(item("hall", "back").actions, 0);
+}
+
+// A way back to the room beneath two open locations closes both; the room then has the input
+// and its own way back on the panel, with no close item of theirs left over.
+TEST_F(GamePanelTest, aWayBackPastTwoOpenLocationsLeavesTheRoomItsOwnWayBack) {
+    start();
+    open("pfDesk");
+    open("mgLock");
+    auto& flow = GameFlowMgr::getInstance();
+    EXPECT_FALSE(flow.closeAbove("mgLock")) << "the top itself: nothing to close";
+    EXPECT_FALSE(flow.closeAbove("cellar")) << "not open";
+    EXPECT_TRUE(flow.closeAbove("hall"));
+    fw.run(1000);
+    ASSERT_EQ(flow.getOpenLocations().size(), 1u);
+    EXPECT_EQ(flow.getActiveRoom()->getId(), "hall");
+    EXPECT_TRUE(flow.getActiveRoom()->getEnabled());
+    clickBack();
+    EXPECT_EQ(item("hall", "back").actions, 1);
+    EXPECT_EQ(item<CloseItem>("pfDesk", "close").actions + item<CloseItem>("mgLock", "close").actions, 0);
+}
+
 TEST_F(GamePanelTest, noBackButtonOverACompletedMinigameOrTheJournal) {
     start();
     open("mgLock");

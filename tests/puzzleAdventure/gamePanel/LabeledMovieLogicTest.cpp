@@ -178,3 +178,58 @@ TEST_F(LabeledMovieLogicTest, releasingAfterTheSegmentsEndedLogsNoError) {
     logic.deleteLogic();
     EXPECT_FALSE(fw.log.contains("ERROR")) << fw.log.lines.size() << " lines";
 }
+
+// The owner may close on a segment's end or start and release its player from the listener (a
+// cutscene that ends itself, or is skipped): the player touches nothing of itself afterwards,
+// and the segment that waited never starts.
+TEST_F(LabeledMovieLogicTest, aListenerMayReleaseThePlayerItHears) {
+    struct Case {
+        const char* how;
+        const char* releasedOn;
+        std::function<void(LabeledMovieLogic&, test::Framework&)> run;
+    };
+    auto ticks = [](test::Framework& f, int n) {
+        for (int i = 0; i < n; ++i) {
+            f.time.advance(40);
+            f.stage->tickFrame();
+        }
+    };
+    const Case cases[] = {
+        {"the segment's end frame", LabeledMovieLogic::LABEL_CHANGED,
+         [&](LabeledMovieLogic& player, test::Framework& f) {
+             player.activateLabel("a");
+             player.activateLabel("b");
+             ticks(f, 4);
+         }},
+        {"a jump to the end", LabeledMovieLogic::LABEL_CHANGED,
+         [](LabeledMovieLogic& player, test::Framework&) { player.activateLabel("a", AnimationLabel::LABEL_END); }},
+        {"a stop from outside", LabeledMovieLogic::LABEL_CHANGED,
+         [](LabeledMovieLogic& player, test::Framework&) {
+             player.activateLabel("a");
+             player.activateLabel("b");
+             player.stopAnim();
+         }},
+        {"the segment's start", LabeledMovieLogic::LABEL_ACTIVATED,
+         [](LabeledMovieLogic& player, test::Framework&) { player.activateLabel("a"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto t = std::make_shared<platform::TimelineData>();
+        t->totalFrames = 20;
+        t->labels = {{"a", 1}, {"b", 4}};
+        auto clip = std::make_shared<platform::MovieClip>(t);
+        fw.stage->addChild(clip);
+        auto player = std::make_shared<LabeledMovieLogic>();
+        player->setContent(clip);
+        std::weak_ptr<LabeledMovieLogic> watch = player;
+        LabeledMovieLogic* raw = player.get();
+        raw->addEventListener(c.releasedOn, platform::Handler::fn([&player](platform::Event&) { player.reset(); }));
+        c.run(*raw, fw);
+        EXPECT_TRUE(watch.expired());
+        const int frame = clip->currentFrame();
+        ticks(fw, 6);
+        EXPECT_LT(clip->currentFrame(), 4) << "the waiting segment never started";
+        EXPECT_EQ(clip->currentFrame(), frame);
+        fw.stage->removeChild(clip.get());
+    }
+}

@@ -237,3 +237,28 @@ TEST_F(LocationButtonTest, aHotSpotWithAPuzzleOpensItsMinigameThenLeadsOnOnceItI
     fw.run(1500);
     EXPECT_EQ(open(), (std::vector<std::string>{"cellar"})) << "it leads on and closes the hall";
 }
+
+// A room opened over the one it was entered from (as a healed patient leads into his mind)
+// whose way back names the room beneath: the way back closes it, and the room beneath is not
+// opened a second time, so that leaving it later leaves nothing of it behind.
+TEST_F(LocationButtonTest, aWayBackToTheRoomBeneathClosesWhatLiesAboveIt) {
+    dir.write("cellar/package.xml", package("cellar", {"back"}));
+    put("cellar", R"(<items><buttons>
+        <item name="back" class="puzzleAdventure.items.LocationButton"><target>hall</target></item>
+      </buttons></items>)");
+    start();
+    GameFlowMgr::getInstance().setActiveRoom("cellar");
+    fw.run(1500);
+    ASSERT_EQ(open(), (std::vector<std::string>{"hall", "cellar"}));
+    button("cellar", "back")->onMouseUpEvent();
+    fw.run(1500);
+    EXPECT_EQ(open(), (std::vector<std::string>{"hall"}));
+    EXPECT_TRUE(room("hall")->isOpen());
+    EXPECT_TRUE(room("hall")->getEnabled()) << "the room beneath takes the input again";
+
+    button("hall", "toCellar")->onMouseUpEvent();
+    fw.run(1500);
+    EXPECT_EQ(open(), (std::vector<std::string>{"cellar"}));
+    record->save();
+    EXPECT_EQ(record->getLastLocation(), "cellar") << "a later save resumes where the player is";
+}
