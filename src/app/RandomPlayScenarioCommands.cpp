@@ -51,8 +51,8 @@ void play(ScenarioRunner& r, long count, int line) {
     std::uint64_t seed = platform::Random::seedValue() * 1000003u + std::uint64_t(line);
     platform::Runtime& runtime = r.runtime();
     platform::Stage& stage = runtime.stage();
-    platform::RandomPlayer player(seed, {}, {platform::KeyCodes::ESCAPE, platform::KeyCodes::ESCAPE,
-                                             platform::KeyCodes::ENTER});
+    platform::RandomPlayer player(seed, {},
+                                  {platform::KeyCodes::ESCAPE, platform::KeyCodes::ESCAPE, platform::KeyCodes::ENTER});
     double start = runtime.clock().nowMs();
     long done = 0;
     for (; done < count && !runtime.quitting(); ++done) {

@@ -80,11 +80,11 @@ std::string RandomPlayEvent::describe() const {
     auto point = [](Point p) { return std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y)); };
     std::string named = name.empty() ? "" : " " + name;
     switch (kind) {
-    case Kind::Tap:
-    case Kind::Anywhere: return "tap " + point(at) + named;
-    case Kind::Drag: return "drag " + point(at) + " -> " + point(to) + named;
-    case Kind::Key: return "key " + std::to_string(key);
-    case Kind::Wait: break;
+        case Kind::Tap:
+        case Kind::Anywhere: return "tap " + point(at) + named;
+        case Kind::Drag: return "drag " + point(at) + " -> " + point(to) + named;
+        case Kind::Key: return "key " + std::to_string(key);
+        case Kind::Wait: break;
     }
     return "wait " + std::to_string(std::lround(ms)) + " ms";
 }
@@ -109,8 +109,8 @@ double RandomPlayer::gap() {
 
 RandomPlayEvent RandomPlayer::next(const std::vector<TapTarget>& taps, const std::vector<TapTarget>& dragSources,
                                    int width, int height) {
-    std::discrete_distribution<int> kinds({double(mix_.taps), double(mix_.anywhere), double(mix_.drags),
-                                           double(mix_.keys), double(mix_.waits)});
+    std::discrete_distribution<int> kinds(
+        {double(mix_.taps), double(mix_.anywhere), double(mix_.drags), double(mix_.keys), double(mix_.waits)});
     RandomPlayEvent e;
     e.kind = static_cast<RandomPlayEvent::Kind>(kinds(engine_));
     using Kind = RandomPlayEvent::Kind;
@@ -118,31 +118,31 @@ RandomPlayEvent RandomPlayer::next(const std::vector<TapTarget>& taps, const std
     if (e.kind == Kind::Tap && taps.empty()) e.kind = Kind::Anywhere;
     if (e.kind == Kind::Drag && dragSources.empty() && taps.empty()) e.kind = Kind::Anywhere;
     switch (e.kind) {
-    case Kind::Tap: {
-        const TapTarget& t = taps[between(0, int(taps.size()) - 1)];
-        e.at = pointIn(t);
-        e.name = t.name;
-        e.ms = gap();
-        break;
-    }
-    case Kind::Anywhere:
-        e.at = anywhere();
-        e.ms = gap();
-        break;
-    case Kind::Drag: {
-        const auto& from = dragSources.empty() ? taps : dragSources;
-        const TapTarget& t = from[between(0, int(from.size()) - 1)];
-        e.at = pointIn(t);
-        e.to = anywhere();
-        e.name = t.name;
-        e.ms = gap();
-        break;
-    }
-    case Kind::Key:
-        e.key = keys_[between(0, int(keys_.size()) - 1)];
-        e.ms = gap();
-        break;
-    case Kind::Wait: e.ms = between(0, 3) == 0 ? uniform(1500, 5000) : uniform(100, 1500); break;
+        case Kind::Tap: {
+            const TapTarget& t = taps[between(0, int(taps.size()) - 1)];
+            e.at = pointIn(t);
+            e.name = t.name;
+            e.ms = gap();
+            break;
+        }
+        case Kind::Anywhere:
+            e.at = anywhere();
+            e.ms = gap();
+            break;
+        case Kind::Drag: {
+            const auto& from = dragSources.empty() ? taps : dragSources;
+            const TapTarget& t = from[between(0, int(from.size()) - 1)];
+            e.at = pointIn(t);
+            e.to = anywhere();
+            e.name = t.name;
+            e.ms = gap();
+            break;
+        }
+        case Kind::Key:
+            e.key = keys_[between(0, int(keys_.size()) - 1)];
+            e.ms = gap();
+            break;
+        case Kind::Wait: e.ms = between(0, 3) == 0 ? uniform(1500, 5000) : uniform(100, 1500); break;
     }
     ++counts_[static_cast<int>(e.kind)];
     return e;
@@ -152,29 +152,29 @@ void RandomPlayer::perform(ScenarioRunner& runner, const RandomPlayEvent& e) {
     InputRouter& in = runner.runtime().input();
     using Kind = RandomPlayEvent::Kind;
     switch (e.kind) {
-    case Kind::Tap:
-    case Kind::Anywhere: runner.clickAt(e.at); break;
-    case Kind::Drag: {
-        in.pointerMove(e.at.x, e.at.y);
-        runner.frames(1);
-        in.pointerDown(e.at.x, e.at.y);
-        runner.frames(1);
-        // A hand's drag: a few steps, a frame each.
-        const int steps = 6;
-        for (int i = 1; i <= steps; ++i) {
-            double f = double(i) / steps;
-            in.pointerMove(e.at.x + (e.to.x - e.at.x) * f, e.at.y + (e.to.y - e.at.y) * f);
+        case Kind::Tap:
+        case Kind::Anywhere: runner.clickAt(e.at); break;
+        case Kind::Drag: {
+            in.pointerMove(e.at.x, e.at.y);
             runner.frames(1);
+            in.pointerDown(e.at.x, e.at.y);
+            runner.frames(1);
+            // A hand's drag: a few steps, a frame each.
+            const int steps = 6;
+            for (int i = 1; i <= steps; ++i) {
+                double f = double(i) / steps;
+                in.pointerMove(e.at.x + (e.to.x - e.at.x) * f, e.at.y + (e.to.y - e.at.y) * f);
+                runner.frames(1);
+            }
+            in.pointerUp(e.to.x, e.to.y);
+            break;
         }
-        in.pointerUp(e.to.x, e.to.y);
-        break;
-    }
-    case Kind::Key:
-        in.keyDown(e.key, KeyCodes::charCode(e.key, false));
-        runner.frames(1);
-        in.keyUp(e.key, KeyCodes::charCode(e.key, false));
-        break;
-    case Kind::Wait: break;
+        case Kind::Key:
+            in.keyDown(e.key, KeyCodes::charCode(e.key, false));
+            runner.frames(1);
+            in.keyUp(e.key, KeyCodes::charCode(e.key, false));
+            break;
+        case Kind::Wait: break;
     }
     runner.wait(e.ms);
 }

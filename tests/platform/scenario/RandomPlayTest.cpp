@@ -148,10 +148,10 @@ TEST_F(RandomPlayTest, performedEventsReachTheNodesAsAPlayersInput) {
     auto slot = box(*layer, "slot", {10, 10, 40, 40}, true);
     auto scene = box(*layer, "scene", {100, 100, 200, 200}, false);
     scene->addEventListener(MouseEvent::MOUSE_UP, Handler::fn([this](Event&) { events.push_back("up scene"); }));
-    runtime.stage().addEventListener(KeyboardEvent::KEY_UP, Handler::fn([this](Event& e) {
-                                         events.push_back("key " +
-                                                          std::to_string(static_cast<KeyboardEvent&>(e).keyCode));
-                                     }));
+    runtime.stage().addEventListener(
+        KeyboardEvent::KEY_UP, Handler::fn([this](Event& e) {
+            events.push_back("key " + std::to_string(static_cast<KeyboardEvent&>(e).keyCode));
+        }));
     double before = runtime.clock().nowMs();
 
     RandomPlayEvent drag;

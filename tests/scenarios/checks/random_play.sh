@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Random play of the whole game (random-play), one run a seed, in sequence on the same user
-# folder, so each run starts from what the ones before it saved. A run that the game ends early
-# (Escape in the menu quits) is simply followed by the next. Fails on a failed run and on any
-# report of the sanitizers, showing the events that led to it.
+# Random play of the whole game (random-play): EVENTS events a seed, played in starts of at most
+# 500 events one after the other on the same user folder, so each start resumes what the ones
+# before it saved; a start that the game ends early (Escape in the menu quits) is followed by the
+# next too. The seeds play in sequence on the same folder. Fails on a failed run and on any report
+# of the sanitizers, showing the runs and the events that led to it.
 # Arguments: HOPA WORK [EVENTS [SEED...]]   (default: 300 events a run, seeds 1 and 2)
 set -uo pipefail
 hopa="$1" work="$2" events="${3:-300}"
@@ -19,14 +20,13 @@ script() {
 }
 runs=""  # every run so far, as "--seed N: COUNT", to play the same sequence again
 for seed in "${seeds[@]}"; do
-  # When the game ends before the seed's events are played (Escape in the menu quits), the
-  # player starts it again, each start with a seed of its own.
+  # Each start with a seed of its own.
   left="$events" start=0 played=0
-  while [ "$left" -gt 0 ] && [ "$start" -lt 30 ]; do
-    run_seed=$((seed * 1000 + start))
+  while [ "$left" -gt 0 ] && [ "$start" -lt 40 ]; do
+    run_seed=$((seed * 1000 + start)) count=$((left < 500 ? left : 500))
     out="$work/seed-$run_seed.out"
-    script "$left"
-    runs+="  --seed $run_seed: random-play $left"$'\n'
+    script "$count"
+    runs+="  --seed $run_seed: random-play $count"$'\n'
     "$hopa" --headless --fake-clock --seed "$run_seed" --script "$work/play.txt" --user-data-dir "$work/user" \
       >"$out" 2>&1
     code=$?
@@ -36,7 +36,7 @@ for seed in "${seeds[@]}"; do
       echo -n "$runs" >&2
       echo "The last events before it:" >&2
       head -n "$at" "$out" | grep -E '^Random play [0-9]+:' | tail -8 >&2
-      tail -n +"$at" "$out" | head -60 >&2
+      tail -n +"$at" "$out" | head -150 >&2
       exit 1
     fi
     [ "$code" = 0 ] || fail "run --seed $run_seed: exit code $code: $(grep -m1 '^scenario ' "$out") (output: $out)"
