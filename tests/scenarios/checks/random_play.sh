@@ -4,7 +4,7 @@
 # before it saved; a start that the game ends early (Escape in the menu quits) is followed by the
 # next too. The seeds play in sequence on the same folder. Fails on a failed run and on any report
 # of the sanitizers, showing the runs and the events that led to it.
-# Arguments: HOPA WORK [EVENTS [SEED...]]   (default: 300 events a run, seeds 1 and 2)
+# Arguments: HOPA WORK [EVENTS [SEED...]]   (default: 300 events a seed, seeds 1 and 2)
 set -uo pipefail
 hopa="$1" work="$2" events="${3:-300}"
 seeds=("${@:4}")
