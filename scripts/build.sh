@@ -5,6 +5,8 @@
 #   scripts/build.sh --clang      build-clang/  the same sources with clang, to keep both compilers happy
 #   scripts/build.sh --game       build-play/   only the game and its sample content, without the
 #                                               tests and benchmarks (and so without their packages)
+#   scripts/build.sh --sanitize --game          only the game and its sample content in build-asan/
+#                                               (configured as --sanitize is, so the two share it)
 # --werror (with any of them) turns compiler warnings into errors, as the test run does; without
 # it the folder keeps what it was configured with.
 set -euo pipefail
@@ -14,18 +16,22 @@ dir="$root/build"
 type=RelWithDebInfo
 args=()
 targets=()
+sanitize=0 game=0
 for opt in "$@"; do
   case "$opt" in
-    --sanitize) dir="$root/build-asan"; type=Debug; args+=(-DHOPA_SANITIZE=ON) ;;
+    --sanitize) sanitize=1 ;;
     --clang) dir="$root/build-clang"; args+=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang) ;;
     --werror) args+=(-DHOPA_WERROR=ON) ;;
-    --game)
-      dir="$root/build-play"
-      args+=(-DHOPA_BUILD_TESTS=OFF -DHOPA_BUILD_BENCH=OFF)
-      targets=(--target hopa sample_content) ;;
+    --game) game=1 ;;
     *) echo "build.sh: unknown option $opt" >&2; exit 2 ;;
   esac
 done
+if [ $sanitize = 1 ]; then
+  dir="$root/build-asan"; type=Debug; args+=(-DHOPA_SANITIZE=ON)
+elif [ $game = 1 ]; then
+  dir="$root/build-play"; args+=(-DHOPA_BUILD_TESTS=OFF -DHOPA_BUILD_BENCH=OFF)
+fi
+[ $game = 1 ] && targets=(--target hopa sample_content)
 args+=(-DCMAKE_BUILD_TYPE=$type)
 
 generator=()

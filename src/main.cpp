@@ -11,6 +11,7 @@
 #include "app/GameScenarioCommands.h"
 #include "app/NativeScenarioCommands.h"
 #include "app/OptionsScenarioCommands.h"
+#include "app/RandomPlayScenarioCommands.h"
 #include "app/RecordScenarioCommands.h"
 #include "app/SoundScenarioCommands.h"
 #include "platform/app/ProcessEnvironment.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
         app::addDialogScenarioCommands(*runner);
         app::addOptionsScenarioCommands(*runner);
         app::addSoundScenarioCommands(*runner);
+        app::addRandomPlayScenarioCommands(*runner);
         runner->setLayoutToStage([root](platform::Point p) { return root->localToGlobal(p); });
         code = runner->runFile(cl.script);
     }

@@ -70,6 +70,11 @@ hopa_check(profiles_damaged)
 hopa_check(oversized_content ${CMAKE_BINARY_DIR}/content/sample)
 # A broken installation without its version document ends with a clear error.
 hopa_check(broken_install ${CMAKE_BINARY_DIR}/content/sample)
+# A short seeded random play across restarts (scripts/test plays longer under the sanitizers).
+hopa_check(random_play 300 1 2)
+# That check against stand-in games: a sanitizer report fails it even when the run exits with 0.
+add_test(NAME scenario.random_play_reports
+         COMMAND bash ${hopa_checks}/random_play_reports.sh ${CMAKE_BINARY_DIR}/scenario-data/random_play_reports)
 # Makes every reference picture anew from what the program draws now (after a deliberate change
 # to the renderer or the sample art): cmake --build build --target update-references
 add_custom_target(
