@@ -63,6 +63,8 @@ hopa_check(start_screen_runs ${CMAKE_BINARY_DIR}/content/sample)
 hopa_check(game_records)
 # The carried items across starts, by their numbers.
 hopa_check(game_inventory)
+# An item taken on a later visit to a room stays taken across a restart.
+hopa_check(later_visit)
 # Profiles under a lost, garbled or out-of-range settings record, a kill after a removal,
 # a file-size limit, and record commands before the game window.
 hopa_check(profiles_damaged)
