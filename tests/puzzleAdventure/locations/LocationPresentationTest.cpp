@@ -196,11 +196,13 @@ TEST_F(LocationPresentationTest, theHallucinationComesTenSecondsIntoTheFirstVisi
     fw.run(60000);
     EXPECT_EQ(advanced.size(), 1u) << "once an opening";
 
+    // The way back ran 1.5 s from the opening: 9.9 s and 30.1 s into the later visit, whatever
+    // it drew.
     toCellarAndBack();
     advanced.clear();
-    fw.run(9900);
+    fw.run(8400);
     EXPECT_TRUE(advanced.empty()) << "a later visit waits 10 to 30 s";
-    fw.run(20200);
+    fw.run(21700);
     EXPECT_EQ(advanced, std::vector<std::string>{"hallucination"});
 }
 
