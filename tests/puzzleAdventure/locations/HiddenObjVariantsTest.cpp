@@ -14,7 +14,6 @@
 #include "puzzleAdventure/locations/FragmentaryHiddenObject.h"
 #include "puzzleAdventure/locations/HOOnlyPuzzles.h"
 #include "puzzleAdventure/locations/HOWithAutoTaking.h"
-#include "puzzleAdventure/locations/HiddenObjAwards.h"
 #include "puzzleAdventure/locations/support/HiddenObjectGame.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "sdk/events/EventTrans.h"
@@ -23,11 +22,13 @@
 #include "sdk/ui/controls/ButtonEvent.h"
 
 using puzzleAdventure::locations::FragmentaryHiddenObject;
-using puzzleAdventure::locations::HiddenObjAwards;
 using puzzleAdventure::locations::HOOnlyPuzzles;
 using puzzleAdventure::locations::HOWithAutoTaking;
 
 namespace {
+
+// The eagle-eye achievement, by the number the profile stores.
+constexpr int kEagleEye = 9;
 
 const char* kBack = R"(<buttons><item name="BACK" class="puzzleAdventure.items.LocationButton"><target>hall</target>
     </item></buttons>)";
@@ -167,7 +168,7 @@ void HOWithAutoTakingTest::playToTheEnd(bool withAnim) {
     } else {
         EXPECT_EQ(events[0], "take, controls off");
     }
-    EXPECT_EQ(probe.achievements, (std::vector<int>{HiddenObjAwards::EAGLE_EYE}));
+    EXPECT_EQ(probe.achievements, (std::vector<int>{kEagleEye}));
     EXPECT_TRUE(scene()->hiddenObjSave()->isSolved()) << "the last visit";
     landFinalItem();
     EXPECT_TRUE(finalItem()->isFound());
@@ -321,7 +322,7 @@ TEST_F(HOOnlyPuzzlesTest, leavingDuringTheFinalItemsFlightStillGivesItsEntryOnce
     EXPECT_TRUE(probe.achievements.empty());
     leave();
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));
-    EXPECT_EQ(probe.achievements, (std::vector<int>{HiddenObjAwards::EAGLE_EYE}));
+    EXPECT_EQ(probe.achievements, (std::vector<int>{kEagleEye}));
     EXPECT_EQ(record->getEntry(), 1);
     fw.run(5000);
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));
@@ -445,7 +446,7 @@ TEST_F(FragmentaryHiddenObjectTest, theLastFragmentsFadeTakesTheFinalItemAndTheC
     EXPECT_FALSE(finalItem()->getItemInfoDialog()) << "the last fragment still fades";
     fw.run(600);
     EXPECT_TRUE(finalItem()->getItemInfoDialog());
-    EXPECT_EQ(probe.achievements, (std::vector<int>{HiddenObjAwards::EAGLE_EYE}));
+    EXPECT_EQ(probe.achievements, (std::vector<int>{kEagleEye}));
     landFinalItem();
     EXPECT_EQ(activeRoom(), "hall");
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));
