@@ -53,8 +53,8 @@ hopa_check(exit_stores_settings)
 hopa_check(records_print ${hopa_checks}/records_print.txt)
 # Settings and profiles across runs, a damaged settings record, developer mode from a data folder.
 hopa_check(settings_persist ${CMAKE_BINARY_DIR}/content/sample)
-# The developer jump menus in a data folder with cheats on, and empty without.
-hopa_check(developer_menus ${CMAKE_BINARY_DIR}/content/sample)
+# The developer jump menus in a data folder with cheats on, and empty without (or without the keys).
+hopa_check(developer_menus ${CMAKE_BINARY_DIR}/content/sample $<BOOL:${HOPA_DEVELOPER_KEYS}>)
 # The options write the settings record when they close; a restart shows what they set.
 hopa_check(options_persist)
 # The start screen by language and edition, across restarts, and its back key under the profile dialogs.
@@ -63,6 +63,8 @@ hopa_check(start_screen_runs ${CMAKE_BINARY_DIR}/content/sample)
 hopa_check(game_records)
 # The carried items across starts, by their numbers.
 hopa_check(game_inventory)
+# An item taken on a later visit to a room stays taken across a restart.
+hopa_check(later_visit)
 # Profiles under a lost, garbled or out-of-range settings record, a kill after a removal,
 # a file-size limit, and record commands before the game window.
 hopa_check(profiles_damaged)

@@ -14,6 +14,7 @@
 #include "platform/input/KeyCodes.h"
 #include "platform/scenario/DisplayDump.h"
 #include "platform/text/TextField.h"
+#include "platform/time/Random.h"
 
 namespace platform {
 
@@ -234,6 +235,12 @@ void ScenarioRunner::addBuiltins() {
         double ms = number(l.args[0], "MS");
         if (ms < 0) throw Bad("MS must not be negative");
         return [ms](ScenarioRunner& r) { r.wait(ms); };
+    });
+    // A later draw then differs from the run's first, as after a restart with another --seed.
+    addCommand("seed", [](const ScenarioLine& l) -> ScenarioAction {
+        arity(l, 1, 1, "seed N");
+        const auto n = static_cast<std::uint64_t>(count(l.args[0], "N"));
+        return [n](ScenarioRunner&) { Random::seed(n); };
     });
     addCommand("frames", [](const ScenarioLine& l) -> ScenarioAction {
         arity(l, 1, 1, "frames N");

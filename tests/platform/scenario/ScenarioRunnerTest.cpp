@@ -13,6 +13,7 @@
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
 #include "platform/support/TempDir.h"
+#include "platform/time/Random.h"
 #include "platform/time/TimeSource.h"
 
 using namespace platform;
@@ -249,6 +250,21 @@ TEST_F(ScenarioRunnerTest, addedCommandsRunLikeBuiltIns) {
     EXPECT_TRUE(r.ok) << r.describe();
     EXPECT_EQ(seen, 5);
     EXPECT_EQ(runner.run("poke\n").describe(), "line 1: poke: usage: poke N");
+}
+
+// "seed" reseeds the program's random source where the script says, as --seed does at the start.
+TEST_F(ScenarioRunnerTest, seedReseedsTheRandomSourceWhenItsLineRuns) {
+    Random::seed(42);
+    const double first = Random::next();
+    Random::seed(1);
+    ScenarioResult r = runner.run("seed 42\n");
+    ASSERT_TRUE(r.ok) << r.describe();
+    EXPECT_EQ(Random::seedValue(), 42u);
+    EXPECT_EQ(Random::next(), first);
+    EXPECT_EQ(runner.run("frames 1\nseed -3\n").describe(), "line 2: seed: N is not a whole number: '-3'");
+    EXPECT_EQ(Random::seedValue(), 42u) << "a bad script seeds nothing";
+    EXPECT_EQ(runner.run("seed\n").describe(), "line 1: seed: usage: seed N");
+    Random::seed(Random::DEFAULT_SEED);
 }
 
 TEST_F(ScenarioRunnerTest, screenshotAndDumpWriteFiles) {

@@ -101,6 +101,29 @@ TEST(LocationDataTest, minigameAndHiddenObjectKeysReadBackByKind) {
     }
 }
 
+// A record already written writes again when only one of its items changed since, as when an
+// item is taken on a later visit.
+TEST(LocationDataTest, anItemChangedAfterTheRecordWasWrittenWritesTheRecordAgain) {
+    test::Framework fw;
+    UniqueIDGenerator::clearIds();
+    auto hall = recordOf<LocationData>(2);
+    auto& key = dynamic_cast<ItemData&>(hall->getItemData("key", itemSave));
+    hall->getItemData("door", statedSave);
+    hall->setVisited(true);
+    hall->save();
+    ASSERT_EQ(stored(2).get("1").asString(), "0%%0%%0");
+
+    key.setFound(true);
+    hall->save();
+    EXPECT_EQ(stored(2).get("1").asString(), "1%%0%%0") << "the key taken";
+    EXPECT_EQ(stored(2).get("2").asString(), "0%%0%%0%%0") << "the door as it was";
+    auto again = recordOf<LocationData>(2);
+    auto& keyAgain = dynamic_cast<ItemData&>(again->getItemData("key", itemSave));
+    ASSERT_EQ(again->load(), SaveMgr::LOAD_DATA_OK);
+    EXPECT_TRUE(keyAgain.getFound());
+    EXPECT_TRUE(again->isVisited());
+}
+
 // A record already written writes again after any edit of its sets, and nothing else.
 TEST(LocationDataTest, everyEditOfTheSetsMarksTheRecordChanged) {
     test::Framework fw;

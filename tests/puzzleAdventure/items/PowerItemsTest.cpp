@@ -180,11 +180,13 @@ TEST_F(PowerItemsTest, theDeviceFliesToItsPlaceGrowingAndGivesEachPowerOnce) {
             EXPECT_DOUBLE_EQ(clip->scaleY(), clip->scaleX());
         }
     }
-    EXPECT_EQ(scales, std::vector<double>(GetPowerItem::NEXUS_SCALES.begin(), GetPowerItem::NEXUS_SCALES.end()));
-    // The parabola's points stop one step short of the device's place.
-    const double step = (GetPowerItem::NEXUS_X - startX) / GetPowerItem::NEXUS_STEPS;
-    EXPECT_NEAR(last.x, GetPowerItem::NEXUS_X - step, 0.01);
-    EXPECT_LT(last.y, GetPowerItem::NEXUS_Y);
+    EXPECT_EQ(scales, (std::vector<double>{1,   1,   1.1, 1.1, 1.2, 1.2, 1.3, 1.3, 1.4, 1.4,
+                                           1.5, 1.5, 1.6, 1.6, 1.7, 1.7, 1.8, 1.8, 1.8, 1.8}));
+    // The device's place in the panel is (1161, 473); the parabola's 20 points stop one step
+    // short of it.
+    const double step = (1161 - startX) / 20;
+    EXPECT_NEAR(last.x, 1161 - step, 0.01);
+    EXPECT_LT(last.y, 473);
     fw.run(500);
     EXPECT_TRUE(brain->isFound());
     EXPECT_EQ(powers(), (V{"brain", "power1", "power2", "power3", "power4", "power5"}));

@@ -89,6 +89,7 @@ protected:
 }  // namespace
 
 TEST_F(DeveloperMenusTest, minigameCaptionsSortWhenAllHaveDisplayNamesAndEachButtonOpensItsOwn) {
+    if (!test::developerKeysBuilt()) GTEST_SKIP() << "built without the developer keys";
     documents({{"mgA", "Zeta"}, {"mgB", "Alpha"}, {"hallway", ""}});
     rooms("MINIGAMES");
     start();
@@ -105,6 +106,7 @@ TEST_F(DeveloperMenusTest, minigameCaptionsSortWhenAllHaveDisplayNamesAndEachBut
 // 21 buttons of 100 x 40: a column runs down the 800 rows (20 buttons), so the 21st starts
 // the second column.
 TEST_F(DeveloperMenusTest, theGridFillsColumnsDownTheHeightThenAcross) {
+    if (!test::developerKeysBuilt()) GTEST_SKIP() << "built without the developer keys";
     std::vector<std::pair<std::string, std::string>> names;
     for (int i = 0; i < 21; ++i) names.push_back({"mg" + std::to_string(100 + i), i == 3 ? "" : "Named"});
     documents(names);
@@ -123,6 +125,7 @@ TEST_F(DeveloperMenusTest, theGridFillsColumnsDownTheHeightThenAcross) {
 }
 
 TEST_F(DeveloperMenusTest, closeUpsScrollByColumnsOnlyWhenTheyDoNotFit) {
+    if (!test::developerKeysBuilt()) GTEST_SKIP() << "built without the developer keys";
     std::vector<std::pair<std::string, std::string>> few = {{"pfDesk", ""}, {"pfSafe", ""}};
     documents(few);
     rooms("PUZZLE_FRAMES");
@@ -149,6 +152,7 @@ TEST_F(DeveloperMenusTest, closeUpsScrollByColumnsOnlyWhenTheyDoNotFit) {
 }
 
 TEST_F(DeveloperMenusTest, aVideoButtonPerListedVideoWhoseCuesAreLoaded) {
+    if (!test::developerKeysBuilt()) GTEST_SKIP() << "built without the developer keys";
     std::string list = "<videos>";
     for (int i = 1; i <= 8; ++i) {
         list += "<video id=\"v" + std::to_string(i) + "\" flvPath=\"v.flv\"/>";
@@ -168,6 +172,7 @@ TEST_F(DeveloperMenusTest, aVideoButtonPerListedVideoWhoseCuesAreLoaded) {
 
 // Visit 2 of a scene whose visit groups are state_0 and state_3.
 TEST_F(DeveloperMenusTest, aHiddenObjectVisitSetsTheStoryAndTheFinalObjectsThenOpensTheScene) {
+    if (!test::developerKeysBuilt()) GTEST_SKIP() << "built without the developer keys";
     documents({{"hoKitchen", ""}});
     rooms("HIDDEN_OBJECTS");
     start();
@@ -194,11 +199,17 @@ TEST_F(DeveloperMenusTest, aHiddenObjectVisitSetsTheStoryAndTheFinalObjectsThenO
     EXPECT_EQ(GameFlowMgr::getInstance().getOpenLocations().size(), 1u) << "the menu closed itself";
 }
 
-TEST_F(DeveloperMenusTest, withoutCheatsAMenuShowsNothing) {
-    probe.cheats = false;
+// Without the cheats a menu shows nothing; with them, only a build with the developer keys shows one.
+TEST_F(DeveloperMenusTest, withoutCheatsOrDeveloperKeysAMenuShowsNothing) {
     documents({{"mgA", ""}});
     rooms("MINIGAMES");
-    start();
-    EXPECT_TRUE(menu("MINIGAMES").buttons().empty());
-    EXPECT_FALSE(menu("MINIGAMES").isAvailable(100));
+    for (const bool cheats : {false, true}) {
+        SCOPED_TRACE(cheats ? "cheats" : "no cheats");
+        probe.cheats = cheats;
+        start();
+        const bool shown = cheats && test::developerKeysBuilt();
+        EXPECT_EQ(menu("MINIGAMES").buttons().empty(), !shown);
+        EXPECT_EQ(menu("MINIGAMES").isAvailable(100), shown);
+        GameFlowMgr::getInstance().destroy();
+    }
 }

@@ -64,12 +64,6 @@ protected:
         enter();
         ASSERT_TRUE(scene()->getInfoPanel());
     }
-    bool developerKeysBuilt() {
-        test::FakeGameProbe withCheats;
-        withCheats.cheats = true;
-        test::InstalledProbe installed(withCheats);
-        return puzzleAdventure::tools::GameProbe::developerCheats();
-    }
     void key(unsigned code, bool ctrl = false) {
         keys.setModifiers({false, ctrl, false});
         keys.keyDown(code);
@@ -186,7 +180,7 @@ TEST_F(HiddenObjCheatsTest, withoutCheatsF1AndF5DoNothing) {
 // F1 shows the panel and leaves the hint button nothing to point at; Space walks the set's
 // unfound objects, framing each and making it the only candidate; F1 again clears it all.
 TEST_F(HiddenObjCheatsTest, spaceWalksTheUnfoundObjectsOfTheSet) {
-    if (!developerKeysBuilt()) GTEST_SKIP() << "built without the developer keys";
+    if (!test::developerKeysBuilt()) GTEST_SKIP() << "built without the developer keys";
     open(true);
     const auto set = scene()->getCurSet();
     ASSERT_EQ(set.size(), 6u);
@@ -220,7 +214,7 @@ TEST_F(HiddenObjCheatsTest, spaceWalksTheUnfoundObjectsOfTheSet) {
 // Every object of the set found: with no selection Space ends after one turn, selecting
 // nothing; with one it stays on the object it started from.
 TEST_F(HiddenObjCheatsTest, spaceWithEveryObjectFoundEndsAfterOneTurn) {
-    if (!developerKeysBuilt()) GTEST_SKIP() << "built without the developer keys";
+    if (!test::developerKeysBuilt()) GTEST_SKIP() << "built without the developer keys";
     open(true);
     key(KeyCode::F1);
     const auto set = scene()->getCurSet();
@@ -250,7 +244,7 @@ TEST_F(HiddenObjCheatsTest, spaceWithEveryObjectFoundEndsAfterOneTurn) {
 // Tab and Ctrl+Tab walk the whole list round its ends, putting the selected object alone in
 // inspection mode.
 TEST_F(HiddenObjCheatsTest, tabAndCtrlTabWalkTheWholeListRoundItsEnds) {
-    if (!developerKeysBuilt()) GTEST_SKIP() << "built without the developer keys";
+    if (!test::developerKeysBuilt()) GTEST_SKIP() << "built without the developer keys";
     open(true);
     key(KeyCode::F1);
     const auto& all = scene()->getAllItems();
@@ -290,7 +284,7 @@ TEST_F(HiddenObjCheatsTest, tabAndCtrlTabWalkTheWholeListRoundItsEnds) {
 
 // F5 empties the captions, switches every object off and lists the final item at once.
 TEST_F(HiddenObjCheatsTest, f5ListsTheFinalItems) {
-    if (!developerKeysBuilt()) GTEST_SKIP() << "built without the developer keys";
+    if (!test::developerKeysBuilt()) GTEST_SKIP() << "built without the developer keys";
     open(true);
     ASSERT_EQ(scene()->getAdditionalSet().size(), 1u);
     key(KeyCode::F5);

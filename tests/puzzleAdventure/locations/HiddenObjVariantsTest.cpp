@@ -14,7 +14,6 @@
 #include "puzzleAdventure/locations/FragmentaryHiddenObject.h"
 #include "puzzleAdventure/locations/HOOnlyPuzzles.h"
 #include "puzzleAdventure/locations/HOWithAutoTaking.h"
-#include "puzzleAdventure/locations/HiddenObjAwards.h"
 #include "puzzleAdventure/locations/support/HiddenObjectGame.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "sdk/events/EventTrans.h"
@@ -23,11 +22,13 @@
 #include "sdk/ui/controls/ButtonEvent.h"
 
 using puzzleAdventure::locations::FragmentaryHiddenObject;
-using puzzleAdventure::locations::HiddenObjAwards;
 using puzzleAdventure::locations::HOOnlyPuzzles;
 using puzzleAdventure::locations::HOWithAutoTaking;
 
 namespace {
+
+// The eagle-eye achievement, by the number the profile stores.
+constexpr int kEagleEye = 9;
 
 const char* kBack = R"(<buttons><item name="BACK" class="puzzleAdventure.items.LocationButton"><target>hall</target>
     </item></buttons>)";
@@ -128,7 +129,7 @@ class HOWithAutoTakingTest : public HiddenObjVariantsTest {
 protected:
     HOWithAutoTakingTest() : HiddenObjVariantsTest({"BACK", "ITEM=A", "ITEM=B", "ITEM=FINAL_ITEM_0", "CHEST>lid"}) {
         putList({{"ITEM=A", "Apple"}, {"ITEM=B", "Bell"}, {"ITEM=FINAL_ITEM_0", "Final"}});
-        useClass(HOWithAutoTaking::CLASS_NAME);
+        useClass("puzzleAdventure.locations.HOWithAutoTaking");
     }
     std::shared_ptr<HOWithAutoTaking> autoScene() const { return std::dynamic_pointer_cast<HOWithAutoTaking>(scene()); }
     void playToTheEnd(bool withAnim);
@@ -167,7 +168,7 @@ void HOWithAutoTakingTest::playToTheEnd(bool withAnim) {
     } else {
         EXPECT_EQ(events[0], "take, controls off");
     }
-    EXPECT_EQ(probe.achievements, (std::vector<int>{HiddenObjAwards::EAGLE_EYE}));
+    EXPECT_EQ(probe.achievements, (std::vector<int>{kEagleEye}));
     EXPECT_TRUE(scene()->hiddenObjSave()->isSolved()) << "the last visit";
     landFinalItem();
     EXPECT_TRUE(finalItem()->isFound());
@@ -202,7 +203,7 @@ protected:
         : HiddenObjVariantsTest({"BACK", "PUZZLE=LAMP>LAMP_2,LAMP_1", "GAP", "PUZZLE=CLOCK>CLOCK_2,CLOCK_1",
                                  "ITEM=FINAL_ITEM_0", "GAP2", "CHEST>lid"}) {
         putList({{"PUZZLE=LAMP", "Lamp"}, {"PUZZLE=CLOCK", "Clock"}, {"ITEM=FINAL_ITEM_0", "Final"}});
-        useClass(HOOnlyPuzzles::CLASS_NAME);
+        useClass("puzzleAdventure.locations.HOOnlyPuzzles");
         put("hoAttic", roomFile("<logic0>" + puzzle("LAMP") + puzzle("CLOCK") + "</logic0>"));
     }
     std::shared_ptr<HOOnlyPuzzles> puzzles() const { return std::dynamic_pointer_cast<HOOnlyPuzzles>(scene()); }
@@ -232,8 +233,8 @@ TEST_F(HOOnlyPuzzlesTest, theLastPuzzleDoneWithTheJournalOpenFinishesOnTheJourna
     auto field = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(puzzles()->getPuzzlesField());
     ASSERT_TRUE(field);
     EXPECT_EQ(field->parent(), panelList().get());
-    EXPECT_EQ(field->x(), HOOnlyPuzzles::FIELD_X);
-    EXPECT_EQ(field->y(), HOOnlyPuzzles::FIELD_Y);
+    EXPECT_EQ(field->x(), 140);
+    EXPECT_EQ(field->y(), 85);
     auto text = std::dynamic_pointer_cast<platform::TextField>(field->getChildByName("txt"));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text(), "GamePanel.onlyPuzzle");
@@ -253,7 +254,7 @@ TEST_F(HOOnlyPuzzlesTest, theLastPuzzleDoneWithTheJournalOpenFinishesOnTheJourna
     EXPECT_FALSE(puzzles()->isFinished());
     EXPECT_FALSE(finalItem()->getItemInfoDialog()) << "nothing ends while the journal is open";
 
-    sdk::events::EventTrans closed(HOOnlyPuzzles::BOOK_CLOSE, true);
+    sdk::events::EventTrans closed("book_close", true);
     sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(closed);
     EXPECT_TRUE(puzzles()->isFinished());
     room("mgBook")->closeView();
@@ -264,7 +265,7 @@ TEST_F(HOOnlyPuzzlesTest, theLastPuzzleDoneWithTheJournalOpenFinishesOnTheJourna
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));
     EXPECT_EQ(activeRoom(), "hall");
     EXPECT_TRUE(panel->enabled()) << "the panel serves the next location";
-    EXPECT_FALSE(panelList()->getChildByName(HOOnlyPuzzles::FIELD_SYMBOL)) << "the instruction went with the scene";
+    EXPECT_FALSE(panelList()->getChildByName("puzzlesField")) << "the instruction went with the scene";
 }
 
 // Done with the scene open, the last puzzle ends the visit at once; "book_close" while puzzles
@@ -272,7 +273,7 @@ TEST_F(HOOnlyPuzzlesTest, theLastPuzzleDoneWithTheJournalOpenFinishesOnTheJourna
 TEST_F(HOOnlyPuzzlesTest, theLastPuzzleEndsTheVisitAndAnEmptyVisitShowsNoInstruction) {
     startWithPanel(1);
     enter();
-    sdk::events::EventTrans closed(HOOnlyPuzzles::BOOK_CLOSE, true);
+    sdk::events::EventTrans closed("book_close", true);
     sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(closed);
     EXPECT_FALSE(puzzles()->isFinished());
     putPart("LAMP");
@@ -286,7 +287,7 @@ TEST_F(HOOnlyPuzzlesTest, theLastPuzzleEndsTheVisitAndAnEmptyVisitShowsNoInstruc
 
     enter();
     EXPECT_FALSE(puzzles()->getPuzzlesField());
-    EXPECT_FALSE(panelList()->getChildByName(HOOnlyPuzzles::FIELD_SYMBOL));
+    EXPECT_FALSE(panelList()->getChildByName("puzzlesField"));
 }
 
 // With a closing animation the end of its first segment takes the final item and already saves
@@ -321,7 +322,7 @@ TEST_F(HOOnlyPuzzlesTest, leavingDuringTheFinalItemsFlightStillGivesItsEntryOnce
     EXPECT_TRUE(probe.achievements.empty());
     leave();
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));
-    EXPECT_EQ(probe.achievements, (std::vector<int>{HiddenObjAwards::EAGLE_EYE}));
+    EXPECT_EQ(probe.achievements, (std::vector<int>{kEagleEye}));
     EXPECT_EQ(record->getEntry(), 1);
     fw.run(5000);
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));
@@ -341,7 +342,7 @@ TEST_F(HOOnlyPuzzlesTest, theInstructionGoesWithTheSceneAndDoesNotPileUp) {
     ASSERT_EQ(list(), shown) << "the same list, on the same clip";
     int fields = 0;
     for (const auto& child : panelList()->children())
-        if (child->name() == HOOnlyPuzzles::FIELD_SYMBOL) ++fields;
+        if (child->name() == "puzzlesField") ++fields;
     EXPECT_EQ(fields, 1);
 }
 
@@ -367,7 +368,7 @@ protected:
             tools += R"(<item name=")" + name + R"(_TOOL" class="puzzleAdventure.items.ItemBase"/>)";
         }
         putList(entries);
-        useClass(FragmentaryHiddenObject::CLASS_NAME);
+        useClass("puzzleAdventure.locations.FragmentaryHiddenObject");
         put("hoAttic", roomFile(objects(names) + tools + "</tools0>"));
     }
     std::shared_ptr<FragmentaryHiddenObject> fragments() const {
@@ -383,7 +384,7 @@ protected:
     int fragmentsOnPanel() const {
         int count = 0;
         for (const auto& child : panelList()->children())
-            if (child->name().find(FragmentaryHiddenObject::TOOL_SUFFIX) != std::string::npos) ++count;
+            if (child->name().find("_TOOL") != std::string::npos) ++count;
         return count;
     }
 };
@@ -412,8 +413,8 @@ TEST_F(FragmentaryHiddenObjectTest, theLastFragmentsFadeTakesTheFinalItemAndTheC
         }
         ASSERT_TRUE(fragment(i));
         EXPECT_EQ(fragment(i)->parent(), panelList().get());
-        EXPECT_EQ(fragment(i)->x(), drawn.x - FragmentaryHiddenObject::X_ALIGNMENT);
-        EXPECT_EQ(fragment(i)->y(), drawn.y - FragmentaryHiddenObject::Y_ALIGNMENT);
+        EXPECT_EQ(fragment(i)->x(), drawn.x - 120);
+        EXPECT_EQ(fragment(i)->y(), drawn.y - 650);
     }
     for (const auto& caption : captions()) EXPECT_EQ(caption, "");
     EXPECT_EQ(list()->getItemsLeftCount(), 5);
@@ -423,8 +424,14 @@ TEST_F(FragmentaryHiddenObjectTest, theLastFragmentsFadeTakesTheFinalItemAndTheC
     ASSERT_EQ(fragment(4)->filters().size(), 1u);
     const auto* glow = std::get_if<platform::GlowFilter>(&fragment(4)->filters()[0]);
     ASSERT_TRUE(glow);
-    EXPECT_EQ(glow->color, FragmentaryHiddenObject::GLOW_COLOUR);
+    EXPECT_EQ(glow->color, 0x00FF99u);
+    EXPECT_EQ(glow->alpha, 1);
+    EXPECT_EQ(glow->blurX, 30);
+    EXPECT_EQ(glow->blurY, 30);
+    EXPECT_EQ(glow->strength, 2);
+    EXPECT_EQ(glow->quality, 1);
     EXPECT_TRUE(glow->inner);
+    EXPECT_FALSE(glow->knockout);
     EXPECT_NEAR(fragment(4)->alpha(), 0.5, 0.1) << "half way through its second";
     fw.run(600);
     EXPECT_EQ(fragment(4)->alpha(), 0);
@@ -439,7 +446,7 @@ TEST_F(FragmentaryHiddenObjectTest, theLastFragmentsFadeTakesTheFinalItemAndTheC
     EXPECT_FALSE(finalItem()->getItemInfoDialog()) << "the last fragment still fades";
     fw.run(600);
     EXPECT_TRUE(finalItem()->getItemInfoDialog());
-    EXPECT_EQ(probe.achievements, (std::vector<int>{HiddenObjAwards::EAGLE_EYE}));
+    EXPECT_EQ(probe.achievements, (std::vector<int>{kEagleEye}));
     landFinalItem();
     EXPECT_EQ(activeRoom(), "hall");
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));
@@ -502,7 +509,7 @@ protected:
         std::filesystem::copy_file(HOPA_SAMPLE_CONTENT "/gameEffects.zip", dir / "gameEffects.zip");
         sdk::managers::LibraryMgr::GetInstance().Load(platform::record({{"name", "game"}, {"url", "gameEffects.zip"}}));
         putList({{"ITEM=O1", "Object 1"}, {"ITEM=FINAL_ITEM_0", "Final"}});
-        useClass(FragmentaryHiddenObject::CLASS_NAME);
+        useClass("puzzleAdventure.locations.FragmentaryHiddenObject");
         put("hoAttic",
             roomFile(objects({"ITEM=O1"}) +
                      R"(<tools0><item name="ITEM=O1_TOOL" class="puzzleAdventure.items.ItemBase"/></tools0>)"));
@@ -514,7 +521,7 @@ TEST_F(FragmentaryBackButtonTest, theAddedWayBackStandsAt704) {
     enter();
     auto back = scene()->getView()->getLocationMov()->getChildByName("back");
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->y(), FragmentaryHiddenObject::BACK_Y);
+    EXPECT_EQ(back->y(), 704) << "not the default 654";
 }
 
 }  // namespace

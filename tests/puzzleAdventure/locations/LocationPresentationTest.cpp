@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -196,12 +197,21 @@ TEST_F(LocationPresentationTest, theHallucinationComesTenSecondsIntoTheFirstVisi
     fw.run(60000);
     EXPECT_EQ(advanced.size(), 1u) << "once an opening";
 
-    toCellarAndBack();
-    advanced.clear();
-    fw.run(9900);
-    EXPECT_TRUE(advanced.empty()) << "a later visit waits 10 to 30 s";
-    fw.run(20200);
-    EXPECT_EQ(advanced, std::vector<std::string>{"hallucination"});
+    // Each later visit draws its own wait of 10 to 30 s, timed here from the way back, which
+    // opens the room within its first frames.
+    std::set<double> waits;
+    for (int visit = 0; visit < 4; ++visit) {
+        SCOPED_TRACE(visit);
+        advanced.clear();
+        toCellarAndBack();
+        double waited = 1500;
+        for (; advanced.empty() && waited < 40000; waited += 100) fw.run(100);
+        EXPECT_EQ(advanced, std::vector<std::string>{"hallucination"});
+        EXPECT_GT(waited, 10000);
+        EXPECT_LE(waited, 30000 + 200);
+        waits.insert(waited);
+    }
+    EXPECT_GT(waits.size(), 1u) << "drawn anew each visit";
 }
 
 TEST_F(LocationPresentationTest, aLocationOpenedOverTheRoomHoldsItsHallucinationUntilItCloses) {

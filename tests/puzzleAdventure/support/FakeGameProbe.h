@@ -51,4 +51,12 @@ private:
     const puzzleAdventure::tools::GameProbe* previous_;
 };
 
+/// Whether this build has the developer keys: without them the version document's cheats turn nothing on.
+inline bool developerKeysBuilt() {
+    FakeGameProbe withCheats;
+    withCheats.cheats = true;
+    InstalledProbe installed(withCheats);
+    return puzzleAdventure::tools::GameProbe::developerCheats();
+}
+
 }  // namespace test

@@ -2,10 +2,11 @@
 # The developer jump menus, in a developer's own data folder (cheats on, the menu as the start
 # room): the minigame menu lists the sample's minigames and opens one over itself; the
 # hidden-object menu opens the attic at its second visit, where F1 and Tab show the developer
-# panel with the first object; the shipped data shows no buttons.
-# Arguments: HOPA WORK CONTENT
+# panel with the first object; the shipped data shows no buttons. A build without the developer
+# keys shows none even with the cheats on.
+# Arguments: HOPA WORK CONTENT KEYS (1: the build has the developer keys, 0: it has not)
 set -uo pipefail
-hopa="$1" work="$2" content="$3"
+hopa="$1" work="$2" content="$3" keys="$4"
 rm -rf "$work"
 mkdir -p "$work"
 source "$(dirname "$0")/lib.sh"
@@ -20,6 +21,11 @@ developer() {  # name, start room, script after the start
   sed -i "s/<rooms default=\"hallway\">/<rooms default=\"$2\">/" "$work/dev-data/basegame/xml/gameConfig.xml"
   play "$1" user "${start}$3" --data-dir "$work/dev-data"
 }
+if [[ "$keys" == 0 ]]; then
+  developer keyless MINIGAMES 'expect-log "The developer menu \\"MINIGAMES\\" needs the developer cheats" 3000\nquit\n'
+  echo "developer menus: ok (no developer keys)"
+  exit 0
+fi
 developer minigames MINIGAMES 'expect-log "The game starts in \\"MINIGAMES\\"" 3000\nwait 1500\nexpect-node root.game.gameScreen.locations..room.Clock visible=true\nclick-node root.game.gameScreen.locations..room.Clock\nwait 1500\nexpect-locations MINIGAMES mgClock\nquit\n'
 developer attic HIDDEN_OBJECTS 'expect-log "The game starts in \\"HIDDEN_OBJECTS\\"" 3000\nwait 1500\nclick 100 32\nwait 300\nclick-node root.game.gameScreen.locations..room.bkgSets.set2\nexpect-log "draws the set of visit 1" 3000\nwait 1500\nexpect-locations hoAttic\n'"${panel}"'quit\n'
 # The shipped version document has no cheats: the menu stays empty.
