@@ -262,6 +262,9 @@ void Game::applyPause(bool flag) {
         tweens->setFlag(TweenerBase::FLAG_IN_GAME, !flag);
     }
     puzzleAdventure::tools::HiddenObjectEffect::getInstance().setIgnoreFlag(flag);
+    // The rooms' loops and the panel's clips stand still under the pause screen: a still
+    // pause screen then draws nothing.
+    if (content()) content()->setPlayheadsHeld(flag);
     pause = flag;
 }
 
@@ -307,6 +310,7 @@ void Game::Destroy() {
         puzzleAdventure::gamePanel::TutorialMgr::getInstance().enabled = false;
     if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
     // The game's art is reused by the next game, which makes its own location layer.
+    if (content()) content()->setPlayheadsHeld(false);
     if (locationLayer) {
         if (auto* parent = locationLayer->parent()) parent->removeChild(locationLayer.get());
         locationLayer.reset();
