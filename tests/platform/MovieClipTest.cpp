@@ -191,6 +191,54 @@ TEST_F(MovieClipTest, scriptBoundToShownFrameOfAPlayingClipWaitsForTheNextEntry)
     EXPECT_EQ(runs, 1);
 }
 
+// A held subtree stands still, however deep and however new its clips, and goes on from
+// the same frames once released; clips elsewhere play on, and code still moves held ones.
+TEST_F(MovieClipTest, heldPlayheadsStandStillUnderTheHoldingContainerAndGoOnWhenReleased) {
+    auto game = std::make_shared<Sprite>();
+    auto room = std::make_shared<Sprite>();
+    game->addChild(room);
+    room->addChild(clip);
+    auto outside = std::make_shared<MovieClip>(buttonTimeline());
+    clip->gotoAndPlay(1);
+    outside->gotoAndPlay(1);
+    auto bound = std::make_shared<MovieClip>(buttonTimeline());
+    room->addChild(bound);
+    bound->gotoAndStop(6);
+    int scripted = 0;
+    bound->addFrameScript(6, [&] { ++scripted; });  // bound while shown: due at the next tick
+    game->setPlayheadsHeld(true);
+    auto madeWhileHeld = std::make_shared<MovieClip>(buttonTimeline());
+    madeWhileHeld->gotoAndPlay(1);
+    room->addChild(madeWhileHeld);
+    tick(3);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_EQ(madeWhileHeld->currentFrame(), 1);
+    EXPECT_EQ(scripted, 0) << "a held clip's frame script waits too";
+    EXPECT_EQ(outside->currentFrame(), 4);
+    EXPECT_TRUE(DisplayObjectContainer::underHeldPlayheads(*madeWhileHeld));
+    madeWhileHeld->gotoAndStop(3);
+    EXPECT_EQ(madeWhileHeld->currentFrame(), 3) << "code moves a held clip";
+    madeWhileHeld->play();
+
+    game->setPlayheadsHeld(false);
+    tick(1);
+    EXPECT_EQ(scripted, 1);
+    EXPECT_EQ(clip->currentFrame(), 2);
+    EXPECT_EQ(madeWhileHeld->currentFrame(), 4);
+    EXPECT_FALSE(DisplayObjectContainer::underHeldPlayheads(*clip));
+
+    // A held clip that leaves the holding tree plays again.
+    room->setPlayheadsHeld(true);
+    game->removeChild(room.get());
+    tick(1);
+    EXPECT_EQ(clip->currentFrame(), 2);
+    room->removeChild(clip.get());
+    tick(1);
+    EXPECT_EQ(clip->currentFrame(), 3);
+    room->setPlayheadsHeld(false);
+    EXPECT_EQ(DisplayObjectContainer::heldCount(), 0);
+}
+
 namespace {
 std::shared_ptr<const TimelineData> flatTimeline(const std::vector<int>& depths) {
     auto t = std::make_shared<TimelineData>();

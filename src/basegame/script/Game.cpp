@@ -262,6 +262,9 @@ void Game::applyPause(bool flag) {
         tweens->setFlag(TweenerBase::FLAG_IN_GAME, !flag);
     }
     puzzleAdventure::tools::HiddenObjectEffect::getInstance().setIgnoreFlag(flag);
+    // The rooms' loops and the panel's clips stand still under the pause screen: a still
+    // pause screen then draws nothing.
+    if (content()) content()->setPlayheadsHeld(flag);
     pause = flag;
 }
 
@@ -306,6 +309,8 @@ void Game::Destroy() {
     if (puzzleAdventure::gamePanel::TutorialMgr::exists())
         puzzleAdventure::gamePanel::TutorialMgr::getInstance().enabled = false;
     if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+    // The game's art is reused by the next game: it must not stay held.
+    if (content()) content()->setPlayheadsHeld(false);
     puzzleAdventure::tools::HiddenObjDisplayNamesMgr::GetInstance().destroy();
     if (gamePanel && !gamePanel->destroyed()) gamePanel->Destroy();
     gamePanel.reset();

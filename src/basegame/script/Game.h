@@ -2,7 +2,8 @@
 // The running game: a child window of the game window's layer from the end of the
 // game phase to the return to the menu. It runs the one-second game clock, turns
 // focus loss and Escape into a pause, pauses and resumes what the game plays and
-// animates, opens the pause screen over a blurred picture, and ends the game when
+// animates (the clips of its own display too), opens the pause screen over a blurred
+// picture, and ends the game when
 // the pause screen asks for the main menu.
 //
 //   auto game = std::make_shared<Game>(content, record({{"parentContent", layer}}), window);

@@ -20,6 +20,20 @@ void sendStageEvent(DisplayObject& node, const char* type) {
 
 DisplayObjectContainer::~DisplayObjectContainer() {
     for (auto& c : children_) c->parent_ = nullptr;
+    if (playheadsHeld_) --heldCount_;
+}
+
+void DisplayObjectContainer::setPlayheadsHeld(bool held) {
+    if (held == playheadsHeld_) return;
+    playheadsHeld_ = held;
+    heldCount_ += held ? 1 : -1;
+}
+
+bool DisplayObjectContainer::underHeldPlayheads(const DisplayObject& node) {
+    if (heldCount_ == 0) return false;
+    for (const DisplayObject* at = &node; at; at = at->parent())
+        if (at->isContainer() && static_cast<const DisplayObjectContainer*>(at)->playheadsHeld_) return true;
+    return false;
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> child) {

@@ -42,10 +42,22 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool v) { mouseChildren_ = v; }
 
+    /// While held, no clip in this subtree (this one included) moves its playhead on the frame
+    /// tick nor runs a frame script it was bound to; they go on where they were once released.
+    /// Code may still move them (`gotoAndStop` and the like).
+    void setPlayheadsHeld(bool held);
+    bool playheadsHeld() const { return playheadsHeld_; }
+    /// Whether this node or a container above it holds the playheads.
+    static bool underHeldPlayheads(const DisplayObject& node);
+    /// Containers holding their playheads now, program-wide.
+    static int heldCount() { return heldCount_; }
+
 private:
     void attach(const std::shared_ptr<DisplayObject>& child, int index);
     std::vector<std::shared_ptr<DisplayObject>> children_;
     bool mouseChildren_ = true;
+    bool playheadsHeld_ = false;
+    inline static int heldCount_ = 0;
 };
 
 }  // namespace platform

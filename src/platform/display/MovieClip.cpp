@@ -269,7 +269,9 @@ void MovieClip::advanceAll(std::vector<std::weak_ptr<MovieClip>>& entered) {
     ReusedList<std::uint64_t> reused(store);
     std::vector<std::uint64_t>& serials = reused.list();
     for (const auto& [serial, clip] : liveClips())
-        if ((clip->playing_ && clip->totalFrames() > 1) || clip->pendingScriptFrame_ != 0) serials.push_back(serial);
+        if (((clip->playing_ && clip->totalFrames() > 1) || clip->pendingScriptFrame_ != 0) &&
+            !underHeldPlayheads(*clip))
+            serials.push_back(serial);
     for (auto serial : serials) {
         auto it = liveClips().find(serial);
         if (it == liveClips().end()) continue;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 
@@ -11,6 +12,13 @@ namespace platform {
 namespace {
 
 const char* kFileName = "records.db";
+
+std::atomic<std::uint64_t> g_commits{0};
+
+int countCommit(void*) {
+    g_commits.fetch_add(1, std::memory_order_relaxed);
+    return 0;  // the commit goes ahead
+}
 
 // Prepared statement that finalizes itself.
 class Statement {
@@ -53,6 +61,7 @@ int openConnection(const char* name, int flags, sqlite3** db, std::string* why) 
     }
     sqlite3_extended_result_codes(*db, 1);
     sqlite3_busy_timeout(*db, 2000);
+    sqlite3_commit_hook(*db, &countCommit, nullptr);
     return SQLITE_OK;
 }
 
@@ -211,6 +220,8 @@ std::unique_ptr<RecordDatabase> RecordDatabase::openFile(const std::string& path
 
 RecordDatabase::RecordDatabase(sqlite3* db, std::string path, bool hasTable)
     : db_(db), path_(std::move(path)), readOnly_(sqlite3_db_readonly(db, "main") == 1), hasTable_(hasTable) {}
+
+std::uint64_t RecordDatabase::commits() { return g_commits.load(std::memory_order_relaxed); }
 
 RecordDatabase::~RecordDatabase() { sqlite3_close(db_); }
 

@@ -16,6 +16,7 @@
 //  [X] a write of many records (with store removals) in one transaction
 //  [X] a full disk or a file-size limit (no room for the shared-memory file) opens the
 //      file read-only; only a file whose content is bad counts as damaged
+//  [X] a count of the transactions committed (each a sync), for benchmarks and tests
 // Missing features:
 //  [ ] quotas (the device never asks the user for room)
 //  [ ] a read-only folder hides records still in an orphaned write-ahead log (no -shm file)
@@ -83,6 +84,9 @@ public:
     const std::string& path() const { return path_; }
     /// True when the file could only be opened for reading: every write fails.
     bool readOnly() const { return readOnly_; }
+    /// Transactions committed so far by every database of the program (each one a sync of the
+    /// file), those that set a new file up included; from any thread.
+    static std::uint64_t commits();
 
     /// The default database file: $XDG_DATA_HOME/hopa/records.db, or ~/.local/share/hopa/records.db.
     static std::string defaultPath();

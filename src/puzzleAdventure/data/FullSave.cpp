@@ -171,6 +171,7 @@ void FullSave::storeResumeLocation() {
 }
 
 void FullSave::save() {
+    sdk::managers::SaveMgr::Group together;  // the record and its inventory land together
     if (mode == MODE_FULL) {
         if (!bDataLoaded) load();  // never let a write replace stored progress unread
         inventoryData->save();

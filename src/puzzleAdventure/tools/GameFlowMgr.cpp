@@ -152,17 +152,27 @@ bool GameFlowMgr::setActiveRoom(const std::string& id) {
     sdk::managers::data::RequestData::Handler onFailure = [failed](platform::Event&, const std::string&, const Value&) {
         *failed = true;
     };
+    std::shared_ptr<void> change = roomChangeToken_.lock();
+    if (!change) {
+        roomChange_ = std::make_unique<sdk::managers::SaveMgr::Group>();
+        change = std::shared_ptr<void>(new char(0), [alive = lifetime().watch()](void* token) {
+            delete static_cast<char*>(token);
+            if (!alive.expired() && exists()) getInstance().roomChange_.reset();
+        });
+        roomChangeToken_ = change;
+    }
     // Each completion belongs to the location it loaded, whatever has been pushed since.
     sdk::managers::LibraryMgr::GetInstance().Load(
         platform::record({{"name", id}, {"url", location->getSwfPath()}}),
         {{sdk::events::LoadEvent::IO_ERROR, {onFailure}}, {sdk::events::LoadEvent::SECURITY_ERROR, {onFailure}}},
-        [location, failed, alive = lifetime().watch()](bool) {
+        [location, failed, alive = lifetime().watch(), change](bool) mutable {
             if (alive.expired() || !exists()) return;
             std::shared_ptr<platform::DisplayObjectContainer> scene;
             if (!*failed)
                 scene = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
                     sdk::managers::LibraryMgr::GetInstance().GetLibraryContent(location->getId()));
             getInstance().onPackageArrived(location, scene);
+            change.reset();
         });
     return true;
 }
@@ -354,6 +364,7 @@ void GameFlowMgr::destroy() {
         if (location->isOpen()) location->closeView();
         if (view) view->onCloseAnimFinished();
     }
+    roomChange_.reset();  // with the last autosaves; a package still on its way writes nothing
     locationLayer.reset();
     for (auto& [id, location] : locations) location->destroy();
     locations.clear();

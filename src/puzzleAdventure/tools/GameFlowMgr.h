@@ -3,7 +3,8 @@
 // by class name when the game loads and kept until the game ends, and the stack
 // of open locations (the bottom one is where the player stands, the top one the
 // only one that takes input). Opening pushes a location and loads its package;
-// its view is made when that package has arrived. One registry per game:
+// its view is made when that package has arrived, and the writes made meanwhile land
+// with it in one transaction (a room change is one). One registry per game:
 // `destroy` ends it and the next `getInstance` starts an empty one.
 //
 //   GameFlowMgr::getInstance().parseParams(roomList);   // a request of the work queue
@@ -20,6 +21,7 @@
 #include "platform/events/ListenerHandle.h"
 #include "sdk/core/BaseObject.h"
 #include "sdk/data/Xml.h"
+#include "sdk/managers/SaveMgr.h"
 
 namespace sdk::ui {
 class WindowBase;
@@ -135,6 +137,11 @@ private:
     std::shared_ptr<data::FullSave> record_;
     bool ending_ = false;
     std::map<const locations::LocationBase*, platform::ListenerHandle> removing_;
+    /// From a push until its package has arrived and the view has opened, every write is held:
+    /// leaving a room (its autosave) and entering the next land in one transaction. Each pending
+    /// package request holds the token; the last one to go ends the group, and so does `destroy`.
+    std::unique_ptr<sdk::managers::SaveMgr::Group> roomChange_;
+    std::weak_ptr<void> roomChangeToken_;
 };
 
 }  // namespace puzzleAdventure::tools

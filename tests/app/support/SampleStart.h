@@ -42,12 +42,13 @@ inline void withProfile(Container::Launch& launch, platform::DesktopNativeLibrar
 
 /// The program started as the binary starts it: the desktop's native library, the
 /// application root on the stage and its start-up run on the fake clock, up to the sample
-/// scene in the game layer. `configure` may change the launch and the library's options first.
+/// scene in the game layer. `configure` may change the launch and the library's options first;
+/// `window` is the video backend (none: one that shows nothing and is never on screen).
 class StartedGame {
 public:
     explicit StartedGame(
         const std::function<void(Container::Launch&, platform::DesktopNativeLibrary::Options&)>& configure = nullptr,
-        int width = 1024, int height = 768) {
+        int width = 1024, int height = 768, std::unique_ptr<platform::VideoBackend> window = nullptr) {
         sdk::core::SingleInstances::dropAllForTesting();
         Container::Launch launch;
         launch.dataDir = sampleContentDir();
@@ -60,7 +61,7 @@ public:
         platform::RuntimeOptions fake;
         fake.fakeClock = true;
         fake.width = width, fake.height = height;
-        runtime = std::make_unique<platform::Runtime>(fake, nullptr);
+        runtime = std::make_unique<platform::Runtime>(fake, std::move(window));
         library = std::make_shared<platform::DesktopNativeLibrary>(native);
         platform::NativeExtension::install(library);
         root = std::make_shared<Container>(*runtime, std::move(launch));

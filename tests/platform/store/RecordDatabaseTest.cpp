@@ -284,6 +284,42 @@ TEST_F(RecordDatabaseTest, aWriteThatRemovesStoresDoesBothOrNothing) {
     EXPECT_FALSE(db->hasStore("bw_settings3"));
 }
 
+TEST_F(RecordDatabaseTest, theCommitCountGrowsByOneForEachWriteThatLandsWhateverItHolds) {
+    auto db = RecordDatabase::open(path_);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->write("settings0", 9, "a first record"));
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TRIGGER refuse BEFORE INSERT ON records WHEN NEW.text = 'refused' "
+                               "BEGIN SELECT RAISE(ABORT, 'no room'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    struct Case {
+        const char* what;
+        std::function<bool(RecordDatabase&)> act;
+        std::uint64_t commits;
+    };
+    std::vector<platform::RecordWrite> five;
+    for (std::uint32_t t = 0; t < 5; ++t) five.push_back({"settings0", t, "record " + std::to_string(t)});
+    const Case cases[] = {
+        {"one record", [](RecordDatabase& d) { return d.write("settings", 1, "list"); }, 1},
+        {"five records and a store removal", [&](RecordDatabase& d) { return d.writeAll(five, {"settings3"}); }, 1},
+        {"a record and a removal", [](RecordDatabase& d) { return d.writeRemoving("settings", 1, "l", {"x"}); }, 1},
+        {"a store removal", [](RecordDatabase& d) { return d.removeStore("settings3"); }, 1},
+        {"reads", [](RecordDatabase& d) { return d.read("settings", 1) && d.hasStore("settings0"); }, 0},
+        {"a refused write", [](RecordDatabase& d) { return !d.write("settings5", 0, "refused"); }, 0},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = RecordDatabase::commits();
+        EXPECT_TRUE(c.act(*db)) << c.what;
+        EXPECT_EQ(RecordDatabase::commits() - before, c.commits) << c.what;
+    }
+}
+
 TEST(RecordDatabasePathTest, followsTheDataHomeOfTheUser) {
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     std::string saved = oldXdg ? oldXdg : "";
