@@ -1,8 +1,8 @@
 #pragma once
 // The scenes of the frame benchmarks: a full-screen backdrop and many small animated
 // clips (a vector blob and a small bitmap looping over four poses, or more), optionally
-// turned, scaled (all alike or each its own way), with text fields over them, with a few half transparent and glowing
-// clips, stopped and moved about, or fading in and out.
+// turned and scaled (all alike or each its own way), with text fields over them, with a few
+// half transparent and glowing clips, stopped and moved about, or fading in and out.
 // Shared with the golden-frame test, which checks that the renderer still draws them
 // as it did.
 

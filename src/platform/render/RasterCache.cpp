@@ -88,9 +88,10 @@ void RasterCache::validate(std::uint64_t revision) {
 
 const RasterCache::Raster* RasterCache::find(const RasterKey& key) {
     if (entries_.empty()) return nullptr;
-    const std::uint64_t h = key.hash();
-    for (Entry* e : entries_) {
-        if (e->hash == h && e->key == key) {
+    const auto [from, to] = byHash_.equal_range(key.hash());
+    for (auto it = from; it != to; ++it) {
+        Entry* e = it->second;
+        if (e->key == key) {
             RasterBudget& budget = RasterBudget::get();
             budget.touch(e);
             e->pass = budget.pass;
@@ -151,6 +152,7 @@ const RasterCache::Raster* RasterCache::keep(const RasterKey& key, cairo_surface
     e->pass = budget.pass;
     poseBytes_ = e->bytes;
     entries_.push_back(e);
+    byHash_.emplace(e->hash, e);
     budget.link(e);
     budget.bytes += e->bytes;
     budget.kept++;
@@ -194,6 +196,11 @@ void RasterCache::drop(Entry* e) {
     budget.bytes -= e->bytes;
     cairo_pattern_destroy(e->raster.pattern);
     cairo_surface_destroy(e->raster.surface);
+    for (auto [from, to] = byHash_.equal_range(e->hash); from != to; ++from)
+        if (from->second == e) {
+            byHash_.erase(from);
+            break;
+        }
     auto at = std::find(entries_.begin(), entries_.end(), e);
     *at = entries_.back();
     entries_.pop_back();

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -106,12 +107,14 @@ private:
     void drop(Entry* e);
     friend struct RasterBudget;
 
-    std::vector<Entry*> entries_;
-    // Hashes of poses seen without a raster: a ring, the oldest forgotten first, and a set of
-    // the same for finding one among thousands.
+    // Keys' hashes are mixed already.
     struct SameHash {
         std::size_t operator()(std::uint64_t h) const { return std::size_t(h); }
     };
+    std::vector<Entry*> entries_;
+    std::unordered_multimap<std::uint64_t, Entry*, SameHash> byHash_;  // the same, for finding one among hundreds
+    // Hashes of poses seen without a raster: a ring, the oldest forgotten first, and a set of
+    // the same for finding one among thousands.
     std::vector<std::uint64_t> seen_;
     std::unordered_set<std::uint64_t, SameHash> seenSet_;
     std::size_t seenNext_ = 0;
