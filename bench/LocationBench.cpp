@@ -3,7 +3,8 @@
 //   opening: a location of 100 items from the room list to its attached view, as the game
 //            does it: the room list read, every work-queue request run (item set-up and load
 //            batches, the record read), the push, the package's arrival and the view made.
-//            Counters: the longest single work-queue step and the number of steps.
+//            Counters: the longest single step of it (a work-queue request, the flow's start or
+//            a due call, the package's arrival among them) and the number of steps.
 //   closing: the autosave of one location close that writes the profile's record, its
 //            inventory and 30 location records (the closing one and 29 queued), all changed.
 
@@ -126,12 +127,16 @@ public:
     static std::shared_ptr<sdk::data::Xml> roomList() {
         return sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig"));
     }
-    /// Runs the due calls until `done`; false when nothing more is due first.
-    bool runUntil(const std::function<bool()>& done) {
+    /// Runs the due calls until `done`; false when nothing more is due first. `each`, when
+    /// given, runs each call (to time it).
+    using Step = std::function<void(const std::function<void()>&)>;
+    bool runUntil(const std::function<bool()>& done, const Step& each = nullptr) {
         for (int calls = 0; !done(); ++calls) {
             if (scheduler_.empty() || calls == 100000) return false;
             clock_.set(scheduler_.nextDue());
-            scheduler_.runNext(clock_.nowMs());
+            const auto call = [this] { scheduler_.runNext(clock_.nowMs()); };
+            if (each) each(call);
+            else call();
         }
         return true;
     }
@@ -182,15 +187,16 @@ void BM_OpenLocation100Items_FromPackage(benchmark::State& state) {
 
         queue.addRequest([record] { GameFlowMgr::getInstance().parseParams(Game::roomList(), record); });
         steps = 0;
-        while (queue.size() > 0) {
+        const Game::Step timed = [&](const std::function<void()>& work) {
             const auto from = std::chrono::steady_clock::now();
-            queue.step();
+            work();
             longestMs = std::max(
                 longestMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
             ++steps;
-        }
-        GameFlowMgr::getInstance().startFlow(game.layer);
-        opened = game.runUntil([&id] { return viewAttached(id); }) && opened;
+        };
+        while (queue.size() > 0) timed([&queue] { queue.step(); });
+        timed([&game] { GameFlowMgr::getInstance().startFlow(game.layer); });
+        opened = game.runUntil([&id] { return viewAttached(id); }, timed) && opened;
     }
     state.counters["longestFrameMs"] = longestMs;
     state.counters["steps"] = static_cast<double>(steps);

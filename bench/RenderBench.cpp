@@ -3,9 +3,13 @@
 // says what moves in it; the scenes of clips alone also run drawn with cairo alone
 // (RawScene.h), in the same run, the renderer's goal being at most 1.3 times the better
 // of the two raw ways. Counters: rasters made per frame once the scene has settled.
+// Each scene also runs from nothing (/renderer_first_frames): a new scene's first frames,
+// while its rasters are being made, timed per frame, with the longest of them (on average).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "RawScene.h"
@@ -32,6 +36,11 @@ const FrameScene kScenes[] = {
     {"ClipsLoop4Poses", {}, true},
     {"TurnedClipsLoop4Poses", {.rotation = 30}, true},
     {"ScaledClipsLoop4Poses", {.scale = 1.5}, true},
+    // Each clip at an angle of its own, and a scale of its own: poses no two clips share.
+    {"60ClipsEachTurnedLoop4Poses", {.clips = 60, .turnEach = 7}, true},
+    {"ClipsEachTurnedLoop4Poses", {.turnEach = 7}, true},
+    {"200ClipsEachTurnedLoop4Poses", {.clips = 200, .turnEach = 7}, true},
+    {"ClipsEachTurnedAndScaledLoop4Poses", {.turnEach = 7, .scaleEach = 0.1}, true},
     {"ClipsLoop5Poses", {.poses = 5}, true},
     {"ClipsLoop12Poses", {.poses = 12}, true},
     {"ClipsLoop50Poses", {.poses = 50}, true},
@@ -64,6 +73,30 @@ void renderer(benchmark::State& state, const SceneOptions& o) {
         benchmark::Counter(double(RasterCache::keptCount() - made) / double(state.iterations()));
 }
 
+// Frames a new scene is timed for from nothing: two rounds of a four-pose loop, the first
+// drawn without rasters, the second making them.
+constexpr int kFirstFrames = 8;
+
+void firstFrames(benchmark::State& state, const SceneOptions& o) {
+    double longestSum = 0;
+    for (auto _ : state) {
+        Scene scene(o);
+        double total = 0, longest = 0;
+        for (int i = 0; i < kFirstFrames; ++i) {
+            const auto from = std::chrono::steady_clock::now();
+            scene.tick();
+            Renderer::renderFrame(*scene.stage, scene.frame);
+            benchmark::DoNotOptimize(scene.frame.data());
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+            total += s;
+            longest = std::max(longest, s);
+        }
+        state.SetIterationTime(total / kFirstFrames);
+        longestSum += longest;
+    }
+    state.counters["longest_frame_ms"] = benchmark::Counter(longestSum * 1000, benchmark::Counter::kAvgIterations);
+}
+
 void raw(benchmark::State& state, const SceneOptions& o, RawScene::Way way) {
     RawScene scene(o, kRecorded, way);
     BitmapData frame(kWidth, kHeight, false, 0xFF000000);
@@ -82,6 +115,10 @@ void raw(benchmark::State& state, const SceneOptions& o, RawScene::Way way) {
         const SceneOptions o = s.options;
         benchmark::RegisterBenchmark((std::string("BM_Frame_") + s.name + "/renderer").c_str(),
                                      [o](benchmark::State& st) { renderer(st, o); })
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("BM_Frame_") + s.name + "/renderer_first_frames").c_str(),
+                                     [o](benchmark::State& st) { firstFrames(st, o); })
+            ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
         if (!s.raw) continue;
         benchmark::RegisterBenchmark((std::string("BM_Frame_") + s.name + "/raw_cairo_vector").c_str(),

@@ -1,11 +1,12 @@
 #pragma once
 // The scenes of the frame benchmarks: a full-screen backdrop and many small animated
 // clips (a vector blob and a small bitmap looping over four poses, or more), optionally
-// turned, scaled, with text fields over them, with a few half transparent and glowing
-// clips, stopped and moved about, or fading in and out.
+// turned and scaled (all alike or each its own way), with text fields over them, with a few
+// half transparent and glowing clips, stopped and moved about, or fading in and out.
 // Shared with the golden-frame test, which checks that the renderer still draws them
 // as it did.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,8 @@ struct SceneOptions {
     bool effects = false;       // a tenth of the clips half transparent, a few glowing
     double rotation = 0;        // of every clip, degrees
     double scale = 1;           // of every clip
+    double turnEach = 0;        // degrees each clip is turned beyond the one before
+    double scaleEach = 0;       // each clip's scale this much larger than the one before, over a cycle of 8
     int texts = 0;              // text fields over the clips
     bool still = false;         // the clips stopped: nothing changes from frame to frame
     bool noisyBackdrop = true;  // false: a smooth one, which a PNG keeps small
@@ -111,16 +114,18 @@ struct Scene {
     SceneOptions options;
     std::vector<std::shared_ptr<MovieClip>> clips;
     int ticks = 0;
+    int rowStep = 75;  // ten clips a row; more than ten rows are packed closer, to stay on the screen
 
     explicit Scene(const SceneOptions& o) : options(o) {
+        rowStep = std::min(75, 750 / std::max(1, (o.clips + 9) / 10));
         stage->addChild(
             std::make_shared<Bitmap>(o.noisyBackdrop ? noise(kWidth, kHeight, false) : gradient(kWidth, kHeight)));
         auto timeline = clipTimeline(noise(32, 32, true), o.poses);
         for (int i = 0; i < o.clips; ++i) {
             auto clip = std::make_shared<MovieClip>(timeline);
-            clip->setPosition(40 + (i % 10) * 120, 40 + (i / 10) * 75);
-            if (o.rotation != 0) clip->setRotation(o.rotation);
-            if (o.scale != 1) clip->setScale(o.scale);
+            clip->setPosition(40 + (i % 10) * 120, 40 + (i / 10) * rowStep);
+            if (o.rotation != 0 || o.turnEach != 0) clip->setRotation(o.rotation + i * o.turnEach);
+            if (o.scale != 1 || o.scaleEach != 0) clip->setScale(o.scale * (1 + o.scaleEach * (i % 8)));
             if (o.still || o.step != 0) clip->gotoAndStop(1 + i % 4);
             else clip->gotoAndPlay(1 + i % o.poses);
             clips.push_back(clip);
@@ -140,7 +145,7 @@ struct Scene {
                 // Right and down, then back: a path that comes back every 40 frames.
                 int at = (ticks + int(i)) % 40, along = at < 20 ? at : 40 - at;
                 clips[i]->setPosition(40 + double(i % 10) * 120 + along * options.step,
-                                      40 + double(i / 10) * 75 + along * options.step / 2);
+                                      40 + double(i / 10) * rowStep + along * options.step / 2);
             }
             if (options.fade) {
                 int at = (ticks + int(i) * 3) % 50;

@@ -88,9 +88,10 @@ void RasterCache::validate(std::uint64_t revision) {
 
 const RasterCache::Raster* RasterCache::find(const RasterKey& key) {
     if (entries_.empty()) return nullptr;
-    const std::uint64_t h = key.hash();
-    for (Entry* e : entries_) {
-        if (e->hash == h && e->key == key) {
+    const auto [from, to] = byHash_.equal_range(key.hash());
+    for (auto it = from; it != to; ++it) {
+        Entry* e = it->second;
+        if (e->key == key) {
             RasterBudget& budget = RasterBudget::get();
             budget.touch(e);
             e->pass = budget.pass;
@@ -103,14 +104,37 @@ const RasterCache::Raster* RasterCache::find(const RasterKey& key) {
 bool RasterCache::seenBefore(const RasterKey& key) {
     // Hashes keep a long loop's memory small; two poses that share one only cost a raster.
     const std::uint64_t h = key.hash();
-    if (std::find(seen_.begin(), seen_.end(), h) != seen_.end()) return true;
-    if (seen_.size() < std::size_t(kSeen)) {
+    if (seenSet_.contains(h)) return true;
+    const std::size_t capacity = seenCapacity();
+    if (seen_.size() != capacity && seenNext_ != 0) {
+        // The ring grows or shrinks (sharers come or go): oldest first again, so that the
+        // oldest still go first.
+        std::rotate(seen_.begin(), seen_.begin() + std::ptrdiff_t(seenNext_), seen_.end());
+        seenNext_ = 0;
+    }
+    if (seen_.size() > capacity) {
+        const auto gone = seen_.begin() + std::ptrdiff_t(seen_.size() - capacity);
+        for (auto it = seen_.begin(); it != gone; ++it) seenSet_.erase(*it);
+        seen_.erase(seen_.begin(), gone);
+    }
+    if (seen_.size() < capacity) {
         seen_.push_back(h);
     } else {
+        seenSet_.erase(seen_[seenNext_]);
         seen_[seenNext_] = h;
         seenNext_ = (seenNext_ + 1) % seen_.size();
     }
+    seenSet_.insert(h);
     return false;
+}
+
+std::size_t RasterCache::seenCapacity() const {
+    // Held by the nodes that share it (none counted for a cache of one node's own).
+    const std::size_t sharers = std::max<long>(1, weak_from_this().use_count());
+    std::size_t capacity = sharers * std::size_t(kSeen);
+    // More poses than the budget holds rasters of would only make rasters that push each other out.
+    if (poseBytes_ > 0) capacity = std::min(capacity, std::max(std::size_t(kSeen), kBudgetBytes / poseBytes_));
+    return capacity;
 }
 
 const RasterCache::Raster* RasterCache::keep(const RasterKey& key, cairo_surface_t* surface, int x, int y) {
@@ -126,7 +150,9 @@ const RasterCache::Raster* RasterCache::keep(const RasterKey& key, cairo_surface
     e->bytes =
         std::size_t(cairo_image_surface_get_stride(surface)) * std::size_t(cairo_image_surface_get_height(surface));
     e->pass = budget.pass;
+    poseBytes_ = e->bytes;
     entries_.push_back(e);
+    byHash_.emplace(e->hash, e);
     budget.link(e);
     budget.bytes += e->bytes;
     budget.kept++;
@@ -170,6 +196,11 @@ void RasterCache::drop(Entry* e) {
     budget.bytes -= e->bytes;
     cairo_pattern_destroy(e->raster.pattern);
     cairo_surface_destroy(e->raster.surface);
+    for (auto [from, to] = byHash_.equal_range(e->hash); from != to; ++from)
+        if (from->second == e) {
+            byHash_.erase(from);
+            break;
+        }
     auto at = std::find(entries_.begin(), entries_.end(), e);
     *at = entries_.back();
     entries_.pop_back();
@@ -200,7 +231,9 @@ const RasterCache::Raster* RasterCache::keepReference(double level, cairo_surfac
             if (e->reference && (!oldest || e->pass < oldest->pass)) oldest = e;
         if (oldest) drop(oldest);
     }
+    const std::size_t poseBytes = poseBytes_;  // references are no pose's size
     const Raster* r = keep(referenceKey(level), surface, x, y);
+    poseBytes_ = poseBytes;
     entries_.back()->reference = true;
     referenceCount_++;
     return r;
@@ -213,7 +246,9 @@ void RasterCache::dropRasters() {
 void RasterCache::clear() {
     dropRasters();
     seen_.clear();
+    seenSet_.clear();
     seenNext_ = 0;
+    poseBytes_ = 0;
 }
 
 std::size_t RasterCache::totalBytes() { return RasterBudget::get().bytes; }

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/display/Geometry.h"
@@ -39,11 +41,13 @@ struct RasterKey {
     std::uint64_t hash() const;
 };
 
-class RasterCache {
+class RasterCache : public std::enable_shared_from_this<RasterCache> {
 public:
     static constexpr std::size_t kBudgetBytes = std::size_t(48) << 20;
-    /// Poses a cache remembers having drawn without a raster: a loop of more poses than
-    /// this never finds one again, so it is drawn the plain way.
+    /// Poses a cache remembers having drawn without a raster, for each node that draws from
+    /// it: a loop of more poses than this never finds one again, so it is drawn the plain way.
+    /// Nodes that share a cache (clips of one timeline, each at its own angle) share the
+    /// memory, which grows with them, up to as many poses as the budget holds rasters of.
     static constexpr int kSeen = 256;
     /// References one cache keeps, the least recently used going first beyond them.
     static constexpr int kReferences = 6;
@@ -67,6 +71,8 @@ public:
     /// Whether `key` was asked for since the last change, without a raster; remembers it if not.
     /// A raster pays off only for a pose that comes back.
     bool seenBefore(const RasterKey& key);
+    /// Poses seenBefore remembers at most, as things stand.
+    std::size_t seenCapacity() const;
     /// Keeps `surface` (an ARGB32 image, taken over) for `key`. Room must have been made for it.
     const Raster* keep(const RasterKey& key, cairo_surface_t* surface, int x, int y);
     /// Drops the rasters, but remembers the poses seen.
@@ -101,9 +107,18 @@ private:
     void drop(Entry* e);
     friend struct RasterBudget;
 
+    // Keys' hashes are mixed already.
+    struct SameHash {
+        std::size_t operator()(std::uint64_t h) const { return std::size_t(h); }
+    };
     std::vector<Entry*> entries_;
-    std::vector<std::uint64_t> seen_;  // hashes of poses seen without a raster, a ring of kSeen
+    std::unordered_multimap<std::uint64_t, Entry*, SameHash> byHash_;  // the same, for finding one among hundreds
+    // Hashes of poses seen without a raster: a ring, the oldest forgotten first, and a set of
+    // the same for finding one among thousands.
+    std::vector<std::uint64_t> seen_;
+    std::unordered_set<std::uint64_t, SameHash> seenSet_;
     std::size_t seenNext_ = 0;
+    std::size_t poseBytes_ = 0;  // of the last raster kept for a pose
     std::uint64_t revision_ = 0;
     int referenceCount_ = 0;
 };

@@ -94,7 +94,7 @@ void writeDifference(const BitmapData& got, const BitmapData& want, const std::s
 // Compares the frame of `root` with its fixture (or writes the fixture). Elsewhere, at most
 // `maxElsewhere` pixels may differ by more than 2 levels and none by more than 16; on the
 // outlines of smoothed bitmaps none by more than `maxSmoothEdge`; on those of unsmoothed
-// ones at most kMaxHardEdge by more than 2 levels (edges that went soft again are hundreds).
+// ones at most kMaxHardEdge by more than 16 levels (edges that went soft again are hundreds).
 constexpr int kMaxHardEdge = 8;
 
 void expectLikeFixture(const DisplayObject& root, const BitmapData& frame, const std::string& name,
@@ -115,7 +115,9 @@ void expectLikeFixture(const DisplayObject& root, const BitmapData& frame, const
     Difference d[3];
     for (size_t i = 0; i < map.size(); ++i) {
         unsigned m = test::pixelDifference(frame.data()[i], want->data()[i]);
-        Difference& at = d[map[i]];
+        // A flipped pixel of a noisy bitmap is far off; what lies under its outline and is off
+        // by no more than rounding (a drawing beneath, at a phase rounded) counts as elsewhere.
+        Difference& at = d[map[i] == HardEdge && m <= 16 ? Elsewhere : map[i]];
         at.worst = std::max(at.worst, m);
         if (m > 2) at.pixels++;
         if (m > 32) at.farPixels++;
@@ -162,6 +164,9 @@ INSTANTIATE_TEST_SUITE_P(Scenes, GoldenFrame,
                          ::testing::Values(SceneCase{"clips", {}, false},
                                            SceneCase{"clips_turned", {.rotation = 30}, false},
                                            SceneCase{"clips_scaled", {.scale = 1.5}, false},
+                                           // More poses than one clip's memory of them: each clip
+                                           // at its own angle, all sharing one timeline's drawing.
+                                           SceneCase{"clips_turned_each", {.turnEach = 7}, false},
                                            SceneCase{"clips_text", {.texts = 20}, true},
                                            SceneCase{"clips_effects", {.effects = true}, false}),
                          [](const auto& info) { return std::string(info.param.name); });

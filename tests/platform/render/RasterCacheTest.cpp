@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace platform;
 
@@ -76,4 +77,41 @@ TEST(RasterCache, theLeastRecentlyUsedGoFirstButNotWhatThisPassUsed) {
         EXPECT_EQ(b->rasterCount(), 0);
     }
     EXPECT_EQ(RasterCache::totalBytes(), base);
+}
+
+// The memory of poses seen without a raster: as long as a lone drawing's for each node that
+// shares the cache, the oldest forgotten first, and no longer than the budget holds rasters of
+// the drawing.
+TEST(RasterCache, theMemoryOfPosesGrowsWithTheNodesThatShareIt) {
+    constexpr int kShared = 5;
+    const int many = kShared * RasterCache::kSeen;
+    auto seenAll = [](RasterCache& c, int from, int to) {
+        int seen = 0;
+        for (int i = from; i < to; ++i) seen += c.seenBefore(keyAt(i));
+        return seen;
+    };
+    // Not counting: first sight of each, then every one of them comes back.
+    auto cache = RasterCache::shared(0x5EE17E57ull);
+    std::vector<std::shared_ptr<RasterCache>> sharers(kShared - 1, cache);
+    EXPECT_EQ(seenAll(*cache, 0, many), 0);
+    EXPECT_EQ(seenAll(*cache, 0, many), many) << "a loop of every sharer's poses finds each again";
+    EXPECT_EQ(seenAll(*cache, many, many + 1), 0);
+    EXPECT_FALSE(cache->seenBefore(keyAt(0))) << "the oldest is forgotten first";
+    EXPECT_TRUE(cache->seenBefore(keyAt(many)));
+
+    // The sharers gone: a lone drawing's memory again, the newest kept.
+    sharers.clear();
+    EXPECT_FALSE(cache->seenBefore(keyAt(-1)));
+    EXPECT_EQ(cache->seenCapacity(), std::size_t(RasterCache::kSeen));
+    EXPECT_TRUE(cache->seenBefore(keyAt(-1)));
+    EXPECT_TRUE(cache->seenBefore(keyAt(many)));
+    EXPECT_FALSE(cache->seenBefore(keyAt(many - RasterCache::kSeen))) << "the oldest are forgotten";
+
+    // Rasters of a quarter of the budget each: no more poses than the budget holds, and never
+    // less than a lone drawing's.
+    sharers.assign(kShared - 1, cache);
+    ASSERT_TRUE(RasterCache::makeRoom(kBytes));
+    cache->keep(keyAt(0.5), cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide), 0, 0);
+    EXPECT_EQ(cache->seenCapacity(), std::size_t(RasterCache::kSeen));
+    cache->dropRasters();
 }
