@@ -5,6 +5,9 @@
 //            batches, the record read), the push, the package's arrival and the view made.
 //            Counters: the longest single step of it (a work-queue request, the flow's start or
 //            a due call, the package's arrival among them) and the number of steps.
+//   by size: the opening of 10, 100 and 1000 items until it is done, each step timed alone,
+//            beside its floor: the same package's scene built and as many clips looked up and
+//            listeners added by hand.
 //   closing: the autosave of one location close that writes the profile's record, its
 //            inventory and 30 location records (the closing one and 29 queued), all changed.
 
@@ -24,6 +27,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/store/RecordDatabase.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
@@ -138,6 +142,13 @@ public:
             if (each) each(call);
             else call();
         }
+        return true;
+    }
+    /// Runs the next due call; false when nothing is due.
+    bool runNextDue() {
+        if (scheduler_.empty()) return false;
+        clock_.set(scheduler_.nextDue());
+        scheduler_.runNext(clock_.nowMs());
         return true;
     }
     /// A fresh registry: the last game's locations gone and the package dropped.
@@ -297,5 +308,101 @@ void BM_LocationCloseAutosave30Records(benchmark::State& state) {
     Game::endGame(ids[0]);
 }
 BENCHMARK(BM_LocationCloseAutosave30Records)->Unit(benchmark::kMillisecond);
+
+// Opening by size: a location of 10, 100 or 1000 items from the room list until its opening is
+// done (the view attached and the work queue empty), every work-queue step and due call timed
+// alone. Counter: the longest of them in a round, the median over the rounds (one slow round on
+// a busy machine does not make it). Its floor is BM_OpenLocationFloor at the same size.
+void BM_OpenLocationBySize(benchmark::State& state) {
+    const int items = static_cast<int>(state.range(0));
+    const std::string id = "study";
+    Game game(("size" + std::to_string(items)).c_str());
+    const auto names = itemNames("thing", items);
+    game.writePackage(id, names);
+    Game::put(id, roomFile(names));
+    Game::put("gameConfig", "<rooms default=\"" + id + "\"><room id=\"" + id + "\" swfPath=\"" + id + "\" class=\"" +
+                                LocationBase::CLASS_NAME + "\"/></rooms>");
+    OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
+    double longestMs = 0;
+    std::vector<double> longestOfRounds;
+    auto timed = [&longestMs](const std::function<void()>& step) {
+        const auto from = std::chrono::steady_clock::now();
+        step();
+        longestMs = std::max(
+            longestMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
+    };
+    bool opened = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Game::endGame(id);
+        puzzleAdventure::tools::UniqueIDGenerator::clearIds();
+        auto record = std::make_shared<FullSave>(FullSave::MODE_FULL, 0, false);
+        record->load();
+        longestMs = 0;
+        state.ResumeTiming();
+
+        queue.addRequest([record] { GameFlowMgr::getInstance().parseParams(Game::roomList(), record); });
+        while (queue.size() > 0) timed([&queue] { queue.step(); });
+        timed([&game] { GameFlowMgr::getInstance().startFlow(game.layer); });
+        // A frame runs one queued request; the due calls between them are the clock's.
+        bool stuck = false;
+        while (!stuck && !(viewAttached(id) && queue.size() == 0)) {
+            if (queue.size() > 0) timed([&queue] { queue.step(); });
+            else timed([&game, &stuck] { stuck = !game.runNextDue(); });
+        }
+        opened = !stuck && opened;
+        longestOfRounds.push_back(longestMs);
+    }
+    std::sort(longestOfRounds.begin(), longestOfRounds.end());
+    state.counters["longestStepMs"] = longestOfRounds.empty() ? 0 : longestOfRounds[longestOfRounds.size() / 2];
+    size_t bound = 0;
+    if (auto room = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(id) : nullptr)
+        for (const auto& item : room->getItemsArrInstant()) bound += item->content() ? 1 : 0;
+    if (!opened) state.SkipWithError("the view was not attached");
+    else if (bound != static_cast<size_t>(items)) state.SkipWithError("not every item found its clip");
+    Game::endGame(id);
+}
+BENCHMARK(BM_OpenLocationBySize)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The floor of an opening: the same package read and its scene built, each item's clip looked up
+// by its name and its five listeners of shared sources (the story state, the difficulty, the hint
+// bar's two, the drop) added to one source, with nothing of the location engine.
+void BM_OpenLocationFloor(benchmark::State& state) {
+    const int items = static_cast<int>(state.range(0));
+    const std::string id = "study";
+    Game game(("floor" + std::to_string(items)).c_str());
+    const auto names = itemNames("thing", items);
+    game.writePackage(id, names);
+    auto& libraries = sdk::managers::LibraryMgr::GetInstance();
+    size_t found = 0;
+    std::unique_ptr<platform::EventDispatcher> source;
+    std::vector<platform::Handler> handlers;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The last round's scene and listeners go outside the timing.
+        if (libraries.GetLibrary(id)) libraries.Unload(platform::Value(id));
+        source = std::make_unique<platform::EventDispatcher>();
+        handlers.clear();
+        handlers.reserve(5 * names.size());
+        state.ResumeTiming();
+
+        libraries.Load(platform::record({{"name", id}, {"url", id}}));
+        game.runUntil([&] { return libraries.GetLibrary(id) != nullptr; });
+        auto scene = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(libraries.GetLibraryContent(id));
+        auto room = scene ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"))
+                          : nullptr;
+        found = 0;
+        for (const auto& name : names) {
+            found += room && room->getChildByName(name) ? 1 : 0;
+            for (const char* type : {"stateChanged", "difficultyChanged", "hintShown", "hintHidden", "itemDrop"}) {
+                handlers.push_back(platform::Handler::fn([](platform::Event&) {}));
+                source->addEventListener(type, handlers.back());
+            }
+        }
+    }
+    if (found != names.size()) state.SkipWithError("not every clip was found");
+    if (libraries.GetLibrary(id)) libraries.Unload(platform::Value(id));
+}
+BENCHMARK(BM_OpenLocationFloor)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

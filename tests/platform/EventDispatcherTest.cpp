@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <vector>
@@ -148,4 +149,78 @@ TEST(EventDispatcherTest, aListenerOfANewOwnerAtADeadOwnersAddressIsAdded) {
     source.dispatchEvent(Event("ping"));
     EXPECT_EQ(owner->calls, std::vector<std::string>{"ping"});
     owner->~Recorder();
+}
+
+// Adding and removing find their entry without walking the list: after any mix of adds (by
+// handler and by handle, over several priorities), removals and repeated adds, the listeners
+// left run by priority, then in the order they were added.
+TEST(EventDispatcherTest, aLongMixOfAddsAndRemovalsKeepsPriorityThenRegistrationOrder) {
+    struct Owner : Trackable {
+        std::vector<int>* calls = nullptr;
+        int id = 0;
+        void onEvent(Event&) { calls->push_back(id); }
+    };
+    constexpr int kOwners = 300;
+    EventDispatcher source;
+    std::vector<int> calls;
+    std::vector<Owner> owners(kOwners);
+    std::vector<ListenerHandle> handles(kOwners);
+    // The expected list: (priority, registration, id) of each listener still there.
+    struct Expected {
+        int priority;
+        int registration;
+        int id;
+    };
+    std::vector<Expected> model;
+    int registrations = 0;
+    auto present = [&](int id) {
+        return std::any_of(model.begin(), model.end(), [id](const Expected& e) { return e.id == id; });
+    };
+    auto drop = [&](int id) {
+        model.erase(std::remove_if(model.begin(), model.end(), [id](const Expected& e) { return e.id == id; }),
+                    model.end());
+    };
+    unsigned seed = 7;
+    auto next = [&seed](unsigned bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % bound;
+    };
+    const int priorities[] = {0, 0, 0, 5, -1};
+    for (int i = 0; i < kOwners; ++i) owners[i].calls = &calls, owners[i].id = i;
+    for (int step = 0; step < 3000; ++step) {
+        const int i = static_cast<int>(next(kOwners));
+        const int priority = priorities[i % 5];
+        const bool byHandle = i % 2 == 1;  // odd owners listen through a handle, even ones by handler
+        switch (next(3)) {
+            case 0:  // add, or add again (which keeps the first registration)
+                if (byHandle) {
+                    drop(i);  // a new handle replaces the old listener
+                    handles[i] = source.listen(
+                        "x", owners[i], [&calls, i](Event&) { calls.push_back(i); }, false, priority);
+                    model.push_back({priority, registrations++, i});
+                } else {
+                    source.addEventListener("x", Handler::of(&owners[i], &Owner::onEvent), false, priority);
+                    if (!present(i)) model.push_back({priority, registrations++, i});
+                }
+                break;
+            case 1:  // remove
+                if (byHandle) handles[i].reset();
+                else source.removeEventListener("x", Handler::of(&owners[i], &Owner::onEvent));
+                drop(i);
+                break;
+            default: break;
+        }
+    }
+    std::stable_sort(model.begin(), model.end(), [](const Expected& a, const Expected& b) {
+        return a.priority != b.priority ? a.priority > b.priority : a.registration < b.registration;
+    });
+    std::vector<int> expected;
+    for (const auto& e : model) expected.push_back(e.id);
+    ASSERT_FALSE(expected.empty());
+    source.dispatchEvent(Event("x"));
+    EXPECT_EQ(calls, expected);
+
+    for (auto& handle : handles) handle.reset();
+    for (auto& owner : owners) source.removeEventListener("x", Handler::of(&owner, &Owner::onEvent));
+    EXPECT_FALSE(source.hasEventListener("x"));
 }

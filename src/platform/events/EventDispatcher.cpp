@@ -1,6 +1,8 @@
 #include "platform/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 
 #include "platform/core/UncaughtErrors.h"
 
@@ -8,31 +10,99 @@ namespace platform {
 
 EventDispatcher::~EventDispatcher() = default;
 
+size_t EventDispatcher::KeyHash::operator()(const HandlerKey& key) const {
+    size_t h = std::hash<const void*>()(key.object);
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    size_t word = 0;
+    for (size_t at = 0; at < key.method.size(); at += sizeof word) {
+        std::memcpy(&word, key.method.data() + at, sizeof word);
+        mix(word);
+    }
+    mix(std::hash<unsigned long long>()(key.serial));
+    return h;
+}
+
+namespace {
+// Call order: a higher priority first, then the earlier registration.
+template <class A, class B>
+bool callsBefore(const A& a, const B& b) {
+    return a.priority != b.priority ? a.priority > b.priority : a.order < b.order;
+}
+struct Place {
+    int priority;
+    unsigned long long order;
+};
+}  // namespace
+
+void EventDispatcher::Slot::insert(std::shared_ptr<Entry> entry) {
+    if (entry->indexed) byKey[entry->handler.key()] = entry.get();
+    // Mostly the new entry goes last.
+    auto pos = entries.empty() || callsBefore(*entries.back(), *entry)
+                   ? entries.end()
+                   : std::upper_bound(entries.begin(), entries.end(), entry,
+                                      [](const std::shared_ptr<Entry>& e, const std::shared_ptr<Entry>& in) {
+                                          return callsBefore(*e, *in);
+                                      });
+    entries.insert(pos, std::move(entry));
+}
+
+EventDispatcher::Entry* EventDispatcher::Slot::find(int priority, unsigned long long order) const {
+    const Place wanted{priority, order};
+    auto pos = std::lower_bound(entries.begin(), entries.end(), wanted,
+                                [](const std::shared_ptr<Entry>& e, const Place& w) { return callsBefore(*e, w); });
+    return pos != entries.end() && (*pos)->priority == priority && (*pos)->order == order ? pos->get() : nullptr;
+}
+
+void EventDispatcher::Slot::erase(Entry* entry) {
+    auto pos = std::lower_bound(entries.begin(), entries.end(), entry,
+                                [](const std::shared_ptr<Entry>& e, const Entry* w) { return callsBefore(*e, *w); });
+    if (entry->indexed) byKey.erase(entry->handler.key());
+    entry->removed = true;  // a dispatch in progress holds its own copy of the list
+    if (pos != entries.end() && pos->get() == entry) entries.erase(pos);
+}
+
 void EventDispatcher::addEventListener(const std::string& type, Handler handler, bool useCapture, int priority) {
     if (!handler) return;
-    bool had = hasAny(type);
+    addEntry(type, std::move(handler), useCapture, priority, nextOrder_++, true);
+}
+
+void EventDispatcher::addEntry(const std::string& type, Handler handler, bool useCapture, int priority,
+                               unsigned long long order, bool indexed) {
     Slot& slot = listeners_[useCapture ? 1 : 0][type];
-    for (auto e = slot.entries.begin(); e != slot.entries.end(); ++e) {
-        if ((*e)->removed || (*e)->handler != handler) continue;
-        if ((*e)->handler.alive()) return;
-        // A dead owner's entry: a new owner at the same address must not be mistaken for it.
-        (*e)->removed = true;
-        slot.entries.erase(e);
-        break;
-    }
-    auto entry = std::make_shared<Entry>(Entry{std::move(handler), priority, nextOrder_++});
-    auto pos = std::find_if(slot.entries.begin(), slot.entries.end(),
-                            [&](const std::shared_ptr<Entry>& e) { return e->priority < priority; });
-    slot.entries.insert(pos, std::move(entry));
+    const bool had = !slot.entries.empty() || hasAny(type);
+    if (indexed)
+        if (auto same = slot.byKey.find(handler.key()); same != slot.byKey.end()) {
+            if (same->second->handler.alive()) return;
+            // A dead owner's entry: a new owner at the same address must not be mistaken for it.
+            slot.erase(same->second);
+        }
+    auto entry = std::make_shared<Entry>(Entry{std::move(handler), priority, order});
+    entry->indexed = indexed;
+    slot.insert(std::move(entry));
     if (!had) listenersChanged(type, true);
 }
 
 ListenerHandle EventDispatcher::listen(const std::string& type, const Trackable& owner, Handler::Fn fn, bool useCapture,
                                        int priority) {
+    // A fresh handler, so no other entry has its key: the handle finds its entry by its place.
+    const unsigned long long order = nextOrder_++;
     return ListenerHandle::connect(
         Handler::owned(owner, std::move(fn)), lifetime(),
-        [&](const Handler& h) { addEventListener(type, h, useCapture, priority); },
-        [this, type, useCapture](const Handler& h) { removeEventListener(type, h, useCapture); });
+        [&](const Handler& h) { addEntry(type, h, useCapture, priority, order, false); },
+        [this, type, useCapture, priority, order](const Handler&) { removeEntry(type, useCapture, priority, order); });
+}
+
+void EventDispatcher::removeEntry(const std::string& type, bool useCapture, int priority, unsigned long long order) {
+    auto& table = listeners_[useCapture ? 1 : 0];
+    auto it = table.find(type);
+    if (it == table.end()) return;
+    Slot& slot = it->second;
+    Entry* entry = slot.find(priority, order);
+    if (!entry) return;
+    slot.erase(entry);
+    if (!slot.entries.empty()) return;
+    table.erase(it);
+    if (!hasAny(type)) listenersChanged(type, false);
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const Handler& handler, bool useCapture) {
@@ -44,15 +114,9 @@ void EventDispatcher::removeEventListener(const std::string& type, const Handler
     auto it = table.find(type);
     if (it == table.end()) return;
     bool had = hasAny(type);
-    auto& entries = it->second.entries;
-    for (auto e = entries.begin(); e != entries.end(); ++e) {
-        if ((*e)->handler.key() == key) {
-            (*e)->removed = true;  // a dispatch in progress holds its own copy of the list
-            entries.erase(e);
-            break;
-        }
-    }
-    if (entries.empty()) table.erase(it);
+    Slot& slot = it->second;
+    if (auto found = slot.byKey.find(key); found != slot.byKey.end()) slot.erase(found->second);
+    if (slot.entries.empty()) table.erase(it);
     if (had && !hasAny(type)) listenersChanged(type, false);
 }
 
@@ -60,15 +124,16 @@ void EventDispatcher::removeListenersOf(const void* object) {
     for (auto& table : listeners_) {
         for (auto it = table.begin(); it != table.end();) {
             std::string type = it->first;
-            auto& entries = it->second.entries;
-            for (auto e = entries.begin(); e != entries.end();) {
-                if ((*e)->handler.key().object == object) {
-                    (*e)->removed = true;
-                    e = entries.erase(e);
-                } else {
-                    ++e;
-                }
-            }
+            Slot& slot = it->second;
+            auto& entries = slot.entries;
+            entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                         [&slot, object](const std::shared_ptr<Entry>& e) {
+                                             if (e->handler.key().object != object) return false;
+                                             e->removed = true;
+                                             if (e->indexed) slot.byKey.erase(e->handler.key());
+                                             return true;
+                                         }),
+                          entries.end());
             if (entries.empty()) {
                 it = table.erase(it);
                 if (!hasAny(type)) listenersChanged(type, false);
@@ -98,7 +163,11 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
 void EventDispatcher::prune(Slot& slot) {
     auto& entries = slot.entries;
     entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [](const std::shared_ptr<Entry>& e) { return !e->handler.alive(); }),
+                                 [&slot](const std::shared_ptr<Entry>& e) {
+                                     if (e->handler.alive()) return false;
+                                     if (e->indexed) slot.byKey.erase(e->handler.key());
+                                     return true;
+                                 }),
                   entries.end());
 }
 

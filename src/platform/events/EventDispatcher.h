@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -55,15 +56,31 @@ private:
         int priority;
         unsigned long long order;
         bool removed = false;
+        bool indexed = false;  // in byKey: added by handler, so found again by it
     };
+    struct KeyHash {
+        size_t operator()(const HandlerKey& key) const;
+    };
+    /// The entries in call order (priority, then registration). Those added by handler are also
+    /// kept by its key (at most one a key); a handle's own listener is found by its place in the
+    /// order. Neither adding nor removing walks the list.
     struct Slot {
         std::vector<std::shared_ptr<Entry>> entries;
+        std::unordered_map<HandlerKey, Entry*, KeyHash> byKey;
+
+        void insert(std::shared_ptr<Entry> entry);
+        /// The entry of that priority and order; none when it is gone.
+        Entry* find(int priority, unsigned long long order) const;
+        void erase(Entry* entry);
     };
     std::map<std::string, Slot> listeners_[2];  // [0] bubble/target, [1] capture
     unsigned long long nextOrder_ = 0;
 
     bool hasAny(const std::string& type) const;
     void prune(Slot& slot);
+    void addEntry(const std::string& type, Handler handler, bool useCapture, int priority, unsigned long long order,
+                  bool indexed);
+    void removeEntry(const std::string& type, bool useCapture, int priority, unsigned long long order);
 };
 
 }  // namespace platform

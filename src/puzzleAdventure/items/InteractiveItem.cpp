@@ -251,7 +251,7 @@ void InteractiveItem::setContent(std::shared_ptr<platform::DisplayObjectContaine
     applyActions();
     // A source bound before this item could not show or hide its clip; it looks again now.
     if (!location || !content_) return;
-    for (const auto& other : location->getItemsArrInstant()) {
+    for (const auto& other : location->getItemsActingOn(name)) {
         auto* source = dynamic_cast<InteractiveItem*>(other.get());
         if (!source || source == this || !source->content_) continue;
         for (const Action& a : source->actionsOnFound)
@@ -392,12 +392,14 @@ void InteractiveItem::setProperCursor(std::optional<platform::Point> point) {
         if (curCursorType != CURSOR_OVER) setRollOverCursor();
         return;
     }
+    // Already out: nothing to set back, whatever lies under the pointer.
+    if (curCursorType == CURSOR_OUT) return;
     if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().isLocationActive(location)) return;
     for (const auto& other : location->getItemsArrInstant()) {
         auto* item = dynamic_cast<ItemBase*>(other.get());
         if (item && item != this && item->getEnabled() && item->checkHitTest(at)) return;
     }
-    if (curCursorType != CURSOR_OUT) setRollOutCursor();
+    setRollOutCursor();
 }
 
 void InteractiveItem::setRollOverCursor() {

@@ -103,7 +103,9 @@ void ItemBase::setRoom(const std::shared_ptr<DisplayObjectContainer>& room) {
     if (room) {
         // A room file is content: a path its room clip lacks leaves the item without a picture.
         try {
-            std::shared_ptr<DisplayObject> found = getMovieByPath(*room, movieName);
+            // The location looks its room's clips up by name at once while it binds.
+            std::shared_ptr<DisplayObject> found = location ? location->findBindingClip(*room, movieName) : nullptr;
+            if (!found) found = getMovieByPath(*room, movieName);
             clip = std::dynamic_pointer_cast<DisplayObjectContainer>(found);
             if (found && !clip) LogError("Item \"" + name + "\": \"" + movieName + "\" is no clip; bound to none.");
         } catch (const std::runtime_error& e) {

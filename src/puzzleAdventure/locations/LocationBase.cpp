@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
+#include "puzzleAdventure/items/InteractiveItem.h"
+#include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/ItemsBuilder.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
@@ -259,7 +262,7 @@ void LocationBase::initGraphics() {
     createBtnBack();
     initEffects();
     initHallucination();
-    for (const auto& item : getItemsArrInstant()) item->setRoom(room);
+    bindItems(room);
     // Any tap on the scene ends a hint on show.
     needDropHint_ = sdk::managers::GlobalEventMgr::GetInstance().listen(LocationViewBase::NEED_DROP_HINT, *this,
                                                                         [this](platform::Event&) {
@@ -521,9 +524,85 @@ LocationBase::Items LocationBase::getItemsArrInstant() const {
 }
 
 LocationBase::Item LocationBase::getItem(const std::string& name) const {
-    for (const auto& item : getItemsArrInstant())
-        if (item && item->getName() == name) return item;
+    if (binding_) {
+        auto found = binding_->byName.find(name);
+        return found == binding_->byName.end() ? nullptr : found->second;
+    }
+    for (const auto& group : aGroupsOrder)
+        if (auto it = hItemByGroups.find(group); it != hItemByGroups.end())
+            for (const auto& item : it->second)
+                if (item && item->getName() == name) return item;
     return nullptr;
+}
+
+namespace {
+// Each target named by the item's on-found actions, once.
+void forEachTarget(const LocationBase::Item& item, const std::function<void(const std::string&)>& fn) {
+    auto* interactive = dynamic_cast<const items::InteractiveItem*>(item.get());
+    if (!interactive) return;
+    const auto& actions = interactive->getActionsOnFound();
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const std::string& target = actions[i].target;
+        bool seen = false;
+        for (size_t j = 0; j < i && !seen; ++j) seen = actions[j].target == target;
+        if (!seen) fn(target);
+    }
+}
+}  // namespace
+
+LocationBase::Items LocationBase::getItemsActingOn(const std::string& target) const {
+    if (binding_) {
+        auto found = binding_->actingOn.find(target);
+        return found == binding_->actingOn.end() ? Items() : found->second;
+    }
+    Items out;
+    for (const auto& item : getItemsArrInstant())
+        forEachTarget(item, [&](const std::string& named) {
+            if (named == target) out.push_back(item);
+        });
+    return out;
+}
+
+std::shared_ptr<platform::DisplayObject> LocationBase::findBindingClip(const platform::DisplayObjectContainer& room,
+                                                                       const std::string& path) const {
+    if (!binding_ || binding_->room != &room) return nullptr;
+    if (path == tools::Constants::BACK || path == tools::Constants::BACK_HO) return nullptr;
+    const size_t dot = path.find('.');
+    const std::string first = path.substr(0, dot);
+    auto found = binding_->clips.find(first);
+    if (found == binding_->clips.end()) return nullptr;
+    // A binding may have moved or renamed the clip since.
+    const auto& clip = found->second;
+    if (clip->parent() != &room || clip->name() != first) return nullptr;
+    if (dot == std::string::npos) return clip;
+    if (!clip->isContainer()) return nullptr;
+    try {
+        return items::ItemBase::getMovieByPath(static_cast<const platform::DisplayObjectContainer&>(*clip),
+                                               path.substr(dot + 1));
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+void LocationBase::bindItems(const std::shared_ptr<platform::DisplayObjectContainer>& room) {
+    auto index = std::make_unique<BindingIndex>();
+    index->items = getItemsArrInstant();
+    for (const auto& item : index->items) {
+        if (!item) continue;
+        index->byName.emplace(item->getName(), item);
+        forEachTarget(item, [&](const std::string& target) { index->actingOn[target].push_back(item); });
+    }
+    index->room = room.get();
+    if (room)
+        for (const auto& child : room->children()) index->clips.emplace(child->name(), child);
+    binding_ = std::move(index);
+    // Taken down however the binding ends.
+    struct Done {
+        std::unique_ptr<BindingIndex>& binding;
+        ~Done() { binding.reset(); }
+    } done{binding_};
+    const Items items = binding_->items;
+    for (const auto& item : items) item->setRoom(room);
 }
 
 bool LocationBase::isItemFound(const std::string& name) const {

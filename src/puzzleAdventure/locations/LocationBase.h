@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,7 @@ class Leafs;
 class Snowfall;
 }  // namespace puzzleAdventure::tools::effects::particles
 namespace platform {
+class DisplayObject;
 class DisplayObjectContainer;
 class Timer;
 }  // namespace platform
@@ -169,7 +171,14 @@ public:
     // --- items ---
     /// A new list on each call: the groups' items in group order.
     Items getItemsArrInstant() const;
+    /// The first item of the name in group order; none without one.
     Item getItem(const std::string& name) const;
+    /// The items whose on-found actions name `target`, in group order.
+    Items getItemsActingOn(const std::string& target) const;
+    /// While this location binds its items to `room`: the clip at the dotted `path`, its first
+    /// step taken by name at once. None otherwise, or when the path leads to nothing.
+    std::shared_ptr<platform::DisplayObject> findBindingClip(const platform::DisplayObjectContainer& room,
+                                                             const std::string& path) const;
     bool isItemFound(const std::string& name) const;
     const std::map<std::string, Items>& getHItemByGroups() const { return hItemByGroups; }
     const std::vector<std::string>& getGroupsOrder() const { return aGroupsOrder; }
@@ -369,6 +378,17 @@ private:
     platform::ListenerHandle activatorTimeout_;
     /// Counts the openings, so that a deferred closing never closes a later one.
     unsigned openings_ = 0;
+    /// The item list and its lookups while an opening binds its items, made once for it: each
+    /// binding asks them, and the lists do not change meanwhile.
+    struct BindingIndex {
+        Items items;
+        std::unordered_map<std::string, Item> byName;
+        std::unordered_map<std::string, Items> actingOn;
+        const platform::DisplayObjectContainer* room = nullptr;
+        std::unordered_map<std::string, std::shared_ptr<platform::DisplayObject>> clips;  // the room's children
+    };
+    std::unique_ptr<BindingIndex> binding_;
+    void bindItems(const std::shared_ptr<platform::DisplayObjectContainer>& room);
 };
 
 }  // namespace puzzleAdventure::locations

@@ -366,6 +366,36 @@ TEST_F(InteractiveItemTest, disableShowAndAFadingHiddenObjectButtonFollowTheSour
     EXPECT_FALSE(door2->getEnabled()) << "a dotted enable target without act names no item here";
 }
 
+// A shown target follows its source's record at every opening, whichever of the two binds first.
+TEST_F(InteractiveItemTest, aShownTargetFollowsItsSourceWhicheverOfTheTwoBindsFirst) {
+    const std::string source =
+        R"(<item name="lever" class="test.Probe"><onFound><action type="show" target="box"/></onFound></item>)";
+    const std::string target = R"(<item name="box" class="test.Probe"/>)";
+    for (bool sourceFirst : {true, false}) {
+        SCOPED_TRACE(sourceFirst ? "source first" : "target first");
+        put("hall", "<items><items>" + (sourceFirst ? source + target : target + source) + "</items></items>");
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");  // the last case's records
+        start();
+        auto lever = item("hall", "lever");
+        auto box = item("hall", "box");
+        ASSERT_TRUE(box->content());
+        EXPECT_FALSE(box->content()->visible());
+        EXPECT_FALSE(box->getEnabled());
+
+        setFound(lever, true);
+        auto& flow = GameFlowMgr::getInstance();
+        flow.setActiveRoom("cellar");
+        flow.getRoom("hall")->closeView();
+        fw.run(1000);
+        flow.setActiveRoom("hall");
+        fw.run(1000);
+        ASSERT_TRUE(box->content());
+        EXPECT_TRUE(box->content()->visible());
+        EXPECT_TRUE(box->getEnabled());
+        flow.destroy();
+    }
+}
+
 TEST_F(InteractiveItemTest, oneUnnamedStateServesEveryLabelAndNamedStatesOnlyTheirOwn) {
     put("hall", R"(<items><items>
         <item name="chest" movName="chest_mc" class="test.Probe"><messages>
