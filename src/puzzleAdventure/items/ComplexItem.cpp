@@ -33,10 +33,8 @@ void ComplexItem::parseParams(pugi::xml_node xml) {
         tools::UniqueIDGenerator::getObjectId(componentName, tools::UniqueIDGenerator::ID_ITEM);
         const std::string className = element.attribute("class").value();
         auto& registry = sdk::core::ClassRegistry::instance();
-        if (!registry.has(className)) {
-            LogError("Complex item \"" + name + "\": the component \"" + componentName + "\" is skipped: " +
-                     (className.empty() ? std::string("it names no class.")
-                                        : "its class \"" + className + "\" is not known to the program."));
+        if (const std::string why = registry.missingReason(className); !why.empty()) {
+            LogError("Complex item \"" + name + "\": the component \"" + componentName + "\" is skipped: " + why);
             continue;
         }
         auto component = registry.create<ItemBase>(className);

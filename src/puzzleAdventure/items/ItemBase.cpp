@@ -362,7 +362,7 @@ void ItemBase::createParticleEffect(pugi::xml_node element) {
     const int state = location->getView()->getState();
     if (state >= locations::LocationViewBase::STATE_CLOSE_PLAY) return;
     const std::string type = element.attribute("type").value();
-    if (type != "stars" && type != "sparks") return;
+    if (type != EFFECT_STARS && type != EFFECT_SPARKS) return;
     platform::Rectangle area;
     if (auto bounds = element.attribute("bounds")) {
         const std::vector<double> v = numbersOf(bounds.value());
@@ -376,7 +376,7 @@ void ItemBase::createParticleEffect(pugi::xml_node element) {
     std::shared_ptr<ParticleEffect> effect;
     // The art is content: a missing particle symbol costs the item its effect, not the scene.
     try {
-        if (type == "stars") {
+        if (type == EFFECT_STARS) {
             auto stars = std::make_shared<tools::effects::particles::Stars>();
             if (auto symbol = element.attribute("mcName")) stars->setParticleName(symbol.value());
             const unsigned count = name == "toAgentsMindHO" ? 10u : element.attribute("count").as_uint(0);

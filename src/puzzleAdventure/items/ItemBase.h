@@ -42,6 +42,9 @@ public:
     static constexpr const char* HIGHLIGHT_MARKER = "highlightMarker";
     static constexpr const char* SHOW_HINT_ATTRIBUTE_PARAM = "showHint";
     static constexpr const char* ACTIVE_MOVIE_NAME = "hit";
+    /// The particle effects an item or one of its states may name.
+    static constexpr const char* EFFECT_STARS = "stars";
+    static constexpr const char* EFFECT_SPARKS = "sparks";
     static constexpr const char* NODE_NAV_HINT_TYPE = "navHintType";
     static constexpr const char* GAME_DIFFICULT_CHANGED = "game_difficult_changed";
 

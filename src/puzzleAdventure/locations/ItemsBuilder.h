@@ -75,10 +75,8 @@ struct ItemsBuilder {
                 if (className.empty()) className = tables.defaultClass;
                 auto& registry = sdk::core::ClassRegistry::instance();
                 // Said here, where the document and the item are known.
-                if (className.empty() || !registry.has(className)) {
-                    logError(source + ": the item \"" + name + "\" is skipped: " +
-                             (className.empty() ? std::string("it names no class.")
-                                                : "its class \"" + className + "\" is not known to the program."));
+                if (const std::string why = registry.missingReason(className); !why.empty()) {
+                    logError(source + ": the item \"" + name + "\" is skipped: " + why);
                     continue;
                 }
                 auto item = registry.create<T>(className);

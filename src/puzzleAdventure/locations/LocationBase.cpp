@@ -59,17 +59,17 @@ std::vector<std::string> unknownEffects(pugi::xml_node root) {
         const std::string type = effect.attribute("type").value();
         if (std::find(known.begin(), known.end(), type) == known.end()) out.push_back(where + ": \"" + type + "\"");
     };
-    check(root.child("effect"), {"leafs", "snow"}, "the room's effect");
+    check(root.child("effect"), {LocationBase::EFFECT_LEAFS, LocationBase::EFFECT_SNOW}, "the room's effect");
     for (pugi::xml_node group : root.children()) {
         if (group.type() != pugi::node_element || std::string_view(group.name()) == "effect") continue;
         for (pugi::xml_node effect : group.children("effect"))
-            check(effect, {"CEffectRain", "CEffectLightning"},
+            check(effect, {LocationBase::EFFECT_RAIN, LocationBase::EFFECT_LIGHTNING},
                   "the group \"" + std::string(group.name()) + "\"'s effect");
         for (pugi::xml_node item : group.children("item")) {
             const std::string where = "the item \"" + std::string(item.attribute("name").value()) + "\"'s effect";
-            check(item.child("effect"), {"stars", "sparks"}, where);
+            check(item.child("effect"), {items::ItemBase::EFFECT_STARS, items::ItemBase::EFFECT_SPARKS}, where);
             for (pugi::xml_node state : item.children("state"))
-                check(state.child("effect"), {"stars", "sparks"},
+                check(state.child("effect"), {items::ItemBase::EFFECT_STARS, items::ItemBase::EFFECT_SPARKS},
                       where + " in state \"" + state.attribute("label").value() + "\"");
         }
     }

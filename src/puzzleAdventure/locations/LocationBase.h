@@ -69,6 +69,11 @@ public:
     static constexpr const char* WINDOW_REMOVING = "window_removing";
     static constexpr const char* AVAILABILITY_CHANGED = "availabilityChanged";
     static constexpr const char* RESET_HO_ZOOM = "reset_ho_zoom";
+    /// The effect types a room file may name: the room's own, and a group's.
+    static constexpr const char* EFFECT_LEAFS = "leafs";
+    static constexpr const char* EFFECT_SNOW = "snow";
+    static constexpr const char* EFFECT_RAIN = "CEffectRain";
+    static constexpr const char* EFFECT_LIGHTNING = "CEffectLightning";
     static constexpr int LIMIT_OPENED_LOCATIONS = 2;
     static constexpr size_t ITEMS_PARSE_PER_FRAME = 70;
     static constexpr size_t ITEMS_LOAD_PER_FRAME = 30;

@@ -89,11 +89,11 @@ void LocationBase::initEffects() {
     // The device profile decides: low-effects devices show no leaves or snow.
     if (!effectParams || !view || tools::GameProbe::get().lowEffects()) return;
     const std::string type = effectParams.attribute("type").value();
-    if (type != "leafs" && type != "snow") return;
+    if (type != EFFECT_LEAFS && type != EFFECT_SNOW) return;
     auto parent = view->getLocationMov();
     if (!parent) return;
     pugi::xml_node params = effectParams.child("params");
-    const bool leafs = type == "leafs";
+    const bool leafs = type == EFFECT_LEAFS;
     const unsigned count = params ? params.attribute(leafs ? "numOfLeafs" : "numOfFlakes")
                                         .as_uint(leafs ? Leafs::DEFAULT_LEAFS_NUMBER : Snowfall::DEFAULT_FLAKES_NUMBER)
                                   : (leafs ? Leafs::DEFAULT_LEAFS_NUMBER : Snowfall::DEFAULT_FLAKES_NUMBER);
@@ -188,11 +188,11 @@ std::vector<GroupEffect> groupEffectsOf(const std::shared_ptr<sdk::data::Xml>& d
 void LocationBase::startGroupEffects() {
     if (!view) return;
     for (const auto& entry : groupEffectsOf(roomFile_, view->getLocationMov())) {
-        if (entry.type == "CEffectLightning") {
+        if (entry.type == EFFECT_LIGHTNING) {
             auto& lightning = tools::EffectLightning::getInstance();
             if (view->content()) lightning.registerEvents(*view->content());
             lightning.startAnimation(entry.params);
-        } else if (entry.type == "CEffectRain") {
+        } else if (entry.type == EFFECT_RAIN) {
             tools::EffectRain::getInstance().startAnimation(entry.params);
         }
     }
@@ -200,11 +200,11 @@ void LocationBase::startGroupEffects() {
 
 void LocationBase::stopGroupEffects() {
     for (const auto& entry : groupEffectsOf(roomFile_, view ? view->getLocationMov() : nullptr)) {
-        if (entry.type == "CEffectLightning") {
+        if (entry.type == EFFECT_LIGHTNING) {
             auto& lightning = tools::EffectLightning::getInstance();
             if (view && view->content()) lightning.unregisterEvents(*view->content());
             else lightning.stopAnimation();
-        } else if (entry.type == "CEffectRain") {
+        } else if (entry.type == EFFECT_RAIN) {
             tools::EffectRain::getInstance().stopAnimation();
         }
     }

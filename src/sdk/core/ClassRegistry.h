@@ -26,6 +26,12 @@ public:
     /// Registers (or replaces) the factory of a fully qualified class name.
     void add(const std::string& className, Factory factory);
     bool has(const std::string& className) const { return factories_.count(className) != 0; }
+    /// Why no object of `className` can be made ("it names no class.", "its class \"X\" is not
+    /// known to the program."), for a document's log line; empty when it can.
+    std::string missingReason(const std::string& className) const {
+        if (className.empty()) return "it names no class.";
+        return has(className) ? std::string() : "its class \"" + className + "\" is not known to the program.";
+    }
 
     /// A new object of the class; none, with a log line naming the class, when no class of
     /// that name is registered or the object is not a T.
