@@ -18,28 +18,16 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/events/ListenerHandle.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-
-namespace puzzleAdventure::data {
-class HiddenObjLocationData;
-}
-namespace puzzleAdventure::items {
-class ItemBase;
-class StatedItem;
-}  // namespace puzzleAdventure::items
-namespace puzzleAdventure::gamePanel::hiddenObject {
-class InventoryForReverseHO;
-}
+#include "puzzleAdventure/locations/ReverseHiddenObjScene.h"
 
 namespace puzzleAdventure::locations {
 
 class HiddenObjSceneControls;
 
-class HiddenObjLocationLogic2 : public LocationBase {
+class HiddenObjLocationLogic2 : public ReverseHiddenObjScene {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.locations.HiddenObjLocationLogic2";
     static constexpr const char* STATE_PREFIX = "state_";
@@ -48,8 +36,6 @@ public:
     static constexpr const char* ITEMS_TO_HIDE_PREFIX = "itemsToHide";
     static constexpr const char* HINT_ORDER_PREFIX = "orderHintLighting";
     static constexpr const char* BUTTONS = "buttons";
-    static constexpr const char* SIMPLE_ITEMS = "simple_items";
-    static constexpr const char* BACK = "BACK";
     static constexpr const char* INVENTORY_SECTION = "HO2Inventory";
     static constexpr const char* INVENTORY_SECTION_BW = "HO2InventoryBW";
     static constexpr const char* ITEMS_SECTION = "HOItems";
@@ -75,51 +61,43 @@ public:
     bool isHiddenObjectScene() const override { return true; }
     bool hintMarkerAboveGameWindow() const override { return true; }
     bool needSavePrevLocationIfComplete() const override { return true; }
-    std::string getPrevLocationID() const override;
 
     /// 1 while the current visit's result item is still to be taken, else 0.
     int itemsLeft = 0;
 
     // --- state ---
     int getLogicType() const { return logicType; }
-    int getFoundItemCount() const { return foundItemCount; }
     int getNumbersOfCalls() const { return numbersOfCalls; }
     const Items& getAdditionalSet() const { return additionalSet; }
-    const std::vector<std::string>& getInventoryIds() const { return aProofIdsAllItems; }
     /// The spots of the current visit, in room-file order.
     const Items& visitSpots() const;
-    data::HiddenObjLocationData* hiddenObjSave() const;
-    /// The end sequence runs (every spot placed, the result item not yet taken).
-    bool isEnding() const { return ending_; }
+    const Items& spots() const override { return visitSpots(); }
 
     /// Zoom and pan, with the reverse scenes' options (no miss penalty).
     HiddenObjSceneControls& sceneControls();
 
 protected:
     void initGraphics() override;
-    std::unique_ptr<data::LocationData> getNewSave() const override;
-    std::unique_ptr<hint::HintLogic> getNewHintLogic() override;
     /// Chooses the visit and its result item.
     virtual void generateSets();
     void onEnabledHintClick() override;
     void onPause();
-    /// Starts the end sequence; derived scenes add to it.
-    virtual void startFinalAnimation();
-    void showEntranceMessage();
     /// The end sequence's animations: the final animation, then the result item.
     void showAllHiddenObjectsFoundMessage();
     virtual void checkAchievement();
     void onViewShowed() override;
     void onViewRemoved(platform::Event& event) override;
 
+    bool spotWaitsFor(const Item& spot, const std::string& object) const override;
+    std::string hintOrder() const override;
+    void onInventoryEmptied() override;
+    void resumeEndSequence() override;
+    void runEndSequence() override;
+    void onResultTaken() override;
+
     int logicType = -1;
-    int foundItemCount = 0;
     int numbersOfCalls = 0;
     Items additionalSet;
-    std::shared_ptr<sdk::data::Xml> oGameXml;
-    std::vector<std::string> aProofIdsAllItems, aDisplayNamesAllItems, aRemoveAfterAllItems;
-    std::shared_ptr<items::StatedItem> finalAnim;
-    std::shared_ptr<items::ItemBase> resultItem;
 
 private:
     struct Visit {
@@ -128,29 +106,10 @@ private:
     };
     Visit findVisit() const;
     void readLists();
-    void readNames(pugi::xml_node list);
-    void checkSpotsHaveEntries();
-    gamePanel::hiddenObject::InventoryForReverseHO* inventory() const;
-    void fillInventory();
-    void onItemNeedRemove(platform::Event& event);
-    void onSpotFound();
-    void startEndSequence();
-    void handOutResultItem();
-    void onResultTaken();
     void hideVisitItems();
     void showVisitRemark();
-    Items hintCandidates() const;
-    void returnToPrevLocation();
 
-    std::string inventoryItemsXML, itemsXML;
-    /// The display names of "~" entries, given once the spots are set up.
-    std::vector<std::pair<std::string, std::string>> spotNames_;
-    bool readRecord_ = true;
-    bool resultStarted_ = false;
-    bool ending_ = false;
-    platform::ListenerHandle pause_, bookOpened_, screenChanged_, needRemove_, hintHided_, finalFound_, resultFound_,
-        cheatKey_;
-    std::vector<platform::ListenerHandle> spotFound_;
+    platform::ListenerHandle pause_, bookOpened_, screenChanged_, cheatKey_;
     std::shared_ptr<HiddenObjSceneControls> sceneControls_;
 };
 
