@@ -1,9 +1,11 @@
 #pragma once
-// The view of the reverse hidden-object scenes. It keeps the location view's showing, closing
-// and press/release switch, and replaces its tap dispatch: an object of the hidden-object
-// inventory let go over its spot advances the spot and is reported with "itemNeedRemove" (the
-// scene takes it out of that inventory, not out of the profile's); any other carry ends with the
-// object back in its slot.
+// The view of the reverse hidden-object scenes. It keeps the location view's showing, closing,
+// press/release switch and tap dispatch, and changes three of the dispatch's steps: an item is
+// hit where its active clip takes the mouse (or the carried object's picture overlaps it), an
+// unavailable item that is hit takes the tap with its own reaction, and an object of the
+// hidden-object inventory used up on its spot is reported with "itemNeedRemove" (the scene takes
+// it out of that inventory, not out of the profile's); any other carry ends with the object back
+// in its slot.
 //
 //   <minigame id="hoGarden" ... viewClass="puzzleAdventure.locations.HiddenObjLocationSecondView"/>
 
@@ -21,8 +23,14 @@ public:
 
     using LocationViewBase::LocationViewBase;
 
-    /// The press, or the release while an item is carried; answers the item that took it, or none.
-    std::shared_ptr<items::IDynamicItem> onContentClick(const platform::MouseEvent& event) override;
+protected:
+    /// Its active clip takes the mouse, and the point or the carried object's picture hits it.
+    bool isHitByTap(items::ItemBase& item, const Tap& tap) const override;
+    bool unavailableLetsTapThrough() const override { return false; }
+    void applyTap(const std::shared_ptr<items::IDynamicItem>& candidate, items::ItemBase& item,
+                  const Tap& tap) override;
+    /// Ends the message bar's remark and the carry.
+    void onTapMissed(const Tap& tap) override;
 };
 
 }  // namespace puzzleAdventure::locations

@@ -378,13 +378,13 @@ int LocationViewBase::compareDisplayDepth(const platform::DisplayObject* room, c
 
 namespace {
 items::ItemBase* asItem(const LocationBase::Item& item) { return dynamic_cast<items::ItemBase*>(item.get()); }
+}  // namespace
 
-void sendItemEvent(platform::EventDispatcher& view, const char* type, const LocationBase::Item& item) {
+void LocationViewBase::sendItemEvent(const char* type, const LocationBase::Item& item) {
     sdk::events::EventTrans event(
         type, item ? platform::Value(std::static_pointer_cast<platform::Object>(item)) : platform::Value());
-    view.dispatchEvent(event);
+    dispatchEvent(event);
 }
-}  // namespace
 
 LocationBase::Items LocationViewBase::candidates() const {
     LocationBase::Items out;
@@ -414,94 +414,105 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
         platform::Event dropHint(NEED_DROP_HINT);
         sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(dropHint);
     }
+    const Tap tap{
+        {event.stageX, event.stageY}, items::ItemBase::getMouseItem(), "Tap in \"" + locationParams->getId() + "\": "};
     // A bubble that any click ends takes the whole tap.
     gamePanel::TutorialMgr* tutorial =
         !freeMode && gamePanel::TutorialMgr::exists() ? &gamePanel::TutorialMgr::getInstance() : nullptr;
     if (tutorial && tutorial->messageShown() && tutorial->isNotNecessaryItem()) {
-        Log("Tap in \"" + locationParams->getId() + "\": it closes the tutorial's bubble");
+        Log(tap.where + "it closes the tutorial's bubble");
         tutorial->hideMessage();
         return nullptr;
     }
-    const platform::Point at{event.stageX, event.stageY};
-    items::ItemBase* carried = items::ItemBase::getMouseItem();
-    data::InventoryData* inventory = carried ? profileInventory() : nullptr;
-    data::InventoryItemData* carriedRules = inventory ? inventory->getItemData(carried->getName()) : nullptr;
-    // The rules that decide whether the carried thing stays on the cursor: an inventory slot's own.
-    auto* slot = dynamic_cast<gamePanel::ItemFromInventory*>(carried);
-    data::InventoryItemData* slotRules = slot ? slot->getOriginalItem() : nullptr;
-    const std::string where = "Tap in \"" + locationParams->getId() + "\": ";
     for (const auto& candidate : candidates()) {
         items::ItemBase* item = asItem(candidate);
-        if (!item->getEnabled() || !item->checkHitTest(at)) continue;
-        if (!item->isAvailable()) {
-            Log(where + "\"" + item->getName() + "\" is not available");
+        if (!isHitByTap(*item, tap)) continue;
+        if (!item->isAvailable() && unavailableLetsTapThrough()) {
+            Log(tap.where + "\"" + item->getName() + "\" is not available");
             // Its reaction to a tap while unavailable; the tap goes on to what lies beneath.
             item->onMouseUpEvent();
             continue;
         }
         if (tutorial && tutorial->messageShown()) {
             if (!tutorial->isMessageItem(item->getName())) {
-                Log(where + "\"" + item->getName() + "\" is held back by the tutorial");
+                Log(tap.where + "\"" + item->getName() + "\" is held back by the tutorial");
                 return nullptr;
             }
             tutorial->hideMessage();
         }
-        Log(where + "\"" + item->getName() + "\"");
+        Log(tap.where + "\"" + item->getName() + "\"");
         // The developer picker takes the tap for the item's missing activators.
         if (locationParams->pickerActivated()) {
             if (!locationParams->addActivatorsForItem(*candidate)) continue;
             locationParams->mustAddAllActivators(false);
             return nullptr;
         }
-        // Asked before the tap: the target's answer changes once it has reacted.
-        data::InventoryItemData::Target target;
-        target.name = item->getName();
-        target.accepts = carriedRules && item->isCorrectMouseItem(false);
-        auto* stated = dynamic_cast<items::StatedItem*>(item);
-        if (stated) target.currentActivator = stated->getCurrentActivator();
-        target.minigameButton = dynamic_cast<items::MinigameButton*>(item) != nullptr;
-        const bool usedUp = carriedRules && carriedRules->mustBeRemoved(target);
-        // A receptacle may name a stated item of the scene that hears of every tap on it first.
-        if (auto* receptacle = dynamic_cast<items::ActivatedItem*>(item);
-            receptacle && !receptacle->getItemText().empty())
-            for (const auto& other : candidates())
-                if (asItem(other)->getName() == receptacle->getItemText()) {
-                    if (auto* first = dynamic_cast<items::StatedItem*>(asItem(other))) first->onMouseUpEvent();
-                    break;
-                }
-        const bool available = item->onMouseUpEvent();
-        if (available && carried) {
-            if (carriedRules) carriedRules->countInteraction(target);
-            if (usedUp) {
-                const std::string name = carriedRules->getName();
-                Log(where + "\"" + name + "\" is used up");
-                inventory->removeItem(name);
-                // No longer held, so it does not stay on the cursor either.
-                if (items::ItemBase::getMouseItem() == carried)
-                    tools::ItemDrag::getInstance().stop(std::dynamic_pointer_cast<platform::Object>(candidate));
-            } else if (stated && stated->isToolHiddenNow()) {
-                // The stated item holds the tool hidden until its segment ends and keeps or drops it
-                // by the rule it asked; the use still spends the rule's entry, and the last one drops.
-                if (slotRules && slotRules->mustBeDropped(target) == data::InventoryItemData::DROP_ON_INTERACTION)
-                    stated->dropToolWhenRestored();
-            } else if (locationParams->needDropItemAfterClick()) {
-                // An inventory item decides by the target as it was before the tap.
-                const bool drop = slotRules
-                                      ? slotRules->mustBeDropped(target) == data::InventoryItemData::DROP_ON_INTERACTION
-                                      : carried->mustBeDroppedAfterInteract(*item);
-                if (drop) sendItemEvent(*this, WITH_ITEM_CLICKED, candidate);
-                tools::ItemDrag::getInstance().stop(std::dynamic_pointer_cast<platform::Object>(candidate));
-            }
-            if (items::ItemBase::getMouseItem()) sendItemEvent(*this, ITEM_CLICKED, candidate);
-        }
-        if (!available) sendItemEvent(*this, ITEM_CLICKED, nullptr);
+        applyTap(candidate, *item, tap);
         return candidate;
     }
-    Log(where + "nothing");
-    sendItemEvent(*this, ITEM_CLICKED, nullptr);
-    if (carried && locationParams->needDropItemAfterClick() && carried->mustDropOnPause())
-        tools::ItemDrag::getInstance().stop();
+    Log(tap.where + "nothing");
+    sendItemEvent(ITEM_CLICKED, nullptr);
+    onTapMissed(tap);
     return nullptr;
+}
+
+bool LocationViewBase::isHitByTap(items::ItemBase& item, const Tap& tap) const {
+    return item.getEnabled() && item.checkHitTest(tap.at);
+}
+
+void LocationViewBase::applyTap(const LocationBase::Item& candidate, items::ItemBase& item, const Tap& tap) {
+    items::ItemBase* carried = tap.carried;
+    data::InventoryData* inventory = carried ? profileInventory() : nullptr;
+    data::InventoryItemData* carriedRules = inventory ? inventory->getItemData(carried->getName()) : nullptr;
+    // The rules that decide whether the carried thing stays on the cursor: an inventory slot's own.
+    auto* slot = dynamic_cast<gamePanel::ItemFromInventory*>(carried);
+    data::InventoryItemData* slotRules = slot ? slot->getOriginalItem() : nullptr;
+    // Asked before the tap: the target's answer changes once it has reacted.
+    data::InventoryItemData::Target target;
+    target.name = item.getName();
+    target.accepts = carriedRules && item.isCorrectMouseItem(false);
+    auto* stated = dynamic_cast<items::StatedItem*>(&item);
+    if (stated) target.currentActivator = stated->getCurrentActivator();
+    target.minigameButton = dynamic_cast<items::MinigameButton*>(&item) != nullptr;
+    const bool usedUp = carriedRules && carriedRules->mustBeRemoved(target);
+    // A receptacle may name a stated item of the scene that hears of every tap on it first.
+    if (auto* receptacle = dynamic_cast<items::ActivatedItem*>(&item); receptacle && !receptacle->getItemText().empty())
+        for (const auto& other : candidates())
+            if (asItem(other)->getName() == receptacle->getItemText()) {
+                if (auto* first = dynamic_cast<items::StatedItem*>(asItem(other))) first->onMouseUpEvent();
+                break;
+            }
+    const bool available = item.onMouseUpEvent();
+    if (available && carried) {
+        if (carriedRules) carriedRules->countInteraction(target);
+        if (usedUp) {
+            const std::string name = carriedRules->getName();
+            Log(tap.where + "\"" + name + "\" is used up");
+            inventory->removeItem(name);
+            // No longer held, so it does not stay on the cursor either.
+            if (items::ItemBase::getMouseItem() == carried)
+                tools::ItemDrag::getInstance().stop(std::dynamic_pointer_cast<platform::Object>(candidate));
+        } else if (stated && stated->isToolHiddenNow()) {
+            // The stated item holds the tool hidden until its segment ends and keeps or drops it
+            // by the rule it asked; the use still spends the rule's entry, and the last one drops.
+            if (slotRules && slotRules->mustBeDropped(target) == data::InventoryItemData::DROP_ON_INTERACTION)
+                stated->dropToolWhenRestored();
+        } else if (locationParams->needDropItemAfterClick()) {
+            // An inventory item decides by the target as it was before the tap.
+            const bool drop = slotRules
+                                  ? slotRules->mustBeDropped(target) == data::InventoryItemData::DROP_ON_INTERACTION
+                                  : carried->mustBeDroppedAfterInteract(item);
+            if (drop) sendItemEvent(WITH_ITEM_CLICKED, candidate);
+            tools::ItemDrag::getInstance().stop(std::dynamic_pointer_cast<platform::Object>(candidate));
+        }
+        if (items::ItemBase::getMouseItem()) sendItemEvent(ITEM_CLICKED, candidate);
+    }
+    if (!available) sendItemEvent(ITEM_CLICKED, nullptr);
+}
+
+void LocationViewBase::onTapMissed(const Tap& tap) {
+    if (tap.carried && locationParams->needDropItemAfterClick() && tap.carried->mustDropOnPause())
+        tools::ItemDrag::getInstance().stop();
 }
 
 LocationBase::Item LocationViewBase::getTopActiveItemUnderCursor(platform::Point stagePoint) const {

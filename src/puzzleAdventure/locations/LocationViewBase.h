@@ -11,6 +11,7 @@
 //   view->close();   // "window_removing" when the fade-out has ended
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/display/Geometry.h"
@@ -33,7 +34,8 @@ class InventoryData;
 }
 namespace puzzleAdventure::items {
 class IDynamicItem;
-}
+class ItemBase;
+}  // namespace puzzleAdventure::items
 
 namespace puzzleAdventure::locations {
 
@@ -91,10 +93,11 @@ public:
     /// (at the first place their chains of clips from the room part, the higher child index
     /// wins; an enclosing clip comes before one nested in it), positive when below, 0 when
     /// equal or when either is not inside the room.
-    /// The tap dispatch: offers a press at its stage point to the location's unfound items in
-    /// candidate order; the first available enabled item that is hit takes it (unavailable ones
-    /// hit on the way give their own reaction). A carried inventory item that its rules use up on
-    /// the item that took it leaves the profile's inventory. Answers the item that took it, or none.
+    /// The tap dispatch of every location view: offers a press at its stage point to the location's
+    /// unfound items in candidate order; the first available item that is hit takes it (unavailable
+    /// ones hit on the way give their own reaction). A tutorial bubble that any tap ends takes the
+    /// tap; another lets only its targets take it. What a hit is, what taking the tap does and what
+    /// a miss does are the hooks below. Answers the item that took it, or none.
     virtual std::shared_ptr<items::IDynamicItem> onContentClick(const platform::MouseEvent& event);
     /// The top-most enabled, unfound item at the stage point, or none (the cursor shows what a tap would do).
     std::shared_ptr<items::IDynamicItem> getTopActiveItemUnderCursor(platform::Point stagePoint) const;
@@ -105,6 +108,25 @@ public:
                                    const platform::DisplayObject* b);
 
 protected:
+    /// One tap as the dispatch offers it to the items.
+    struct Tap {
+        platform::Point at;
+        /// The item on the cursor when the tap came, or none.
+        items::ItemBase* carried = nullptr;
+        /// The start of the tap's log lines.
+        std::string where;
+    };
+    /// Whether `item` is offered the tap: enabled and hit at the point.
+    virtual bool isHitByTap(items::ItemBase& item, const Tap& tap) const;
+    /// Whether an unavailable item that is hit lets the tap go on beneath it, after its own reaction.
+    virtual bool unavailableLetsTapThrough() const { return true; }
+    /// `item` takes the tap: its click and what becomes of the carried item.
+    virtual void applyTap(const std::shared_ptr<items::IDynamicItem>& candidate, items::ItemBase& item, const Tap& tap);
+    /// No item took the tap; "item_clicked" with none has gone out.
+    virtual void onTapMissed(const Tap& tap);
+    /// Sends `type` on the view with the item, or none.
+    void sendItemEvent(const char* type, const std::shared_ptr<items::IDynamicItem>& item);
+
     /// The location at the bottom of the stack of open locations.
     virtual std::shared_ptr<LocationBase> bottomMostLocation() const;
     /// The running profile's inventory; none without a game.

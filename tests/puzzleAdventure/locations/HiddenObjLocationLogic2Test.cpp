@@ -472,9 +472,10 @@ TEST_F(HiddenObjLocationSecondLogicTest, aMissingListDocumentLetsTheGameBeBuilt)
     EXPECT_TRUE(listed().empty());
 }
 
-// A tutorial bubble aimed at another item holds a tap on a spot back, sending nothing; one that
-// any click ends is closed and the tap goes on to the spot.
-TEST_F(HiddenObjLocationLogic2Test, aTutorialBubbleHoldsBackOrLetsTheTapThrough) {
+// The reverse view obeys a tutorial bubble as every location view does: one aimed at another
+// item holds a tap on a spot back, sending nothing; one that any tap ends takes the tap that
+// closes it, and only the next tap reaches the spot.
+TEST_F(HiddenObjLocationLogic2Test, aTutorialBubbleHoldsBackOrTakesTheTapThatEndsIt) {
     using puzzleAdventure::gamePanel::TutorialMgr;
     put("hoAttic", roomFile());
     startWithPanel();
@@ -504,8 +505,12 @@ TEST_F(HiddenObjLocationLogic2Test, aTutorialBubbleHoldsBackOrLetsTheTapThrough)
     ItemDrag::getInstance().stop();
 
     ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "any"));
-    EXPECT_EQ(drop("arrow", "PUZZLE=ARROW"), "PUZZLE=ARROW");
+    EXPECT_EQ(drop("arrow", "PUZZLE=ARROW"), "none");
     EXPECT_FALSE(tutorial.messageShown());
+    EXPECT_EQ(clicked, 0) << "the tap that ends the bubble goes no further";
+    EXPECT_EQ(listed().size(), 4u);
+    ItemDrag::getInstance().stop();
+    EXPECT_EQ(drop("arrow", "PUZZLE=ARROW"), "PUZZLE=ARROW");
     EXPECT_EQ(clicked, 1);
     EXPECT_EQ(listed().size(), 3u);
     if (made) tutorial.destroy();
