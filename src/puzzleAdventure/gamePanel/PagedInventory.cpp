@@ -50,8 +50,7 @@ ItemFromInventory* PagedInventory::slot(int i) const {
 
 std::shared_ptr<DisplayObjectContainer> PagedInventory::inventoryClip() const {
     auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(content());
-    return clip ? std::dynamic_pointer_cast<DisplayObjectContainer>(clip->getChildByName(INVENTORY_MOV_NAME))
-                : nullptr;
+    return clip ? std::dynamic_pointer_cast<DisplayObjectContainer>(clip->getChildByName(INVENTORY_MOV_NAME)) : nullptr;
 }
 
 // --- activation's parts ---
@@ -76,8 +75,8 @@ void PagedInventory::takeHintClip(DisplayObjectContainer& inventory) {
 void PagedInventory::buildSlots(DisplayObjectContainer& inventory,
                                 const std::function<void(ItemFromInventory&)>& prepare) {
     for (int i = 0; i < ITEMS_COUNT; ++i) {
-        auto placeholder =
-            std::dynamic_pointer_cast<DisplayObjectContainer>(inventory.getChildByName(ITEM_PREFIX + std::to_string(i)));
+        auto placeholder = std::dynamic_pointer_cast<DisplayObjectContainer>(
+            inventory.getChildByName(ITEM_PREFIX + std::to_string(i)));
         auto item = std::make_shared<ItemFromInventory>();
         if (prepare) prepare(*item);
         item->setContent(placeholder);

@@ -89,6 +89,7 @@ protected:
     void onViewRemoved(platform::Event& event) override;
 
     bool spotWaitsFor(const Item& spot, const std::string& object) const override;
+    std::string spotsName() const override { return " of visit " + std::to_string(logicType); }
     std::string hintOrder() const override;
     void onInventoryEmptied() override;
     void resumeEndSequence() override;

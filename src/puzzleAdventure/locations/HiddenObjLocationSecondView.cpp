@@ -25,7 +25,7 @@ void HiddenObjLocationSecondView::applyTap(const std::shared_ptr<items::IDynamic
     auto& drag = tools::ItemDrag::getInstance();
     items::ItemBase* carried = tap.carried;
     std::shared_ptr<items::ItemBase> carriedHold =
-        carried ? std::dynamic_pointer_cast<items::ItemBase>(carried->shared_from_this()) : nullptr;
+        carried ? std::static_pointer_cast<items::ItemBase>(carried->shared_from_this()) : nullptr;
     // Asked before the tap: the spot's answer changes once it has advanced.
     bool needRemove = false;
     data::InventoryItemData* record = nullptr;
@@ -48,8 +48,7 @@ void HiddenObjLocationSecondView::applyTap(const std::shared_ptr<items::IDynamic
             sdk::events::EventTrans used(ITEM_NEED_REMOVE, platform::Value(record->getName()));
             dispatchEvent(used);
         } else if (locationParams->needDropItemAfterClick()) {
-            if (carried->mustBeDroppedAfterInteract(item))
-                drag.stop(std::dynamic_pointer_cast<platform::Object>(candidate));
+            if (carried->mustBeDroppedAfterInteract(item)) drag.stop(candidate);
             else if (carriedHold) drag.start(carriedHold);
         }
     }

@@ -490,8 +490,7 @@ void LocationViewBase::applyTap(const LocationBase::Item& candidate, items::Item
             Log(tap.where + "\"" + name + "\" is used up");
             inventory->removeItem(name);
             // No longer held, so it does not stay on the cursor either.
-            if (items::ItemBase::getMouseItem() == carried)
-                tools::ItemDrag::getInstance().stop(std::dynamic_pointer_cast<platform::Object>(candidate));
+            if (items::ItemBase::getMouseItem() == carried) tools::ItemDrag::getInstance().stop(candidate);
         } else if (stated && stated->isToolHiddenNow()) {
             // The stated item holds the tool hidden until its segment ends and keeps or drops it
             // by the rule it asked; the use still spends the rule's entry, and the last one drops.
@@ -503,7 +502,7 @@ void LocationViewBase::applyTap(const LocationBase::Item& candidate, items::Item
                                   ? slotRules->mustBeDropped(target) == data::InventoryItemData::DROP_ON_INTERACTION
                                   : carried->mustBeDroppedAfterInteract(item);
             if (drop) sendItemEvent(WITH_ITEM_CLICKED, candidate);
-            tools::ItemDrag::getInstance().stop(std::dynamic_pointer_cast<platform::Object>(candidate));
+            tools::ItemDrag::getInstance().stop(candidate);
         }
         if (items::ItemBase::getMouseItem()) sendItemEvent(ITEM_CLICKED, candidate);
     }

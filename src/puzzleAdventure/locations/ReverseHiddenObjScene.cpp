@@ -144,9 +144,8 @@ void ReverseHiddenObjScene::startPlacing(bool enableSpots) {
     // One by one in file order: a spot that another unplaced spot enables ends disabled.
     for (const auto& spot : spots()) {
         if (enableSpots) spot->setEnabled(true);
-        if (auto* dispatcher = dynamic_cast<platform::EventDispatcher*>(spot.get()))
-            spotFound_.push_back(dispatcher->listen(items::StatedHOItem::HO_ITEM_FOUND, *this,
-                                                    [this](platform::Event&) { onSpotFound(); }));
+        spotFound_.push_back(
+            spot->listen(items::StatedHOItem::HO_ITEM_FOUND, *this, [this](platform::Event&) { onSpotFound(); }));
     }
     if (view)
         needRemove_ = view->listen(HiddenObjLocationSecondView::ITEM_NEED_REMOVE, *this,
@@ -206,7 +205,7 @@ void ReverseHiddenObjScene::onSpotFound() {
 void ReverseHiddenObjScene::startEndSequence() {
     if (ending_) return;
     ending_ = true;
-    Log("Scene \"" + id + "\": every spot is placed");
+    Log("Scene \"" + id + "\": every spot" + spotsName() + " is placed");
     disableBack();
     startFinalAnimation();
     if (auto* panel = gamePanel()) panel->setPanelContentClass(PanelContentClass::of<gamePanel::Inventory>());

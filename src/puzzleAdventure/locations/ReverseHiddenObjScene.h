@@ -84,6 +84,8 @@ protected:
     virtual bool spotWaitsFor(const Item& spot, const std::string& object) const = 0;
     /// The comma-separated hint order of the room file; empty gives the spots.
     virtual std::string hintOrder() const = 0;
+    /// What the log calls the spots placed now, after "every spot" (empty: nothing more).
+    virtual std::string spotsName() const { return ""; }
     /// After a placement is counted.
     virtual void onPlacementCounted() {}
     /// The last object has left the hidden-object inventory.

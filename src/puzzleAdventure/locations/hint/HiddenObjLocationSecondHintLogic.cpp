@@ -59,7 +59,7 @@ void HiddenObjLocationSecondHintLogic::startHighlightByHint(LocationBase*) {
     hintEffect->setScaleY(MARKER_SCALE);
     auto layer =
         hintEffect->parent()
-            ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(hintEffect->parent()->shared_from_this())
+            ? std::static_pointer_cast<platform::DisplayObjectContainer>(hintEffect->parent()->shared_from_this())
             : upperLayer();
     if (!layer) return;
     place(*hintEffect, *layer, layer->globalToLocal(stagePointOf(*point)));
