@@ -314,8 +314,9 @@ TEST_F(HiddenObjLocationLogic2Test, quittingDuringTheEndSequenceResumesItAndCoun
     EXPECT_EQ(record->getEntry(), 1) << "the re-entry does not count the visit again";
 }
 
-// A hint marks the spot of the inventory's first object and highlights that object; with an
-// object carried, its own spot; with an object no spot takes, nothing and no hint is spent.
+// A hint marks the spot of the inventory's first object and highlights that object, and a tap on
+// the picture ends it; with an object carried, its own spot; with an object no spot takes,
+// nothing and no hint is spent.
 TEST_F(HiddenObjLocationLogic2Test, aHintLightsTheSpotAndItsObject) {
     put("hoAttic", roomFile());
     startWithPanel();
@@ -331,7 +332,8 @@ TEST_F(HiddenObjLocationLogic2Test, aHintLightsTheSpotAndItsObject) {
     EXPECT_GT(objects()->getHintClip()->alpha(), 0.9);
     EXPECT_EQ(objects()->getHintClip()->x(), objects()->slot(0)->content()->x());
     EXPECT_EQ(logic->getHintsCount(), 4);
-    logic->hideHint();
+    // A tap on the picture ends the hint, here as in every location.
+    EXPECT_EQ(tap(1000, 700, "hoAttic"), "none");
     fw.run(400);
     EXPECT_EQ(objects()->getHintClip()->alpha(), 0);
 
