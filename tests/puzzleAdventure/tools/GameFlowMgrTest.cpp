@@ -49,7 +49,7 @@ public:
         ++setUps;
         ItemBase::setParams(element);
     }
-    void load(LocationBase& location) override {
+    void load(puzzleAdventure::items::ItemHost& location) override {
         ++loads;
         ItemBase::load(location);
     }
