@@ -42,7 +42,8 @@ public:
 
     // --- the inventory bar (while the panel shows it) ---
     /// The inventory's picture of the item, on its cursor frame; none without the art.
-    virtual std::shared_ptr<platform::DisplayObjectContainer> newInventoryPicture(const std::string& itemName) const = 0;
+    virtual std::shared_ptr<platform::DisplayObjectContainer> newInventoryPicture(
+        const std::string& itemName) const = 0;
     /// The stage point of the slot the next item takes; none while the bar does not show.
     virtual std::optional<platform::Point> nextSlotOnStage() const = 0;
     /// Puts the bar's item of that name on the cursor; false when the bar does not hold it.
