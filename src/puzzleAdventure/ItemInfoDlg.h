@@ -16,6 +16,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/items/ItemInfoDialogs.h"
 #include "sdk/ui/Window.h"
 
 namespace platform {
@@ -39,8 +40,8 @@ public:
     static constexpr const char* WINDOW_NAME = "ItemInfoDlg";
     static constexpr const char* ITEM_NAME_PARAM = "itemName";
     /// Where, in the layout space, the creator keeps the item's small picture while the dialog shows.
-    static constexpr double ITEM_X = 510;
-    static constexpr double ITEM_Y = 360;
+    static constexpr double ITEM_X = items::ItemInfoDialogs::ITEM_X;
+    static constexpr double ITEM_Y = items::ItemInfoDialogs::ITEM_Y;
     /// The highest praise number: "message0" to "message14".
     static constexpr int VALUE_MESSAGES = 14;
     static constexpr double SHOW_TIME = 400;
@@ -92,6 +93,15 @@ private:
     std::weak_ptr<locations::LocationBase> location_;
     bool closing_ = false;
     platform::ListenerHandle closeGame_, pause_, escape_, imageClick_, closePress_, close2Click_;
+};
+
+/// The dialog as findable items open it; the running game hands it to the room registry.
+class ItemInfoDlgOpener : public items::ItemInfoDialogs {
+public:
+    std::shared_ptr<sdk::ui::WindowBase> open(const std::shared_ptr<platform::DisplayObjectContainer>& parent,
+                                              const std::string& itemName) override {
+        return ItemInfoDlg::create(parent, itemName);
+    }
 };
 
 }  // namespace puzzleAdventure

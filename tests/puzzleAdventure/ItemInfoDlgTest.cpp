@@ -183,6 +183,7 @@ protected:
     }
     void startFlow() {
         auto& flow = GameFlowMgr::getInstance();
+        flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>());
         flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
         auto& queue = puzzleAdventure::tools::OnFrameFuncCaller::getInstance();
         while (queue.size() > 0) queue.step();

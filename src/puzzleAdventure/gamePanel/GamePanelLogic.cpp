@@ -825,7 +825,7 @@ void GamePanelLogic::setCloseLocationItem(const std::shared_ptr<items::IDynamicI
 
 void GamePanelLogic::updateBackButton() {
     if (!back_) return;
-    locations::LocationBase* closeOwner = closeItem_ ? closeItem_->owner() : nullptr;
+    auto* closeOwner = closeItem_ ? dynamic_cast<locations::LocationBase*>(closeItem_->owner()) : nullptr;
     double y = BACK_Y;
     if (shownTemporary_ && closeItem_) {
         const bool windvaneKeepsInventory =

@@ -28,6 +28,7 @@
 #include "platform/events/ListenerHandle.h"
 #include "puzzleAdventure/gamePanel/IButtonPower.h"
 #include "puzzleAdventure/gamePanel/IGamePanelLogic.h"
+#include "puzzleAdventure/items/ItemPanel.h"
 #include "sdk/ui/WindowBase.h"
 
 namespace platform {
@@ -58,7 +59,7 @@ namespace puzzleAdventure::gamePanel {
 class GoalsDlgLogic;
 class TutorialMgr;
 
-class GamePanelLogic : public sdk::ui::WindowBase {
+class GamePanelLogic : public sdk::ui::WindowBase, public items::ItemPanel {
 public:
     static constexpr const char* SYMBOL = "dlg_gamePanel";
     static constexpr const char* LIBRARY = "gamePanel";
@@ -120,6 +121,19 @@ public:
 
     /// The panel of the running game, from its construction to its teardown; none otherwise.
     static GamePanelLogic* current();
+
+    // --- the panel as scene items drive it (the rest are the panel's own members) ---
+    std::shared_ptr<platform::DisplayObjectContainer> panelLayer() const override;
+    void setControlsEnabled(bool enable) override { enableControls(enable); }
+    std::shared_ptr<platform::DisplayObjectContainer> newInventoryPicture(const std::string& itemName) const override;
+    std::optional<platform::Point> nextSlotOnStage() const override;
+    bool carryFromInventory(const std::string& name) override;
+    bool hasPowerButton() const override { return power_ != nullptr; }
+    bool isPower(const std::string& name) const override;
+    void addPower(const std::string& name) override;
+    void addAllPowers() override;
+    void playPowerAnim(const std::string& name) override;
+    void stopPowerAnim(const std::string& name) override;
     /// A text of the string tables, as the running game looks it up.
     std::string getString(const std::string& section, const std::string& key) const { return text(section, key); }
 

@@ -24,6 +24,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/items/ItemHints.h"
 #include "sdk/core/BaseObject.h"
 
 namespace platform {
@@ -38,12 +39,12 @@ class HintData;
 
 namespace puzzleAdventure::gamePanel {
 
-class HintMgr : public sdk::core::BaseObject {
+class HintMgr : public sdk::core::BaseObject, public items::ItemHints {
 public:
     static constexpr const char* SHOW_HINT = "show_hint";
     static constexpr const char* HIDE_HINT = "hide_hint";
-    static constexpr const char* HINT_WAS_SHOWED = "hintShowed";
-    static constexpr const char* HINT_WAS_HIDED = "hintHided";
+    static constexpr const char* HINT_WAS_SHOWED = items::ItemHints::HINT_WAS_SHOWED;
+    static constexpr const char* HINT_WAS_HIDED = items::ItemHints::HINT_WAS_HIDED;
     static constexpr const char* TABLE = "hintMessages";
     static constexpr const char* TABLE_BW = "hintMessagesBW";
     static constexpr int PANEL_LOWER_ID = 0;
@@ -67,12 +68,13 @@ public:
     void destroy();
 
     bool hintShowing() const { return showing_; }
-    int currentPanelID() const { return panelId_; }
+    int currentPanelID() const override { return panelId_; }
+    platform::EventDispatcher& hintEvents() override { return *this; }
     /// Hides the bar at once, sending "hintHided", also when nothing shows.
     void hideHint();
     /// Ends the line on show: the next queued line shows, or the bar hides.
     void hideCurrentHint();
-    bool isHintFromMirrorShowed() const;
+    bool isHintFromMirrorShowed() const override;
     /// The request that last got past the busy test and found a message; none before.
     const std::shared_ptr<data::HintData>& currentRequest() const { return current_; }
     std::size_t queuedLines() const { return queue_.size(); }

@@ -23,6 +23,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/items/ItemTutorial.h"
 #include "sdk/core/BaseObject.h"
 
 namespace sdk::ui {
@@ -37,7 +38,7 @@ class FullSave;
 
 namespace puzzleAdventure::gamePanel {
 
-class TutorialMgr : public sdk::core::BaseObject {
+class TutorialMgr : public sdk::core::BaseObject, public items::ItemTutorial {
 public:
     static constexpr int MAX_STATE = 35;
     static constexpr const char* LIBRARY = "tutorial";
@@ -49,10 +50,10 @@ public:
     static constexpr const char* EVENT_LOCATION_CLOSE = "locationClose";
     static constexpr const char* EVENT_LOCATION_FINISH = "locationFinish";
     static constexpr const char* EVENT_CLOSE_TUTORIAL_DLG = "closeTutorialDlg";
-    static constexpr const char* EVENT_ITEM_FOUND = "itemFound";
+    static constexpr const char* EVENT_ITEM_FOUND = items::ItemTutorial::EVENT_ITEM_FOUND;
     static constexpr const char* EVENT_INVENTORY_CHECK = "inventoryCheck";
     static constexpr const char* EVENT_ADDED_TO_LIST = "addedToList";
-    static constexpr const char* EVENT_MANUAL_EVENT = "manualEvent";
+    static constexpr const char* EVENT_MANUAL_EVENT = items::ItemTutorial::EVENT_MANUAL_EVENT;
     static constexpr const char* EVENT_CLOSE_HINT = "closeHint";
 
     static constexpr const char* TUTORIAL_MSG_SHOWN_EVENT = "tutorialMsgShown";
@@ -108,19 +109,21 @@ public:
 
     /// Reports a trigger; true when a bubble or the opening question was put up (or put off
     /// until a pause ends).
-    bool showMessage(const std::string& kind, const std::string& key);
+    bool showMessage(const std::string& kind, const std::string& key) override;
     /// Removes the bubble; with `item`, only when it is one of its targets. True when it removed one.
     bool hideMessage(const std::string* item = nullptr, bool save = true);
     bool hideMessage(const std::string& item) { return hideMessage(&item); }
+    void hideBubble() override { hideMessage(); }
+    bool tutorialEnabled() const override { return enabled; }
     /// Shows again the bubble the profile records as up.
     bool showSavedMessage();
 
     /// A bubble or the opening question is up.
-    bool messageShown() const { return static_cast<bool>(bubble_); }
+    bool messageShown() const override { return static_cast<bool>(bubble_); }
     /// A real bubble with its skip button is on screen.
     bool isMessageShow() const { return static_cast<bool>(skip_); }
     /// False with nothing up; true for a bubble without targets; else whether `name` is a target.
-    bool isMessageItem(const std::string& name) const;
+    bool isMessageItem(const std::string& name) const override;
     /// Whether `name` is one of the targets.
     bool isCheckItem(const std::string& name) const;
     bool isNotNecessaryItem() const;

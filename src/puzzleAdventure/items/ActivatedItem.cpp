@@ -9,9 +9,8 @@
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/gamePanel/AnimationLabel.h"
-#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
@@ -145,8 +144,7 @@ void ActivatedItem::updateVisualState(int animType) {
             continue;
         if (labelesLogic) labelesLogic->activateLabel(label, animType);
         if (auto story = hGameStates.find(label); story != hGameStates.end())
-            if (data::FullSave* record = tools::GameFlowMgr::currentProfile().get())
-                record->setState(std::strtod(story->second.c_str(), nullptr));
+            if (data::FullSave* record = profile()) record->setState(std::strtod(story->second.c_str(), nullptr));
         return;
     }
 }
@@ -216,7 +214,7 @@ void ActivatedItem::CheatActivateItem() {
 
 void ActivatedItem::onAllActivatorsUsed() {
     if (removeAfterAllUsed) removeAnimated();
-    data::FullSave* record = tools::GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profile();
     if (!inventoryObj.empty() && record && record->getInventoryData() && !tools::GameProbe::get().freeMode())
         record->getInventoryData()->addItem(inventoryObj, true);
     if (location && !tools::GameProbe::get().freeMode())

@@ -4,7 +4,7 @@
 
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/gamePanel/AnimationLabel.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 
 namespace puzzleAdventure::items {
 
@@ -52,9 +52,8 @@ void ActivatedItemWithAnim::updateVisualState(int animType) {
 void ActivatedItemWithAnim::onLabelChanged(platform::Event&) {
     auto ended = labelesLogic ? labelesLogic->getActiveLabel() : nullptr;
     if (ended)
-        if (auto story = hGameStates.find(ended->name); story != hGameStates.end() && tools::GameFlowMgr::exists())
-            if (auto record = tools::GameFlowMgr::getInstance().profileRecord())
-                record->setState(std::strtod(story->second.c_str(), nullptr));
+        if (auto story = hGameStates.find(ended->name); story != hGameStates.end())
+            if (auto* record = profile()) record->setState(std::strtod(story->second.c_str(), nullptr));
     checkItemEffects();
 }
 

@@ -1,7 +1,7 @@
 #include "puzzleAdventure/items/CloseLocationButton.h"
 
 #include "puzzleAdventure/items/CustomCursor4Item.h"
-#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/tools/Constants.h"
 
 namespace puzzleAdventure::items {

@@ -3,8 +3,8 @@
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/DragableItem.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/items/StatedItem.h"
-#include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
@@ -51,7 +51,7 @@ void ComplexItem::parseParams(pugi::xml_node xml) {
     });
 }
 
-void ComplexItem::load(locations::LocationBase& where) {
+void ComplexItem::load(ItemHost& where) {
     HiddenObjItem::load(where);
     foundListeners_.clear();
     animListeners_.clear();

@@ -31,7 +31,7 @@ public:
     /// Content bound on the components of one entry.
     static constexpr size_t MAX_COMPONENTS = 32;
 
-    void load(locations::LocationBase& location) override;
+    void load(ItemHost& location) override;
     void setRoom(const std::shared_ptr<platform::DisplayObjectContainer>& room) override;
     bool checkHitTest(platform::Point globalPoint) override;
     bool isCorrectMouseItem(bool click = false) override;

@@ -6,16 +6,13 @@
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/ItemHintData.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::items {
-
-using tools::GameFlowMgr;
 
 void CompositeItem::parseParams(pugi::xml_node xml) {
     StatedItem::parseParams(xml);
@@ -33,7 +30,7 @@ std::vector<std::string> CompositeItem::activators() const {
 }
 
 bool CompositeItem::held(const std::string& names) const {
-    data::InventoryData* inv = GameFlowMgr::profileInventory();
+    data::InventoryData* inv = world() ? world()->inventory() : nullptr;
     return inv && !names.empty() && inv->isItemInInventory(names);
 }
 
@@ -97,7 +94,8 @@ void CompositeItem::notCompositeHint(const std::string& kind) {
     request->type = ON_NO_ITEM_USED;
     request->item = kind;
     request->msgID = MSG_NOT_COMPOSITE;
-    if (GameFlowMgr::exists()) request->setLocation(GameFlowMgr::getInstance().getActiveRoom());
+    if (auto* flow = world())
+        if (auto active = flow->activeRoom()) active->askAs(*request);
     data::HintData::send(request);
 }
 
@@ -133,7 +131,8 @@ void CompositeItem::onMouseAction() {
         for (const std::string& other :
              sdk::utils::NameList::split(animated, {.keepEmpty = false, .maxCount = MAX_STATES}))
             animatedItems.push_back(other);
-        auto active = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+        auto* flow = world();
+        auto active = flow ? flow->activeRoom() : nullptr;
         for (const std::string& other : animatedItems)
             if (auto item = active ? std::dynamic_pointer_cast<StatedItem>(active->getItem(other)) : nullptr)
                 item->activateNextState();
@@ -144,7 +143,7 @@ void CompositeItem::onMouseAction() {
     const bool pendingStays =
         index + 1 == foundItems.size() && !itemToAddName.empty() && !(location && location->getItem(itemToAddName));
     trigger();
-    data::InventoryData* inv = GameFlowMgr::profileInventory();
+    data::InventoryData* inv = world() ? world()->inventory() : nullptr;
     if (!inv || list.empty()) return;
     for (std::size_t i = 1; i < list.size(); ++i)
         if (held(list[i])) {

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/MovieClip.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 
 namespace puzzleAdventure::items {
 
@@ -20,8 +19,9 @@ void DuplicateGraphicItem::parseParams(pugi::xml_node xml) {
 void DuplicateGraphicItem::setContent(std::shared_ptr<platform::DisplayObjectContainer> clip) {
     LabeledItem::setContent(std::move(clip));
     auto movie = std::dynamic_pointer_cast<platform::MovieClip>(content_);
-    if (!movie || sourceItem_.empty() || !tools::GameFlowMgr::exists()) return;
-    auto room = tools::GameFlowMgr::getInstance().getRoom(sourceRoom_);
+    auto* flow = world();
+    if (!movie || sourceItem_.empty() || !flow) return;
+    auto room = flow->room(sourceRoom_);
     auto* source = room ? dynamic_cast<ItemBase*>(room->getItem(sourceItem_).get()) : nullptr;
     if (!source) return;
     const std::string label = source->getCurrentLabelName();

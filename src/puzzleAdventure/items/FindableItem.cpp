@@ -9,11 +9,10 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
-#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
-#include "puzzleAdventure/gamePanel/TutorialMgr.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/items/ItemPanel.h"
+#include "puzzleAdventure/items/ItemTutorial.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -28,7 +27,6 @@ namespace puzzleAdventure::items {
 using platform::DisplayObject;
 using platform::DisplayObjectContainer;
 using platform::Point;
-using tools::GameFlowMgr;
 
 namespace {
 
@@ -103,9 +101,9 @@ void FindableItem::setContent(std::shared_ptr<DisplayObjectContainer> clip) {
     bAnimationPlayed = false;
     animProps.mov = content_;
     animProps.animType = ANIM_DISSAPEAR;
-    if (GameFlowMgr::exists())
-        roomActivated_ = GameFlowMgr::getInstance().listen(GameFlowMgr::SET_ACTIVE_ROOM, *this,
-                                                           [this](platform::Event&) { interruptAnimation(); });
+    if (auto* flow = world())
+        roomActivated_ = flow->worldEvents().listen(ItemWorld::SET_ACTIVE_ROOM, *this,
+                                                    [this](platform::Event&) { interruptAnimation(); });
 }
 
 // --- the pointer and taps ---
@@ -131,11 +129,11 @@ std::shared_ptr<DisplayObjectContainer> FindableItem::getParentForRemoveEffect()
         if (!freeModeContainer_) freeModeContainer_ = std::make_shared<platform::Sprite>();
         return freeModeContainer_;
     }
-    if (auto* panel = gamePanel::GamePanelLogic::current())
-        if (auto layer = std::dynamic_pointer_cast<DisplayObjectContainer>(panel->content())) return layer;
+    if (auto* bar = panel())
+        if (auto layer = bar->panelLayer()) return layer;
     // Without a panel (a location on its own) the location layer, above the pictures, serves.
-    if (GameFlowMgr::exists())
-        if (auto layer = GameFlowMgr::getInstance().getLocationLayer()) return layer;
+    if (auto* flow = world())
+        if (auto layer = flow->getLocationLayer()) return layer;
     if (!freeModeContainer_) freeModeContainer_ = std::make_shared<platform::Sprite>();
     return freeModeContainer_;
 }
@@ -183,8 +181,8 @@ void FindableItem::startEffect(const std::shared_ptr<DisplayObjectContainer>& co
     if (!effect) return;
     if (auto center = getChildCenterCoords(HIGHLIGHT_MARKER, animProps.mov.get())) {
         Point global = *center;
-        if (GameFlowMgr::exists())
-            if (auto layer = GameFlowMgr::getInstance().getLocationLayer()) global = layer->localToGlobal(*center);
+        if (auto* flow = world())
+            if (auto layer = flow->getLocationLayer()) global = layer->localToGlobal(*center);
         const Point at = container->globalToLocal(global);
         effect->setPosition(at.x, at.y);
     }
@@ -243,9 +241,10 @@ tools::TrajectoryData FindableItem::mirrorPath(Point start, Point target) {
 
 void FindableItem::startMirrorFlight(const std::shared_ptr<DisplayObjectContainer>& container) {
     const auto& mov = animProps.mov;
-    auto* panel = gamePanel::GamePanelLogic::current();
+    auto* panel = this->panel();
+    const auto panelLayer = panel ? panel->panelLayer() : nullptr;
     // Without the panel's hint button there is nowhere to fly: the item fades where it is.
-    if (!panel || !panel->getHintBtn() || !panel->content()) {
+    if (!panel || !panel->getHintBtn() || !panelLayer) {
         startFade();
         return;
     }
@@ -256,7 +255,7 @@ void FindableItem::startMirrorFlight(const std::shared_ptr<DisplayObjectContaine
             break;
         }
     const Point layoutCenter = panel->getHintCenterCoordinates();
-    const DisplayObject* layout = panel->content()->parent();
+    const DisplayObject* layout = panelLayer->parent();
     const Point hintCenter = layout ? layout->localToGlobal({layoutCenter.x + 50, layoutCenter.y + 20})
                                     : Point{layoutCenter.x + 50, layoutCenter.y + 20};
     platform::GlowFilter glow;
@@ -321,22 +320,21 @@ void FindableItem::onItemFind() {
     platform::Event found(ITEM_FOUND);
     dispatchEvent(found);
     if (location) location->onItemRemoved(*this);
-    data::FullSave* record = GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profile();
     if (record) record->setState(stateOnFound);
     playSound(SOUND_ON_FOUND);
-    if (!tools::GameProbe::get().freeMode() && gamePanel::TutorialMgr::exists())
-        gamePanel::TutorialMgr::getInstance().showMessage(gamePanel::TutorialMgr::EVENT_ITEM_FOUND, name);
+    if (auto* guide = tools::GameProbe::get().freeMode() ? nullptr : tutorial())
+        guide->showMessage(ItemTutorial::EVENT_ITEM_FOUND, name);
     if (!itemToAddName.empty()) {
         giveInventoryItem();
     } else if (!tools::GameProbe::get().freeMode() && record && record->getInventoryData()) {
         record->getInventoryData()->addBookPageOnItemObtained(name);
     }
-    if (auto* panel = tools::GameProbe::get().freeMode() ? nullptr : gamePanel::GamePanelLogic::current())
-        panel->setMapButtonEnabled(true);
+    if (auto* bar = tools::GameProbe::get().freeMode() ? nullptr : panel()) bar->setMapButtonEnabled(true);
 }
 
 void FindableItem::giveInventoryItem() {
-    data::FullSave* record = GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profile();
     data::InventoryData* inventory = record ? record->getInventoryData() : nullptr;
     // In free mode the record has no inventory: the item goes nowhere and nothing is counted.
     if (!inventory || tools::GameProbe::get().freeMode()) return;

@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "platform/display/MovieClip.h"
-#include "puzzleAdventure/ItemInfoDlg.h"
-#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/gamePanel/Inventory.h"
-#include "puzzleAdventure/gamePanel/ItemFromInventory.h"
-#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/items/ItemInfoDialogs.h"
+#include "puzzleAdventure/items/ItemPanel.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/MathEx.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
 #include "sdk/events/WindowEvent.h"
+#include "sdk/ui/WindowBase.h"
 
 namespace puzzleAdventure::items {
 
@@ -25,24 +24,6 @@ namespace {
 constexpr double kLayoutWidth = 1024, kLayoutHeight = 768;
 constexpr double kDialogWidth = 1280, kDialogHeight = 800;
 
-/// The picture the player gets, on the cursor's frame of that item (its first frame without one).
-/// Only the item flies: the slot's name tooltip, which no slot shows yet, stays hidden.
-std::shared_ptr<DisplayObjectContainer> inventoryPicture(const std::string& itemName) {
-    auto picture = gamePanel::ItemFromInventory::newPicture();
-    if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(picture)) {
-        const std::string label = gamePanel::ItemFromInventory::DRAG_PREFIX + itemName;
-        if (clip->timeline().frameOfLabel(label) > 0) clip->gotoAndStop(label);
-        else clip->gotoAndStop(1);
-    }
-    if (picture)
-        if (auto tip = picture->getChildByName(gamePanel::ItemFromInventory::DESCRIPTION)) tip->setVisible(false);
-    return picture;
-}
-
-gamePanel::Inventory* inventoryBar() {
-    auto* panel = gamePanel::GamePanelLogic::current();
-    return panel ? dynamic_cast<gamePanel::Inventory*>(panel->getPanelContent()) : nullptr;
-}
 }  // namespace
 
 FindableItem2::FindableItem2() = default;
@@ -64,8 +45,8 @@ tools::TrajectoryData FindableItem2::buildParabolaPoints2(double startX, double 
 }
 
 void FindableItem2::setObjectToInventoryMove(const std::shared_ptr<DisplayObjectContainer>& clip) {
-    auto* panel = tools::GameProbe::get().freeMode() ? nullptr : gamePanel::GamePanelLogic::current();
-    const auto panelLayer = panel ? std::dynamic_pointer_cast<DisplayObjectContainer>(panel->content()) : nullptr;
+    auto* panel = tools::GameProbe::get().freeMode() ? nullptr : this->panel();
+    const auto panelLayer = panel ? panel->panelLayer() : nullptr;
     DisplayObjectContainer* holder = panelLayer ? panelLayer->parent() : nullptr;
     // Without the panel there is no dialog and no bar: the item is found where it is.
     if (!holder) {
@@ -76,14 +57,15 @@ void FindableItem2::setObjectToInventoryMove(const std::shared_ptr<DisplayObject
     // The item vanishes from the screen at once.
     if (clip && clip->parent() == panelLayer.get()) panelLayer->removeChild(clip.get());
 
-    auto picture = inventoryPicture(itemToAddName);
+    auto picture = panel->newInventoryPicture(itemToAddName);
     if (!picture) {
         LogError("No inventory picture for \"" + itemToAddName + "\"; the item is found where it is.");
         finishAnimation();
         return;
     }
     // Where the dialog shows the item, in the layout space (the panel layer's parent).
-    const Point at = panelLayer->globalToLocal(holder->localToGlobal({ItemInfoDlg::ITEM_X, ItemInfoDlg::ITEM_Y}));
+    const Point at =
+        panelLayer->globalToLocal(holder->localToGlobal({ItemInfoDialogs::ITEM_X, ItemInfoDialogs::ITEM_Y}));
     picture->setName(FLIGHT_NAME);
     picture->setPosition(at.x, at.y);
     picture->setVisible(false);
@@ -91,9 +73,10 @@ void FindableItem2::setObjectToInventoryMove(const std::shared_ptr<DisplayObject
     animProps.mov = picture;
     animContainer_ = panelLayer;
 
-    panel->enableControls(false);
+    panel->setControlsEnabled(false);
     auto holderShared = std::static_pointer_cast<DisplayObjectContainer>(holder->shared_from_this());
-    dialog_ = ItemInfoDlg::create(holderShared, itemToAddName);
+    auto* dialogs = world() ? world()->infoDialogs() : nullptr;
+    dialog_ = dialogs ? dialogs->open(holderShared, itemToAddName) : nullptr;
     if (!dialog_) {
         fly();
         return;
@@ -111,10 +94,9 @@ void FindableItem2::setObjectToInventoryMove(const std::shared_ptr<DisplayObject
 void FindableItem2::onDialogClosed() {
     dialogClosed_.reset();
     dialog_.reset();
-    auto* panel = gamePanel::GamePanelLogic::current();
-    if (panel) {
+    if (auto* panel = this->panel()) {
         const bool keepsControls = location && (location->isHiddenObjectScene() || location->isMinigame());
-        if (!keepsControls) panel->enableControls(true);
+        if (!keepsControls) panel->setControlsEnabled(true);
         panel->showOnItemFound();
     }
     tools::GameProbe::get().enableEscape(true);
@@ -125,13 +107,9 @@ tools::TrajectoryData FindableItem2::calculatePathToInventory2(const std::shared
     const Point start{clip->x(), clip->y()};
     Point end = start;
     const DisplayObject* space = clip->parent();
-    if (auto* bar = inventoryBar(); bar && space) {
-        auto barContent = std::dynamic_pointer_cast<DisplayObjectContainer>(bar->getContent());
-        auto slots = barContent ? barContent->getChildByName("inventory") : nullptr;
-        const DisplayObject* from = slots ? slots.get() : barContent.get();
-        // The slot's place is in the bar's coordinates; the flight runs in the picture's.
-        if (from) end = space->globalToLocal(from->localToGlobal(bar->getItemPositionInToolbar()));
-    }
+    if (auto* bar = panel(); bar && space)
+        // The flight runs in the picture's coordinates.
+        if (auto slot = bar->nextSlotOnStage()) end = space->globalToLocal(*slot);
     return buildParabolaPoints2(start.x, start.y, end.x, end.y);
 }
 

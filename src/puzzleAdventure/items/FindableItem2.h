@@ -8,8 +8,8 @@
 
 #include "puzzleAdventure/items/FindableItem.h"
 
-namespace puzzleAdventure {
-class ItemInfoDlg;
+namespace sdk::ui {
+class WindowBase;
 }
 
 namespace puzzleAdventure::items {
@@ -32,7 +32,7 @@ public:
     /// the coordinates of the picture's parent.
     tools::TrajectoryData calculatePathToInventory2(const std::shared_ptr<platform::DisplayObjectContainer>& clip);
     /// The dialog while it is open; none otherwise.
-    ItemInfoDlg* getItemInfoDialog() const { return dialog_.get(); }
+    sdk::ui::WindowBase* getItemInfoDialog() const { return dialog_.get(); }
 
 protected:
     void setObjectToInventoryMove(const std::shared_ptr<platform::DisplayObjectContainer>& clip) override;
@@ -42,7 +42,7 @@ private:
     void fly();
     void releaseDialog();
 
-    std::shared_ptr<ItemInfoDlg> dialog_;
+    std::shared_ptr<sdk::ui::WindowBase> dialog_;
     platform::ListenerHandle dialogClosed_;
 };
 

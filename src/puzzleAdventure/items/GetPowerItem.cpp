@@ -2,10 +2,9 @@
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/HintData.h"
-#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/gamePanel/TutorialMgr.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/items/ItemPanel.h"
+#include "puzzleAdventure/items/ItemTutorial.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/tools/MathEx.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
@@ -48,21 +47,21 @@ void GetPowerItem::setObjectToInventoryMove(const std::shared_ptr<platform::Disp
                                                                 {xs, ys, scales, scales}, 0, 0, [this, alive] {
                                                                     if (!alive.expired()) finishAnimation();
                                                                 });
-    if (auto* panel = gamePanel::GamePanelLogic::current()) panel->showOnItemFound();
+    if (auto* bar = panel()) bar->showOnItemFound();
 }
 
 void GetPowerItem::onItemFind() {
-    if (gamePanel::TutorialMgr::exists() && gamePanel::TutorialMgr::getInstance().enabled)
-        gamePanel::TutorialMgr::getInstance().showMessage(gamePanel::TutorialMgr::EVENT_MANUAL_EVENT, SHOW_MAP_EVENT);
-    if (tools::GameFlowMgr::exists())
-        if (auto room = tools::GameFlowMgr::getInstance().getActiveRoom()) room->enableAllItems(true);
+    if (auto* guide = tutorial(); guide && guide->tutorialEnabled())
+        guide->showMessage(ItemTutorial::EVENT_MANUAL_EVENT, SHOW_MAP_EVENT);
+    if (auto* flow = world())
+        if (auto room = flow->activeRoom()) room->enableAllItems(true);
     const std::string first = itemToAddName.empty() ? name : itemToAddName;
-    auto* panel = gamePanel::GamePanelLogic::current();
-    auto* power = panel ? panel->getBtnPower() : nullptr;
+    auto* panel = this->panel();
+    auto* power = panel && panel->hasPowerButton() ? panel : nullptr;
     if (power) power->addPower(first);
     if (panel) panel->setMapButtonVisible(true);
     itemToAddName.clear();
-    if (power) power->addAllPowers(false);
+    if (power) power->addAllPowers();
     auto message = std::make_shared<data::HintData>();
     message->type = data::HintData::SIMPLE_MESSAGE;
     message->msgID = name;

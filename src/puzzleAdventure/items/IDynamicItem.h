@@ -13,11 +13,10 @@
 namespace platform {
 class DisplayObjectContainer;
 }
-namespace puzzleAdventure::locations {
-class LocationBase;
-}
 
 namespace puzzleAdventure::items {
+
+class ItemHost;
 
 class IDynamicItem : public sdk::core::BaseObject {
 public:
@@ -27,7 +26,7 @@ public:
     virtual void setParams(pugi::xml_node xml) = 0;
 
     /// Remembers the location and takes the item's record from the location's record.
-    virtual void load(locations::LocationBase& location) = 0;
+    virtual void load(ItemHost& location) = 0;
     /// Binds the item to its clip inside the room clip (none when the room clip lacks it).
     virtual void setRoom(const std::shared_ptr<platform::DisplayObjectContainer>& room) = 0;
     virtual void onLocationWasClosed() = 0;
@@ -36,7 +35,7 @@ public:
     virtual const std::string& getName() const = 0;
     virtual const std::string& getClipName() const = 0;
     /// The location that loaded the item; none before.
-    virtual locations::LocationBase* owner() const = 0;
+    virtual ItemHost* owner() const = 0;
     /// The bound clip; none while the location's view is closed.
     virtual const std::shared_ptr<platform::DisplayObjectContainer>& content() const = 0;
     virtual bool isFound() const = 0;

@@ -10,15 +10,13 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/ItemHintData.h"
-#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
+#include "puzzleAdventure/items/ItemPanel.h"
+#include "puzzleAdventure/items/ItemTutorial.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/items/StatedItem.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/CursorController.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -26,8 +24,6 @@
 #include "sdk/managers/GlobalEventMgr.h"
 
 namespace puzzleAdventure::items {
-
-using tools::GameFlowMgr;
 
 namespace {
 constexpr std::size_t kMaxActions = 256;  // content bound
@@ -95,7 +91,8 @@ void InteractiveItem::parseParams(pugi::xml_node xml) {
 bool InteractiveItem::isAvailable() const {
     const bool base = LabeledItem::isAvailable();
     if (tools::GameProbe::get().freeMode()) return base;
-    return base && availableFromState <= GameFlowMgr::storyState();
+    auto* flow = world();
+    return base && availableFromState <= (flow ? flow->profileState() : 0);
 }
 
 std::string InteractiveItem::customCursorType() const {
@@ -117,13 +114,14 @@ std::string InteractiveItem::clipInstanceName() const {
 
 // --- on-found actions ---
 
-std::shared_ptr<IDynamicItem> InteractiveItem::resolveTarget(
-    const std::string& target, bool allowDotted, std::shared_ptr<locations::LocationBase>* otherRoom) const {
+std::shared_ptr<IDynamicItem> InteractiveItem::resolveTarget(const std::string& target, bool allowDotted,
+                                                             std::shared_ptr<ItemHost>* otherRoom) const {
     if (!location) return nullptr;
     const std::size_t dot = target.find('.');
     if (dot == std::string::npos || !allowDotted) return location->getItem(target);
-    if (!GameFlowMgr::exists()) return nullptr;
-    auto room = GameFlowMgr::getInstance().getRoom(target.substr(0, dot));
+    auto* flow = world();
+    if (!flow) return nullptr;
+    auto room = flow->room(target.substr(0, dot));
     if (!room) return nullptr;
     if (otherRoom) *otherRoom = room;
     return room->getItem(target.substr(dot + 1));
@@ -183,18 +181,18 @@ void InteractiveItem::applyOnFinish(std::size_t index) {
                 applyAction(actionsOnFound[itemIndex]);
             });
     } else if (type == Action::ACTION_LOAD) {
-        if (GameFlowMgr::exists()) GameFlowMgr::getInstance().setActiveRoom(action.target);
+        if (auto* flow = world()) flow->setActiveRoom(action.target);
     } else if (type == Action::ACTION_UNLOAD_LOAD) {
         if (location) location->closeView();
-        if (!action.target.empty() && GameFlowMgr::exists()) GameFlowMgr::getInstance().setActiveRoom(action.target);
+        if (auto* flow = world(); flow && !action.target.empty()) flow->setActiveRoom(action.target);
     } else if (type == Action::ACTION_ACTIVATE_ITEM) {
         if (action.state.empty()) return;
-        std::shared_ptr<locations::LocationBase> other;
+        std::shared_ptr<ItemHost> other;
         std::shared_ptr<IDynamicItem> target = resolveTarget(action.target, true, &other);
         auto* stated = dynamic_cast<StatedItem*>(target.get());
         if (!stated || stated->isFound()) return;
         stated->activateNextState(finishIndex(*stated, action.state));
-        if (other) GameFlowMgr::getInstance().addLocationToSave(other);
+        if (auto* flow = other ? world() : nullptr) flow->addRoomToSave(other);
     } else if (type == Action::ACTION_PLAY_VIDEO) {
         // The location's splash video (both fades) comes with the location's video presentation.
         LogError("Item \"" + name + "\": video \"" + action.target + "\" is not played; locations play no videos yet.");
@@ -205,7 +203,7 @@ void InteractiveItem::fireLabelActions() {
     const std::string label = getCurrentLabelName();
     for (Action& action : actionsOnFound) {
         if (action.act.empty() || action.act != label) continue;
-        std::shared_ptr<locations::LocationBase> other;
+        std::shared_ptr<ItemHost> other;
         std::shared_ptr<IDynamicItem> target = resolveTarget(action.target, true, &other);
         if (!target) continue;
         if (action.type == Action::ACTION_ENABLE) {
@@ -225,7 +223,7 @@ void InteractiveItem::fireLabelActions() {
         auto* stated = dynamic_cast<StatedItem*>(target.get());
         if (!stated || stated->isFound()) continue;
         stated->activateNextState(stated->getStateNumByName(action.state));
-        if (other) GameFlowMgr::getInstance().addLocationToSave(other);
+        if (auto* flow = other ? world() : nullptr) flow->addRoomToSave(other);
         action.act.clear();
         action.target.clear();
     }
@@ -340,7 +338,7 @@ void InteractiveItem::sendShowHintEvent(const std::string& msgID, int type) {
     auto request = std::make_shared<data::HintData>();
     request->type = type;
     request->item = clipInstanceName();
-    request->setLocation(location);
+    if (location) location->askAs(*request);
     request->msgID = msgID;
     request->skipCurrent = true;
     data::HintData::send(request);
@@ -380,21 +378,19 @@ void InteractiveItem::onMouseMove(platform::Event& event) {
 
 void InteractiveItem::setProperCursor(std::optional<platform::Point> point) {
     if (!content_ || !location || !location->isOpen() || !location->getEnabled()) return;
-    const auto& view = location->getView();
-    if (!view || !view->content() || !view->content()->visible()) return;
+    const auto scene = location->sceneClip();
+    if (!scene || !scene->visible()) return;
     const platform::Point at = point ? *point : tools::CursorController::pointerPosition();
     if (checkHitTest(at)) {
         // A bubble that names other items keeps the pointer as it is.
-        if (gamePanel::TutorialMgr::exists()) {
-            const auto& tutorial = gamePanel::TutorialMgr::getInstance();
-            if (tutorial.messageShown() && !tutorial.isMessageItem(name)) return;
-        }
+        if (const auto* guide = tutorial())
+            if (guide->messageShown() && !guide->isMessageItem(name)) return;
         if (curCursorType != CURSOR_OVER) setRollOverCursor();
         return;
     }
     // Already out: nothing to set back, whatever lies under the pointer.
     if (curCursorType == CURSOR_OUT) return;
-    if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().isLocationActive(location)) return;
+    if (auto* flow = world(); !flow || !flow->isRoomActive(*location)) return;
     for (const auto& other : location->getItemsArrInstant()) {
         auto* item = dynamic_cast<ItemBase*>(other.get());
         if (item && item != this && item->getEnabled() && item->checkHitTest(at)) return;
@@ -413,15 +409,15 @@ void InteractiveItem::setRollOutCursor(bool restoreDefault) {
     curCursorType = CURSOR_OUT;
     if (!restoreDefault || !customCursor) return;
     const platform::Point at = rollOutPoint_ ? *rollOutPoint_ : tools::CursorController::pointerPosition();
-    if (auto* panel = gamePanel::GamePanelLogic::current()) {
+    if (auto* panel = this->panel()) {
         const platform::Point onPanel = panel->layoutPointOf(at);
         if (panel->hitTestVisibleElements(onPanel.x, onPanel.y)) {
             setGameDefaultCursor();
             return;
         }
     }
-    if (!location || !location->isOpen() || !location->getView()) return;
-    auto top = location->getView()->getTopActiveItemUnderCursor(at);
+    if (!location || !location->isOpen()) return;
+    auto top = location->topActiveItemAt(at);
     // An item with a cursor of its own sets it as the pointer enters it; one not available yet shows none.
     auto* interactive = dynamic_cast<InteractiveItem*>(top.get());
     if (!top || top.get() == this ||

@@ -113,7 +113,7 @@ private:
     void applyOnFinish(std::size_t index);
     void fireLabelActions();
     std::shared_ptr<IDynamicItem> resolveTarget(const std::string& target, bool allowDotted,
-                                                std::shared_ptr<locations::LocationBase>* otherRoom) const;
+                                                std::shared_ptr<ItemHost>* otherRoom) const;
     void removeAreaListeners();
     std::string clipInstanceName() const;
 

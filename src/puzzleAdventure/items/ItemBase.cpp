@@ -8,12 +8,10 @@
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/effects/particles/Sparks.h"
@@ -58,7 +56,7 @@ void ItemBase::parseParams(pugi::xml_node xml) {
 
 std::unique_ptr<data::ItemData> ItemBase::getNewSave() const { return std::make_unique<data::ItemData>(); }
 
-void ItemBase::load(locations::LocationBase& owner) {
+void ItemBase::load(ItemHost& owner) {
     location = &owner;
     saveData = nullptr;
     data::LocationData* record = isSaveNecessary() ? owner.getSaveData() : nullptr;
@@ -243,7 +241,7 @@ std::optional<platform::Point> ItemBase::getChildCenterCoords(const std::string&
     }
     if (!measured) return std::nullopt;
     const DisplayObject* layer = nullptr;
-    if (tools::GameFlowMgr::exists()) layer = tools::GameFlowMgr::getInstance().getLocationLayer().get();
+    if (auto* game = world()) layer = game->getLocationLayer().get();
     platform::Rectangle bounds = measured->getBounds(layer ? layer : measured->root());
     if (bounds.width != 0 && bounds.height != 0)
         return platform::Point{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
@@ -272,6 +270,21 @@ bool ItemBase::onMouseUpEvent(platform::Event*) {
         playClickSound();
     }
     return true;
+}
+
+ItemPanel* ItemBase::panel() const {
+    auto* game = world();
+    return game ? game->panel() : nullptr;
+}
+
+ItemTutorial* ItemBase::tutorial() const {
+    auto* game = world();
+    return game ? game->tutorial() : nullptr;
+}
+
+data::FullSave* ItemBase::profile() const {
+    auto* game = world();
+    return game ? game->profile() : nullptr;
 }
 
 void ItemBase::playClickSound() const {
@@ -358,9 +371,9 @@ std::vector<double> numbersOf(const std::string& text) {
 }  // namespace
 
 void ItemBase::createParticleEffect(pugi::xml_node element) {
-    if (!element || !content_ || !location || !location->getView()) return;
-    const int state = location->getView()->getState();
-    if (state >= locations::LocationViewBase::STATE_CLOSE_PLAY) return;
+    if (!element || !content_ || !location || location->viewState() == ItemHost::VIEW_NONE) return;
+    const int state = location->viewState();
+    if (state >= ItemHost::VIEW_CLOSE_PLAY) return;
     const std::string type = element.attribute("type").value();
     if (type != EFFECT_STARS && type != EFFECT_SPARKS) return;
     platform::Rectangle area;
@@ -370,9 +383,8 @@ void ItemBase::createParticleEffect(pugi::xml_node element) {
     } else if (auto hit = getActiveMovie()) {
         area = hit->getBounds(content_.get());
     }
-    const unsigned startKind = state == locations::LocationViewBase::STATE_NORMAL
-                                   ? ParticleEffect::NO_PAUSE
-                                   : ParticleEffect::ON_CREATION_PAUSE_TYPE;
+    const unsigned startKind =
+        state == ItemHost::VIEW_NORMAL ? ParticleEffect::NO_PAUSE : ParticleEffect::ON_CREATION_PAUSE_TYPE;
     std::shared_ptr<ParticleEffect> effect;
     // The art is content: a missing particle symbol costs the item its effect, not the scene.
     try {

@@ -21,18 +21,23 @@
 #include "platform/display/Geometry.h"
 #include "platform/events/ListenerHandle.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
+#include "puzzleAdventure/items/ItemHost.h"
 
 namespace platform {
 class MovieClip;
 }
 namespace puzzleAdventure::data {
+class FullSave;
 class ItemData;
-}
+}  // namespace puzzleAdventure::data
 namespace puzzleAdventure::tools::effects::particles {
 class ParticleEffectBase;
 }
 
 namespace puzzleAdventure::items {
+
+class ItemPanel;
+class ItemTutorial;
 
 class ItemBase : public IDynamicItem {
 public:
@@ -57,13 +62,13 @@ public:
     /// The clip path; it also keys the item's record in the location's record.
     const std::string& getClipName() const override { return movieName; }
     void setParams(pugi::xml_node xml) override { parseParams(xml); }
-    void load(locations::LocationBase& location) override;
+    void load(ItemHost& location) override;
     virtual std::unique_ptr<data::ItemData> getNewSave() const;
     /// False for items that keep no record: theirs is fresh and never stored.
     virtual bool isSaveNecessary() const { return true; }
     data::ItemData* getSaveData() const { return saveData; }
-    locations::LocationBase* getLocation() const { return location; }
-    locations::LocationBase* owner() const override { return location; }
+    ItemHost* getLocation() const { return location; }
+    ItemHost* owner() const override { return location; }
     const std::shared_ptr<platform::DisplayObjectContainer>& content() const override { return content_; }
     const std::shared_ptr<platform::DisplayObjectContainer>& getContent() const { return content_; }
     bool isFound() const override;
@@ -163,8 +168,15 @@ protected:
     /// The glow child of the clip; none unbound or without one.
     std::shared_ptr<platform::DisplayObject> glowChild() const;
     void playClickSound() const;
+    /// The running game around the item's location, and its parts; none before `load`, in free
+    /// mode and without a running game.
+    ItemWorld* world() const { return location ? location->world() : nullptr; }
+    ItemPanel* panel() const;
+    ItemTutorial* tutorial() const;
+    /// The profile's record; none without one.
+    data::FullSave* profile() const;
 
-    locations::LocationBase* location = nullptr;
+    ItemHost* location = nullptr;
     std::string name;
     data::ItemData* saveData = nullptr;
     std::shared_ptr<platform::DisplayObjectContainer> content_;

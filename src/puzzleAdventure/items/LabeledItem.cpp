@@ -5,7 +5,8 @@
 #include <string>
 
 #include "platform/display/MovieClip.h"
-#include "puzzleAdventure/gamePanel/HintMgr.h"
+#include "puzzleAdventure/items/ItemHints.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
@@ -49,19 +50,27 @@ void LabeledItem::setContent(std::shared_ptr<platform::DisplayObjectContainer> c
     labelChanged_ = labelesLogic->listen(LabeledMovieLogic::LABEL_CHANGED, *this,
                                          [this](platform::Event& e) { onLabelChanged(e); });
     labelesLogic->activateLabel(enabled ? LABEL_ENABLED : LABEL_DISABLED, AnimationLabel::LABEL_END);
-    auto& bar = gamePanel::HintMgr::getInstance();
-    hintShowed_ =
-        bar.listen(gamePanel::HintMgr::HINT_WAS_SHOWED, *this, [this](platform::Event& e) { onHintWasShowed(e); });
-    hintHided_ =
-        bar.listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this, [this](platform::Event& e) { onHintWasHided(e); });
+    if (auto* bar = hints()) {
+        hintShowed_ = bar->hintEvents().listen(ItemHints::HINT_WAS_SHOWED, *this,
+                                               [this](platform::Event& e) { onHintWasShowed(e); });
+        hintHided_ = bar->hintEvents().listen(ItemHints::HINT_WAS_HIDED, *this,
+                                              [this](platform::Event& e) { onHintWasHided(e); });
+    }
+}
+
+ItemHints* LabeledItem::hints() const {
+    auto* game = world();
+    return game ? game->hints() : nullptr;
 }
 
 int LabeledItem::currentHintPanel() const {
-    return gamePanel::HintMgr::exists() ? gamePanel::HintMgr::getInstance().currentPanelID() : PANEL_LOWER_ID;
+    auto* bar = hints();
+    return bar ? bar->currentPanelID() : PANEL_LOWER_ID;
 }
 
 bool LabeledItem::isHintFromMirrorShowed() const {
-    return gamePanel::HintMgr::exists() && gamePanel::HintMgr::getInstance().isHintFromMirrorShowed();
+    auto* bar = hints();
+    return bar && bar->isHintFromMirrorShowed();
 }
 
 void LabeledItem::onLocationWasClosed() {

@@ -12,6 +12,8 @@
 
 namespace puzzleAdventure::items {
 
+class ItemHints;
+
 class LabeledItem : public ItemBase {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.items.LabeledItem";
@@ -44,6 +46,8 @@ protected:
     /// The message bar's current panel; the lower one while there is no bar.
     virtual int currentHintPanel() const;
     virtual bool isHintFromMirrorShowed() const;
+    /// The hint bar of the running game; none without one.
+    ItemHints* hints() const;
 
     std::shared_ptr<gamePanel::LabeledMovieLogic> labelesLogic;
 

@@ -4,11 +4,9 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/CursorType.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
@@ -17,14 +15,12 @@ namespace puzzleAdventure::items {
 
 using platform::DisplayObject;
 using platform::DisplayObjectContainer;
-using tools::GameFlowMgr;
 using tools::GameModeMgr;
 
 namespace {
-bool targetAvailable(const std::string& target) {
+bool targetAvailable(const ItemWorld* flow, const std::string& target) {
     // Quietly unavailable without a registry (a location on its own).
-    return !target.empty() && GameFlowMgr::exists() && GameFlowMgr::getInstance().getRoom(target) &&
-           GameFlowMgr::getInstance().isRoomAvailable(target);
+    return !target.empty() && flow && flow->room(target) && flow->isRoomAvailable(target);
 }
 }  // namespace
 
@@ -46,19 +42,21 @@ void LocationButton::parseParams(pugi::xml_node xml) {
     }
 }
 
-void LocationButton::load(locations::LocationBase& owner) {
+void LocationButton::load(ItemHost& owner) {
     InteractiveItem::load(owner);
     // Hidden either way; without a registry (a location on its own) nothing is known to be wrong.
-    if (!GameFlowMgr::exists() || (!targetName.empty() && GameFlowMgr::getInstance().getRoom(targetName))) return;
+    auto* flow = world();
+    if (!flow || (!targetName.empty() && flow->room(targetName))) return;
     LogError("Room file of \"" + owner.getId() + "\": the hot spot \"" + name + "\" " +
              (targetName.empty() ? std::string("names no target")
                                  : "leads to \"" + targetName + "\", which the room list does not name") +
              "; it stays hidden.");
 }
 
-std::shared_ptr<locations::LocationBase> LocationButton::getTargetLocation() const {
-    if (targetName.empty() || !GameFlowMgr::exists()) return nullptr;
-    return GameFlowMgr::getInstance().getRoom(targetName);
+std::shared_ptr<ItemHost> LocationButton::getTargetLocation() const {
+    auto* flow = world();
+    if (targetName.empty() || !flow) return nullptr;
+    return flow->room(targetName);
 }
 
 bool LocationButton::isTargetHiddenObject() const {
@@ -66,8 +64,9 @@ bool LocationButton::isTargetHiddenObject() const {
     return target && target->isHiddenObjectScene();
 }
 
-bool LocationButton::isRoomSolved(const std::string& id) {
-    auto room = id.empty() || !GameFlowMgr::exists() ? nullptr : GameFlowMgr::getInstance().getRoom(id);
+bool LocationButton::isRoomSolved(const std::string& id) const {
+    auto* flow = world();
+    auto room = id.empty() || !flow ? nullptr : flow->room(id);
     if (!room) return false;
     auto* minigame = dynamic_cast<data::MinigameData*>(room->getSaveData());
     auto* scene = dynamic_cast<data::HiddenObjLocationData*>(room->getSaveData());
@@ -82,13 +81,13 @@ bool LocationButton::isThereIsMinigame() const {
 // --- availability ---
 
 void LocationButton::setEnabled(bool flag, bool updateLabel) {
-    const bool allowed = flag && targetAvailable(targetName);
+    const bool allowed = flag && targetAvailable(world(), targetName);
     InteractiveItem::setEnabled(allowed, updateLabel);
     if (content_) content_->setVisible(allowed);
 }
 
 void LocationButton::updateAvailability() {
-    if (!targetAvailable(targetName)) {
+    if (!targetAvailable(world(), targetName)) {
         if (enabled) onTargetGone();
     } else {
         setEnabled(true);
@@ -104,8 +103,8 @@ void LocationButton::onTargetGone() {
 void LocationButton::listenToTarget() {
     targetAvailability_.reset();
     if (auto target = getTargetLocation())
-        targetAvailability_ = target->listen(locations::LocationBase::AVAILABILITY_CHANGED, *this,
-                                             [this](platform::Event&) { updateAvailability(); });
+        targetAvailability_ = target->hostEvents().listen(ItemHost::AVAILABILITY_CHANGED, *this,
+                                                          [this](platform::Event&) { updateAvailability(); });
 }
 
 void LocationButton::onStateChanged(platform::Event& event) {
@@ -128,7 +127,7 @@ void LocationButton::reassignAndDisableGlowEffect() {
     if (!content_) return;
     if (auto own = content_->getChildByName(getEffectName())) {
         // Out of the item's clip into the scene, just above it, at the same place on screen.
-        auto scene = location && location->getView() ? location->getView()->getLocationMov() : nullptr;
+        auto scene = location ? location->roomClip() : nullptr;
         DisplayObjectContainer* parent = content_->parent();
         if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(own)) clip->gotoAndStop(1);
         if (scene && parent) {
@@ -194,7 +193,7 @@ void LocationButton::onLocationWasClosed() {
 void LocationButton::setRollOverCursor() {
     InteractiveItem::setRollOverCursor();
     if (!customCursor || !enabled || isAvailable() || tools::CursorController::isItemCarried()) return;
-    data::FullSave* record = GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profile();
     auto target = getTargetLocation();
     const bool ordinary = target && !target->isMinigame() && !target->isHiddenObjectScene();
     if (!(shouldOpenAlways || isThereIsMinigame() || (ordinary && record && !record->isTutorial()))) return;
@@ -221,12 +220,12 @@ bool LocationButton::isCorrectMouseItem(bool click) {
 
 void LocationButton::onMouseAction() {
     restoreDefaultCursor();
-    if (!GameFlowMgr::exists() || targetName.empty()) return;
-    auto& flow = GameFlowMgr::getInstance();
+    auto* flow = world();
+    if (!flow || targetName.empty()) return;
     // Back to a location still open beneath: what lies above it closes, and it is not opened twice.
-    if (flow.closeAbove(targetName)) return;
-    auto active = flow.getActiveRoom();
-    if (!active || active->getId() != targetName) flow.setActiveRoom(targetName);
+    if (flow->closeAbove(targetName)) return;
+    auto active = flow->activeRoom();
+    if (!active || active->getId() != targetName) flow->setActiveRoom(targetName);
     if (location && location->isOpen()) location->closeView();
 }
 

@@ -33,7 +33,7 @@ public:
     bool isCorrectMouseItem(bool click = false) override;
     bool isSaveNecessary() const override { return false; }
     /// Also says once when the room list does not know the target.
-    void load(locations::LocationBase& location) override;
+    void load(ItemHost& location) override;
     void setContent(std::shared_ptr<platform::DisplayObjectContainer> clip) override;
     void onLocationWasClosed() override;
     void showItemEffects(bool show) override;
@@ -41,14 +41,14 @@ public:
     void setItemEffectsPaused(bool paused = true) override;
 
     const std::string& getTargetName() const { return targetName; }
-    std::shared_ptr<locations::LocationBase> getTargetLocation() const;
+    std::shared_ptr<ItemHost> getTargetLocation() const;
     /// The target is a hidden-object scene.
     bool isTargetHiddenObject() const;
     /// The target is a minigame or close-up whose record is not solved.
     bool isThereIsMinigame() const;
     /// The target's record (a minigame's or a hidden-object scene's) says solved.
     bool isTargetSolved() const { return isRoomSolved(targetName); }
-    static bool isRoomSolved(const std::string& id);
+    bool isRoomSolved(const std::string& id) const;
     const std::string& getCursorForDisabledLocation() const { return cursorForDisabledLoc; }
     bool isShouldOpenAlways() const { return shouldOpenAlways; }
     const std::shared_ptr<platform::DisplayObject>& getGlowEffect() const { return glowEffect; }

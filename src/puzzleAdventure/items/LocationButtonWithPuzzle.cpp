@@ -3,12 +3,9 @@
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 
 namespace puzzleAdventure::items {
-
-using tools::GameFlowMgr;
 
 void LocationButtonWithPuzzle::parseParams(pugi::xml_node xml) {
     MinigameButton::parseParams(xml);
@@ -54,9 +51,10 @@ void LocationButtonWithPuzzle::setContent(std::shared_ptr<platform::DisplayObjec
         setCursorType(cursorLocation);
     } else {
         setCursorType(cursorMinigame);
-        if (GameFlowMgr::exists())
-            if (auto minigame = GameFlowMgr::getInstance().getRoom(targetMinigame))
-                minigameWin_ = minigame->listen(MINIGAME_WIN, *this, [this](platform::Event&) { onMinigameWin(); });
+        if (auto* flow = world())
+            if (auto minigame = flow->room(targetMinigame))
+                minigameWin_ =
+                    minigame->hostEvents().listen(MINIGAME_WIN, *this, [this](platform::Event&) { onMinigameWin(); });
     }
     MinigameButton::setContent(std::move(clip));
     auto movie = std::dynamic_pointer_cast<platform::MovieClip>(content_);

@@ -1,11 +1,8 @@
 #include "puzzleAdventure/items/MinigameButton.h"
 
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 
 namespace puzzleAdventure::items {
-
-using tools::GameFlowMgr;
 
 // What becomes of a carried item is settled by the view and the inventory's rules.
 bool MinigameButton::isCorrectMouseItem(bool) { return true; }
@@ -16,13 +13,13 @@ bool MinigameButton::isTargetMinigameComplete() const {
 }
 
 void MinigameButton::openTarget() {
-    if (!GameFlowMgr::exists() || targetName.empty()) return;
-    auto& flow = GameFlowMgr::getInstance();
+    auto* flow = world();
+    if (!flow || targetName.empty()) return;
     // A second tap while it opens, or while it is open, does nothing.
-    for (const auto& open : flow.getOpenLocations())
+    for (const auto& open : flow->openRooms())
         if (open && open->getId() == targetName && open->isOpen()) return;
     restoreDefaultCursor();
-    flow.setActiveRoom(targetName);
+    flow->setActiveRoom(targetName);
 }
 
 void MinigameButton::onMouseAction() { openTarget(); }

@@ -1,7 +1,6 @@
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
 
-#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/gamePanel/Inventory.h"
+#include "puzzleAdventure/items/ItemPanel.h"
 
 namespace puzzleAdventure::items {
 
@@ -24,9 +23,8 @@ void MovedToInventoryItem::onMouseAction() {
     }
     const std::string given = itemToAddName;
     onItemFind();
-    auto* panel = gamePanel::GamePanelLogic::current();
-    auto* bar = panel ? dynamic_cast<gamePanel::Inventory*>(panel->getPanelContent()) : nullptr;
-    if (!bar || !bar->pickUpByName(given))
+    auto* bar = panel();
+    if (!bar || !bar->carryFromInventory(given))
         LogError("Item \"" + name + "\": \"" + given + "\" is not on the inventory bar to be carried.");
 }
 

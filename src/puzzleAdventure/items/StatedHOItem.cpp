@@ -1,9 +1,7 @@
 #include "puzzleAdventure/items/StatedHOItem.h"
 
 #include "platform/events/InputEvents.h"
-#include "puzzleAdventure/locations/HOOnlyPuzzles.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 
 namespace puzzleAdventure::items {
 
@@ -49,21 +47,21 @@ void StatedHOItem::destroy() {
 
 void StatedHOPuzzleItem::removeAnimated() {
     // The last open hidden-object scene.
-    locations::LocationBase* scene = nullptr;
-    if (tools::GameFlowMgr::exists())
-        for (const auto& open : tools::GameFlowMgr::getInstance().getOpenLocations())
-            if (open && open->isHiddenObjectScene()) scene = open.get();
+    std::shared_ptr<ItemHost> scene;
+    auto* flow = world();
+    if (flow)
+        for (const auto& open : flow->openRooms())
+            if (open && open->isHiddenObjectScene()) scene = open;
     onItemFind();
     if (!scene) return;
     scene->onItemRemoveAnimStart(*this);
     // A puzzles-only scene ends when its last puzzle is done; with the journal open, it ends
     // when the journal closes instead.
-    auto* puzzles = dynamic_cast<locations::HOOnlyPuzzles*>(scene);
-    auto active = puzzles ? tools::GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-    if (!puzzles) return;
-    if (active && active->getId() == tools::GameFlowMgr::BOOK_ID)
+    if (!scene->endsWithItsPuzzles()) return;
+    auto active = flow->activeRoom();
+    if (active && active->getId() == ItemWorld::BOOK_ID)
         Log("Puzzle \"" + name + "\" is done while the journal is open; the scene ends when it closes.");
-    else puzzles->onFinishGame();
+    else scene->finishPuzzles();
 }
 
 }  // namespace puzzleAdventure::items

@@ -9,14 +9,13 @@
 #include "puzzleAdventure/data/InventoryItemData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
-#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
-#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/items/ItemPanel.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/CursorController.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
@@ -30,7 +29,6 @@
 namespace puzzleAdventure::items {
 
 using gamePanel::AnimationLabel;
-using tools::GameFlowMgr;
 
 namespace {
 constexpr int kMaxChainDepth = 64;  // an automatic state that leads to itself must not recurse without end
@@ -163,7 +161,7 @@ void StatedItem::setContent(std::shared_ptr<platform::DisplayObjectContainer> cl
 
 bool StatedItem::tryAutoStateChange() {
     if (hAutoStateChanges.empty()) return false;
-    data::FullSave* record = GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profile();
     const double story = record ? record->getState() : 0;
     // Document order, and only ever forward: a stored state further on is never put back.
     for (std::size_t i = 0; i < hAutoStateChanges.size();) {
@@ -198,8 +196,9 @@ void StatedItem::updateUnlockableItems() {
 void StatedItem::updateItemsVisible() {
     const std::vector<std::string> names =
         sdk::utils::NameList::split(getCurrentState().attr(UNVISIBLE), {.keepEmpty = false});
-    if (names.empty() || !GameFlowMgr::exists()) return;
-    auto active = GameFlowMgr::getInstance().getActiveRoom();
+    auto* flow = world();
+    if (names.empty() || !flow) return;
+    auto active = flow->activeRoom();
     if (!active) return;
     for (const std::string& other : names)
         if (auto item = active->getItem(other))
@@ -209,8 +208,7 @@ void StatedItem::updateItemsVisible() {
 void StatedItem::updateVisualState(int animType) {
     const StateData& s = getCurrentState();
     if (auto story = hGameStates.find(s.label); story != hGameStates.end())
-        if (data::FullSave* record = GameFlowMgr::currentProfile().get())
-            record->setState(std::strtod(story->second.c_str(), nullptr));
+        if (data::FullSave* record = profile()) record->setState(std::strtod(story->second.c_str(), nullptr));
     if (!content_) return;
     playStateEntranceSound(animType);
     if (customCursor) customCursor->setCustomCursorType(s.cursor);
@@ -242,9 +240,9 @@ void StatedItem::updateVisualState(int animType) {
     }
     if (const std::string flag = s.attr(PARAM_ENABLE_CONTENT); !flag.empty() && location) {
         location->setEnabled(flag == "true");
-        auto* panel = gamePanel::GamePanelLogic::current();
+        auto* bar = panel();
         if (flag != "true") setGameDefaultCursor();
-        if (panel) panel->setMapButtonEnabled(flag == "true");
+        if (bar) bar->setMapButtonEnabled(flag == "true");
     }
     if (const std::string flag = s.attr(PARAM_ENABLE_ITEMS); !flag.empty() && location)
         location->setEnabledItems(flag == "true", location->getItem(name));
@@ -341,18 +339,20 @@ void StatedItem::trigger() {
 
 void StatedItem::startMinigame() {
     const std::string game = getCurrentState().attr(PARAM_GAME_NAME);
-    auto room = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(game) : nullptr;
+    auto* flow = world();
+    auto room = flow ? flow->room(game) : nullptr;
     if (!room) {
         LogError("Item \"" + name + "\": no minigame \"" + game + "\" to open.");
         return;
     }
-    minigameClosed_ = room->listen(locations::LocationBase::LOCATION_CLOSE, *this, [this](platform::Event&) {
+    minigameClosed_ = room->hostEvents().listen(ItemHost::LOCATION_CLOSE, *this, [this](platform::Event&) {
         minigameClosed_.reset();
-        auto closed = GameFlowMgr::getInstance().getRoom(getCurrentState().attr(PARAM_GAME_NAME));
+        auto* game = world();
+        auto closed = game ? game->room(getCurrentState().attr(PARAM_GAME_NAME)) : nullptr;
         auto* record = closed ? dynamic_cast<data::MinigameData*>(closed->getSaveData()) : nullptr;
         if (record && record->isSolved()) activateNextState();
     });
-    GameFlowMgr::getInstance().setActiveRoom(game);
+    flow->setActiveRoom(game);
 }
 
 void StatedItem::makeDefaultAction() {
@@ -364,7 +364,7 @@ void StatedItem::makeDefaultAction() {
     ItemBase* carried = getMouseItem();
     if (!carried || !activatorNames(activators, carried->getName())) return;
     int rule = data::InventoryItemData::DROP_ON_INTERACTION;
-    data::FullSave* record = GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profile();
     data::InventoryData* inventory = record ? record->getInventoryData() : nullptr;
     if (data::InventoryItemData* rules = inventory ? inventory->getItemData(carried->getName()) : nullptr) {
         data::InventoryItemData::Target target;
@@ -526,7 +526,7 @@ void StatedItem::onItemFind() {
 }
 
 void StatedItem::finishStep() {
-    data::FullSave* record = GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profile();
     data::InventoryData* inventory = record ? record->getInventoryData() : nullptr;
     if (inventory && !tools::GameProbe::get().freeMode())
         for (const std::string& item : aInventory) inventory->addItem(item, true);

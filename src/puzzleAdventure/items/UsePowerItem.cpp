@@ -2,29 +2,21 @@
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/LocationData.h"
-#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/items/ItemPanel.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/tools/CursorController.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::items {
 
-using tools::GameFlowMgr;
-
 namespace {
-gamePanel::IButtonPower* powerButton() {
-    auto* panel = gamePanel::GamePanelLogic::current();
-    return panel ? panel->getBtnPower() : nullptr;
+std::shared_ptr<ItemHost> roomOf(const ItemWorld* flow, const std::string& id) {
+    return id.empty() || !flow ? nullptr : flow->room(id);
 }
 
-std::shared_ptr<locations::LocationBase> roomOf(const std::string& id) {
-    return id.empty() || !GameFlowMgr::exists() ? nullptr : GameFlowMgr::getInstance().getRoom(id);
-}
-
-bool solved(const std::shared_ptr<locations::LocationBase>& room) {
+bool solved(const std::shared_ptr<ItemHost>& room) {
     if (!room) return false;
     if (auto* record = dynamic_cast<data::MinigameData*>(room->getSaveData()); record && record->isSolved())
         return true;
@@ -32,12 +24,17 @@ bool solved(const std::shared_ptr<locations::LocationBase>& room) {
 }
 }  // namespace
 
-bool UsePowerItem::ownsPower(const std::string& name) {
+ItemPanel* UsePowerItem::powerButton() const {
+    auto* bar = panel();
+    return bar && bar->hasPowerButton() ? bar : nullptr;
+}
+
+bool UsePowerItem::ownsPower(const std::string& name) const {
     auto* power = powerButton();
     return power && power->isPower(name);
 }
 
-bool UsePowerItem::ownsAnyPower(const std::string& names) {
+bool UsePowerItem::ownsAnyPower(const std::string& names) const {
     for (const std::string& name : sdk::utils::NameList::split(names))
         if (ownsPower(name)) return true;
     return false;
@@ -60,7 +57,7 @@ void UsePowerItem::parseParams(pugi::xml_node xml) {
 void UsePowerItem::setContent(std::shared_ptr<platform::DisplayObjectContainer> clip) {
     StatedItemWithMessagesAndSound::setContent(std::move(clip));
     // A treatment finished while this room was closed moves the patient on once.
-    if (!isFound() && isPowerName(getCurrentActivator()) && solved(roomOf(targetName))) activateNextState();
+    if (!isFound() && isPowerName(getCurrentActivator()) && solved(roomOf(world(), targetName))) activateNextState();
 }
 
 bool UsePowerItem::waitsForOwnedPower() const {
@@ -90,17 +87,17 @@ void UsePowerItem::onNoItemUsed() {
 }
 
 void UsePowerItem::openTarget() {
-    auto target = roomOf(targetName);
+    auto target = roomOf(world(), targetName);
     if (!target) {
         LogError("Item \"" + name + "\": no room \"" + targetName + "\" to treat in.");
         return;
     }
     if (targetLocation == targetName && (solved(target) || targetClosed_.connected())) return;
-    if (!GameFlowMgr::getInstance().setActiveRoom(targetName)) return;
+    if (!world()->setActiveRoom(targetName)) return;
     targetLocation = targetName;
-    targetClosed_ = target->listen(locations::LocationBase::LOCATION_CLOSE, *this, [this](platform::Event&) {
+    targetClosed_ = target->hostEvents().listen(ItemHost::LOCATION_CLOSE, *this, [this](platform::Event&) {
         targetClosed_.reset();
-        if (solved(roomOf(targetLocation))) activateNextState();
+        if (solved(roomOf(world(), targetLocation))) activateNextState();
     });
 }
 
@@ -118,7 +115,7 @@ void UsePowerItem::onLabelActivated(platform::Event& event) {
     StatedItemWithMessagesAndSound::onLabelActivated(event);
     if (auto* power = powerButton()) power->stopPowerAnim(currentActivator);
     if (getCurrentLabelName() == "act_1")
-        if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setMapButtonEnabled(false);
+        if (auto* bar = panel()) bar->setMapButtonEnabled(false);
 }
 
 void UsePowerItem::onLabelChanged(platform::Event& event) {
@@ -133,7 +130,7 @@ void UsePowerItem::onLabelChanged(platform::Event& event) {
             tools::PropertyChanger::getInstance().startAnimation(
                 shared, {"scaleX", "scaleY", "x", "y"}, {ZOOM_SCALE, ZOOM_SCALE, coords->x, coords->y}, ZOOM_TIME);
         }
-        if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setMapButtonEnabled(false);
+        if (auto* bar = panel()) bar->setMapButtonEnabled(false);
     }
     if (auto* power = powerButton(); power && isPowerName(currentActivator)) power->playPowerAnim(currentActivator);
 }

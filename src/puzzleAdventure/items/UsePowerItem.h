@@ -38,7 +38,7 @@ public:
     /// Whether the current state waits for a power the profile owns.
     bool waitsForOwnedPower() const;
     /// Whether the profile owns one of the comma-separated names as a power.
-    static bool ownsAnyPower(const std::string& names);
+    bool ownsAnyPower(const std::string& names) const;
     const std::string& getTargetName() const { return targetName; }
     std::optional<platform::Point> getCoords() const { return coords; }
     const std::string& getCurrentPowerActivator() const { return currentActivator; }
@@ -51,7 +51,9 @@ protected:
     void onLabelChanged(platform::Event& event) override;
 
 private:
-    static bool ownsPower(const std::string& name);
+    bool ownsPower(const std::string& name) const;
+    /// The panel while it has the brain-device button; none otherwise.
+    ItemPanel* powerButton() const;
     void openTarget();
 
     std::string targetName;

@@ -34,10 +34,6 @@ void CutsceneLocation::readCaptions() {
 
 void CutsceneLocation::setMusic(double factor) { sound::PlayersMgr::duckMusic(factor); }
 
-std::shared_ptr<platform::MovieClip> CutsceneLocation::roomClip() const {
-    return view ? view->getLocationMov() : nullptr;
-}
-
 bool CutsceneLocation::hasCaptionHolder() const {
     auto room = roomClip();
     return room && room->getChildByName("text");

@@ -57,7 +57,6 @@ protected:
     void skipCutscene();
     /// After the cutscene: the panel shows, the closing remark and journal page, the music at 1.
     void afterCutscene();
-    std::shared_ptr<platform::MovieClip> roomClip() const;
 
     std::vector<CTextInfo> captions_;
 };

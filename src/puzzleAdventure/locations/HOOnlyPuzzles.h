@@ -43,6 +43,8 @@ public:
     /// Starts the end when only the final item is left; asked by every puzzle target that is
     /// done and by every closing of the journal.
     void onFinishGame();
+    bool endsWithItsPuzzles() const override { return true; }
+    void finishPuzzles() override { onFinishGame(); }
 
     const Items& getFinalItems() const { return finalItems_; }
     /// The instruction text on the panel; none when the visit started with nothing left.

@@ -370,7 +370,7 @@ void LocationBase::closeView() {
         for (const auto& item : list) {
             if (std::find(ownItems_.begin(), ownItems_.end(), item) != ownItems_.end()) continue;
             auto* owner = item->owner();
-            if (owner && owner != this && owner->getView()) item->setRoom(owner->getView()->getLocationMov());
+            if (auto room = owner && owner != this ? owner->roomClip() : nullptr) item->setRoom(room);
         }
     view->close();
     if (auto* panel = gamePanel()) {

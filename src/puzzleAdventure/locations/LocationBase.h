@@ -23,16 +23,19 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/items/ItemHost.h"
 #include "sdk/core/BaseObject.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/SoundMgr.h"
 
 namespace puzzleAdventure::data {
+class HintData;
 class LocationData;
-}
+}  // namespace puzzleAdventure::data
 namespace puzzleAdventure::items {
 class CustomCursor4Item;
 class IDynamicItem;
+class ItemWorld;
 }  // namespace puzzleAdventure::items
 namespace puzzleAdventure::locations::hint {
 class HintLogic;
@@ -51,6 +54,7 @@ class Snowfall;
 namespace platform {
 class DisplayObject;
 class DisplayObjectContainer;
+class MovieClip;
 class Timer;
 }  // namespace platform
 
@@ -58,7 +62,7 @@ namespace puzzleAdventure::locations {
 
 class LocationViewBase;
 
-class LocationBase : public sdk::core::BaseObject {
+class LocationBase : public sdk::core::BaseObject, public items::ItemHost {
 public:
     using Item = std::shared_ptr<items::IDynamicItem>;
     using Items = std::vector<Item>;
@@ -85,6 +89,13 @@ public:
     ~LocationBase() override;
 
     // --- set-up ---
+    /// The running game this location's items reach through it; the room registry hands it
+    /// as it makes the location, and takes it back as the game ends.
+    void setItemWorld(items::ItemWorld* world) { world_ = world; }
+    /// The location behind an item host (every host is one); none for none.
+    static std::shared_ptr<LocationBase> of(const std::shared_ptr<items::ItemHost>& host) {
+        return std::dynamic_pointer_cast<LocationBase>(host);
+    }
     virtual void setParams(const std::string& id, const std::string& swfPath, const std::string& viewClassName);
     void setAvailability(double state) { avialableFromState = state; }
     virtual bool isAvailable(double state) const { return state >= avialableFromState; }
@@ -275,6 +286,17 @@ public:
     const std::string& ambientSoundName() const { return ambientSound_; }
     const std::vector<std::string>& musicTracks() const { return musicTracks_; }
 
+    // --- as its items see it (the rest of the item host is the location's own members) ---
+    items::ItemWorld* world() const override { return world_; }
+    platform::EventDispatcher& hostEvents() override { return *this; }
+    bool endsWithItsPuzzles() const override { return false; }
+    void finishPuzzles() override {}
+    void askAs(data::HintData& request) override;
+    int viewState() const override;
+    std::shared_ptr<platform::DisplayObjectContainer> sceneClip() const override;
+    std::shared_ptr<platform::MovieClip> roomClip() const override;
+    Item topActiveItemAt(platform::Point stagePoint) const override;
+
 protected:
     virtual data::LocationData* initLocationSave();
     /// The kind of record this location keeps.
@@ -339,6 +361,7 @@ protected:
     Items disabledItems;
 
 private:
+    items::ItemWorld* world_ = nullptr;
     struct SplashRequest {
         std::string videoId;
         int fadeFlags = 0;

@@ -82,13 +82,13 @@ bool LocationBase::canDoAnything() const {
     }
     for (auto* item : open)
         if (auto* minigame = dynamic_cast<items::MinigameButton*>(item)) {
-            auto target = minigame->getTargetLocation();
+            auto target = LocationBase::of(minigame->getTargetLocation());
             if (target && !minigame->isTargetMinigameComplete() && target->canDoAnything()) return true;
         }
     // A hidden-object scene with something left in it.
     for (auto* item : open)
         if (auto* button = dynamic_cast<items::LocationButton*>(item)) {
-            auto target = button->getTargetLocation();
+            auto target = LocationBase::of(button->getTargetLocation());
             if (target && target->isHiddenObjectScene() && target->isGlowingNeeded()) return true;
         }
     return false;
@@ -103,7 +103,7 @@ std::vector<std::shared_ptr<LocationBase>> LocationBase::getNeighbours(
     for (const auto& item : getItemsArrInstant()) {
         auto* button = dynamic_cast<items::LocationButton*>(item.get());
         if (!button) continue;
-        auto target = button->getTargetLocation();
+        auto target = LocationBase::of(button->getTargetLocation());
         if (!target || std::find(exclude.begin(), exclude.end(), target.get()) != exclude.end()) continue;
         if (skipLocked && !isOpen() && button->willBeDisabledOnEnter()) continue;
         if (!button->getEnabled() || !target->isAvailable(state) || !passable(*target)) continue;

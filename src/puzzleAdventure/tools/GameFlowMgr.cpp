@@ -8,6 +8,8 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/OpenLocations.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/HintMgr.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
@@ -86,6 +88,7 @@ void GameFlowMgr::parseParams(const std::shared_ptr<sdk::data::Xml>& roomList, s
                 continue;
             }
             location->setParams(id, entry.attribute("swfPath").value(), entry.attribute("viewClass").value());
+            location->setItemWorld(this);
             double from = Value(std::string(entry.attribute("avialableFromState").value())).asNumber(0);
             location->setAvailability(std::isfinite(from) ? from : 0);
             locations[id] = location;
@@ -366,7 +369,11 @@ void GameFlowMgr::destroy() {
     }
     roomChange_.reset();  // with the last autosaves; a package still on its way writes nothing
     locationLayer.reset();
-    for (auto& [id, location] : locations) location->destroy();
+    for (auto& [id, location] : locations) {
+        location->destroy();
+        // A location still held elsewhere outlives the registry; its items find no game then.
+        location->setItemWorld(nullptr);
+    }
     locations.clear();
     locationsStack.clear();
     removing_.clear();
@@ -381,5 +388,35 @@ void GameFlowMgr::destroy() {
     // Last: this very object goes with the holder.
     if (holder().get() == this) std::unique_ptr<GameFlowMgr> gone = std::move(holder());
 }
+
+// --- the world as the locations' items see it ---
+
+GameFlowMgr::Room GameFlowMgr::room(const std::string& id) const { return getRoom(id); }
+
+GameFlowMgr::Room GameFlowMgr::activeRoom() const { return getActiveRoom(); }
+
+std::vector<GameFlowMgr::Room> GameFlowMgr::openRooms() const {
+    return std::vector<Room>(locationsStack.begin(), locationsStack.end());
+}
+
+bool GameFlowMgr::isRoomActive(const items::ItemHost& room) const {
+    return isLocationActive(dynamic_cast<const LocationBase*>(&room));
+}
+
+void GameFlowMgr::addRoomToSave(const Room& room) {
+    if (auto location = std::dynamic_pointer_cast<LocationBase>(room)) addLocationToSave(location);
+}
+
+double GameFlowMgr::profileState() const { return record_ ? record_->getState() : 0; }
+
+data::InventoryData* GameFlowMgr::inventory() const { return record_ ? record_->getInventoryData() : nullptr; }
+
+items::ItemPanel* GameFlowMgr::panel() const { return gamePanel::GamePanelLogic::current(); }
+
+items::ItemTutorial* GameFlowMgr::tutorial() const {
+    return gamePanel::TutorialMgr::exists() ? &gamePanel::TutorialMgr::getInstance() : nullptr;
+}
+
+items::ItemHints* GameFlowMgr::hints() const { return &gamePanel::HintMgr::getInstance(); }
 
 }  // namespace puzzleAdventure::tools

@@ -19,6 +19,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "sdk/core/BaseObject.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/SaveMgr.h"
@@ -38,13 +39,13 @@ class LocationViewBase;
 
 namespace puzzleAdventure::tools {
 
-class GameFlowMgr : public sdk::core::BaseObject {
+class GameFlowMgr : public sdk::core::BaseObject, public items::ItemWorld {
 public:
     using Location = std::shared_ptr<locations::LocationBase>;
 
-    static constexpr const char* SET_ACTIVE_ROOM = "setActRoom";
+    static constexpr const char* SET_ACTIVE_ROOM = items::ItemWorld::SET_ACTIVE_ROOM;
     static constexpr const char* CLOSE_BOOK = "closeBook";
-    static constexpr const char* BOOK_ID = "mgBook";
+    static constexpr const char* BOOK_ID = items::ItemWorld::BOOK_ID;
     /// Far beyond a real room list; a hostile one can't make locations without end.
     static constexpr size_t MAX_LOCATIONS = 1000;
 
@@ -119,6 +120,25 @@ public:
     /// phase's documents and ends the registry.
     void destroy();
 
+    /// The item information dialog that findable items open; none until the running game hands it.
+    void setItemInfoDialogs(std::shared_ptr<items::ItemInfoDialogs> dialogs) { infoDialogs_ = std::move(dialogs); }
+
+    // --- the world as the locations' items see it (the rest are the registry's own members) ---
+    Room room(const std::string& id) const override;
+    Room activeRoom() const override;
+    std::vector<Room> openRooms() const override;
+    bool isRoomActive(const items::ItemHost& room) const override;
+    void addRoomToSave(const Room& room) override;
+    platform::EventDispatcher& worldEvents() override { return *this; }
+    data::FullSave* profile() const override { return record_.get(); }
+    double profileState() const override;
+    data::InventoryData* inventory() const override;
+    /// The running game's panel, its tutorial and its hint bar, each while it exists.
+    items::ItemPanel* panel() const override;
+    items::ItemTutorial* tutorial() const override;
+    items::ItemHints* hints() const override;
+    items::ItemInfoDialogs* infoDialogs() const override { return infoDialogs_.get(); }
+
 private:
     void onPackageArrived(const Location& location, std::shared_ptr<platform::DisplayObjectContainer> sceneClip);
     void onLocationRemoving(platform::Event& event);
@@ -135,6 +155,7 @@ private:
     std::string defaultRoomId;
     std::shared_ptr<platform::DisplayObjectContainer> locationLayer;
     std::shared_ptr<data::FullSave> record_;
+    std::shared_ptr<items::ItemInfoDialogs> infoDialogs_;
     bool ending_ = false;
     std::map<const locations::LocationBase*, platform::ListenerHandle> removing_;
     /// From a push until its package has arrived and the view has opened, every write is held:

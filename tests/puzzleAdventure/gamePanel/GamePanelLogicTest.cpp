@@ -189,6 +189,7 @@ protected:
     /// panel is made, then the flow opens the hall.
     void start() {
         auto& flow = GameFlowMgr::getInstance();
+        flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>());
         flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
         auto& queue = puzzleAdventure::tools::OnFrameFuncCaller::getInstance();
         while (queue.size() > 0) queue.step();
@@ -772,7 +773,7 @@ TEST_F(GamePanelTest, aTakenThingGoesThroughTheItemDialogToItsSlot) {
     auto sceneClip = mug.content();
     mug.onMouseUpEvent();
     EXPECT_FALSE(sceneClip->parent() && sceneClip->visible() && sceneClip->stage()) << "gone from the screen";
-    auto* dialog = mug.getItemInfoDialog();
+    auto* dialog = dynamic_cast<puzzleAdventure::ItemInfoDlg*>(mug.getItemInfoDialog());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->content()->parent(), panel->content()->parent()) << "beside the panel, below it";
     EXPECT_LT(dialog->content()->parent()->getChildIndex(dialog->content().get()),
@@ -803,7 +804,7 @@ TEST_F(GamePanelTest, aTakenThingGoesThroughTheItemDialogToItsSlot) {
     int found = 0;
     vase.addEventListener(FindableItem::ITEM_FOUND, platform::Handler::fn([&](platform::Event&) { ++found; }));
     vase.onMouseUpEvent();
-    auto* second = vase.getItemInfoDialog();
+    auto* second = dynamic_cast<puzzleAdventure::ItemInfoDlg*>(vase.getItemInfoDialog());
     ASSERT_TRUE(second);
     fw.run(500);
     open("pfDesk");

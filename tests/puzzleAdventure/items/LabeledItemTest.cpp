@@ -11,7 +11,9 @@
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/items/LabeledItem.h"
+#include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
+#include "puzzleAdventure/support/FakeItemWorld.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/core/ClassRegistry.h"
@@ -214,9 +216,16 @@ TEST_F(LabeledItemTest, itemsFollowTheMessageBarsUpperPanel) {
     auto lampClip = labelled("lamp");
     auto backClip = labelled("back");
     backClip->setX(100);
+    // The items reach the bar through their location's world.
+    test::FakeItemWorld world;
+    world.hintsPart = &HintMgr::getInstance();
+    puzzleAdventure::locations::LocationBase hall;
+    hall.setItemWorld(&world);
     LabeledItem lamp, back;
     lamp.setName("lamp");
     back.setName("back");
+    lamp.load(hall);
+    back.load(hall);
     lamp.setRoom(room);
     back.setRoom(room);
     frames(10);

@@ -410,8 +410,9 @@ TEST_F(HiddenObjPlayTest, theFinalItemIsListedOnceTheSetIsFoundAndEndsTheVisit) 
     fw.run(500);
     auto* taken = dynamic_cast<puzzleAdventure::items::FindableItem2*>(scene()->getItem("ITEM=FINAL_ITEM_0").get());
     ASSERT_TRUE(taken && taken->getItemInfoDialog());
-    taken->getItemInfoDialog()->closeButton2()->dispatchEvent(
-        *std::make_unique<sdk::ui::controls::ButtonEvent>(sdk::ui::controls::ButtonEvent::CLICK));
+    dynamic_cast<puzzleAdventure::ItemInfoDlg*>(taken->getItemInfoDialog())
+        ->closeButton2()
+        ->dispatchEvent(*std::make_unique<sdk::ui::controls::ButtonEvent>(sdk::ui::controls::ButtonEvent::CLICK));
     fw.run(3000);
     EXPECT_TRUE(taken->isFound());
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));

@@ -98,7 +98,8 @@ protected:
     }
     /// Closes the item information dialog of the final item's flight and lets the flight land.
     void landFinalItem() {
-        auto* dialog = finalItem() ? finalItem()->getItemInfoDialog() : nullptr;
+        auto* dialog =
+            dynamic_cast<puzzleAdventure::ItemInfoDlg*>(finalItem() ? finalItem()->getItemInfoDialog() : nullptr);
         ASSERT_TRUE(dialog) << "the final item's flight has begun";
         dialog->closeButton2()->dispatchEvent(
             *std::make_unique<sdk::ui::controls::ButtonEvent>(sdk::ui::controls::ButtonEvent::CLICK));

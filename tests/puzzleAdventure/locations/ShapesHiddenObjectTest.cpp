@@ -44,8 +44,9 @@ protected:
     void closeDialogOf(const std::string& name) {
         auto* taken = finalItem(name);
         ASSERT_TRUE(taken && taken->getItemInfoDialog()) << name << " is not being taken";
-        taken->getItemInfoDialog()->closeButton2()->dispatchEvent(
-            *std::make_unique<sdk::ui::controls::ButtonEvent>(sdk::ui::controls::ButtonEvent::CLICK));
+        dynamic_cast<puzzleAdventure::ItemInfoDlg*>(taken->getItemInfoDialog())
+            ->closeButton2()
+            ->dispatchEvent(*std::make_unique<sdk::ui::controls::ButtonEvent>(sdk::ui::controls::ButtonEvent::CLICK));
         fw.run(3000);
     }
     std::string activeRoom() const {

@@ -15,6 +15,7 @@
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
 #include "platform/support/TempDir.h"
+#include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
@@ -87,8 +88,9 @@ public:
             [this] { puzzleAdventure::data::InventoryData::buildFromLoadedRules(record->getInventoryData()); });
         queue.addRequest([this] { record->load(); });
         queue.addRequest([this] {
-            puzzleAdventure::tools::GameFlowMgr::getInstance().parseParams(
-                sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
+            auto& flow = puzzleAdventure::tools::GameFlowMgr::getInstance();
+            flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>());
+            flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
         });
         while (queue.size() > 0) queue.step();
         if (wantsPanel_ && !panel) makePanel();

@@ -49,7 +49,7 @@ public:
         ++setUps;
         ItemBase::setParams(element);
     }
-    void load(LocationBase& location) override {
+    void load(puzzleAdventure::items::ItemHost& location) override {
         ++loads;
         ItemBase::load(location);
     }
@@ -238,6 +238,36 @@ TEST_F(GameFlowMgrTest, aCoveringMinigamePausesTheRoomAndItsCloseResumesIt) {
     EXPECT_EQ(key.get(), hall->getItem("key").get());
     EXPECT_EQ(key->owner(), hall.get());
     EXPECT_EQ(std::dynamic_pointer_cast<CountingItem>(key)->loads, 1);
+}
+
+// Items reach the running game through their location: the registry is the world of every
+// location it makes, answers rooms as item hosts, and is taken back as the game ends.
+TEST_F(GameFlowMgrTest, theRegistryIsTheWorldOfItsLocationsItemsUntilTheGameEnds) {
+    auto record = start();
+    auto& flow = GameFlowMgr::getInstance();
+    auto hall = flow.getRoom("hall");
+    auto door = std::dynamic_pointer_cast<CountingItem>(hall->getItem("door"));
+    ASSERT_TRUE(door && door->owner());
+    for (const char* id : {"hall", "cellar", "mgLock"}) EXPECT_EQ(flow.getRoom(id)->world(), &flow) << id;
+    puzzleAdventure::items::ItemWorld* world = door->owner()->world();
+    ASSERT_EQ(world, &flow);
+    EXPECT_EQ(world->room("cellar").get(), flow.getRoom("cellar").get());
+    EXPECT_FALSE(world->room("ghost")) << "its class could not be made";
+    EXPECT_EQ(world->activeRoom().get(), hall.get());
+    EXPECT_TRUE(world->isRoomActive(*hall));
+    EXPECT_FALSE(world->isRoomActive(*flow.getRoom("cellar")));
+    EXPECT_EQ(world->profile(), record.get());
+    EXPECT_FALSE(world->infoDialogs()) << "until the running game hands one";
+
+    ASSERT_TRUE(world->setActiveRoom("mgLock"));
+    fw.run(1000);
+    ASSERT_EQ(world->openRooms().size(), 2u);
+    EXPECT_EQ(world->openRooms().back().get(), flow.getRoom("mgLock").get());
+
+    end();
+    EXPECT_FALSE(hall->world()) << "a location held beyond the game reaches no game";
+    LocationBase alone;
+    EXPECT_FALSE(alone.world());
 }
 
 TEST_F(GameFlowMgrTest, eachCloseWritesTheProfileAndTheOpenLocationsInOneTransaction) {

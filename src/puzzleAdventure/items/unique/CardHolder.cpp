@@ -2,7 +2,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/FullSave.h"
-#include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/items/ItemTutorial.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 
@@ -27,7 +27,7 @@ void CardHolder::onLabelChanged(platform::Event& event) {
         listening_.stop();
         return;
     }
-    listening_.takeRoom();
+    listening_.takeRoom(world());
     listening_.listen(
         *this, content_, [] { return !tools::CursorController::isItemCarried(); }, [this] { onSceneClick(); });
 }
@@ -38,13 +38,12 @@ void CardHolder::onSceneClick() {
     const int act2 = clip ? clip->timeline().frameOfLabel(Constants::ACT_2) : 0;
     if (getCurrentLabelName() == Constants::ACT_1 && act2 > 0 && clip->currentFrame() == act2 - 1)
         activateNextState(getStateNumByName(Constants::ACT_3));
-    if (gamePanel::TutorialMgr::exists() && gamePanel::TutorialMgr::getInstance().enabled)
-        gamePanel::TutorialMgr::getInstance().hideMessage();
+    if (auto* guide = tutorial(); guide && guide->tutorialEnabled()) guide->hideBubble();
 }
 
 void CardHolder::onItemFind() {
     StatedItemWithMessagesAndSound::onItemFind();
-    data::FullSave* record = tools::GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profile();
     if (!record) return;
     const unsigned counted = record->getCardHolderCount() + 1;
     record->setCardHolderCount(counted);

@@ -3,7 +3,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 
@@ -23,8 +23,8 @@ void DoorHook::onItemFind() {
     playGameSound(tools::SoundConstants::SND23);
     if (saveData) saveData->setFound(true);
     bAnimationPlayed = true;
-    if (tools::GameFlowMgr::exists() && !tools::GameProbe::get().freeMode())
-        if (auto record = tools::GameFlowMgr::getInstance().profileRecord())
+    if (!tools::GameProbe::get().freeMode())
+        if (auto* record = profile())
             if (auto* inventory = record->getInventoryData())
                 for (const std::string& item : aInventory) inventory->addItem(item, true);
     if (!states.empty() && getStateIndex() == static_cast<int>(states.size()) - 1) onFinish();

@@ -1,8 +1,7 @@
 #include "puzzleAdventure/items/unique/PaintingButton.h"
 
 #include "puzzleAdventure/data/HintData.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 
 namespace puzzleAdventure::items::unique {
 
@@ -12,11 +11,12 @@ void PaintingButton::onMouseAction() {
         MinigameButton::onMouseAction();
         return;
     }
-    auto active = tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    auto* flow = world();
+    auto active = flow ? flow->activeRoom() : nullptr;
     auto request = std::make_shared<data::HintData>();
     request->type = ON_NO_ITEM_USED;
     request->item = REMARK_ITEM;
-    request->setLocation(active);
+    if (active) active->askAs(*request);
     request->msgID = REMARK_ID;
     data::HintData::send(request);
 }

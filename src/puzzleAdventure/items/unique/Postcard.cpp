@@ -2,26 +2,22 @@
 
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
-#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/items/ItemPanel.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 
 namespace puzzleAdventure::items::unique {
 
-using tools::GameFlowMgr;
-
 namespace {
-std::string activeRoomId() {
-    auto room = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+std::string activeRoomId(const ItemWorld* flow) {
+    auto room = flow ? flow->activeRoom() : nullptr;
     return room ? room->getId() : std::string();
 }
 
-std::string text(const std::string& section, const std::string& key) {
-    auto* panel = gamePanel::GamePanelLogic::current();
+std::string text(const ItemPanel* panel, const std::string& section, const std::string& key) {
     return panel ? panel->getString(section, key) : std::string();
 }
 }  // namespace
@@ -58,20 +54,20 @@ void Postcard::writeText() {
     auto field =
         holder ? std::dynamic_pointer_cast<platform::TextField>(holder->getChildByName("record_txt")) : nullptr;
     if (!field) return;
-    data::FullSave* record = GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profile();
     const unsigned counted = record ? record->getPostcardsCount() : 0;
-    tools::Auxx::setText(*field, std::to_string(counted + 1) + " " + text("Postcard", "of") + " " +
-                                     text("Canes", "cane" + std::to_string(caneIndex(activeRoomId()))));
+    tools::Auxx::setText(*field, std::to_string(counted + 1) + " " + text(panel(), "Postcard", "of") + " " +
+                                     text(panel(), "Canes", "cane" + std::to_string(caneIndex(activeRoomId(world())))));
 }
 
 void Postcard::count() {
-    data::FullSave* record = GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profile();
     if (!record) return;
     const unsigned counted = record->getPostcardsCount() + 1;
     record->setPostcardsCount(counted);
     platform::Value rooms = record->getPostcardsLocations();
     if (!rooms.list()) rooms = platform::Value::newList();
-    rooms.list()->push(platform::Value(activeRoomId()));
+    rooms.list()->push(platform::Value(activeRoomId(world())));
     record->setPostcardsLocations(rooms);
     if (tools::GameProbe::get().chapterExists() && counted == POSTCARDS_COUNT)
         tools::GameProbe::get().addAchievement(CANE_KEEPER);

@@ -3,7 +3,7 @@
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/SerializeableData.h"
-#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/items/ItemPanel.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameProbe.h"
@@ -20,14 +20,14 @@ void Poster::setContent(std::shared_ptr<platform::DisplayObjectContainer> clip) 
     if (!holder) return;
     holder->setMouseEnabled(false);
     holder->setMouseChildren(false);
-    auto* panel = gamePanel::GamePanelLogic::current();
+    auto* panel = this->panel();
     if (auto field = std::dynamic_pointer_cast<platform::TextField>(holder->getChildByName("txt")); field && panel)
         tools::Auxx::setText(*field, panel->getString("Notes", name));
 }
 
 void Poster::onLabelActivated(platform::Event& event) {
     StatedItemWithMessages::onLabelActivated(event);
-    auto* panel = gamePanel::GamePanelLogic::current();
+    auto* panel = this->panel();
     if (getCurrentLabelName() == Constants::ACT_1) {
         if (location) location->enableAllItems(false);
         setEnabled(true);
@@ -52,7 +52,7 @@ void Poster::onLabelChanged(platform::Event& event) {
         listening_.stop();
         return;
     }
-    listening_.takeRoom();
+    listening_.takeRoom(world());
     const bool open = getCurrentLabelName() == Constants::ACT_1;
     listening_.listen(*this, content_, nullptr, open ? std::function<void()>([this] { onSceneClick(); }) : nullptr);
 }
@@ -64,7 +64,7 @@ void Poster::onSceneClick() {
 void Poster::count() {
     if (!saveData || saveData->getPostersTaked()) return;
     saveData->setPostersTaked(true);
-    data::FullSave* record = tools::GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profile();
     if (!record) return;
     const unsigned counted = record->getPostersCount() + 1;
     record->setPostersCount(counted);

@@ -9,19 +9,18 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/InputEvents.h"
 #include "platform/events/ListenerHandle.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/items/ItemHost.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/CursorType.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 
 namespace puzzleAdventure::items::unique {
 
 class ViewListening {
 public:
     /// The room whose scene is listened to: the active one the first time it is asked.
-    void takeRoom() {
-        if (loc_.expired() && tools::GameFlowMgr::exists()) loc_ = tools::GameFlowMgr::getInstance().getActiveRoom();
+    void takeRoom(const ItemWorld* world) {
+        if (loc_.expired() && world) loc_ = world->activeRoom();
     }
     /// Hover on `clip`'s "hit" (unless `hoverWhen` says no) and, with `onSceneClick`, scene clicks.
     void listen(const sdk::core::BaseObject& owner, const std::shared_ptr<platform::DisplayObjectContainer>& clip,
@@ -34,7 +33,7 @@ public:
             });
         auto room = loc_.lock();
         // The whole scene, backdrop included: its item clips may take no pointer input themselves.
-        auto scene = room && room->getView() ? room->getView()->content() : nullptr;
+        auto scene = room ? room->sceneClip() : nullptr;
         if (scene && onSceneClick)
             click_ =
                 scene->listen(platform::MouseEvent::CLICK, owner, [onSceneClick](platform::Event&) { onSceneClick(); });
@@ -47,7 +46,7 @@ public:
     bool listening() const { return click_.connected(); }
 
 private:
-    std::weak_ptr<locations::LocationBase> loc_;
+    std::weak_ptr<ItemHost> loc_;
     std::shared_ptr<platform::DisplayObject> hit_;
     platform::ListenerHandle hover_, click_;
 };

@@ -337,7 +337,7 @@ items::ItemBase* HintLogic::checkMGItem() {
     for (const auto& item : location_->getItemsArrInstant()) {
         auto* button = dynamic_cast<items::MinigameButton*>(candidate(item, false));
         if (!button) continue;
-        auto target = button->getTargetLocation();
+        auto target = LocationBase::of(button->getTargetLocation());
         if (!target || button->isTargetMinigameComplete() || !target->canDoAnything()) continue;
         showMessage("activeItem");
         return button;
@@ -350,7 +350,7 @@ items::ItemBase* HintLogic::checkHOItem() {
     for (const auto& item : location_->getItemsArrInstant()) {
         auto* button = dynamic_cast<items::LocationButton*>(candidate(item, false));
         if (!button) continue;
-        auto target = button->getTargetLocation();
+        auto target = LocationBase::of(button->getTargetLocation());
         if (!target || !target->isHiddenObjectScene() || !target->isGlowingNeeded()) continue;
         showMessage("activeItem");
         return button;

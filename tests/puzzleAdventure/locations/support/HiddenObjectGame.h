@@ -110,8 +110,9 @@ public:
             [this] { puzzleAdventure::data::InventoryData::buildFromLoadedRules(record->getInventoryData()); });
         queue.addRequest([this] { record->load(); });
         queue.addRequest([this] {
-            puzzleAdventure::tools::GameFlowMgr::getInstance().parseParams(
-                sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
+            auto& flow = puzzleAdventure::tools::GameFlowMgr::getInstance();
+            flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>());
+            flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
         });
         // A scene that loads lists of its own pauses the queue until they are here: frames go on.
         for (int frames = 0; queue.size() > 0 && frames < 1000;) {

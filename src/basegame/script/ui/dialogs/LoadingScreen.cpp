@@ -6,6 +6,7 @@
 #include "basegame/script/GameWindow.h"
 #include "platform/display/MovieClip.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
@@ -78,8 +79,9 @@ void LoadingScreen::onLoadingComplete(Event&) {
     queue.addRequest([] { puzzleAdventure::tools::HiddenObjDisplayNamesMgr::GetInstance().Init(); });
     if (record) queue.addRequest([record] { record->load(); });
     queue.addRequest([record] {
-        puzzleAdventure::tools::GameFlowMgr::getInstance().parseParams(
-            sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
+        auto& flow = puzzleAdventure::tools::GameFlowMgr::getInstance();
+        flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>());
+        flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
     });
     queue.addRequest([this, alive = lifetime().watch()] {
         if (!alive.expired() && !closing_) {
