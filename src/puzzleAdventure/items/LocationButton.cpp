@@ -61,6 +61,12 @@ std::shared_ptr<locations::LocationBase> LocationButton::getTargetLocation() con
     return GameFlowMgr::getInstance().getRoom(targetName);
 }
 
+bool LocationButton::offersWork(WorkStep step, const data::InventoryData*) const {
+    if (step != WorkStep::hiddenObjectScene) return false;
+    auto target = getTargetLocation();
+    return target && target->isHiddenObjectScene() && target->isGlowingNeeded();
+}
+
 bool LocationButton::isTargetHiddenObject() const {
     auto target = getTargetLocation();
     return target && target->isHiddenObjectScene();

@@ -39,11 +39,16 @@ public:
     bool waitsForOwnedPower() const;
     /// Whether the profile owns one of the comma-separated names as a power.
     static bool ownsAnyPower(const std::string& names);
+
     const std::string& getTargetName() const { return targetName; }
     std::optional<platform::Point> getCoords() const { return coords; }
     const std::string& getCurrentPowerActivator() const { return currentActivator; }
 
 protected:
+    /// A power the profile owns answers too.
+    bool acceptsActivator(const std::string& names, const data::InventoryData* held) const override {
+        return StatedItemWithMessagesAndSound::acceptsActivator(names, held) || ownsAnyPower(names);
+    }
     void parseParams(pugi::xml_node xml) override;
     void playLockedSound() override;
     void setRollOverCursor() override;
