@@ -54,6 +54,8 @@ public:
     /// Work at the use step once an activator not yet used is held.
     bool offersWork(WorkStep step, const data::InventoryData* held) const override;
     bool usesActivators() const override { return true; }
+    /// Every activator, used or not.
+    std::vector<std::string> activatorsToPick(bool) const override { return getAllActivators(); }
     /// The first unused activator held; in a minigame or close-up, else the first unused one.
     std::optional<std::string> hintActivator(const data::InventoryData* held, bool inMinigame) const override;
     /// With an activator asked for, the point of that activator.

@@ -66,6 +66,7 @@ public:
     /// Completes a running animation at once: the bookkeeping runs, the flight count resets.
     void interruptAnimation();
     bool isAnimationPlayed() const { return bAnimationPlayed; }
+    bool isFindAnimationPlaying() const override { return bAnimationPlayed; }
     void destroy() override;
     void showParticleEffect(bool show) override;
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -62,6 +63,14 @@ public:
     virtual bool isHintAvailable() const = 0;
     /// Whether another item of the location still has to enable this one.
     virtual bool willBeDisabledOnEnter() const = 0;
+    /// The item's find animation (its flight to the inventory) is under way.
+    virtual bool isFindAnimationPlaying() const { return false; }
+    /// What the developer picker puts into the inventory for the item. `ownOfTop` is false for an
+    /// item whose namesake in the minigame on top is another item.
+    virtual std::vector<std::string> activatorsToPick(bool ownOfTop) const {
+        (void)ownOfTop;
+        return {};
+    }
     /// The room the item leads to; none for items that lead nowhere.
     virtual std::shared_ptr<locations::LocationBase> leadsTo() const { return nullptr; }
     /// A view the item holds open over its room (a collectable being read) is finished when the

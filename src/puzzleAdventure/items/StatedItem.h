@@ -103,6 +103,10 @@ public:
     /// Weighed at the use step, the item's record is marked hinted whether or not it is picked.
     bool isHintTarget(WorkStep step, const data::InventoryData* held) override;
     bool usesActivators() const override { return true; }
+    /// The activators of the states still ahead.
+    std::vector<std::string> activatorsToPick(bool ownOfTop) const override {
+        return ownOfTop ? getRemainingDependencies(getCurrentLabelName()) : std::vector<std::string>{};
+    }
     std::optional<std::string> hintActivator(const data::InventoryData*, bool) const override {
         return getCurrentActivator();
     }

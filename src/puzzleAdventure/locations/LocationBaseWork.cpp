@@ -14,9 +14,7 @@
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
-#include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/CloseLocationButton.h"
-#include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
@@ -266,15 +264,10 @@ bool LocationBase::addActivatorsForItem(items::IDynamicItem& item) {
     if (item.isFound()) return false;
     data::InventoryData* held = GameFlowMgr::profileInventory();
     if (!held) return false;
-    std::vector<std::string> names;
     auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-    if (auto* activated = dynamic_cast<items::ActivatedItem*>(&item)) {
-        names = activated->getAllActivators();
-    } else if (auto* stated = dynamic_cast<items::StatedItem*>(&item)) {
-        const bool inMinigame = top && top->isMinigame();
-        if (!inMinigame || top->getItem(stated->getName()).get() == &item)
-            names = stated->getRemainingDependencies(stated->getCurrentLabelName());
-    }
+    const bool inMinigame = top && top->isMinigame();
+    const std::vector<std::string> names =
+        item.activatorsToPick(!inMinigame || top->getItem(item.getName()).get() == &item);
     bool added = false;
     for (const auto& name : names) {
         if (!pickable(name) || held->isItemInInventory(name)) continue;
