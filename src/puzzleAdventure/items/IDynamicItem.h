@@ -49,6 +49,13 @@ public:
     virtual void pause(bool paused) = 0;
     /// The item's own glow and effects stand still or run (while the location's view shows).
     virtual void setItemEffectsPaused(bool paused = true) = 0;
+    /// The kind's action on an accepted click; location scripts call it to act for the player.
+    virtual void onMouseAction() = 0;
+    /// Where the item flies once found (a path in the panel, or "center"); kinds that do not fly ignore it.
+    virtual void setAnimProps(std::shared_ptr<platform::DisplayObjectContainer> clip = nullptr,
+                              const std::string& type = "") {
+        (void)clip, (void)type;
+    }
 
     // --- the location's work query and hint ask every item the same questions ---
     /// The passes over a location's items, in the order both run them.

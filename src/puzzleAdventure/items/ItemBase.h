@@ -146,7 +146,7 @@ public:
     /// A click on the item; answers whether it was available. The event is not read.
     virtual bool onMouseUpEvent(platform::Event* event = nullptr);
     /// The kind's action on an accepted click.
-    virtual void onMouseAction() {}
+    void onMouseAction() override {}
 
     /// Draws the object's pixel under the stage point; passes when its alpha is above `threshold`.
     static bool bitmapHitTest(const platform::DisplayObject& object, platform::Point globalPoint,
