@@ -114,6 +114,21 @@ std::string ActivatedItem::getCurrentActivator() const {
     return left.empty() ? std::string() : left.front();
 }
 
+bool ActivatedItem::offersWork(WorkStep step, const data::InventoryData* held) const {
+    if (step != WorkStep::use || !held) return false;
+    for (const auto& name : getCurrentActivators())
+        if (held->isItemInInventory(name)) return true;
+    return false;
+}
+
+std::optional<std::string> ActivatedItem::hintActivator(const data::InventoryData* held, bool inMinigame) const {
+    const auto unused = getCurrentActivators();
+    for (const auto& name : unused)
+        if (held && held->isItemInInventory(name)) return name;
+    if (!unused.empty() && inMinigame) return unused.front();
+    return std::nullopt;
+}
+
 std::optional<platform::Point> ActivatedItem::getHintCoords(const std::string& activator) {
     if (auto point = hHintPoints.find(activator); point != hHintPoints.end()) return point->second;
     return getChildCenterCoords(HINT_MOVIE_NAME);

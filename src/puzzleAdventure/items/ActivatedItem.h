@@ -49,6 +49,20 @@ public:
     const std::vector<std::string>& getAllActivators() const { return hActivators2; }
     /// The activator's own hint point, else the "hintMarker" child's centre, else the item's hint point.
     std::optional<platform::Point> getHintCoords(const std::string& activator);
+
+    // --- work and hint answers ---
+    /// Work at the use step once an activator not yet used is held.
+    bool offersWork(WorkStep step, const data::InventoryData* held) const override;
+    bool usesActivators() const override { return true; }
+    /// Every activator, used or not.
+    std::vector<std::string> activatorsToPick(bool) const override { return getAllActivators(); }
+    /// The first unused activator held; in a minigame or close-up, else the first unused one.
+    std::optional<std::string> hintActivator(const data::InventoryData* held, bool inMinigame) const override;
+    /// With an activator asked for, the point of that activator.
+    std::optional<platform::Point> hintPoint(const std::optional<std::string>& activator) override {
+        return activator ? getHintCoords(*activator) : HiddenObjItem::hintPoint(activator);
+    }
+    bool placesOwnHint(const std::optional<std::string>& activator) const override { return activator.has_value(); }
     const std::string& getItemText() const { return itemText; }
     /// Whether an activator of that name (any case) is recorded as used.
     bool isItemUsed(const std::string& name) const;

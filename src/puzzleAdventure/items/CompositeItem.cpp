@@ -29,17 +29,25 @@ std::vector<std::string> CompositeItem::activators() const {
                                        {.keepEmpty = false, .maxCount = MAX_STATES});
 }
 
-bool CompositeItem::held(const std::string& names) const {
-    data::InventoryData* inv = world() ? world()->inventory() : nullptr;
-    return inv && !names.empty() && inv->isItemInInventory(names);
+bool CompositeItem::holds(const data::InventoryData* inventory, const std::string& names) {
+    return inventory && !names.empty() && inventory->isItemInInventory(names);
 }
 
-bool CompositeItem::isNeededItemInInventory() const {
+bool CompositeItem::held(const std::string& names) const { return holds(world() ? world()->inventory() : nullptr, names); }
+
+bool CompositeItem::isNeededItemIn(const data::InventoryData* inventory) const {
     const auto list = activators();
     if (list.empty()) return false;
     return std::any_of(inventoryItems.begin(), inventoryItems.end(),
-                       [this](const std::string& a) { return held(a); }) &&
-           held(list.front());
+                       [inventory](const std::string& a) { return holds(inventory, a); }) &&
+           holds(inventory, list.front());
+}
+
+bool CompositeItem::isNeededItemInInventory() const { return isNeededItemIn(world() ? world()->inventory() : nullptr); }
+
+bool CompositeItem::holdsActivator(const std::string& activator, const data::InventoryData* held) const {
+    const auto names = sdk::utils::NameList::split(activator, {.keepEmpty = false});
+    return !names.empty() && held && held->isItemInInventory(names.front());
 }
 
 bool CompositeItem::isCorrectMouseItem(bool remarks, int offset) {

@@ -36,6 +36,8 @@ public:
     void animToToolbar() override;
     /// Whether an alternative and the first activator are both held.
     bool isNeededItemInInventory() const;
+    /// The hint asks for the whole list; the first name is the one that must be held.
+    bool holdsActivator(const std::string& activator, const data::InventoryData* held) const override;
     /// The remark of kind `kind` ("store", "composite", "ALL") on the bus.
     void notCompositeHint(const std::string& kind);
     const std::vector<std::string>& getInventoryItems() const { return inventoryItems; }
@@ -44,11 +46,15 @@ public:
 protected:
     void parseParams(pugi::xml_node xml) override;
     void onWrongItemUsed() override;
+    /// Only with an alternative and the first activator held.
+    bool isReadyToUse(const data::InventoryData* held) const override { return isNeededItemIn(held); }
 
 private:
     /// The activators of the state examined last (the current one before any).
     std::vector<std::string> activators() const;
     bool held(const std::string& names) const;
+    static bool holds(const data::InventoryData* inventory, const std::string& names);
+    bool isNeededItemIn(const data::InventoryData* inventory) const;
 
     pugi::xml_node itemXml;
     std::vector<std::string> inventoryItems;

@@ -54,7 +54,8 @@ public:
     const std::string& getFoundLabel() const { return sFoundLabel; }
     void setFoundLabel(const std::string& label) { sFoundLabel = label; }
     /// A given clip performs the animation; a non-empty type replaces the animation type.
-    void setAnimProps(std::shared_ptr<platform::DisplayObjectContainer> clip = nullptr, const std::string& type = "");
+    void setAnimProps(std::shared_ptr<platform::DisplayObjectContainer> clip = nullptr,
+                      const std::string& type = "") override;
     const std::string& getAnimType() const { return animProps.animType; }
     const std::shared_ptr<platform::DisplayObjectContainer>& getAnimMovie() const { return animProps.mov; }
 
@@ -66,6 +67,7 @@ public:
     /// Completes a running animation at once: the bookkeeping runs, the flight count resets.
     void interruptAnimation();
     bool isAnimationPlayed() const { return bAnimationPlayed; }
+    bool isFindAnimationPlaying() const override { return bAnimationPlayed; }
     void destroy() override;
     void showParticleEffect(bool show) override;
 

@@ -27,6 +27,11 @@ public:
                                                                      1.5, 1.5, 1.6, 1.6, 1.7, 1.7, 1.8, 1.8, 1.8, 1.8};
 
     void onMouseAction() override;
+    /// Something to take as it is; a hint leaves it alone while it flies.
+    bool offersWork(WorkStep step, const data::InventoryData*) const override { return step == WorkStep::take; }
+    bool isHintTarget(WorkStep step, const data::InventoryData* held) override {
+        return offersWork(step, held) && !isAnimationPlayed();
+    }
 
 protected:
     void parseParams(pugi::xml_node xml) override;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -12,6 +13,9 @@
 
 namespace platform {
 class DisplayObjectContainer;
+}
+namespace puzzleAdventure::data {
+class InventoryData;
 }
 
 namespace puzzleAdventure::items {
@@ -44,6 +48,42 @@ public:
     virtual void pause(bool paused) = 0;
     /// The item's own glow and effects stand still or run (while the location's view shows).
     virtual void setItemEffectsPaused(bool paused = true) = 0;
+    /// The kind's action on an accepted click; location scripts call it to act for the player.
+    virtual void onMouseAction() = 0;
+    /// Where the item flies once found (a path in the panel, or "center"); kinds that do not fly ignore it.
+    virtual void setAnimProps(std::shared_ptr<platform::DisplayObjectContainer> clip = nullptr,
+                              const std::string& type = "") {
+        (void)clip, (void)type;
+    }
+
+    // --- the location's work query and hint ask every item the same questions ---
+    /// The passes over a location's items, in the order both run them.
+    enum class WorkStep { take, use, minigame, hiddenObjectScene };
+    /// Whether the item offers the player something to do at this step now, with `held` the
+    /// profile's inventory (none: nothing is held).
+    virtual bool offersWork(WorkStep step, const data::InventoryData* held) const = 0;
+    /// Whether a hint may point at the item at this step; a kind may mark its record as hinted
+    /// on being asked.
+    virtual bool isHintTarget(WorkStep step, const data::InventoryData* held) = 0;
+    /// The room-file flag `showHint`: the item counts for hints and work.
+    virtual bool isHintAvailable() const = 0;
+    /// Whether another item of the location still has to enable this one.
+    virtual bool willBeDisabledOnEnter() const = 0;
+    /// The item's find animation (its flight to the inventory) is under way.
+    virtual bool isFindAnimationPlaying() const { return false; }
+    /// What the developer picker puts into the inventory for the item. `ownOfTop` is false for an
+    /// item whose namesake in the minigame on top is another item.
+    virtual std::vector<std::string> activatorsToPick(bool ownOfTop) const {
+        (void)ownOfTop;
+        return {};
+    }
+    /// The room the item leads to; none for items that lead nowhere.
+    virtual std::shared_ptr<ItemHost> leadsTo() const { return nullptr; }
+    /// A view the item holds open over its room (a collectable being read) is finished when the
+    /// room closes; answers whether there was one.
+    virtual bool finishOpenView() { return false; }
+    /// The hint button was pressed while the item's room is on top.
+    virtual void onHintRequested() {}
 };
 
 }  // namespace puzzleAdventure::items

@@ -5,6 +5,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
@@ -251,6 +252,14 @@ std::optional<platform::Point> ItemBase::getChildCenterCoords(const std::string&
     if (const platform::Stage* stage = measured->stage())
         at = {at.x * 1024 / stage->stageWidth(), at.y * 768 / stage->stageHeight()};
     return at;
+}
+
+bool ItemBase::holdsActivator(const std::string& activator, const data::InventoryData* held) const {
+    return held && held->isItemInInventory(activator);
+}
+
+std::optional<platform::Point> ItemBase::hintPoint(const std::optional<std::string>&) {
+    return getChildCenterCoords(HINT_MARKER);
 }
 
 bool ItemBase::onMouseUpEvent(platform::Event*) {

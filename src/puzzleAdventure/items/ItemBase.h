@@ -28,6 +28,7 @@ class MovieClip;
 }
 namespace puzzleAdventure::data {
 class FullSave;
+class InventoryData;
 class ItemData;
 }  // namespace puzzleAdventure::data
 namespace puzzleAdventure::tools::effects::particles {
@@ -45,6 +46,8 @@ public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.items.ItemBase";
     static constexpr const char* MOUSE_CLICK = "mouseClick";
     static constexpr const char* HIGHLIGHT_MARKER = "highlightMarker";
+    /// The child of an item's clip at which a hint points.
+    static constexpr const char* HINT_MARKER = "hintMarker";
     static constexpr const char* SHOW_HINT_ATTRIBUTE_PARAM = "showHint";
     static constexpr const char* ACTIVE_MOVIE_NAME = "hit";
     /// The particle effects an item or one of its states may name.
@@ -90,7 +93,7 @@ public:
     bool getEnabled() const override { return enabled; }
     /// The clip is visible and the item enabled.
     virtual bool isAvailable() const;
-    bool isHintAvailable() const { return isHint; }
+    bool isHintAvailable() const override { return isHint; }
     void setHint(bool flag) { isHint = flag; }
     const std::optional<std::string>& getNavHintType() const { return navHintType; }
     const std::optional<platform::Point>& getHintEffectPoint() const { return hintEffectPoint; }
@@ -100,14 +103,43 @@ public:
     /// "found" or "notFound" by the record; kinds with states give their state's label.
     virtual std::string getCurrentLabelName() const;
     virtual bool hasWrongClickMessage() const { return false; }
-    /// Whether another item of the location still has to enable this one.
-    virtual bool willBeDisabledOnEnter() const;
+    bool willBeDisabledOnEnter() const override;
     /// Asked of the carried item: whether a pause, or a click on nothing, puts it back.
     bool mustDropOnPause() const { return _mustDropOnPause; }
     void setMustDropOnPause(bool flag) { _mustDropOnPause = flag; }
     /// Asked of the carried item after it was used on `other`.
     virtual bool mustBeDroppedAfterInteract(const ItemBase& other) const { return other.getName() != name; }
     void pause(bool) override {}
+
+    // --- work and hint answers: none here; each kind answers its own ---
+    bool offersWork(WorkStep step, const data::InventoryData* held) const override {
+        (void)step, (void)held;
+        return false;
+    }
+    bool isHintTarget(WorkStep step, const data::InventoryData* held) override { return offersWork(step, held); }
+    /// A label animation of the item's own is playing (a hint asked meanwhile is dropped).
+    virtual bool isLabelAnimationPlaying() const { return false; }
+    /// The item is moved on with inventory items (or a plain tap): the hint asks the inventory
+    /// for them instead of showing a direction.
+    virtual bool usesActivators() const { return false; }
+    /// What a hint asks of the inventory for this item: none for kinds without activators, the
+    /// empty text for a plain tap.
+    virtual std::optional<std::string> hintActivator(const data::InventoryData* held, bool inMinigame) const {
+        (void)held, (void)inMinigame;
+        return std::nullopt;
+    }
+    /// Whether `held` holds what the hint asks for (the names joined by ",": any of them).
+    virtual bool holdsActivator(const std::string& activator, const data::InventoryData* held) const;
+    /// The point a hint marks, in the location layer's coordinates, for the activator it asks for:
+    /// the centre of the child "hintMarker", else the hint point, else the hit area's centre.
+    virtual std::optional<platform::Point> hintPoint(const std::optional<std::string>& activator);
+    /// The item places its hint itself, also where it is the way back.
+    virtual bool placesOwnHint(const std::optional<std::string>& activator) const {
+        (void)activator;
+        return false;
+    }
+    /// The clip carries marker children of its own: the hint's marker goes above the game window.
+    virtual bool hasOwnHintMarker() const { return false; }
 
     // --- clicks ---
     /// Whether the item accepts what is on the cursor: here, only nothing. `click` marks a real click.
@@ -119,7 +151,7 @@ public:
     /// A click on the item; answers whether it was available. The event is not read.
     virtual bool onMouseUpEvent(platform::Event* event = nullptr);
     /// The kind's action on an accepted click.
-    virtual void onMouseAction() {}
+    void onMouseAction() override {}
 
     /// Draws the object's pixel under the stage point; passes when its alpha is above `threshold`.
     static bool bitmapHitTest(const platform::DisplayObject& object, platform::Point globalPoint,

@@ -64,6 +64,8 @@ public:
     /// A minigame answers whether it was completed or skipped.
     virtual bool isGameCompleted() const = 0;
     virtual bool isGlowingNeeded() const = 0;
+    /// Whether the player can make progress here now.
+    virtual bool canDoAnything() const = 0;
     virtual data::LocationData* getSaveData() const = 0;
     /// A scene that ends when its last puzzle is done answers true.
     virtual bool endsWithItsPuzzles() const = 0;

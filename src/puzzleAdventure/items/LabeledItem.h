@@ -35,6 +35,7 @@ public:
     void pause(bool paused) override;
     /// The item's labelled-clip player; none after `destroy`.
     const std::shared_ptr<gamePanel::LabeledMovieLogic>& getLabelsLogic() const { return labelesLogic; }
+    bool isLabelAnimationPlaying() const override { return labelesLogic && labelesLogic->isAnimPlayed(); }
 
 protected:
     /// A label segment has ended (or a label was shown at its end).

@@ -59,6 +59,12 @@ std::shared_ptr<ItemHost> LocationButton::getTargetLocation() const {
     return flow->room(targetName);
 }
 
+bool LocationButton::offersWork(WorkStep step, const data::InventoryData*) const {
+    if (step != WorkStep::hiddenObjectScene) return false;
+    auto target = getTargetLocation();
+    return target && target->isHiddenObjectScene() && target->isGlowingNeeded();
+}
+
 bool LocationButton::isTargetHiddenObject() const {
     auto target = getTargetLocation();
     return target && target->isHiddenObjectScene();

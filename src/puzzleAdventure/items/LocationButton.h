@@ -42,6 +42,10 @@ public:
 
     const std::string& getTargetName() const { return targetName; }
     std::shared_ptr<ItemHost> getTargetLocation() const;
+    std::shared_ptr<ItemHost> leadsTo() const override { return getTargetLocation(); }
+    /// Work at the hidden-object step: the target is a hidden-object scene that asks to glow.
+    bool offersWork(WorkStep step, const data::InventoryData* held) const override;
+    bool placesOwnHint(const std::optional<std::string>&) const override { return coords == "custom"; }
     /// The target is a hidden-object scene.
     bool isTargetHiddenObject() const;
     /// The target is a minigame or close-up whose record is not solved.

@@ -12,6 +12,12 @@ bool MinigameButton::isTargetMinigameComplete() const {
     return !target || !target->isMinigame() || isTargetSolved();
 }
 
+bool MinigameButton::offersWork(WorkStep step, const data::InventoryData* held) const {
+    if (step != WorkStep::minigame) return LocationButton::offersWork(step, held);
+    auto target = getTargetLocation();
+    return target && !isTargetMinigameComplete() && target->canDoAnything();
+}
+
 void MinigameButton::openTarget() {
     auto* flow = world();
     if (!flow || targetName.empty()) return;

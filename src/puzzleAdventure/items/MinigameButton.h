@@ -16,6 +16,8 @@ public:
     void onMouseAction() override;
     /// The target minigame's record says solved; true for a target that is no minigame.
     bool isTargetMinigameComplete() const;
+    /// Work at the minigame step: the target minigame is unsolved and has work itself.
+    bool offersWork(WorkStep step, const data::InventoryData* held) const override;
 
 protected:
     bool enablesTargets() const override { return isTargetMinigameComplete(); }

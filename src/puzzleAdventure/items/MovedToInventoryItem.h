@@ -21,6 +21,11 @@ public:
     void setContent(std::shared_ptr<platform::DisplayObjectContainer> clip) override;
     void onMouseAction() override;
     bool getNeedDrag() const { return needDrag; }
+    /// Something to take as it is; a hint leaves it alone while it flies.
+    bool offersWork(WorkStep step, const data::InventoryData*) const override { return step == WorkStep::take; }
+    bool isHintTarget(WorkStep step, const data::InventoryData* held) override {
+        return offersWork(step, held) && !isAnimationPlayed();
+    }
 
 protected:
     void parseParams(pugi::xml_node xml) override;

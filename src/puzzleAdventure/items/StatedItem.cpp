@@ -120,6 +120,30 @@ int StatedItem::getStateNumByName(const std::string& label) const {
     return -1;
 }
 
+// --- work and hint answers ---
+
+bool StatedItem::acceptsActivator(const std::string& names, const data::InventoryData* held) const {
+    return held && held->isItemInInventory(names);
+}
+
+bool StatedItem::offersWork(WorkStep step, const data::InventoryData* held) const {
+    if (step != WorkStep::use || !isReadyToUse(held)) return false;
+    const std::string activator = getCurrentActivator();
+    if (activator == "unknown") return false;
+    return activator.empty() || acceptsActivator(activator, held);
+}
+
+bool StatedItem::isHintTarget(WorkStep step, const data::InventoryData* held) {
+    if (step != WorkStep::use || !isReadyToUse(held)) return false;
+    if (saveData) saveData->setHint(true);
+    return offersWork(step, held);
+}
+
+bool StatedItem::hasOwnHintMarker() const {
+    return content_ && (content_->getChildByName(HINT_MARKER) || content_->getChildByName("hintMarker2") ||
+                        content_->getChildByName("hintMarker3"));
+}
+
 int StatedItem::getStateNumberByName(const std::string& label) const {
     const int n = getStateNumByName(label);
     return n < 0 ? 0 : n;

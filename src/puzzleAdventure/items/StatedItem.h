@@ -96,6 +96,23 @@ public:
     virtual void activateNextState(int n = -1, int animType = 1);
     virtual bool shouldReactOnEmptyClicks() const { return false; }
 
+    // --- work and hint answers ---
+    /// Work at the use step: the current activator is the empty text (a plain tap) or answered by
+    /// what is held; "unknown" never is.
+    bool offersWork(WorkStep step, const data::InventoryData* held) const override;
+    /// Weighed at the use step, the item's record is marked hinted whether or not it is picked.
+    bool isHintTarget(WorkStep step, const data::InventoryData* held) override;
+    bool usesActivators() const override { return true; }
+    /// The activators of the states still ahead.
+    std::vector<std::string> activatorsToPick(bool ownOfTop) const override {
+        return ownOfTop ? getRemainingDependencies(getCurrentLabelName()) : std::vector<std::string>{};
+    }
+    std::optional<std::string> hintActivator(const data::InventoryData*, bool) const override {
+        return getCurrentActivator();
+    }
+    /// The clip has a child "hintMarker", "hintMarker2" or "hintMarker3".
+    bool hasOwnHintMarker() const override;
+
 protected:
     static constexpr const char* PARAM_ENABLE_CONTENT = "enableContent";
     static constexpr const char* PARAM_ENABLE_ITEMS = "enableItems";
@@ -113,6 +130,13 @@ protected:
     static constexpr const char* PARAM_ANIM_TYPE = "animType";
 
     void parseParams(pugi::xml_node xml) override;
+    /// Whether the item takes part in the use step at all.
+    virtual bool isReadyToUse(const data::InventoryData* held) const {
+        (void)held;
+        return true;
+    }
+    /// Whether the activator list (names joined by ",") is answered: one of them is held.
+    virtual bool acceptsActivator(const std::string& names, const data::InventoryData* held) const;
     void onLabelChanged(platform::Event& event) override;
     void onItemFind() override;
     void removeAnimated() override;

@@ -44,6 +44,10 @@ public:
     const std::string& getCurrentPowerActivator() const { return currentActivator; }
 
 protected:
+    /// A power the profile owns answers too.
+    bool acceptsActivator(const std::string& names, const data::InventoryData* held) const override {
+        return StatedItemWithMessagesAndSound::acceptsActivator(names, held) || ownsAnyPower(names);
+    }
     void parseParams(pugi::xml_node xml) override;
     void playLockedSound() override;
     void setRollOverCursor() override;

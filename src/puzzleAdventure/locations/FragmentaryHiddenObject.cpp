@@ -143,13 +143,12 @@ void FragmentaryHiddenObject::onFadeEnd(const platform::DisplayObject* fragment)
 void FragmentaryHiddenObject::takeFinalItem() {
     if (finalTaken_ || !isOpen()) return;
     for (const auto& item : additionalSet) {
-        auto* takeable = dynamic_cast<items::ItemBase*>(item.get());
-        if (item->isFound() || !takeable) continue;
+        if (item->isFound()) continue;
         finalTaken_ = true;
         Log("Scene \"" + id + "\" takes its final item \"" + item->getName() + "\"");
         stopCaptionReports();
         item->setEnabled(true);
-        takeable->onMouseAction();
+        item->onMouseAction();
         checkAchievement();
         return;
     }

@@ -71,11 +71,9 @@ void HOWithAutoTaking::onFinalItemFound() {
 LocationBase::Item HOWithAutoTaking::takeFirstFinalItem(const Items& finals) {
     for (const auto& item : finals) {
         if (item->isFound()) continue;
-        auto* takeable = dynamic_cast<items::ItemBase*>(item.get());
-        if (!takeable) continue;
         Log("Scene \"" + id + "\" takes its final item \"" + item->getName() + "\"");
         item->setEnabled(true);
-        takeable->onMouseAction();
+        item->onMouseAction();
         return item;
     }
     return nullptr;

@@ -232,8 +232,7 @@ int HiddenObjLocationLogic::initStatedItems() {
     for (const auto& item : visit.finals) {
         additionalSet.push_back(item);
         ++itemsLeft;
-        if (auto* findable = dynamic_cast<items::FindableItem*>(item.get()))
-            findable->setAnimProps(nullptr, items::FindableItem::ANIM_TO_TOOLBAR);
+        item->setAnimProps(nullptr, items::FindableItem::ANIM_TO_TOOLBAR);
     }
     return visit.index;
 }
@@ -268,8 +267,7 @@ void HiddenObjLocationLogic::initHints() {
     for (const auto& item : hints->second) {
         if (item->isFound()) continue;
         item->setEnabled(true);
-        if (auto* findable = dynamic_cast<items::FindableItem*>(item.get()))
-            findable->setAnimProps(nullptr, items::FindableItem::ANIM_TO_MIRROR);
+        item->setAnimProps(nullptr, items::FindableItem::ANIM_TO_MIRROR);
     }
 }
 

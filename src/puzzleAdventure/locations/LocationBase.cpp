@@ -17,7 +17,6 @@
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
-#include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/ItemsBuilder.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
@@ -338,14 +337,10 @@ void LocationBase::onCoverClosed(LocationBase* cover) {
 // --- closing ---
 
 void LocationBase::closeView() {
-    // A postcard left open is read to its end, not lost.
-    if (auto* postcard = dynamic_cast<items::StatedItem*>(getItem("postcard").get())) {
-        const std::string label = postcard->getCurrentLabelName();
-        if (label != tools::Constants::INITIAL && label != tools::Constants::FINAL) {
-            postcard->activateNextState(postcard->getStateNumByName(tools::Constants::FINAL));
-            enableAllItems(true);
-        }
-    }
+    // A view an item holds open (a postcard being read) is finished, not lost.
+    bool finished = false;
+    for (const auto& item : getItemsArrInstant()) finished = item->finishOpenView() || finished;
+    if (finished) enableAllItems(true);
     if (hintLogic) hintLogic->cleanAttach();
     removeDeveloperKeys();
     needDropHint_.reset();

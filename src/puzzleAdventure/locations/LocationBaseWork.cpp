@@ -14,15 +14,7 @@
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
-#include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/CloseLocationButton.h"
-#include "puzzleAdventure/items/CompositeItem.h"
-#include "puzzleAdventure/items/GetPowerItem.h"
-#include "puzzleAdventure/items/LocationButton.h"
-#include "puzzleAdventure/items/MinigameButton.h"
-#include "puzzleAdventure/items/MovedToInventoryItem.h"
-#include "puzzleAdventure/items/StatedItem.h"
-#include "puzzleAdventure/items/UsePowerItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
@@ -43,11 +35,6 @@ void offerTutorial(const char* event) {
     gamePanel::TutorialMgr::getInstance().showMessage(gamePanel::TutorialMgr::EVENT_MANUAL_EVENT, event);
 }
 
-bool anyHeld(const std::string& names) {
-    data::InventoryData* held = GameFlowMgr::profileInventory();
-    return held && held->isItemInInventory(names);
-}
-
 // A room the route may pass through: not a minigame or close-up, nor a hidden-object scene.
 bool passable(const LocationBase& room) { return !room.isMinigame() && !room.isHiddenObjectScene(); }
 
@@ -55,42 +42,16 @@ bool passable(const LocationBase& room) { return !room.isMinigame() && !room.isH
 
 bool LocationBase::canDoAnything() const {
     std::vector<items::IDynamicItem*> open;
-    for (const auto& item : getItemsArrInstant()) {
-        auto* base = dynamic_cast<items::ItemBase*>(item.get());
-        if (!base || base->isFound() || !base->getEnabled() || !base->isHintAvailable() ||
-            base->willBeDisabledOnEnter())
-            continue;
-        open.push_back(item.get());
-    }
-    // Something to take, or the brain device to collect.
-    for (auto* item : open)
-        if (dynamic_cast<items::MovedToInventoryItem*>(item) || dynamic_cast<items::GetPowerItem*>(item)) return true;
-    // A state the inventory can move on, or a receptacle that takes something held.
-    for (auto* item : open) {
-        if (auto* stated = dynamic_cast<items::StatedItem*>(item)) {
-            auto* composite = dynamic_cast<items::CompositeItem*>(stated);
-            if (composite && !composite->isNeededItemInInventory()) continue;
-            const std::string activator = stated->getCurrentActivator();
-            if (activator == "unknown") continue;
-            if (activator.empty() || anyHeld(activator)) return true;
-            if (auto* patient = dynamic_cast<items::UsePowerItem*>(stated); patient && patient->ownsAnyPower(activator))
-                return true;
-        } else if (auto* activated = dynamic_cast<items::ActivatedItem*>(item)) {
-            for (const auto& name : activated->getCurrentActivators())
-                if (anyHeld(name)) return true;
-        }
-    }
-    for (auto* item : open)
-        if (auto* minigame = dynamic_cast<items::MinigameButton*>(item)) {
-            auto target = LocationBase::of(minigame->getTargetLocation());
-            if (target && !minigame->isTargetMinigameComplete() && target->canDoAnything()) return true;
-        }
-    // A hidden-object scene with something left in it.
-    for (auto* item : open)
-        if (auto* button = dynamic_cast<items::LocationButton*>(item)) {
-            auto target = LocationBase::of(button->getTargetLocation());
-            if (target && target->isHiddenObjectScene() && target->isGlowingNeeded()) return true;
-        }
+    for (const auto& item : getItemsArrInstant())
+        if (!item->isFound() && item->getEnabled() && item->isHintAvailable() && !item->willBeDisabledOnEnter())
+            open.push_back(item.get());
+    // Step by step (something to take, something to use with what is held, a minigame with work,
+    // a hidden-object scene with something left), each over all items.
+    const data::InventoryData* held = GameFlowMgr::profileInventory();
+    using Step = items::IDynamicItem::WorkStep;
+    for (Step step : {Step::take, Step::use, Step::minigame, Step::hiddenObjectScene})
+        for (auto* item : open)
+            if (item->offersWork(step, held)) return true;
     return false;
 }
 
@@ -101,12 +62,10 @@ std::vector<std::shared_ptr<LocationBase>> LocationBase::getNeighbours(
     const auto& flow = GameFlowMgr::getInstance();
     const double state = flow.profileRecord() ? flow.profileRecord()->getState() : 0;
     for (const auto& item : getItemsArrInstant()) {
-        auto* button = dynamic_cast<items::LocationButton*>(item.get());
-        if (!button) continue;
-        auto target = LocationBase::of(button->getTargetLocation());
+        auto target = LocationBase::of(item->leadsTo());
         if (!target || std::find(exclude.begin(), exclude.end(), target.get()) != exclude.end()) continue;
-        if (skipLocked && !isOpen() && button->willBeDisabledOnEnter()) continue;
-        if (!button->getEnabled() || !target->isAvailable(state) || !passable(*target)) continue;
+        if (skipLocked && !isOpen() && item->willBeDisabledOnEnter()) continue;
+        if (!item->getEnabled() || !target->isAvailable(state) || !passable(*target)) continue;
         rooms.push_back(target);
     }
     return rooms;
@@ -173,8 +132,7 @@ LocationBase::Item LocationBase::getWayToNextLocation() const {
             current = back;
         }
         for (const auto& item : getItemsArrInstant())
-            if (auto* button = dynamic_cast<items::LocationButton*>(item.get()))
-                if (button->getTargetName() == firstStep) return item;
+            if (auto target = item->leadsTo(); target && target->getId() == firstStep) return item;
         return nullptr;
     }
     return nullptr;
@@ -205,10 +163,9 @@ void LocationBase::onHintClicked() {
 }
 
 void LocationBase::onEnabledHintClick() {
-    auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-    if (auto* postcard = top ? dynamic_cast<items::StatedItem*>(top->getItem("postcard").get()) : nullptr;
-        postcard && postcard->getCurrentLabelName() == "act_1")
-        postcard->activateNextState(postcard->getStateNumByName("act_2"));
+    // An item of the top room may answer the button first (an open postcard closes).
+    if (auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr)
+        for (const auto& item : top->getItemsArrInstant()) item->onHintRequested();
     if (hintLogic) hintLogic->startHighlightByHintOnLocation();
 }
 
@@ -307,15 +264,10 @@ bool LocationBase::addActivatorsForItem(items::IDynamicItem& item) {
     if (item.isFound()) return false;
     data::InventoryData* held = GameFlowMgr::profileInventory();
     if (!held) return false;
-    std::vector<std::string> names;
     auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-    if (auto* activated = dynamic_cast<items::ActivatedItem*>(&item)) {
-        names = activated->getAllActivators();
-    } else if (auto* stated = dynamic_cast<items::StatedItem*>(&item)) {
-        const bool inMinigame = top && top->isMinigame();
-        if (!inMinigame || top->getItem(stated->getName()).get() == &item)
-            names = stated->getRemainingDependencies(stated->getCurrentLabelName());
-    }
+    const bool inMinigame = top && top->isMinigame();
+    const std::vector<std::string> names =
+        item.activatorsToPick(!inMinigame || top->getItem(item.getName()).get() == &item);
     bool added = false;
     for (const auto& name : names) {
         if (!pickable(name) || held->isItemInInventory(name)) continue;

@@ -197,9 +197,7 @@ void ShapesHiddenObject::initGraphics() {
                     item->content()->setVisible(true);
     logicType = walk.visit;
     finalItem = walk.finalItem;
-    if (finalItem && !finalItem->isFound())
-        if (auto* findable = dynamic_cast<items::FindableItem*>(finalItem.get()))
-            findable->setAnimProps(nullptr, items::FindableItem::ANIM_TO_TOOLBAR);
+    if (finalItem && !finalItem->isFound()) finalItem->setAnimProps(nullptr, items::FindableItem::ANIM_TO_TOOLBAR);
     generateSets();
     itemsLeftMirror = itemsLeft;
     applyHidingLists(logicType);

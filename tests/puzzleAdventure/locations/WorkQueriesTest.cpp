@@ -142,3 +142,64 @@ TEST_F(WorkQueriesTest, theDeviceIsWorkAndAPatientOnceItsPowerIsOwned) {
     record->addPower("power1");
     EXPECT_TRUE(room("ward")->canDoAnything()) << "one of the names is enough";
 }
+
+// Every kind answers the same question for itself: which step of the work query it offers work
+// at, given what is held. The answers, per item: "take", "use" or "" (none).
+TEST_F(WorkQueriesTest, eachKindAnswersTheWorkStepItselfGivenWhatIsHeld) {
+    dir.write("store/package.xml", package("store", {"coin", "lever", "lock", "riddle", "mortar", "shelf", "toVault"}));
+    put("gameConfig", R"(<rooms default="hall">
+        <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+        <room id="vault" swfPath="vault" class="puzzleAdventure.locations.LocationBase"/>
+        <room id="store" swfPath="store" class="puzzleAdventure.locations.LocationBase"/>
+      </rooms>)");
+    put("store", R"(<items><i>
+        <item name="coin" class="puzzleAdventure.items.MovedToInventoryItem"/>
+        <item name="lever" class="puzzleAdventure.items.StatedItem"><state label="initial"/><state label="final"/></item>
+        <item name="lock" class="puzzleAdventure.items.StatedItem"><state label="initial" nextStateActivator="lamp,key"/>
+          <state label="final"/></item>
+        <item name="riddle" class="puzzleAdventure.items.StatedItem"><state label="initial" nextStateActivator="unknown"/>
+          <state label="final"/></item>
+        <item name="mortar" class="puzzleAdventure.items.CompositeItem">
+          <state label="initial" nextStateActivator="pestle,herbs"/><state label="final"/>
+          <inventoryItems items="herbs"/><foundItems items="salve"/></item>
+        <item name="shelf" class="puzzleAdventure.items.ActivatedItem"><activator>bookRed</activator>
+          <state label="initial" activators=""/><state label="full" activators="bookRed"/></item>
+        <item name="toVault" class="puzzleAdventure.items.LocationButton"><target>vault</target></item>
+      </i></items>)");
+    start();
+    using Step = puzzleAdventure::items::IDynamicItem::WorkStep;
+    auto answers = [&](const puzzleAdventure::data::InventoryData* held) {
+        std::vector<std::string> out;
+        for (const auto& item : room("store")->getItemsArrInstant()) {
+            std::string step;
+            if (item->offersWork(Step::take, held)) step += "take";
+            if (item->offersWork(Step::use, held)) step += "use";
+            if (item->offersWork(Step::minigame, held) || item->offersWork(Step::hiddenObjectScene, held)) step += "go";
+            out.push_back(step);
+        }
+        return out;
+    };
+    using V = std::vector<std::string>;
+    const struct {
+        std::vector<std::string> held;
+        V expected;  // coin, lever, lock, riddle, mortar, shelf, toVault
+    } cases[] = {
+        {{}, {"take", "use", "", "", "", "", ""}},
+        {{"key"}, {"take", "use", "use", "", "", "", ""}},
+        {{"herbs"}, {"take", "use", "", "", "", "", ""}},
+        {{"pestle"}, {"take", "use", "", "", "", "", ""}},
+        {{"pestle", "herbs"}, {"take", "use", "", "", "use", "", ""}},
+        {{"bookRed"}, {"take", "use", "", "", "", "use", ""}},
+    };
+    auto* inventory = record->getInventoryData();
+    for (const auto& c : cases) {
+        for (const char* name : {"key", "herbs", "pestle", "bookRed"}) inventory->removeItem(name);
+        for (const auto& name : c.held) inventory->addItem(name);
+        std::string label;
+        for (const auto& name : c.held) label += name + " ";
+        EXPECT_EQ(answers(inventory), c.expected) << "holding: " << label;
+    }
+    EXPECT_EQ(answers(nullptr), (V{"take", "use", "", "", "", "", ""})) << "no inventory: only what needs nothing";
+    EXPECT_EQ(room("store")->getItem("toVault")->leadsTo(), room("vault"));
+    EXPECT_FALSE(room("store")->getItem("lock")->leadsTo());
+}

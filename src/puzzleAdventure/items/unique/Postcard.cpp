@@ -33,6 +33,17 @@ bool Postcard::checkHitTest(platform::Point globalPoint) {
     return StatedItemWithMessages::checkHitTest(globalPoint);
 }
 
+bool Postcard::finishOpenView() {
+    const std::string label = getCurrentLabelName();
+    if (label == tools::Constants::INITIAL || label == tools::Constants::FINAL) return false;
+    activateNextState(getStateNumByName(tools::Constants::FINAL));
+    return true;
+}
+
+void Postcard::onHintRequested() {
+    if (getCurrentLabelName() == tools::Constants::ACT_1) activateNextState(getStateNumByName(tools::Constants::ACT_2));
+}
+
 void Postcard::onLabelActivated(platform::Event& event) {
     StatedItemWithMessages::onLabelActivated(event);
     const std::string label = getCurrentLabelName();

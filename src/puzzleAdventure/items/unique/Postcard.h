@@ -35,6 +35,10 @@ public:
 
     /// While open, every point hits.
     bool checkHitTest(platform::Point globalPoint) override;
+    /// Left open (neither "initial" nor "final") when its room closes, it is read to its end.
+    bool finishOpenView() override;
+    /// The hint button closes an open postcard ("act_1" goes on to "act_2").
+    void onHintRequested() override;
 
 protected:
     void onLabelActivated(platform::Event& event) override;

@@ -4,7 +4,6 @@
 #include "platform/time/Random.h"
 #include "puzzleAdventure/items/ComplexItem.h"
 #include "puzzleAdventure/items/DragableItem.h"
-#include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 
@@ -16,9 +15,7 @@ void HiddenObjLocationHintLogic::setObjectsList(const std::vector<std::shared_pt
     std::vector<items::ItemBase*> kept;
     for (const auto& item : list) {
         auto* base = dynamic_cast<items::ItemBase*>(item.get());
-        if (!base || base->isFound() || !base->getEnabled()) continue;
-        if (auto* findable = dynamic_cast<items::FindableItem*>(base); findable && findable->isAnimationPlayed())
-            continue;
+        if (!base || base->isFound() || !base->getEnabled() || base->isFindAnimationPlaying()) continue;
         kept.push_back(base);
         if (kept.size() == MAX_CANDIDATES) break;
     }

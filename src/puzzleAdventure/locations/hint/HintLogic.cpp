@@ -11,15 +11,8 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
-#include "puzzleAdventure/items/ActivatedItem.h"
-#include "puzzleAdventure/items/CompositeItem.h"
-#include "puzzleAdventure/items/GetPowerItem.h"
-#include "puzzleAdventure/items/LocationButton.h"
 #include "puzzleAdventure/items/LocationButtonWithPuzzle.h"
 #include "puzzleAdventure/items/MinigameButton.h"
-#include "puzzleAdventure/items/MovedToInventoryItem.h"
-#include "puzzleAdventure/items/StatedItem.h"
-#include "puzzleAdventure/items/UsePowerItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
@@ -30,7 +23,6 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
-#include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::locations::hint {
 
@@ -47,11 +39,6 @@ constexpr const char* SCREEN_CHANGED = "screen_changed";
 constexpr const char* FOCUS_CHANGE = "focus_change";
 
 bool hardcore() { return GameModeMgr::instance().mode() == GameModeMgr::GAME_MODE_HARDCORE; }
-
-bool held(const std::string& names) {
-    data::InventoryData* bag = GameFlowMgr::profileInventory();
-    return bag && bag->isItemInInventory(names);
-}
 
 // A power of the brain device: "power" and one more character.
 bool isPower(const std::string& name) { return name.size() == 6 && name.rfind("power", 0) == 0; }
@@ -276,6 +263,8 @@ void HintLogic::setHintsCount(double count) {
 
 namespace {
 
+using Step = items::IDynamicItem::WorkStep;
+
 // Not found, enabled, and (where asked) open to hints.
 items::ItemBase* candidate(const LocationBase::Item& item, bool hintTest) {
     auto* base = dynamic_cast<items::ItemBase*>(item.get());
@@ -292,11 +281,10 @@ void markHinted(items::ItemBase& item) {
 
 items::ItemBase* HintLogic::checkTItem() {
     if (!location_) return nullptr;
+    const data::InventoryData* bag = GameFlowMgr::profileInventory();
     for (const auto& item : location_->getItemsArrInstant()) {
-        auto* base = candidate(item, true);
-        items::FindableItem* take = dynamic_cast<items::MovedToInventoryItem*>(base);
-        if (!take) take = dynamic_cast<items::GetPowerItem*>(base);
-        if (!take || take->isAnimationPlayed()) continue;
+        auto* take = candidate(item, true);
+        if (!take || !take->isHintTarget(Step::take, bag)) continue;
         markHinted(*take);
         showMessage("toolbarItem");
         return take;
@@ -306,39 +294,25 @@ items::ItemBase* HintLogic::checkTItem() {
 
 items::ItemBase* HintLogic::checkPSItem() {
     if (!location_) return nullptr;
+    const data::InventoryData* bag = GameFlowMgr::profileInventory();
     for (const auto& item : location_->getItemsArrInstant()) {
         auto* base = candidate(item, true);
         if (!base) continue;
-        if (auto* labeled = dynamic_cast<items::LabeledItem*>(base);
-            labeled && labeled->getLabelsLogic() && labeled->getLabelsLogic()->isAnimPlayed()) {
+        if (base->isLabelAnimationPlaying()) {
             isItemAnimPlaying = true;
             return base;
         }
-        if (auto* stated = dynamic_cast<items::StatedItem*>(base)) {
-            auto* composite = dynamic_cast<items::CompositeItem*>(stated);
-            if (composite && !composite->isNeededItemInInventory()) continue;
-            markHinted(*stated);
-            const std::string activator = stated->getCurrentActivator();
-            if (activator == "unknown") continue;
-            if (activator.empty() || held(activator)) return stated;
-            if (auto* patient = dynamic_cast<items::UsePowerItem*>(stated); patient && patient->ownsAnyPower(activator))
-                return stated;
-            continue;
-        }
-        if (auto* activated = dynamic_cast<items::ActivatedItem*>(base))
-            for (const auto& name : activated->getCurrentActivators())
-                if (held(name)) return activated;
+        if (base->isHintTarget(Step::use, bag)) return base;
     }
     return nullptr;
 }
 
 items::ItemBase* HintLogic::checkMGItem() {
     if (!location_) return nullptr;
+    const data::InventoryData* bag = GameFlowMgr::profileInventory();
     for (const auto& item : location_->getItemsArrInstant()) {
-        auto* button = dynamic_cast<items::MinigameButton*>(candidate(item, false));
-        if (!button) continue;
-        auto target = LocationBase::of(button->getTargetLocation());
-        if (!target || button->isTargetMinigameComplete() || !target->canDoAnything()) continue;
+        auto* button = candidate(item, false);
+        if (!button || !button->isHintTarget(Step::minigame, bag)) continue;
         showMessage("activeItem");
         return button;
     }
@@ -347,11 +321,10 @@ items::ItemBase* HintLogic::checkMGItem() {
 
 items::ItemBase* HintLogic::checkHOItem() {
     if (!location_) return nullptr;
+    const data::InventoryData* bag = GameFlowMgr::profileInventory();
     for (const auto& item : location_->getItemsArrInstant()) {
-        auto* button = dynamic_cast<items::LocationButton*>(candidate(item, false));
-        if (!button) continue;
-        auto target = LocationBase::of(button->getTargetLocation());
-        if (!target || !target->isHiddenObjectScene() || !target->isGlowingNeeded()) continue;
+        auto* button = candidate(item, false);
+        if (!button || !button->isHintTarget(Step::hiddenObjectScene, bag)) continue;
         showMessage("activeItem");
         return button;
     }
@@ -382,28 +355,13 @@ void HintLogic::startHighlightByHintOnLocation() {
     hintItem = target;
 
     // What the target needs from the inventory; none for targets that need nothing.
-    std::optional<std::string> needed;
-    auto* stated = dynamic_cast<items::StatedItem*>(target);
-    auto* activated = dynamic_cast<items::ActivatedItem*>(target);
-    if (stated) {
-        needed = stated->getCurrentActivator();
-    } else if (activated) {
-        const auto unused = activated->getCurrentActivators();
-        for (const auto& name : unused)
-            if (held(name)) {
-                needed = name;
-                break;
-            }
-        if (!needed && !unused.empty() && topIsMinigame()) needed = unused.front();
-    }
-    const bool arrowTarget = !stated && !activated && target->getNavHintType().has_value();
+    const data::InventoryData* bag = GameFlowMgr::profileInventory();
+    const std::optional<std::string> needed = target->hintActivator(bag, topIsMinigame());
+    const bool arrowTarget = !target->usesActivators() && target->getNavHintType().has_value();
 
     if (needed && !needed->empty() && *needed != "unknown") {
         if (!isPower(*needed)) {
-            const auto names = sdk::utils::NameList::split(*needed, {.keepEmpty = false});
-            const bool holds =
-                dynamic_cast<items::CompositeItem*>(target) ? !names.empty() && held(names.front()) : held(*needed);
-            if (topIsMinigame() && !holds) {
+            if (topIsMinigame() && !target->holdsActivator(*needed, bag)) {
                 // Asked of a close-up or minigame with the wrong hands: the item voices its own remark.
                 target->onMouseUpEvent(nullptr);
                 return;
@@ -418,9 +376,7 @@ void HintLogic::startHighlightByHintOnLocation() {
         showMessage(startsWith(name, "letter") || startsWith(name, "poster") ? "toolbarItem" : "activeItem");
     }
 
-    std::optional<platform::Point> point;
-    if (activated && needed) point = activated->getHintCoords(*needed);
-    else point = targetPoint(*target);
+    const std::optional<platform::Point> point = targetPoint(*target, needed);
     if (!point) {
         LogError("Hint target \"" + target->getName() + "\" has nothing to point at; no marker.");
         return;
@@ -434,10 +390,7 @@ void HintLogic::startHighlightByHintOnLocation() {
         return;
     }
     if (!hintEffect) return;
-    const bool ownMarker =
-        stated && stated->getContent() &&
-        (stated->getContent()->getChildByName("hintMarker") || stated->getContent()->getChildByName("hintMarker2") ||
-         stated->getContent()->getChildByName("hintMarker3"));
+    const bool ownMarker = target->hasOwnHintMarker();
     auto top = topLocation();
     if (ownMarker && top && top->isPuzzleFrame()) {
         if (auto content = gameWindowContent()) place(*hintEffect, *content, {point->x + LAYER_OFFSET_X, point->y});
@@ -455,11 +408,10 @@ void HintLogic::startHighlightByHintOnLocation() {
     setHintsCount(getHintsCount() - 1);
 }
 
-std::optional<platform::Point> HintLogic::targetPoint(items::ItemBase& target) const {
-    auto* button = dynamic_cast<items::LocationButton*>(&target);
-    if (target.getName() == "back" && !(button && button->coords == "custom"))
-        return platform::Point{BACK_HINT_X, BACK_HINT_Y};
-    return target.getChildCenterCoords(HINT_MOVIE_NAME);
+std::optional<platform::Point> HintLogic::targetPoint(items::ItemBase& target,
+                                                      const std::optional<std::string>& needed) const {
+    if (target.getName() == "back" && !target.placesOwnHint(needed)) return platform::Point{BACK_HINT_X, BACK_HINT_Y};
+    return target.hintPoint(needed);
 }
 
 void HintLogic::place(MovieClip& clip, DisplayObjectContainer& into, platform::Point at) {

@@ -137,7 +137,7 @@ private:
     void listenToMirror();
     void noTarget();
     /// The point a target is marked at, in the art's coordinates.
-    std::optional<platform::Point> targetPoint(items::ItemBase& target) const;
+    std::optional<platform::Point> targetPoint(items::ItemBase& target, const std::optional<std::string>& needed) const;
     void fadeIn(const std::shared_ptr<platform::MovieClip>& clip);
     void listenToTarget();
     data::FullSave* save() const;

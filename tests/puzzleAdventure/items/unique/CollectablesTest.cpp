@@ -165,6 +165,20 @@ TEST_F(CollectablesTest, leavingARoomWithItsPostcardOpenFinishesIt) {
     EXPECT_TRUE(room("tycoonsWard")->getItem("chest")->getEnabled());
 }
 
+// The hint button closes an open postcard and the hint search goes on; a closed one it leaves.
+TEST_F(CollectablesTest, theHintButtonClosesAnOpenPostcardOnly) {
+    start();
+    room("tycoonsWard")->onEnabledHintClick();
+    EXPECT_EQ(label("postcard"), "initial");
+    tap(120, 120);
+    fw.run(500);
+    room("tycoonsWard")->onEnabledHintClick();
+    EXPECT_EQ(label("postcard"), "act_2");
+    fw.run(1000);
+    EXPECT_TRUE(item<HeardPostcard>("postcard")->isFound());
+    EXPECT_TRUE(room("tycoonsWard")->getItem("chest")->getEnabled());
+}
+
 // Only the bonus edition asks for the award, at the last of the 31.
 TEST_F(CollectablesTest, theLastPostcardOfTheBonusEditionRequestsItsAward) {
     const struct {

@@ -419,3 +419,41 @@ TEST_F(HintLogicTest, theDeviceIsToTakeAndAPatientToTreatOnceThePowerIsOwned) {
     EXPECT_EQ(logic("ward").lastTarget()->getName(), "patient");
     EXPECT_EQ(messages, (std::vector<std::string>{"hint"}));
 }
+
+// The receptacle is the target once a book it still takes is held: the marker stands at that
+// book's own point, and the bar highlights that book. A stated item the hint weighed on the way
+// is remembered as hinted though it was not picked.
+TEST_F(HintLogicTest, aReceptacleIsMarkedAtThePointOfTheHeldActivator) {
+    dir.write("study/package.xml", package("study", {"riddle", "shelf"}));
+    put("inventory", R"(<inventory><i><item name="bookRed"/><item name="bookBlue"/></i></inventory>)");
+    put("gameConfig", R"(<rooms default="study">
+        <room id="study" swfPath="study" class="puzzleAdventure.locations.LocationBase"/>
+      </rooms>)");
+    put("study", R"(<items><i>
+        <item name="riddle" class="puzzleAdventure.items.StatedItem"><state label="initial" nextStateActivator="unknown"/>
+          <state label="final"/></item>
+        <item name="shelf" class="puzzleAdventure.items.ActivatedItem">
+          <activator hintX="310" hintY="240">bookRed</activator><activator hintX="330" hintY="260">bookBlue</activator>
+          <state label="initial" activators=""/><state label="red" activators="bookred"/>
+          <state label="blue" activators="bookblue"/><state label="full" activators="bookred,bookblue"/></item>
+      </i></items>)");
+    start();
+    record->getInventoryData()->addItem("bookBlue");
+    logic("study").setHintsCount(3);
+    messages.clear();
+    clickMirror();
+    fw.run(400);
+    ASSERT_TRUE(logic("study").lastTarget());
+    EXPECT_EQ(logic("study").lastTarget()->getName(), "shelf");
+    EXPECT_EQ(messages, (std::vector<std::string>{"hint"}));
+    auto marker = logic("study").marker();
+    ASSERT_TRUE(marker);
+    const auto expected = GameFlowMgr::getInstance().getLocationLayer()->localToGlobal({330, 260});
+    EXPECT_NEAR(stagePosition(*marker).x, expected.x, 0.5);
+    EXPECT_NEAR(stagePosition(*marker).y, expected.y, 0.5);
+    auto* bar = dynamic_cast<puzzleAdventure::gamePanel::Inventory*>(panel->getPanelContent());
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->getHintClip()->alpha(), 0);
+    EXPECT_TRUE(dynamic_cast<ItemBase&>(*room("study")->getItem("riddle")).getSaveData()->getData("hint").truthy());
+    EXPECT_FALSE(dynamic_cast<ItemBase&>(*room("study")->getItem("shelf")).getSaveData()->getData("hint").truthy());
+}
