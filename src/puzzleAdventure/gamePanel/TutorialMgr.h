@@ -37,6 +37,10 @@ class FullSave;
 
 namespace puzzleAdventure::gamePanel {
 
+class PanelJournal;
+class PanelLocation;
+class PanelRooms;
+
 class TutorialMgr : public sdk::core::BaseObject {
 public:
     static constexpr int MAX_STATE = 35;
@@ -90,6 +94,10 @@ public:
         bool freeMode = false;
         /// The bonus chapter has no tutorial.
         bool extraGame = false;
+        /// The open locations: a bubble bound to a location waits for it to be the active one.
+        std::shared_ptr<PanelRooms> rooms;
+        /// The journal's triggers: the tutorial's start adds a goal.
+        std::shared_ptr<PanelJournal> journal;
     };
 
     /// The one driver; made (empty and off) on first use.
@@ -166,6 +174,7 @@ private:
     void placeTexts(platform::DisplayObjectContainer& bubble, const std::string& textId) const;
     void onDifficultyChanged(platform::Event& event);
     data::FullSave* save() const;
+    std::shared_ptr<PanelLocation> activeRoom() const;
     void send(const char* type);
 
     Services services_;
