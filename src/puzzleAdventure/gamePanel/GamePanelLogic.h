@@ -3,8 +3,10 @@
 // window over the symbol "dlg_gamePanel" of the package "gamePanel". It hosts the content
 // area (the inventory bar, or a hidden-object scene's list), the hint mirror with its
 // recharge, the menu, map and skip buttons, the mobile back button, the lock box, the goals
-// banner and the message-bar clip. It calls down into the locations and its content and
-// talks upward only through the bus ("hide_hint", "show_map", "game_pause").
+// banner and the message-bar clip. It sees the game above it only through the interfaces the
+// running game hands it (`PanelRooms`, `PanelJournal`, `PanelVideo`; each location as
+// `PanelLocation`), calls down into its content and otherwise talks upward through the bus
+// ("hide_hint", "show_map", "game_pause").
 //
 //   auto panel = game.CreateChildWindow<GamePanelLogic>(Value(clip), {}, {}, {}, services);
 //   panel->setPanelContentClass(PanelContentClass::of<HiddenItemsList>());

@@ -1,6 +1,7 @@
 #pragma once
-// The hint count of the open location as the panel drives it: the mirror's caption reads it,
-// its recharge writes one hint back. The location's hint logic implements it.
+// The hints of the open location as the panel drives them: the mirror's caption reads the
+// count, its recharge writes one hint back, the bar ends a shown hint. The location's hint
+// logic implements it.
 
 namespace puzzleAdventure::gamePanel {
 
@@ -14,6 +15,8 @@ public:
     virtual bool mustShowHintsLeftText() const = 0;
     /// A minigame's logic: the caption shows whenever a hint is there.
     virtual bool forMinigame() const = 0;
+    /// Takes the shown marker or arrow away (an item taken from the bar ends the hint).
+    virtual void hideHint() = 0;
 };
 
 }  // namespace puzzleAdventure::gamePanel

@@ -17,9 +17,7 @@ std::shared_ptr<gamePanel::PanelLocation> GameFlowPanelRooms::location(const std
     return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(id) : nullptr;
 }
 
-gamePanel::PanelLocation* GameFlowPanelRooms::locationOf(const items::IDynamicItem& item) const {
-    return item.owner();
-}
+gamePanel::PanelLocation* GameFlowPanelRooms::locationOf(const items::IDynamicItem& item) const { return item.owner(); }
 
 std::shared_ptr<gamePanel::PanelLocation> GameFlowPanelRooms::locationOf(const data::HintData& remark) const {
     return remark.getLocation();

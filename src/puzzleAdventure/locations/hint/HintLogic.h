@@ -72,7 +72,7 @@ public:
     void showHint();
     void showNavHint(const std::string& direction = "forward");
     /// Fades marker and arrow out; the arguments of the original callers are not read.
-    virtual void hideHint();
+    void hideHint() override;
     /// The marker or the arrow shows, fading out included.
     bool isHintShowed() const;
     /// Runs one hint: the target, the remark, the marker or arrow, the count.
