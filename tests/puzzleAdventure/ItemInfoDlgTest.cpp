@@ -16,8 +16,11 @@
 #include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/minigames/book/BookTriggers.h"
+#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
@@ -178,6 +181,9 @@ protected:
         services.getString = [](const std::string& section, const std::string& key) { return section + "." + key; };
         services.save = [this] { return record; };
         services.messageBarHolder = gameScreen;
+        services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
+        services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
+        services.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
         panel = sdk::ui::WindowBase::CreateWindow<GamePanelLogic>(
             Value(art), platform::record({{"parentContent", gameScreen}}), {}, {}, services);
     }

@@ -21,9 +21,12 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/minigames/book/BookTriggers.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
+#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/HiddenObjDisplayNamesMgr.h"
@@ -155,6 +158,9 @@ void Game::createGamePanel() {
             sdk::ui::WindowBase::CreateWindow<ui::controls::ButtonPower>(Value(std::move(clip)), params, {}, {},
                                                                          [&window] { return window.getCurSave(); }));
     };
+    services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
+    services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
+    services.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
     try {
         gamePanel = CreateChildWindow<GamePanelLogic>(Value(art), {}, {}, {}, std::move(services));
     } catch (const std::exception& e) {

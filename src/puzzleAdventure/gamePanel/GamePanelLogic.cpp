@@ -12,16 +12,16 @@
 #include "puzzleAdventure/gamePanel/GoalsDlgLogic.h"
 #include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
+#include "puzzleAdventure/gamePanel/PanelBackButton.h"
+#include "puzzleAdventure/gamePanel/PanelHintLogic.h"
+#include "puzzleAdventure/gamePanel/PanelJournal.h"
+#include "puzzleAdventure/gamePanel/PanelLocation.h"
+#include "puzzleAdventure/gamePanel/PanelRooms.h"
+#include "puzzleAdventure/gamePanel/PanelVideo.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/CloseLocationButton.h"
 #include "puzzleAdventure/items/ItemBase.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/locations/hint/HintLogic.h"
-#include "puzzleAdventure/minigames/book/BookTriggers.h"
-#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/tools/Auxx.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -47,7 +47,6 @@ using platform::Value;
 using sdk::ui::controls::ButtonBase;
 using sdk::ui::controls::ButtonEvent;
 using sdk::ui::controls::CheckboxBase;
-using tools::GameFlowMgr;
 using tools::GameModeMgr;
 
 namespace {
@@ -62,12 +61,8 @@ constexpr int SND_TYPE_BUTTONS_SOUND = 4;
 
 sdk::managers::GlobalEventMgr& bus() { return sdk::managers::GlobalEventMgr::GetInstance(); }
 
-std::shared_ptr<locations::LocationBase> activeRoom() {
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-}
-
 /// Minigames, close-ups and the journal, and the find-list, reverse and silhouette scenes.
-bool holdsMapOff(const locations::LocationBase* location) {
+bool holdsMapOff(const PanelLocation* location) {
     return location && (location->isMinigame() || location->isHiddenObjectScene());
 }
 
@@ -135,6 +130,8 @@ GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services servi
     tutorial.getString = services_.getString;
     tutorial.freeMode = services_.freeMode;
     tutorial.extraGame = services_.extraGame;
+    tutorial.rooms = services_.rooms;
+    tutorial.journal = services_.journal;
     TutorialMgr::create(std::move(tutorial)).setBaseMovie(content());
     hiding_ = std::dynamic_pointer_cast<DisplayObjectContainer>(mustHave(panel, "hidingContent", "hidingContent"));
     if (!hiding_) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"hidingContent\" is no container");
@@ -190,6 +187,10 @@ std::shared_ptr<DisplayObject> GamePanelLogic::mustHave(const DisplayObjectConta
 
 std::string GamePanelLogic::text(const std::string& section, const std::string& key) const {
     return services_.getString ? services_.getString(section, key) : std::string();
+}
+
+std::shared_ptr<PanelLocation> GamePanelLogic::activeRoom() const {
+    return rooms() ? rooms()->activeLocation() : nullptr;
 }
 
 data::FullSave* GamePanelLogic::save() const { return services_.save ? services_.save().get() : nullptr; }
@@ -288,13 +289,10 @@ void GamePanelLogic::setCounterCaption() {
 }
 
 void GamePanelLogic::makeBackButton() {
-    back_ = std::dynamic_pointer_cast<DisplayObjectContainer>(
+    auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(
         mustHave(*content(), "btnIngameBacktrack", "btnIngameBacktrack"));
-    if (!back_) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"btnIngameBacktrack\" is no container");
-    back_->setVisible(false);
-    setClickable(*back_, false);
-    backFrame_ = back_->listen(Event::ENTER_FRAME, *this, [this](Event&) { updateBackButton(); });
-    backClick_ = back_->listen(platform::MouseEvent::CLICK, *this, [this](Event&) { onBackClick(); });
+    if (!clip) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"btnIngameBacktrack\" is no container");
+    back_ = std::make_unique<PanelBackButton>(std::move(clip), *this);
 }
 
 void GamePanelLogic::makePowerButton(const std::shared_ptr<DisplayObject>& clip) {
@@ -360,6 +358,7 @@ void GamePanelLogic::makeMessageBar() {
     setClickable(*hintPanel_, false);
     if (services_.messageBarHolder) services_.messageBarHolder->addChild(hintPanel_);
     // The upper panel is an empty clip placed nowhere: messages meant for it are dropped.
+    HintMgr::getInstance().setRooms(services_.rooms);
     HintMgr::getInstance().setMovies(std::dynamic_pointer_cast<MovieClip>(hintPanel_), std::make_shared<MovieClip>());
 }
 
@@ -401,7 +400,7 @@ void GamePanelLogic::bindControls(bool afterContent) {
     goals.save = services_.save;
     goals.getString = services_.getString;
     goals.extraGame = services_.extraGame;
-    goals.videoAttached = [] { return standIns::VideoPlayerStandIn::getInstance().isVideoAttached(); };
+    goals.videoAttached = [video = services_.video] { return video && video->isVideoAttached(); };
     goals_ = std::make_shared<GoalsDlgLogic>(
         std::dynamic_pointer_cast<MovieClip>(
             mustHave(*inventory, "goalsAnim", "hidingContent.inventoryAnim.inventory.goalsAnim")),
@@ -511,7 +510,7 @@ void GamePanelLogic::onMapClick() {
     sdk::events::EventTrans show(SHOW_MAP);
     bus().dispatchEvent(show);
     bMapDisplaying = true;
-    if (GameFlowMgr::exists()) GameFlowMgr::getInstance().setMapActive(true);
+    if (rooms()) rooms()->setMapActive(true);
     if (mapTooltip_) mapTooltip_->setVisible(false);
 }
 
@@ -524,7 +523,7 @@ void GamePanelLogic::onGoalsUpdate(Event& event) {
 
 void GamePanelLogic::onRestartGoal(Event*, bool force) {
     if (holdsMapOff(activeRoom().get()) || bMapDisplaying) return;
-    if (standIns::VideoPlayerStandIn::getInstance().isVideoAttached()) return;
+    if (services_.video && services_.video->isVideoAttached()) return;
     if (force && goals_) goals_->restarShowtGoal();
 }
 
@@ -669,21 +668,17 @@ void GamePanelLogic::onBookClick() {
         if (!tutorial.isCheckItem("book")) return;
         tutorial.hideMessage();
     }
-    auto journal = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(BOOK_ID) : nullptr;
-    if (journal && journal->getView() &&
-        journal->getView()->getState() == locations::LocationViewBase::STATE_OPEN_PLAY && bookOpening_ &&
-        sdk::managers::AnimationMgr::IsAnimation(*bookOpening_))
+    auto journal = rooms() ? rooms()->location(BOOK_ID) : nullptr;
+    if (journal && journal->viewOpening() && bookOpening_ && sdk::managers::AnimationMgr::IsAnimation(*bookOpening_))
         return;
     if (!bookShown_) showBookGlow(false);
     if (!services_.extraGame &&
         ((tutorial.enabled && tutorial.state() == 0) || (tutorial.messageShown() && !tutorial.isMessageItem("book"))))
         return;
     auto active = activeRoom();
-    if (active && active->isMinigame())
-        if (auto* record = dynamic_cast<data::MinigameData*>(active->getSaveData()); record && record->isSolved())
-            return;
+    if (active && active->isMinigame() && active->recordSolved()) return;
     const bool open = !bookShown_;
-    if (GameFlowMgr::exists()) GameFlowMgr::getInstance().setBookActive(open);
+    if (rooms()) rooms()->setBookActive(open);
     if (data::FullSave* record = save()) record->setBookOpened(false);
     setBookDisplaying(open);
 }
@@ -693,10 +688,7 @@ void GamePanelLogic::onFolderClick() {
     if (services_.reportGameEvent) services_.reportGameEvent("logStrategyGuideRequested");
     sdk::events::EventTrans guide(SHOW_STRATEGY_GUIDE);
     bus().dispatchEvent(guide);
-    if (auto active = activeRoom()) {
-        if (const auto& view = active->getView()) view->pauseDecorations(true);
-        active->pause(true);
-    }
+    if (auto active = activeRoom()) active->pauseUnderGuide();
 }
 
 void GamePanelLogic::onStateChanged(Event& event) {
@@ -707,7 +699,7 @@ void GamePanelLogic::onStateChanged(Event& event) {
     char id[32];
     if (state == std::floor(state) && std::abs(state) < 1e15) std::snprintf(id, sizeof id, "%.0f", state);
     else std::snprintf(id, sizeof id, "%g", state);
-    minigames::book::BookTriggers::sendPage("stateChanged", "state", {{"id", id}});
+    if (services_.journal) services_.journal->sendPage("stateChanged", "state", {{"id", id}});
     if (state == 0 && book_) book_->setEnabled(true);
 }
 
@@ -733,7 +725,7 @@ void GamePanelLogic::onTimeChanged(double gameTime, std::optional<double> zeroHi
         return;
     }
     auto room = activeRoom();
-    locations::hint::HintLogic* logic = room ? room->getHintLogic() : nullptr;
+    PanelHintLogic* logic = room ? room->panelHints() : nullptr;
     if (logic && logic->getHintsCount() != 0) {
         // A recharge start left behind by hints that are there: once dropped, it raises no more.
         LogError(
@@ -753,7 +745,7 @@ void GamePanelLogic::onTimeChanged(double gameTime, std::optional<double> zeroHi
     if (mirror_) mirror_->setEnabled(!display->visible());
 }
 
-void GamePanelLogic::updateHintCounterVisible(const locations::hint::HintLogic* logic) {
+void GamePanelLogic::updateHintCounterVisible(const PanelHintLogic* logic) {
     const bool counted = logic && logic->mustShowHintsLeftText();
     const bool ready = logic && logic->getHintsCount() != 0;
     if (hintCounter_) {
@@ -811,56 +803,23 @@ void GamePanelLogic::onDifficultyChanged(Event&) {
     // The caption follows the count as it stands; leaving hardcore, the hint logic, which
     // hears the change after the panel, gives one hint and shows it again.
     auto room = activeRoom();
-    if (!none && room && room->getHintLogic()) updateHintCounterVisible(room->getHintLogic());
+    if (!none && room && room->panelHints()) updateHintCounterVisible(room->panelHints());
 }
 
 // --- back button ---
 
 void GamePanelLogic::setBacktrackItem(const std::shared_ptr<items::IDynamicItem>& item) {
     if (item && isCloseLocationButton(*item)) return;
-    backItem_ = item;
+    if (back_) back_->setBacktrackItem(item);
 }
 
-void GamePanelLogic::setCloseLocationItem(const std::shared_ptr<items::IDynamicItem>& item) { closeItem_ = item; }
-
-void GamePanelLogic::updateBackButton() {
-    if (!back_) return;
-    auto* closeOwner = closeItem_ ? dynamic_cast<locations::LocationBase*>(closeItem_->owner()) : nullptr;
-    double y = BACK_Y;
-    if (shownTemporary_ && closeItem_) {
-        const bool windvaneKeepsInventory =
-            closeOwner && closeOwner->getId() == WINDVANE_ID && !closeOwner->needHideInventory();
-        y = windvaneKeepsInventory ? BACK_Y : BACK_Y_SHOWN;
-    }
-    back_->setY(y);
-    static const std::vector<std::shared_ptr<locations::LocationBase>> none;
-    const auto& stack = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getOpenLocations() : none;
-    const bool single = stack.size() <= 1;
-    const bool journalOpen = !single && GameFlowMgr::getInstance().doOpenLocationsContain(BOOK_ID);
-    const bool completed = !single && closeOwner && closeOwner->isMinigame() && closeOwner->isGameCompleted();
-    const bool show = (single || closeItem_) && (backItem_ || closeItem_) && !journalOpen && !completed;
-    const bool shown = back_->visible() && back_->mouseEnabled();
-    if (show && !shown) {
-        back_->setVisible(true);
-        setClickable(*back_, true);
-    } else if (!show && (back_->visible() || back_->mouseEnabled())) {
-        back_->setVisible(false);
-        setClickable(*back_, false);
-    }
+void GamePanelLogic::setCloseLocationItem(const std::shared_ptr<items::IDynamicItem>& item) {
+    if (back_) back_->setCloseLocationItem(item);
 }
 
-void GamePanelLogic::onBackClick() {
-    if (!back_ || (!closeItem_ && !backItem_)) return;
-    // A second click before the next frame's check finds the button off.
-    if (!back_->mouseEnabled()) return;
-    setClickable(*back_, false);
-    std::shared_ptr<items::IDynamicItem> target = closeItem_;
-    if (!target) {
-        const bool single = !GameFlowMgr::exists() || GameFlowMgr::getInstance().getOpenLocations().size() <= 1;
-        if (!single) return;
-        target = backItem_;
-    }
-    if (auto* item = dynamic_cast<items::ItemBase*>(target.get())) item->onMouseAction();
+const std::shared_ptr<DisplayObjectContainer>& GamePanelLogic::getBackButton() const {
+    static const std::shared_ptr<DisplayObjectContainer> none;
+    return back_ ? back_->clip() : none;
 }
 
 // --- teardown ---
@@ -884,10 +843,7 @@ void GamePanelLogic::Destroy() {
     release(menu_);
     release(book_);
     release(folder_);
-    backFrame_.reset();
-    backClick_.reset();
-    backItem_.reset();
-    closeItem_.reset();
+    if (back_) back_->release();
     skipFrame_.reset();
     release(skip_);
     release(mirror_);

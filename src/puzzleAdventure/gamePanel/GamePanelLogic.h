@@ -3,8 +3,10 @@
 // window over the symbol "dlg_gamePanel" of the package "gamePanel". It hosts the content
 // area (the inventory bar, or a hidden-object scene's list), the hint mirror with its
 // recharge, the menu, map and skip buttons, the mobile back button, the lock box, the goals
-// banner and the message-bar clip. It calls down into the locations and its content and
-// talks upward only through the bus ("hide_hint", "show_map", "game_pause").
+// banner and the message-bar clip. It sees the game above it only through the interfaces the
+// running game hands it (`PanelRooms`, `PanelJournal`, `PanelVideo`; each location as
+// `PanelLocation`), calls down into its content and otherwise talks upward through the bus
+// ("hide_hint", "show_map", "game_pause").
 //
 //   auto panel = game.CreateChildWindow<GamePanelLogic>(Value(clip), {}, {}, {}, services);
 //   panel->setPanelContentClass(PanelContentClass::of<HiddenItemsList>());
@@ -44,12 +46,6 @@ class FullSave;
 namespace puzzleAdventure::items {
 class IDynamicItem;
 }
-namespace puzzleAdventure::locations {
-class LocationBase;
-namespace hint {
-class HintLogic;
-}
-}  // namespace puzzleAdventure::locations
 namespace puzzleAdventure::tools {
 class GameTimer;
 }
@@ -57,6 +53,12 @@ class GameTimer;
 namespace puzzleAdventure::gamePanel {
 
 class GoalsDlgLogic;
+class PanelBackButton;
+class PanelHintLogic;
+class PanelJournal;
+class PanelLocation;
+class PanelRooms;
+class PanelVideo;
 class TutorialMgr;
 
 class GamePanelLogic : public sdk::ui::WindowBase, public items::ItemPanel {
@@ -113,6 +115,12 @@ public:
         std::function<std::shared_ptr<IButtonPower>(std::shared_ptr<platform::DisplayObject> clip,
                                                     const platform::Value& params)>
             makeBtnPower;
+        /// The open locations; without it the panel sees none.
+        std::shared_ptr<PanelRooms> rooms;
+        /// The journal's triggers; without it state rises add no page.
+        std::shared_ptr<PanelJournal> journal;
+        /// Whether a video plays; outlives the panel. Without it none ever does.
+        PanelVideo* video = nullptr;
     };
 
     /// Throws the window layer's ArgumentError when the art lacks a child it must have.
@@ -136,6 +144,8 @@ public:
     void stopPowerAnim(const std::string& name) override;
     /// A text of the string tables, as the running game looks it up.
     std::string getString(const std::string& section, const std::string& key) const { return text(section, key); }
+    /// The open locations as the panel's parts see them; none when the game handed none.
+    PanelRooms* rooms() const { return services_.rooms.get(); }
 
     // --- content ---
     /// Sends "hide_hint", then swaps the content unless it is an instance of `cls` already.
@@ -217,7 +227,7 @@ public:
     /// at which the hints ran out.
     void onTimeChanged(double gameTime, std::optional<double> zeroHintTime);
     /// Caption and recharge display after a write of the count.
-    void updateHintCounterVisible(const locations::hint::HintLogic* logic);
+    void updateHintCounterVisible(const PanelHintLogic* logic);
     void showMirror(bool show, bool shield = true);
     /// Clicks only with `enable` and no recharge running.
     void enableMirror(bool enable = true);
@@ -239,7 +249,7 @@ public:
     void setBacktrackItem(const std::shared_ptr<items::IDynamicItem>& item);
     /// The close item of the top close-up or minigame; none forgets it.
     void setCloseLocationItem(const std::shared_ptr<items::IDynamicItem>& item);
-    const std::shared_ptr<platform::DisplayObjectContainer>& getBackButton() const { return back_; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& getBackButton() const;
     /// Which items are close-location buttons: the close-location kind, unless a test says otherwise.
     static void setCloseLocationButtonTest(std::function<bool(const items::IDynamicItem&)> test);
     static bool isCloseLocationButton(const items::IDynamicItem& item);
@@ -250,6 +260,7 @@ public:
 
 private:
     bool german() const { return services_.language == "DE/"; }
+    std::shared_ptr<PanelLocation> activeRoom() const;
     std::string text(const std::string& section, const std::string& key) const;
     data::FullSave* save() const;
     std::shared_ptr<platform::DisplayObject> mustHave(const platform::DisplayObjectContainer& parent,
@@ -279,8 +290,6 @@ private:
     void setSkipCaption();
     void setCounterCaption();
     void setRechargeFrame(double elapsed);
-    void updateBackButton();
-    void onBackClick();
     double restoreTime() const;
     bool hardcore() const;
 
@@ -305,16 +314,14 @@ private:
     std::shared_ptr<platform::MovieClip> hint_;
     std::shared_ptr<platform::MovieClip> hintBkg_;
     std::shared_ptr<platform::MovieClip> hintCounter_;
-    std::shared_ptr<platform::DisplayObjectContainer> back_;
+    std::unique_ptr<PanelBackButton> back_;
     std::shared_ptr<platform::DisplayObjectContainer> hintPanel_;
-    std::shared_ptr<items::IDynamicItem> backItem_;
-    std::shared_ptr<items::IDynamicItem> closeItem_;
     std::string hintCaption_;
     std::optional<std::string> skipCaption_;
     bool shownTemporary_ = false;
     platform::ListenerHandle difficulty_, menuClick_, skipFrame_, mapClick_, mapOver_, mapOut_, hintClick_,
-        counterFrame_, backFrame_, backClick_, stateChanged_, bookClick_, bookHit_, bookOver_, bookOut_, folderClick_,
-        folderOver_, folderOut_, tooltipTick_, powerClick_, powerOver_, powerOut_;
+        counterFrame_, stateChanged_, bookClick_, bookHit_, bookOver_, bookOut_, folderClick_, folderOver_, folderOut_,
+        tooltipTick_, powerClick_, powerOver_, powerOut_;
 };
 
 }  // namespace puzzleAdventure::gamePanel

@@ -7,9 +7,9 @@
 #include "platform/time/Timer.h"
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/PanelLocation.h"
+#include "puzzleAdventure/gamePanel/PanelRooms.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/data/Xml.h"
@@ -180,6 +180,8 @@ void HintMgr::destroy() {
     timer_.reset();
     showing_ = false;
     current_.reset();
+    requesting_.reset();
+    rooms_.reset();
 }
 
 bool HintMgr::isHintFromMirrorShowed() const { return upper_ && upper_->visible(); }
@@ -204,7 +206,7 @@ void HintMgr::showRequest(const std::shared_ptr<HintData>& request) {
     if (showing_) hideHint();
     // Only a request that found its message takes the place of the current one.
     current_ = request;
-    requestingLocation_ = request->getLocation();
+    requesting_ = request;
     panelId_ = panelId;
     std::size_t lines = 0;
     for (pugi::xml_node line : message.children()) {
@@ -239,7 +241,7 @@ pugi::xml_node HintMgr::lookUp(const HintData& request) const {
     if (!root) return {};
     std::string section = request.loc;
     if (section.empty())
-        if (auto location = request.getLocation()) section = location->getId();
+        if (auto location = rooms_ ? rooms_->locationOf(request) : nullptr) section = location->getId();
     const Nodes sections = section.empty() ? Nodes{} : childrenNamed({root}, section);
     auto group = [&sections](const char* name) { return childrenNamed(sections, name); };
     pugi::xml_node found;
@@ -313,10 +315,9 @@ void HintMgr::applyLinkedItem(pugi::xml_node message, const HintData& request) {
     if (linked.empty() || queue_.empty()) return;
     std::shared_ptr<items::IDynamicItem> item;
     if (const std::size_t dot = linked.find('.'); dot != std::string::npos) {
-        auto room =
-            tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().getRoom(linked.substr(0, dot)) : nullptr;
+        auto room = rooms_ ? rooms_->location(linked.substr(0, dot)) : nullptr;
         if (room) item = room->getItem(linked.substr(dot + 1));
-    } else if (auto location = request.getLocation()) {
+    } else if (auto location = rooms_ ? rooms_->locationOf(request) : nullptr) {
         item = location->getItem(linked);
     }
     if (!item) return;
@@ -411,9 +412,9 @@ void HintMgr::hideCurrentHint() {
 
 void HintMgr::hideHint() {
     if (panelId_ == PANEL_UPPER_ID) {
-        auto location = std::dynamic_pointer_cast<locations::LocationBase>(requestingLocation_.lock());
+        auto location = requesting_ && rooms_ ? rooms_->locationOf(*requesting_) : nullptr;
         if (!(location && location->isMinigame() && location->needHideInventory())) setContentVisible(true);
-        requestingLocation_.reset();
+        requesting_.reset();
     }
     auto panel = panelOf(panelId_);
     stopAnimation(panel);

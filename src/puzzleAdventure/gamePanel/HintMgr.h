@@ -8,6 +8,7 @@
 // for 110 ms a character. Items and scenes that wait for a remark listen on the bar itself
 // for "hintShowed" (each line) and "hintHided" (the bar is hidden).
 //
+//   HintMgr::getInstance().setRooms(rooms);                    // the game panel, once
 //   HintMgr::getInstance().setMovies(lowerPanel, upperPanel);   // the game panel, once
 //   HintData::send(request);                                    // anyone, any time
 //
@@ -39,6 +40,8 @@ class HintData;
 
 namespace puzzleAdventure::gamePanel {
 
+class PanelRooms;
+
 class HintMgr : public sdk::core::BaseObject, public items::ItemHints {
 public:
     static constexpr const char* SHOW_HINT = "show_hint";
@@ -64,6 +67,9 @@ public:
 
     /// Keeps both panels, hides them, selects the lower one and hides the bar ("hintHided").
     void setMovies(std::shared_ptr<platform::MovieClip> lower, std::shared_ptr<platform::MovieClip> upper);
+    /// The open locations, where a remark finds its section and its linked item; without them
+    /// only a remark's own section counts.
+    void setRooms(std::shared_ptr<PanelRooms> rooms) { rooms_ = std::move(rooms); }
     /// Ends the single instance: the next `getInstance()` makes a new, unattached bar.
     void destroy();
 
@@ -105,7 +111,9 @@ private:
     std::deque<std::string> queue_;
     bool showing_ = false;
     std::shared_ptr<data::HintData> current_;
-    std::weak_ptr<platform::Object> requestingLocation_;
+    std::shared_ptr<PanelRooms> rooms_;
+    /// The request that last took the bar, until the upper panel hides; it holds its location weakly.
+    std::shared_ptr<data::HintData> requesting_;
     std::shared_ptr<sdk::utils::timers::TimerPauseable> timer_;
     platform::ListenerHandle showHint_, hideHint_, timerTick_;
 };

@@ -11,11 +11,11 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/minigames/book/BookTriggers.h"
+#include "puzzleAdventure/gamePanel/PanelJournal.h"
+#include "puzzleAdventure/gamePanel/PanelLocation.h"
+#include "puzzleAdventure/gamePanel/PanelRooms.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/CursorController.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
@@ -39,7 +39,6 @@ namespace puzzleAdventure::gamePanel {
 using platform::DisplayObjectContainer;
 using platform::Event;
 using platform::Value;
-using tools::GameFlowMgr;
 using tools::GameModeMgr;
 
 namespace {
@@ -51,10 +50,6 @@ std::unique_ptr<TutorialMgr>& single() {
 sdk::managers::GlobalEventMgr& bus() { return sdk::managers::GlobalEventMgr::GetInstance(); }
 
 bool hardcore() { return GameModeMgr::instance().mode() == GameModeMgr::GAME_MODE_HARDCORE; }
-
-std::shared_ptr<locations::LocationBase> activeRoom() {
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-}
 
 /// A whole decimal number in 0..MAX_STATE; none otherwise.
 std::optional<int> eventNumber(const std::string& text) {
@@ -130,6 +125,10 @@ void TutorialMgr::destroy() {
     if (single().get() == this) single().reset();
 }
 
+std::shared_ptr<PanelLocation> TutorialMgr::activeRoom() const {
+    return services_.rooms ? services_.rooms->activeLocation() : nullptr;
+}
+
 data::FullSave* TutorialMgr::save() const { return services_.save ? services_.save().get() : nullptr; }
 
 void TutorialMgr::send(const char* type) {
@@ -191,7 +190,7 @@ bool TutorialMgr::showMessage(const std::string& kind, const std::string& key) {
     auto active = activeRoom();
     const std::string location = event->text("location");
     if (!location.empty() && (!active || active->getId() != location)) {
-        if (record->getTutorialMsgShown() && GameFlowMgr::exists()) GameFlowMgr::getInstance().setActiveRoom(location);
+        if (record->getTutorialMsgShown() && services_.rooms) services_.rooms->setActive(location);
         return false;
     }
     // A bubble the record holds as up was counted when it first showed.
@@ -432,7 +431,7 @@ void TutorialMgr::onConfirmClosed(const std::string& answer) {
     remark->type = data::HintData::ON_NO_ITEM_USED;
     remark->item = "visitAfterTutorial";
     remark->msgID = "m1";
-    remark->setLocation(activeRoom());
+    if (services_.rooms) services_.rooms->askFromActive(*remark);
     data::HintData::send(remark);
     closeConfirm(answer != "btnYes");
 }
@@ -454,7 +453,7 @@ void TutorialMgr::closeConfirm(bool declined) {
 void TutorialMgr::addGoalAfterTutorialStart() {
     auto active = activeRoom();
     if (!active) return;
-    minigames::book::BookTriggers::sendGoal("afterTutorialStart", "location", {{"id", active->getName()}});
+    if (services_.journal) services_.journal->sendGoal("afterTutorialStart", "location", {{"id", active->getId()}});
 }
 
 void TutorialMgr::onDifficultyChanged(Event& event) {

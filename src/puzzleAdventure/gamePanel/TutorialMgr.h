@@ -38,6 +38,10 @@ class FullSave;
 
 namespace puzzleAdventure::gamePanel {
 
+class PanelJournal;
+class PanelLocation;
+class PanelRooms;
+
 class TutorialMgr : public sdk::core::BaseObject, public items::ItemTutorial {
 public:
     static constexpr int MAX_STATE = 35;
@@ -91,6 +95,10 @@ public:
         bool freeMode = false;
         /// The bonus chapter has no tutorial.
         bool extraGame = false;
+        /// The open locations: a bubble bound to a location waits for it to be the active one.
+        std::shared_ptr<PanelRooms> rooms;
+        /// The journal's triggers: the tutorial's start adds a goal.
+        std::shared_ptr<PanelJournal> journal;
     };
 
     /// The one driver; made (empty and off) on first use.
@@ -169,6 +177,7 @@ private:
     void placeTexts(platform::DisplayObjectContainer& bubble, const std::string& textId) const;
     void onDifficultyChanged(platform::Event& event);
     data::FullSave* save() const;
+    std::shared_ptr<PanelLocation> activeRoom() const;
     void send(const char* type);
 
     Services services_;

@@ -507,6 +507,20 @@ bool LocationBase::isMinigame() const { return id.rfind("mg", 0) == 0 || id.rfin
 
 bool LocationBase::isPuzzleFrame() const { return id.rfind("pf", 0) == 0; }
 
+gamePanel::PanelHintLogic* LocationBase::panelHints() const { return hintLogic.get(); }
+
+bool LocationBase::recordSolved() const {
+    auto* record = dynamic_cast<data::MinigameData*>(locationSave);
+    return record && record->isSolved();
+}
+
+bool LocationBase::viewOpening() const { return view && view->getState() == LocationViewBase::STATE_OPEN_PLAY; }
+
+void LocationBase::pauseUnderGuide() {
+    if (view) view->pauseDecorations(true);
+    pause(true);
+}
+
 unsigned LocationBase::getAnimationFlags() const { return tools::TweenerBase::FLAG_IN_GAME; }
 
 LocationBase::Items LocationBase::getItemsArrInstant() const {

@@ -23,6 +23,7 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/gamePanel/PanelLocation.h"
 #include "puzzleAdventure/items/ItemHost.h"
 #include "sdk/core/BaseObject.h"
 #include "sdk/data/Xml.h"
@@ -62,7 +63,7 @@ namespace puzzleAdventure::locations {
 
 class LocationViewBase;
 
-class LocationBase : public sdk::core::BaseObject, public items::ItemHost {
+class LocationBase : public sdk::core::BaseObject, public items::ItemHost, public gamePanel::PanelLocation {
 public:
     using Item = std::shared_ptr<items::IDynamicItem>;
     using Items = std::vector<Item>;
@@ -154,7 +155,7 @@ public:
     virtual void destroy();
 
     // --- state ---
-    const std::string& getId() const { return id; }
+    const std::string& getId() const override { return id; }
     const std::string& getName() const { return id; }
     const std::string& getSwfPath() const { return swfPath; }
     const std::string& getViewClass() const { return viewClassName; }
@@ -163,15 +164,15 @@ public:
     bool isOpen() const;
     bool isFreeMode() const { return freeMode; }
     /// Minigames (ids beginning "mg") and close-ups answer true.
-    virtual bool isMinigame() const;
+    bool isMinigame() const override;
     /// Close-ups (ids beginning "pf") answer true.
-    virtual bool isPuzzleFrame() const;
+    bool isPuzzleFrame() const override;
     /// The find-list, reverse and silhouette scenes answer true (the map stays off in them).
-    virtual bool isHiddenObjectScene() const { return false; }
+    bool isHiddenObjectScene() const override { return false; }
     /// A minigame answers whether it was completed or skipped.
-    virtual bool isGameCompleted() const { return false; }
+    bool isGameCompleted() const override { return false; }
     /// A minigame answers whether the panel's content area stays hidden while it is open.
-    virtual bool needHideInventory() const { return true; }
+    bool needHideInventory() const override { return true; }
     /// The panel's content class while this location is open: the inventory bar.
     virtual gamePanel::PanelContentClass getGamePanelClass() const;
     /// Hands the panel this location's way back: its item "back", else (but in the journal) "BACK".
@@ -180,6 +181,13 @@ public:
     void passCloseItem();
     /// The hint logic while the location is open outside free mode; none otherwise.
     hint::HintLogic* getHintLogic() const { return hintLogic.get(); }
+    gamePanel::PanelHintLogic* panelHints() const override;
+    /// The record is a minigame's, and solved.
+    bool recordSolved() const override;
+    /// The view is playing its opening.
+    bool viewOpening() const override;
+    /// Decorations and the location stand still under the strategy guide.
+    void pauseUnderGuide() override;
     /// The tween flags under which the view's fades run.
     virtual unsigned getAnimationFlags() const;
     data::LocationData* getSaveData() const { return locationSave; }
@@ -188,14 +196,14 @@ public:
     /// A new list on each call: the groups' items in group order.
     Items getItemsArrInstant() const;
     /// The first item of the name in group order; none without one.
-    Item getItem(const std::string& name) const;
+    Item getItem(const std::string& name) const override;
     /// The items whose on-found actions name `target`, in group order.
     Items getItemsActingOn(const std::string& target) const;
     /// While this location binds its items to `room`: the clip at the dotted `path`, its first
     /// step taken by name at once. None otherwise, or when the path leads to nothing.
     std::shared_ptr<platform::DisplayObject> findBindingClip(const platform::DisplayObjectContainer& room,
                                                              const std::string& path) const;
-    bool isItemFound(const std::string& name) const;
+    bool isItemFound(const std::string& name) const override;
     const std::map<std::string, Items>& getHItemByGroups() const { return hItemByGroups; }
     const std::vector<std::string>& getGroupsOrder() const { return aGroupsOrder; }
     /// Items this location created (not those it copies from another): it alone loads and owns them.
@@ -249,7 +257,7 @@ public:
     void showMessage();
     void showMessageOnClose();
     void showSimpleMessage(const std::string& msgID, bool skipCurrent = true, const std::string& section = "");
-    void showPowerMessage();
+    void showPowerMessage() override;
     /// The tutorial's "locationVisit" of this location; when it shows nothing and no bubble is
     /// up, the bubble the profile holds as up comes back.
     void showVisitTutorialMessage();

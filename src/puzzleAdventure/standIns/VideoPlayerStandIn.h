@@ -13,6 +13,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/Event.h"
+#include "puzzleAdventure/gamePanel/PanelVideo.h"
 #include "sdk/core/BaseObject.h"
 
 namespace puzzleAdventure::standIns {
@@ -29,7 +30,7 @@ public:
     std::string id;
 };
 
-class VideoPlayerStandIn : public sdk::core::BaseObject {
+class VideoPlayerStandIn : public sdk::core::BaseObject, public gamePanel::PanelVideo {
 public:
     static constexpr int USE_BOTH_FADE_EFFECTS = 3;
 
@@ -42,7 +43,7 @@ public:
                      std::function<void()> onEnd = nullptr);
     /// Takes the video away; no "playback_finished" and no end callback.
     void unloadVideo();
-    bool isVideoAttached() const { return static_cast<bool>(video_); }
+    bool isVideoAttached() const override { return static_cast<bool>(video_); }
     const std::string& videoId() const { return id_; }
     /// Ends the video as a click on it would.
     void finish();

@@ -20,8 +20,11 @@
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
+#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
+#include "puzzleAdventure/minigames/book/BookTriggers.h"
+#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
@@ -182,6 +185,9 @@ protected:
         services.language = language;
         services.freeMode = freeMode;
         services.extraGame = chapter;
+        services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
+        services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
+        services.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
         panel = sdk::ui::WindowBase::CreateWindow<GamePanelLogic>(
             platform::Value(art), platform::record({{"parentContent", gameScreen}}), {}, {}, services);
     }

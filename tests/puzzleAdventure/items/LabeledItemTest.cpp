@@ -11,6 +11,7 @@
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/items/LabeledItem.h"
+#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/FakeItemWorld.h"
@@ -213,6 +214,7 @@ TEST_F(LabeledItemTest, itemsFollowTheMessageBarsUpperPanel) {
     auto package = platform::AssetPackage::load(HOPA_SAMPLE_CONTENT "/gamePanel.zip");
     auto panel = [&] { return std::dynamic_pointer_cast<MovieClip>(package->instantiate("mc_hint_panel")); };
     HintMgr::getInstance().setMovies(panel(), panel());
+    HintMgr::getInstance().setRooms(std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>());
     auto lampClip = labelled("lamp");
     auto backClip = labelled("back");
     backClip->setX(100);

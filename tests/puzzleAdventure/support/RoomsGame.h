@@ -21,8 +21,11 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/ItemClasses.h"
+#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/minigames/book/BookTriggers.h"
+#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -146,6 +149,9 @@ private:
         services.getString = [](const std::string& section, const std::string& key) { return section + "." + key; };
         services.save = [this] { return record; };
         services.messageBarHolder = gameWindow;
+        services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
+        services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
+        services.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
         if (wantsPower_)
             services.makeBtnPower = [this](std::shared_ptr<platform::DisplayObject> clip,
                                            const platform::Value& params) {

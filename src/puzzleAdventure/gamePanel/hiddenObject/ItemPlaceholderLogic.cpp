@@ -6,11 +6,13 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/gamePanel/AnimationLabel.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
+#include "puzzleAdventure/gamePanel/PanelLocation.h"
+#include "puzzleAdventure/gamePanel/PanelRooms.h"
 #include "puzzleAdventure/items/ComplexItem.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
-#include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/HiddenObjDisplayNamesMgr.h"
 #include "sdk/utils/CommonUtils.h"
 #include "sdk/utils/RecordText.h"
@@ -223,7 +225,9 @@ void AdditionalItemPlaceholderLogic::updateCaption(bool) {
     }
     const std::string text = captionText();
     const ItemBase& first = *items.front();
-    const std::string scene = first.getLocation() ? first.getLocation()->getId() : "";
+    const GamePanelLogic* panel = GamePanelLogic::current();
+    const PanelLocation* owner = panel && panel->rooms() ? panel->rooms()->locationOf(first) : nullptr;
+    const std::string scene = owner ? owner->getId() : "";
     auto wording = tools::HiddenObjDisplayNamesMgr::GetInstance().getReplacementString(scene, text,
                                                                                        static_cast<int>(items.size()));
     if (!wording) {

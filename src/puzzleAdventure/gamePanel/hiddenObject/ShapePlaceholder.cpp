@@ -1,19 +1,21 @@
 #include "puzzleAdventure/gamePanel/hiddenObject/ShapePlaceholder.h"
 
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/PanelRooms.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/ShapeItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
 
 namespace puzzleAdventure::gamePanel::hiddenObject {
 
 namespace {
-bool gameFinishing() {
-    return tools::GameProbe::get().gameFinishing() ||
-           (tools::GameFlowMgr::exists() && tools::GameFlowMgr::getInstance().isEnding());
+PanelRooms* rooms() {
+    const GamePanelLogic* panel = GamePanelLogic::current();
+    return panel ? panel->rooms() : nullptr;
 }
+
+bool gameFinishing() { return tools::GameProbe::get().gameFinishing() || (rooms() && rooms()->isEnding()); }
 }  // namespace
 
 ShapePlaceholder::~ShapePlaceholder() = default;
@@ -72,8 +74,7 @@ void ShapePlaceholder::startTrail(const std::shared_ptr<ShapeItem>& shape) {
     // The object's centre is on the location layer, the slot's corner on the stage; the stars
     // stand on the panel's clip.
     platform::Point from = *centre;
-    if (tools::GameFlowMgr::exists())
-        if (const auto& layer = tools::GameFlowMgr::getInstance().getLocationLayer()) from = layer->localToGlobal(from);
+    if (const auto layer = rooms() ? rooms()->locationLayer() : nullptr) from = layer->localToGlobal(from);
     std::vector<platform::Point> path = tools::HiddenObjectEffect::calculateItemPath(from, getTrailEnd());
     for (auto& point : path) point = panelClip->globalToLocal(point);
     tools::HiddenObjectEffect::getInstance().startAnimation(panelClip, std::move(path));

@@ -18,6 +18,7 @@
 
 #include "platform/display/Geometry.h"
 #include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/gamePanel/PanelHintLogic.h"
 #include "sdk/core/BaseObject.h"
 
 namespace platform {
@@ -39,7 +40,7 @@ class LocationViewBase;
 
 namespace puzzleAdventure::locations::hint {
 
-class HintLogic : public sdk::core::BaseObject {
+class HintLogic : public sdk::core::BaseObject, public gamePanel::PanelHintLogic {
 public:
     static constexpr const char* HINT_CLICKED = "hntClk";
     static constexpr const char* GAME_DIFFICULT_CHANGED = "game_difficult_changed";
@@ -71,7 +72,7 @@ public:
     void showHint();
     void showNavHint(const std::string& direction = "forward");
     /// Fades marker and arrow out; the arguments of the original callers are not read.
-    virtual void hideHint();
+    void hideHint() override;
     /// The marker or the arrow shows, fading out included.
     bool isHintShowed() const;
     /// Runs one hint: the target, the remark, the marker or arrow, the count.
@@ -85,13 +86,13 @@ public:
     void updateMirror();
     bool mustEnableMirror() const { return bMustEnableMirror; }
     /// Whether a click needs and spends a hint.
-    virtual bool mustShowHintsLeftText() const { return bMustShowText; }
+    bool mustShowHintsLeftText() const override { return bMustShowText; }
     /// The minigames' logic, whose caption shows a question mark.
-    virtual bool forMinigame() const { return false; }
-    double getHintsCount() const;
+    bool forMinigame() const override { return false; }
+    double getHintsCount() const override;
     /// Ignored in hardcore mode. A change between none and some stores the play time (none
     /// left) or clears it (some left) as the recharge's start, then refreshes the panel.
-    virtual void setHintsCount(double count);
+    void setHintsCount(double count) override;
 
     // --- what tests and the developer panel read ---
     const std::shared_ptr<platform::MovieClip>& marker() const { return hintEffect; }

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "puzzleAdventure/gamePanel/PanelJournal.h"
+
 namespace puzzleAdventure::minigames::book {
 
 class BookTriggers {
@@ -36,6 +38,17 @@ public:
     /// free mode. Answers whether it sent.
     static bool sendPage(const std::string& section, const std::string& element, const Match& match);
     static bool sendGoal(const std::string& section, const std::string& element, const Match& match);
+};
+
+/// The triggers as the panel and the tutorial send them.
+class JournalTriggers : public gamePanel::PanelJournal {
+public:
+    bool sendPage(const std::string& section, const std::string& element, const Match& match) override {
+        return BookTriggers::sendPage(section, element, match);
+    }
+    bool sendGoal(const std::string& section, const std::string& element, const Match& match) override {
+        return BookTriggers::sendGoal(section, element, match);
+    }
 };
 
 }  // namespace puzzleAdventure::minigames::book

@@ -13,8 +13,11 @@
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/HiddenItemsList.h"
+#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
 #include "puzzleAdventure/locations/LocationClasses.h"
+#include "puzzleAdventure/minigames/book/BookTriggers.h"
+#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "sdk/support/Packages.h"
 #include "sdk/ui/WindowBase.h"
@@ -125,6 +128,9 @@ public:
         services.getString = [](const std::string& section, const std::string& key) { return section + "." + key; };
         services.save = [this] { return record; };
         services.messageBarHolder = panelLayer;
+        services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
+        services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
+        services.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
         fw.stage->addChild(panelLayer);
         panel = sdk::ui::WindowBase::CreateWindow<puzzleAdventure::gamePanel::GamePanelLogic>(
             platform::Value(art), platform::record({{"parentContent", panelLayer}}), {}, {}, services);
