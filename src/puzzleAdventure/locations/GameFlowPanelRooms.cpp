@@ -17,7 +17,9 @@ std::shared_ptr<gamePanel::PanelLocation> GameFlowPanelRooms::location(const std
     return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(id) : nullptr;
 }
 
-gamePanel::PanelLocation* GameFlowPanelRooms::locationOf(const items::IDynamicItem& item) const { return item.owner(); }
+gamePanel::PanelLocation* GameFlowPanelRooms::locationOf(const items::IDynamicItem& item) const {
+    return LocationBase::of(item.owner());
+}
 
 std::shared_ptr<gamePanel::PanelLocation> GameFlowPanelRooms::locationOf(const data::HintData& remark) const {
     return remark.getLocation();

@@ -97,6 +97,7 @@ public:
     static std::shared_ptr<LocationBase> of(const std::shared_ptr<items::ItemHost>& host) {
         return std::dynamic_pointer_cast<LocationBase>(host);
     }
+    static LocationBase* of(items::ItemHost* host) { return dynamic_cast<LocationBase*>(host); }
     virtual void setParams(const std::string& id, const std::string& swfPath, const std::string& viewClassName);
     void setAvailability(double state) { avialableFromState = state; }
     virtual bool isAvailable(double state) const { return state >= avialableFromState; }
