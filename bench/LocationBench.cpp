@@ -38,9 +38,9 @@
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/items/ItemClasses.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/core/ClassRegistry.h"
@@ -58,8 +58,8 @@ namespace fs = std::filesystem;
 using puzzleAdventure::data::FullSave;
 using puzzleAdventure::data::ItemData;
 using puzzleAdventure::data::LocationData;
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::locations::LocationBase;
-using puzzleAdventure::tools::GameFlowMgr;
 using puzzleAdventure::tools::OnFrameFuncCaller;
 
 constexpr const char* kItemClass = "puzzleAdventure.items.InteractiveItem";

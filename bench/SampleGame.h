@@ -14,8 +14,8 @@
 #include "platform/core/LogSink.h"
 #include "platform/input/KeyCodes.h"
 #include "platform/native/DesktopNativeLibrary.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/core/SingleInstance.h"
 
 namespace bench {
@@ -88,8 +88,8 @@ public:
         if (!clickNode("root.dialogs.SelectModeDlg.btnHardcoreMode.hit")) return false;
         for (double waited = 0; waited < 20000; waited += 100) {
             runtime_->advance(100);
-            if (basegame::script::Game::current() && puzzleAdventure::tools::GameFlowMgr::exists()) {
-                auto room = puzzleAdventure::tools::GameFlowMgr::getInstance().getActiveRoom();
+            if (basegame::script::Game::current() && puzzleAdventure::locations::GameFlowMgr::exists()) {
+                auto room = puzzleAdventure::locations::GameFlowMgr::getInstance().getActiveRoom();
                 if (room && room->getView()) {
                     runtime_->advance(1000);
                     return true;
@@ -105,8 +105,8 @@ public:
     /// location beneath it closes (and autosaves). False without a running game or for an
     /// unknown id.
     bool goTo(const std::string& id) {
-        if (!puzzleAdventure::tools::GameFlowMgr::exists()) return false;
-        auto& flow = puzzleAdventure::tools::GameFlowMgr::getInstance();
+        if (!puzzleAdventure::locations::GameFlowMgr::exists()) return false;
+        auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
         auto here = flow.getActiveRoom();
         if (!here || !flow.setActiveRoom(id)) return false;
         if (here->isOpen()) here->closeView();

@@ -5,13 +5,13 @@
 
 #include "GameContainer.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::locations::LocationViewBase;
-using puzzleAdventure::tools::GameFlowMgr;
 
 namespace {
 constexpr const char* AUDIT_FILE = "performanceTest.log";

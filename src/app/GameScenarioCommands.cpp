@@ -20,9 +20,9 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/CursorController.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SettingsMgr.h"
@@ -38,7 +38,7 @@ using platform::ScenarioAction;
 using platform::ScenarioLine;
 using platform::ScenarioRunner;
 
-using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::locations::GameFlowMgr;
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "platform/time/Random.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/CursorController.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/data/KeyCode.h"
@@ -94,8 +94,8 @@ std::shared_ptr<platform::DisplayObject> ItemInfoDlg::child(const char* name) co
 }
 
 void ItemInfoDlg::blurLocationBeneath() {
-    if (!tools::GameFlowMgr::exists()) return;
-    const auto& open = tools::GameFlowMgr::getInstance().getOpenLocations();
+    if (!locations::GameFlowMgr::exists()) return;
+    const auto& open = locations::GameFlowMgr::getInstance().getOpenLocations();
     if (open.empty() || !open.back()) return;
     location_ = open.back();
     // A close-up is left clear: it already stands over a blurred room.

@@ -16,13 +16,13 @@
 #include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/book/BookTriggers.h"
 #include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -41,9 +41,9 @@
 using platform::Value;
 using puzzleAdventure::ItemInfoDlg;
 using puzzleAdventure::gamePanel::GamePanelLogic;
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::locations::LocationBase;
 using puzzleAdventure::locations::LocationViewBase;
-using puzzleAdventure::tools::GameFlowMgr;
 using sdk::data::KeyCode;
 
 namespace {

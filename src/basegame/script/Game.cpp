@@ -21,13 +21,13 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/minigames/book/BookTriggers.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/HiddenObjDisplayNamesMgr.h"
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
@@ -120,7 +120,7 @@ void Game::initialize() {
     locationLayer->setName("locations");
     content()->addChild(locationLayer);
     createGamePanel();
-    auto& flow = puzzleAdventure::tools::GameFlowMgr::getInstance();
+    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
     flow.startFlow(locationLayer);
     auto room = flow.getActiveRoom();
     Log("The game starts in \"" + (room ? room->getId() : std::string("(no room)")) + "\".");
@@ -314,7 +314,8 @@ void Game::Destroy() {
     // The tutorial stays still while the locations close; the panel's teardown ends it.
     if (puzzleAdventure::gamePanel::TutorialMgr::exists())
         puzzleAdventure::gamePanel::TutorialMgr::getInstance().enabled = false;
-    if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+    if (puzzleAdventure::locations::GameFlowMgr::exists())
+        puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
     // The game's art is reused by the next game: it must not stay held.
     if (content()) content()->setPlayheadsHeld(false);
     puzzleAdventure::tools::HiddenObjDisplayNamesMgr::GetInstance().destroy();

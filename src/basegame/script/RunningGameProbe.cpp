@@ -5,7 +5,7 @@
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "puzzleAdventure/data/FullSave.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "sdk/managers/LogMgr.h"
 
 namespace basegame::script {
@@ -47,8 +47,8 @@ public:
         // These three are never granted; the rest only in a bonus build, outside the chapter.
         if (id == 3 || id == 8 || id == 19) return;
         if (!managers::GameVersionMgr::isBrimwaldIfLoaded() || playingChapter()) return;
-        if (!puzzleAdventure::tools::GameFlowMgr::exists()) return;
-        const auto& record = puzzleAdventure::tools::GameFlowMgr::getInstance().profileRecord();
+        if (!puzzleAdventure::locations::GameFlowMgr::exists()) return;
+        const auto& record = puzzleAdventure::locations::GameFlowMgr::getInstance().profileRecord();
         // The achievement pop-up comes with the achievements screen; the record keeps the grant.
         if (record && record->addAchievement(id))
             sdk::managers::LogMgr::GetInstance().Log("Achievement " + std::to_string(id) + " granted.", "Achievements");

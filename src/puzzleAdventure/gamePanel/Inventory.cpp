@@ -12,10 +12,10 @@
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/FindableItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
@@ -71,8 +71,8 @@ void Inventory::activate(const std::string&) {
     listenForPresses(!isDraggingItem);
     toolbarCount_ = sdk::managers::GlobalEventMgr::GetInstance().listen(
         items::FindableItem::TOOLBAR_ANIM_COUNT_CHANGE, *this, [this](platform::Event&) { updateOpenState(); });
-    if (tools::GameFlowMgr::exists())
-        if (const auto& record = tools::GameFlowMgr::getInstance().profileRecord())
+    if (locations::GameFlowMgr::exists())
+        if (const auto& record = locations::GameFlowMgr::getInstance().profileRecord())
             inventoryData = record->getInventoryData();
     if (inventoryData)
         itemsChanged_ = inventoryData->listen(data::InventoryData::ITEMS_CHANGED, *this, [this](platform::Event& e) {

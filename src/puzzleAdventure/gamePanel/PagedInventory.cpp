@@ -9,9 +9,9 @@
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/managers/AnimationMgr.h"
@@ -152,7 +152,7 @@ void PagedInventory::scrollList(int step, std::optional<bool> animate) {
     updateItemsList(animate);
     updateButtonsAvailability();
     // Paging ends the top location's hint, the highlight with it.
-    auto top = tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    auto top = locations::GameFlowMgr::exists() ? locations::GameFlowMgr::getInstance().getActiveRoom() : nullptr;
     if (auto* logic = top ? top->getHintLogic() : nullptr) logic->hideHint();
     else hideHint();
 }

@@ -33,7 +33,9 @@ bool CompositeItem::holds(const data::InventoryData* inventory, const std::strin
     return inventory && !names.empty() && inventory->isItemInInventory(names);
 }
 
-bool CompositeItem::held(const std::string& names) const { return holds(world() ? world()->inventory() : nullptr, names); }
+bool CompositeItem::held(const std::string& names) const {
+    return holds(world() ? world()->inventory() : nullptr, names);
+}
 
 bool CompositeItem::isNeededItemIn(const data::InventoryData* inventory) const {
     const auto list = activators();

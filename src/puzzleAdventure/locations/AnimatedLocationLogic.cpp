@@ -5,12 +5,12 @@
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/FLVPlaybackController.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/managers/AnimationMgr.h"
@@ -21,7 +21,6 @@ namespace puzzleAdventure::locations {
 using gamePanel::AnimationLabel;
 using gamePanel::LabeledMovieLogic;
 using sound::PlayersMgr;
-using tools::GameFlowMgr;
 
 // --- the talking cutscene ---
 

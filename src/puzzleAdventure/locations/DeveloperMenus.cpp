@@ -9,10 +9,10 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/CursorController.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
@@ -22,7 +22,6 @@
 namespace puzzleAdventure::locations {
 
 using platform::MovieClip;
-using tools::GameFlowMgr;
 
 namespace {
 

@@ -2,12 +2,10 @@
 
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 
 namespace puzzleAdventure::locations {
-
-using tools::GameFlowMgr;
 
 std::shared_ptr<gamePanel::PanelLocation> GameFlowPanelRooms::activeLocation() const {
     return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;

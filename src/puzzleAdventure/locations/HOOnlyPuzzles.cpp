@@ -8,9 +8,9 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/tools/Auxx.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
 
@@ -128,8 +128,8 @@ void HOOnlyPuzzles::cheat_onShowAdditionalSet() {
 void HOOnlyPuzzles::closeView() {
     takeStarts_.clear();
     // Left while the final item flew: its inventory entry comes all the same, once.
-    if (!takenItemName_.empty() && itemsLeft == 0 && !freeMode && tools::GameFlowMgr::exists())
-        if (const auto& profile = tools::GameFlowMgr::getInstance().profileRecord())
+    if (!takenItemName_.empty() && itemsLeft == 0 && !freeMode && GameFlowMgr::exists())
+        if (const auto& profile = GameFlowMgr::getInstance().profileRecord())
             if (auto* inventory = profile->getInventoryData();
                 inventory && !inventory->isItemInInventory(takenItemName_))
                 inventory->addItem(takenItemName_);

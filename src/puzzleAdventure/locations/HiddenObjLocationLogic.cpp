@@ -17,8 +17,8 @@
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/HiddenObjItem.h"
 #include "puzzleAdventure/items/LocationButton.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -34,7 +34,6 @@ using gamePanel::GamePanelLogic;
 using gamePanel::PanelContentClass;
 using gamePanel::hiddenObject::HiddenItemsList;
 using items::HiddenObjItem;
-using tools::GameFlowMgr;
 
 namespace {
 /// An unsigned count of the room file: "" gives `fallback`, a number is cut to [0, limit].

@@ -12,12 +12,12 @@
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/HiddenObjAwards.h"
 #include "puzzleAdventure/locations/HiddenObjSceneControls.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "sdk/data/KeyCode.h"
@@ -30,7 +30,6 @@ namespace puzzleAdventure::locations {
 using gamePanel::GamePanelLogic;
 using gamePanel::PanelContentClass;
 using gamePanel::hiddenObject::InventoryForReverseHO;
-using tools::GameFlowMgr;
 
 namespace {
 const LocationBase::Items& noItems() {

@@ -18,13 +18,13 @@
 #include "puzzleAdventure/items/ComplexItem.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/HiddenObjAwards.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HiddenObjLocationHintLogic.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -35,7 +35,6 @@ namespace puzzleAdventure::locations {
 using gamePanel::GamePanelLogic;
 using gamePanel::PanelContentClass;
 using gamePanel::hiddenObject::HiddenItemsList;
-using tools::GameFlowMgr;
 
 // --- opening ---
 

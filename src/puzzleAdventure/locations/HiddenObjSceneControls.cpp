@@ -19,11 +19,11 @@
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/ComplexItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/CursorController.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
@@ -318,7 +318,7 @@ void HiddenObjSceneControls::startPenalty() {
 
 void HiddenObjSceneControls::startPenaltyAnimation() {
     if (!scene_.isFreeMode()) {
-        if (const auto profile = tools::GameFlowMgr::currentProfile()) profile->setPenalty(true);
+        if (const auto profile = GameFlowMgr::currentProfile()) profile->setPenalty(true);
         if (auto* record = dynamic_cast<data::HiddenObjLocationData*>(scene_.getSaveData())) record->setPenalty(true);
     }
     auto request = std::make_shared<data::HintData>();

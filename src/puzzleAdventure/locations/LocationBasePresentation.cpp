@@ -20,6 +20,7 @@
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/items/UsePowerItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/book/BookTriggers.h"
@@ -29,7 +30,6 @@
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/EffectLightning.h"
 #include "puzzleAdventure/tools/EffectRain.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/effects/particles/Leafs.h"
@@ -42,7 +42,6 @@
 
 namespace puzzleAdventure::locations {
 
-using tools::GameFlowMgr;
 using tools::effects::particles::Leafs;
 using tools::effects::particles::ParticleEffectBase;
 using tools::effects::particles::Snowfall;

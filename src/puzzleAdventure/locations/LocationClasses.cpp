@@ -4,6 +4,7 @@
 #include "puzzleAdventure/locations/DeveloperMenus.h"
 #include "puzzleAdventure/locations/FragmentaryHiddenObject.h"
 #include "puzzleAdventure/locations/FragmentsHiddenObject.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/HOOnlyPuzzles.h"
 #include "puzzleAdventure/locations/HOWithAutoTaking.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
@@ -14,7 +15,6 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/ShapesHiddenObject.h"
 #include "puzzleAdventure/locations/TopSecretLocationLogic.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::locations {
@@ -27,7 +27,7 @@ void add() {
 
 template <class V>
 void addView() {
-    tools::GameFlowMgr::registerViewClass(V::CLASS_NAME, [](auto sceneClip, auto layer) {
+    GameFlowMgr::registerViewClass(V::CLASS_NAME, [](auto sceneClip, auto layer) {
         return std::make_shared<V>(std::move(sceneClip), platform::record({{"parentContent", layer}}));
     });
 }

@@ -20,10 +20,10 @@
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/MinigameButton.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -185,7 +185,7 @@ void LocationViewBase::applySceneFixes() {
 // ---- the bottom-most scene under a full-screen minigame ----
 
 std::shared_ptr<LocationBase> LocationViewBase::bottomMostLocation() const {
-    return tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().getBottomMostRoom() : nullptr;
+    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getBottomMostRoom() : nullptr;
 }
 
 void LocationViewBase::hideBottomMostScene() {
@@ -405,7 +405,7 @@ LocationBase::Items LocationViewBase::candidates() const {
     return out;
 }
 
-data::InventoryData* LocationViewBase::profileInventory() const { return tools::GameFlowMgr::profileInventory(); }
+data::InventoryData* LocationViewBase::profileInventory() const { return GameFlowMgr::profileInventory(); }
 
 LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& event) {
     if (!locationParams || stateType != STATE_NORMAL) return nullptr;

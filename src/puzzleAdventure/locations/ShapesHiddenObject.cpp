@@ -16,11 +16,11 @@
 #include "puzzleAdventure/items/HiddenObjItem.h"
 #include "puzzleAdventure/items/LocationButton.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HiddenObjLocationHintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/data/KeyCode.h"
@@ -34,7 +34,6 @@ using gamePanel::GamePanelLogic;
 using gamePanel::PanelContentClass;
 using gamePanel::hiddenObject::HiddenItemsShapesList;
 using items::HiddenObjItem;
-using tools::GameFlowMgr;
 using Found = HiddenObjLocationLogic;  // the bounds and room-file readers all hidden-object scenes share
 
 namespace {}  // namespace

@@ -4,9 +4,9 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/book/BookTriggers.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/utils/NameList.h"
@@ -41,7 +41,7 @@ void JournalStandIn::setParams(const std::string& newId, const std::string& path
 }
 
 bool JournalStandIn::addPages(const std::string& pages) {
-    data::FullSave* record = tools::GameFlowMgr::currentProfile().get();
+    data::FullSave* record = locations::GameFlowMgr::currentProfile().get();
     if (!record) return false;
     bool added = false;
     for (const std::string& page :
@@ -52,7 +52,7 @@ bool JournalStandIn::addPages(const std::string& pages) {
 }
 
 bool JournalStandIn::addGoals(const std::string& goals) {
-    data::FullSave* record = tools::GameFlowMgr::currentProfile().get();
+    data::FullSave* record = locations::GameFlowMgr::currentProfile().get();
     if (!record) return false;
     const size_t bar = goals.find('|');
     bool changed = false;
@@ -73,7 +73,7 @@ void JournalStandIn::initGraphics() {
     if (!scene) return;
     if (auto title = std::dynamic_pointer_cast<platform::TextField>(scene->getChildByName(TITLE)))
         title->setText("Journal");
-    data::FullSave* record = tools::GameFlowMgr::currentProfile().get();
+    data::FullSave* record = locations::GameFlowMgr::currentProfile().get();
     if (auto note = std::dynamic_pointer_cast<platform::TextField>(scene->getChildByName(NOTE)); note && record) {
         size_t open = 0;
         const platform::Value goals = record->getBookGoals();

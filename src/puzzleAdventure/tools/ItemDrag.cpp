@@ -11,9 +11,9 @@
 #include "platform/events/InputEvents.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/CursorController.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/events/RightMouseButtonEvent.h"
 #include "sdk/managers/CustomCursorMgr.h"
@@ -25,7 +25,7 @@ namespace puzzleAdventure::tools {
 namespace {
 
 bool penaltyShownOnTop() {
-    const auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    const auto top = locations::GameFlowMgr::exists() ? locations::GameFlowMgr::getInstance().getActiveRoom() : nullptr;
     return top && top->isPenaltyShown();
 }
 

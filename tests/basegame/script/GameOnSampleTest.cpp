@@ -16,8 +16,8 @@
 #include "basegame/script/events/GameContainerEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/store/RecordDatabase.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -25,7 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::locations::GameFlowMgr;
 
 // Always on screen; counts the frames it is shown.
 class CountingWindow : public platform::NullVideoBackend {

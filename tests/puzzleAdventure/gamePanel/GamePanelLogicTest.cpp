@@ -20,12 +20,12 @@
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/minigames/book/BookTriggers.h"
 #include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -50,8 +50,8 @@ using puzzleAdventure::gamePanel::HintMgr;
 using puzzleAdventure::gamePanel::IGamePanelLogic;
 using puzzleAdventure::gamePanel::PanelContentClass;
 using puzzleAdventure::items::ItemBase;
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::locations::LocationBase;
-using puzzleAdventure::tools::GameFlowMgr;
 using puzzleAdventure::tools::GameModeMgr;
 
 using puzzleAdventure::items::FindableItem;

@@ -15,8 +15,8 @@
 #include "puzzleAdventure/gamePanel/PanelRooms.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/GameFlowPanelRooms.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/managers/LibraryMgr.h"
@@ -147,7 +147,7 @@ protected:
 }  // namespace
 
 TEST_F(PanelRoomsTest, theBackButtonFollowsTheHandedStackAndNoRegistry) {
-    ASSERT_FALSE(puzzleAdventure::tools::GameFlowMgr::exists());
+    ASSERT_FALSE(puzzleAdventure::locations::GameFlowMgr::exists());
     auto back = std::make_shared<CountingItem>();
     panel->setBacktrackItem(back);
     fw.run(40);
@@ -195,12 +195,12 @@ TEST_F(PanelRoomsTest, mapJournalAndGuideGoToTheHandedRoomsAndTheStateRiseToTheH
 
 TEST(GameFlowPanelRoomsTest, withoutARegistryNothingIsOpenAndRequestsAreDropped) {
     test::Framework fw;
-    ASSERT_FALSE(puzzleAdventure::tools::GameFlowMgr::exists());
+    ASSERT_FALSE(puzzleAdventure::locations::GameFlowMgr::exists());
     puzzleAdventure::locations::GameFlowPanelRooms rooms;
     rooms.setActive("hall");
     rooms.setBookActive(true);
     rooms.setMapActive(true);
-    EXPECT_FALSE(puzzleAdventure::tools::GameFlowMgr::exists()) << "asking makes no registry";
+    EXPECT_FALSE(puzzleAdventure::locations::GameFlowMgr::exists()) << "asking makes no registry";
     EXPECT_EQ(rooms.activeLocation(), nullptr);
     EXPECT_EQ(rooms.location("hall"), nullptr);
     EXPECT_EQ(rooms.openCount(), 0u);

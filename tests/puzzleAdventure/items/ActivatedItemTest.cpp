@@ -24,7 +24,7 @@ using puzzleAdventure::items::ActivatedItem;
 using puzzleAdventure::items::ActivatedItemWithAnim;
 using puzzleAdventure::items::ItemBase;
 using puzzleAdventure::items::StatedItem;
-using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::tools::ItemDrag;
 
 namespace {

@@ -18,7 +18,7 @@
 using puzzleAdventure::items::CompositeItem;
 using puzzleAdventure::items::ItemBase;
 using puzzleAdventure::items::StatedItem;
-using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::tools::ItemDrag;
 
 namespace {

@@ -9,7 +9,7 @@
 #include "puzzleAdventure/support/RoomsGame.h"
 
 using puzzleAdventure::items::StatedItem;
-using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::locations::GameFlowMgr;
 
 namespace {
 

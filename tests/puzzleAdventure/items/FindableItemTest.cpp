@@ -15,7 +15,7 @@
 #include "sdk/managers/GlobalEventMgr.h"
 
 using puzzleAdventure::items::FindableItem;
-using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::locations::GameFlowMgr;
 
 namespace {
 

@@ -167,7 +167,7 @@ TEST_F(HiddenObjectItemKindsTest, componentsOfTwoEntriesKeepSeparateRecords) {
     b->getSaveData()->setFound(true);
     room("hall")->closeView();
     fw.run(1000);
-    puzzleAdventure::tools::GameFlowMgr::getInstance().setActiveRoom("hall");
+    puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom("hall");
     fw.run(1000);
     EXPECT_TRUE(b->isFound());
     EXPECT_FALSE(b->checkHitTest(

@@ -17,6 +17,7 @@
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/support/CursorsPackage.h"
@@ -24,7 +25,6 @@
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/CursorType.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -42,8 +42,8 @@ using puzzleAdventure::data::FullSave;
 using puzzleAdventure::items::InteractiveItem;
 using puzzleAdventure::items::ItemBase;
 using puzzleAdventure::items::StatedItem;
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::locations::LocationBase;
-using puzzleAdventure::tools::GameFlowMgr;
 
 namespace {
 

@@ -17,8 +17,8 @@
 using puzzleAdventure::items::CloseLocationButton;
 using puzzleAdventure::items::LocationButton;
 using puzzleAdventure::items::MinigameButton;
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::locations::LocationBase;
-using puzzleAdventure::tools::GameFlowMgr;
 using puzzleAdventure::tools::GameModeMgr;
 
 namespace {

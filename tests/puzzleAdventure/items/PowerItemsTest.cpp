@@ -13,8 +13,8 @@
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/GetPowerItem.h"
 #include "puzzleAdventure/items/UsePowerItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/support/RoomsGame.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/events/EventTrans.h"
@@ -29,7 +29,7 @@ using puzzleAdventure::data::HintData;
 using puzzleAdventure::gamePanel::TutorialMgr;
 using puzzleAdventure::items::GetPowerItem;
 using puzzleAdventure::items::ItemBase;
-using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::locations::GameFlowMgr;
 
 namespace {
 

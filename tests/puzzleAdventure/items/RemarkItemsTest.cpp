@@ -9,8 +9,8 @@
 #include "puzzleAdventure/items/StatedItemWithMessages.h"
 #include "puzzleAdventure/items/StatedItemWithMessagesAndSound.h"
 #include "puzzleAdventure/items/WrongItemUsedWithSound.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/support/RoomsGame.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -18,7 +18,7 @@
 
 using puzzleAdventure::data::HintData;
 using puzzleAdventure::items::ItemBase;
-using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::locations::GameFlowMgr;
 
 namespace {
 

@@ -26,7 +26,7 @@
 
 using puzzleAdventure::items::ItemBase;
 using puzzleAdventure::items::StatedItem;
-using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::tools::ItemDrag;
 
 namespace {

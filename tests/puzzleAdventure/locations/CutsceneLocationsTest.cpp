@@ -20,8 +20,8 @@
 
 using puzzleAdventure::locations::AnimatedLocationLogic;
 using puzzleAdventure::locations::AnimatedLocationLogic2;
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::locations::TopSecretLocationLogic;
-using puzzleAdventure::tools::GameFlowMgr;
 
 namespace {
 

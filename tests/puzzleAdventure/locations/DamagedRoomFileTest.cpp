@@ -93,9 +93,9 @@ TEST_P(DamagedRoomFileTest, theFaultIsSaidOnceWithTheFileItemAndTarget) {
                     R"(<z><item name="lamp" class="puzzleAdventure.items.InteractiveItem"/></z></items>)");
     start();
     ASSERT_TRUE(room("hall")->getItem("lamp"));
-    puzzleAdventure::tools::GameFlowMgr::getInstance().setActiveRoom("cellar");
+    puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom("cellar");
     fw.run(1000);
-    puzzleAdventure::tools::GameFlowMgr::getInstance().setActiveRoom("hall");
+    puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom("hall");
     fw.run(1000);
     ASSERT_TRUE(room("hall")->isOpen());
     EXPECT_EQ(linesWith(d.expected), 1) << d.expected;

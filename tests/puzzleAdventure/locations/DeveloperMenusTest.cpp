@@ -15,8 +15,8 @@
 
 using puzzleAdventure::locations::AllHiddenObjects;
 using puzzleAdventure::locations::AllPuzzleFrames;
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::locations::JumpMenu;
-using puzzleAdventure::tools::GameFlowMgr;
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "puzzleAdventure/data/HintData.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/support/RoomsGame.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/support/Packages.h"
 
 using puzzleAdventure::data::HintData;
-using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::locations::GameFlowMgr;
 
 namespace {
 

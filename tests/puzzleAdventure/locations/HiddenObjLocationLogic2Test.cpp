@@ -125,7 +125,7 @@ protected:
         return objects() ? objects()->getInventoryHOItems() : std::vector<std::string>{};
     }
     std::string activeRoom() const {
-        auto top = puzzleAdventure::tools::GameFlowMgr::getInstance().getActiveRoom();
+        auto top = puzzleAdventure::locations::GameFlowMgr::getInstance().getActiveRoom();
         return top ? top->getId() : "";
     }
     /// The object onto the cursor from its slot, then let go over the spot's clip.
@@ -148,11 +148,11 @@ protected:
         }
     }
     void enterReverse() {
-        puzzleAdventure::tools::GameFlowMgr::getInstance().setActiveRoom("hoAttic");
+        puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom("hoAttic");
         fw.run(1000);
     }
     void leaveReverse() {
-        puzzleAdventure::tools::GameFlowMgr::getInstance().setActiveRoom("hall");
+        puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom("hall");
         if (room("hoAttic")->isOpen()) room("hoAttic")->closeView();
         fw.run(1000);
     }

@@ -145,7 +145,7 @@ protected:
         }
     }
     std::string activeRoom() const {
-        return puzzleAdventure::tools::GameFlowMgr::getInstance().getActiveRoom()->getId();
+        return puzzleAdventure::locations::GameFlowMgr::getInstance().getActiveRoom()->getId();
     }
 
     std::shared_ptr<AnalyticsExtension> analytics = std::make_shared<AnalyticsExtension>();
@@ -475,7 +475,7 @@ TEST_F(HiddenObjLocationLogicTest, foundObjectsAndTheSetSurviveANewStart) {
     EXPECT_EQ(tapClip("ITEM=HAT"), "ITEM=HAT") << "an object of the room file";
     fw.run(2500);
     leave();
-    puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+    puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
     panel->Destroy();
     startWithPanel(99);
     EXPECT_TRUE(scene()->getItem("ITEM=O5")->isFound());
@@ -643,7 +643,7 @@ TEST_F(HiddenObjPlayTest, theClosingRunsOnALaterFrameUnlessTheGameIsFinishing) {
         EXPECT_EQ(scene()->isOpen(), !finishing);
         puzzleAdventure::tools::OnFrameFuncCaller::getInstance().step();
         EXPECT_FALSE(scene()->isOpen());
-        puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+        puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
         if (panel && !panel->destroyed()) panel->Destroy();
         fw.run(100);
     }
@@ -752,7 +752,7 @@ TEST_F(HiddenObjPlayTest, theEndOfAVisitAwardsByHintsVisitsAndScenesCompleted) {
         EXPECT_EQ(probe.achievements, c.awards);
         EXPECT_EQ(record->getEntry(), c.entryAfter);
         EXPECT_EQ(scene()->hiddenObjSave()->isSolved(), c.solved);
-        puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+        puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
         if (panel && !panel->destroyed()) panel->Destroy();
         fw.run(100);
     }

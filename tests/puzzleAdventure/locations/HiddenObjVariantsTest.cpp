@@ -110,7 +110,7 @@ protected:
         fw.run(2500);
     }
     std::string activeRoom() const {
-        return puzzleAdventure::tools::GameFlowMgr::getInstance().getActiveRoom()->getId();
+        return puzzleAdventure::locations::GameFlowMgr::getInstance().getActiveRoom()->getId();
     }
     /// The panel's clip that holds the list's art.
     std::shared_ptr<platform::DisplayObjectContainer> panelList() const {
@@ -248,7 +248,7 @@ TEST_F(HOOnlyPuzzlesTest, theLastPuzzleDoneWithTheJournalOpenFinishesOnTheJourna
     putPart("LAMP");
     EXPECT_FALSE(panel->enabled()) << "locked once the part of the last puzzle has landed";
     EXPECT_FALSE(scene()->getView()->enabled());
-    puzzleAdventure::tools::GameFlowMgr::getInstance().setActiveRoom("mgBook");
+    puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom("mgBook");
     fw.run(500);
     EXPECT_TRUE(scene()->getItem("PUZZLE=LAMP")->isFound());
     EXPECT_EQ(scene()->getItemsLeft(), 1);

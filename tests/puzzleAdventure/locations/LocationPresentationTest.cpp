@@ -32,9 +32,9 @@
 
 using puzzleAdventure::items::InteractiveItem;
 using puzzleAdventure::items::ItemBase;
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::locations::LocationBase;
 using puzzleAdventure::standIns::VideoPlayerStandIn;
-using puzzleAdventure::tools::GameFlowMgr;
 using puzzleAdventure::tools::effects::particles::ParticleEffectBase;
 using sdk::managers::SoundMgr;
 

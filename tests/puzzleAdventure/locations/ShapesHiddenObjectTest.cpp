@@ -50,7 +50,7 @@ protected:
         fw.run(3000);
     }
     std::string activeRoom() const {
-        return puzzleAdventure::tools::GameFlowMgr::getInstance().getActiveRoom()->getId();
+        return puzzleAdventure::locations::GameFlowMgr::getInstance().getActiveRoom()->getId();
     }
 };
 
@@ -197,7 +197,7 @@ TEST_F(ShapesHiddenObjectTest, theEndOfAVisitMarksTheRecordByEdition) {
         EXPECT_EQ(shapesScene()->hiddenObjSave()->isSolved(), c.solved);
         EXPECT_EQ(probe.achievements, c.awards);
         EXPECT_EQ(record->getEntry(), c.entry);
-        puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+        puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
         panel->Destroy();
         panel.reset();
     }
@@ -264,7 +264,7 @@ TEST_F(ShapesHiddenObjectTest, eightMissesInHardcoreGiveThePenaltyOnAPhoneToo) {
         EXPECT_EQ(shapesScene()->isPenaltyShown(), mode == GameModeMgr::GAME_MODE_HARDCORE);
         fw.run(3000);
         EXPECT_FALSE(shapesScene()->isPenaltyShown()) << "the penalty ends";
-        puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+        puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
         if (panel && !panel->destroyed()) panel->Destroy();
         fw.run(100);
     }

@@ -8,10 +8,10 @@
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/MgmHintDlg.h"
 #include "puzzleAdventure/data/HintData.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/standIns/MinigameStandIn.h"
 #include "puzzleAdventure/support/RoomsGame.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/events/EventTrans.h"
@@ -22,8 +22,8 @@
 #include "sdk/ui/controls/ButtonInscribed.h"
 
 using puzzleAdventure::MgmHintDlg;
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::standIns::MinigameStandIn;
-using puzzleAdventure::tools::GameFlowMgr;
 
 namespace {
 

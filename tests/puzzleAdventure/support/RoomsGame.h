@@ -21,12 +21,12 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/ItemClasses.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/book/BookTriggers.h"
 #include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -56,7 +56,8 @@ public:
         fw.stage->addChild(layer);
     }
     ~RoomsGame() {
-        if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+        if (puzzleAdventure::locations::GameFlowMgr::exists())
+            puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
         if (panel && !panel->destroyed()) panel->Destroy();
     }
 
@@ -91,17 +92,17 @@ public:
             [this] { puzzleAdventure::data::InventoryData::buildFromLoadedRules(record->getInventoryData()); });
         queue.addRequest([this] { record->load(); });
         queue.addRequest([this] {
-            auto& flow = puzzleAdventure::tools::GameFlowMgr::getInstance();
+            auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
             flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>());
             flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
         });
         while (queue.size() > 0) queue.step();
         if (wantsPanel_ && !panel) makePanel();
-        puzzleAdventure::tools::GameFlowMgr::getInstance().startFlow(layer);
+        puzzleAdventure::locations::GameFlowMgr::getInstance().startFlow(layer);
         fw.run(1000);
     }
     static std::shared_ptr<puzzleAdventure::locations::LocationBase> room(const std::string& id) {
-        return puzzleAdventure::tools::GameFlowMgr::getInstance().getRoom(id);
+        return puzzleAdventure::locations::GameFlowMgr::getInstance().getRoom(id);
     }
     /// Carries a tool named like an inventory item, with a small picture in the room's clip.
     void carry(const std::string& name, const std::string& roomId = "hall") {

@@ -6,8 +6,8 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/InventoryForReverseHO.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 
 namespace puzzleAdventure::locations::hint {
 
@@ -38,8 +38,7 @@ items::ItemBase* HiddenObjLocationSecondHintLogic::chooseSpot() {
         std::string name = inventory->getInventoryHOItems().front();
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         auto room = location_ ? location_
-                              : (tools::GameFlowMgr::exists() ? tools::GameFlowMgr::getInstance().getActiveRoom().get()
-                                                              : nullptr);
+                              : (GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom().get() : nullptr);
         if (auto* spot = room ? dynamic_cast<items::ItemBase*>(room->getItem(SPOT_PREFIX + name).get()) : nullptr)
             return spot;
     }

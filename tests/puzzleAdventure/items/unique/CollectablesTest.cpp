@@ -11,16 +11,16 @@
 #include "puzzleAdventure/items/unique/CardHolder.h"
 #include "puzzleAdventure/items/unique/Postcard.h"
 #include "puzzleAdventure/items/unique/Poster.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/ui/controls/ButtonBase.h"
 
 using puzzleAdventure::items::ItemBase;
 using puzzleAdventure::items::unique::Postcard;
-using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::locations::GameFlowMgr;
 
 namespace {
 

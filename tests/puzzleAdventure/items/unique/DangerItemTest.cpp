@@ -14,7 +14,7 @@
 
 using puzzleAdventure::items::unique::DangerItem;
 using puzzleAdventure::items::unique::DoorHook;
-using puzzleAdventure::tools::GameFlowMgr;
+using puzzleAdventure::locations::GameFlowMgr;
 
 namespace {
 

@@ -21,9 +21,9 @@
 
 using puzzleAdventure::data::HintData;
 using puzzleAdventure::items::ItemBase;
+using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::locations::LocationBase;
 using puzzleAdventure::locations::hint::HintLogic;
-using puzzleAdventure::tools::GameFlowMgr;
 using puzzleAdventure::tools::GameModeMgr;
 
 namespace {

@@ -85,7 +85,8 @@ public:
             <target>hoAttic</target></item></g></items>)");
     }
     ~HiddenObjectGame() {
-        if (puzzleAdventure::tools::GameFlowMgr::exists()) puzzleAdventure::tools::GameFlowMgr::getInstance().destroy();
+        if (puzzleAdventure::locations::GameFlowMgr::exists())
+            puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
         if (panel && !panel->destroyed()) panel->Destroy();
         puzzleAdventure::tools::OnFrameFuncCaller::getInstance().unregisterEvents(*fw.stage);
     }
@@ -113,7 +114,7 @@ public:
             [this] { puzzleAdventure::data::InventoryData::buildFromLoadedRules(record->getInventoryData()); });
         queue.addRequest([this] { record->load(); });
         queue.addRequest([this] {
-            auto& flow = puzzleAdventure::tools::GameFlowMgr::getInstance();
+            auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
             flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>());
             flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
         });
@@ -134,16 +135,16 @@ public:
         fw.stage->addChild(panelLayer);
         panel = sdk::ui::WindowBase::CreateWindow<puzzleAdventure::gamePanel::GamePanelLogic>(
             platform::Value(art), platform::record({{"parentContent", panelLayer}}), {}, {}, services);
-        puzzleAdventure::tools::GameFlowMgr::getInstance().startFlow(layer);
+        puzzleAdventure::locations::GameFlowMgr::getInstance().startFlow(layer);
         fw.run(1000);
     }
     void enter() {
-        puzzleAdventure::tools::GameFlowMgr::getInstance().setActiveRoom("hoAttic");
+        puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom("hoAttic");
         fw.run(1000);
     }
     /// Back to the hall, the scene closed (its records written).
     void leave() {
-        puzzleAdventure::tools::GameFlowMgr::getInstance().setActiveRoom("hall");
+        puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom("hall");
         scene()->closeView();
         fw.run(1000);
     }

@@ -140,7 +140,7 @@ public:
         return tap(at.x, at.y, "hoAttic");
     }
     void leaveShapes() {
-        puzzleAdventure::tools::GameFlowMgr::getInstance().setActiveRoom("hall");
+        puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom("hall");
         shapesScene()->closeView();
         fw.run(1000);
     }

@@ -8,8 +8,8 @@
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/tools/Constants.h"
-#include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "puzzleAdventure/tools/HiddenObjDisplayNamesMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -79,7 +79,7 @@ void LoadingScreen::onLoadingComplete(Event&) {
     queue.addRequest([] { puzzleAdventure::tools::HiddenObjDisplayNamesMgr::GetInstance().Init(); });
     if (record) queue.addRequest([record] { record->load(); });
     queue.addRequest([record] {
-        auto& flow = puzzleAdventure::tools::GameFlowMgr::getInstance();
+        auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
         flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>());
         flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
     });

@@ -37,7 +37,7 @@ class LocationBase;
 class LocationViewBase;
 }  // namespace puzzleAdventure::locations
 
-namespace puzzleAdventure::tools {
+namespace puzzleAdventure::locations {
 
 class GameFlowMgr : public sdk::core::BaseObject, public items::ItemWorld {
 public:
@@ -165,4 +165,4 @@ private:
     std::weak_ptr<void> roomChangeToken_;
 };
 
-}  // namespace puzzleAdventure::tools
+}  // namespace puzzleAdventure::locations

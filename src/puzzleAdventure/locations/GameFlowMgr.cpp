@@ -1,4 +1,4 @@
-#include "puzzleAdventure/tools/GameFlowMgr.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,10 +22,8 @@
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/LibraryMgr.h"
 
-namespace puzzleAdventure::tools {
+namespace puzzleAdventure::locations {
 
-using locations::LocationBase;
-using locations::LocationViewBase;
 using platform::Value;
 
 namespace {
@@ -60,7 +58,7 @@ void GameFlowMgr::parseParams(const std::shared_ptr<sdk::data::Xml>& roomList, s
         return;
     }
     pugi::xml_node root = roomList->node();
-    OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
+    tools::OnFrameFuncCaller& queue = tools::OnFrameFuncCaller::getInstance();
     size_t made = 0;
     std::set<std::string> listed;
     for (const char* kind : {"room", "minigame"}) {
@@ -302,10 +300,10 @@ bool GameFlowMgr::isRoomAvailable(const std::string& id) const {
     return location->isAvailable(record_ ? record_->getState() : 0);
 }
 
-void GameFlowMgr::setMapActive(bool) { ItemDrag::getInstance().stop(); }
+void GameFlowMgr::setMapActive(bool) { tools::ItemDrag::getInstance().stop(); }
 
 void GameFlowMgr::setBookActive(bool open) {
-    ItemDrag::getInstance().stop();
+    tools::ItemDrag::getInstance().stop();
     Location book = getRoom(BOOK_ID);
     if (!book) {
         LogError(std::string("No journal \"") + BOOK_ID + "\" in the room list.");
@@ -321,8 +319,8 @@ void GameFlowMgr::setBookActive(bool open) {
         changed = true;
     }
     if (!changed) return;
-    PropertyChanger::getInstance().setFlag(TweenerBase::FLAG_BOOK, open);
-    PropertyChangerByArray::getInstance().setFlag(TweenerBase::FLAG_BOOK, open);
+    tools::PropertyChanger::getInstance().setFlag(tools::TweenerBase::FLAG_BOOK, open);
+    tools::PropertyChangerByArray::getInstance().setFlag(tools::TweenerBase::FLAG_BOOK, open);
 }
 
 int GameFlowMgr::getBookViewState() const {
@@ -419,4 +417,4 @@ items::ItemTutorial* GameFlowMgr::tutorial() const {
 
 items::ItemHints* GameFlowMgr::hints() const { return &gamePanel::HintMgr::getInstance(); }
 
-}  // namespace puzzleAdventure::tools
+}  // namespace puzzleAdventure::locations
