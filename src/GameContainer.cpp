@@ -15,13 +15,13 @@
 #include "platform/display/Stage.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/items/ItemClasses.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationClasses.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "puzzleAdventure/standIns/JournalStandIn.h"
 #include "puzzleAdventure/standIns/MinigameStandIn.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/core/ClassRegistry.h"
@@ -91,7 +91,7 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     // The stand-ins that the game creates by class name.
     puzzleAdventure::locations::registerLocationClasses();
     puzzleAdventure::items::registerItemClasses();
-    puzzleAdventure::tools::ItemDrag::install();
+    puzzleAdventure::items::ItemDrag::install();
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::QuizStandIn::CLASS_NAME,
                                              [] { return std::make_shared<puzzleAdventure::standIns::QuizStandIn>(); });
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::MinigameStandIn::CLASS_NAME, [] {

@@ -21,6 +21,7 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -31,7 +32,6 @@
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/HiddenObjDisplayNamesMgr.h"
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
 #include "sdk/data/KeyCode.h"
@@ -214,9 +214,9 @@ void Game::onPause(Event& event) {
         listenEscape(false);
         cursorHiddenInGame = cursors && cursors->cursorHidden();
         // A carried item that must not stay on the cursor through a pause goes back to its place.
-        if (auto* carried = puzzleAdventure::tools::ItemDrag::getInstance().getMouseItem();
+        if (auto* carried = puzzleAdventure::items::ItemDrag::getInstance().getMouseItem();
             carried && carried->mustDropOnPause())
-            puzzleAdventure::tools::ItemDrag::getInstance().stop();
+            puzzleAdventure::items::ItemDrag::getInstance().stop();
         blurator->blur();
         try {
             pauseScreen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<ui::PauseScreen>(

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/ItemsBuilder.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/events/EventTrans.h"
@@ -149,7 +149,7 @@ void InventoryData::addItem(const std::string& name, bool animate) {
         std::vector<std::string> pair{spelled, other};
         if (!tryCombine(pair)) continue;
         items::ItemBase* onCursor = items::ItemBase::getMouseItem();
-        if (onCursor && onCursor->getName() == other) tools::ItemDrag::getInstance().stop();
+        if (onCursor && onCursor->getName() == other) items::ItemDrag::getInstance().stop();
         return;
     }
     if (std::find(items.begin(), items.end(), spelled) != items.end()) return;

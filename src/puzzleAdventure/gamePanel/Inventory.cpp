@@ -12,11 +12,11 @@
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/FindableItem.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/AnimationMgr.h"
@@ -27,9 +27,9 @@
 
 namespace puzzleAdventure::gamePanel {
 
+using items::ItemDrag;
 using platform::DisplayObjectContainer;
 using platform::MovieClip;
-using tools::ItemDrag;
 
 namespace {
 constexpr const char* kSoundPicked = "item_picked_inventory";

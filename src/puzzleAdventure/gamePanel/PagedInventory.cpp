@@ -9,10 +9,10 @@
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/managers/AnimationMgr.h"
 #include "sdk/ui/controls/ButtonBase.h"
@@ -20,10 +20,10 @@
 
 namespace puzzleAdventure::gamePanel {
 
+using items::ItemDrag;
 using platform::DisplayObjectContainer;
 using platform::MovieClip;
 using sdk::ui::controls::ButtonBase;
-using tools::ItemDrag;
 
 PagedInventory::PagedInventory(Content content, const platform::Value& params)
     : IGamePanelLogic(std::move(content), params) {

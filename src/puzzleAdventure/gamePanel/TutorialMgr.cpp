@@ -14,11 +14,11 @@
 #include "puzzleAdventure/gamePanel/PanelJournal.h"
 #include "puzzleAdventure/gamePanel/PanelLocation.h"
 #include "puzzleAdventure/gamePanel/PanelRooms.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/EventTrans.h"
@@ -201,7 +201,7 @@ bool TutorialMgr::showMessage(const std::string& kind, const std::string& key) {
     if (kind == EVENT_LOCATION_FINISH) return false;
     if (key == "lockpick")
         if (auto* panel = GamePanelLogic::current()) panel->setEnabled(false);
-    if (!tools::ItemDrag::getInstance().getMouseItem()) tools::CursorController::setGameDefaultCursor();
+    if (!items::ItemDrag::getInstance().getMouseItem()) tools::CursorController::setGameDefaultCursor();
     const std::string targets = event->text("messageItemName");
     if (event->has("messageItemName")) {
         if (active && active->isItemFound(targets)) return false;

@@ -9,10 +9,10 @@
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/gamePanel/AnimationLabel.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/data/Xml.h"
@@ -196,7 +196,7 @@ void ActivatedItem::onMouseAction() {
             return;
         }
         auto self = location ? std::dynamic_pointer_cast<platform::Object>(location->getItem(name)) : nullptr;
-        tools::ItemDrag::getInstance().stop(self);
+        ItemDrag::getInstance().stop(self);
         platform::Value value(lower);
         sdk::events::EventTrans used(ACTIVATORS_USED, value);
         dispatchEvent(used);

@@ -1,11 +1,9 @@
 #include "puzzleAdventure/items/DragableItem.h"
 
 #include "platform/display/MovieClip.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 
 namespace puzzleAdventure::items {
-
-using tools::ItemDrag;
 
 void DragableItem::parseParams(pugi::xml_node xml) {
     FindableItem2::parseParams(xml);

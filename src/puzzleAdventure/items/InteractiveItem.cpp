@@ -11,6 +11,7 @@
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/ItemHintData.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/ItemPanel.h"
 #include "puzzleAdventure/items/ItemTutorial.h"
 #include "puzzleAdventure/items/ItemWorld.h"
@@ -18,7 +19,6 @@
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/GameProbe.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -243,8 +243,8 @@ void InteractiveItem::onStateChanged(platform::Event&) {
 
 void InteractiveItem::setContent(std::shared_ptr<platform::DisplayObjectContainer> clip) {
     LabeledItem::setContent(std::move(clip));
-    itemDropped_ = tools::ItemDrag::getInstance().listen(tools::ItemDrag::ITEM_DROP, *this,
-                                                         [this](platform::Event&) { onItemDropped(); });
+    itemDropped_ =
+        ItemDrag::getInstance().listen(ItemDrag::ITEM_DROP, *this, [this](platform::Event&) { onItemDropped(); });
     curCursorType = CURSOR_OUT;
     applyActions();
     // A source bound before this item could not show or hide its clip; it looks again now.

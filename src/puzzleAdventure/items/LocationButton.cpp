@@ -4,12 +4,12 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/CursorType.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 
 namespace puzzleAdventure::items {
 
@@ -218,7 +218,7 @@ bool LocationButton::isCorrectMouseItem(bool click) {
     ItemBase* carried = getMouseItem();
     if (!carried) return true;
     if (click) {
-        tools::ItemDrag::getInstance().stop(std::static_pointer_cast<platform::Object>(shared_from_this()));
+        ItemDrag::getInstance().stop(std::static_pointer_cast<platform::Object>(shared_from_this()));
         playClickSound();
     }
     return false;

@@ -11,6 +11,7 @@
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/ItemPanel.h"
 #include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
@@ -18,7 +19,6 @@
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/EventTrans.h"
@@ -407,18 +407,18 @@ void StatedItem::actionOnRightMouseItem(bool dropNow) {
     if (!dropNow) return;
     auto self = location ? std::dynamic_pointer_cast<platform::Object>(location->getItem(name)) : nullptr;
     // By name too: a complex item's component is not in its location's tables.
-    tools::ItemDrag::getInstance().stop(self, name);
+    ItemDrag::getInstance().stop(self, name);
 }
 
 void StatedItem::hideTool() {
     isToolHidden = true;
     tools::CursorController::hideCursor();
     if (ItemBase* tool = getMouseItem()) tool->setMustDropOnPause(false);
-    toolDropped_ = tools::ItemDrag::getInstance().listen(tools::ItemDrag::ITEM_DROP, *this, [this](platform::Event&) {
+    toolDropped_ = ItemDrag::getInstance().listen(ItemDrag::ITEM_DROP, *this, [this](platform::Event&) {
         toolDropped_.reset();
         tools::CursorController::showHiddenCursor();
     });
-    if (const auto& picture = tools::ItemDrag::getInstance().getMouseItemContent()) {
+    if (const auto& picture = ItemDrag::getInstance().getMouseItemContent()) {
         picture->setVisible(false);
         picture->setMouseEnabled(false);
         picture->setMouseChildren(false);
@@ -436,12 +436,12 @@ void StatedItem::restoreTool() {
     if (!isToolHidden) return;
     isToolHidden = false;
     if (ItemBase* tool = getMouseItem()) tool->setMustDropOnPause(true);
-    if (const auto& picture = tools::ItemDrag::getInstance().getMouseItemContent()) {
+    if (const auto& picture = ItemDrag::getInstance().getMouseItemContent()) {
         picture->setVisible(true);
         picture->setMouseEnabled(true);
         picture->setMouseChildren(true);
     }
-    if (toolDropType == data::InventoryItemData::DROP_AFTER_INTERACTION) tools::ItemDrag::getInstance().stop();
+    if (toolDropType == data::InventoryItemData::DROP_AFTER_INTERACTION) ItemDrag::getInstance().stop();
     toolDisabledItems_.clear();
     if (location) location->enableAllItems(true);
 }
@@ -596,7 +596,7 @@ void StatedItem::addBookGoalOnStateActivated() {
 void StatedItem::onLocationWasClosed() {
     if (isToolHidden) {
         isToolHidden = false;
-        tools::ItemDrag::getInstance().stop(nullptr, name);
+        ItemDrag::getInstance().stop(nullptr, name);
         // The closing location forgets whom it disabled; they would stay disabled on the next visit.
         for (const auto& weak : toolDisabledItems_)
             if (auto item = weak.lock()) item->setEnabled(true, false);

@@ -10,10 +10,10 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
@@ -300,10 +300,10 @@ bool GameFlowMgr::isRoomAvailable(const std::string& id) const {
     return location->isAvailable(record_ ? record_->getState() : 0);
 }
 
-void GameFlowMgr::setMapActive(bool) { tools::ItemDrag::getInstance().stop(); }
+void GameFlowMgr::setMapActive(bool) { items::ItemDrag::getInstance().stop(); }
 
 void GameFlowMgr::setBookActive(bool open) {
-    tools::ItemDrag::getInstance().stop();
+    items::ItemDrag::getInstance().stop();
     Location book = getRoom(BOOK_ID);
     if (!book) {
         LogError(std::string("No journal \"") + BOOK_ID + "\" in the room list.");

@@ -11,6 +11,7 @@
 #include "puzzleAdventure/gamePanel/hiddenObject/InventoryForReverseHO.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/HiddenObjAwards.h"
@@ -19,7 +20,6 @@
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -292,7 +292,7 @@ void HiddenObjLocationLogic2::closeView() {
     if (isOpen()) specialStopMusik();
     for (auto* handle : {&pause_, &bookOpened_, &screenChanged_}) handle->reset();
     stopListening();
-    tools::ItemDrag::getInstance().stop();
+    items::ItemDrag::getInstance().stop();
     cheatKey_.reset();
     finalAnim.reset();
     resultItem.reset();

@@ -5,9 +5,9 @@
 #include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "sdk/events/EventTrans.h"
 
 namespace puzzleAdventure::locations {
@@ -16,13 +16,13 @@ bool HiddenObjLocationSecondView::isHitByTap(items::ItemBase& item, const Tap& t
     auto active = item.getActiveMovie();
     auto* input = dynamic_cast<platform::InteractiveObject*>(active.get());
     if (input && !input->mouseEnabled()) return false;
-    const auto& carriedClip = tools::ItemDrag::getInstance().getMouseItemContent();
+    const auto& carriedClip = items::ItemDrag::getInstance().getMouseItemContent();
     return item.checkHitTest(tap.at) || (tap.carried && carriedClip && active && carriedClip->hitTestObject(*active));
 }
 
 void HiddenObjLocationSecondView::applyTap(const std::shared_ptr<items::IDynamicItem>& candidate, items::ItemBase& item,
                                            const Tap& tap) {
-    auto& drag = tools::ItemDrag::getInstance();
+    auto& drag = items::ItemDrag::getInstance();
     items::ItemBase* carried = tap.carried;
     std::shared_ptr<items::ItemBase> carriedHold =
         carried ? std::static_pointer_cast<items::ItemBase>(carried->shared_from_this()) : nullptr;
@@ -62,7 +62,7 @@ void HiddenObjLocationSecondView::onTapMissed(const Tap&) {
         auto& bar = gamePanel::HintMgr::getInstance();
         if (bar.hintShowing()) bar.hideCurrentHint();
     }
-    if (locationParams->needDropItemAfterClick()) tools::ItemDrag::getInstance().stop();
+    if (locationParams->needDropItemAfterClick()) items::ItemDrag::getInstance().stop();
 }
 
 }  // namespace puzzleAdventure::locations

@@ -19,6 +19,7 @@
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/ComplexItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
@@ -27,7 +28,6 @@
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -307,7 +307,7 @@ void HiddenObjSceneControls::flushNullClicksTimer() {
 void HiddenObjSceneControls::startPenalty() {
     // Dropped before the pointer hides, as an ordinary drop: taking the item off the cursor shows
     // the pointer's picture again.
-    if (options_.dropsCarriedItem && items::ItemBase::getMouseItem()) tools::ItemDrag::getInstance().stop();
+    if (options_.dropsCarriedItem && items::ItemBase::getMouseItem()) items::ItemDrag::getInstance().stop();
     bPenaltyIsShown = true;
     tools::CursorController::hideCursor();
     flushNullClicksTimer();

@@ -18,6 +18,7 @@
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/MinigameButton.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
@@ -25,7 +26,6 @@
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameProbe.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -71,11 +71,11 @@ LocationViewBase::LocationViewBase(Content sceneClip, const platform::Value& par
     resetDecorations();
     // Taps are taken on the press; while an item is carried, on the release (where it is let go).
     takeTapsOn(platform::MouseEvent::MOUSE_DOWN);
-    auto& drag = tools::ItemDrag::getInstance();
-    dragListeners_[0] = drag.listen(tools::ItemDrag::ITEM_DRAG, *this, [this](platform::Event&) {
+    auto& drag = items::ItemDrag::getInstance();
+    dragListeners_[0] = drag.listen(items::ItemDrag::ITEM_DRAG, *this, [this](platform::Event&) {
         if (tapListener_.connected()) takeTapsOn(platform::MouseEvent::MOUSE_UP);
     });
-    dragListeners_[1] = drag.listen(tools::ItemDrag::ITEM_DROP, *this, [this](platform::Event&) {
+    dragListeners_[1] = drag.listen(items::ItemDrag::ITEM_DROP, *this, [this](platform::Event&) {
         if (tapListener_.connected()) takeTapsOn(platform::MouseEvent::MOUSE_DOWN);
     });
 }
@@ -490,7 +490,7 @@ void LocationViewBase::applyTap(const LocationBase::Item& candidate, items::Item
             Log(tap.where + "\"" + name + "\" is used up");
             inventory->removeItem(name);
             // No longer held, so it does not stay on the cursor either.
-            if (items::ItemBase::getMouseItem() == carried) tools::ItemDrag::getInstance().stop(candidate);
+            if (items::ItemBase::getMouseItem() == carried) items::ItemDrag::getInstance().stop(candidate);
         } else if (stated && stated->isToolHiddenNow()) {
             // The stated item holds the tool hidden until its segment ends and keeps or drops it
             // by the rule it asked; the use still spends the rule's entry, and the last one drops.
@@ -502,7 +502,7 @@ void LocationViewBase::applyTap(const LocationBase::Item& candidate, items::Item
                                   ? slotRules->mustBeDropped(target) == data::InventoryItemData::DROP_ON_INTERACTION
                                   : carried->mustBeDroppedAfterInteract(item);
             if (drop) sendItemEvent(WITH_ITEM_CLICKED, candidate);
-            tools::ItemDrag::getInstance().stop(candidate);
+            items::ItemDrag::getInstance().stop(candidate);
         }
         if (items::ItemBase::getMouseItem()) sendItemEvent(ITEM_CLICKED, candidate);
     }
@@ -511,7 +511,7 @@ void LocationViewBase::applyTap(const LocationBase::Item& candidate, items::Item
 
 void LocationViewBase::onTapMissed(const Tap& tap) {
     if (tap.carried && locationParams->needDropItemAfterClick() && tap.carried->mustDropOnPause())
-        tools::ItemDrag::getInstance().stop();
+        items::ItemDrag::getInstance().stop();
 }
 
 LocationBase::Item LocationViewBase::getTopActiveItemUnderCursor(platform::Point stagePoint) const {

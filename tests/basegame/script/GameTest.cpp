@@ -5,8 +5,8 @@
 #include "basegame/support/FakeGameWindow.h"
 #include "platform/display/Shape.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
@@ -123,7 +123,7 @@ TEST_F(GameTest, thePauseDropsACarriedItemThatMustNotStayOnTheCursor) {
         auto item = std::make_shared<Carried>();
         item->setContent(clip);
         item->setMustDropOnPause(mustDrop);
-        auto& drag = puzzleAdventure::tools::ItemDrag::getInstance();
+        auto& drag = puzzleAdventure::items::ItemDrag::getInstance();
         drag.start(item);
         send(Game::GAME_PAUSE, Value(true));
         EXPECT_EQ(drag.getMouseItem() == nullptr, mustDrop);

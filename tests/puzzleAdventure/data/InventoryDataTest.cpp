@@ -11,7 +11,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/items/ItemBase.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/data/Xml.h"
@@ -216,8 +216,8 @@ TEST_F(InventoryDataTest, aPairCombinesInEitherOrderAndTheResultArrivesWithItsSo
 // The combination changes the carried list while it is walked: the drag that ends is that of
 // the item combined, not of the one that moved into its place.
 TEST_F(InventoryDataTest, aCombinationEndsTheDragOfTheCombinedItemOnly) {
-    puzzleAdventure::tools::ItemDrag::install();
-    auto& drag = puzzleAdventure::tools::ItemDrag::getInstance();
+    puzzleAdventure::items::ItemDrag::install();
+    auto& drag = puzzleAdventure::items::ItemDrag::getInstance();
     auto layer = std::make_shared<platform::Sprite>();
     fw.stage->addChild(layer);
     for (const char* carried : {"rope", "lamp"}) {

@@ -19,6 +19,7 @@
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/GameFlowPanelRooms.h"
@@ -27,7 +28,6 @@
 #include "puzzleAdventure/minigames/book/BookTriggers.h"
 #include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
@@ -738,7 +738,7 @@ TEST_F(GamePanelTest, aFindRunsInThePanelLayerAndTheMirrorFlightEndsAtTheHintBut
 TEST_F(GamePanelTest, aThingTakenWithNeedDragIsCarriedAtOnceFromTheBar) {
     put("inventory", R"(<inventory><i><item name="mug"/></i></inventory>)");
     puzzleAdventure::data::InventoryData::buildFromLoadedRules(record->getInventoryData());
-    puzzleAdventure::tools::ItemDrag::install();
+    puzzleAdventure::items::ItemDrag::install();
     start();
     open("cellar");
     auto& mug = item<puzzleAdventure::items::MovedToInventoryItem>("cellar", "mug");
@@ -751,7 +751,7 @@ TEST_F(GamePanelTest, aThingTakenWithNeedDragIsCarriedAtOnceFromTheBar) {
     ASSERT_TRUE(carried);
     EXPECT_EQ(carried->getName(), "mug");
     EXPECT_TRUE(dynamic_cast<puzzleAdventure::gamePanel::ItemFromInventory*>(carried)) << "the bar's slot";
-    puzzleAdventure::tools::ItemDrag::getInstance().stop();
+    puzzleAdventure::items::ItemDrag::getInstance().stop();
 }
 
 // Taking a thing: its clip vanishes, the item dialog opens over the room with the panel's

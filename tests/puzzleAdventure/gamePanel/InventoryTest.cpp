@@ -12,14 +12,14 @@
 #include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/support/RoomsGame.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/ui/controls/ButtonBase.h"
 
 using puzzleAdventure::gamePanel::Inventory;
 using puzzleAdventure::gamePanel::ItemFromInventory;
-using puzzleAdventure::tools::ItemDrag;
+using puzzleAdventure::items::ItemDrag;
 
 using puzzleAdventure::gamePanel::TutorialMgr;
 

@@ -12,10 +12,10 @@
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/ActivatedItemWithAnim.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/support/RoomsGame.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -23,9 +23,9 @@
 using puzzleAdventure::items::ActivatedItem;
 using puzzleAdventure::items::ActivatedItemWithAnim;
 using puzzleAdventure::items::ItemBase;
+using puzzleAdventure::items::ItemDrag;
 using puzzleAdventure::items::StatedItem;
 using puzzleAdventure::locations::GameFlowMgr;
-using puzzleAdventure::tools::ItemDrag;
 
 namespace {
 

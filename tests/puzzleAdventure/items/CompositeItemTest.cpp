@@ -9,17 +9,17 @@
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/items/CompositeItem.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/support/RoomsGame.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 
 using puzzleAdventure::items::CompositeItem;
 using puzzleAdventure::items::ItemBase;
+using puzzleAdventure::items::ItemDrag;
 using puzzleAdventure::items::StatedItem;
 using puzzleAdventure::locations::GameFlowMgr;
-using puzzleAdventure::tools::ItemDrag;
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/ComplexItem.h"
 #include "puzzleAdventure/items/DragableItem.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/StatedHOItem.h"
 #include "puzzleAdventure/support/RoomsGame.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 
 using puzzleAdventure::items::ComplexItem;
 using puzzleAdventure::items::DragableItem;
+using puzzleAdventure::items::ItemDrag;
 using puzzleAdventure::items::StatedHOItem;
-using puzzleAdventure::tools::ItemDrag;
 
 namespace {
 

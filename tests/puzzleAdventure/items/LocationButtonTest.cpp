@@ -6,13 +6,13 @@
 
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/items/CloseLocationButton.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/LocationButton.h"
 #include "puzzleAdventure/items/LocationButtonWithPuzzle.h"
 #include "puzzleAdventure/items/MinigameButton.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 
 using puzzleAdventure::items::CloseLocationButton;
 using puzzleAdventure::items::LocationButton;
@@ -101,9 +101,9 @@ protected:
         put("mgLock", R"(<items><buttons>
             <item name="close" class="puzzleAdventure.items.CloseLocationButton"/></buttons></items>)");
         GameModeMgr::instance().setMode(GameModeMgr::GAME_MODE_CASUAL);
-        puzzleAdventure::tools::ItemDrag::install();
+        puzzleAdventure::items::ItemDrag::install();
     }
-    ~LocationButtonTest() override { puzzleAdventure::tools::ItemDrag::getInstance().stop(); }
+    ~LocationButtonTest() override { puzzleAdventure::items::ItemDrag::getInstance().stop(); }
 
     template <class T = LocationButton>
     static std::shared_ptr<T> button(const std::string& room, const std::string& name) {
@@ -141,10 +141,10 @@ TEST_F(LocationButtonTest, aTapGoesToTheTargetAndClosesThisRoomButACarriedItemIs
     auto clip = std::make_shared<platform::Sprite>();
     layer->addChild(clip);
     carried->setContent(clip);
-    puzzleAdventure::tools::ItemDrag::getInstance().start(carried);
+    puzzleAdventure::items::ItemDrag::getInstance().start(carried);
     toCellar->onMouseUpEvent();
     EXPECT_EQ(puzzleAdventure::items::ItemBase::getMouseItem(), nullptr) << "the item went back";
-    EXPECT_EQ(puzzleAdventure::tools::ItemDrag::getInstance().getDropParams().target.get(), toCellar.get());
+    EXPECT_EQ(puzzleAdventure::items::ItemDrag::getInstance().getDropParams().target.get(), toCellar.get());
     EXPECT_EQ(open(), (std::vector<std::string>{"hall"})) << "no navigation";
 
     EXPECT_TRUE(toCellar->onMouseUpEvent());

@@ -14,20 +14,20 @@
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
 
 using puzzleAdventure::items::ItemBase;
+using puzzleAdventure::items::ItemDrag;
 using puzzleAdventure::items::StatedItem;
 using puzzleAdventure::locations::GameFlowMgr;
-using puzzleAdventure::tools::ItemDrag;
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/InventoryForReverseHO.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/StatedHOItem.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic2.h"
 #include "puzzleAdventure/locations/HiddenObjLocationSecondLogic.h"
@@ -19,7 +20,6 @@
 #include "puzzleAdventure/locations/hint/HiddenObjLocationSecondHintLogic.h"
 #include "puzzleAdventure/locations/support/HiddenObjectGame.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -27,8 +27,8 @@
 #include "sdk/ui/controls/ButtonBase.h"
 
 using puzzleAdventure::gamePanel::hiddenObject::InventoryForReverseHO;
+using puzzleAdventure::items::ItemDrag;
 using puzzleAdventure::locations::HiddenObjLocationLogic2;
-using puzzleAdventure::tools::ItemDrag;
 
 namespace {
 

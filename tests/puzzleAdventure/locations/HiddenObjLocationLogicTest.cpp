@@ -314,11 +314,11 @@ TEST_F(HiddenObjLocationLogicTest, aPuzzleCaptionTurnsGreenWhenSolvedAndLeavingM
     auto at = [&](const char* part) { return puzzle->getChildByName(part)->localToGlobal({20, 20}); };
     const platform::Point part = at("lamp_1"), target = at("lamp_2");
     EXPECT_EQ(tap(part.x, part.y, "hoAttic"), "PUZZLE=LAMP");
-    ASSERT_TRUE(puzzleAdventure::tools::ItemDrag::getInstance().getMouseItem()) << "the part is carried";
+    ASSERT_TRUE(puzzleAdventure::items::ItemDrag::getInstance().getMouseItem()) << "the part is carried";
     EXPECT_EQ(tap(target.x, target.y, "hoAttic"), "PUZZLE=LAMP");
     fw.run(120);
     EXPECT_EQ(lamp->getCaptionField()->textColor(), Placeholder::COLOR_ITEM);
-    EXPECT_FALSE(puzzleAdventure::tools::ItemDrag::getInstance().getMouseItem());
+    EXPECT_FALSE(puzzleAdventure::items::ItemDrag::getInstance().getMouseItem());
     leave();
     auto complex = std::dynamic_pointer_cast<puzzleAdventure::items::ComplexItem>(scene()->getItem("PUZZLE=LAMP"));
     ASSERT_TRUE(complex);

@@ -210,7 +210,7 @@ TEST_F(HiddenObjSceneControlsTest, draggingMovesThePictureWithinThePlayArea) {
     auto hat = std::dynamic_pointer_cast<puzzleAdventure::items::ItemBase>(scene()->getItem("ITEM=HAT"));
     puzzleAdventure::items::ItemBase::setMouseItemSource([&] { return hat.get(); });
     drag(500, 300, 100, 100);
-    puzzleAdventure::tools::ItemDrag::install();
+    puzzleAdventure::items::ItemDrag::install();
     expectNear({content()->x(), content()->y()}, {0, 0}, "an item on the cursor");
     drag(500, 300, 100, 100);
     expectNear({content()->x(), content()->y()}, {-400, -200}, "and without one");
@@ -402,7 +402,7 @@ TEST_F(HiddenObjSceneControlsTest, onPhonesOnlyTheSilhouetteOptionsPunish) {
     for (int i = 0; i < 8; ++i) silhouette.onItemClicked(nullptr);
     EXPECT_TRUE(silhouette.isPenaltyShown());
     EXPECT_EQ(puzzleAdventure::items::ItemBase::getMouseItem(), hat.get()) << "still carried";
-    puzzleAdventure::tools::ItemDrag::install();
+    puzzleAdventure::items::ItemDrag::install();
     silhouette.close();
     EXPECT_FALSE(silhouette.isPenaltyShown());
 }
@@ -414,18 +414,18 @@ TEST_F(HiddenObjSceneControlsTest, thePenaltyDropsACarriedItem) {
     auto puzzle = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName("PUZZLE=LAMP"));
     const platform::Point part = puzzle->getChildByName("lamp_1")->localToGlobal({20, 20});
     EXPECT_EQ(tap(part.x, part.y, "hoAttic"), "PUZZLE=LAMP");
-    ASSERT_TRUE(puzzleAdventure::tools::ItemDrag::getInstance().getMouseItem());
+    ASSERT_TRUE(puzzleAdventure::items::ItemDrag::getInstance().getMouseItem());
     for (int i = 0; i < 8; ++i) scene()->onItemClicked(nullptr);
     ASSERT_TRUE(scene()->isPenaltyShown());
-    EXPECT_FALSE(puzzleAdventure::tools::ItemDrag::getInstance().getMouseItem());
+    EXPECT_FALSE(puzzleAdventure::items::ItemDrag::getInstance().getMouseItem());
     EXPECT_TRUE(CursorController::isCursorHidden());
     EXPECT_FALSE(platform::cursorBackend().pointerVisible());
 
     // Another carry dropped while the penalty runs leaves the pointer hidden too.
     auto hat = std::dynamic_pointer_cast<puzzleAdventure::items::ItemBase>(scene()->getItem("ITEM=HAT"));
-    puzzleAdventure::tools::ItemDrag::getInstance().start(hat);
-    ASSERT_TRUE(puzzleAdventure::tools::ItemDrag::getInstance().getMouseItem());
-    puzzleAdventure::tools::ItemDrag::getInstance().stop();
+    puzzleAdventure::items::ItemDrag::getInstance().start(hat);
+    ASSERT_TRUE(puzzleAdventure::items::ItemDrag::getInstance().getMouseItem());
+    puzzleAdventure::items::ItemDrag::getInstance().stop();
     EXPECT_FALSE(platform::cursorBackend().pointerVisible());
     playPenaltyOut();
     EXPECT_TRUE(platform::cursorBackend().pointerVisible()) << "shown again at the end";

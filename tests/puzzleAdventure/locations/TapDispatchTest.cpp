@@ -13,9 +13,9 @@
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/data/Xml.h"
@@ -218,8 +218,8 @@ TEST_F(TapDispatchTest, theItemUnderThePointerIsTheTopMostEnabledOne) {
 // The item really carried on the cursor: used on an item it goes back to its place with that
 // item as the drop target; a tap on nothing drops it only when it must not stay on the cursor.
 TEST_F(TapDispatchTest, aReallyCarriedItemIsGivenBackAfterUseAndOnNothingOnlyWhenItMustDrop) {
-    puzzleAdventure::tools::ItemDrag::install();
-    auto& drag = puzzleAdventure::tools::ItemDrag::getInstance();
+    puzzleAdventure::items::ItemDrag::install();
+    auto& drag = puzzleAdventure::items::ItemDrag::getInstance();
     auto tool = std::make_shared<TapItem>("key", log);
     auto toolClip = box(600, 600, 20, 20);
     layer->addChild(toolClip);
@@ -264,8 +264,8 @@ TEST_F(TapDispatchTest, aCarriedInventoryItemIsUsedUpOnItsSecondTarget) {
     inventory.addItem("key");
     inventoryView->inventory = &inventory;
 
-    puzzleAdventure::tools::ItemDrag::install();
-    auto& drag = puzzleAdventure::tools::ItemDrag::getInstance();
+    puzzleAdventure::items::ItemDrag::install();
+    auto& drag = puzzleAdventure::items::ItemDrag::getInstance();
     auto tool = std::make_shared<TapItem>("key", log);
     auto toolClip = box(600, 600, 20, 20);
     layer->addChild(toolClip);

@@ -21,13 +21,13 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/ItemClasses.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/book/BookTriggers.h"
 #include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
@@ -117,12 +117,12 @@ public:
         picture->addChild(shape);
         holder->addChild(picture);
         tool->setContent(picture);
-        puzzleAdventure::tools::ItemDrag::getInstance().start(tool);
+        puzzleAdventure::items::ItemDrag::getInstance().start(tool);
     }
     /// A tap on the room's view at a stage point, the carried picture moved under it first, as
     /// the pointer would have brought it; answers the item that took it, or "none".
     std::string tap(double x = 120, double y = 120, const std::string& roomId = "hall") {
-        const auto& picture = puzzleAdventure::tools::ItemDrag::getInstance().getMouseItemContent();
+        const auto& picture = puzzleAdventure::items::ItemDrag::getInstance().getMouseItemContent();
         if (picture && picture->parent()) {
             const platform::Point at = picture->parent()->globalToLocal({x - 5, y - 5});
             picture->setPosition(at.x, at.y);

@@ -11,11 +11,11 @@
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/RightMouseButtonEvent.h"
 #include "sdk/managers/AnimationMgr.h"
@@ -25,8 +25,8 @@
 
 namespace puzzleAdventure::gamePanel::hiddenObject {
 
+using items::ItemDrag;
 using platform::MovieClip;
-using tools::ItemDrag;
 
 namespace {
 constexpr const char* kSoundPrev = "prevClick";

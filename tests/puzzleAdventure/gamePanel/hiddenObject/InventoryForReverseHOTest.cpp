@@ -9,14 +9,14 @@
 #include "platform/events/InputEvents.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/InventoryForReverseHO.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/support/RoomsGame.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
 #include "sdk/events/RightMouseButtonEvent.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/ui/controls/ButtonBase.h"
 
 using puzzleAdventure::gamePanel::hiddenObject::InventoryForReverseHO;
-using puzzleAdventure::tools::ItemDrag;
+using puzzleAdventure::items::ItemDrag;
 
 namespace {
 

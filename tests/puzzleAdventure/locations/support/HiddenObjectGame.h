@@ -38,7 +38,7 @@ public:
             scene->setRandomGenerator(&rng());
             return scene;
         });
-        puzzleAdventure::tools::ItemDrag::install();
+        puzzleAdventure::items::ItemDrag::install();
         // The work queue steps on frames, as in the running game.
         puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(*fw.stage);
         std::filesystem::copy_file(HOPA_SAMPLE_CONTENT "/gamePanel.zip", dir / "gamePanel.zip");

@@ -7,12 +7,12 @@
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
 #include "puzzleAdventure/items/ItemBase.h"
-#include "puzzleAdventure/tools/ItemDrag.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 #include "sdk/managers/CustomCursorMgr.h"
 #include "sdk/support/Framework.h"
 
 using puzzleAdventure::items::ItemBase;
-using puzzleAdventure::tools::ItemDrag;
+using puzzleAdventure::items::ItemDrag;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "puzzleAdventure/tools/ItemDrag.h"
+#include "puzzleAdventure/items/ItemDrag.h"
 
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 
@@ -20,7 +20,7 @@
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/NativeCursorMgr.h"
 
-namespace puzzleAdventure::tools {
+namespace puzzleAdventure::items {
 
 namespace {
 
@@ -35,7 +35,7 @@ ItemDrag& ItemDrag::getInstance() { return sdk::core::SingleInstances::of<ItemDr
 
 void ItemDrag::install() {
     items::ItemBase::setMouseItemSource([] { return getInstance().getMouseItem(); });
-    CursorController::setItemCarriedQuery([] { return getInstance().getMouseItem() != nullptr; });
+    tools::CursorController::setItemCarriedQuery([] { return getInstance().getMouseItem() != nullptr; });
 }
 
 void ItemDrag::start(const std::shared_ptr<items::ItemBase>& item, bool forcedDrop) {
@@ -119,7 +119,7 @@ void ItemDrag::stop(const std::shared_ptr<platform::Object>& target, const std::
         cursors.HideCursor(false);
         sdk::managers::NativeCursorMgr::GetInstance().HideCursor(false);
     } else {
-        CursorController::setGameDefaultCursor();
+        tools::CursorController::setGameDefaultCursor();
     }
     platform::Event dropped(ITEM_DROP);
     dispatchEvent(dropped);
@@ -134,11 +134,11 @@ items::ItemBase* ItemDrag::getMouseItem() {
         sdk::managers::CustomCursorMgr::GetInstance().RemoveCursor(cursorId);
         dropParams = {nullptr, "", {0, 0}};
         mouseItem.reset();
-        CursorController::setGameDefaultCursor();
+        tools::CursorController::setGameDefaultCursor();
         platform::Event dropped(ITEM_DROP);
         dispatchEvent(dropped);
     }
     return mouseItem.get();
 }
 
-}  // namespace puzzleAdventure::tools
+}  // namespace puzzleAdventure::items

@@ -21,7 +21,7 @@ namespace puzzleAdventure::items {
 class ItemBase;
 }
 
-namespace puzzleAdventure::tools {
+namespace puzzleAdventure::items {
 
 class ItemDrag : public sdk::core::BaseObject {
 public:
@@ -71,4 +71,4 @@ private:
     platform::ListenerHandle rightPressListener_;
 };
 
-}  // namespace puzzleAdventure::tools
+}  // namespace puzzleAdventure::items
