@@ -7,12 +7,12 @@
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/managers/AnimationMgr.h"
 #include "sdk/ui/controls/ButtonBase.h"
@@ -27,7 +27,7 @@ using sdk::ui::controls::ButtonBase;
 
 PagedInventory::PagedInventory(Content content, const platform::Value& params)
     : IGamePanelLogic(std::move(content), params) {
-    labeledLogic = std::make_shared<LabeledMovieLogic>();
+    labeledLogic = std::make_shared<tools::LabeledMovieLogic>();
     labeledLogic->setContent(std::dynamic_pointer_cast<MovieClip>(this->content()));
     auto& drag = ItemDrag::getInstance();
     drag_ = drag.listen(ItemDrag::ITEM_DRAG, *this, [this](platform::Event&) {

@@ -27,10 +27,13 @@ namespace sdk::ui::controls {
 class ButtonBase;
 }
 
+namespace puzzleAdventure::tools {
+class LabeledMovieLogic;
+}
+
 namespace puzzleAdventure::gamePanel {
 
 class ItemFromInventory;
-class LabeledMovieLogic;
 
 class PagedInventory : public IGamePanelLogic {
 public:
@@ -103,7 +106,7 @@ protected:
     std::shared_ptr<sdk::ui::controls::ButtonBase> btnPrev, btnNext;
     int firstItemIndex = 0;
     std::shared_ptr<platform::MovieClip> hint;
-    std::shared_ptr<LabeledMovieLogic> labeledLogic;
+    std::shared_ptr<tools::LabeledMovieLogic> labeledLogic;
     bool isDraggingItem = false;
     bool activated_ = false;
 

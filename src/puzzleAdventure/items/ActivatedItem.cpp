@@ -8,10 +8,10 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
-#include "puzzleAdventure/gamePanel/AnimationLabel.h"
 #include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/tools/AnimationLabel.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
@@ -23,7 +23,7 @@
 
 namespace puzzleAdventure::items {
 
-using gamePanel::AnimationLabel;
+using tools::AnimationLabel;
 using tools::UniqueIDGenerator;
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "puzzleAdventure/data/FullSave.h"
-#include "puzzleAdventure/gamePanel/AnimationLabel.h"
 #include "puzzleAdventure/items/ItemWorld.h"
+#include "puzzleAdventure/tools/AnimationLabel.h"
 
 namespace puzzleAdventure::items {
 
@@ -29,7 +29,7 @@ void ActivatedItemWithAnim::setContent(std::shared_ptr<platform::DisplayObjectCo
     bUpdateAvailable = false;
     ActivatedItem::setContent(std::move(clip));
     bUpdateAvailable = true;
-    updateVisualState(gamePanel::AnimationLabel::LABEL_END);
+    updateVisualState(tools::AnimationLabel::LABEL_END);
 }
 
 void ActivatedItemWithAnim::onLocationWasClosed() {
@@ -44,9 +44,9 @@ void ActivatedItemWithAnim::updateVisualState(int animType) {
             if (auto part = content_->getChildByName(lower)) part->setVisible(isItemUsed(lower));
     const std::string label = getCurrentLabelName();
     if (label.empty() || !labelesLogic) return;
-    labelesLogic->activateLabel(label, animType == gamePanel::AnimationLabel::LABEL_END
-                                           ? gamePanel::AnimationLabel::LABEL_END
-                                           : gamePanel::AnimationLabel::LABEL_START);
+    labelesLogic->activateLabel(label, animType == tools::AnimationLabel::LABEL_END
+                                           ? tools::AnimationLabel::LABEL_END
+                                           : tools::AnimationLabel::LABEL_START);
 }
 
 void ActivatedItemWithAnim::onLabelChanged(platform::Event&) {

@@ -1,7 +1,7 @@
 #include "puzzleAdventure/items/HiddenObjItem.h"
 
 #include "platform/text/TextField.h"
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 

@@ -13,8 +13,8 @@
 
 namespace puzzleAdventure::items {
 
-using gamePanel::AnimationLabel;
-using gamePanel::LabeledMovieLogic;
+using tools::AnimationLabel;
+using tools::LabeledMovieLogic;
 
 LabeledItem::LabeledItem() : labelesLogic(std::make_shared<LabeledMovieLogic>()) {}
 

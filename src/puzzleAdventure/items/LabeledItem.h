@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "platform/events/ListenerHandle.h"
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 
 namespace puzzleAdventure::items {
 
@@ -34,7 +34,7 @@ public:
     /// Pauses or resumes the running label segment.
     void pause(bool paused) override;
     /// The item's labelled-clip player; none after `destroy`.
-    const std::shared_ptr<gamePanel::LabeledMovieLogic>& getLabelsLogic() const { return labelesLogic; }
+    const std::shared_ptr<tools::LabeledMovieLogic>& getLabelsLogic() const { return labelesLogic; }
     bool isLabelAnimationPlaying() const override { return labelesLogic && labelesLogic->isAnimPlayed(); }
 
 protected:
@@ -50,7 +50,7 @@ protected:
     /// The hint bar of the running game; none without one.
     ItemHints* hints() const;
 
-    std::shared_ptr<gamePanel::LabeledMovieLogic> labelesLogic;
+    std::shared_ptr<tools::LabeledMovieLogic> labelesLogic;
 
 private:
     platform::ListenerHandle labelActivated_;

@@ -1,9 +1,9 @@
 #include "puzzleAdventure/items/LocationButtonWithPuzzle.h"
 
 #include "platform/display/MovieClip.h"
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/ItemWorld.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 
 namespace puzzleAdventure::items {
 
@@ -59,7 +59,7 @@ void LocationButtonWithPuzzle::setContent(std::shared_ptr<platform::DisplayObjec
     MinigameButton::setContent(std::move(clip));
     auto movie = std::dynamic_pointer_cast<platform::MovieClip>(content_);
     if (movie && movie->totalFrames() >= 2 && labelesLogic)
-        labelesLogic->activateLabel(getCurrentLabelName(), gamePanel::AnimationLabel::LABEL_END);
+        labelesLogic->activateLabel(getCurrentLabelName(), tools::AnimationLabel::LABEL_END);
 }
 
 void LocationButtonWithPuzzle::onMinigameWin() {

@@ -9,7 +9,6 @@
 #include "puzzleAdventure/data/InventoryItemData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/ItemPanel.h"
@@ -19,6 +18,7 @@
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/EventTrans.h"
@@ -28,7 +28,7 @@
 
 namespace puzzleAdventure::items {
 
-using gamePanel::AnimationLabel;
+using tools::AnimationLabel;
 
 namespace {
 constexpr int kMaxChainDepth = 64;  // an automatic state that leads to itself must not recurse without end

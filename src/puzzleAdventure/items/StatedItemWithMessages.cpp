@@ -1,7 +1,7 @@
 #include "puzzleAdventure/items/StatedItemWithMessages.h"
 
 #include "puzzleAdventure/data/ItemHintData.h"
-#include "puzzleAdventure/gamePanel/AnimationLabel.h"
+#include "puzzleAdventure/tools/AnimationLabel.h"
 
 namespace puzzleAdventure::items {
 
@@ -28,8 +28,7 @@ void StatedItemWithMessages::updateVisualState(int animType) {
     if (!oItemHintData) return;
     // Asked on every update, also when nothing is sent: the list goes round all the same.
     auto id = oItemHintData->getNoItemUsedMsg(SET_STATE_PREFIX + label);
-    if (id && !id->empty() && animType == gamePanel::AnimationLabel::LABEL_START)
-        sendShowHintEvent(*id, ON_NO_ITEM_USED);
+    if (id && !id->empty() && animType == tools::AnimationLabel::LABEL_START) sendShowHintEvent(*id, ON_NO_ITEM_USED);
     updateUnlockableItems();
 }
 

@@ -1,6 +1,6 @@
 #include "puzzleAdventure/items/StatedItemWithMessagesAndSound.h"
 
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/utils/NameList.h"
 

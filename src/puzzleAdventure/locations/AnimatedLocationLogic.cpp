@@ -2,7 +2,6 @@
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/SerializeableData.h"
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
@@ -12,15 +11,16 @@
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/FLVPlaybackController.h"
 #include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 
 namespace puzzleAdventure::locations {
 
-using gamePanel::AnimationLabel;
-using gamePanel::LabeledMovieLogic;
 using sound::PlayersMgr;
+using tools::AnimationLabel;
+using tools::LabeledMovieLogic;
 
 // --- the talking cutscene ---
 

@@ -18,12 +18,10 @@
 #include "puzzleAdventure/locations/CutsceneLocation.h"
 #include "sdk/managers/SoundMgr.h"
 
-namespace puzzleAdventure::gamePanel {
-class LabeledMovieLogic;
-}
 namespace puzzleAdventure::tools {
+class LabeledMovieLogic;
 class FLVPlaybackController;
-}
+}  // namespace puzzleAdventure::tools
 
 namespace puzzleAdventure::locations {
 
@@ -52,7 +50,7 @@ public:
     const std::shared_ptr<platform::DisplayObject>& skipButton() const { return btnSkip_; }
     const std::string& prevLocation() const { return prevLocation_; }
     /// The segment playback of the room clip while open.
-    const std::shared_ptr<gamePanel::LabeledMovieLogic>& segmentPlayback() const { return segments_; }
+    const std::shared_ptr<tools::LabeledMovieLogic>& segmentPlayback() const { return segments_; }
 
 private:
     void onSegmentEnded();
@@ -61,7 +59,7 @@ private:
     void request(const std::string& label, double fps);
 
     std::string prevLocation_;
-    std::shared_ptr<gamePanel::LabeledMovieLogic> segments_;
+    std::shared_ptr<tools::LabeledMovieLogic> segments_;
     std::shared_ptr<platform::DisplayObject> btnContinue_, btnSkip_;
     sdk::managers::SoundMgr::SoundRecord voice_;
     platform::ListenerHandle segmentEnded_, continueTick_, continuePress_, skipPress_;

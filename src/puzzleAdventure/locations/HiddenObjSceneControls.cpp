@@ -16,7 +16,6 @@
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/HintMgr.h"
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/ComplexItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/ItemDrag.h"
@@ -28,6 +27,7 @@
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -349,11 +349,11 @@ void HiddenObjSceneControls::startPenaltyAnimation() {
     // The standard cursor is the system's arrow: no drawn arrow crumbles then, the darkening still shows.
     cursor->setVisible(!tools::GameProbe::get().standartCursors());
     clip->addChild(cursor);
-    crashBackgroundPlayer_ = std::make_shared<gamePanel::LabeledMovieLogic>();
+    crashBackgroundPlayer_ = std::make_shared<tools::LabeledMovieLogic>();
     crashBackgroundPlayer_->setContent(background);
-    crashCursorPlayer_ = std::make_shared<gamePanel::LabeledMovieLogic>();
+    crashCursorPlayer_ = std::make_shared<tools::LabeledMovieLogic>();
     crashCursorPlayer_->setContent(cursor);
-    crashSegmentEnded_ = crashCursorPlayer_->listen(gamePanel::LabeledMovieLogic::LABEL_CHANGED, *this,
+    crashSegmentEnded_ = crashCursorPlayer_->listen(tools::LabeledMovieLogic::LABEL_CHANGED, *this,
                                                     [this](platform::Event&) { onCrashSegmentEnded(); });
     crashBackgroundPlayer_->activateLabel(LABEL_DISAPPEAR);
     if (!crashCursorPlayer_->activateLabel(LABEL_DISAPPEAR)) {

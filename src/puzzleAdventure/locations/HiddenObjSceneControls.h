@@ -32,7 +32,7 @@ class MouseEvent;
 namespace sdk::utils::timers {
 class TimerPauseable;
 }
-namespace puzzleAdventure::gamePanel {
+namespace puzzleAdventure::tools {
 class LabeledMovieLogic;
 }
 namespace puzzleAdventure::items {
@@ -171,7 +171,7 @@ private:
     bool isMobile = false;
     bool bPenaltyIsShown = false;
     std::shared_ptr<platform::DisplayObject> mcCrashCursor, mcCrashCursorBkg;
-    std::shared_ptr<gamePanel::LabeledMovieLogic> crashCursorPlayer_, crashBackgroundPlayer_;
+    std::shared_ptr<tools::LabeledMovieLogic> crashCursorPlayer_, crashBackgroundPlayer_;
     platform::ListenerHandle crashSegmentEnded_;
     platform::Point newMousePoint;
 };

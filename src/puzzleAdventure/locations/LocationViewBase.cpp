@@ -14,7 +14,6 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
@@ -26,6 +25,7 @@
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -33,12 +33,12 @@
 
 namespace puzzleAdventure::locations {
 
-using gamePanel::LabeledMovieLogic;
 using platform::DisplayObject;
 using platform::DisplayObjectContainer;
 using platform::MovieClip;
 using tools::Auxx;
 using tools::Constants;
+using tools::LabeledMovieLogic;
 using tools::PropertyChanger;
 
 namespace {

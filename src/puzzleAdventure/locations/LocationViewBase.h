@@ -25,7 +25,7 @@ class MovieClip;
 class MouseEvent;
 }  // namespace platform
 
-namespace puzzleAdventure::gamePanel {
+namespace puzzleAdventure::tools {
 class LabeledMovieLogic;
 }
 
@@ -136,7 +136,7 @@ protected:
     int stateType = STATE_CREATED;
     std::shared_ptr<platform::BitmapData> contentBitmap;
     std::shared_ptr<platform::Bitmap> contentBitmapHolder;
-    std::shared_ptr<gamePanel::LabeledMovieLogic> dialogAnimation;
+    std::shared_ptr<tools::LabeledMovieLogic> dialogAnimation;
     bool bottomMostViewHidden = false;
 
 private:

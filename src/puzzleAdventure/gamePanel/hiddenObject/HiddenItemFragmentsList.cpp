@@ -1,7 +1,7 @@
 #include "puzzleAdventure/gamePanel/hiddenObject/HiddenItemFragmentsList.h"
 
 #include "platform/display/MovieClip.h"
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 
 namespace puzzleAdventure::gamePanel::hiddenObject {
 

@@ -3,9 +3,9 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/tools/Auxx.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "sdk/events/EventTrans.h"
 
 namespace puzzleAdventure::gamePanel::hiddenObject {
@@ -32,9 +32,9 @@ std::string panelText(const char* key) {
 }  // namespace
 
 HiddenItemsList::HiddenItemsList(Content content, const platform::Value& params) : IGamePanelLogic(content, params) {
-    labels_ = std::make_shared<LabeledMovieLogic>();
+    labels_ = std::make_shared<tools::LabeledMovieLogic>();
     labels_->setContent(std::dynamic_pointer_cast<platform::MovieClip>(this->content()));
-    labelEnd_ = labels_->listen(LabeledMovieLogic::LABEL_CHANGED, *this, [this](platform::Event&) {
+    labelEnd_ = labels_->listen(tools::LabeledMovieLogic::LABEL_CHANGED, *this, [this](platform::Event&) {
         platform::Event changed(HIDDEN_OBJECT_PANEL_LABEL_CHANGED);
         dispatchEvent(changed);
     });

@@ -28,7 +28,7 @@
 namespace platform {
 class TextField;
 }
-namespace puzzleAdventure::gamePanel {
+namespace puzzleAdventure::tools {
 class LabeledMovieLogic;
 }
 
@@ -79,7 +79,7 @@ private:
     void onPlaceholderEmpty(int index);
     std::shared_ptr<platform::DisplayObjectContainer> inventoryClip() const;
 
-    std::shared_ptr<LabeledMovieLogic> labels_;
+    std::shared_ptr<tools::LabeledMovieLogic> labels_;
     std::shared_ptr<platform::TextField> counter_;
     int itemsLeftCount = 0;
     std::vector<std::shared_ptr<ItemPlaceholderLogic>> placeholders;

@@ -5,12 +5,12 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/ShapeItem.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/ShapePlaceholder.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/LibraryMgr.h"
 
@@ -36,7 +36,7 @@ void noTaps(const std::shared_ptr<platform::DisplayObject>& node, bool children 
 
 HiddenItemsShapesList::HiddenItemsShapesList(Content content, const platform::Value& params)
     : IGamePanelLogic(content, params) {
-    labeledLogic = std::make_shared<LabeledMovieLogic>();
+    labeledLogic = std::make_shared<tools::LabeledMovieLogic>();
     labeledLogic->setContent(std::dynamic_pointer_cast<platform::MovieClip>(this->content()));
 }
 

@@ -30,7 +30,7 @@ class TextField;
 namespace puzzleAdventure::items {
 class ItemBase;
 }
-namespace puzzleAdventure::gamePanel {
+namespace puzzleAdventure::tools {
 class LabeledMovieLogic;
 }
 
@@ -87,7 +87,7 @@ public:
 
 protected:
     std::shared_ptr<platform::DisplayObjectContainer> inventoryClip() const;
-    std::shared_ptr<LabeledMovieLogic> labeledLogic;
+    std::shared_ptr<tools::LabeledMovieLogic> labeledLogic;
 
 private:
     void setUp();

@@ -5,15 +5,15 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
-#include "puzzleAdventure/gamePanel/AnimationLabel.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
 #include "puzzleAdventure/gamePanel/PanelLocation.h"
 #include "puzzleAdventure/gamePanel/PanelRooms.h"
 #include "puzzleAdventure/items/ComplexItem.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
+#include "puzzleAdventure/tools/AnimationLabel.h"
 #include "puzzleAdventure/tools/HiddenObjDisplayNamesMgr.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "sdk/utils/CommonUtils.h"
 #include "sdk/utils/RecordText.h"
 
@@ -42,11 +42,11 @@ ItemPlaceholderLogic::~ItemPlaceholderLogic() = default;
 
 void ItemPlaceholderLogic::setMovie(std::shared_ptr<platform::MovieClip> clip) {
     clip_ = std::move(clip);
-    labels_ = std::make_shared<LabeledMovieLogic>();
+    labels_ = std::make_shared<tools::LabeledMovieLogic>();
     labels_->setContent(clip_);
-    labels_->activateLabel(LABEL_SHOW, AnimationLabel::LABEL_END);
+    labels_->activateLabel(LABEL_SHOW, tools::AnimationLabel::LABEL_END);
     labelEnd_ =
-        labels_->listen(LabeledMovieLogic::LABEL_CHANGED, *this, [this](platform::Event&) { onLabelChanged(); });
+        labels_->listen(tools::LabeledMovieLogic::LABEL_CHANGED, *this, [this](platform::Event&) { onLabelChanged(); });
     auto container =
         clip_ ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(clip_->getChildByName(CAPTION_CONTAINER))
               : nullptr;
@@ -172,7 +172,7 @@ void ItemPlaceholderLogic::onLabelChanged() {
     if (!ended) return;
     if (ended->name == LABEL_HIGHLIGHT) {
         if (!items.empty() && animsCount < static_cast<int>(items.size())) {
-            labels_->activateLabel(LABEL_SHOW, AnimationLabel::LABEL_END);
+            labels_->activateLabel(LABEL_SHOW, tools::AnimationLabel::LABEL_END);
             updateCaption();
         } else {
             labels_->activateLabel(LABEL_HIDE);

@@ -28,7 +28,7 @@ namespace puzzleAdventure::items {
 class ItemBase;
 }
 
-namespace puzzleAdventure::gamePanel {
+namespace puzzleAdventure::tools {
 class LabeledMovieLogic;
 }
 
@@ -95,7 +95,7 @@ protected:
     std::vector<Item> items;
     int animsCount = 0;
     std::shared_ptr<const Names> hItemNames;
-    std::shared_ptr<LabeledMovieLogic> labels_;
+    std::shared_ptr<tools::LabeledMovieLogic> labels_;
     bool bFreeEventAllowed = true;
     std::optional<platform::Point> itemFoundCoords;
 

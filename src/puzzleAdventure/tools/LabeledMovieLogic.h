@@ -10,10 +10,10 @@
 #include <string>
 
 #include "platform/display/MovieClip.h"
-#include "puzzleAdventure/gamePanel/AnimationLabel.h"
+#include "puzzleAdventure/tools/AnimationLabel.h"
 #include "sdk/core/BaseObject.h"
 
-namespace puzzleAdventure::gamePanel {
+namespace puzzleAdventure::tools {
 
 class LabeledMovieLogic : public sdk::core::BaseObject {
 public:
@@ -52,4 +52,4 @@ private:
     bool animPlay_ = false;
 };
 
-}  // namespace puzzleAdventure::gamePanel
+}  // namespace puzzleAdventure::tools

@@ -1,11 +1,11 @@
-#include "puzzleAdventure/gamePanel/AnimationLabel.h"
+#include "puzzleAdventure/tools/AnimationLabel.h"
 
 #include <stdexcept>
 
 #include "platform/core/Value.h"
 #include "sdk/managers/AnimationMgr.h"
 
-namespace puzzleAdventure::gamePanel {
+namespace puzzleAdventure::tools {
 
 using sdk::managers::AnimationMgr;
 
@@ -43,4 +43,4 @@ void AnimationLabel::deactivate() {
 
 void AnimationLabel::pause(bool paused) { AnimationMgr::GetInstance().Pause(content, paused); }
 
-}  // namespace puzzleAdventure::gamePanel
+}  // namespace puzzleAdventure::tools

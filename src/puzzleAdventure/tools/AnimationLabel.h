@@ -9,7 +9,7 @@
 
 #include "platform/display/MovieClip.h"
 
-namespace puzzleAdventure::gamePanel {
+namespace puzzleAdventure::tools {
 
 class AnimationLabel {
 public:
@@ -36,4 +36,4 @@ public:
     void pause(bool paused);
 };
 
-}  // namespace puzzleAdventure::gamePanel
+}  // namespace puzzleAdventure::tools

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "platform/display/MovieClip.h"
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "sdk/support/Framework.h"
 
-using puzzleAdventure::gamePanel::AnimationLabel;
-using puzzleAdventure::gamePanel::LabeledMovieLogic;
+using puzzleAdventure::tools::AnimationLabel;
+using puzzleAdventure::tools::LabeledMovieLogic;
 
 namespace {
 

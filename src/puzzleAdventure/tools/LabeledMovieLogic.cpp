@@ -1,10 +1,10 @@
-#include "puzzleAdventure/gamePanel/LabeledMovieLogic.h"
+#include "puzzleAdventure/tools/LabeledMovieLogic.h"
 
 #include <utility>
 
 #include "platform/events/Event.h"
 
-namespace puzzleAdventure::gamePanel {
+namespace puzzleAdventure::tools {
 
 LabeledMovieLogic::~LabeledMovieLogic() {
     // The clip may outlive the logic; its end callbacks must not, nor the segment it played
@@ -105,4 +105,4 @@ void LabeledMovieLogic::deleteLogic() {
     content_.reset();
 }
 
-}  // namespace puzzleAdventure::gamePanel
+}  // namespace puzzleAdventure::tools
