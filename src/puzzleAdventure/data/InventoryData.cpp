@@ -5,8 +5,8 @@
 
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/ItemDrag.h"
-#include "puzzleAdventure/locations/ItemsBuilder.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/tools/ItemsBuilder.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/events/EventTrans.h"
@@ -18,7 +18,7 @@ namespace puzzleAdventure::data {
 
 using platform::Value;
 using tools::UniqueIDGenerator;
-using Builder = locations::ItemsBuilder<InventoryItemData>;
+using Builder = tools::ItemsBuilder<InventoryItemData>;
 
 namespace {
 constexpr const char* kItemsKey = "items";

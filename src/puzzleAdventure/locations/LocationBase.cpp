@@ -18,7 +18,6 @@
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
-#include "puzzleAdventure/locations/ItemsBuilder.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/MusicPlaylists.h"
@@ -26,6 +25,7 @@
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
+#include "puzzleAdventure/tools/ItemsBuilder.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "puzzleAdventure/tools/TweenerBase.h"
@@ -81,9 +81,9 @@ bool containsMind(const std::string& id) {
 }
 }  // namespace
 
-static_assert(LocationBase::ITEMS_PARSE_PER_FRAME == ItemsBuilder<items::IDynamicItem>::ITEMS_PARSE_PER_FRAME &&
-              LocationBase::MAX_ITEMS == ItemsBuilder<items::IDynamicItem>::MAX_ITEMS &&
-              LocationBase::MAX_GROUPS == ItemsBuilder<items::IDynamicItem>::MAX_GROUPS);
+static_assert(LocationBase::ITEMS_PARSE_PER_FRAME == tools::ItemsBuilder<items::IDynamicItem>::ITEMS_PARSE_PER_FRAME &&
+              LocationBase::MAX_ITEMS == tools::ItemsBuilder<items::IDynamicItem>::MAX_ITEMS &&
+              LocationBase::MAX_GROUPS == tools::ItemsBuilder<items::IDynamicItem>::MAX_GROUPS);
 
 LocationBase::LocationBase() = default;
 
@@ -114,7 +114,7 @@ data::LocationData* LocationBase::initLocationSave() {
 std::unique_ptr<data::LocationData> LocationBase::getNewSave() const { return std::make_unique<data::LocationData>(); }
 
 std::vector<std::pair<LocationBase::Item, pugi::xml_node>> LocationBase::createItemsObject(pugi::xml_node root) {
-    ItemsBuilder<items::IDynamicItem>::Tables tables;
+    tools::ItemsBuilder<items::IDynamicItem>::Tables tables;
     tables.byName = &hItemByNames;
     tables.duplicate = [this](pugi::xml_node element) -> Item {
         const std::string source = element.attribute("source").value();
@@ -128,7 +128,8 @@ std::vector<std::pair<LocationBase::Item, pugi::xml_node>> LocationBase::createI
                      "\" names no item of a location built before; skipped.");
         return copied;
     };
-    auto made = ItemsBuilder<items::IDynamicItem>::createItemsObject(root, tables, "Room file of \"" + id + "\"");
+    auto made =
+        tools::ItemsBuilder<items::IDynamicItem>::createItemsObject(root, tables, "Room file of \"" + id + "\"");
     for (auto& [name, list] : tables.groups) {
         auto& held = hItemByGroups[name];
         held.insert(held.end(), list.begin(), list.end());
@@ -154,7 +155,7 @@ void LocationBase::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, boo
     OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
     auto alive = lifetime().watch();
     // An empty room still gets one set-up and one load request: the record is read either way.
-    ItemsBuilder<items::IDynamicItem>::queueSetParams(made, alive);
+    tools::ItemsBuilder<items::IDynamicItem>::queueSetParams(made, alive);
     // Only the items this location made: a copied item keeps its own location and record.
     for (size_t from = 0; from == 0 || from < ownItems_.size(); from += ITEMS_LOAD_PER_FRAME) {
         Items batch(ownItems_.begin() + static_cast<long>(from),

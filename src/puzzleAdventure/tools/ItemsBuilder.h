@@ -23,7 +23,7 @@
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/managers/LogMgr.h"
 
-namespace puzzleAdventure::locations {
+namespace puzzleAdventure::tools {
 
 template <class T>
 struct ItemsBuilder {
@@ -114,8 +114,8 @@ struct ItemsBuilder {
 
 private:
     static void logError(const std::string& message) {
-        sdk::managers::LogMgr::GetInstance().LogError(message, "puzzleAdventure.locations::ItemsBuilder");
+        sdk::managers::LogMgr::GetInstance().LogError(message, "puzzleAdventure.tools::ItemsBuilder");
     }
 };
 
-}  // namespace puzzleAdventure::locations
+}  // namespace puzzleAdventure::tools
