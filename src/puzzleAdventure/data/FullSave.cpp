@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string_view>
 
 #include "puzzleAdventure/data/OpenLocations.h"
 #include "puzzleAdventure/data/StateChangedEvent.h"
+#include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
@@ -17,6 +19,9 @@ namespace puzzleAdventure::data {
 
 using platform::Value;
 using tools::UniqueIDGenerator;
+
+// The start screen reads the flag straight from the stored record.
+static_assert(std::string_view(FullSave::DT_GAME_COMPLETE) == tools::Auxx::GAME_COMPLETE_KEY);
 
 namespace {
 

@@ -66,7 +66,13 @@ public:
     std::shared_ptr<locations::LocationBase> getLocation() const { return location_.lock(); }
     void setLocation(const std::shared_ptr<locations::LocationBase>& location) { location_ = location; }
     /// Kept weakly, so a request never holds a scene alive; a location not made shared is none.
-    void setLocation(locations::LocationBase* location);
+    /// A template, so that this record needs no more of the location than its name.
+    template <class Location>
+    void setLocation(Location* location) {
+        location_.reset();
+        if (!location) return;
+        if (auto self = location->weak_from_this().lock()) location_ = std::static_pointer_cast<Location>(self);
+    }
     bool hasLocation() const { return !location_.expired(); }
 
     /// The request a "show_hint" value carries; none for any other value.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "puzzleAdventure/items/ItemBase.h"
-#include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/ItemsBuilder.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
@@ -30,10 +28,19 @@ std::string join(const std::vector<std::string>& names) {
     for (const auto& n : names) out += (out.empty() ? "" : AbstractSave::ARR_DATA_DELIMITER) + n;
     return out;
 }
+
+std::function<void(const std::string&)>& usedUpHandler() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
 }  // namespace
 
 InventoryData::InventoryData(std::string storageName, bool chapter)
     : AbstractSave(SN_INVENTORY, std::move(storageName)), chapter_(chapter) {}
+
+void InventoryData::setUsedUpHandler(std::function<void(const std::string& name)> handler) {
+    usedUpHandler() = std::move(handler);
+}
 
 void InventoryData::registerClass() {
     auto& registry = sdk::core::ClassRegistry::instance();
@@ -148,8 +155,7 @@ void InventoryData::addItem(const std::string& name, bool animate) {
     for (const std::string& other : carried) {
         std::vector<std::string> pair{spelled, other};
         if (!tryCombine(pair)) continue;
-        items::ItemBase* onCursor = items::ItemBase::getMouseItem();
-        if (onCursor && onCursor->getName() == other) items::ItemDrag::getInstance().stop();
+        if (usedUpHandler()) usedUpHandler()(other);
         return;
     }
     if (std::find(items.begin(), items.end(), spelled) != items.end()) return;

@@ -12,6 +12,7 @@
 // Stored form: "items" = the carried items' numbers joined by ","; then each item record's
 // positional text under the item's name.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,6 +73,9 @@ public:
 
     /// Makes "puzzleAdventure.data.InventoryItemData" known to the class registry.
     static void registerClass();
+    /// Told the name of a carried item a combination used up (what carries items on the cursor
+    /// puts that one back); none: nothing is told.
+    static void setUsedUpHandler(std::function<void(const std::string& name)> handler);
 
 protected:
     /// The sound named after a combination's result.

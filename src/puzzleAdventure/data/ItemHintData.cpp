@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "puzzleAdventure/gamePanel/HintMgr.h"
+#include "sdk/data/Xml.h"
+#include "sdk/managers/DataMgr.h"
 #include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::data {
@@ -17,11 +18,32 @@ std::vector<pugi::xml_node> elements(pugi::xml_node parent) {
 
 tools::ArrayEx<std::string> listOf(const char* messages) {
     tools::ArrayEx<std::string> list;
-    list.setArray(gamePanel::HintMgr::getMessagesArray(messages));
+    list.setArray(ItemHintData::expandList(messages));
     return list;
 }
 
 }  // namespace
+
+std::vector<std::string> ItemHintData::expandList(const std::string& list) {
+    std::vector<std::string> out;
+    std::shared_ptr<sdk::data::Xml> table;
+    bool tableRead = false;
+    for (std::string& entry : sdk::utils::NameList::split(list)) {
+        if (const std::size_t at = entry.find('@'); at != std::string::npos) {
+            entry.erase(at, 1);
+            if (!tableRead) table = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData(MESSAGES_TABLE));
+            tableRead = true;
+            pugi::xml_node root = table ? table->node() : pugi::xml_node();
+            if (pugi::xml_node section = root ? root.child(entry.c_str()) : pugi::xml_node())
+                for (pugi::xml_node message : section.children())
+                    if (message.type() == pugi::node_element && out.size() < MAX_EXPANDED)
+                        out.push_back(entry + "." + message.attribute("id").value());
+        } else if (out.size() < MAX_EXPANDED) {
+            out.push_back(std::move(entry));
+        }
+    }
+    return out;
+}
 
 void ItemHintData::parseParams(pugi::xml_node messages) {
     destroy();

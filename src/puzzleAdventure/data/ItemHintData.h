@@ -19,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -35,6 +36,14 @@ public:
     /// Content bounds: remarks are a handful of lines per item.
     static constexpr std::size_t MAX_STATES = 64;
     static constexpr std::size_t MAX_LISTS = 64;
+    /// The message table whose sections a list's "@Section" names.
+    static constexpr const char* MESSAGES_TABLE = "hintMessages";
+    /// Ids of one list, sections expanded.
+    static constexpr std::size_t MAX_EXPANDED = 256;
+
+    /// Expands a remark list: split at ",", each "@Section" replaced by one "Section.id" per
+    /// message of that section of the message table (whatever the chapter).
+    static std::vector<std::string> expandList(const std::string& list);
 
     void parseParams(pugi::xml_node messages);
     /// The id at the cursor of the state's empty-click list, which then moves on; none (with a

@@ -1,11 +1,13 @@
 #include "puzzleAdventure/gamePanel/HintMgr.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/core/Utf8.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Timer.h"
 #include "puzzleAdventure/data/HintData.h"
+#include "puzzleAdventure/data/ItemHintData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/PanelLocation.h"
 #include "puzzleAdventure/gamePanel/PanelRooms.h"
@@ -36,8 +38,6 @@ std::shared_ptr<HintMgr>& single() {
     static std::shared_ptr<HintMgr> instance;
     return instance;
 }
-
-constexpr std::size_t kMaxExpanded = 256;  // ids of one remark list, groups expanded
 
 pugi::xml_node table(const char* name) {
     auto xml = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData(name));
@@ -438,23 +438,11 @@ void HintMgr::setContentVisible(bool visible) {
 
 // --- remark lists ---
 
+// The item's remark lists name the sections of the bar's own table.
+static_assert(std::string_view(HintMgr::TABLE) == data::ItemHintData::MESSAGES_TABLE);
+
 std::vector<std::string> HintMgr::getMessagesArray(const std::string& list) {
-    std::vector<std::string> out;
-    pugi::xml_node root;
-    bool rootRead = false;
-    for (std::string& entry : sdk::utils::NameList::split(list)) {
-        if (const std::size_t at = entry.find('@'); at != std::string::npos) {
-            entry.erase(at, 1);
-            if (!rootRead) root = table(TABLE), rootRead = true;
-            if (pugi::xml_node section = root ? root.child(entry.c_str()) : pugi::xml_node())
-                for (pugi::xml_node message : section.children())
-                    if (message.type() == pugi::node_element && out.size() < kMaxExpanded)
-                        out.push_back(entry + "." + message.attribute("id").value());
-        } else if (out.size() < kMaxExpanded) {
-            out.push_back(std::move(entry));
-        }
-    }
-    return out;
+    return data::ItemHintData::expandList(list);
 }
 
 }  // namespace puzzleAdventure::gamePanel

@@ -77,7 +77,7 @@ public:
     /// True exactly when the rules drop the item on its use on `other`.
     bool mustBeDroppedAfterInteract(const items::ItemBase& other) const override;
     /// The item drag puts the slot on the cursor (true) and takes it off (false).
-    void setMouseMode(bool on);
+    void setMouseMode(bool on) override;
     int getMode() const { return modeType; }
     /// The second carried picture ("mouse2_" + name).
     void changeContent();

@@ -109,6 +109,9 @@ public:
     void setMustDropOnPause(bool flag) { _mustDropOnPause = flag; }
     /// Asked of the carried item after it was used on `other`.
     virtual bool mustBeDroppedAfterInteract(const ItemBase& other) const { return other.getName() != name; }
+    /// The item drag puts the item on the cursor (true) and takes it off (false); only the
+    /// inventory's slots change for it.
+    virtual void setMouseMode(bool on) { (void)on; }
     void pause(bool) override {}
 
     // --- work and hint answers: none here; each kind answers its own ---

@@ -1,7 +1,5 @@
 #include "puzzleAdventure/items/ItemDrag.h"
 
-#include "puzzleAdventure/gamePanel/ItemFromInventory.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,9 +8,8 @@
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/items/ItemBase.h"
-#include "puzzleAdventure/locations/GameFlowMgr.h"
-#include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/events/RightMouseButtonEvent.h"
@@ -24,21 +21,29 @@ namespace puzzleAdventure::items {
 
 namespace {
 
-bool penaltyShownOnTop() {
-    const auto top = locations::GameFlowMgr::exists() ? locations::GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-    return top && top->isPenaltyShown();
+std::function<bool()>& penaltyShownQuery() {
+    static std::function<bool()> query;
+    return query;
 }
+
+bool penaltyShownOnTop() { return penaltyShownQuery() && penaltyShownQuery()(); }
 
 }  // namespace
 
 ItemDrag& ItemDrag::getInstance() { return sdk::core::SingleInstances::of<ItemDrag>(); }
 
 void ItemDrag::install() {
-    items::ItemBase::setMouseItemSource([] { return getInstance().getMouseItem(); });
+    ItemBase::setMouseItemSource([] { return getInstance().getMouseItem(); });
     tools::CursorController::setItemCarriedQuery([] { return getInstance().getMouseItem() != nullptr; });
+    data::InventoryData::setUsedUpHandler([](const std::string& name) {
+        ItemBase* onCursor = ItemBase::getMouseItem();
+        if (onCursor && onCursor->getName() == name) getInstance().stop();
+    });
 }
 
-void ItemDrag::start(const std::shared_ptr<items::ItemBase>& item, bool forcedDrop) {
+void ItemDrag::setPenaltyShownQuery(std::function<bool()> query) { penaltyShownQuery() = std::move(query); }
+
+void ItemDrag::start(const std::shared_ptr<ItemBase>& item, bool forcedDrop) {
     if (mouseItem) stop();
     auto clip = item ? item->content() : nullptr;
     if (!clip || !clip->parent()) {
@@ -52,7 +57,7 @@ void ItemDrag::start(const std::shared_ptr<items::ItemBase>& item, bool forcedDr
                 timeline->gotoAndStop(label.name);
                 break;
             }
-    if (auto* slot = dynamic_cast<gamePanel::ItemFromInventory*>(item.get())) slot->setMouseMode(true);
+    item->setMouseMode(true);
     mouseItemContent = clip;
     saveX = clip->x();
     saveY = clip->y();
@@ -111,7 +116,7 @@ void ItemDrag::stop(const std::shared_ptr<platform::Object>& target, const std::
     clip->setPosition(saveX, saveY);
     clip->setMouseEnabled(true);
     clip->setMouseChildren(true);
-    if (auto* slot = dynamic_cast<gamePanel::ItemFromInventory*>(mouseItem.get())) slot->setMouseMode(false);
+    mouseItem->setMouseMode(false);
     mouseItem.reset();
     // The scene's miss penalty shows the pointer again once its cursor has reappeared; the
     // removal above has shown the standard one meanwhile.
@@ -125,7 +130,7 @@ void ItemDrag::stop(const std::shared_ptr<platform::Object>& target, const std::
     dispatchEvent(dropped);
 }
 
-items::ItemBase* ItemDrag::getMouseItem() {
+ItemBase* ItemDrag::getMouseItem() {
     // Its scene closed while it was carried: it counts as dropped, and the drop is announced.
     if (mouseItem && (!mouseItem->content() || mouseItem->content() != mouseItemContent)) {
         auto gone = mouseItem;

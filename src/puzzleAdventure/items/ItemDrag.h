@@ -7,6 +7,7 @@
 //   ItemDrag::getInstance().start(item);        // "itemDrag"
 //   ItemDrag::getInstance().stop(target);       // "itemDropped"; getDropParams() = {target, point}
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,10 +19,8 @@ namespace platform {
 class DisplayObjectContainer;
 }
 namespace puzzleAdventure::items {
-class ItemBase;
-}
 
-namespace puzzleAdventure::items {
+class ItemBase;
 
 class ItemDrag : public sdk::core::BaseObject {
 public:
@@ -40,25 +39,29 @@ public:
 
     /// Begins carrying `item` (dropping what was carried first). `forcedDrop`: a later press
     /// near its start, or a right-button press, puts it back (draggable scene items).
-    void start(const std::shared_ptr<items::ItemBase>& item, bool forcedDrop = false);
+    void start(const std::shared_ptr<ItemBase>& item, bool forcedDrop = false);
     /// Ends the drag; nothing happens while nothing is carried. While the top location's miss
-    /// penalty runs, the pointer stays hidden.
+    /// penalty runs (see setPenaltyShownQuery), the pointer stays hidden.
     void stop(const std::shared_ptr<platform::Object>& target = nullptr, const std::string& targetName = "");
 
     /// The carried item, or none. One whose clip has gone (its scene closed) counts as dropped.
-    items::ItemBase* getMouseItem();
+    ItemBase* getMouseItem();
     const std::shared_ptr<platform::DisplayObjectContainer>& getMouseItemContent() const { return mouseItemContent; }
     int getCursorID() const { return mouseItem ? cursorId : -1; }
     const DropParams& getDropParams() const { return dropParams; }
 
-    /// Makes the item base and the cursor controller ask this drag for the carried item.
+    /// Makes the item base and the cursor controller ask this drag for the carried item, and
+    /// the inventory record tell it of a carried item a combination used up.
     static void install();
+    /// Whether the top location's miss penalty shows; the location engine answers it. Without
+    /// an answer none shows.
+    static void setPenaltyShownQuery(std::function<bool()> query);
 
 private:
     void armForcedDrop();
     void onPressAnywhere(bool rightButton);
 
-    std::shared_ptr<items::ItemBase> mouseItem;
+    std::shared_ptr<ItemBase> mouseItem;
     std::shared_ptr<platform::DisplayObjectContainer> mouseItemContent;
     double saveX = 0, saveY = 0;
     std::weak_ptr<platform::DisplayObjectContainer> saveParent;

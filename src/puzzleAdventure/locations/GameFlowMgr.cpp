@@ -39,7 +39,14 @@ std::map<std::string, GameFlowMgr::ViewFactory>& viewClasses() {
 
 GameFlowMgr& GameFlowMgr::getInstance() {
     auto& held = holder();
-    if (!held) held = std::make_unique<GameFlowMgr>();
+    if (!held) {
+        held = std::make_unique<GameFlowMgr>();
+        // A drop while the top scene's miss penalty shows keeps the pointer hidden.
+        items::ItemDrag::setPenaltyShownQuery([] {
+            const Location top = exists() ? holder()->getActiveRoom() : nullptr;
+            return top && top->isPenaltyShown();
+        });
+    }
     return *held;
 }
 

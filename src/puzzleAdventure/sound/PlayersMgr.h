@@ -11,6 +11,7 @@
 #include <string>
 
 #include "puzzleAdventure/sound/Player.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/managers/BaseMgr.h"
 #include "sdk/managers/SoundMgr.h"
 
@@ -21,7 +22,7 @@ public:
     /// The id of the one playlist the player holds.
     static constexpr const char* BACKGROUND_MUSIC = "backgroundMusic";
     /// Sound type of `playSound` by default: the game's sounds, paused with the game.
-    static constexpr int GAME_SOUND_TYPE = 2;
+    static constexpr int GAME_SOUND_TYPE = tools::SoundConstants::GAME_SOUND_TYPE;
     static constexpr int GLOBAL_MUSIC_TYPE = 1;
     static constexpr int GAME_MUSIC_TYPE = 3;
 

@@ -13,7 +13,6 @@
 #include "platform/events/InputEvents.h"
 #include "platform/time/Random.h"
 #include "platform/time/TimeSource.h"
-#include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/managers/DataMgr.h"
@@ -187,8 +186,9 @@ bool completed(const std::string& prefix) {
     platform::Value record;
     if (!loadGeneralRecord(prefix, record)) return false;
     // The record stores 1/0, which comes back as text.
-    return puzzleAdventure::data::AbstractSave::numberOf(
-               record.get(puzzleAdventure::data::FullSave::DT_GAME_COMPLETE)) != 0;
+    const platform::Value flag = record.get(Auxx::GAME_COMPLETE_KEY);
+    if (flag.isBool() || flag.isNumber()) return flag.asNumber() != 0;
+    return flag.isString() && flag.asNumber(0) != 0;
 }
 }  // namespace
 

@@ -58,6 +58,8 @@ public:
 
     /// A running game exists and has not finished.
     static bool isInGame();
+    /// The general record's key of the game-complete flag (the profile record's own).
+    static constexpr const char* GAME_COMPLETE_KEY = "gcoml";
     /// Whether the current profile finished the base game; every failure reads false.
     /// The probes leave the record store on the storage they read.
     static bool isGameComplete();

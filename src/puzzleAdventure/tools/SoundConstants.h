@@ -17,6 +17,9 @@
 namespace puzzleAdventure::tools {
 
 struct SoundConstants {
+    /// The sound type of the game's own sounds, paused with the game.
+    static constexpr int GAME_SOUND_TYPE = 2;
+
 #define SOUND_ROW(identifier, soundName) static constexpr const char* identifier = soundName;
 #include "puzzleAdventure/tools/SoundConstantsTable.inc"
 #undef SOUND_ROW

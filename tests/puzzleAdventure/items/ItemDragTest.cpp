@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/CursorBackend.h"
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
 #include "puzzleAdventure/items/ItemBase.h"
@@ -19,6 +20,14 @@ namespace {
 class DragItem : public ItemBase {
 public:
     explicit DragItem(std::string n) { name = std::move(n); }
+};
+
+// An item that notes what the drag tells it of its carrying.
+class ModeItem : public DragItem {
+public:
+    using DragItem::DragItem;
+    void setMouseMode(bool on) override { modes.push_back(on); }
+    std::vector<bool> modes;
 };
 
 class ItemDragTest : public ::testing::Test {
@@ -43,7 +52,10 @@ protected:
             drag().addEventListener(type,
                                     platform::Handler::fn([this, type](platform::Event&) { events.push_back(type); }));
     }
-    ~ItemDragTest() override { ItemBase::setMouseItemSource(nullptr); }
+    ~ItemDragTest() override {
+        ItemBase::setMouseItemSource(nullptr);
+        ItemDrag::setPenaltyShownQuery(nullptr);
+    }
     static ItemDrag& drag() { return ItemDrag::getInstance(); }
 
     test::Framework fw;
@@ -114,5 +126,28 @@ TEST_F(ItemDragTest, aPressNearWhereADraggableItemStartedPutsItBack) {
             EXPECT_EQ(drag().getDropParams().target.get(), items[0].get()) << "a put-back";
         }
         drag().stop();
+    }
+}
+
+// The carried item hears that it is carried and put back (the inventory's slots change their
+// look by it); a drop asks the location engine whether a miss penalty shows, and only while one
+// does the pointer stays hidden.
+TEST_F(ItemDragTest, theItemHearsItIsCarriedAndADropKeepsThePointerHiddenOnlyDuringAPenalty) {
+    auto slot = std::make_shared<ModeItem>("slot");
+    auto clip = std::make_shared<platform::Sprite>();
+    shelf->addChild(clip);
+    slot->setContent(clip);
+    for (bool penalty : {false, true}) {
+        SCOPED_TRACE(penalty);
+        int asked = 0;
+        ItemDrag::setPenaltyShownQuery([&] { return ++asked, penalty; });
+        slot->modes.clear();
+        drag().start(slot);
+        EXPECT_EQ(slot->modes, std::vector<bool>{true});
+        platform::cursorBackend().setPointerVisible(false);
+        drag().stop();
+        EXPECT_EQ(slot->modes, (std::vector<bool>{true, false}));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(platform::cursorBackend().pointerVisible(), !penalty);
     }
 }

@@ -6,10 +6,10 @@
 #include "platform/display/MovieClip.h"
 #include "platform/time/Random.h"
 #include "platform/time/Timer.h"
-#include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/events/EventTrans.h"
+#include "sdk/managers/SoundMgr.h"
 
 namespace puzzleAdventure::tools::effects::particles {
 
@@ -72,7 +72,8 @@ void Snowfall::onWindTimer() {
     if (!parentAlive()) return;
     double next = 0;
     if (wind == 0) {
-        windSound_ = sound::PlayersMgr::instance().playSound(*SoundConstants::findSoundName("SND9"));
+        windSound_ = sdk::managers::SoundMgr::GetInstance().PlaySound(*SoundConstants::findSoundName("SND9"), 0, 1,
+                                                                      SoundConstants::GAME_SOUND_TYPE);
         next = std::floor(MIN_WIND_TIME + platform::Random::next() * (MAX_WIND_TIME - MIN_WIND_TIME));
         wind = platform::Random::next() - 0.5;
         if (wind == 0) wind = 0.25;  // a gust is never calm
