@@ -7,6 +7,11 @@
 # The root classes (src/*.h, src/*.cpp), src/app/ and src/main.cpp are the top: they may
 # include everything, except that the game window (GameContainer*) never includes the
 # application root (Container.h) that owns it.
+#
+# Inside src/puzzleAdventure/ the game's folders keep an order of their own (bottom first, see
+# game_folders): a file in one of the folders of game_folders_held includes from
+# puzzleAdventure/ only its own folder and the folders below it; the folder's root files and
+# standIns/ are the top.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -25,6 +30,10 @@ set(allowed_puzzleAdventure platform sdk native puzzleAdventure)
 set(allowed_basegame platform sdk native puzzleAdventure basegame)
 set(allowed_Brimwald platform sdk native puzzleAdventure basegame Brimwald)
 set(layers platform sdk native preloader puzzleAdventure basegame Brimwald)
+
+# The game's folders, bottom first, and those that already keep their order.
+set(game_folders tools sound data items gamePanel locations minigames)
+set(game_folders_held tools sound data)
 
 set(problems "")
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.hpp ${SRC}/*.cpp)
@@ -45,6 +54,14 @@ foreach(rel ${files})
   if(NOT layer IN_LIST layers)
     continue()  # app/ and anything above
   endif()
+  # Within the game, the folder's rank when its order is held.
+  set(game_folder "")
+  if(rel MATCHES "^puzzleAdventure/([^/]+)/")
+    if(CMAKE_MATCH_1 IN_LIST game_folders_held)
+      set(game_folder "${CMAKE_MATCH_1}")
+      list(FIND game_folders "${game_folder}" game_rank)
+    endif()
+  endif()
   file(STRINGS ${SRC}/${rel} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line ${lines})
     if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
@@ -58,6 +75,18 @@ foreach(rel ${files})
       if(NOT top IN_LIST allowed_${layer})
         list(JOIN allowed_${layer} ", " may)
         list(APPEND problems "${rel} includes \"${target}\": ${layer} may include only ${may}")
+      elseif(game_folder AND target MATCHES "^puzzleAdventure/")
+        # The root files, standIns/ and any folder not in the order stand above every folder.
+        set(target_rank -1)
+        if(target MATCHES "^puzzleAdventure/([^/]+)/")
+          list(FIND game_folders "${CMAKE_MATCH_1}" target_rank)
+        endif()
+        if(target_rank LESS 0 OR target_rank GREATER game_rank)
+          list(SUBLIST game_folders 0 ${game_rank} below)
+          list(APPEND below ${game_folder})
+          list(JOIN below ", " may)
+          list(APPEND problems "${rel} includes \"${target}\": ${game_folder} may include from puzzleAdventure only ${may}")
+        endif()
       endif()
     elseif(line MATCHES "#[ \t]*include[ \t]*<((SDL|cairo|pango|zip\\.h|zipconf|sqlite3)[^>]*)>")
       if(NOT layer STREQUAL "platform")

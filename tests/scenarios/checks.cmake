@@ -32,12 +32,14 @@ add_test(NAME docs.examples
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/docs/check_examples.sh $<TARGET_FILE:hopa> $<TARGET_FILE:hopa-pack>
                  ${CMAKE_SOURCE_DIR}/docs ${CMAKE_BINARY_DIR}/docs-examples/run ${CMAKE_SOURCE_DIR}/content/sample)
 set_tests_properties(docs.examples PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
-# The include direction of docs/architecture.md, on the code and on a tree that breaks it.
+# The include direction of docs/architecture.md, on the code and on a tree that breaks it (the tree's
+# game folders: a lower one including a higher one, the game's root files or standIns/; their own
+# folder and lower ones pass).
 add_test(NAME docs.layers COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/src -P ${CMAKE_SOURCE_DIR}/tests/docs/check_layers.cmake)
 add_test(NAME docs.layers_catch_upward_includes
          COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/tests/data/layers/src -P ${CMAKE_SOURCE_DIR}/tests/docs/check_layers.cmake)
 set_tests_properties(docs.layers_catch_upward_includes PROPERTIES PASS_REGULAR_EXPRESSION
-  "5 include\\(s\\) against the layers.*GameContainerPart.h includes \"Container.h\".*basegame/Down.h includes \"GameContainer.h\".*puzzleAdventure/Fine.h includes <SDL.h>.*puzzleAdventure/Save.h includes \"basegame/script/managers/GameSettingsMgr.h\": puzzleAdventure may include only.*sdk/Up.h includes \"basegame/script/Game.h\"")
+  "8 include\\(s\\) against the layers.*GameContainerPart.h includes \"Container.h\".*basegame/Down.h includes \"GameContainer.h\".*puzzleAdventure/Fine.h includes <SDL.h>.*puzzleAdventure/Save.h includes \"basegame/script/managers/GameSettingsMgr.h\": puzzleAdventure may include only.*puzzleAdventure/sound/Up.h includes \"puzzleAdventure/data/Record.h\": sound may include from puzzleAdventure only tools, sound\n.*puzzleAdventure/tools/Root.h includes \"puzzleAdventure/Dialog.h\": tools may include from puzzleAdventure only tools\n.*puzzleAdventure/tools/Root.h includes \"puzzleAdventure/standIns/Game.h\".*sdk/Up.h includes \"basegame/script/Game.h\"")
 # The window on a bare X server (needs Xvfb; skipped without it).
 add_test(NAME scenario.bare_x11 COMMAND bash ${hopa_checks}/bare_x11.sh $<TARGET_FILE:hopa_tests>)
 set_tests_properties(scenario.bare_x11 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
