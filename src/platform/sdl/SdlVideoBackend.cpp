@@ -106,7 +106,8 @@ bool SdlVideoBackend::open(int width, int height, const std::string& title) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     frameWidth_ = width;
     frameHeight_ = height;
-    std::string described = "not asked for";
+    std::string described;
+    const bool asked = presenting_ != Presenting::Automatic;
     if (presenting_ != Presenting::WindowSurface) {
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -125,12 +126,15 @@ bool SdlVideoBackend::open(int width, int height, const std::string& title) {
             error_ = SDL_GetError();
             return false;
         }
-        LogSink::write("SdlVideoBackend > frames go into the window surface (SDL's renderer, " + described +
-                       ", would draw in software)");
+        LogSink::write(
+            "SdlVideoBackend > frames go into the window surface" +
+            (asked ? std::string(", as asked")
+                   : " (SDL's renderer, " + (described.empty() ? "none" : described) + ", would draw in software)"));
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         warmUpRenderer();
-        LogSink::write("SdlVideoBackend > frames go through SDL's renderer, " + described);
+        LogSink::write("SdlVideoBackend > frames go through SDL's renderer, " + described +
+                       (asked ? ", as asked" : ""));
     }
     // Text input runs only while a field has the keyboard (Stage::setTextFocus).
     SDL_StopTextInput();

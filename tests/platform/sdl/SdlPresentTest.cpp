@@ -91,7 +91,8 @@ TEST_F(SdlPresentTest, onlyWhatChangedIsSentToTheWindow) {
         {"nothing", [](SdlPresentTest&) {}, {}, {}},
         {"a change drawn the same", [](SdlPresentTest& t) { t.box->setX(t.box->x() + 0.001); }, {}, {}},
         {"a move", [](SdlPresentTest& t) { t.box->setX(110); }, {{100, 100, 50, 30}}, {{100, 100, 50, 30}}},
-        {"two places apart", [](SdlPresentTest& t) { t.box->setY(90), t.spark->setX(301); },
+        {"two places apart",
+         [](SdlPresentTest& t) { t.box->setY(90), t.spark->setX(301); },
          {{110, 90, 40, 10}, {110, 120, 40, 10}, {300, 200, 16, 9}},
          {{110, 90, 40, 10}, {110, 120, 40, 10}, {300, 200, 16, 9}}},
     };
@@ -145,8 +146,7 @@ TEST_F(SdlPresentTest, aWindowScaledOrResizedShowsAfterPartialFramesWhatAWholeRe
             EXPECT_EQ(windowPixel(size.w / 2, b.y - 1), 0u) << size.w << "x" << size.h;
         }
         EXPECT_EQ(windowPixel(b.x + 1, b.y + 1), 0x808080u) << size.w << "x" << size.h;
-        EXPECT_EQ(windowPixel(b.x + int(b.scale * 160), b.y + int(b.scale * 95)), 0xFF0000u)
-            << size.w << "x" << size.h;
+        EXPECT_EQ(windowPixel(b.x + int(b.scale * 160), b.y + int(b.scale * 95)), 0xFF0000u) << size.w << "x" << size.h;
     }
 }
 
