@@ -106,7 +106,7 @@ bool SdlVideoBackend::open(int width, int height, const std::string& title) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     frameWidth_ = width;
     frameHeight_ = height;
-    std::string described;
+    std::string described = "none";
     const bool asked = presenting_ != Presenting::Automatic;
     if (presenting_ != Presenting::WindowSurface) {
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -119,22 +119,31 @@ bool SdlVideoBackend::open(int width, int height, const std::string& title) {
         if (presenting_ == Presenting::Automatic)
             presenting_ = software ? Presenting::WindowSurface : Presenting::Renderer;
     }
+    std::string why = asked ? ", as asked" : "";
     if (presenting_ == Presenting::WindowSurface) {
         if (renderer_) SDL_DestroyRenderer(renderer_);
         renderer_ = nullptr;
-        if (!SDL_GetWindowSurface(window_)) {
+        if (SDL_GetWindowSurface(window_)) {
+            LogSink::write("SdlVideoBackend > frames go into the window surface" +
+                           (asked ? why : " (SDL's renderer, " + described + ", would draw in software)"));
+        } else if (asked) {
             error_ = SDL_GetError();
             return false;
+        } else {
+            // Some video drivers have no surface of their own (SDL would draw one with a renderer).
+            why = " (the window has no surface of its own: " + std::string(SDL_GetError()) + ")";
+            presenting_ = Presenting::Renderer;
+            renderer_ = SDL_CreateRenderer(window_, -1, 0);
+            if (!renderer_) {
+                error_ = SDL_GetError();
+                return false;
+            }
         }
-        LogSink::write(
-            "SdlVideoBackend > frames go into the window surface" +
-            (asked ? std::string(", as asked")
-                   : " (SDL's renderer, " + (described.empty() ? "none" : described) + ", would draw in software)"));
-    } else {
+    }
+    if (presenting_ == Presenting::Renderer) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         warmUpRenderer();
-        LogSink::write("SdlVideoBackend > frames go through SDL's renderer, " + described +
-                       (asked ? ", as asked" : ""));
+        LogSink::write("SdlVideoBackend > frames go through SDL's renderer, " + described + why);
     }
     // Text input runs only while a field has the keyboard (Stage::setTextFocus).
     SDL_StopTextInput();
