@@ -7,7 +7,8 @@
 //              [x] only what changed since the last frame goes to the window: through a streaming
 //                  texture, or, where SDL's renderer would draw in software (its own, or OpenGL on a
 //                  software rasteriser, which costs more than the game's drawing), straight into
-//                  the window's surface, scaled there bilinearly; chosen once per window, logged
+//                  the window's surface, scaled there bilinearly; chosen once per window, logged;
+//                  a window without a surface of its own (some video drivers) keeps the renderer
 //              [x] pointer move/down/up (left and right), leave, wheel, ctrl+wheel → zoom gesture;
 //                  the system arrow over the bars; a still pointer re-placed when the window resizes
 //              [x] keys through the key table with Shift/Ctrl/Alt, key repeat, device back → Escape
