@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <vector>
@@ -39,6 +42,14 @@ std::string displayNames() {
                  (value && *value ? std::string("=") + value : std::string(" not set"));
     }
     return names;
+}
+
+// Names of OpenGL renderers that rasterise on the CPU (Mesa's and others').
+bool softwareRasteriserNamed(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* known : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"})
+        if (name.find(known) != std::string::npos) return true;
+    return false;
 }
 
 Modifiers modifiersOf(SDL_Keymod mod) {
@@ -91,16 +102,49 @@ bool SdlVideoBackend::open(int width, int height, const std::string& title) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        error_ = SDL_GetError();
-        return false;
-    }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A window surface is the window's own pixels, never a texture SDL would draw for it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     frameWidth_ = width;
     frameHeight_ = height;
-    warmUpRenderer();
+    std::string described = "none";
+    const bool asked = presenting_ != Presenting::Automatic;
+    if (presenting_ != Presenting::WindowSurface) {
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_ && presenting_ == Presenting::Renderer) {
+            error_ = SDL_GetError();
+            return false;
+        }
+        bool software = !renderer_ || softwareRenderer(described);
+        if (presenting_ == Presenting::Automatic)
+            presenting_ = software ? Presenting::WindowSurface : Presenting::Renderer;
+    }
+    std::string why = asked ? ", as asked" : "";
+    if (presenting_ == Presenting::WindowSurface) {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        if (SDL_GetWindowSurface(window_)) {
+            LogSink::write("SdlVideoBackend > frames go into the window surface" +
+                           (asked ? why : " (SDL's renderer, " + described + ", would draw in software)"));
+        } else if (asked) {
+            error_ = SDL_GetError();
+            return false;
+        } else {
+            // Some video drivers have no surface of their own (SDL would draw one with a renderer).
+            why = " (the window has no surface of its own: " + std::string(SDL_GetError()) + ")";
+            presenting_ = Presenting::Renderer;
+            renderer_ = SDL_CreateRenderer(window_, -1, 0);
+            if (!renderer_) {
+                error_ = SDL_GetError();
+                return false;
+            }
+        }
+    }
+    if (presenting_ == Presenting::Renderer) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        warmUpRenderer();
+        LogSink::write("SdlVideoBackend > frames go through SDL's renderer, " + described + why);
+    }
     // Text input runs only while a field has the keyboard (Stage::setTextFocus).
     SDL_StopTextInput();
     return true;
@@ -120,6 +164,22 @@ void SdlVideoBackend::warmUpRenderer() {
     SDL_RenderPresent(renderer_);
 }
 
+bool SdlVideoBackend::softwareRenderer(std::string& described) const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return true;
+    described = info.name ? info.name : "?";
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (std::strncmp(described.c_str(), "opengl", 6) != 0) return false;
+    // The renderer's context is current once it is made: its GL_RENDERER names the rasteriser.
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString || !SDL_GL_GetCurrentContext()) return false;
+    const unsigned char* rasteriser = getString(0x1F01);  // GL_RENDERER
+    if (!rasteriser) return false;
+    described += " on " + std::string(reinterpret_cast<const char*>(rasteriser));
+    return softwareRasteriserNamed(reinterpret_cast<const char*>(rasteriser));
+}
+
 void SdlVideoBackend::showError(const std::string& title, const std::string& text) {
     if (window_) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
 }
@@ -131,18 +191,48 @@ Letterbox SdlVideoBackend::letterbox() const {
 }
 
 void SdlVideoBackend::present(const BitmapData& frame) {
-    if (!renderer_ || frame.width() <= 0 || frame.height() <= 0) return;
-    if (!texture_ || frame.width() != frameWidth_ || frame.height() != frameHeight_) {
+    if (!window_ || frame.width() <= 0 || frame.height() <= 0) return;
+    lastSent_.clear();
+    const int w = frame.width(), h = frame.height();
+    const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+    const bool whole = !hasFrame_ || w != frameWidth_ || h != frameHeight_;
+    std::vector<PixelRect> damage;
+    if (whole) {
+        shown_.assign(frame.data(), frame.data() + pixels);
+        frameWidth_ = w;
+        frameHeight_ = h;
+        damage.push_back({0, 0, w, h});
+    } else {
+        damage = frameDamage(shown_.data(), frame.data(), w, h);
+        for (const PixelRect& r : damage)
+            for (int y = r.y; y < r.y + r.height; ++y) {
+                size_t at = static_cast<size_t>(y) * w + r.x;
+                std::memcpy(shown_.data() + at, frame.data() + at, static_cast<size_t>(r.width) * 4);
+            }
+    }
+    hasFrame_ = true;
+    if (damage.empty()) return;
+    if (presenting_ == Presenting::WindowSurface) presentThroughSurface(whole ? nullptr : &damage);
+    else presentThroughTexture(damage);
+}
+
+void SdlVideoBackend::presentThroughTexture(const std::vector<PixelRect>& damage) {
+    if (!renderer_) return;
+    int textureWidth = 0, textureHeight = 0;
+    if (texture_) SDL_QueryTexture(texture_, nullptr, nullptr, &textureWidth, &textureHeight);
+    if (textureWidth != frameWidth_ || textureHeight != frameHeight_) {
         if (texture_) SDL_DestroyTexture(texture_);
         // Cairo's native-endian ARGB32 is SDL's ARGB8888; frames are opaque.
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                     frame.height());
-        frameWidth_ = frame.width();
-        frameHeight_ = frame.height();
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frameWidth_,
+                                     frameHeight_);
         if (!texture_) return;
     }
-    SDL_UpdateTexture(texture_, nullptr, frame.data(), frame.stride());
-    hasFrame_ = true;
+    for (const PixelRect& r : damage) {
+        SDL_Rect rect{r.x, r.y, r.width, r.height};
+        SDL_UpdateTexture(texture_, &rect, shown_.data() + static_cast<size_t>(r.y) * frameWidth_ + r.x,
+                          frameWidth_ * 4);
+    }
+    lastSent_ = damage;
     redraw();
 }
 
@@ -151,6 +241,10 @@ bool SdlVideoBackend::showing() const {
 }
 
 void SdlVideoBackend::redraw() {
+    if (presenting_ == Presenting::WindowSurface) {
+        if (window_) presentThroughSurface(nullptr);
+        return;
+    }
     if (!renderer_) return;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -162,6 +256,129 @@ void SdlVideoBackend::redraw() {
         SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     }
     SDL_RenderPresent(renderer_);
+}
+
+void SdlVideoBackend::placeScale(int surfaceWidth, int surfaceHeight) {
+    surfaceWidth_ = surfaceWidth;
+    surfaceHeight_ = surfaceHeight;
+    Letterbox b = Letterbox::fit(frameWidth_, frameHeight_, surfaceWidth, surfaceHeight);
+    // Each window pixel's centre, mapped back into the frame, falls between two frame pixels.
+    auto samples = [](int to, int from) {
+        std::vector<Sample> out(static_cast<size_t>(std::max(0, to)));
+        const double step = double(from) / to;
+        for (int i = 0; i < to; ++i) {
+            double at = std::clamp((i + 0.5) * step - 0.5, 0.0, double(from - 1));
+            int first = std::min(int(at), from - 1);
+            out[i] = {first, std::min(first + 1, from - 1), int(std::lround((at - first) * 256))};
+        }
+        return out;
+    };
+    columns_ = samples(b.width, frameWidth_);
+    rows_ = samples(b.height, frameHeight_);
+}
+
+PixelRect SdlVideoBackend::windowRectOf(const PixelRect& r) const {
+    Letterbox b = Letterbox::fit(frameWidth_, frameHeight_, surfaceWidth_, surfaceHeight_);
+    if (b.width == frameWidth_ && b.height == frameHeight_) return {b.x + r.x, b.y + r.y, r.width, r.height};
+    // Every window pixel that samples a frame pixel of `r`: a frame pixel reaches one further
+    // than its own share of the window, as the neighbour blended in.
+    auto span = [](int from, int length, int frameSize, int windowSize, int offset) {
+        double scale = double(windowSize) / frameSize;
+        int first = std::max(0, int(std::floor((from - 2) * scale)) - 1);
+        int last = std::min(windowSize, int(std::ceil((from + length + 2) * scale)) + 1);
+        return std::pair<int, int>{offset + first, std::max(0, last - first)};
+    };
+    auto [x, width] = span(r.x, r.width, frameWidth_, b.width, b.x);
+    auto [y, height] = span(r.y, r.height, frameHeight_, b.height, b.y);
+    return {x, y, width, height};
+}
+
+void SdlVideoBackend::scaleInto(SDL_Surface* surface, const PixelRect& to) {
+    Letterbox b = Letterbox::fit(frameWidth_, frameHeight_, surfaceWidth_, surfaceHeight_);
+    const SDL_PixelFormat* format = surface->format;
+    // A surface of 32-bit pixels with the frame's colour bytes takes them as they are.
+    const bool sameBytes =
+        format->BytesPerPixel == 4 && format->Rmask == 0xFF0000u && format->Gmask == 0xFF00u && format->Bmask == 0xFFu;
+    std::uint8_t* into = static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(to.y) * surface->pitch +
+                         static_cast<size_t>(to.x) * format->BytesPerPixel;
+    const size_t rowBytes = static_cast<size_t>(to.width) * 4;
+    if (b.width == frameWidth_ && b.height == frameHeight_) {
+        const std::uint32_t* from = shown_.data() + static_cast<size_t>(to.y - b.y) * frameWidth_ + (to.x - b.x);
+        if (!sameBytes) {
+            SDL_ConvertPixels(to.width, to.height, SDL_PIXELFORMAT_ARGB8888, from, frameWidth_ * 4, format->format,
+                              into, surface->pitch);
+            return;
+        }
+        for (int y = 0; y < to.height; ++y)
+            std::memcpy(into + static_cast<size_t>(y) * surface->pitch, from + static_cast<size_t>(y) * frameWidth_,
+                        rowBytes);
+        return;
+    }
+    // Two channels at a time: red and blue, then alpha and green, each 8 bits in a 16-bit lane.
+    constexpr std::uint32_t kLanes = 0x00FF00FF;
+    auto blend = [](std::uint32_t p, std::uint32_t q, std::uint32_t weight) {
+        std::uint32_t lo = (((p & kLanes) * (256 - weight) + (q & kLanes) * weight) >> 8) & kLanes;
+        std::uint32_t hi = ((((p >> 8) & kLanes) * (256 - weight) + ((q >> 8) & kLanes) * weight)) & ~kLanes;
+        return lo | hi;
+    };
+    if (!sameBytes) scaled_.resize(static_cast<size_t>(to.width) * static_cast<size_t>(to.height));
+    for (int y = 0; y < to.height; ++y) {
+        const Sample& row = rows_[static_cast<size_t>(to.y - b.y + y)];
+        const std::uint32_t* upper = shown_.data() + static_cast<size_t>(row.first) * frameWidth_;
+        const std::uint32_t* lower = shown_.data() + static_cast<size_t>(row.second) * frameWidth_;
+        std::uint32_t* out = sameBytes
+                                 ? reinterpret_cast<std::uint32_t*>(into + static_cast<size_t>(y) * surface->pitch)
+                                 : scaled_.data() + static_cast<size_t>(y) * to.width;
+        const Sample* column = columns_.data() + (to.x - b.x);
+        for (int x = 0; x < to.width; ++x, ++column) {
+            std::uint32_t top = blend(upper[column->first], upper[column->second], column->weight);
+            std::uint32_t bottom = blend(lower[column->first], lower[column->second], column->weight);
+            out[x] = blend(top, bottom, row.weight) | 0xFF000000u;
+        }
+    }
+    if (!sameBytes)
+        SDL_ConvertPixels(to.width, to.height, SDL_PIXELFORMAT_ARGB8888, scaled_.data(), to.width * 4, format->format,
+                          into, surface->pitch);
+}
+
+void SdlVideoBackend::presentThroughSurface(const std::vector<PixelRect>* damage) {
+    // A resize takes the surface away; asking again makes the new one.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) {
+        surface_ = nullptr;
+        return;
+    }
+    const bool renewed = surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_;
+    if (renewed) {
+        surface_ = surface;
+        placeScale(surface->w, surface->h);
+    }
+    if (renewed || !damage) {
+        damage = nullptr;
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
+    Letterbox b = Letterbox::fit(frameWidth_, frameHeight_, surfaceWidth_, surfaceHeight_);
+    std::vector<PixelRect> into;
+    if (!hasFrame_ || b.width <= 0 || b.height <= 0) into.clear();
+    else if (!damage) into.push_back({b.x, b.y, b.width, b.height});
+    else
+        for (const PixelRect& r : *damage) into.push_back(windowRectOf(r));
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    for (const PixelRect& r : into)
+        if (r.width > 0 && r.height > 0) scaleInto(surface, r);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    int shown = 0;
+    if (!damage) {
+        lastSent_ = {{0, 0, surface->w, surface->h}};
+        shown = SDL_UpdateWindowSurface(window_);
+    } else {
+        lastSent_ = into;
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& r : into) rects.push_back({r.x, r.y, r.width, r.height});
+        shown = SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+    }
+    // The surface went with a resize not yet heard of: the next frame writes all of the new one.
+    if (shown != 0) surface_ = nullptr;
 }
 
 void SdlVideoBackend::setTextInput(bool on) {

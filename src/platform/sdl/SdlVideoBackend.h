@@ -3,7 +3,12 @@
 // stage keeps its size; the window may have any size), and SDL input turned
 // into input-router calls in stage coordinates.
 //
-// Implemented: [x] resizable window, streaming texture, letterboxed presentation, redraw on expose
+// Implemented: [x] resizable window, letterboxed presentation, redraw on expose
+//              [x] only what changed since the last frame goes to the window: through a streaming
+//                  texture, or, where SDL's renderer would draw in software (its own, or OpenGL on a
+//                  software rasteriser, which costs more than the game's drawing), straight into
+//                  the window's surface, scaled there bilinearly; chosen once per window, logged;
+//                  a window without a surface of its own (some video drivers) keeps the renderer
 //              [x] pointer move/down/up (left and right), leave, wheel, ctrl+wheel → zoom gesture;
 //                  the system arrow over the bars; a still pointer re-placed when the window resizes
 //              [x] keys through the key table with Shift/Ctrl/Alt, key repeat, device back → Escape
@@ -13,23 +18,32 @@
 // Missing:     [ ] multi-touch gestures (touches arrive as the mouse), [x] native colour cursors (SdlCursorBackend),
 //              [ ] high-DPI pointer scaling beyond the window's own coordinates.
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/app/VideoBackend.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlCursorBackend.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace platform {
 
 class SdlVideoBackend : public VideoBackend {
 public:
-    SdlVideoBackend() = default;
+    enum class Presenting {
+        Automatic,      ///< the window surface where the renderer would draw in software, else the renderer
+        Renderer,       ///< a streaming texture drawn by SDL's renderer
+        WindowSurface,  ///< the window's own surface, no renderer
+    };
+    explicit SdlVideoBackend(Presenting presenting = Presenting::Automatic) : presenting_(presenting) {}
     ~SdlVideoBackend() override;
     SdlVideoBackend(const SdlVideoBackend&) = delete;
     SdlVideoBackend& operator=(const SdlVideoBackend&) = delete;
@@ -56,10 +70,25 @@ public:
     /// Where the stage shows in the window now.
     Letterbox letterbox() const;
     SDL_Window* window() const { return window_; }
+    /// How frames reach this window (never Automatic once open).
+    Presenting presenting() const { return presenting_; }
+    /// What the last present sent: frame rectangles uploaded to the texture, or window
+    /// rectangles written into the surface. Empty when nothing changed.
+    const std::vector<PixelRect>& lastSent() const { return lastSent_; }
 
 private:
     void redraw();
     void warmUpRenderer();
+    /// Whether the renderer draws in software; `described` names it for the log.
+    bool softwareRenderer(std::string& described) const;
+    void presentThroughTexture(const std::vector<PixelRect>& damage);
+    /// Writes the changed rectangles of the frame into the window surface (all of it when
+    /// `damage` is null or the surface is new) and shows them.
+    void presentThroughSurface(const std::vector<PixelRect>* damage);
+    /// The window pixels of the letterboxed picture that show frame rectangle `r`.
+    PixelRect windowRectOf(const PixelRect& r) const;
+    void scaleInto(SDL_Surface* surface, const PixelRect& windowRect);
+    void placeScale(int surfaceWidth, int surfaceHeight);
     void reportFullScreen(Stage& stage);
     /// The pointer at a window point: a move in stage coordinates, the system arrow over the bars.
     void pointerAt(int windowX, int windowY, InputRouter& input);
@@ -67,8 +96,20 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    Presenting presenting_;
     int frameWidth_ = 0, frameHeight_ = 0;  // size of the frame shown (the stage)
     bool hasFrame_ = false;
+    std::vector<std::uint32_t> shown_;  // the frame the window shows, to find what the next one changes
+    std::vector<PixelRect> lastSent_;
+    SDL_Surface* surface_ = nullptr;  // the window surface last written; a resize replaces it
+    int surfaceWidth_ = 0, surfaceHeight_ = 0;
+    // Where each window column and row of the scaled picture samples the frame: the two
+    // neighbours and the weight (of 256) of the second.
+    struct Sample {
+        int first, second, weight;
+    };
+    std::vector<Sample> columns_, rows_;
+    std::vector<std::uint32_t> scaled_;  // one window rectangle scaled, before it goes into the surface
     bool reportedFullScreen_ = false;
     bool noDisplay_ = false;
     bool emulatedFullScreen_ = false;  // a borderless window over the display, where no window manager helps

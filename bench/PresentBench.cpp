@@ -1,0 +1,79 @@
+// A frame's whole cost in a window: the renderer's drawing and the presenting of what it drew,
+// the frame shown through the window surface or through SDL's renderer (a texture drawn).
+// Needs a display: under Xvfb, `xvfb-run -s "-screen 0 1920x1080x24" hopa_bench
+// --benchmark_filter=Present`; without one it reports an error (SDL_VIDEODRIVER=dummy runs
+// it without a screen, the window surface in memory).
+// Scenes (1280 × 800): a room, its full-screen backdrop still and three small clips playing;
+// a full-screen change, the backdrop moving a pixel each frame.
+// Counters, per frame: render_ms (the renderer alone), frame_ms (render and present), and
+// their ratio, whose goal is at most 2.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "RenderScenes.h"
+#include "platform/render/Renderer.h"
+#include "platform/sdl/SdlVideoBackend.h"
+
+using namespace platform;
+using namespace benchscenes;
+
+namespace {
+
+using Presenting = SdlVideoBackend::Presenting;
+
+void BM_PresentFrameInWindow(benchmark::State& state) {
+    const bool wholeChanges = state.range(0) == 1;
+    const auto presenting = static_cast<Presenting>(state.range(1));
+    // SDL's video stays up between the runs: a display driver started again in one process
+    // may not find its display.
+    static const bool videoKept = std::getenv("DISPLAY") && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    (void)videoKept;
+    SdlVideoBackend window(presenting);
+    if (!window.open(kWidth, kHeight, "present bench")) {
+        state.SkipWithError(("no window: " + window.error()).c_str());
+        return;
+    }
+    SceneOptions options;
+    options.clips = wholeChanges ? 0 : 3;
+    Scene scene(options);
+    DisplayObject& backdrop = *scene.stage->getChildAt(0);
+    auto frame = [&] {
+        scene.tick();
+        if (wholeChanges) backdrop.setX(scene.ticks % 2);
+        Renderer::renderFrame(*scene.stage, scene.frame);
+    };
+    // The clips' poses settle into kept rasters first.
+    for (int i = 0; i < 10; ++i) {
+        frame();
+        window.present(scene.frame);
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration rendering{}, whole{};
+    for (auto _ : state) {
+        auto start = Clock::now();
+        frame();
+        auto drawn = Clock::now();
+        window.present(scene.frame);
+        auto shown = Clock::now();
+        rendering += drawn - start;
+        whole += shown - start;
+    }
+    const double n = double(state.iterations());
+    const double renderMs = std::chrono::duration<double, std::milli>(rendering).count() / n;
+    const double frameMs = std::chrono::duration<double, std::milli>(whole).count() / n;
+    state.counters["render_ms"] = renderMs;
+    state.counters["frame_ms"] = frameMs;
+    state.counters["frame_per_render"] = renderMs > 0 ? frameMs / renderMs : 0;
+    state.SetLabel(window.presenting() == Presenting::WindowSurface ? "window surface" : "renderer");
+}
+BENCHMARK(BM_PresentFrameInWindow)
+    ->ArgsProduct({{0, 1}, {int(Presenting::Automatic), int(Presenting::Renderer), int(Presenting::WindowSurface)}})
+    ->ArgNames({"whole", "presenting"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
