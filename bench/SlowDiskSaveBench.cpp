@@ -41,7 +41,9 @@ int slowClose(sqlite3_file* f) {
     int rc = realOf(f)->pMethods ? realOf(f)->pMethods->xClose(realOf(f)) : SQLITE_OK;
     return rc;
 }
-int slowRead(sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return realOf(f)->pMethods->xRead(realOf(f), p, n, at); }
+int slowRead(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+    return realOf(f)->pMethods->xRead(realOf(f), p, n, at);
+}
 int slowWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
     return realOf(f)->pMethods->xWrite(realOf(f), p, n, at);
 }
@@ -54,7 +56,9 @@ int slowFileSize(sqlite3_file* f, sqlite3_int64* size) { return realOf(f)->pMeth
 int slowLock(sqlite3_file* f, int level) { return realOf(f)->pMethods->xLock(realOf(f), level); }
 int slowUnlock(sqlite3_file* f, int level) { return realOf(f)->pMethods->xUnlock(realOf(f), level); }
 int slowCheckReserved(sqlite3_file* f, int* out) { return realOf(f)->pMethods->xCheckReservedLock(realOf(f), out); }
-int slowFileControl(sqlite3_file* f, int op, void* arg) { return realOf(f)->pMethods->xFileControl(realOf(f), op, arg); }
+int slowFileControl(sqlite3_file* f, int op, void* arg) {
+    return realOf(f)->pMethods->xFileControl(realOf(f), op, arg);
+}
 int slowSectorSize(sqlite3_file* f) { return realOf(f)->pMethods->xSectorSize(realOf(f)); }
 int slowDevice(sqlite3_file* f) { return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f)); }
 int slowShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
@@ -71,10 +75,9 @@ int slowFetch(sqlite3_file* f, sqlite3_int64 at, int n, void** out) {
 int slowUnfetch(sqlite3_file* f, sqlite3_int64 at, void* p) { return realOf(f)->pMethods->xUnfetch(realOf(f), at, p); }
 
 const sqlite3_io_methods kSlowMethods = {
-    3,           slowClose,      slowRead,          slowWrite,        slowTruncate,   slowSync,
-    slowFileSize, slowLock,      slowUnlock,        slowCheckReserved, slowFileControl, slowSectorSize,
-    slowDevice,  slowShmMap,     slowShmLock,       slowShmBarrier,   slowShmUnmap,   slowFetch,
-    slowUnfetch,
+    3,           slowClose,      slowRead,          slowWrite,       slowTruncate,   slowSync,   slowFileSize,
+    slowLock,    slowUnlock,     slowCheckReserved, slowFileControl, slowSectorSize, slowDevice, slowShmMap,
+    slowShmLock, slowShmBarrier, slowShmUnmap,      slowFetch,       slowUnfetch,
 };
 
 int slowOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
@@ -109,8 +112,9 @@ fs::path scratch(const char* name) {
 std::vector<platform::RecordWrite> profileRecords(int round) {
     std::vector<platform::RecordWrite> writes;
     for (unsigned type = 0; type < 40; ++type)
-        writes.push_back({"settings0", type, "<data round=\"" + std::to_string(round) + "\" pad=\"" +
-                                                 std::string(600, char('a' + type % 26)) + "\"/>"});
+        writes.push_back({"settings0", type,
+                          "<data round=\"" + std::to_string(round) + "\" pad=\"" +
+                              std::string(600, char('a' + type % 26)) + "\"/>"});
     return writes;
 }
 
@@ -133,7 +137,7 @@ void BM_SlowDiskSave_WrittenOnTheFrame(benchmark::State& state) {
     db.reset();
     fs::remove_all(dir);
 }
-BENCHMARK(BM_SlowDiskSave_WrittenOnTheFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SlowDiskSave_WrittenOnTheFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 
 // After: the frame queues the same transaction for the writer thread and tells the outcomes
 // that have arrived; the sync happens off the frame.
@@ -162,6 +166,7 @@ void BM_SlowDiskSave_QueuedForTheWriter(benchmark::State& state) {
     platform::LogSink::setConsoleEcho(true);
     fs::remove_all(dir);
 }
-BENCHMARK(BM_SlowDiskSave_QueuedForTheWriter)->Unit(benchmark::kMillisecond)->UseRealTime();
+// A fixed count: each untimed wait between two saves takes a sync.
+BENCHMARK(BM_SlowDiskSave_QueuedForTheWriter)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 
 }  // namespace

@@ -34,7 +34,7 @@ public:
     struct Outcome {
         Ticket ticket = 0;
         bool written = false;
-        std::string error;  ///< why not, when not written
+        std::string error;        ///< why not, when not written
         bool noDatabase = false;  ///< not written because the database could not be opened or made
     };
     /// Where the thread's own open has got to.

@@ -7,7 +7,8 @@
 // Implemented: focus and render quality, right mouse button, full screen, sizes,
 // native-resolution check, log delegates, the console log (through the
 // platform's log sink: standard error and the log file in the user data folder).
-// The storage medium of the record store: one database in the user data folder.
+// The storage medium of the record store: one database in the user data folder, written
+// and synced by its writer thread; the main thread only queues and reads.
 
 #include <deque>
 #include <functional>

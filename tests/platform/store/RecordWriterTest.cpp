@@ -122,7 +122,10 @@ TEST_F(RecordWriterTest, aFailingJobIsToldAsFailedAndTheNextOnesGoOn) {
 // A database that can't be made fails every job as such; none is told as written.
 TEST_F(RecordWriterTest, aDatabaseThatCannotBeMadeFailsEveryJob) {
     std::filesystem::create_directories(dir_);
-    { std::FILE* f = std::fopen((dir_ / "file").c_str(), "w"); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen((dir_ / "file").c_str(), "w");
+        std::fclose(f);
+    }
     RecordWriter writer(RecordDatabase::pathIn((dir_ / "file" / "data").string()));
     writer.enqueue({{"s", 0, "x"}}, {});
     writer.enqueue({}, {"s"});  // removals alone: nothing there to remove
@@ -167,8 +170,8 @@ TEST_F(RecordWriterTest, aKillMidStreamLeavesOneWholeGroup) {
                 std::vector<RecordWrite> writes;
                 for (unsigned type = 0; type < kRecords; ++type)
                     writes.push_back({"settings0", type, std::to_string(group) + " " + pad});
-                writer.enqueue(std::move(writes), group % 5 == 0 ? std::vector<std::string>{"settings0"}
-                                                                 : std::vector<std::string>{});
+                writer.enqueue(std::move(writes),
+                               group % 5 == 0 ? std::vector<std::string>{"settings0"} : std::vector<std::string>{});
                 // A few in flight at a time; report each one written.
                 if (group % 4 == 3) writer.drain();
                 for (const auto& o : writer.takeFinished()) {
