@@ -13,6 +13,7 @@
 
 #include "SampleGame.h"
 #include "platform/store/RecordDatabase.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
 
 namespace {
 
@@ -30,6 +31,8 @@ void BM_RoomChange(benchmark::State& state) {
         return;
     }
     game.runtime().advance(3000);
+    // Counted once the writer thread has synced what the play queued.
+    sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
     const std::uint64_t firstVisit = RecordDatabase::commits() - beforeFirst;
     const char* rooms[] = {"hallway", "study"};
     std::size_t next = 0;
@@ -42,6 +45,7 @@ void BM_RoomChange(benchmark::State& state) {
         next = 1 - next;
         game.runtime().advance(3000);
     }
+    sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
     state.counters["first_visit_commits"] = benchmark::Counter(double(firstVisit));
     state.counters["commits_per_room_change"] =
         benchmark::Counter(double(RecordDatabase::commits() - before) / double(state.iterations()));

@@ -81,11 +81,15 @@ void BM_ProfileSave40Records_GameRecords(benchmark::State& state) {
         int round = 0;
         profile.change(++round);
         profile.save.saveDataAndOpenDialogs();  // the database made, the first texts stored
+        auto& medium = sdk::managers::PlayerInteractionMgr::GetInstance();
+        medium.finishSaves();
         for (auto _ : state) {
             state.PauseTiming();
             profile.change(++round);
             state.ResumeTiming();
+            // The whole save, its sync on the writer thread included.
             profile.save.saveDataAndOpenDialogs();
+            medium.finishSaves();
         }
         auto db = platform::RecordDatabase::openExisting((dir / "records.db").string());
         int stored = 0;
@@ -115,6 +119,7 @@ std::vector<std::vector<platform::RecordWrite>> profileTexts() {
         for (int round = 1; round <= 2; ++round) {
             profile.change(round);
             profile.save.saveDataAndOpenDialogs();
+            sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
             auto db = platform::RecordDatabase::openExisting((dir / "records.db").string());
             std::vector<platform::RecordWrite> texts;
             for (unsigned type = 0; db && type < 2 + kLocations; ++type)

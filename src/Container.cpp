@@ -361,6 +361,8 @@ void Container::close() {
     if (errorsSeen_) std::cerr << "hopa: " << errorsSeen_ << " uncaught error(s) in all\n";
     preload_.reset();
     gameContainer_.reset();
+    // The last saves reach the disk, and their writers hear it, while everything is alive.
+    PlayerInteractionMgr::GetInstance().finishSaves();
     removeChildren();
     if (contentMask_ && contentMask_->parent()) contentMask_->parent()->removeChild(contentMask_.get());
     if (parent()) parent()->removeChild(this);

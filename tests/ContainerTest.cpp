@@ -12,6 +12,7 @@
 #include "platform/time/TimeSource.h"
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SaveMgr.h"
 
 namespace fs = std::filesystem;
@@ -192,6 +193,7 @@ TEST(ContainerTest, exitOrAClosedWindowStoresTheSettingsRecordBeforeTheQuit) {
         EXPECT_TRUE(started.runtime->quitting()) << closedWindow;
         EXPECT_EQ(started.runtime->exitCode(), 0) << closedWindow;
         EXPECT_FALSE(started.root->gameContainer()) << "the game window is destroyed and forgotten";
+        sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();  // as the program's end does
         auto records = platform::RecordDatabase::open(db);
         ASSERT_TRUE(records) << closedWindow;
         EXPECT_TRUE(records->read(GameContainer::GAME_NAME, 1)) << closedWindow;

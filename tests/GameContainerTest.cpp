@@ -62,8 +62,10 @@ TEST(GameContainerTest, aFirstRunStartsFromTheConfigurationsDefaultsAndStoresBot
         EXPECT_FALSE(GameVersionMgr::GetInstance().IsCheatMode()) << "players never get the developer keys";
         EXPECT_TRUE(GameVersionMgr::GetInstance().IsBuildTypeRelease());
         EXPECT_EQ(GameVersionMgr::GetInstance().GetVersionString(), "0.1.0.89");
+        sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
         const size_t linesBefore = started.log.lines.size();
         window->Destroy();
+        sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
         EXPECT_EQ(
             std::count_if(started.log.lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), started.log.lines.end(),
                           [](const std::string& l) {
@@ -174,7 +176,8 @@ TEST(GameContainerTest, aRefusedStoreIsLoggedAndTheNextStoreTriesAgain) {
     auto& host = sdk::managers::PlayerInteractionMgr::GetInstance();
     { std::ofstream(started.user.path() / "file") << "x"; }
     host.setUserDataFolder((started.user.path() / "file" / "data").string());
-    EXPECT_FALSE(window->storeSettings());
+    window->storeSettings();
+    host.finishSaves();
     EXPECT_TRUE(started.log.has("The settings were not stored; the next store tries again."));
     host.setUserDataFolder(started.user.path().string());
     EXPECT_TRUE(window->storeSettings());
@@ -728,6 +731,7 @@ TEST_P(GameStartRecordsTest, writesEachRecordOnceInOneTransaction) {
     key(sdk::data::KeyCode::ENTER);  // the notice about the missing sound device
     advanceUntil([this] { return window().getStartScreen() != nullptr; });
     started->runtime->advance(600);
+    sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
     const size_t writesBefore = recordWrites(dbPath).size();
     const size_t linesBefore = started->log.lines.size();
 
@@ -742,6 +746,7 @@ TEST_P(GameStartRecordsTest, writesEachRecordOnceInOneTransaction) {
     }
     advanceUntil([this] { return started->log.has("Game started"); });
     started->runtime->advance(1000);
+    sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
 
     auto writes = recordWrites(dbPath);
     writes.erase(writes.begin(), writes.begin() + static_cast<std::ptrdiff_t>(writesBefore));

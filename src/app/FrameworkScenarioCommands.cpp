@@ -13,6 +13,7 @@
 #include "platform/scenario/ScenarioRunner.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/LogMgr.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/managers/XmlMgr.h"
 #include "sdk/utils/FilePathUtils.h"
@@ -129,7 +130,11 @@ void addFrameworkScenarioCommands(ScenarioRunner& runner) {
         return [store, type, values](ScenarioRunner&) {
             Value record = Value::newRecord();
             for (const auto& [k, v] : values) record.set(k, v);
-            if (!SaveMgr::GetInstance().SaveData(type, record, store))
+            // A script's step waits for the disk, so that what follows sees the outcome.
+            bool written = false;
+            SaveMgr::GetInstance().SaveData(type, record, store, {}, [&written](bool done) { written = done; });
+            sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
+            if (!written)
                 throw std::runtime_error("record " + std::to_string(type) + " of \"" + store + "\" was not written");
         };
     });

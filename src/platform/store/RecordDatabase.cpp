@@ -150,16 +150,21 @@ std::string RecordDatabase::defaultPath() {
 }
 
 std::unique_ptr<RecordDatabase> RecordDatabase::open(const std::string& path, std::string* error, Status* status) {
-    return openFile(path, true, error, status);
+    return openFile(path, true, true, error, status);
 }
 
 std::unique_ptr<RecordDatabase> RecordDatabase::openExisting(const std::string& path, std::string* error,
                                                              Status* status) {
-    return openFile(path, false, error, status);
+    return openFile(path, false, true, error, status);
 }
 
-std::unique_ptr<RecordDatabase> RecordDatabase::openFile(const std::string& path, bool create, std::string* error,
-                                                         Status* status) {
+std::unique_ptr<RecordDatabase> RecordDatabase::openForReading(const std::string& path, std::string* error,
+                                                               Status* status) {
+    return openFile(path, false, false, error, status);
+}
+
+std::unique_ptr<RecordDatabase> RecordDatabase::openFile(const std::string& path, bool create, bool setUpFile,
+                                                         std::string* error, Status* status) {
     auto fail = [&](Status why, const std::string& reason) {
         if (status) *status = why;
         if (error) *error = reason;
@@ -206,7 +211,7 @@ std::unique_ptr<RecordDatabase> RecordDatabase::openFile(const std::string& path
         bool hasTable = false;
         int rc = openConnection(attempt.name.c_str(), attempt.flags, &db, &why);
         if (rc == SQLITE_OK) rc = check(db, &hasTable, &why);
-        if (rc == SQLITE_OK && !sqlite3_db_readonly(db, "main")) {
+        if (rc == SQLITE_OK && setUpFile && !sqlite3_db_readonly(db, "main")) {
             rc = setUp(db, &why);
             hasTable = true;
         }
@@ -265,8 +270,15 @@ bool RecordDatabase::writeAll(const std::vector<RecordWrite>& writes, const std:
     return false;
 }
 
+bool RecordDatabase::tableThere() {
+    if (hasTable_) return true;
+    Statement st(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'records'");
+    hasTable_ = st.ok() && sqlite3_step(st.get()) == SQLITE_ROW;
+    return hasTable_;
+}
+
 std::optional<std::string> RecordDatabase::read(const std::string& store, std::uint32_t type, std::string* error) {
-    if (!hasTable_) return std::nullopt;
+    if (!tableThere()) return std::nullopt;
     Statement st(db_, "SELECT text FROM records WHERE store = ?1 AND type = ?2");
     if (!st.ok()) {
         setError(db_, error);
@@ -302,7 +314,7 @@ bool RecordDatabase::removeStore(const std::string& store, std::string* error) {
 }
 
 bool RecordDatabase::hasStore(const std::string& store, std::string* error) {
-    if (!hasTable_) return false;
+    if (!tableThere()) return false;
     Statement st(db_, "SELECT 1 FROM records WHERE store = ?1 LIMIT 1");
     if (!st.ok()) {
         setError(db_, error);

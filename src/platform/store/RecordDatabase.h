@@ -17,6 +17,8 @@
 //  [X] a full disk or a file-size limit (no room for the shared-memory file) opens the
 //      file read-only; only a file whose content is bad counts as damaged
 //  [X] a count of the transactions committed (each a sync), for benchmarks and tests
+//  [X] a connection for reading only, beside the writer thread's (RecordWriter): it never
+//      writes, so it never waits for the writer's lock
 // Missing features:
 //  [ ] quotas (the device never asks the user for room)
 //  [ ] a read-only folder hides records still in an orphaned write-ahead log (no -shm file)
@@ -58,6 +60,10 @@ public:
     /// Like open, but a missing file stays missing (Status::Missing, nothing logged in `error`).
     static std::unique_ptr<RecordDatabase> openExisting(const std::string& path, std::string* error = nullptr,
                                                         Status* status = nullptr);
+    /// Like openExisting, but sets nothing up and writes nothing: a reading connection beside
+    /// a writer's, which sees the records table once the writer has made it.
+    static std::unique_ptr<RecordDatabase> openForReading(const std::string& path, std::string* error = nullptr,
+                                                          Status* status = nullptr);
     ~RecordDatabase();
     RecordDatabase(const RecordDatabase&) = delete;
     RecordDatabase& operator=(const RecordDatabase&) = delete;
@@ -95,14 +101,16 @@ public:
 
 private:
     RecordDatabase(sqlite3* db, std::string path, bool hasTable);
-    static std::unique_ptr<RecordDatabase> openFile(const std::string& path, bool create, std::string* error,
-                                                    Status* status);
+    static std::unique_ptr<RecordDatabase> openFile(const std::string& path, bool create, bool setUpFile,
+                                                    std::string* error, Status* status);
+    /// Whether the records table is there (looked up again until it is).
+    bool tableThere();
     /// Deletes the store's records inside the open transaction.
     bool deleteStore(const std::string& store);
     sqlite3* db_;
     std::string path_;
     bool readOnly_;
-    bool hasTable_;  // false only in a read-only file that never held a record
+    bool hasTable_;  // false in a read-only file that never held a record, or until a writer makes it
 };
 
 }  // namespace platform

@@ -1,9 +1,10 @@
 #include "sdk/managers/PlayerInteractionMgr.h"
 
 #include <algorithm>
-#include <chrono>
+#include <exception>
 
 #include "platform/app/Runtime.h"
+#include "platform/core/LogSink.h"
 #include "platform/store/RecordDatabase.h"
 #include "sdk/core/SingleInstance.h"
 #include "sdk/events/EventTrans.h"
@@ -33,7 +34,17 @@ std::string operatingSystemName() {
 PlayerInteractionMgr& PlayerInteractionMgr::GetInstance() { return core::SingleInstances::of<PlayerInteractionMgr>(); }
 
 PlayerInteractionMgr::~PlayerInteractionMgr() {
-    if (creating_.valid()) creating_.wait();
+    // The queue drains before the program ends. The writers may be gone by now: only a
+    // failure is told, to the log sink.
+    if (writer_) {
+        writer_->drain();
+        std::vector<platform::RecordWriter::Outcome> last = writer_->takeFinished();
+        writer_.reset();
+        for (const auto& outcome : last)
+            if (!outcome.written)
+                platform::LogSink::write("PlayerInteractionMgr > ERROR: A save at the end was not written: " +
+                                         outcome.error);
+    }
     if (stage_) stage_->removeListenersOf(this);
     if (contextMenuHolder_) contextMenuHolder_->removeListenersOf(this);
 }
@@ -60,6 +71,7 @@ void PlayerInteractionMgr::Init(const platform::Value& params) {
     stage_->addEventListener(platform::Event::FULLSCREEN, Handler::of(this, &PlayerInteractionMgr::onFullScreen));
     stage_->addEventListener(platform::Event::ACTIVATE, Handler::of(this, &PlayerInteractionMgr::onActivate));
     stage_->addEventListener(platform::Event::DEACTIVATE, Handler::of(this, &PlayerInteractionMgr::onDeactivate));
+    stage_->addEventListener(platform::Event::ENTER_FRAME, Handler::of(this, &PlayerInteractionMgr::onEnterFrame));
 }
 
 void PlayerInteractionMgr::onRightMouseDown(platform::MouseEvent& event) {
@@ -170,98 +182,180 @@ void PlayerInteractionMgr::setUserDataFolder(const std::string& folder) {
 
 void PlayerInteractionMgr::setRecordDatabasePath(const std::string& path) {
     if (path == recordDatabasePath_) return;
-    if (creating_.valid()) creating_.wait();
-    creating_ = {};
-    recordDatabasePath_ = path;
+    finishSaves();
+    writer_.reset();
     records_.reset();
+    recordDatabasePath_ = path;
 }
 
 void PlayerInteractionMgr::prepareRecords() {
     using platform::RecordDatabase;
-    if (records_ || creating_.valid()) return;
+    if (records_ || writer_) return;
     std::string path = recordDatabasePath();
     RecordDatabase::Status status = RecordDatabase::Status::Opened;
-    records_ = RecordDatabase::openExisting(path, nullptr, &status);
-    if (records_) {
-        if (records_->readOnly()) Log("Record database \"" + path + "\" can only be read: saves will fail.");
+    records_ = RecordDatabase::openForReading(path, nullptr, &status);
+    if (records_ && records_->readOnly()) {
+        Log("Record database \"" + path + "\" can only be read: saves will fail.");
         return;
     }
-    if (status != RecordDatabase::Status::Missing) return;
-    // Only the open runs on the worker; nothing there logs.
-    creating_ = std::async(std::launch::async, [path] { return RecordDatabase::open(path); });
-}
-
-void PlayerInteractionMgr::takeCreated(bool wait) {
-    if (!creating_.valid()) return;
-    if (!wait && creating_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    std::unique_ptr<platform::RecordDatabase> db = creating_.get();
-    if (db && !records_) records_ = std::move(db);
+    // A file that can't be read gets no writer; the record calls report it.
+    if (records_ || status == RecordDatabase::Status::Missing) writer_ = std::make_unique<platform::RecordWriter>(path);
 }
 
 std::string PlayerInteractionMgr::recordDatabasePath() const {
     return recordDatabasePath_.empty() ? platform::RecordDatabase::defaultPath() : recordDatabasePath_;
 }
 
-platform::RecordDatabase* PlayerInteractionMgr::records(const std::string& storeName, bool create, bool* damaged) {
+platform::RecordDatabase* PlayerInteractionMgr::records(const std::string& storeName, bool* damaged) {
     using platform::RecordDatabase;
     if (damaged) *damaged = false;
     if (records_) return records_.get();
-    if (creating_.valid()) {
-        // Missing at start-up and written to by nobody since: nothing is stored yet.
-        takeCreated(create);
-        if (records_) return records_.get();
-        if (creating_.valid()) return nullptr;
-    }
+    // Not there at start-up and being made: nothing is stored yet.
+    if (writer_ && writer_->openState() == platform::RecordWriter::Open::Pending) return nullptr;
     std::string path = recordDatabasePath();
     std::string error;
     RecordDatabase::Status status = RecordDatabase::Status::Opened;
-    records_ =
-        create ? RecordDatabase::open(path, &error, &status) : RecordDatabase::openExisting(path, &error, &status);
+    records_ = RecordDatabase::openForReading(path, &error, &status);
     if (records_) {
         if (records_->readOnly()) Log("Record database \"" + path + "\" can only be read: saves will fail.");
         return records_.get();
     }
-    // Nothing stored yet: the first save creates the database.
-    if (status == RecordDatabase::Status::Missing && !create) return nullptr;
+    // Nothing stored yet: the first save makes the database.
+    if (status == RecordDatabase::Status::Missing) return nullptr;
     LogError("Can't access data storage \"" + storeName + "\".");
-    if (status == RecordDatabase::Status::Damaged) {
-        if (damaged) *damaged = true;
-        LogError("Record database \"" + path + "\" can't be read and is left as it is: " + error);
-    } else {
-        LogError("Record database \"" + path + "\": " + error);
-    }
+    if (damaged) *damaged = true;
+    LogError("Record database \"" + path + "\" can't be read and is left as it is: " + error);
     return nullptr;
 }
 
 bool PlayerInteractionMgr::SaveData(const std::string& storeName, unsigned type, const std::string& text,
-                                    const std::vector<std::string>& removedStores) {
-    return SaveRecords({platform::RecordWrite{storeName, type, text}}, removedStores);
+                                    const std::vector<std::string>& removedStores, SaveDone done) {
+    return SaveRecords({platform::RecordWrite{storeName, type, text}}, removedStores, std::move(done));
 }
 
 bool PlayerInteractionMgr::SaveRecords(const std::vector<platform::RecordWrite>& writes,
-                                       const std::vector<std::string>& removedStores) {
-    if (writes.empty() && removedStores.empty()) return true;
+                                       const std::vector<std::string>& removedStores, SaveDone done) {
+    QueuedSave save;
+    save.writes = writes;
+    save.removedStores = removedStores;
+    save.done = std::move(done);
+    save.written = true;
+    if (writes.empty() && removedStores.empty()) {
+        queued_.push_back(std::move(save));
+        return true;
+    }
     const std::string& named = writes.empty() ? removedStores.front() : writes.front().store;
-    // Removals alone need no database: where there is none, nothing is left to remove.
     bool damaged = false;
-    platform::RecordDatabase* db = records(named, !writes.empty(), &damaged);
-    if (!db) return writes.empty() && !damaged;
-    // The database commits the whole write or nothing, so a failure keeps what was stored.
-    std::string error;
-    if (!db->writeAll(writes, removedStores, &error)) {
-        LogError("Can't write data to disk.");
-        if (writes.size() == 1)
-            LogError("Record " + std::to_string(writes.front().type) + " of \"" + named + "\": " + error);
-        else LogError(std::to_string(writes.size()) + " records, the first of \"" + named + "\": " + error);
+    platform::RecordDatabase* db = records(named, &damaged);
+    if (damaged || (db && db->readOnly())) {
+        // Known at once, without the disk; told in order with the saves queued before it.
+        save.written = false;
+        if (db) {
+            save.error = "the database can only be read";
+            logFailure(save);
+        }
+        queued_.push_back(std::move(save));
         return false;
     }
-    Log("Saving done.");
+    // Removals alone need no database: where there is none and none is coming, nothing is
+    // left to remove.
+    if (!db && !writer_ && writes.empty()) {
+        save.removedStores.clear();
+        queued_.push_back(std::move(save));
+        return true;
+    }
+    if (!writer_) writer_ = std::make_unique<platform::RecordWriter>(recordDatabasePath());
+    save.ticket = writer_->enqueue(writes, removedStores);
+    queued_.push_back(std::move(save));
     return true;
 }
 
+void PlayerInteractionMgr::onEnterFrame(platform::Event&) { deliverSaves(); }
+
+void PlayerInteractionMgr::deliverSaves() {
+    if (queued_.empty()) return;  // most frames
+    if (writer_)
+        for (auto& outcome : writer_->takeFinished()) finished_.push_back(std::move(outcome));
+    while (!queued_.empty()) {
+        QueuedSave& front = queued_.front();
+        if (front.ticket) {
+            if (finished_.empty()) return;  // still being written
+            front.written = finished_.front().written;
+            front.error = std::move(finished_.front().error);
+            front.noDatabase = finished_.front().noDatabase;
+            finished_.pop_front();
+        }
+        // Taken off first: a writer may queue the next save while it hears this one.
+        QueuedSave save = std::move(front);
+        queued_.pop_front();
+        tell(save);
+    }
+}
+
+void PlayerInteractionMgr::logFailure(const QueuedSave& save) {
+    const std::string named = !save.writes.empty()          ? save.writes.front().store
+                              : !save.removedStores.empty() ? save.removedStores.front()
+                                                            : std::string();
+    if (save.noDatabase) {
+        LogError("Can't access data storage \"" + named + "\".");
+        LogError("Record database \"" + recordDatabasePath() + "\": " + save.error);
+        return;
+    }
+    // The database commits the whole write or nothing, so a failure keeps what was stored.
+    LogError("Can't write data to disk.");
+    if (save.writes.size() == 1)
+        LogError("Record " + std::to_string(save.writes.front().type) + " of \"" + named + "\": " + save.error);
+    else if (save.writes.empty())
+        LogError("Store \"" + named + "\" in \"" + recordDatabasePath() + "\": " + save.error);
+    else LogError(std::to_string(save.writes.size()) + " records, the first of \"" + named + "\": " + save.error);
+}
+
+void PlayerInteractionMgr::tell(QueuedSave& save) {
+    // A save decided at once was logged then.
+    if (save.ticket) {
+        if (save.written) Log("Saving done.");
+        else logFailure(save);
+    }
+    if (!save.done) return;
+    try {
+        save.done(save.written);
+    } catch (const std::exception& e) {
+        LogError(std::string("A writer's answer failed: ") + e.what());
+    } catch (...) {
+        LogError("A writer's answer failed.");
+    }
+}
+
+void PlayerInteractionMgr::finishSaves() {
+    if (writer_) writer_->drain();
+    deliverSaves();
+}
+
+PlayerInteractionMgr::Queued PlayerInteractionMgr::fromQueue(const std::string& store, unsigned type,
+                                                             std::string* text) const {
+    // Newest first; inside one save the removals come before its writes.
+    for (auto it = queued_.rbegin(); it != queued_.rend(); ++it) {
+        if (!it->ticket) continue;
+        for (auto w = it->writes.rbegin(); w != it->writes.rend(); ++w)
+            if (w->store == store && w->type == type) {
+                if (text) *text = w->text;
+                return Queued::Text;
+            }
+        for (const std::string& removed : it->removedStores)
+            if (removed == store) return Queued::Nothing;
+    }
+    return Queued::NoAnswer;
+}
+
 std::optional<std::string> PlayerInteractionMgr::LoadData(const std::string& storeName, unsigned type) {
+    std::string queuedText;
+    switch (fromQueue(storeName, type, &queuedText)) {
+        case Queued::Text: return queuedText;
+        case Queued::Nothing: return std::nullopt;
+        case Queued::NoAnswer: break;
+    }
     bool damaged = false;
-    platform::RecordDatabase* db = records(storeName, false, &damaged);
+    platform::RecordDatabase* db = records(storeName, &damaged);
     if (!db) return damaged ? std::optional<std::string>(DATA_LOADING_RESPONSE_ERROR) : std::nullopt;
     std::string error;
     auto text = db->read(storeName, type, &error);
@@ -273,19 +367,18 @@ std::optional<std::string> PlayerInteractionMgr::LoadData(const std::string& sto
     return text;
 }
 
-void PlayerInteractionMgr::RemoveDataFile(const std::string& storeName) {
-    platform::RecordDatabase* db = records(storeName, false, nullptr);
-    if (!db) return;
-    std::string error;
-    if (!db->removeStore(storeName, &error)) {
-        LogError("Can't access data storage \"" + storeName + "\".");
-        LogError("Store \"" + storeName + "\" in \"" + db->path() + "\": " + error);
-    }
-}
+void PlayerInteractionMgr::RemoveDataFile(const std::string& storeName) { SaveRecords({}, {storeName}); }
 
 bool PlayerInteractionMgr::HasData(const std::string& storeName) {
+    for (auto it = queued_.rbegin(); it != queued_.rend(); ++it) {
+        if (!it->ticket) continue;
+        for (const platform::RecordWrite& w : it->writes)
+            if (w.store == storeName) return true;
+        for (const std::string& removed : it->removedStores)
+            if (removed == storeName) return false;
+    }
     bool damaged = false;
-    platform::RecordDatabase* db = records(storeName, false, &damaged);
+    platform::RecordDatabase* db = records(storeName, &damaged);
     if (!db) return damaged;
     std::string error;
     bool held = db->hasStore(storeName, &error);
@@ -295,7 +388,7 @@ bool PlayerInteractionMgr::HasData(const std::string& storeName) {
 
 bool PlayerInteractionMgr::savesRefused() {
     bool damaged = false;
-    platform::RecordDatabase* db = records("settings", false, &damaged);
+    platform::RecordDatabase* db = records("settings", &damaged);
     return db ? db->readOnly() : damaged;
 }
 

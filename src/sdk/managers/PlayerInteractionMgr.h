@@ -7,10 +7,11 @@
 // Implemented: focus and render quality, right mouse button, full screen, sizes,
 // native-resolution check, log delegates, the console log (through the
 // platform's log sink: standard error and the log file in the user data folder).
-// The storage medium of the record store: one database in the user data folder.
+// The storage medium of the record store: one database in the user data folder, written
+// and synced by its writer thread; the main thread only queues and reads.
 
+#include <deque>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,10 +21,22 @@
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/store/RecordDatabase.h"
+#include "platform/store/RecordWriter.h"
 #include "sdk/managers/BaseMgr.h"
 #include "sdk/managers/ILogDelegate.h"
 
 namespace sdk::managers {
+
+/// One save queued for the writer thread, until its writer has been told.
+struct QueuedSave {
+    platform::RecordWriter::Ticket ticket = 0;  // 0: decided without the writer
+    bool written = false;
+    std::string error;
+    bool noDatabase = false;
+    std::vector<platform::RecordWrite> writes;
+    std::vector<std::string> removedStores;
+    std::function<void(bool written)> done;
+};
 
 class PlayerInteractionMgr : public BaseMgr {
 public:
@@ -79,31 +92,45 @@ public:
     /// (The program opens its log file in the same folder through the log sink.)
     void setUserDataFolder(const std::string& folder);
 
-    // Storage medium of the record store. Failures log their line and answer false, none or
-    // "error". A database that is there but can't be read is never written or replaced.
-    /// Puts the text under (store, type), replacing what was there, and writes it to disk
-    /// (creating the database on the first save).
-    /// The stores in `removedStores` are deleted in the same transaction.
+    // Storage medium of the record store. Writes are queued for the record database's writer
+    // thread; each one's outcome comes to its `done` on the main thread at a later frame (or
+    // finishSaves), in queue order. Reads see every write queued before them: they are
+    // answered from the queue first, then from the database. Failures log their line and
+    // answer false, none or "error". A database that is there but can't be read is never
+    // written or replaced.
+    /// Told whether a queued write reached the disk.
+    using SaveDone = std::function<void(bool written)>;
+    /// Queues the text under (store, type), replacing what was there (the database is made
+    /// on the first save). The stores in `removedStores` are deleted in the same transaction.
+    /// False (and `done` told false) when the database can't take writes, known at once.
     bool SaveData(const std::string& storeName, unsigned type, const std::string& text,
-                  const std::vector<std::string>& removedStores = {});
-    /// Deletes the stores in `removedStores`, then puts every record, in one transaction.
+                  const std::vector<std::string>& removedStores = {}, SaveDone done = {});
+    /// Queues one transaction: the stores in `removedStores` deleted, then every record put.
     bool SaveRecords(const std::vector<platform::RecordWrite>& writes,
-                     const std::vector<std::string>& removedStores = {});
+                     const std::vector<std::string>& removedStores = {}, SaveDone done = {});
     /// The stored text; none when nothing is stored; DATA_LOADING_RESPONSE_ERROR when the
     /// database or the record can't be read. Needs no write access.
     std::optional<std::string> LoadData(const std::string& storeName, unsigned type);
-    /// Deletes every record of the store.
+    /// Queues the removal of every record of the store.
     void RemoveDataFile(const std::string& storeName);
     /// Whether the store holds any record; true when a database is there that can't tell.
     bool HasData(const std::string& storeName);
     /// True when a database is there that can only be read, or not at all: nothing can be
     /// saved, and nothing stored is changed.
     bool savesRefused();
-    /// Database file of the records; defaults to $XDG_DATA_HOME/hopa/records.db. Closes an open one.
+    /// Tells the writers of the saves finished since the last call; every frame does.
+    void deliverSaves();
+    /// Waits until every queued save is on disk, then tells their writers. Never inside a
+    /// frame: for the end of the program, tests and tools.
+    void finishSaves();
+    /// Saves queued whose writers have not been told yet.
+    size_t savesQueued() const { return queued_.size(); }
+    /// Database file of the records; defaults to $XDG_DATA_HOME/hopa/records.db. Finishes the
+    /// saves queued for an open one, then closes it.
     void setRecordDatabasePath(const std::string& path);
-    /// Opens the database; one that is not there yet is made on a worker (its first syncs can
-    /// take long), which the first write waits for while reads find nothing stored meanwhile.
-    /// A file that can't be read is left to the record calls, which report it as without this.
+    /// Opens the database and starts its writer thread, which makes a database that is not
+    /// there yet (its first syncs can take long; reads find nothing stored meanwhile). A file
+    /// that can't be read is left to the record calls, which report it as without this.
     void prepareRecords();
     std::string recordDatabasePath() const;
 
@@ -113,13 +140,19 @@ private:
     void onFullScreen(platform::Event& event);
     void onRightMouseDown(platform::MouseEvent& event);
     void focusChange(bool active);
-    /// The open database, opened on first use (created only with `create`); none when there
-    /// is none yet, or (with the access line logged) when it can't be opened, `damaged` then
-    /// telling whether a file is there that can't be read.
-    platform::RecordDatabase* records(const std::string& storeName, bool create, bool* damaged);
-    /// Takes the database the worker made, when it is done or `wait`; a failed make is left
-    /// to the caller, which tries (and reports) again.
-    void takeCreated(bool wait);
+    void onEnterFrame(platform::Event& event);
+    /// The reading connection, opened on first use; none when there is no database yet (or
+    /// the writer is still making it), or (with the access line logged) when it can't be
+    /// opened, `damaged` then telling whether a file is there that can't be read.
+    platform::RecordDatabase* records(const std::string& storeName, bool* damaged);
+    /// A queued save's answer for a read of (store, type): the text, nothing stored (a removal
+    /// of the store), or no answer (the database's then).
+    enum class Queued { NoAnswer, Text, Nothing };
+    Queued fromQueue(const std::string& store, unsigned type, std::string* text) const;
+    /// Logs a finished save's outcome and tells its writer.
+    void tell(QueuedSave& save);
+    /// The lines of a save that failed.
+    void logFailure(const QueuedSave& save);
 
     std::shared_ptr<platform::Stage> stage_;
     std::shared_ptr<platform::DisplayObject> contextMenuHolder_;
@@ -132,8 +165,10 @@ private:
     bool hasNativeRes_ = false;
     std::function<void(const std::string&)> consoleOutput_;
     std::string recordDatabasePath_;
-    std::unique_ptr<platform::RecordDatabase> records_;
-    std::future<std::unique_ptr<platform::RecordDatabase>> creating_;
+    std::unique_ptr<platform::RecordDatabase> records_;  // the main thread's, for reading
+    std::unique_ptr<platform::RecordWriter> writer_;
+    std::deque<QueuedSave> queued_;
+    std::deque<platform::RecordWriter::Outcome> finished_;  // taken from the writer, not yet told
 };
 
 }  // namespace sdk::managers

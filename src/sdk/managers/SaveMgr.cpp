@@ -45,15 +45,20 @@ void SaveMgr::writeHeld() {
     heldRemovals_.clear();
     heldWritten_.clear();
     if (writes.empty() && removals.empty()) return;
-    bool written = PlayerInteractionMgr::GetInstance().SaveRecords(writes, removals);
-    for (const Written& tell : told) {
-        // Ends a scope, maybe while an exception unwinds it: nothing may escape.
-        try {
-            tell(written);
-        } catch (const std::exception& e) {
-            LogError(std::string("A writer's answer failed: ") + e.what());
+    // Ends a scope, maybe while an exception unwinds it: the writers hear the outcome later,
+    // on a frame of the main thread.
+    // Every writer hears it; the medium logs the first answer that failed.
+    PlayerInteractionMgr::GetInstance().SaveRecords(writes, removals, [told = std::move(told)](bool written) {
+        std::exception_ptr failed;
+        for (const Written& tell : told) {
+            try {
+                tell(written);
+            } catch (...) {
+                if (!failed) failed = std::current_exception();
+            }
         }
-    }
+        if (failed) std::rethrow_exception(failed);
+    });
 }
 
 bool SaveMgr::SaveData(unsigned type, const Value& record, const std::string& storeName,
@@ -61,11 +66,7 @@ bool SaveMgr::SaveData(unsigned type, const Value& record, const std::string& st
     std::string store = storeFor(storeName);
     auto element = XmlMgr::GetInstance().ObjectToXML(record, "data");
     std::string text = utils::RecordText::write(element->node());
-    if (!grouped()) {
-        bool done = PlayerInteractionMgr::GetInstance().SaveData(store, type, text, removedStores);
-        if (written) written(done);
-        return done;
-    }
+    if (!grouped()) return PlayerInteractionMgr::GetInstance().SaveData(store, type, text, removedStores, written);
     for (const std::string& removed : removedStores) holdRemoval(removed);
     auto held = std::find_if(heldWrites_.begin(), heldWrites_.end(),
                              [&](const platform::RecordWrite& w) { return w.store == store && w.type == type; });

@@ -30,13 +30,14 @@ public:
     static constexpr int LOAD_DATA_EMPTY = 1;
     static constexpr int LOAD_DATA_CORRUPT = 2;
 
-    /// Told whether a write reached the disk: at once, or inside a group when the group ends.
+    /// Told whether a write reached the disk, on the main thread at a later frame: the disk is
+    /// written on the record database's writer thread, in the order of the writes.
     using Written = std::function<void(bool written)>;
 
     /// While one is alive, every write and store removal made through the manager is held,
-    /// and read back by its loads, until the outermost group ends: then all of them go to
-    /// the medium in one transaction that ends as they would have one after another (a
-    /// record written twice is written once, with its last text). Results come to `Written`.
+    /// and read back by its loads, until the outermost group ends: then all of them are queued
+    /// as one transaction that ends as they would have one after another (a record written
+    /// twice is written once, with its last text). Results come to `Written`.
     class Group {
     public:
         Group();
@@ -55,12 +56,14 @@ public:
     /// The current store; none until set.
     const std::optional<std::string>& dataStorage() const { return dataStorage_; }
 
-    /// Writes the record under the type; false (with a log line) when the medium failed.
+    /// Queues the record under the type; false (with a log line) when the medium refuses
+    /// writes at once (a database that can only be read, or not at all); a later failure
+    /// comes to `written` only. Loads see the write at once.
     /// An empty store name means the current one; without either, throws std::logic_error
     /// "Data storage is undefined." and writes nothing.
     /// The stores in `removedStores` are deleted in the same write, so a kill leaves either
     /// the old record and the stores or the new record without them.
-    /// Inside a group the write is only held, and the answer is true; `written` hears the outcome.
+    /// Inside a group the write is only held, and the answer is true.
     bool SaveData(unsigned type, const platform::Value& record, const std::string& storeName = {},
                   const std::vector<std::string>& removedStores = {}, const Written& written = {});
     /// LOAD_DATA_OK with the stored entries added to `target`; LOAD_DATA_EMPTY for nothing,
@@ -81,7 +84,7 @@ private:
     std::string storeFor(const std::string& storeName) const;
     /// Drops the held writes of the store and holds its removal.
     void holdRemoval(const std::string& store);
-    /// Writes what the groups held, in one transaction, and tells the writers.
+    /// Queues what the groups held as one transaction; the writers are told when it is done.
     void writeHeld();
 
     std::optional<std::string> dataStorage_;

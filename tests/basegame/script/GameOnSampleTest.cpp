@@ -21,6 +21,7 @@
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ protected:
     }
     /// The profile's record (type 0) or another of its store as the disk has it now.
     std::optional<std::string> storedRecord(std::uint32_t type) const {
+        sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
         auto db = platform::RecordDatabase::openExisting((started->user.path() / "records.db").string());
         return db ? db->read("settings0", type) : std::nullopt;
     }
@@ -152,6 +154,7 @@ TEST_F(GameOnSampleTest, aRoomChangeIsOneTransactionWithTheEntrysGoalOnTheBanner
         here->closeView();
         advanceUntil([&] { return flow.getActiveRoom()->getView() != nullptr; });
         started->runtime->advance(1500);
+        sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
         EXPECT_EQ(platform::RecordDatabase::commits() - before, 1u);
         // That one holds both ends: the autosave's record of the room entered, and the profile
         // with the goal its entry announced.

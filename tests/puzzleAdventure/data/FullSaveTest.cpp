@@ -304,8 +304,10 @@ TEST_F(FullSaveTest, savingWithANameWritesThatOpenLocationAndTheQueue) {
         auto bodies = fw.log.bodies();
         return std::count(bodies.begin(), bodies.end(), "sdk.managers::PlayerInteractionMgr > Saving done.");
     };
+    PlayerInteractionMgr::GetInstance().finishSaves();
     const auto before = saves();
     save.saveDataAndOpenDialogs("pfTable");
+    PlayerInteractionMgr::GetInstance().finishSaves();
     EXPECT_EQ(saves(), before + 1) << "the record, the inventory and both locations in one transaction";
     EXPECT_TRUE(stored(2, "settings1").isNone());
     EXPECT_FALSE(stored(3, "settings1").isNone());
@@ -379,6 +381,7 @@ TEST_F(FullSaveTest, aRefusedWriteStaysPendingForTheNextSave) {
             if (grouped) group.emplace();
             save.save();
         }
+        host.finishSaves();
         EXPECT_TRUE(fw.log.contains("Can't access data storage \"settings1\".")) << grouped;
         host.setRecordDatabasePath(fw.scratchRecords.string());
         save.save();

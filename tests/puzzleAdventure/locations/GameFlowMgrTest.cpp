@@ -275,8 +275,10 @@ TEST_F(GameFlowMgrTest, eachCloseWritesTheProfileAndTheOpenLocationsInOneTransac
     auto& flow = GameFlowMgr::getInstance();
     flow.setActiveRoom("mgLock");
     fw.run(1000);
+    sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
     const size_t before = savesDone();
     flow.getRoom("mgLock")->closeView();
+    sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
     EXPECT_EQ(savesDone(), before + 1);
     for (unsigned type : {0u, 1u, 2u, 5u}) {
         platform::Value out = platform::Value::newRecord();

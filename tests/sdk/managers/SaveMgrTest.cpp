@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "platform/core/FileRead.h"
 #include "platform/store/UnprivilegedChild.h"
@@ -72,6 +73,7 @@ TEST_F(SaveMgrTest, aSavedRecordSurvivesARestart) {
     EXPECT_FALSE(save().HasDataStorage("settings"));
     EXPECT_EQ(save().dataStorage(), std::optional<std::string>("settings"));
     EXPECT_TRUE(save().SaveData(1, sampleRecord()));
+    PlayerInteractionMgr::GetInstance().finishSaves();
     EXPECT_FALSE(PlayerInteractionMgr::GetInstance().savesRefused());
     EXPECT_TRUE(save().HasDataStorage("settings"));
     EXPECT_FALSE(save().HasDataStorage("settings1"));
@@ -185,10 +187,14 @@ TEST_F(SaveMgrTest, callsWithoutAStoreOrTargetAreRefused) {
 TEST_F(SaveMgrTest, aMediumThatCannotOpenAnswersFalseAndKeepsWhatWasStored) {
     save().SetDataStorage("settings");
     ASSERT_TRUE(save().SaveData(1, platform::record({{"v", 1}})));
+    PlayerInteractionMgr::GetInstance().finishSaves();
     // A user data folder that can't be made (its parent is a file): nothing can be stored there.
     { std::ofstream(dir_ / "file") << "x"; }
     PlayerInteractionMgr::GetInstance().setUserDataFolder((dir_ / "file" / "data").string());
-    EXPECT_FALSE(save().SaveData(1, platform::record({{"v", 2}})));
+    std::vector<bool> told;
+    save().SaveData(1, platform::record({{"v", 2}}), {}, {}, [&](bool written) { told.push_back(written); });
+    PlayerInteractionMgr::GetInstance().finishSaves();
+    EXPECT_EQ(told, std::vector<bool>{false});
     EXPECT_TRUE(log().contains("sdk.managers::PlayerInteractionMgr > ERROR: Can't access data storage \"settings\"."));
     Value target = Value::newRecord();
     EXPECT_EQ(save().LoadData(1, target), SaveMgr::LOAD_DATA_EMPTY);
@@ -340,11 +346,15 @@ TEST_F(SaveMgrTest, aDatabaseThatCannotBeReadLoadsAsDamagedAndIsLeftAsItIs) {
 TEST_F(SaveMgrTest, aFailedWriteAnswersFalseAndKeepsTheStoredRecord) {
     save().SetDataStorage("settings");
     ASSERT_TRUE(save().SaveData(1, platform::record({{"v", 1}})));
+    PlayerInteractionMgr::GetInstance().finishSaves();
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((dir_ / "records.db").string().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    EXPECT_FALSE(save().SaveData(1, platform::record({{"v", 2}})));
+    std::vector<bool> told;
+    save().SaveData(1, platform::record({{"v", 2}}), {}, {}, [&](bool written) { told.push_back(written); });
+    PlayerInteractionMgr::GetInstance().finishSaves();
+    EXPECT_EQ(told, std::vector<bool>{false}) << "never told as written";
     EXPECT_TRUE(log().contains("sdk.managers::PlayerInteractionMgr > ERROR: Can't write data to disk."));
     auto bodies = log().bodies();
     EXPECT_EQ(std::count(bodies.begin(), bodies.end(), "sdk.managers::PlayerInteractionMgr > Saving done."), 1);
@@ -363,6 +373,7 @@ TEST_F(SaveMgrTest, storedRecordsAreRowsOfTheDatabase) {
     save().SetDataStorage("settings");
     ASSERT_TRUE(save().SaveData(1, platform::record({{"musicVolume", 0.5}})));
     ASSERT_TRUE(save().SaveData(0, platform::record({{"name", "A"}}), "settings4"));
+    PlayerInteractionMgr::GetInstance().finishSaves();
     std::string command =
         "sqlite3 '" + (dir_ / "records.db").string() + "' 'select store, type, text from records order by store, type'";
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -407,6 +418,7 @@ size_t savesDone(const test::LogLines& log) {
 // a record written twice with its last text; meanwhile the manager reads them back.
 TEST_F(SaveMgrTest, aGroupHoldsItsWritesUntilTheOutermostEndsThenWritesThemOnce) {
     ASSERT_TRUE(save().SaveData(0, platform::record({{"v", "old"}}), "settings0"));
+    PlayerInteractionMgr::GetInstance().finishSaves();
     const size_t before = savesDone(log());
     std::vector<bool> told;
     {
@@ -430,6 +442,8 @@ TEST_F(SaveMgrTest, aGroupHoldsItsWritesUntilTheOutermostEndsThenWritesThemOnce)
         EXPECT_EQ(savesDone(log()), before);
     }
     EXPECT_FALSE(save().grouped());
+    EXPECT_TRUE(told.empty()) << "told on a later frame";
+    PlayerInteractionMgr::GetInstance().finishSaves();
     EXPECT_EQ(onDisk("settings0", 0), "<data v=\"last\"/>");
     EXPECT_EQ(onDisk("settings0", 3), "<data room=\"hall\"/>");
     EXPECT_EQ(savesDone(log()), before + 1) << "one transaction";
@@ -478,6 +492,8 @@ TEST_F(SaveMgrTest, aGroupsRemovalsAndWritesEndAsInTheirOrder) {
             c.steps(save());
             check(", in the group");
         }
+        check(", queued");
+        PlayerInteractionMgr::GetInstance().finishSaves();
         check(", on disk");
     }
 }
@@ -488,6 +504,7 @@ TEST_F(SaveMgrTest, aGroupWhoseWriteFailsLeavesEveryRecordAsItWas) {
     ASSERT_TRUE(save().SaveData(0, platform::record({{"v", "1"}}), "settings0"));
     ASSERT_TRUE(save().SaveData(1, platform::record({{"v", "1"}}), "settings0"));
     ASSERT_TRUE(save().SaveData(0, platform::record({{"name", "Gone"}}), "settings4"));
+    PlayerInteractionMgr::GetInstance().finishSaves();
     refuseText(dir_ / "records.db", "<data v=\"2b\"/>");
     std::vector<bool> told;
     {
@@ -497,6 +514,7 @@ TEST_F(SaveMgrTest, aGroupWhoseWriteFailsLeavesEveryRecordAsItWas) {
         save().SaveData(1, platform::record({{"v", "2b"}}), "settings0", {}, tell);
         save().SaveData(7, platform::record({{"v", "2c"}}), "settings0", {"settings4"}, tell);
     }
+    PlayerInteractionMgr::GetInstance().finishSaves();
     EXPECT_EQ(told, (std::vector<bool>{false, false, false}));
     EXPECT_TRUE(log().contains("sdk.managers::PlayerInteractionMgr > ERROR: Can't write data to disk."));
     EXPECT_EQ(onDisk("settings0", 0), "<data v=\"1\"/>");
@@ -508,6 +526,7 @@ TEST_F(SaveMgrTest, aGroupWhoseWriteFailsLeavesEveryRecordAsItWas) {
     EXPECT_EQ(back.get("v"), Value("1")) << "nothing of the failed group is held";
 
     EXPECT_TRUE(save().SaveData(0, platform::record({{"v", "3"}}), "settings0"));
+    PlayerInteractionMgr::GetInstance().finishSaves();
     EXPECT_EQ(onDisk("settings0", 0), "<data v=\"3\"/>");
 }
 
@@ -538,4 +557,73 @@ TEST_F(SaveMgrTest, aPreparedDatabaseIsMadeBeforeTheFirstSaveAndADamagedOneIsLef
     EXPECT_TRUE(PlayerInteractionMgr::GetInstance().savesRefused());
     EXPECT_FALSE(save().SaveData(0, platform::record({{"v", "2"}}), "settings0"));
     EXPECT_EQ(bytesOf((dir_ / "records.db").string()), before);
+}
+
+// --- the writer thread ------------------------------------------------------------------
+
+// Many groups queued in a row: loads see each one at once, the frames of the main thread tell
+// the writers in queue order (a failing group in the middle as failed, only it), nothing is
+// told inside the call that queued it, and every group lands.
+TEST_F(SaveMgrTest, queuedGroupsAreToldInOrderOnTheMainThreadsFrames) {
+    auto& host = PlayerInteractionMgr::GetInstance();
+    ASSERT_TRUE(save().SaveData(0, platform::record({{"v", "start"}}), "settings0"));
+    host.finishSaves();
+    refuseText(dir_ / "records.db", "<data v=\"refused\"/>");
+    const std::thread::id mainThread = std::this_thread::get_id();
+    struct Told {
+        int group;
+        bool written;
+        bool onMainThread;
+    };
+    std::vector<Told> told;
+    constexpr int kGroups = 30, kRefused = 17;
+    for (int g = 0; g < kGroups; ++g) {
+        SaveMgr::Group group;
+        auto tell = [&, g](bool written) { told.push_back({g, written, std::this_thread::get_id() == mainThread}); };
+        std::string v = g == kRefused ? "refused" : std::to_string(g);
+        save().SaveData(0, platform::record({{"v", v}}), "settings0", {}, tell);
+        save().SaveData(1, platform::record({{"g", g}}), "settings0");
+        if (g % 10 == 9) save().RemoveDataStorage("settings5");
+        else save().SaveData(0, platform::record({{"g", g}}), "settings5");
+    }
+    EXPECT_TRUE(told.empty());
+    // Read after write: the last group queued, not what the disk has yet.
+    Value back = Value::newRecord();
+    EXPECT_EQ(save().LoadData(0, back, "settings0"), SaveMgr::LOAD_DATA_OK);
+    EXPECT_EQ(back.get("v"), Value(std::to_string(kGroups - 1)));
+    EXPECT_FALSE(save().HasDataStorage("settings5")) << "the last group removed it";
+    EXPECT_EQ(host.LoadData("settings5", 0), std::nullopt);
+
+    for (int frame = 0; frame < 2000 && host.savesQueued() > 0; ++frame) {
+        fw_->run(10);
+        ::usleep(2000);
+    }
+    ASSERT_EQ(told.size(), size_t(kGroups));
+    for (int g = 0; g < kGroups; ++g) {
+        EXPECT_EQ(told[g].group, g);
+        EXPECT_EQ(told[g].written, g != kRefused) << g;
+        EXPECT_TRUE(told[g].onMainThread) << g;
+    }
+    EXPECT_EQ(savesDone(log()), size_t(1 + kGroups - 1)) << "one transaction a group";
+    EXPECT_EQ(onDisk("settings0", 0), "<data v=\"" + std::to_string(kGroups - 1) + "\"/>");
+    EXPECT_EQ(onDisk("settings0", 1), "<data g=\"" + std::to_string(kGroups - 1) + "\"/>");
+    EXPECT_EQ(onDisk("settings5", 0), "none");
+}
+
+// The program's end waits for the queue: whatever was queued is on disk at the next start.
+TEST_F(SaveMgrTest, theQueueIsWrittenBeforeTheProgramEnds) {
+    for (unsigned type = 0; type < 40; ++type) {
+        SaveMgr::Group group;
+        save().SaveData(type, platform::record({{"t", type}}), "settings0");
+        save().SaveData(type, platform::record({{"t", type}}), "settings1");
+    }
+    save().RemoveDataStorage("settings1");
+    EXPECT_GT(PlayerInteractionMgr::GetInstance().savesQueued(), 0u);
+    start();
+    for (unsigned type = 0; type < 40; ++type) {
+        Value back = Value::newRecord();
+        EXPECT_EQ(save().LoadData(type, back, "settings0"), SaveMgr::LOAD_DATA_OK) << type;
+        EXPECT_EQ(back.get("t"), Value(std::to_string(type)));
+    }
+    EXPECT_FALSE(save().HasDataStorage("settings1"));
 }

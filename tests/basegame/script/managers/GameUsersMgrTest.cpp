@@ -353,6 +353,7 @@ TEST_F(GameUsersMgrTest, aReplayThatCannotBeWrittenKeepsTheProgress) {
     users().AddUser("Anna", 1);
     users().setCurrent(0);
     ASSERT_TRUE(SaveMgr::GetInstance().SaveData(3, platform::record({{"visited", true}}), "settings0"));
+    PlayerInteractionMgr::GetInstance().finishSaves();  // on disk before the trigger is added
     {
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(fw.scratchRecords.c_str(), &raw), SQLITE_OK);
@@ -364,6 +365,7 @@ TEST_F(GameUsersMgrTest, aReplayThatCannotBeWrittenKeepsTheProgress) {
         sqlite3_close(raw);
     }
     users().RewriteUserSave("Anna");
+    PlayerInteractionMgr::GetInstance().finishSaves();
     puzzleAdventure::data::UserData back("", 0);
     EXPECT_EQ(back.updateFromSave(false), SaveMgr::LOAD_DATA_OK);
     EXPECT_EQ(back.gameMode, 1u) << "the old record, not an empty store";
@@ -381,6 +383,7 @@ TEST_F(GameUsersMgrTest, aNewProfileAndItsListLandTogetherOrNotAtAll) {
         ASSERT_TRUE(SaveMgr::GetInstance().SaveData(5, platform::record({{"visited", "true"}}), "settings0"));
         ASSERT_TRUE(SaveMgr::GetInstance().SaveData(0, platform::record({{"name", "Old"}}), "bw_settings0"));
         users().RemoveUser("Old");
+        PlayerInteractionMgr::GetInstance().finishSaves();
         sqlite3* raw = nullptr;
         ASSERT_EQ(sqlite3_open(fw.scratchRecords.c_str(), &raw), SQLITE_OK);
         sqlite3_exec(raw, "DROP TRIGGER IF EXISTS refuse", nullptr, nullptr, nullptr);
@@ -399,6 +402,7 @@ TEST_F(GameUsersMgrTest, aNewProfileAndItsListLandTogetherOrNotAtAll) {
             users().StoreData(record);
             SaveMgr::GetInstance().SaveData(1, record, "settings", users().removedStores());
         }
+        PlayerInteractionMgr::GetInstance().finishSaves();
         EXPECT_EQ(holds("settings", 1), !listRefused) << listRefused;
         EXPECT_EQ(holds("settings0", 5), listRefused) << "the old rooms, " << listRefused;
         EXPECT_EQ(holds("bw_settings0", 0), listRefused) << "the old chapter, " << listRefused;
