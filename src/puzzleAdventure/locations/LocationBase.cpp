@@ -208,7 +208,7 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     goalsForward_ =
         sdk::managers::GlobalEventMgr::GetInstance().listen(ADD_BOOK_GOAL, *this, [this](platform::Event& e) {
             if (GameFlowMgr::exists() && !GameFlowMgr::getInstance().isLocationActive(this)) return;
-            if (auto* panel = gamePanel::GamePanelLogic::current()) panel->onGoalsUpdate(e);
+            if (auto* panel = runningPanel()) panel->onGoalsUpdate(e);
         });
     addBookPageOnLocationEntered();
     addBookGoalOnLocationEntered();
@@ -279,7 +279,7 @@ void LocationBase::initGraphics() {
 }
 
 void LocationBase::passBackItem() {
-    auto* panel = gamePanel::GamePanelLogic::current();
+    auto* panel = runningPanel();
     if (!panel) return;
     Item back = getItem("back");
     if (!back && id != GameFlowMgr::BOOK_ID) back = getItem("BACK");
@@ -349,9 +349,8 @@ void LocationBase::closeView() {
     goalsForward_.reset();
     // Not while the game ends (the driver is off then): the bubble stays recorded as up, and the
     // next start of the profile shows it again.
-    if (!freeMode && gamePanel::TutorialMgr::exists() && gamePanel::TutorialMgr::getInstance().enabled &&
-        gamePanel::TutorialMgr::getInstance().isMessageShow())
-        gamePanel::TutorialMgr::getInstance().hideMessage();
+    if (auto* guide = freeMode ? nullptr : tutorial(); guide && guide->enabled && guide->isMessageShow())
+        guide->hideMessage();
     covers_.clear();
     closePresentation();
     disabledItems.clear();
@@ -395,10 +394,6 @@ void LocationBase::closeView() {
     setEnabled(false);
 }
 
-gamePanel::GamePanelLogic* LocationBase::gamePanel() const {
-    return freeMode ? nullptr : gamePanel::GamePanelLogic::current();
-}
-
 void LocationBase::closeViewOnLaterFrame() {
     if (gameFinishing()) {
         LocationBase::closeView();
@@ -429,24 +424,24 @@ void LocationBase::onViewRemoved(platform::Event&) {
 // --- tutorial ---
 
 void LocationBase::showVisitTutorialMessage() {
-    if (freeMode || !gamePanel::TutorialMgr::exists()) return;
-    auto& tutorial = gamePanel::TutorialMgr::getInstance();
-    if (!tutorial.showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_VISIT, id) && !tutorial.messageShown())
-        tutorial.showSavedMessage();
+    auto* guide = freeMode ? nullptr : tutorial();
+    if (!guide) return;
+    if (!guide->showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_VISIT, id) && !guide->messageShown())
+        guide->showSavedMessage();
 }
 
 void LocationBase::showTutorialMessageOnClose() {
-    if (freeMode || !gamePanel::TutorialMgr::exists()) return;
-    gamePanel::TutorialMgr::getInstance().showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_CLOSE, id);
+    if (auto* guide = freeMode ? nullptr : tutorial())
+        guide->showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_CLOSE, id);
 }
 
 void LocationBase::showTutorialMessageOnFinish() {
-    if (freeMode || !isMinigame() || !gamePanel::TutorialMgr::exists()) return;
-    gamePanel::TutorialMgr::getInstance().showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_FINISH, id);
+    if (auto* guide = freeMode || !isMinigame() ? nullptr : tutorial())
+        guide->showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_FINISH, id);
 }
 
 void LocationBase::destroy() {
-    if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setBacktrackItem(nullptr);
+    if (auto* panel = runningPanel()) panel->setBacktrackItem(nullptr);
     removeDeveloperKeys();
     needDropHint_.reset();
     hintClicked_.reset();

@@ -44,6 +44,8 @@ class HintLogic;
 namespace puzzleAdventure::gamePanel {
 struct PanelContentClass;
 class GamePanelLogic;
+class HintMgr;
+class TutorialMgr;
 }  // namespace puzzleAdventure::gamePanel
 namespace puzzleAdventure::tools {
 class GameTimer;
@@ -182,6 +184,12 @@ public:
     void passCloseItem();
     /// The hint logic while the location is open outside free mode; none otherwise.
     hint::HintLogic* getHintLogic() const { return hintLogic.get(); }
+    /// The running game's parts as this location reaches them; none without a game. The panel
+    /// answers none in free mode as well; `runningPanel` answers it in free mode too.
+    gamePanel::GamePanelLogic* gamePanel() const;
+    gamePanel::GamePanelLogic* runningPanel() const;
+    gamePanel::TutorialMgr* tutorial() const;
+    gamePanel::HintMgr* hintBar() const;
     gamePanel::PanelHintLogic* panelHints() const override;
     /// The record is a minigame's, and solved.
     bool recordSolved() const override;
@@ -319,8 +327,6 @@ protected:
     void onRoomPushed();
     /// The view has faded in: the entry remark, the visited flag, the effects.
     virtual void onViewShowed();
-    /// The running game's panel; none in free mode or without a game.
-    gamePanel::GamePanelLogic* gamePanel() const;
     /// A remark of this location about `item` (nothing in free mode).
     void sendRequest(int type, const std::string& item, const std::string& msgID, platform::Value param, bool skip);
     /// The location's own closing on a later frame, after the tap that led out is done; at once

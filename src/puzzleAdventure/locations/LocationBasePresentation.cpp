@@ -324,8 +324,8 @@ void LocationBase::createBtnBack() {
     try {
         Item back = getItem(tools::Constants::BACK);
         Item backHo = getItem(tools::Constants::BACK_HO);
-        if (!freeMode && gamePanel::GamePanelLogic::current() && GameFlowMgr::exists() &&
-            GameFlowMgr::getInstance().getLocationLayer() && GameFlowMgr::getInstance().isLocationActive(this))
+        if (!freeMode && runningPanel() && GameFlowMgr::exists() && GameFlowMgr::getInstance().getLocationLayer() &&
+            GameFlowMgr::getInstance().isLocationActive(this))
             passBackItem();
         if (!back && !backHo) return;
         auto room = view ? view->getLocationMov() : nullptr;
@@ -389,7 +389,7 @@ void LocationBase::playSplashVideo(const std::string& videoId, int fadeFlags,
 }
 
 void LocationBase::hideGamePanelOnVideoStarted() {
-    if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setVisible(false);
+    if (auto* panel = runningPanel()) panel->setVisible(false);
 }
 
 void LocationBase::onSplashFinished(const std::string& videoId) {
@@ -408,7 +408,7 @@ void LocationBase::onSplashFinished(const std::string& videoId) {
             },
             *reenableLife_);
     }
-    if (auto* panel = gamePanel::GamePanelLogic::current()) {
+    if (auto* panel = runningPanel()) {
         panel->setEnabled(true);
         panel->setVisible(true);
     }

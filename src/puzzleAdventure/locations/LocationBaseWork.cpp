@@ -28,9 +28,8 @@ namespace puzzleAdventure::locations {
 namespace {
 
 // The tutorial hears of the hint's steps while it runs.
-void offerTutorial(const char* event) {
-    if (!gamePanel::TutorialMgr::exists() || !gamePanel::TutorialMgr::getInstance().enabled) return;
-    gamePanel::TutorialMgr::getInstance().showMessage(gamePanel::TutorialMgr::EVENT_MANUAL_EVENT, event);
+void offerTutorial(gamePanel::TutorialMgr* guide, const char* event) {
+    if (guide && guide->enabled) guide->showMessage(gamePanel::TutorialMgr::EVENT_MANUAL_EVENT, event);
 }
 
 // A room the route may pass through: not a minigame or close-up, nor a hidden-object scene.
@@ -106,7 +105,7 @@ LocationBase::Item LocationBase::getWayToNextLocation() const {
         if (from >= 0) reached[from][current] = 1;
         processed.push_back(room.get());
         if (!room->canDoAnything()) {
-            offerTutorial("cart");
+            offerTutorial(tutorial(), "cart");
             for (auto& next : room->getNeighbours(true, processed)) {
                 const int k = numberOf(*next);
                 if (k < 0) continue;
@@ -141,10 +140,9 @@ LocationBase::Item LocationBase::getWayToNextLocation() const {
 void LocationBase::onHintClicked() {
     if (!bEnabled) return;
     // A remark of the hint button's own panel ends at the click, and that is all.
-    if (gamePanel::HintMgr::exists()) {
-        auto& bar = gamePanel::HintMgr::getInstance();
-        if (bar.hintShowing() && bar.currentPanelID() == gamePanel::HintMgr::PANEL_UPPER_ID) {
-            bar.hideCurrentHint();
+    if (auto* bar = hintBar()) {
+        if (bar->hintShowing() && bar->currentPanelID() == gamePanel::HintMgr::PANEL_UPPER_ID) {
+            bar->hideCurrentHint();
             return;
         }
     }
@@ -154,7 +152,7 @@ void LocationBase::onHintClicked() {
         platform::Event reset(RESET_HO_ZOOM);
         sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(reset);
         onEnabledHintClick();
-        offerTutorial("cart2");
+        offerTutorial(tutorial(), "cart2");
     } else {
         onDisabledHintClick();
     }
