@@ -504,6 +504,8 @@ def inventory_items(path):
         body.append('<action frame="%d" do="stop"/>' % f)
     body.append('</clip>')
     out.append("  " + "".join(body))
+    # The bonus chapter's slots ("bw_" before the symbol) show the same pictures.
+    out.append("  " + "".join(body).replace('<clip class="items"', '<clip class="bw_items"', 1))
     out.append("</package>")
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
@@ -1623,3 +1625,6 @@ if __name__ == "__main__":
     silhouettes(root.parent / "shapesForHO/package.xml")
     storeroom_scene(root.parent / "basegame/res/rooms/hoStoreroom/package.xml")
     cellar_fragments_scene(root.parent / "basegame/res/rooms/hoCellarFragments/package.xml")
+    # Last: the story rooms' whitebox, which adds to packages drawn above.
+    import sample_rooms
+    sample_rooms.main(content)

@@ -14,6 +14,7 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/ShapesHiddenObject.h"
 #include "puzzleAdventure/locations/TopSecretLocationLogic.h"
+#include "puzzleAdventure/standIns/LocationStandIns.h"
 #include "puzzleAdventure/tools/GameFlowMgr.h"
 #include "sdk/core/ClassRegistry.h"
 
@@ -54,6 +55,7 @@ void registerLocationClasses() {
     add<AllHiddenObjects>();
     addView<HiddenObjLocationView>();
     addView<HiddenObjLocationSecondView>();
+    standIns::registerLocationStandIns();
 }
 
 }  // namespace puzzleAdventure::locations
