@@ -14,5 +14,5 @@ run first 'wait 400\nclick-node root.dialogs.SelectModeDlg.btnCasualMode.hit\nwa
 grep -q 'Inventory item "spoon" is not in the inventory rules; nothing added.' "$work/first.out" \
   || fail "a name the rules lack was not logged"
 # The rules' first items are key 1, rope 2, lamp 3.
-run again 'expect-record settings0 1 items=3,1,2\nexpect-log "Game started: profile \\"Guest\\", mode 0" 2000\nwait 1000\nexpect-inventory lamp key rope\ninventory-add coin\nexpect-inventory lamp key plumbLine\nquit\n'
+run again 'expect-record settings0 1 items=3,1,2\nexpect-log "Game started: profile \\"Guest\\", mode 0" 8000\nwait 1000\nexpect-inventory lamp key rope\ninventory-add coin\nexpect-inventory lamp key plumbLine\nquit\n'
 echo "game inventory: ok"

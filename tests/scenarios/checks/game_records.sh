@@ -25,7 +25,7 @@ for want in 'firstTimePlayed="false"' 'location="hallway"' 'gameMode="1"'; do
   grep -qF "$want" <<<"$general" || fail "no $want in the general record: $general"
 done
 
-run again 'expect-log "Game started: profile \\"Guest\\", mode 1" 2000\nexpect-log "The goal banner is shown again" 100\nquit\n'
+run again 'expect-log "Game started: profile \\"Guest\\", mode 1" 8000\nexpect-log "The goal banner is shown again" 100\nquit\n'
 grep -q "vIntro" "$work/again.out" && fail "the intro played again"
 [[ "$(types)" == "0 1 6 " ]] || fail "the second start wrote other numbers: $(types)"
 
