@@ -102,7 +102,8 @@ TEST_F(SampleWorld, theRoomListOpensWithTheDeveloperRoomsAndStartsInARoom) {
     }
     const Entry* start = entry(rooms.document_element().attribute("default").value());
     ASSERT_TRUE(start) << "the default names no location";
-    EXPECT_FALSE(start->minigame);
+    // A room, though listed with the minigames so that the older records keep their numbers.
+    EXPECT_EQ(start->swfPath.find("/minigames/"), std::string::npos) << start->id;
     const Entry* book = entry("mgBook");
     ASSERT_TRUE(book);
     EXPECT_TRUE(book->minigame);

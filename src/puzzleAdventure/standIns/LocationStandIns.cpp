@@ -105,7 +105,8 @@ void registerLocationStandIns() {
     for (const LocationStandIn& row : locationStandIns()) {
         if (registry.has(row.className)) continue;  // built meanwhile
         const std::string madeAs = row.madeAs;
-        registry.add(row.className, [madeAs] { return sdk::core::ClassRegistry::instance().create<sdk::core::BaseObject>(madeAs); });
+        registry.add(row.className,
+                     [madeAs] { return sdk::core::ClassRegistry::instance().create<sdk::core::BaseObject>(madeAs); });
     }
 }
 
