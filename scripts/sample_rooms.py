@@ -2,7 +2,8 @@
 """Whitebox art of the sample's story rooms, from their descriptions and their room files.
 
 scripts/sample_rooms.xml describes each room in a line: its title, its decorative clips and, where
-the layout will not do, where a clip stands. Everything else comes from the room file that
+the layout will not do, where a clip stands; a room whose package is drawn elsewhere gets the clips
+of its room file that the package lacks. Everything else comes from the room file that
 the room list names: a clip for each hot spot (the way to another room, a close-up, a minigame or
 a scene), for each stated item with a frame label per state, and for each decorative clip. So a
 room is added by writing its room file and its line here, not code.
@@ -21,6 +22,8 @@ WIDTH, HEIGHT = 1280, 800
 # What shows of a 1280 × 800 scene: the middle 1024 columns and the bottom 768 rows.
 SHOWN_X, SHOWN_Y, SHOWN_W = 128, 32, 1024
 BUTTON_CLASSES = ("LocationButton", "MinigameButton", "CloseLocationButton")
+BEGIN_CLIPS, END_CLIPS = "  <!-- story clips: written by scripts/sample_rooms.py -->", "  <!-- end of story clips -->"
+BEGIN_CHILDREN, END_CHILDREN = "<!-- story children: written by scripts/sample_rooms.py -->", "<!-- end of story children -->"
 
 
 def words(name):
@@ -71,7 +74,8 @@ def clips_of(room_file):
             name = item.get("movName") or item.get("name")
             cls = item.get("class", "").rsplit(".", 1)[-1]
             if cls in BUTTON_CLASSES:
-                out.append((name, "button", [], []))
+                target = item.findtext("target", "")
+                out.append((name, "button", [target], []))
                 continue
             states = item.findall("state")
             out.append((name, "item", [s.get("label") for s in states],
@@ -85,8 +89,11 @@ def text(cls, words_, size, colour, width, align="center", bold=False):
             f'height="{size + 8}" align="{align}"{b}>{escape(words_)}</text>\n')
 
 
-def button_symbols(prefix, name):
-    """A hot spot: a face, its caption and a hit zone at alpha 0.01."""
+KINDS = (("pf", "close-up"), ("mg", "minigame"), ("ho", "scene"))
+
+
+def button_symbols(prefix, name, target=""):
+    """A hot spot: a face (a box says what it opens), its caption and a hit zone at alpha 0.01."""
     ways = name.startswith("to") and not re.search(r"(PF|MG|HO\d*)$", name) or name == "back"
     face = hue(name, True)
     if ways:
@@ -96,10 +103,15 @@ def button_symbols(prefix, name):
     else:
         shape = f'<rect x="0" y="0" width="160" height="90" radius="10" fill="{face}" line="#101010" thickness="3"/>'
     s = f'  <shape class="{prefix}Face_{name}">{shape}</shape>\n'
+    kind = next((k for p, k in KINDS if target.startswith(p)), "")
+    inner = ""
+    if not ways and kind:
+        s += text(f"{prefix}Kind_{name}", kind, 13, "#101010", 160)
+        inner = f'<child symbol="{prefix}Kind_{name}" name="kind" y="34"/>'
     s += text(f"{prefix}Caption_{name}", words(name), 15, "#ffffff", 160)
     s += f'  <shape class="{prefix}HitArea_{name}"><rect x="0" y="0" width="160" height="90" fill="#000000" alpha="0.01"/></shape>\n'
     s += f'  <clip class="{prefix}HitZone_{name}"><child symbol="{prefix}HitArea_{name}"/></clip>\n'
-    s += (f'  <clip class="{prefix}_{name}"><child symbol="{prefix}Face_{name}" name="face"/>'
+    s += (f'  <clip class="{prefix}_{name}"><child symbol="{prefix}Face_{name}" name="face"/>{inner}'
           f'<child symbol="{prefix}Caption_{name}" name="label" y="94"/>'
           f'<child symbol="{prefix}HitZone_{name}" name="hit"/></clip>\n')
     return s
@@ -148,14 +160,16 @@ def layout(clips, decor, places):
             (ways if name == "back" or (name.startswith("to") and not re.search(r"(PF|MG|HO\d*)$", name)) else spots).append(name)
         else:
             items.append(name)
-    for row, names, y in ((0, ways, 660), (1, spots, 520)):
+    # Above the game panel, which covers the scene's bottom rows (and below the panel's corner
+    # button at the top right).
+    for row, names, y in ((0, ways, 500), (1, spots, 370)):
         step = SHOWN_W // max(len(names), 1)
         for i, name in enumerate(names):
             at[name] = (SHOWN_X + 20 + i * min(step, 190), y)
     for i, name in enumerate(items):
-        at[name] = (SHOWN_X + 30 + (i % 6) * 165, 170 + (i // 6) * 130)
+        at[name] = (SHOWN_X + 30 + (i % 6) * 165, 110 + (i // 6) * 120)
     for i, name in enumerate(decor):
-        at[name] = (SHOWN_X + SHOWN_W - 130, 60 + i * 70)
+        at[name] = (SHOWN_X + SHOWN_W - 130, 370 + i * 70)
     at.update(places)
     return at
 
@@ -173,7 +187,7 @@ def whole_package(rid, title, clips, decor, places):
     children = ""
     at = layout(clips, decor, places)
     for name, kind, labels, automatic in clips:
-        s += button_symbols(prefix, name) if kind == "button" else item_symbols(prefix, name, labels, automatic)
+        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic)
         x, y = at[name]
         children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}"/>'
     for name in decor:
@@ -186,6 +200,38 @@ def whole_package(rid, title, clips, decor, places):
           f'<child symbol="{prefix}Room" name="room"/>'
           f'<child symbol="{prefix}Name" name="screenName" x="150" y="40"/></clip>\n')
     return s + "</package>\n"
+
+
+def add_to_package(path, rid, clips, decor, places):
+    """A package drawn elsewhere keeps its own clips; the room file's clips it lacks are added in
+    two marked blocks: their symbols, and their places in the room clip."""
+    s = path.read_text()
+    s = re.sub(r"%s.*?%s\n" % (re.escape(BEGIN_CLIPS), re.escape(END_CLIPS)), "", s, flags=re.S)
+    s = re.sub(r"%s.*?%s" % (re.escape(BEGIN_CHILDREN), re.escape(END_CHILDREN)), "", s, flags=re.S)
+    root = re.search(r'<package [^>]*root="([^"]+)"', s).group(1)
+    scene = re.search(r'<clip class="%s"[^>]*>(.*?)</clip>' % re.escape(root), s, re.S).group(1)
+    room_symbol = re.search(r'<child symbol="([^"]+)" name="room"', scene).group(1)
+    room = re.search(r'<clip class="%s"[^>]*>(.*?)</clip>' % re.escape(room_symbol), s, re.S).group(1)
+    have = set(re.findall(r'name="([^"]+)"', room))
+    missing = [c for c in clips if c[0] not in have]
+    missing_decor = [d for d in decor if d not in have]
+    if missing or missing_decor:
+        prefix = "Story" + rid[:1].upper() + rid[1:]
+        at = layout(missing, missing_decor, places)
+        symbols, children = "", ""
+        for name, kind, labels, automatic in missing:
+            symbols += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic)
+            children += f'<child symbol="{prefix}_{name}" name="{name}" x="{at[name][0]}" y="{at[name][1]}"/>'
+        for name in missing_decor:
+            symbols += decor_symbols(prefix, name)
+            children += f'<child symbol="{prefix}_{name}" name="{name}" x="{at[name][0]}" y="{at[name][1]}"/>'
+        start = s.index(f'<clip class="{room_symbol}"')
+        line_start = s.rindex("\n", 0, start) + 1
+        s = s[:line_start] + BEGIN_CLIPS + "\n" + symbols + END_CLIPS + "\n" + s[line_start:]
+        start = s.index(f'<clip class="{room_symbol}"')
+        close = s.index("</clip>", start)
+        s = s[:close] + BEGIN_CHILDREN + children + END_CHILDREN + s[close:]
+    path.write_text(s)
 
 
 def main(content):
@@ -201,8 +247,11 @@ def main(content):
         clips = clips_of(docs[rid])
         decor = [d.get("name") for d in room.findall("decor")]
         places = {p.get("name"): (int(p.get("x")), int(p.get("y"))) for p in room.findall("place")}
-        package.parent.mkdir(parents=True, exist_ok=True)
-        package.write_text(whole_package(rid, room.get("title", rid), clips, decor, places))
+        if room.get("drawn") == "elsewhere":
+            add_to_package(package, rid, clips, decor, places)
+        else:
+            package.parent.mkdir(parents=True, exist_ok=True)
+            package.write_text(whole_package(rid, room.get("title", rid), clips, decor, places))
 
 
 if __name__ == "__main__":
