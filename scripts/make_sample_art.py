@@ -1612,6 +1612,11 @@ if __name__ == "__main__":
     click(root / "sounds/click.wav")
     # Pictures read as plain files, beside the packages.
     content = root.parent.parent
+    # The story's items of the rules get a plain drawing each, after the older ones.
+    import sample_rooms
+    for name, colour, drawing in sample_rooms.story_inventory(content, dict(INVENTORY_ITEMS)):
+        INVENTORY_ITEMS.append((name, colour))
+        ITEM_PICTURES[name] = drawing
     game_panel(root.parent / "gamePanel/package.xml")
     inventory_items(root.parent / "inventoryItems/package.xml")
     item_info(root.parent / "itemInfo/package.xml", [name for name, _ in INVENTORY_ITEMS])
@@ -1626,5 +1631,4 @@ if __name__ == "__main__":
     storeroom_scene(root.parent / "basegame/res/rooms/hoStoreroom/package.xml")
     cellar_fragments_scene(root.parent / "basegame/res/rooms/hoCellarFragments/package.xml")
     # Last: the story rooms' whitebox, which adds to packages drawn above.
-    import sample_rooms
     sample_rooms.main(content)

@@ -3,7 +3,8 @@
 
 scripts/sample_rooms.xml describes each room in a line: its title, its decorative clips and, where
 the layout will not do, where a clip stands; a room whose package is drawn elsewhere gets the clips
-of its room file that the package lacks. Everything else comes from the room file that
+of its room file that the package lacks, and a close-up or minigame not built yet ("standIn") the
+stand-in's panel with its items. Everything else comes from the room file that
 the room list names: a clip for each hot spot (the way to another room, a close-up, a minigame or
 a scene), for each stated item with a frame label per state, and for each decorative clip. So a
 room is added by writing its room file and its line here, not code.
@@ -174,6 +175,44 @@ def layout(clips, decor, places):
     return at
 
 
+STAND_IN = """  <shape class="{p}Shade"><rect x="-128" y="-32" width="1280" height="800" fill="#000000" alpha="0.55"/></shape>
+  <shape class="{p}Panel"><rect x="212" y="150" width="600" height="400" radius="14" fill="#2b2430" line="#c8a96e" thickness="3"/></shape>
+  <text class="{p}Title" font="DejaVu Sans" size="26" color="#f2c14e" width="560" height="40" align="center" bold="true"> </text>
+  <text class="{p}Note" font="DejaVu Sans" size="15" color="#d8c7a0" width="560" height="24" align="center">A stand-in until it is built: its items, its way to win and its way out.</text>
+  <shape class="{p}WinFace"><rect x="0" y="0" width="200" height="56" radius="10" fill="#3f7a3a" line="#1c2b22" thickness="2"/></shape>
+  <shape class="{p}CloseFace"><rect x="0" y="0" width="200" height="56" radius="10" fill="#7a3a3a" line="#2b1c1c" thickness="2"/></shape>
+  <shape class="{p}ButtonHitArea"><rect x="0" y="0" width="200" height="56" fill="#000000" alpha="0.01"/></shape>
+  <clip class="{p}ButtonHit"><child symbol="{p}ButtonHitArea"/></clip>
+  <text class="{p}WinCaption" font="DejaVu Sans" size="18" color="#ffffff" width="200" height="26" align="center">Win</text>
+  <text class="{p}CloseCaption" font="DejaVu Sans" size="18" color="#ffffff" width="200" height="26" align="center">Close</text>
+  <clip class="{p}Win"><child symbol="{p}WinFace" name="face"/><child symbol="{p}WinCaption" name="label" y="15"/><child symbol="{p}ButtonHit" name="hit"/></clip>
+  <clip class="{p}Close"><child symbol="{p}CloseFace" name="face"/><child symbol="{p}CloseCaption" name="label" y="15"/><child symbol="{p}ButtonHit" name="hit"/></clip>
+"""
+
+
+def stand_in_package(rid, clips):
+    """A close-up or minigame not built yet: the stand-in's panel (its title, its win and close
+    buttons) with its room file's items in a row over the buttons, at half size."""
+    prefix = rid[:1].upper() + rid[1:]
+    s = '<?xml version="1.0" encoding="UTF-8"?>\n'
+    s += (f'<!-- Written by scripts/sample_rooms.py from the room file of "{rid}": the stand-in panel of a\n'
+          f'     close-up or minigame not built yet, with a clip for each of its items. -->\n')
+    s += f'<package name="{rid}" root="{prefix}Scene">\n' + STAND_IN.replace("{p}", prefix)
+    children = f'<child symbol="{prefix}Win" name="btnWin" x="282" y="470"/>'
+    items = [c for c in clips if c[0] not in ("btnWin", "btnClose")]
+    for i, (name, kind, labels, automatic) in enumerate(items):
+        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic)
+        x, y = 232 + (i % 6) * 95, 300 + (i // 6) * 80
+        children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}" scaleX="0.55" scaleY="0.55"/>'
+    if any(c[0] == "btnClose" for c in clips):
+        children += f'<child symbol="{prefix}Close" name="btnClose" x="542" y="470"/>'
+    s += f'  <clip class="{prefix}Room">{children}</clip>\n'
+    s += (f'  <clip class="{prefix}Scene"><child symbol="{prefix}Shade" name="shade"/><child symbol="{prefix}Panel" name="panel"/>'
+          f'<child symbol="{prefix}Title" name="txtTitle" x="232" y="170"/><child symbol="{prefix}Note" name="txtNote" x="232" y="220"/>'
+          f'<child symbol="{prefix}Room" name="room"/></clip>\n')
+    return s + "</package>\n"
+
+
 def whole_package(rid, title, clips, decor, places):
     prefix = rid[:1].upper() + rid[1:]
     s = '<?xml version="1.0" encoding="UTF-8"?>\n'
@@ -234,6 +273,22 @@ def add_to_package(path, rid, clips, decor, places):
     path.write_text(s)
 
 
+def story_inventory(content, known):
+    """The inventory rules' items that have no drawing of their own yet: (name, colour, drawing),
+    a tag of the item's own colour in the 200 x 200 square of the item pictures."""
+    out = []
+    for item in ET.parse(Path(content) / "basegame/xml/inventory.xml").getroot().iter("item"):
+        name = item.get("name")
+        if not name or name in known:
+            continue
+        colour = hue(name, True)
+        out.append((name, colour, [
+            f'<rect x="36" y="50" width="128" height="100" radius="18" fill="{colour}" line="#2a1f18" thickness="4"/>',
+            '<circle x="66" y="100" r="12" fill="#2a1f18"/>',
+            f'<polygon points="120,70 150,100 120,130" fill="{hue(name, False)}"/>']))
+    return out
+
+
 def main(content):
     content = Path(content)
     docs = config_documents(content)
@@ -249,6 +304,9 @@ def main(content):
         places = {p.get("name"): (int(p.get("x")), int(p.get("y"))) for p in room.findall("place")}
         if room.get("drawn") == "elsewhere":
             add_to_package(package, rid, clips, decor, places)
+        elif room.get("standIn") == "true":
+            package.parent.mkdir(parents=True, exist_ok=True)
+            package.write_text(stand_in_package(rid, clips))
         else:
             package.parent.mkdir(parents=True, exist_ok=True)
             package.write_text(whole_package(rid, room.get("title", rid), clips, decor, places))
