@@ -73,6 +73,7 @@ def clips_of(room_file):
     for group in ET.parse(room_file).getroot():
         for item in group.findall("item"):
             name = item.get("movName") or item.get("name")
+            name = "back" if name == "BACK" else name  # as the engine binds it
             cls = item.get("class", "").rsplit(".", 1)[-1]
             if cls in BUTTON_CLASSES:
                 target = item.findtext("target", "")
