@@ -504,6 +504,8 @@ def inventory_items(path):
         body.append('<action frame="%d" do="stop"/>' % f)
     body.append('</clip>')
     out.append("  " + "".join(body))
+    # The bonus chapter's slots ("bw_" before the symbol) show the same pictures.
+    out.append("  " + "".join(body).replace('<clip class="items"', '<clip class="bw_items"', 1))
     out.append("</package>")
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
@@ -1610,6 +1612,11 @@ if __name__ == "__main__":
     click(root / "sounds/click.wav")
     # Pictures read as plain files, beside the packages.
     content = root.parent.parent
+    # The story's items of the rules get a plain drawing each, after the older ones.
+    import sample_rooms
+    for name, colour, drawing in sample_rooms.story_inventory(content, dict(INVENTORY_ITEMS)):
+        INVENTORY_ITEMS.append((name, colour))
+        ITEM_PICTURES[name] = drawing
     game_panel(root.parent / "gamePanel/package.xml")
     inventory_items(root.parent / "inventoryItems/package.xml")
     item_info(root.parent / "itemInfo/package.xml", [name for name, _ in INVENTORY_ITEMS])
@@ -1623,3 +1630,5 @@ if __name__ == "__main__":
     silhouettes(root.parent / "shapesForHO/package.xml")
     storeroom_scene(root.parent / "basegame/res/rooms/hoStoreroom/package.xml")
     cellar_fragments_scene(root.parent / "basegame/res/rooms/hoCellarFragments/package.xml")
+    # Last: the story rooms' whitebox, which adds to packages drawn above.
+    sample_rooms.main(content)

@@ -20,6 +20,7 @@
 #include "puzzleAdventure/locations/LocationClasses.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "puzzleAdventure/standIns/JournalStandIn.h"
+#include "puzzleAdventure/standIns/LocationStandIns.h"
 #include "puzzleAdventure/standIns/MinigameStandIn.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -90,6 +91,7 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     registerFlowListeners();
     // The stand-ins that the game creates by class name.
     puzzleAdventure::locations::registerLocationClasses();
+    puzzleAdventure::standIns::registerLocationStandIns();
     puzzleAdventure::items::registerItemClasses();
     puzzleAdventure::items::ItemDrag::install();
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::QuizStandIn::CLASS_NAME,

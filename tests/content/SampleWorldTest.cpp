@@ -102,7 +102,8 @@ TEST_F(SampleWorld, theRoomListOpensWithTheDeveloperRoomsAndStartsInARoom) {
     }
     const Entry* start = entry(rooms.document_element().attribute("default").value());
     ASSERT_TRUE(start) << "the default names no location";
-    EXPECT_FALSE(start->minigame);
+    // A room, though listed with the minigames so that the older records keep their numbers.
+    EXPECT_EQ(start->swfPath.find("/minigames/"), std::string::npos) << start->id;
     const Entry* book = entry("mgBook");
     ASSERT_TRUE(book);
     EXPECT_TRUE(book->minigame);
@@ -311,4 +312,56 @@ TEST_F(SampleWorld, theTutorialAndTheTriggersNameWhatExists) {
     }
     for (pugi::xml_node location : book.document_element().child("locationEntered").children("location"))
         EXPECT_TRUE(registered(location.attribute("id").value())) << location.attribute("id").value();
+}
+
+// The story's whitebox in both room lists, the base game's and the chapter's: each room, close-up
+// and minigame (not a scene, which plays a scene's own art, nor a developer menu) has its room file
+// stored under its id, a package whose clip "room" holds each item's clip by its clip path with
+// its states' labels, and hot spots that lead to locations of its own list.
+TEST_F(SampleWorld, theStoryRoomsOfBothListsHoldTheirRoomFilesClips) {
+    pugi::xml_node chapter = config.child("config").child("resources").child("game").child("brimwald").child("xmls");
+    ASSERT_TRUE(chapter);
+    pugi::xml_document chapterRooms;
+    pugi::xml_node chapterList = chapter.find_child_by_attribute("xml", "name", "gameConfig");
+    ASSERT_TRUE(chapterList && chapterRooms.load_file((kContent + chapterList.attribute("url").value()).c_str()));
+    EXPECT_TRUE(std::string(rooms.document_element().attribute("default").value()) == "cablewayCar");
+    EXPECT_TRUE(std::string(chapterRooms.document_element().attribute("default").value()) == "hillBW");
+    struct List {
+        pugi::xml_node documents, rooms;
+    };
+    int checked = 0;
+    for (const List& list : {List{game, rooms.document_element()}, List{chapter, chapterRooms.document_element()}}) {
+        std::set<std::string> ids;
+        for (pugi::xml_node entry : list.rooms.children()) ids.insert(entry.attribute("id").value());
+        for (pugi::xml_node entry : list.rooms.children()) {
+            const std::string id = entry.attribute("id").value(), swf = entry.attribute("swfPath").value();
+            if (!entry.attribute("viewClass").empty() || swf == "basegame/res/rooms/testLocation.zip") continue;
+            SCOPED_TRACE(id);
+            pugi::xml_node url = list.documents.find_child_by_attribute("xml", "name", id.c_str());
+            pugi::xml_document roomFile;
+            ASSERT_TRUE(url && roomFile.load_file((kContent + url.attribute("url").value()).c_str()));
+            auto package = platform::AssetPackage::load(kContent + swf);
+            auto scene =
+                package ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(package->content()) : nullptr;
+            ASSERT_TRUE(scene) << swf;
+            auto room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"));
+            ASSERT_TRUE(room) << swf;
+            for (pugi::xml_node group : roomFile.document_element().children())
+                for (pugi::xml_node item : group.children("item")) {
+                    std::string path = item.attribute("movName").value();
+                    if (path.empty()) path = item.attribute("name").value();
+                    if (path == "BACK") path = "back";  // as the engine binds it
+                    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(childByPath(room, path));
+                    ASSERT_TRUE(clip) << "no clip \"" << path << "\" in " << swf;
+                    for (pugi::xml_node state : item.children("state"))
+                        EXPECT_TRUE(hasLabel(*clip, state.attribute("label").value()))
+                            << path << " lacks the label " << state.attribute("label").value();
+                    if (pugi::xml_node target = item.child("target")) {
+                        EXPECT_TRUE(ids.count(target.text().get())) << path << " leads to " << target.text().get();
+                    }
+                }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
 }

@@ -126,3 +126,6 @@ add_test(NAME scenario.brain_device
          COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --fake-clock --sound silent --script \"$2\" --user-data-dir \"$1\""
                  $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/brain_device ${hopa_checks}/brain_device.txt)
 set_tests_properties(scenario.brain_device PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# Every location of the base game's and the chapter's room lists opens without a missing package or
+# clip, the developer menus list them, and a save naming a room that is gone starts in the default room.
+hopa_check(world_rooms ${CMAKE_BINARY_DIR}/content/sample $<BOOL:${HOPA_DEVELOPER_KEYS}>)

@@ -44,14 +44,17 @@ protected:
     void SetUp() override {
         auto window = std::make_unique<CountingWindow>();
         presents = window->presents;
-        // A player whose tutorial is behind them: nothing asks on the way into the game.
+        // A player whose tutorial is behind them, resuming in the hallway: nothing asks on the way
+        // into the game.
         started = std::make_unique<test::StartedGame>(
             [](Container::Launch& launch, platform::DesktopNativeLibrary::Options&) {
                 launch.dataDir = HOPA_SAMPLE_CONTENT;  // with its packages built
                 test::addProfile(launch.userDataDir);
                 auto db = platform::RecordDatabase::open((fs::path(launch.userDataDir) / "records.db").string());
                 ASSERT_TRUE(db);
-                db->write("settings0", 0, "<data name=\"Tester\" firstTimePlayed=\"false\" tutorMainState=\"35\"/>");
+                db->write(
+                    "settings0", 0,
+                    "<data name=\"Tester\" firstTimePlayed=\"false\" tutorMainState=\"35\" location=\"hallway\"/>");
             },
             1024, 768, std::move(window));
         advanceUntil([this] { return started->log.has("Start version"); });

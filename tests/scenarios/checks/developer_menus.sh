@@ -18,7 +18,7 @@ developer() {  # name, start room, script after the start
   rm -rf "$work/user" "$work/dev-data"
   cp -r "$content" "$work/dev-data"
   sed -i 's/name="cheats" value="false"/name="cheats" value="true"/' "$work/dev-data/xml/version.xml"
-  sed -i "s/<rooms default=\"hallway\">/<rooms default=\"$2\">/" "$work/dev-data/basegame/xml/gameConfig.xml"
+  sed -i "s/<rooms default=\"[^\"]*\">/<rooms default=\"$2\">/" "$work/dev-data/basegame/xml/gameConfig.xml"
   play "$1" user "${start}$3" --data-dir "$work/dev-data"
 }
 if [[ "$keys" == 0 ]]; then
@@ -31,6 +31,6 @@ developer attic HIDDEN_OBJECTS 'expect-log "The game starts in \\"HIDDEN_OBJECTS
 # The shipped version document has no cheats: the menu stays empty.
 rm -rf "$work/user" "$work/plain-data"
 cp -r "$content" "$work/plain-data"
-sed -i 's/<rooms default="hallway">/<rooms default="MINIGAMES">/' "$work/plain-data/basegame/xml/gameConfig.xml"
+sed -i 's/<rooms default="[^"]*">/<rooms default="MINIGAMES">/' "$work/plain-data/basegame/xml/gameConfig.xml"
 play plain user "${start}"'expect-log "The developer menu \\"MINIGAMES\\" needs the developer cheats" 3000\nquit\n' --data-dir "$work/plain-data"
 echo "developer menus: ok"

@@ -1,0 +1,317 @@
+#!/usr/bin/env python3
+"""Whitebox art of the sample's story rooms, from their descriptions and their room files.
+
+scripts/sample_rooms.xml describes each room in a line: its title, its decorative clips and, where
+the layout will not do, where a clip stands; a room whose package is drawn elsewhere gets the clips
+of its room file that the package lacks, and a close-up or minigame not built yet ("standIn") the
+stand-in's panel with its items. Everything else comes from the room file that
+the room list names: a clip for each hot spot (the way to another room, a close-up, a minigame or
+a scene), for each stated item with a frame label per state, and for each decorative clip. So a
+room is added by writing its room file and its line here, not code.
+
+    scripts/sample_rooms.py [content folder]      (make_sample_art.py runs it too)
+"""
+
+import hashlib
+import re
+import sys
+import xml.etree.ElementTree as ET
+from pathlib import Path
+from xml.sax.saxutils import escape
+
+WIDTH, HEIGHT = 1280, 800
+# What shows of a 1280 × 800 scene: the middle 1024 columns and the bottom 768 rows.
+SHOWN_X, SHOWN_Y, SHOWN_W = 128, 32, 1024
+BUTTON_CLASSES = ("LocationButton", "MinigameButton", "CloseLocationButton")
+BEGIN_CLIPS, END_CLIPS = "  <!-- story clips: written by scripts/sample_rooms.py -->", "  <!-- end of story clips -->"
+BEGIN_CHILDREN, END_CHILDREN = "<!-- story children: written by scripts/sample_rooms.py -->", "<!-- end of story children -->"
+
+
+def words(name):
+    """"toDiningRoom" -> "To dining room", "toBagPF" -> "Bag", "seatLock" -> "seat lock"."""
+    text = re.sub(r"(PF|MG|HO\d*)$", "", name)
+    lead = text.startswith("to") and len(text) > 2 and text[2].isupper()
+    text = re.sub(r"^to", "", text) if lead else text
+    text = re.sub(r"([a-z])([A-Z0-9])", r"\1 \2", text).replace("_", " ").lower()
+    if lead and not re.search(r"(PF|MG|HO\d*)$", name):
+        return "To " + text
+    return text[:1].upper() + text[1:]
+
+
+def hue(name, light):
+    """A colour of its own for each name, the same on every run."""
+    h = int(hashlib.md5(name.encode()).hexdigest()[:6], 16)
+    r, g, b = ((h >> 16) & 255, (h >> 8) & 255, h & 255)
+    k = 0.35 if not light else 0.75
+    base = 40 if not light else 90
+    return "#%02x%02x%02x" % tuple(int(base + c * k * 0.6) for c in (r, g, b))
+
+
+def config_documents(content):
+    """Every document the configuration names, base game and chapter: name -> file."""
+    config = ET.parse(content / "config.xml").getroot()
+    docs = {}
+    for xml in config.iter("xml"):
+        docs.setdefault(xml.get("name"), content / xml.get("url"))
+    return docs
+
+
+def room_entries(content):
+    entries = {}
+    for rooms in (content / "basegame/xml/gameConfig.xml", content / "Brimwald/xml/gameConfig.xml"):
+        if not rooms.exists():
+            continue
+        for entry in ET.parse(rooms).getroot():
+            if entry.get("id"):
+                entries.setdefault(entry.get("id"), entry.get("swfPath"))
+    return entries
+
+
+def clips_of(room_file):
+    """The room file's clips: (clip name, kind, state labels, automatic flags)."""
+    out = []
+    for group in ET.parse(room_file).getroot():
+        for item in group.findall("item"):
+            name = item.get("movName") or item.get("name")
+            name = "back" if name == "BACK" else name  # as the engine binds it
+            cls = item.get("class", "").rsplit(".", 1)[-1]
+            if cls in BUTTON_CLASSES:
+                target = item.findtext("target", "")
+                out.append((name, "button", [target], []))
+                continue
+            states = item.findall("state")
+            out.append((name, "item", [s.get("label") for s in states],
+                        [s.get("executeAutomatical") == "true" for s in states]))
+    return out
+
+
+def text(cls, words_, size, colour, width, align="center", bold=False):
+    b = ' bold="true"' if bold else ""
+    return (f'  <text class="{cls}" font="DejaVu Sans" size="{size}" color="{colour}" width="{width}" '
+            f'height="{size + 8}" align="{align}"{b}>{escape(words_)}</text>\n')
+
+
+KINDS = (("pf", "close-up"), ("mg", "minigame"), ("ho", "scene"))
+
+
+def button_symbols(prefix, name, target=""):
+    """A hot spot: a face (a box says what it opens), its caption and a hit zone at alpha 0.01."""
+    ways = name.startswith("to") and not re.search(r"(PF|MG|HO\d*)$", name) or name == "back"
+    face = hue(name, True)
+    if ways:
+        shape = f'<polygon points="0,30 130,30 130,10 160,45 130,80 130,60 0,60" fill="{face}" alpha="0.85" line="#101010" thickness="2"/>'
+        if name == "back":
+            shape = f'<polygon points="30,0 60,0 60,50 80,50 45,85 10,50 30,50" fill="{face}" alpha="0.85" line="#101010" thickness="2"/>'
+    else:
+        shape = f'<rect x="0" y="0" width="160" height="90" radius="10" fill="{face}" line="#101010" thickness="3"/>'
+    s = f'  <shape class="{prefix}Face_{name}">{shape}</shape>\n'
+    kind = next((k for p, k in KINDS if target.startswith(p)), "")
+    inner = ""
+    if not ways and kind:
+        s += text(f"{prefix}Kind_{name}", kind, 13, "#101010", 160)
+        inner = f'<child symbol="{prefix}Kind_{name}" name="kind" y="34"/>'
+    s += text(f"{prefix}Caption_{name}", words(name), 15, "#ffffff", 160)
+    s += f'  <shape class="{prefix}HitArea_{name}"><rect x="0" y="0" width="160" height="90" fill="#000000" alpha="0.01"/></shape>\n'
+    s += f'  <clip class="{prefix}HitZone_{name}"><child symbol="{prefix}HitArea_{name}"/></clip>\n'
+    s += (f'  <clip class="{prefix}_{name}"><child symbol="{prefix}Face_{name}" name="face"/>{inner}'
+          f'<child symbol="{prefix}Caption_{name}" name="label" y="94"/>'
+          f'<child symbol="{prefix}HitZone_{name}" name="hit"/></clip>\n')
+    return s
+
+
+def item_symbols(prefix, name, labels, automatic):
+    """A stated item: a frame label per state (four frames for one that plays on by itself), a
+    face of its own colour that lightens state by state, its name and its state in words."""
+    frames, spans = 0, []
+    for auto in automatic or [False]:
+        length = 4 if auto else 1
+        spans.append((frames + 1, frames + length))
+        frames += length
+    labels = labels or ["initial"]
+    s = text(f"{prefix}Caption_{name}", words(name), 14, "#ffffff", 150)
+    s += f'  <shape class="{prefix}HitArea_{name}"><rect x="0" y="0" width="150" height="90" fill="#000000" alpha="0.01"/></shape>\n'
+    s += f'  <clip class="{prefix}HitZone_{name}"><child symbol="{prefix}HitArea_{name}"/></clip>\n'
+    body = ""
+    for i, (label, (first, last)) in enumerate(zip(labels, spans)):
+        shade = hue(name + label, i > 0)
+        s += f'  <shape class="{prefix}Face_{name}_{i}"><rect x="0" y="0" width="150" height="90" radius="6" fill="{shade}" line="#f0f0f0" thickness="2"/></shape>\n'
+        s += text(f"{prefix}State_{name}_{i}", "state " + label.replace("_", " "), 12, "#f0f0f0", 150)
+        body += (f'<label name="{label}" frame="{first}"/>'
+                 f'<child symbol="{prefix}Face_{name}_{i}" name="face{i}" from="{first}" to="{last}"/>'
+                 f'<child symbol="{prefix}State_{name}_{i}" name="state{i}" y="60" from="{first}" to="{last}"/>'
+                 f'<action frame="{last}" do="stop"/>')
+    s += (f'  <clip class="{prefix}_{name}" frames="{frames}">{body}'
+          f'<child symbol="{prefix}Caption_{name}" name="label" y="8"/>'
+          f'<child symbol="{prefix}HitZone_{name}" name="hit"/></clip>\n')
+    return s
+
+
+def decor_symbols(prefix, name):
+    return (f'  <shape class="{prefix}Decor_{name}"><rect x="0" y="0" width="110" height="60" fill="{hue(name, False)}" alpha="0.7"/></shape>\n'
+            + text(f"{prefix}DecorCaption_{name}", words(name), 12, "#d0d0d0", 110)
+            + f'  <clip class="{prefix}_{name}"><child symbol="{prefix}Decor_{name}" name="face"/>'
+              f'<child symbol="{prefix}DecorCaption_{name}" name="label" y="20"/></clip>\n')
+
+
+def layout(clips, decor, places):
+    """Where each clip stands: ways along the bottom, close-ups and scenes above them, items in
+    a grid over the middle, decorative clips top right; a description's place wins."""
+    at, ways, spots, items = {}, [], [], []
+    for name, kind, _, _ in clips:
+        if kind == "button":
+            (ways if name == "back" or (name.startswith("to") and not re.search(r"(PF|MG|HO\d*)$", name)) else spots).append(name)
+        else:
+            items.append(name)
+    # Above the game panel, which covers the scene's bottom rows (and below the panel's corner
+    # button at the top right).
+    for row, names, y in ((0, ways, 500), (1, spots, 370)):
+        step = SHOWN_W // max(len(names), 1)
+        for i, name in enumerate(names):
+            at[name] = (SHOWN_X + 20 + i * min(step, 190), y)
+    for i, name in enumerate(items):
+        at[name] = (SHOWN_X + 30 + (i % 6) * 165, 110 + (i // 6) * 120)
+    for i, name in enumerate(decor):
+        at[name] = (SHOWN_X + SHOWN_W - 130, 370 + i * 70)
+    at.update(places)
+    return at
+
+
+STAND_IN = """  <shape class="{p}Shade"><rect x="-128" y="-32" width="1280" height="800" fill="#000000" alpha="0.55"/></shape>
+  <shape class="{p}Panel"><rect x="212" y="150" width="600" height="400" radius="14" fill="#2b2430" line="#c8a96e" thickness="3"/></shape>
+  <text class="{p}Title" font="DejaVu Sans" size="26" color="#f2c14e" width="560" height="40" align="center" bold="true"> </text>
+  <text class="{p}Note" font="DejaVu Sans" size="15" color="#d8c7a0" width="560" height="24" align="center">A stand-in until it is built: its items, its way to win and its way out.</text>
+  <shape class="{p}WinFace"><rect x="0" y="0" width="200" height="56" radius="10" fill="#3f7a3a" line="#1c2b22" thickness="2"/></shape>
+  <shape class="{p}CloseFace"><rect x="0" y="0" width="200" height="56" radius="10" fill="#7a3a3a" line="#2b1c1c" thickness="2"/></shape>
+  <shape class="{p}ButtonHitArea"><rect x="0" y="0" width="200" height="56" fill="#000000" alpha="0.01"/></shape>
+  <clip class="{p}ButtonHit"><child symbol="{p}ButtonHitArea"/></clip>
+  <text class="{p}WinCaption" font="DejaVu Sans" size="18" color="#ffffff" width="200" height="26" align="center">Win</text>
+  <text class="{p}CloseCaption" font="DejaVu Sans" size="18" color="#ffffff" width="200" height="26" align="center">Close</text>
+  <clip class="{p}Win"><child symbol="{p}WinFace" name="face"/><child symbol="{p}WinCaption" name="label" y="15"/><child symbol="{p}ButtonHit" name="hit"/></clip>
+  <clip class="{p}Close"><child symbol="{p}CloseFace" name="face"/><child symbol="{p}CloseCaption" name="label" y="15"/><child symbol="{p}ButtonHit" name="hit"/></clip>
+"""
+
+
+def stand_in_package(rid, clips):
+    """A close-up or minigame not built yet: the stand-in's panel (its title, its win and close
+    buttons) with its room file's items in a row over the buttons, at half size."""
+    prefix = rid[:1].upper() + rid[1:]
+    s = '<?xml version="1.0" encoding="UTF-8"?>\n'
+    s += (f'<!-- Written by scripts/sample_rooms.py from the room file of "{rid}": the stand-in panel of a\n'
+          f'     close-up or minigame not built yet, with a clip for each of its items. -->\n')
+    s += f'<package name="{rid}" root="{prefix}Scene">\n' + STAND_IN.replace("{p}", prefix)
+    children = f'<child symbol="{prefix}Win" name="btnWin" x="282" y="470"/>'
+    items = [c for c in clips if c[0] not in ("btnWin", "btnClose")]
+    for i, (name, kind, labels, automatic) in enumerate(items):
+        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic)
+        x, y = 232 + (i % 6) * 95, 300 + (i // 6) * 80
+        children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}" scaleX="0.55" scaleY="0.55"/>'
+    if any(c[0] == "btnClose" for c in clips):
+        children += f'<child symbol="{prefix}Close" name="btnClose" x="542" y="470"/>'
+    s += f'  <clip class="{prefix}Room">{children}</clip>\n'
+    s += (f'  <clip class="{prefix}Scene"><child symbol="{prefix}Shade" name="shade"/><child symbol="{prefix}Panel" name="panel"/>'
+          f'<child symbol="{prefix}Title" name="txtTitle" x="232" y="170"/><child symbol="{prefix}Note" name="txtNote" x="232" y="220"/>'
+          f'<child symbol="{prefix}Room" name="room"/></clip>\n')
+    return s + "</package>\n"
+
+
+def whole_package(rid, title, clips, decor, places):
+    prefix = rid[:1].upper() + rid[1:]
+    s = '<?xml version="1.0" encoding="UTF-8"?>\n'
+    s += (f'<!-- Written by scripts/sample_rooms.py from the room file of "{rid}" and its description: a\n'
+          f'     whitebox of the room, named, with a clip for each of its hot spots and items. -->\n')
+    s += f'<package name="{rid}" root="{prefix}Scene">\n'
+    s += (f'  <shape class="{prefix}Backdrop"><rect x="0" y="0" width="{WIDTH}" height="{HEIGHT}" fill="{hue(rid, False)}"/>'
+          f'<rect x="0" y="600" width="{WIDTH}" height="200" fill="#000000" alpha="0.25"/></shape>\n')
+    s += text(f"{prefix}Name", rid, 14, "#e0e0e0", 400, "left")
+    s += text(f"{prefix}Title", title, 30, "#ffffff", 800, bold=True)
+    children = ""
+    at = layout(clips, decor, places)
+    for name, kind, labels, automatic in clips:
+        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic)
+        x, y = at[name]
+        children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}"/>'
+    for name in decor:
+        s += decor_symbols(prefix, name)
+        x, y = at[name]
+        children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}"/>'
+    s += f'  <clip class="{prefix}Room">{children}</clip>\n'
+    s += (f'  <clip class="{prefix}Scene"><child symbol="{prefix}Backdrop" name="background"/>'
+          f'<child symbol="{prefix}Title" name="title" x="240" y="70"/>'
+          f'<child symbol="{prefix}Room" name="room"/>'
+          f'<child symbol="{prefix}Name" name="screenName" x="150" y="40"/></clip>\n')
+    return s + "</package>\n"
+
+
+def add_to_package(path, rid, clips, decor, places):
+    """A package drawn elsewhere keeps its own clips; the room file's clips it lacks are added in
+    two marked blocks: their symbols, and their places in the room clip."""
+    s = path.read_text()
+    s = re.sub(r"%s.*?%s\n" % (re.escape(BEGIN_CLIPS), re.escape(END_CLIPS)), "", s, flags=re.S)
+    s = re.sub(r"%s.*?%s" % (re.escape(BEGIN_CHILDREN), re.escape(END_CHILDREN)), "", s, flags=re.S)
+    root = re.search(r'<package [^>]*root="([^"]+)"', s).group(1)
+    scene = re.search(r'<clip class="%s"[^>]*>(.*?)</clip>' % re.escape(root), s, re.S).group(1)
+    room_symbol = re.search(r'<child symbol="([^"]+)" name="room"', scene).group(1)
+    room = re.search(r'<clip class="%s"[^>]*>(.*?)</clip>' % re.escape(room_symbol), s, re.S).group(1)
+    have = set(re.findall(r'name="([^"]+)"', room))
+    missing = [c for c in clips if c[0] not in have]
+    missing_decor = [d for d in decor if d not in have]
+    if missing or missing_decor:
+        prefix = "Story" + rid[:1].upper() + rid[1:]
+        at = layout(missing, missing_decor, places)
+        symbols, children = "", ""
+        for name, kind, labels, automatic in missing:
+            symbols += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic)
+            children += f'<child symbol="{prefix}_{name}" name="{name}" x="{at[name][0]}" y="{at[name][1]}"/>'
+        for name in missing_decor:
+            symbols += decor_symbols(prefix, name)
+            children += f'<child symbol="{prefix}_{name}" name="{name}" x="{at[name][0]}" y="{at[name][1]}"/>'
+        start = s.index(f'<clip class="{room_symbol}"')
+        line_start = s.rindex("\n", 0, start) + 1
+        s = s[:line_start] + BEGIN_CLIPS + "\n" + symbols + END_CLIPS + "\n" + s[line_start:]
+        start = s.index(f'<clip class="{room_symbol}"')
+        close = s.index("</clip>", start)
+        s = s[:close] + BEGIN_CHILDREN + children + END_CHILDREN + s[close:]
+    path.write_text(s)
+
+
+def story_inventory(content, known):
+    """The inventory rules' items that have no drawing of their own yet: (name, colour, drawing),
+    a tag of the item's own colour in the 200 x 200 square of the item pictures."""
+    out = []
+    for item in ET.parse(Path(content) / "basegame/xml/inventory.xml").getroot().iter("item"):
+        name = item.get("name")
+        if not name or name in known:
+            continue
+        colour = hue(name, True)
+        out.append((name, colour, [
+            f'<rect x="36" y="50" width="128" height="100" radius="18" fill="{colour}" line="#2a1f18" thickness="4"/>',
+            '<circle x="66" y="100" r="12" fill="#2a1f18"/>',
+            f'<polygon points="120,70 150,100 120,130" fill="{hue(name, False)}"/>']))
+    return out
+
+
+def main(content):
+    content = Path(content)
+    docs = config_documents(content)
+    entries = room_entries(content)
+    descriptions = ET.parse(Path(__file__).with_name("sample_rooms.xml")).getroot()
+    for room in descriptions.findall("room"):
+        rid = room.get("id")
+        if rid not in entries or rid not in docs:
+            sys.exit(f"sample_rooms.xml: \"{rid}\" is not in a room list with its room file")
+        package = content / "packages" / (entries[rid][: -len(".zip")] + "/package.xml")
+        clips = clips_of(docs[rid])
+        decor = [d.get("name") for d in room.findall("decor")]
+        places = {p.get("name"): (int(p.get("x")), int(p.get("y"))) for p in room.findall("place")}
+        if room.get("drawn") == "elsewhere":
+            add_to_package(package, rid, clips, decor, places)
+        elif room.get("standIn") == "true":
+            package.parent.mkdir(parents=True, exist_ok=True)
+            package.write_text(stand_in_package(rid, clips))
+        else:
+            package.parent.mkdir(parents=True, exist_ok=True)
+            package.write_text(whole_package(rid, room.get("title", rid), clips, decor, places))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "content/sample")

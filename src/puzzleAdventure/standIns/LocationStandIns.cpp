@@ -1,0 +1,113 @@
+#include "puzzleAdventure/standIns/LocationStandIns.h"
+
+#include "sdk/core/ClassRegistry.h"
+
+namespace puzzleAdventure::standIns {
+
+const std::vector<LocationStandIn>& locationStandIns() {
+    static const std::vector<LocationStandIn> table = {
+        {"puzzleAdventure.locations.unique.CablewayCar", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Porch", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Hallway", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Kitchen", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.DiningRoom", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.LivingRoom", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.AgentsWard", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.AgentsMind", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Laboratory", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.TycoonsWard", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.TycoonsMind", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.TycoonsMind2", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.ActressesWard", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Balcony", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.GardenCliff", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.ActressesMind", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Loft", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Meadow", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.PharmacistsMind", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Backyard", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Pit", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.SwimmingPool", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Cave", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.River", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Bridge", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Garden", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.BoysWard", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.SecondFloor", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.BoysMind", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.BoysMind2", "puzzleAdventure.locations.LocationBase"},
+        {"Brimwald.script.locations.unique.HillBW", "puzzleAdventure.locations.LocationBase"},
+        {"Brimwald.script.locations.unique.VillageBW", "puzzleAdventure.locations.LocationBase"},
+        {"Brimwald.script.locations.unique.LakeBW", "puzzleAdventure.locations.LocationBase"},
+        {"Brimwald.script.locations.unique.IslandBW", "puzzleAdventure.locations.LocationBase"},
+        {"Brimwald.script.locations.unique.LadderBW", "puzzleAdventure.locations.LocationBase"},
+        {"Brimwald.script.locations.unique.SecretBW", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.CablewayCarHO", "puzzleAdventure.locations.HOOnlyPuzzles"},
+        {"puzzleAdventure.locations.unique.HOPorch", "puzzleAdventure.locations.HOWithAutoTaking"},
+        {"puzzleAdventure.locations.unique.RiverHO", "puzzleAdventure.locations.HiddenObjLocationLogic2"},
+        {"puzzleAdventure.puzzleframes.PuzzleFrameBase", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Safe", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.TableOffice", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.KeysStash", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.MainTable", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Closet", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Table", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Telescope", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Rouses", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.DishesPF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Door", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.TableTopPF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.TableSidePF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Pier", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Lift", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.WindwaneMachine", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.CarDoor", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.OldChest", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.GemsPF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.PaintingStuffPF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Trench", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.CableCarDoorPF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Picnick", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.HousePF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.LeversPF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Bench", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.OpenedWindow", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Shelf", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Shelves", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.MedicineCloset", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.TreePF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.Bag", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.puzzleframes.unique.BigBook", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"Brimwald.script.puzzleframes.BasementPF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"Brimwald.script.puzzleframes.StupidToolsPF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"Brimwald.script.puzzleframes.WardrobePF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"Brimwald.script.puzzleframes.WagonPF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"Brimwald.script.puzzleframes.BrokenBoatPF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"Brimwald.script.puzzleframes.StashPF", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.minigames.doorLock.DoorLockMG", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.minigames.bomb.BombMG", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.minigames.typewriter.TypewriterMG", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.minigames.tycoonBrain.TycoonBrainMG", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.minigames.actressBrain.ActressBrainMG", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.minigames.pharmaBrain.PharmaBrainMG", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.minigames.bulbs.BulbsMG", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.minigames.windvane.WindvaneMG", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"puzzleAdventure.minigames.clock.ClockMG", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"Brimwald.script.minigames.plane.PlaneMG", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"Brimwald.script.minigames.cards.CardsMG", "puzzleAdventure.standIns.MinigameStandIn"},
+        {"Brimwald.script.minigames.finalGame.FinalGameMG", "puzzleAdventure.standIns.MinigameStandIn"},
+    };
+    return table;
+}
+
+void registerLocationStandIns() {
+    auto& registry = sdk::core::ClassRegistry::instance();
+    for (const LocationStandIn& row : locationStandIns()) {
+        if (registry.has(row.className)) continue;  // built meanwhile
+        const std::string madeAs = row.madeAs;
+        registry.add(row.className,
+                     [madeAs] { return sdk::core::ClassRegistry::instance().create<sdk::core::BaseObject>(madeAs); });
+    }
+}
+
+}  // namespace puzzleAdventure::standIns
