@@ -143,7 +143,9 @@ public:
     void playPowerAnim(const std::string& name) override;
     void stopPowerAnim(const std::string& name) override;
     /// A text of the string tables, as the running game looks it up.
-    std::string getString(const std::string& section, const std::string& key) const { return text(section, key); }
+    std::string getString(const std::string& section, const std::string& key) const override {
+        return text(section, key);
+    }
     /// The open locations as the panel's parts see them; none when the game handed none.
     PanelRooms* rooms() const { return services_.rooms.get(); }
 
@@ -167,17 +169,17 @@ public:
         return services_.messageBarHolder;
     }
     /// Whether the layout point lies on a drawn part of the panel's controls.
-    bool hitTestVisibleElements(double x, double y) const;
+    bool hitTestVisibleElements(double x, double y) const override;
     /// A stage point (a pointer's) in the layout space.
-    platform::Point layoutPointOf(platform::Point stagePoint) const;
+    platform::Point layoutPointOf(platform::Point stagePoint) const override;
     void setEnabled(bool value) override;
 
     // --- map ---
     /// Nothing while `disableMap` is set. Over a minigame or a hidden-object scene the button
     /// stays off at opacity 0.6, except over a close-up.
-    void setMapButtonEnabled(bool enable);
+    void setMapButtonEnabled(bool enable) override;
     /// Nothing while the journal is the active location.
-    void setMapButtonVisible(bool visible);
+    void setMapButtonVisible(bool visible) override;
     void setMapDisplaying(bool flag) { bMapDisplaying = flag; }
     sdk::ui::controls::ButtonBase* getMapButton() const { return map_.get(); }
     /// While set, `setMapButtonEnabled` does nothing; every location's opening clears it.
@@ -202,7 +204,7 @@ public:
     void setBookDisplaying(bool shown);
     /// Set while a location closes; the journal button does nothing meanwhile.
     void updateCloseLocation(bool flag) { closingLocation_ = flag; }
-    void enableBook(bool enable = true);
+    void enableBook(bool enable = true) override;
     void enableFolder(bool enable = true);
     bool isBookDisplaying() const { return bookShown_; }
     sdk::ui::controls::ButtonBase* getBookButton() const { return book_.get(); }
@@ -218,7 +220,7 @@ public:
     bool showTemporary(bool force = false);
     void hideIfShownTemporary() { shownTemporary_ = false; }
     bool isShownTemporary() const { return shownTemporary_; }
-    void showOnItemFound() {}
+    void showOnItemFound() override {}
     void changeStateLock(bool) {}
     void showLockToolbarButton(bool) {}
 
@@ -235,9 +237,9 @@ public:
     void checkMirror();
     void showQuestionMark(bool flag = true);
     /// The "hint" clip, whose clicks come from the mirror button.
-    const std::shared_ptr<platform::MovieClip>& getHintBtn() const { return hint_; }
+    const std::shared_ptr<platform::MovieClip>& getHintBtn() const override { return hint_; }
     /// The centre of the mirror button, in the layout space.
-    platform::Point getHintCenterCoordinates() const;
+    platform::Point getHintCenterCoordinates() const override;
     /// The index of the "hint" clip among its siblings.
     int getMirrorIndex() const;
     void startHintAnim() {}

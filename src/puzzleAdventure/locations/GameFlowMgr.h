@@ -72,12 +72,12 @@ public:
     /// Makes the location layer over the running game's location clip and opens the start location.
     void startFlow(const std::shared_ptr<platform::DisplayObjectContainer>& clip);
     /// Pushes the location and opens it; false (logged) for an id that is not registered.
-    bool setActiveRoom(const std::string& id);
+    bool setActiveRoom(const std::string& id) override;
 
     /// A way back to a location already open beneath the top: the locations above it close
     /// (those still loading leave at once), and nothing is pushed. False when the location is
     /// not open beneath the top.
-    bool closeAbove(const std::string& id);
+    bool closeAbove(const std::string& id) override;
 
     Location getRoom(const std::string& id) const;
     Location getActiveRoom() const;
@@ -87,14 +87,14 @@ public:
     bool isLocationActive(const locations::LocationBase* location) const;
     /// The navigable ids: no minigames, close-ups or hidden-object scenes; sorted by character code.
     std::vector<std::string> getAllRoomsIDs() const;
-    const std::shared_ptr<platform::DisplayObjectContainer>& getLocationLayer() const { return locationLayer; }
+    const std::shared_ptr<platform::DisplayObjectContainer>& getLocationLayer() const override { return locationLayer; }
     void align();
     const std::string& getStartRoomId() const { return startRoomId; }
 
     /// The id of the registered location of that id; "" (logged) for none.
     std::string getLocationId(const std::string& id) const;
     /// The location's own availability for the profile's story state; false (logged) for an unknown id.
-    bool isRoomAvailable(const std::string& id) const;
+    bool isRoomAvailable(const std::string& id) const override;
     /// Drops a carried item; the flag has no effect of its own.
     void setMapActive(bool active);
     /// Opens or closes the journal ("mgBook"): opening pushes it when it has no view, closing

@@ -112,7 +112,7 @@ public:
     virtual void attachView(const std::shared_ptr<LocationViewBase>& view);
     virtual void showView();
     virtual void initGraphics();
-    virtual void closeView();
+    void closeView() override;
     /// True for close-ups: the location beneath is blurred while this one covers it.
     virtual bool needBlurParentLocation() const { return false; }
     /// True for every minigame: the location beneath pauses while this one covers it.
@@ -126,7 +126,7 @@ public:
 
     // --- what is left to do (work queries) ---
     /// Whether the player can make progress here now; kinds add conditions before asking the base.
-    virtual bool canDoAnything() const;
+    bool canDoAnything() const override;
     /// The rooms this location's enabled location buttons lead to, in item order (a room reached by
     /// two buttons twice); empty when there is none.
     std::vector<std::shared_ptr<LocationBase>> getNeighbours(
@@ -153,8 +153,8 @@ public:
     void mustAddAllActivators(bool flag) { _mustAddAllActivators = flag; }
     static constexpr double CHEAT_ADD_ALL_ACTIVATORS_CHEAT_EXPIRE_TIME = 200;
     /// An item started, or finished, the animation that takes it from the scene; scenes follow them.
-    virtual void onItemRemoveAnimStart(items::IDynamicItem& item) { (void)item; }
-    virtual void onItemRemoved(items::IDynamicItem& item) { (void)item; }
+    void onItemRemoveAnimStart(items::IDynamicItem& item) override { (void)item; }
+    void onItemRemoved(items::IDynamicItem& item) override { (void)item; }
     virtual void destroy();
 
     // --- state ---
@@ -164,7 +164,7 @@ public:
     const std::string& getViewClass() const { return viewClassName; }
     const std::shared_ptr<LocationViewBase>& getView() const { return view; }
     /// A view whose state is below closing.
-    bool isOpen() const;
+    bool isOpen() const override;
     bool isFreeMode() const { return freeMode; }
     /// Minigames (ids beginning "mg") and close-ups answer true.
     bool isMinigame() const override;
@@ -199,19 +199,19 @@ public:
     void pauseUnderGuide() override;
     /// The tween flags under which the view's fades run.
     virtual unsigned getAnimationFlags() const;
-    data::LocationData* getSaveData() const { return locationSave; }
+    data::LocationData* getSaveData() const override { return locationSave; }
 
     // --- items ---
     /// A new list on each call: the groups' items in group order.
-    Items getItemsArrInstant() const;
+    Items getItemsArrInstant() const override;
     /// The first item of the name in group order; none without one.
     Item getItem(const std::string& name) const override;
     /// The items whose on-found actions name `target`, in group order.
-    Items getItemsActingOn(const std::string& target) const;
+    Items getItemsActingOn(const std::string& target) const override;
     /// While this location binds its items to `room`: the clip at the dotted `path`, its first
     /// step taken by name at once. None otherwise, or when the path leads to nothing.
     std::shared_ptr<platform::DisplayObject> findBindingClip(const platform::DisplayObjectContainer& room,
-                                                             const std::string& path) const;
+                                                             const std::string& path) const override;
     bool isItemFound(const std::string& name) const override;
     const std::map<std::string, Items>& getHItemByGroups() const { return hItemByGroups; }
     const std::vector<std::string>& getGroupsOrder() const { return aGroupsOrder; }
@@ -219,17 +219,17 @@ public:
     const Items& ownItems() const { return ownItems_; }
 
     // --- input ---
-    virtual void setEnabled(bool flag);
+    void setEnabled(bool flag) override;
     /// false: disables every enabled item (no label animation) and remembers it; true enables
     /// the remembered ones again. Answers what is remembered after the call.
-    const Items& enableAllItems(bool flag);
+    const Items& enableAllItems(bool flag) override;
     /// `setEnabled(flag)` on every item but `except`.
-    void setEnabledItems(bool flag, const Item& except = nullptr);
+    void setEnabledItems(bool flag, const Item& except = nullptr) override;
     /// The item "back" enabled or not, when it differs.
     void enableBtnBack(bool flag = true);
     /// The pause screen's reduced-animation switch, passed to the view.
     virtual void checkPerformance(bool flag);
-    bool getEnabled() const { return bEnabled; }
+    bool getEnabled() const override { return bEnabled; }
     virtual void pause(bool flag);
     /// The hidden-object scenes' miss penalty runs: a dropped item leaves the cursor hidden.
     virtual bool isPenaltyShown() const { return false; }
@@ -265,7 +265,7 @@ public:
     void onEnterShowMessageFromMirror();
     void showMessage();
     void showMessageOnClose();
-    void showSimpleMessage(const std::string& msgID, bool skipCurrent = true, const std::string& section = "");
+    void showSimpleMessage(const std::string& msgID, bool skipCurrent = true, const std::string& section = "") override;
     void showPowerMessage() override;
     /// The tutorial's "locationVisit" of this location; when it shows nothing and no bubble is
     /// up, the bubble the profile holds as up comes back.
@@ -294,7 +294,7 @@ public:
 
     // --- what the profile's record asks ---
     virtual bool needSavePrevLocationIfComplete() const { return false; }
-    virtual bool isGlowingNeeded() const { return false; }
+    bool isGlowingNeeded() const override { return false; }
     /// The target of the "BACK" location button; "" without one.
     virtual std::string getPrevLocationID() const { return ""; }
 

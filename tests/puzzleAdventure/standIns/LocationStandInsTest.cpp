@@ -39,7 +39,9 @@ TEST_F(LocationStandInsTest, everyRowIsMadeAsItsStandIn) {
         auto standIn = ClassRegistry::instance().create<puzzleAdventure::locations::LocationBase>(row.madeAs);
         ASSERT_TRUE(made);
         ASSERT_TRUE(standIn);
-        EXPECT_EQ(typeid(*made), typeid(*standIn));
+        const auto& madeObject = *made;
+        const auto& standInObject = *standIn;
+        EXPECT_EQ(typeid(madeObject), typeid(standInObject));
         EXPECT_NE(made, standIn) << "each location is an object of its own";
     }
 }
