@@ -8,7 +8,6 @@
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/FullSave.h"
-#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
@@ -30,17 +29,13 @@
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/ItemsBuilder.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
-#include "puzzleAdventure/tools/SoundConstants.h"
 #include "puzzleAdventure/tools/TweenerBase.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
-#include "puzzleAdventure/tools/effects/particles/Leafs.h"
-#include "puzzleAdventure/tools/effects/particles/Snowfall.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
-#include "sdk/managers/SaveMgr.h"
 
 namespace puzzleAdventure::locations {
 

@@ -3,7 +3,8 @@
 // room list lives from game start to game end: it builds its items from its room
 // file over frames, keeps their states and its record while closed, is opened any
 // number of times by attaching a fresh view to its freshly loaded package, and is
-// closed by `closeView`, which autosaves the profile.
+// closed by `closeView`, which autosaves the profile. What it plays and shows, what is left to
+// do in it and its record are parts it owns: `presentation()`, `work()` and `record()`.
 //
 //   location->setParams("hallway", "hallway.zip", "");
 //   location->initializeItems(roomFile);        // queues its batches on the work queue
