@@ -292,7 +292,7 @@ void HiddenObjLocationLogic2::onViewRemoved(platform::Event& event) { LocationBa
 
 void HiddenObjLocationLogic2::closeView() {
     if (sceneControls_) sceneControls_->close();
-    if (isOpen()) specialStopMusik();
+    if (isOpen()) presentation().specialStopMusik();
     for (auto* handle : {&pause_, &bookOpened_, &screenChanged_}) handle->reset();
     stopListening();
     items::ItemDrag::getInstance().stop();

@@ -281,7 +281,7 @@ void HiddenObjLocationLogic::checkAchievement() {
 void HiddenObjLocationLogic::closeView() {
     stopSceneControls();
     closeInfoPanel();
-    if (isOpen()) specialStopMusik();
+    if (isOpen()) presentation().specialStopMusik();
     if (auto* panel = gamePanel()) panel->enableControls(true, true);
     finalFound_.reset();
     placeholderEnd_.reset();

@@ -22,8 +22,6 @@
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/LocationWork.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
-#include "puzzleAdventure/sound/MusicPlaylists.h"
-#include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
@@ -42,8 +40,6 @@ namespace puzzleAdventure::locations {
 using tools::OnFrameFuncCaller;
 
 namespace {
-constexpr double MUSIC_FADE_IN_TIME = 4500;
-constexpr double FADE_MUSIK = 1500;
 
 // The effect elements of a room file whose type nothing makes, each as "where: type": the
 // room's weather, a group's rain or lightning, an item's (or an item state's) particles.
@@ -98,7 +94,7 @@ void LocationBase::setParams(const std::string& newId, const std::string& path, 
     viewClassName = viewClass;
     freeMode = tools::GameProbe::get().freeMode();
     record_->initLocationSave(freeMode);
-    if (!freeMode) musicTracks_ = sound::MusicPlaylists::storedTracksOf(id);
+    presentation_->readPlaylist();
 }
 
 std::unique_ptr<data::LocationData> LocationBase::getNewSave() const { return std::make_unique<data::LocationData>(); }
@@ -196,7 +192,7 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     if (entered != 0 && profile && profile->getState() < entered) profile->setState(entered);
     work_->registerDeveloperKeys();
     if (sdk::managers::PlayerInteractionMgr::GetInstance().focusSet()) {
-        playMusicTracks();
+        presentation_->playMusicTracks();
         presentation_->showVisitTutorialMessage();
         return;
     }
@@ -206,7 +202,7 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
         auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e);
         if (!trans || trans->data().truthy()) return;
         focusWait_.reset();
-        playMusicTracks();
+        presentation_->playMusicTracks();
         presentation_->showVisitTutorialMessage();
     });
     sdk::events::PlayerStateEvent lost(sdk::events::PlayerStateEvent::FOCUS_CHANGE, false);
@@ -353,7 +349,7 @@ void LocationBase::closeView() {
     hintClicked_.reset();
     hintLogic.reset();
     if (!freeMode) {
-        if (containsMind(id)) stopMindMusik();
+        if (containsMind(id)) presentation_->stopMindMusik();
         record_->saveWithProfile();
     }
     std::weak_ptr<const void> alive = lifetime().watch();
@@ -407,36 +403,6 @@ void LocationBase::destroy() {
     view.reset();
     record_->drop();
     roomFile_.reset();
-}
-
-// --- music ---
-
-void LocationBase::playMusicTracks() {
-    if (freeMode || musicTracks_.empty()) return;
-    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
-    music.clearPlaylist();
-    music.addTracks(musicTracks_);
-    if (music.isPlaying()) return;  // the sounding track plays on; the new list follows it
-    music.stopCurrentSound();
-    auto* save = getSaveData();
-    auto where = save ? save->getMusikParam() : std::nullopt;
-    if (where) music.play(0, "", MUSIC_FADE_IN_TIME, where->ms, where->track);
-    else music.play(0, "", MUSIC_FADE_IN_TIME);
-}
-
-void LocationBase::specialStopMusik() {
-    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
-    if (auto* save = getSaveData()) save->setMusikParam(music.getPositionSound());
-    music.stopCurrentSound(FADE_MUSIK);
-    music.clearPlaylist();
-    music.setPlaying(false);
-}
-
-void LocationBase::stopMindMusik() {
-    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
-    music.stopCurrentSound(FADE_MUSIK);
-    music.clearPlaylist();
-    music.setPlaying(false);
 }
 
 // --- the hint button and keys ---

@@ -215,14 +215,6 @@ public:
     /// The hidden-object scenes' miss penalty runs: a dropped item leaves the cursor hidden.
     virtual bool isPenaltyShown() const { return false; }
 
-    // --- music ---
-    /// The scene's playlist into the music player: it starts (fading in, resuming where the
-    /// scene's record stopped it) unless a track still sounds; nothing in free mode or without tracks.
-    virtual void playMusicTracks();
-    /// The record keeps where the music stopped, and the music fades out (hidden-object scenes, minigames).
-    virtual void specialStopMusik();
-    virtual void stopMindMusik();
-
     // --- presentation hooks (the rest is the presentation part's) ---
     /// Hands the panel the way back and adds the default back button where the art has none.
     virtual void createBtnBack();
@@ -288,7 +280,6 @@ protected:
     /// Cleared by scenes that leave the panel's content as it is when they open.
     bool bUpdatePanelContentClass = true;
     std::string mapText_;
-    std::vector<std::string> musicTracks_;
     platform::ListenerHandle roomPushed_;
     platform::ListenerHandle viewRemoving_;
     platform::ListenerHandle viewShowed_;

@@ -22,6 +22,7 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/book/BookTriggers.h"
+#include "puzzleAdventure/sound/MusicPlaylists.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/tools/Constants.h"
@@ -47,6 +48,8 @@ using tools::effects::particles::Snowfall;
 
 namespace {
 constexpr double AMBIENT_FADE = 500;
+constexpr double MUSIC_FADE_IN_TIME = 4500;
+constexpr double FADE_MUSIK = 1500;
 constexpr double SMALL_TIME = 10000;
 constexpr double BIG_TIME = 30000;
 constexpr double REENABLE_AFTER_VIDEO = 1000;
@@ -118,6 +121,41 @@ void LocationPresentation::stopAmbientSound() {
     auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
     if (top && top.get() != &location_ && containsWord(top->getId(), "mind")) return;
     sdk::managers::SoundMgr::GetInstance().StopSound(device, AMBIENT_FADE);
+}
+
+// --- music ---
+
+void LocationPresentation::readPlaylist() {
+    musicTracks_ =
+        location_.isFreeMode() ? std::vector<std::string>() : sound::MusicPlaylists::storedTracksOf(location_.getId());
+}
+
+void LocationPresentation::playMusicTracks() {
+    if (location_.isFreeMode() || musicTracks_.empty()) return;
+    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
+    music.clearPlaylist();
+    music.addTracks(musicTracks_);
+    if (music.isPlaying()) return;  // the sounding track plays on; the new list follows it
+    music.stopCurrentSound();
+    auto* save = location_.getSaveData();
+    auto where = save ? save->getMusikParam() : std::nullopt;
+    if (where) music.play(0, "", MUSIC_FADE_IN_TIME, where->ms, where->track);
+    else music.play(0, "", MUSIC_FADE_IN_TIME);
+}
+
+void LocationPresentation::specialStopMusik() {
+    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
+    if (auto* save = location_.getSaveData()) save->setMusikParam(music.getPositionSound());
+    music.stopCurrentSound(FADE_MUSIK);
+    music.clearPlaylist();
+    music.setPlaying(false);
+}
+
+void LocationPresentation::stopMindMusik() {
+    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
+    music.stopCurrentSound(FADE_MUSIK);
+    music.clearPlaylist();
+    music.setPlaying(false);
 }
 
 // --- leaves and snow ---

@@ -1,5 +1,5 @@
 #pragma once
-// What a location plays and shows besides its items: the ambient loop, the room's leaves or
+// What a location plays and shows besides its items: its music and ambient loop, the room's leaves or
 // snow and the groups' rain and lightning, the hallucination timer, the entry and close remarks,
 // the journal's page and goal events, the default back button and the splash videos. Each
 // location owns one, made with it; it lives as long as its location and keeps what one opening
@@ -72,6 +72,17 @@ public:
     void stopAmbientSound();
     bool ambientPlaying() const { return static_cast<bool>(ambientChannel_); }
     const std::string& ambientSoundName() const { return ambientSound_; }
+
+    // --- music ---
+    /// The scene's stored playlist, read as the location is set up (none in free mode).
+    void readPlaylist();
+    const std::vector<std::string>& musicTracks() const { return musicTracks_; }
+    /// The scene's playlist into the music player: it starts (fading in, resuming where the
+    /// scene's record stopped it) unless a track still sounds; nothing in free mode or without tracks.
+    void playMusicTracks();
+    /// The record keeps where the music stopped, and the music fades out (hidden-object scenes, minigames).
+    void specialStopMusik();
+    void stopMindMusik();
 
     // --- effects ---
     /// The room's leaf or snow effect, unless the device asks for low effects.
@@ -147,6 +158,7 @@ private:
     pugi::xml_node effectParams_;
     bool alwaysShowVisitMsg_ = false;
     std::string ambientSound_;
+    std::vector<std::string> musicTracks_;
     sdk::managers::SoundMgr::SoundRecord ambientChannel_;
     std::shared_ptr<tools::effects::particles::Leafs> leafsEffect_;
     std::shared_ptr<tools::effects::particles::Snowfall> snowEffect_;

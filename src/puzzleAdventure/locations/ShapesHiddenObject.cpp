@@ -366,7 +366,7 @@ void ShapesHiddenObject::onEnabledHintClick() {
 // --- closing ---
 
 void ShapesHiddenObject::closeView() {
-    if (isOpen()) specialStopMusik();
+    if (isOpen()) presentation().specialStopMusik();
     if (auto* panel = gamePanel()) panel->enableControls(true, true);
     finalAnimLabel_.reset();
     if (sceneControls_) sceneControls_->close();

@@ -175,7 +175,7 @@ TEST_F(LocationPresentationTest, theSavedTrackResumesAtItsMillisecondWithTheFade
     EXPECT_EQ(music.currentSound()->soundName(), "Music2") << "a first visit starts the list";
     ASSERT_TRUE(music.currentSound()->fadeData());
     EXPECT_EQ(music.currentSound()->fadeData()->fadeTime, 4500u) << "fading in";
-    room("hall")->specialStopMusik();
+    room("hall")->presentation().specialStopMusik();
     fw.run(2000);
     room("hall")->getSaveData()->setMusikParam(puzzleAdventure::sound::MusicPosition{"Music3", 7250});
     toCellarAndBack();
