@@ -4,6 +4,7 @@
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
@@ -95,8 +96,8 @@ void CutsceneLocation::skipCutscene() {
 void CutsceneLocation::afterCutscene() {
     if (!freeMode) {
         setPanelVisible(true);
-        showMessageOnClose();
-        addBookPageOnLocationClosed();
+        presentation().showMessageOnClose();
+        presentation().addBookPageOnLocationClosed();
     }
     setMusic(1);
 }

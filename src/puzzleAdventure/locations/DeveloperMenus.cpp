@@ -10,6 +10,7 @@
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/CursorController.h"
@@ -194,7 +195,7 @@ void AllVideos::buildButtons() {
         // Only the videos whose cue documents are loaded.
         if (videoId.empty() || store.GetData(videoId).isNone()) continue;
         if (buttons_.size() == MAX_ENTRIES) break;
-        auto button = makeButton(videoId, [this, videoId] { playSplashVideo(videoId); });
+        auto button = makeButton(videoId, [this, videoId] { presentation().playSplashVideo(videoId); });
         if (!button) return;
         if (inColumn == MAX_BTNS_IN_COL) {
             inColumn = 0;

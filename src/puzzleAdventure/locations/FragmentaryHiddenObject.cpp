@@ -6,6 +6,7 @@
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -75,7 +76,7 @@ void FragmentaryHiddenObject::setUpFragments() {
 
 void FragmentaryHiddenObject::createBtnBack() {
     HiddenObjLocationLogic::createBtnBack();
-    if (const auto& back = createdBackButton()) back->setY(BACK_Y);
+    if (const auto& back = presentation().createdBackButton()) back->setY(BACK_Y);
 }
 
 void FragmentaryHiddenObject::onItemRemoveAnimStart(items::IDynamicItem& item) {

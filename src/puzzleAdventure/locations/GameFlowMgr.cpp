@@ -12,6 +12,7 @@
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -237,7 +238,7 @@ void GameFlowMgr::pop(LocationBase* location) {
         top->passBackItem();
         if (auto* logic = top->getHintLogic()) logic->updateMirror();
     }
-    top->playMusicTracks();
+    top->presentation().playMusicTracks();
 }
 
 bool GameFlowMgr::closeAbove(const std::string& id) {

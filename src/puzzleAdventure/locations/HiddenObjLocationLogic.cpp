@@ -18,6 +18,8 @@
 #include "puzzleAdventure/items/HiddenObjItem.h"
 #include "puzzleAdventure/items/LocationButton.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
+#include "puzzleAdventure/locations/LocationRecord.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
@@ -69,7 +71,7 @@ std::unique_ptr<data::LocationData> HiddenObjLocationLogic::getNewSave() const {
 }
 
 data::HiddenObjLocationData* HiddenObjLocationLogic::hiddenObjSave() const {
-    return dynamic_cast<data::HiddenObjLocationData*>(locationSave);
+    return dynamic_cast<data::HiddenObjLocationData*>(getSaveData());
 }
 
 HiddenObjLocationLogic::Random& HiddenObjLocationLogic::rng() const { return random_ ? *random_ : drawEngine_; }
@@ -145,7 +147,7 @@ void HiddenObjLocationLogic::initializeItems(std::shared_ptr<sdk::data::Xml> roo
 
 void HiddenObjLocationLogic::onAllItemInited() {
     // The record is read once every item, the list's own included, has taken its record.
-    if (!itemsXML.empty() && locationSave && !freeMode) locationSave->load();
+    if (!itemsXML.empty()) record().read();
 }
 
 void HiddenObjLocationLogic::readItemList() {
@@ -317,12 +319,12 @@ void HiddenObjLocationLogic::initGraphics() {
 
 void HiddenObjLocationLogic::showVisitRemark(int visit) {
     if (visit < 0 || visit > 2) return;
-    sendRequest(data::HintData::ON_NO_ITEM_USED, "visit" + std::to_string(visit), "m1", 0, true);
+    presentation().sendRequest(data::HintData::ON_NO_ITEM_USED, "visit" + std::to_string(visit), "m1", 0, true);
 }
 
 void HiddenObjLocationLogic::showEntranceMessage() {
     if (tools::GameModeMgr::instance().mode() != tools::GameModeMgr::GAME_MODE_CASUAL) return;
-    sendRequest(data::HintData::ON_LOCATION_ENTERED, "", "", logicType, false);
+    presentation().sendRequest(data::HintData::ON_LOCATION_ENTERED, "", "", logicType, false);
 }
 
 void HiddenObjLocationLogic::applyHidingLists(int visit) {
@@ -384,7 +386,8 @@ void HiddenObjLocationLogic::generateSets() {
             nothingToDo_ = view->listen(LocationViewBase::ITEM_CLICKED, *this, [this](platform::Event& e) {
                 auto* report = dynamic_cast<sdk::events::EventTrans*>(&e);
                 if (report && report->data().truthy()) return;
-                sendRequest(data::HintData::ON_CLICK_WHILE_NO_HIDDEN_OBJECTS, "", "", platform::Value(), false);
+                presentation().sendRequest(data::HintData::ON_CLICK_WHILE_NO_HIDDEN_OBJECTS, "", "", platform::Value(),
+                                           false);
             });
         return;
     }

@@ -16,6 +16,8 @@
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/HiddenObjAwards.h"
 #include "puzzleAdventure/locations/HiddenObjSceneControls.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
+#include "puzzleAdventure/locations/LocationRecord.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
@@ -68,7 +70,7 @@ void HiddenObjLocationLogic2::initializeItems(std::shared_ptr<sdk::data::Xml> ro
 void HiddenObjLocationLogic2::onAllItemInited() {
     ReverseHiddenObjScene::onAllItemInited();
     // The record is read once every item, the text-only entries included, has taken its record.
-    if (!inventoryItemsXML.empty() && readRecord_ && locationSave && !freeMode) locationSave->load();
+    if (!inventoryItemsXML.empty() && readRecord_) record().read();
 }
 
 void HiddenObjLocationLogic2::readLists() {
@@ -215,7 +217,8 @@ bool HiddenObjLocationLogic2::spotWaitsFor(const Item& spot, const std::string& 
 
 void HiddenObjLocationLogic2::showVisitRemark() {
     if (logicType < 0 || logicType > 2) return;
-    sendRequest(data::HintData::ON_NO_ITEM_USED, "visit" + std::to_string(logicType), "m1", platform::Value(), true);
+    presentation().sendRequest(data::HintData::ON_NO_ITEM_USED, "visit" + std::to_string(logicType), "m1",
+                               platform::Value(), true);
 }
 
 void HiddenObjLocationLogic2::onViewShowed() {
@@ -289,7 +292,7 @@ void HiddenObjLocationLogic2::onViewRemoved(platform::Event& event) { LocationBa
 
 void HiddenObjLocationLogic2::closeView() {
     if (sceneControls_) sceneControls_->close();
-    if (isOpen()) specialStopMusik();
+    if (isOpen()) presentation().specialStopMusik();
     for (auto* handle : {&pause_, &bookOpened_, &screenChanged_}) handle->reset();
     stopListening();
     items::ItemDrag::getInstance().stop();

@@ -21,6 +21,7 @@
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/HiddenObjAwards.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HiddenObjLocationHintLogic.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
@@ -241,7 +242,7 @@ void HiddenObjLocationLogic::onAllBaseItemsFound(bool isCheat) {
 }
 
 void HiddenObjLocationLogic::showAllFoundRemark() {
-    sendRequest(data::HintData::ON_ALL_HIDDEN_OBJECTS_FOUND, "", "", platform::Value(), false);
+    presentation().sendRequest(data::HintData::ON_ALL_HIDDEN_OBJECTS_FOUND, "", "", platform::Value(), false);
     // Once: every later hidden remark would run the end checks again.
     allFoundHidden_ = gamePanel::HintMgr::getInstance().listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this,
                                                                [this](platform::Event&) { onAllFoundRemarkHidden(); });
@@ -280,7 +281,7 @@ void HiddenObjLocationLogic::checkAchievement() {
 void HiddenObjLocationLogic::closeView() {
     stopSceneControls();
     closeInfoPanel();
-    if (isOpen()) specialStopMusik();
+    if (isOpen()) presentation().specialStopMusik();
     if (auto* panel = gamePanel()) panel->enableControls(true, true);
     finalFound_.reset();
     placeholderEnd_.reset();

@@ -5,6 +5,8 @@
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
+#include "puzzleAdventure/locations/LocationRecord.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "sdk/managers/DataMgr.h"
@@ -87,7 +89,7 @@ void HiddenObjLocationSecondLogic::onListsRead() {
     if (readRecord_) {
         auto alive = lifetime().watch();
         queue.addRequestToPlace(-1, [this, alive] {
-            if (!alive.expired() && locationSave && !freeMode) locationSave->load();
+            if (!alive.expired()) record().read();
         });
     }
     queue.setPause(false);
@@ -137,8 +139,8 @@ void HiddenObjLocationSecondLogic::onViewShowed() {
     // As the engine's, but the first-visit remark is the scene's own (sent at the opening).
     viewShowed_.reset();
     showEnteredMsgIfNeed();
-    if (locationSave && !locationSave->isVisited()) locationSave->setVisited(true);
-    playEffects();
+    if (auto* save = getSaveData(); save && !save->isVisited()) save->setVisited(true);
+    presentation().playEffects();
     if (resultItem && resultItem->isFound()) returnToPrevLocation();
 }
 

@@ -8,7 +8,6 @@
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/FullSave.h"
-#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/Inventory.h"
@@ -18,34 +17,29 @@
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
+#include "puzzleAdventure/locations/LocationRecord.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/locations/LocationWork.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
-#include "puzzleAdventure/sound/MusicPlaylists.h"
-#include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/ItemsBuilder.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
-#include "puzzleAdventure/tools/SoundConstants.h"
 #include "puzzleAdventure/tools/TweenerBase.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
-#include "puzzleAdventure/tools/effects/particles/Leafs.h"
-#include "puzzleAdventure/tools/effects/particles/Snowfall.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
-#include "sdk/managers/SaveMgr.h"
 
 namespace puzzleAdventure::locations {
 
 using tools::OnFrameFuncCaller;
 
 namespace {
-constexpr double MUSIC_FADE_IN_TIME = 4500;
-constexpr double FADE_MUSIK = 1500;
 
 // The effect elements of a room file whose type nothing makes, each as "where: type": the
 // room's weather, a group's rain or lightning, an item's (or an item state's) particles.
@@ -85,7 +79,10 @@ static_assert(LocationBase::ITEMS_PARSE_PER_FRAME == tools::ItemsBuilder<items::
               LocationBase::MAX_ITEMS == tools::ItemsBuilder<items::IDynamicItem>::MAX_ITEMS &&
               LocationBase::MAX_GROUPS == tools::ItemsBuilder<items::IDynamicItem>::MAX_GROUPS);
 
-LocationBase::LocationBase() = default;
+LocationBase::LocationBase()
+    : presentation_(std::make_unique<LocationPresentation>(*this)),
+      work_(std::make_unique<LocationWork>(*this)),
+      record_(std::make_unique<LocationRecord>(*this)) {}
 
 LocationBase::~LocationBase() = default;
 
@@ -96,19 +93,8 @@ void LocationBase::setParams(const std::string& newId, const std::string& path, 
     swfPath = path;
     viewClassName = viewClass;
     freeMode = tools::GameProbe::get().freeMode();
-    if (freeMode) {
-        freeSave_ = getNewSave();
-        locationSave = freeSave_.get();
-        return;
-    }
-    musicTracks_ = sound::MusicPlaylists::storedTracksOf(id);
-    locationSave = initLocationSave();
-}
-
-data::LocationData* LocationBase::initLocationSave() {
-    const auto record = GameFlowMgr::currentProfile();
-    if (!record) return nullptr;
-    return record->getLocationData(id, [this] { return getNewSave(); });
+    record_->initLocationSave(freeMode);
+    presentation_->readPlaylist();
 }
 
 std::unique_ptr<data::LocationData> LocationBase::getNewSave() const { return std::make_unique<data::LocationData>(); }
@@ -147,7 +133,7 @@ void LocationBase::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, boo
     roomFile_ = std::move(roomFile);
     if (!roomFile_) LogError("Location \"" + id + "\" has no room file; it has no items.");
     pugi::xml_node root = roomFile_ ? roomFile_->node() : pugi::xml_node();
-    effectParams = root.child("effect");
+    presentation_->readRoomFile(roomFile_);
     for (const std::string& effect : unknownEffects(root))
         LogError("Room file of \"" + id + "\": " + effect + " is of no known type; it is left out.");
     auto made = createItemsObject(root);
@@ -165,13 +151,10 @@ void LocationBase::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, boo
             if (alive.expired()) return;
             for (const auto& item : batch) item->load(*this);
             if (!last) return;
-            if (readRecord && locationSave && !freeMode) locationSave->load();
+            if (readRecord) record_->read();
             onAllItemInited();
         });
     }
-    alwaysShowVisitMsg = std::string(root.child("alwaysShowVisitMsg").text().get()) == "true";
-    ambientSound_ =
-        tools::SoundConstants::findSoundName(root.child("ambientSound").attribute("name").value()).value_or("");
     mapText_ = root.child("map").text().get();
 }
 
@@ -179,8 +162,7 @@ void LocationBase::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, boo
 
 void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) {
     ++openings_;
-    videoAttached_ = false;
-    playAmbientSound();
+    presentation_->onAttach();
     view = newView;
     // Each opening starts from the game's default cursor.
     customCursor = std::make_unique<items::CustomCursor4Item>(true);
@@ -189,8 +171,8 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
         panel->showTemporary();
         hintLogic = getNewHintLogic();
         hintLogic->onAttachView(view, *this);
-        hintClicked_ =
-            hintLogic->listen(hint::HintLogic::HINT_CLICKED, *this, [this](platform::Event&) { onHintClicked(); });
+        hintClicked_ = hintLogic->listen(hint::HintLogic::HINT_CLICKED, *this,
+                                         [this](platform::Event&) { work_->onHintClicked(); });
         if (!isHiddenObjectScene()) panel->enableMirror(false);
         for (const auto& item : getItemsArrInstant())
             if (item->getEnabled() && gamePanel::GamePanelLogic::isCloseLocationButton(*item))
@@ -203,24 +185,15 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     setEnabled(true);
     viewRemoving_ = view->listen(WINDOW_REMOVING, *this, [this](platform::Event& e) { onViewRemoved(e); });
     if (freeMode) return;
-    // The journal records a goal event first (it listens from game start); the banner follows.
-    // Only the top location hands it on, so that a minigame over a room does not give it twice.
-    goalsForward_ =
-        sdk::managers::GlobalEventMgr::GetInstance().listen(ADD_BOOK_GOAL, *this, [this](platform::Event& e) {
-            if (GameFlowMgr::exists() && !GameFlowMgr::getInstance().isLocationActive(this)) return;
-            if (auto* panel = runningPanel()) panel->onGoalsUpdate(e);
-        });
-    addBookPageOnLocationEntered();
-    addBookGoalOnLocationEntered();
-    startGroupEffects();
+    presentation_->onOpened();
     // The room document raises the story state on entry.
     const double entered = roomFile_ ? roomFile_->node().child("enteredGameState").text().as_double(0) : 0;
     const auto profile = GameFlowMgr::currentProfile();
     if (entered != 0 && profile && profile->getState() < entered) profile->setState(entered);
-    registerDeveloperKeys();
+    work_->registerDeveloperKeys();
     if (sdk::managers::PlayerInteractionMgr::GetInstance().focusSet()) {
-        playMusicTracks();
-        showVisitTutorialMessage();
+        presentation_->playMusicTracks();
+        presentation_->showVisitTutorialMessage();
         return;
     }
     // Opened without the focus: the game pauses, and the music waits for the resume.
@@ -229,8 +202,8 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
         auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e);
         if (!trans || trans->data().truthy()) return;
         focusWait_.reset();
-        playMusicTracks();
-        showVisitTutorialMessage();
+        presentation_->playMusicTracks();
+        presentation_->showVisitTutorialMessage();
     });
     sdk::events::PlayerStateEvent lost(sdk::events::PlayerStateEvent::FOCUS_CHANGE, false);
     bus.dispatchEvent(lost);
@@ -240,11 +213,11 @@ void LocationBase::onViewShowed() {
     viewShowed_.reset();
     showEnteredMsgIfNeed();
     // The find-list and reverse scenes voice their own entrance.
-    if (!isHiddenObjectScene()) onEnterShowMessageFromMirror();
+    if (!isHiddenObjectScene()) presentation_->onEnterShowMessageFromMirror();
     // After the entry remark, which still saw the location unvisited.
-    if (locationSave && !locationSave->isVisited()) locationSave->setVisited(true);
+    if (auto* save = getSaveData(); save && !save->isVisited()) save->setVisited(true);
     // The room's effects and the items' glow were held while the scene faded in.
-    playEffects();
+    presentation_->playEffects();
 }
 
 void LocationBase::showView() {
@@ -259,8 +232,8 @@ void LocationBase::initGraphics() {
     if (view && !room) LogError("Location \"" + id + "\": its scene has no clip \"room\"; no item is shown.");
     // The back button first: an item "back" binds to the clip it creates.
     createBtnBack();
-    initEffects();
-    initHallucination();
+    presentation_->initEffects();
+    presentation_->initHallucination();
     bindItems(room);
     // Any tap on the scene ends a hint on show.
     needDropHint_ = sdk::managers::GlobalEventMgr::GetInstance().listen(LocationViewBase::NEED_DROP_HINT, *this,
@@ -309,7 +282,7 @@ void LocationBase::onRoomPushed() {
     if (!top || top.get() == this) return;
     if (top->needBlurParentLocation()) {
         view->addBlurEffect();
-        setLeafsEffectPaused(true);
+        presentation_->setLeafsEffectPaused(true);
     }
     if (top->needPauseBackgroundAnim()) {
         LocationBase* cover = top.get();
@@ -330,7 +303,7 @@ void LocationBase::onCoverClosed(LocationBase* cover) {
         if (above->get() != cover && (*above)->needPauseBackgroundAnim()) return;
     if (!view) return;
     view->pauseDecorations(false);
-    setLeafsEffectPaused(false);
+    presentation_->setLeafsEffectPaused(false);
     pause(false);
 }
 
@@ -342,22 +315,21 @@ void LocationBase::closeView() {
     for (const auto& item : getItemsArrInstant()) finished = item->finishOpenView() || finished;
     if (finished) enableAllItems(true);
     if (hintLogic) hintLogic->cleanAttach();
-    removeDeveloperKeys();
+    work_->removeDeveloperKeys();
     needDropHint_.reset();
     roomPushed_.reset();
     focusWait_.reset();
-    goalsForward_.reset();
     // Not while the game ends (the driver is off then): the bubble stays recorded as up, and the
     // next start of the profile shows it again.
     if (auto* guide = freeMode ? nullptr : tutorial(); guide && guide->enabled && guide->isMessageShow())
         guide->hideMessage();
     covers_.clear();
-    closePresentation();
+    presentation_->close();
     disabledItems.clear();
     if (customCursor) customCursor->setGameDefaultCursor();
     if (!isOpen()) return;
     if (!isMinigame()) destroyItemsOnClose();
-    stopGroupEffects();
+    presentation_->stopGroupEffects();
     for (const auto& item : getItemsArrInstant()) item->onLocationWasClosed();
     // A copied item goes back to the picture of its own location when that one is still open.
     for (const auto& [group, list] : hItemByGroups)
@@ -370,22 +342,15 @@ void LocationBase::closeView() {
     if (auto* panel = gamePanel()) {
         if (id != GameFlowMgr::BOOK_ID) panel->setCloseLocationItem(nullptr);
         if (!isMinigame()) panel->hideIfShownTemporary();
-        showTutorialMessageOnClose();
-        showTutorialMessageOnFinish();
+        presentation_->showTutorialMessageOnClose();
+        presentation_->showTutorialMessageOnFinish();
     }
     if (hintLogic) hintLogic->onCloseView();
     hintClicked_.reset();
     hintLogic.reset();
     if (!freeMode) {
-        if (containsMind(id)) stopMindMusik();
-        const auto record = GameFlowMgr::currentProfile();
-        // One transaction; this location's own record too, should its view have closed at
-        // once and taken it off the stack already.
-        sdk::managers::SaveMgr::Group together;
-        if (record) record->saveDataAndOpenDialogs();
-        if (record && locationSave) locationSave->save();
-        // The queued records are written: the next close need not write them again.
-        if (record && GameFlowMgr::exists()) GameFlowMgr::getInstance().clearLocationsToSave();
+        if (containsMind(id)) presentation_->stopMindMusik();
+        record_->saveWithProfile();
     }
     std::weak_ptr<const void> alive = lifetime().watch();
     platform::Event closed(LOCATION_CLOSE);
@@ -414,35 +379,15 @@ bool LocationBase::gameFinishing() {
 void LocationBase::onViewRemoved(platform::Event&) {
     viewRemoving_.reset();
     viewShowed_.reset();
-    destroyLeafsEffect();
-    destroySnowEffect();
+    presentation_->destroyEffects();
     view.reset();
     platform::Event removing(WINDOW_REMOVING);
     dispatchEvent(removing);
 }
 
-// --- tutorial ---
-
-void LocationBase::showVisitTutorialMessage() {
-    auto* guide = freeMode ? nullptr : tutorial();
-    if (!guide) return;
-    if (!guide->showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_VISIT, id) && !guide->messageShown())
-        guide->showSavedMessage();
-}
-
-void LocationBase::showTutorialMessageOnClose() {
-    if (auto* guide = freeMode ? nullptr : tutorial())
-        guide->showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_CLOSE, id);
-}
-
-void LocationBase::showTutorialMessageOnFinish() {
-    if (auto* guide = freeMode || !isMinigame() ? nullptr : tutorial())
-        guide->showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_FINISH, id);
-}
-
 void LocationBase::destroy() {
     if (auto* panel = runningPanel()) panel->setBacktrackItem(nullptr);
-    removeDeveloperKeys();
+    work_->removeDeveloperKeys();
     needDropHint_.reset();
     hintClicked_.reset();
     hintLogic.reset();
@@ -452,47 +397,45 @@ void LocationBase::destroy() {
     aGroupsOrder.clear();
     ownItems_.clear();
     roomPushed_.reset();
-    goalsForward_.reset();
     covers_.clear();
     viewRemoving_.reset();
-    closePresentation();
-    destroyLeafsEffect();
-    destroySnowEffect();
+    presentation_->destroy();
     view.reset();
-    locationSave = nullptr;
-    freeSave_.reset();
+    record_->drop();
     roomFile_.reset();
-    effectParams = pugi::xml_node();
 }
 
-// --- music ---
+// --- the hint button and keys ---
 
-void LocationBase::playMusicTracks() {
-    if (freeMode || musicTracks_.empty()) return;
-    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
-    music.clearPlaylist();
-    music.addTracks(musicTracks_);
-    if (music.isPlaying()) return;  // the sounding track plays on; the new list follows it
-    music.stopCurrentSound();
-    auto where = locationSave ? locationSave->getMusikParam() : std::nullopt;
-    if (where) music.play(0, "", MUSIC_FADE_IN_TIME, where->ms, where->track);
-    else music.play(0, "", MUSIC_FADE_IN_TIME);
+bool LocationBase::canDoAnything() const { return work_->itemsOfferWork(); }
+
+void LocationBase::onEnabledHintClick() {
+    // An item of the top room may answer the button first (an open postcard closes).
+    if (auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr)
+        for (const auto& item : top->getItemsArrInstant()) item->onHintRequested();
+    if (hintLogic) hintLogic->startHighlightByHintOnLocation();
 }
 
-void LocationBase::specialStopMusik() {
-    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
-    if (locationSave) locationSave->setMusikParam(music.getPositionSound());
-    music.stopCurrentSound(FADE_MUSIK);
-    music.clearPlaylist();
-    music.setPlaying(false);
+platform::ListenerHandle LocationBase::listenKey(unsigned keyCode, const platform::Value& modifiers,
+                                                 const std::string& kind, std::function<void()> action) {
+    auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
+    return platform::ListenerHandle::connect(
+        platform::Handler::owned(*this, [action = std::move(action)](platform::Event&) { action(); }), lifetime(),
+        [&bus, keyCode, modifiers, kind](const platform::Handler& h) {
+            bus.AddInputEventListener(keyCode, modifiers, h, kind);
+        },
+        [&bus, keyCode, modifiers, kind](const platform::Handler& h) {
+            bus.RemoveInputEventListener(keyCode, modifiers, h, kind);
+        });
 }
 
-void LocationBase::stopMindMusik() {
-    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
-    music.stopCurrentSound(FADE_MUSIK);
-    music.clearPlaylist();
-    music.setPlaying(false);
+void LocationBase::createBtnBack() { presentation_->createBtnBack(); }
+
+void LocationBase::showSimpleMessage(const std::string& msgID, bool skipCurrent, const std::string& section) {
+    presentation_->showSimpleMessage(msgID, skipCurrent, section);
 }
+
+void LocationBase::showPowerMessage() { presentation_->showPowerMessage(); }
 
 // --- state ---
 
@@ -504,10 +447,9 @@ bool LocationBase::isPuzzleFrame() const { return id.rfind("pf", 0) == 0; }
 
 gamePanel::PanelHintLogic* LocationBase::panelHints() const { return hintLogic.get(); }
 
-bool LocationBase::recordSolved() const {
-    auto* record = dynamic_cast<data::MinigameData*>(locationSave);
-    return record && record->isSolved();
-}
+bool LocationBase::recordSolved() const { return record_->solved(); }
+
+data::LocationData* LocationBase::getSaveData() const { return record_->data(); }
 
 bool LocationBase::viewOpening() const { return view && view->getState() == LocationViewBase::STATE_OPEN_PLAY; }
 

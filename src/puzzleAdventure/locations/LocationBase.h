@@ -3,7 +3,8 @@
 // room list lives from game start to game end: it builds its items from its room
 // file over frames, keeps their states and its record while closed, is opened any
 // number of times by attaching a fresh view to its freshly loaded package, and is
-// closed by `closeView`, which autosaves the profile.
+// closed by `closeView`, which autosaves the profile. What it plays and shows, what is left to
+// do in it and its record are parts it owns: `presentation()`, `work()` and `record()`.
 //
 //   location->setParams("hallway", "hallway.zip", "");
 //   location->initializeItems(roomFile);        // queues its batches on the work queue
@@ -13,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -27,7 +27,6 @@
 #include "puzzleAdventure/items/ItemHost.h"
 #include "sdk/core/BaseObject.h"
 #include "sdk/data/Xml.h"
-#include "sdk/managers/SoundMgr.h"
 
 namespace puzzleAdventure::data {
 class HintData;
@@ -47,23 +46,18 @@ class GamePanelLogic;
 class HintMgr;
 class TutorialMgr;
 }  // namespace puzzleAdventure::gamePanel
-namespace puzzleAdventure::tools {
-class GameTimer;
-}
-namespace puzzleAdventure::tools::effects::particles {
-class Leafs;
-class Snowfall;
-}  // namespace puzzleAdventure::tools::effects::particles
 namespace platform {
 class DisplayObject;
 class DisplayObjectContainer;
 class MovieClip;
-class Timer;
 }  // namespace platform
 
 namespace puzzleAdventure::locations {
 
+class LocationPresentation;
+class LocationRecord;
 class LocationViewBase;
+class LocationWork;
 
 class LocationBase : public sdk::core::BaseObject, public items::ItemHost, public gamePanel::PanelLocation {
 public:
@@ -124,38 +118,25 @@ public:
     virtual void showEnteredMsgIfNeed() {}
     virtual void destroyItemsOnClose() {}
 
-    // --- what is left to do (work queries) ---
+    // --- what is left to do ---
     /// Whether the player can make progress here now; kinds add conditions before asking the base.
     bool canDoAnything() const override;
-    /// The rooms this location's enabled location buttons lead to, in item order (a room reached by
-    /// two buttons twice); empty when there is none.
-    std::vector<std::shared_ptr<LocationBase>> getNeighbours(
-        bool skipLocked = true, const std::vector<const LocationBase*>& exclude = {}) const;
-    /// The item that leads toward the nearest room with work (the shortest route by buttons), or none.
-    virtual Item getWayToNextLocation() const;
-
-    // --- the hint button ---
-    /// The hint logic's "hntClk": a hint, or the entry remark where hints are not counted.
-    void onHintClicked();
-    /// A hint is to be shown.
+    /// A hint is to be shown (the hint button's road is the work part's).
     virtual void onEnabledHintClick();
-    /// The hint button gives no hint here: the entry remark again.
-    virtual void onDisabledHintClick();
     /// The hint marker draws above the whole game window (kinds of hidden-object scenes).
     virtual bool hintMarkerAboveGameWindow() const { return false; }
-
-    // --- developer keys (builds with developer keys, version with cheats) ---
-    /// Puts the item's missing activators into the inventory; true when it added any.
-    bool addActivatorsForItem(items::IDynamicItem& item);
-    /// The activator picker's key is held.
-    bool pickerActivated() const { return _isPickerKeyPressed; }
-    bool mustAddAllActivators() const { return _mustAddAllActivators; }
-    void mustAddAllActivators(bool flag) { _mustAddAllActivators = flag; }
-    static constexpr double CHEAT_ADD_ALL_ACTIVATORS_CHEAT_EXPIRE_TIME = 200;
     /// An item started, or finished, the animation that takes it from the scene; scenes follow them.
     void onItemRemoveAnimStart(items::IDynamicItem& item) override { (void)item; }
     void onItemRemoved(items::IDynamicItem& item) override { (void)item; }
     virtual void destroy();
+
+    // --- its parts ---
+    LocationPresentation& presentation() { return *presentation_; }
+    const LocationPresentation& presentation() const { return *presentation_; }
+    LocationWork& work() { return *work_; }
+    const LocationWork& work() const { return *work_; }
+    LocationRecord& record() { return *record_; }
+    const LocationRecord& record() const { return *record_; }
 
     // --- state ---
     const std::string& getId() const override { return id; }
@@ -199,7 +180,7 @@ public:
     void pauseUnderGuide() override;
     /// The tween flags under which the view's fades run.
     virtual unsigned getAnimationFlags() const;
-    data::LocationData* getSaveData() const override { return locationSave; }
+    data::LocationData* getSaveData() const override;
 
     // --- items ---
     /// A new list on each call: the groups' items in group order.
@@ -234,74 +215,17 @@ public:
     /// The hidden-object scenes' miss penalty runs: a dropped item leaves the cursor hidden.
     virtual bool isPenaltyShown() const { return false; }
 
-    // --- music ---
-    /// The scene's playlist into the music player: it starts (fading in, resuming where the
-    /// scene's record stopped it) unless a track still sounds; nothing in free mode or without tracks.
-    virtual void playMusicTracks();
-    /// The record keeps where the music stopped, and the music fades out (hidden-object scenes, minigames).
-    virtual void specialStopMusik();
-    virtual void stopMindMusik();
-
-    // --- presentation: ambient sound, effects, remarks, journal events, back button, videos ---
-    /// Starts the ambient loop unless it plays.
-    void playAmbientSound();
-    /// Stops the ambient loop and the brain-device button's loop, each with a 500 ms fade.
-    void stopAmbientSound();
-    bool ambientPlaying() const { return static_cast<bool>(ambientChannel_); }
-    /// The room's leaf or snow effect, unless the device asks for low effects.
-    virtual void initEffects();
-    /// Sets the room's particle effects and the items' own effects running.
-    void playEffects();
-    void setLeafsEffectPaused(bool paused = true);
-    void destroySnowEffect();
-    void destroyLeafsEffect();
-    const std::shared_ptr<tools::effects::particles::Leafs>& leafsEffect() const { return leafsEffect_; }
-    const std::shared_ptr<tools::effects::particles::Snowfall>& snowEffect() const { return snowEffect_; }
-    void initHallucination();
-    /// Starts (true) or stops (false) the hallucination timer of every open location.
-    static void checkHallucination(bool flag);
-    const std::shared_ptr<tools::GameTimer>& hallucinationTimer() const { return hallucinationTimer_; }
-    /// The entry remark (kind 1, visit 0) on a first visit, or on every one with `alwaysShowVisitMsg`.
-    void onEnterShowMessageFromMirror();
-    void showMessage();
-    void showMessageOnClose();
+    // --- presentation hooks (the rest is the presentation part's) ---
+    /// Hands the panel the way back and adds the default back button where the art has none.
+    virtual void createBtnBack();
     void showSimpleMessage(const std::string& msgID, bool skipCurrent = true, const std::string& section = "") override;
     void showPowerMessage() override;
-    /// The tutorial's "locationVisit" of this location; when it shows nothing and no bubble is
-    /// up, the bubble the profile holds as up comes back.
-    void showVisitTutorialMessage();
-    /// "locationClose", and for minigames "locationFinish", as the location closes.
-    void showTutorialMessageOnClose();
-    void showTutorialMessageOnFinish();
-    void addBookPageOnLocationEntered();
-    void addBookGoalOnLocationEntered();
-    /// The journal page the triggers give for closing this location, if any.
-    void addBookPageOnLocationClosed();
-    virtual void createBtnBack();
-    /// A splash video over the location; one asked for while another plays follows it.
-    void playSplashVideo(const std::string& videoId, int fadeFlags = 0,
-                         std::shared_ptr<platform::DisplayObjectContainer> container = nullptr,
-                         std::function<void()> onEnd = nullptr);
-    void hideGamePanelOnVideoStarted();
-    bool isVideoAttached() const { return videoAttached_; }
-    static constexpr const char* SHOW_HINT = "show_hint";
-    static constexpr const char* ADD_BOOK_PAGE = "add_book_page";
-    static constexpr const char* ADD_BOOK_GOAL = "add_book_goal";
-    static constexpr const char* BACK_SYMBOL = "btn_back_locations";
-    static constexpr int SIMPLE_MESSAGE = 0;
-    static constexpr int ON_LOCATION_ENTERED = 1;
-    static constexpr int ON_LOCATION_CLOSED = 10;
 
     // --- what the profile's record asks ---
     virtual bool needSavePrevLocationIfComplete() const { return false; }
     bool isGlowingNeeded() const override { return false; }
     /// The target of the "BACK" location button; "" without one.
     virtual std::string getPrevLocationID() const { return ""; }
-
-    /// The room file's `map` text and the ambient sound's name.
-    const std::string& mapText() const { return mapText_; }
-    const std::string& ambientSoundName() const { return ambientSound_; }
-    const std::vector<std::string>& musicTracks() const { return musicTracks_; }
 
     // --- as its items see it (the rest of the item host is the location's own members) ---
     items::ItemWorld* world() const override { return world_; }
@@ -315,20 +239,15 @@ public:
     Item topActiveItemAt(platform::Point stagePoint) const override;
 
 protected:
-    virtual data::LocationData* initLocationSave();
     /// The kind of record this location keeps.
     virtual std::unique_ptr<data::LocationData> getNewSave() const;
     /// The hint logic made at each opening.
     virtual std::unique_ptr<hint::HintLogic> getNewHintLogic();
-    /// The way-back button that `createBtnBack` added because the art had none.
-    const std::shared_ptr<platform::DisplayObject>& createdBackButton() const { return createdBack_; }
     virtual void onViewRemoved(platform::Event& event);
     /// "setActRoom": a location pushed above this one covers it.
     void onRoomPushed();
     /// The view has faded in: the entry remark, the visited flag, the effects.
     virtual void onViewShowed();
-    /// A remark of this location about `item` (nothing in free mode).
-    void sendRequest(int type, const std::string& item, const std::string& msgID, platform::Value param, bool skip);
     /// The location's own closing on a later frame, after the tap that led out is done; at once
     /// while the game is being ended. It never closes an opening that came after.
     void closeViewOnLaterFrame();
@@ -353,72 +272,31 @@ protected:
     std::shared_ptr<LocationViewBase> view;
     std::unique_ptr<items::CustomCursor4Item> customCursor;  // made at each opening
     std::unique_ptr<hint::HintLogic> hintLogic;
-    data::LocationData* locationSave = nullptr;
-    std::unique_ptr<data::LocationData> freeSave_;  // free mode: a record registered nowhere
     std::map<std::string, Items> hItemByGroups;
     std::map<std::string, Item> hItemByNames;
     std::vector<std::string> aGroupsOrder;
     Items ownItems_;
-    pugi::xml_node effectParams;
     std::shared_ptr<sdk::data::Xml> roomFile_;
-    bool alwaysShowVisitMsg = false;
     /// Cleared by scenes that leave the panel's content as it is when they open.
     bool bUpdatePanelContentClass = true;
     std::string mapText_;
-    std::string ambientSound_;
-    std::vector<std::string> musicTracks_;
     platform::ListenerHandle roomPushed_;
     platform::ListenerHandle viewRemoving_;
     platform::ListenerHandle viewShowed_;
     platform::ListenerHandle focusWait_;
-    platform::ListenerHandle goalsForward_;
     std::map<const LocationBase*, platform::ListenerHandle> covers_;
     Items disabledItems;
 
 private:
+    friend class LocationPresentation;
+    friend class LocationWork;
+    friend class LocationRecord;
+    std::unique_ptr<LocationPresentation> presentation_;
+    std::unique_ptr<LocationWork> work_;
+    std::unique_ptr<LocationRecord> record_;
     items::ItemWorld* world_ = nullptr;
-    struct SplashRequest {
-        std::string videoId;
-        int fadeFlags = 0;
-        std::shared_ptr<platform::DisplayObjectContainer> container;
-        std::function<void()> onEnd;
-    };
-    void startGroupEffects();
-    void stopGroupEffects();
-    void clearHallucination();
-    void dropHallucinationTimer();
-    void sendHint(int type, bool skipCurrent, const std::string& msgID = "", const std::string& section = "");
-    void onSplashFinished(const std::string& videoId);
-    void closePresentation();
-    void registerDeveloperKeys();
-    void removeDeveloperKeys();
-    void onPickerKeyDown();
-    void onPickerKeyUp();
-
-    sdk::managers::SoundMgr::SoundRecord ambientChannel_;
-    std::shared_ptr<tools::effects::particles::Leafs> leafsEffect_;
-    std::shared_ptr<tools::effects::particles::Snowfall> snowEffect_;
-    std::shared_ptr<tools::GameTimer> hallucinationTimer_;
-    platform::ListenerHandle hallucinationTick_;
-    std::shared_ptr<platform::DisplayObject> createdBack_;
-    bool videoAttached_ = false;
-    std::vector<SplashRequest> splashQueue_;
-    std::optional<SplashRequest> heldForBook_;
-    platform::ListenerHandle bookClosed_;
-    platform::ListenerHandle videoStarted_;
-    platform::ListenerHandle videoFinished_;
-    // Guards the re-enable that follows a splash video; renewed by the next video and the close.
-    std::unique_ptr<platform::Lifetime> reenableLife_ = std::make_unique<platform::Lifetime>();
-    bool splashDisabledItems_ = false;
-
     platform::ListenerHandle hintClicked_;
     platform::ListenerHandle needDropHint_;
-    std::vector<platform::ListenerHandle> hintKeys_;
-    platform::ListenerHandle pickerDown_, pickerUp_, pickerPause_;
-    bool _isPickerKeyPressed = false;
-    bool _mustAddAllActivators = true;
-    std::shared_ptr<platform::Timer> _activatorTimeoutID;
-    platform::ListenerHandle activatorTimeout_;
     /// Counts the openings, so that a deferred closing never closes a later one.
     unsigned openings_ = 0;
     /// The item list and its lookups while an opening binds its items, made once for it: each

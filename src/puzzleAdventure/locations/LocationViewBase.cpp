@@ -22,6 +22,7 @@
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationWork.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameProbe.h"
@@ -442,9 +443,9 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
         }
         Log(tap.where + "\"" + item->getName() + "\"");
         // The developer picker takes the tap for the item's missing activators.
-        if (locationParams->pickerActivated()) {
-            if (!locationParams->addActivatorsForItem(*candidate)) continue;
-            locationParams->mustAddAllActivators(false);
+        if (locationParams->work().pickerActivated()) {
+            if (!locationParams->work().addActivatorsForItem(*candidate)) continue;
+            locationParams->work().mustAddAllActivators(false);
             return nullptr;
         }
         applyTap(candidate, *item, tap);

@@ -14,6 +14,7 @@
 #include "puzzleAdventure/items/LocationButton.h"
 #include "puzzleAdventure/items/StatedHOItem.h"
 #include "puzzleAdventure/locations/HiddenObjLocationSecondView.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/ReverseSceneLists.h"
 #include "puzzleAdventure/locations/hint/HiddenObjLocationSecondHintLogic.h"
@@ -39,7 +40,7 @@ std::unique_ptr<hint::HintLogic> ReverseHiddenObjScene::getNewHintLogic() {
 
 // A profile read from disk may hold a plain record under the scene's id.
 data::HiddenObjLocationData* ReverseHiddenObjScene::hiddenObjSave() const {
-    return dynamic_cast<data::HiddenObjLocationData*>(locationSave);
+    return dynamic_cast<data::HiddenObjLocationData*>(getSaveData());
 }
 
 // The hint logic is only ever made by the final override above.
@@ -171,8 +172,8 @@ void ReverseHiddenObjScene::afterOpening() {
 }
 
 void ReverseHiddenObjScene::showEntranceMessage() {
-    if (locationSave && !locationSave->isVisited() && !freeMode) {
-        sendRequest(data::HintData::ON_LOCATION_ENTERED, "", "", 0, false);
+    if (getSaveData() && !getSaveData()->isVisited() && !freeMode) {
+        presentation().sendRequest(data::HintData::ON_LOCATION_ENTERED, "", "", 0, false);
         if (gamePanel::HintMgr::exists())
             hintHided_ = gamePanel::HintMgr::getInstance().listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this,
                                                                   [this](platform::Event&) {

@@ -18,6 +18,8 @@
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
+#include "puzzleAdventure/locations/LocationRecord.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HiddenObjLocationHintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
@@ -51,7 +53,7 @@ std::unique_ptr<hint::HintLogic> ShapesHiddenObject::getNewHintLogic() {
 }
 
 data::HiddenObjLocationData* ShapesHiddenObject::hiddenObjSave() const {
-    return dynamic_cast<data::HiddenObjLocationData*>(locationSave);
+    return dynamic_cast<data::HiddenObjLocationData*>(getSaveData());
 }
 
 HiddenItemsShapesList* ShapesHiddenObject::list() const {
@@ -80,7 +82,7 @@ void ShapesHiddenObject::initializeItems(std::shared_ptr<sdk::data::Xml> roomFil
 
 void ShapesHiddenObject::onAllItemInited() {
     // The record is read once every item, the list's own included, has taken its record.
-    if (!itemsXML.empty() && locationSave && !freeMode) locationSave->load();
+    if (!itemsXML.empty()) record().read();
 }
 
 void ShapesHiddenObject::readShapesList() {
@@ -181,7 +183,7 @@ void ShapesHiddenObject::attachView(const std::shared_ptr<LocationViewBase>& new
 
 void ShapesHiddenObject::onViewShowed() {
     // The ordinary entry remark: the silhouette scene voices no hidden-object entrance of its own.
-    onEnterShowMessageFromMirror();
+    presentation().onEnterShowMessageFromMirror();
     LocationBase::onViewShowed();
 }
 
@@ -298,7 +300,8 @@ void ShapesHiddenObject::applyHidingLists(int visit) {
 
 void ShapesHiddenObject::showVisitRemark(int visit) {
     if (visit < 0 || visit > 2) return;
-    sendRequest(data::HintData::ON_NO_ITEM_USED, "visit" + std::to_string(visit), "m1", platform::Value(), true);
+    presentation().sendRequest(data::HintData::ON_NO_ITEM_USED, "visit" + std::to_string(visit), "m1",
+                               platform::Value(), true);
 }
 
 // --- the end of a visit ---
@@ -363,7 +366,7 @@ void ShapesHiddenObject::onEnabledHintClick() {
 // --- closing ---
 
 void ShapesHiddenObject::closeView() {
-    if (isOpen()) specialStopMusik();
+    if (isOpen()) presentation().specialStopMusik();
     if (auto* panel = gamePanel()) panel->enableControls(true, true);
     finalAnimLabel_.reset();
     if (sceneControls_) sceneControls_->close();

@@ -24,6 +24,7 @@
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/minigames/book/BookTriggers.h"
 #include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
@@ -928,7 +929,8 @@ TEST_F(GamePanelTest, aGoalEventReachesTheBannerOnceWhateverIsOpenBeneath) {
     record->addBookGoal("GOAL3", false);
     start();
     open("mgLock");
-    sdk::events::EventTrans goals(LocationBase::ADD_BOOK_GOAL, platform::Value("GOAL2,GOAL3|"));
+    sdk::events::EventTrans goals(puzzleAdventure::locations::LocationPresentation::ADD_BOOK_GOAL,
+                                  platform::Value("GOAL2,GOAL3|"));
     sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(goals);
     EXPECT_EQ(panel->getGoalsBanner()->shownGoal(), "GOAL2") << "a second hand-on would have skipped to GOAL3";
 }

@@ -11,6 +11,7 @@
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationRecord.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -46,12 +47,21 @@ std::shared_ptr<MovieClip> clip(const std::string& name) {
 // A location whose record is stored under `type` of "settings0".
 class RecordedLocation : public LocationBase {
 public:
-    explicit RecordedLocation(unsigned type) : record(std::make_unique<LocationData>()) {
-        record->setStorageId(type);
-        record->setStorageName("settings0");
-        locationSave = record.get();
+    explicit RecordedLocation(unsigned type) : type_(type) {
+        // A record of its own, registered nowhere, as in free mode.
+        LocationBase::record().initLocationSave(true);
+        saved = getSaveData();
     }
-    std::unique_ptr<LocationData> record;
+    std::unique_ptr<LocationData> getNewSave() const override {
+        auto made = std::make_unique<LocationData>();
+        made->setStorageId(type_);
+        made->setStorageName("settings0");
+        return made;
+    }
+    LocationData* saved = nullptr;
+
+private:
+    unsigned type_;
 };
 
 // Records what the base asks of its kinds.
@@ -277,14 +287,14 @@ TEST_F(ItemBaseTest, theRecordIsTheLocationsEntryUnderTheClipPathAndReadsBack) {
         unsaved.load(hall);
         EXPECT_EQ(drawer.owner(), &hall);
         ASSERT_TRUE(drawer.getSaveData());
-        EXPECT_EQ(drawer.getSaveData(), &hall.record->getItemData("desk.drawer", [] {
+        EXPECT_EQ(drawer.getSaveData(), &hall.saved->getItemData("desk.drawer", [] {
             return std::make_unique<ItemData>();
         })) << "keyed by the clip path";
         EXPECT_EQ(drawer.getCurrentLabelName(), "notFound");
         drawer.getSaveData()->setFound(true);
         ASSERT_TRUE(unsaved.getSaveData());
         unsaved.getSaveData()->setFound(true);
-        hall.record->save();
+        hall.saved->save();
         drawer.destroy();
         EXPECT_FALSE(drawer.owner());
         EXPECT_FALSE(drawer.isFound());
@@ -296,7 +306,7 @@ TEST_F(ItemBaseTest, theRecordIsTheLocationsEntryUnderTheClipPathAndReadsBack) {
     unsaved.keepsRecord = false;
     drawer.load(again);
     unsaved.load(again);
-    again.record->load();
+    again.saved->load();
     EXPECT_TRUE(drawer.isFound());
     EXPECT_EQ(drawer.getCurrentLabelName(), "found");
     EXPECT_FALSE(unsaved.isFound()) << "an item that keeps no record starts afresh";

@@ -17,6 +17,7 @@
 #include "puzzleAdventure/locations/HiddenObjLocationSecondLogic.h"
 #include "puzzleAdventure/locations/HiddenObjLocationSecondView.h"
 #include "puzzleAdventure/locations/HiddenObjSceneControls.h"
+#include "puzzleAdventure/locations/LocationWork.h"
 #include "puzzleAdventure/locations/hint/HiddenObjLocationSecondHintLogic.h"
 #include "puzzleAdventure/locations/support/HiddenObjectGame.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
@@ -325,7 +326,7 @@ TEST_F(HiddenObjLocationLogic2Test, aHintLightsTheSpotAndItsObject) {
         dynamic_cast<puzzleAdventure::locations::hint::HiddenObjLocationSecondHintLogic*>(reverse()->getHintLogic());
     ASSERT_TRUE(logic);
     logic->setHintsCount(5);
-    reverse()->onHintClicked();
+    reverse()->work().onHintClicked();
     fw.run(400);
     ASSERT_TRUE(logic->lastTarget());
     EXPECT_EQ(logic->lastTarget()->getName(), "PUZZLE=ARROW");
@@ -338,7 +339,7 @@ TEST_F(HiddenObjLocationLogic2Test, aHintLightsTheSpotAndItsObject) {
     EXPECT_EQ(objects()->getHintClip()->alpha(), 0);
 
     ASSERT_TRUE(objects()->pickUpByName("lampshade"));
-    reverse()->onHintClicked();
+    reverse()->work().onHintClicked();
     fw.run(400);
     EXPECT_EQ(logic->lastTarget()->getName(), "PUZZLE=LAMP");
     EXPECT_EQ(objects()->getHintClip()->x(), objects()->slot(2)->content()->x());
@@ -348,7 +349,7 @@ TEST_F(HiddenObjLocationLogic2Test, aHintLightsTheSpotAndItsObject) {
 
     ItemDrag::getInstance().stop();
     ASSERT_TRUE(objects()->pickUpByName("bulb"));
-    reverse()->onHintClicked();
+    reverse()->work().onHintClicked();
     fw.run(400);
     EXPECT_FALSE(logic->lastTarget()) << "the lamp waits for its shade first";
     EXPECT_EQ(logic->getHintsCount(), 3);

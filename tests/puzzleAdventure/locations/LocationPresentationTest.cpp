@@ -14,6 +14,7 @@
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/sound/PrevMusicData.h"
@@ -107,7 +108,9 @@ protected:
             return nullptr;
         });
         auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
-        for (const char* type : {LocationBase::SHOW_HINT, LocationBase::ADD_BOOK_PAGE, LocationBase::ADD_BOOK_GOAL})
+        for (const char* type : {puzzleAdventure::locations::LocationPresentation::SHOW_HINT,
+                                 puzzleAdventure::locations::LocationPresentation::ADD_BOOK_PAGE,
+                                 puzzleAdventure::locations::LocationPresentation::ADD_BOOK_GOAL})
             listeners_.push_back(bus.listen(type, owner_, [this, type](platform::Event& e) {
                 auto* trans = e.as<sdk::events::EventTrans>();
                 sent[type].push_back(trans ? trans->data() : platform::Value());
@@ -153,7 +156,7 @@ TEST_F(LocationPresentationTest, theAmbientLoopPlaysFromTheOpeningAndFadesOutOve
     EXPECT_EQ(ambient->soundType(), SoundMgr::GetInstance().GetSoundType(2)) << "a game sound";
     fw.run(5000);
     EXPECT_TRUE(held("hallway")) << "still looping after two lengths of the sound";
-    room("hall")->playAmbientSound();
+    room("hall")->presentation().playAmbientSound();
     EXPECT_EQ(SoundMgr::GetInstance().heldSounds().size(), 2u) << "one loop, and the music";
     GameFlowMgr::getInstance().setActiveRoom("cellar");
     room("hall")->closeView();
@@ -172,7 +175,7 @@ TEST_F(LocationPresentationTest, theSavedTrackResumesAtItsMillisecondWithTheFade
     EXPECT_EQ(music.currentSound()->soundName(), "Music2") << "a first visit starts the list";
     ASSERT_TRUE(music.currentSound()->fadeData());
     EXPECT_EQ(music.currentSound()->fadeData()->fadeTime, 4500u) << "fading in";
-    room("hall")->specialStopMusik();
+    room("hall")->presentation().specialStopMusik();
     fw.run(2000);
     room("hall")->getSaveData()->setMusikParam(puzzleAdventure::sound::MusicPosition{"Music3", 7250});
     toCellarAndBack();
@@ -265,17 +268,18 @@ TEST_F(LocationPresentationTest, theEntryRemarkComesOnTheFirstVisitOnlyUnlessThe
         if (GameFlowMgr::exists()) GameFlowMgr::getInstance().destroy();
         sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
         start();
-        ASSERT_EQ(sent[LocationBase::SHOW_HINT].size(), 1u);
-        auto remark = puzzleAdventure::data::HintData::from(sent[LocationBase::SHOW_HINT][0]);
+        ASSERT_EQ(sent[puzzleAdventure::locations::LocationPresentation::SHOW_HINT].size(), 1u);
+        auto remark =
+            puzzleAdventure::data::HintData::from(sent[puzzleAdventure::locations::LocationPresentation::SHOW_HINT][0]);
         ASSERT_TRUE(remark);
-        EXPECT_EQ(remark->type, LocationBase::ON_LOCATION_ENTERED);
+        EXPECT_EQ(remark->type, puzzleAdventure::locations::LocationPresentation::ON_LOCATION_ENTERED);
         ASSERT_TRUE(remark->getLocation());
         EXPECT_EQ(remark->getLocation()->getId(), "hall");
         EXPECT_FALSE(remark->skipCurrent);
         toCellarAndBack();
         const std::size_t expected = std::string(flag) == "true" ? 2 : 1;
         std::size_t entries = 0;
-        for (const auto& hint : sent[LocationBase::SHOW_HINT]) {
+        for (const auto& hint : sent[puzzleAdventure::locations::LocationPresentation::SHOW_HINT]) {
             auto request = puzzleAdventure::data::HintData::from(hint);
             entries += request && request->getLocation() && request->getLocation()->getId() == "hall";
         }
@@ -285,24 +289,26 @@ TEST_F(LocationPresentationTest, theEntryRemarkComesOnTheFirstVisitOnlyUnlessThe
 
 TEST_F(LocationPresentationTest, theJournalEventsOfEntryGoAsOneEventEach) {
     start();
-    ASSERT_EQ(sent[LocationBase::ADD_BOOK_PAGE].size(), 1u);
-    EXPECT_EQ(sent[LocationBase::ADD_BOOK_PAGE][0].asString(), "page8,vIntro");
-    ASSERT_EQ(sent[LocationBase::ADD_BOOK_GOAL].size(), 1u);
-    EXPECT_EQ(sent[LocationBase::ADD_BOOK_GOAL][0].asString(), "g1|") << "only an added goal";
+    ASSERT_EQ(sent[puzzleAdventure::locations::LocationPresentation::ADD_BOOK_PAGE].size(), 1u);
+    EXPECT_EQ(sent[puzzleAdventure::locations::LocationPresentation::ADD_BOOK_PAGE][0].asString(), "page8,vIntro");
+    ASSERT_EQ(sent[puzzleAdventure::locations::LocationPresentation::ADD_BOOK_GOAL].size(), 1u);
+    EXPECT_EQ(sent[puzzleAdventure::locations::LocationPresentation::ADD_BOOK_GOAL][0].asString(), "g1|")
+        << "only an added goal";
 }
 
 // Leaves and snow used to be held back by a flag that was always set.
 TEST_F(LocationPresentationTest, snowFallsUnlessTheDeviceAsksForLowEffects) {
     start();
-    ASSERT_TRUE(room("hall")->snowEffect());
-    EXPECT_EQ(room("hall")->snowEffect()->pauseType(), ParticleEffectBase::NO_PAUSE) << "running once shown";
-    EXPECT_EQ(room("hall")->snowEffect()->particlesNumber(), 20u);
+    ASSERT_TRUE(room("hall")->presentation().snowEffect());
+    EXPECT_EQ(room("hall")->presentation().snowEffect()->pauseType(), ParticleEffectBase::NO_PAUSE)
+        << "running once shown";
+    EXPECT_EQ(room("hall")->presentation().snowEffect()->particlesNumber(), 20u);
     EXPECT_TRUE(puzzleAdventure::tools::EffectRain::getInstance().running()) << "the group's rain";
     GameFlowMgr::getInstance().setActiveRoom("cellar");
     room("hall")->closeView();
     EXPECT_FALSE(puzzleAdventure::tools::EffectRain::getInstance().running());
     fw.run(1000);
-    EXPECT_FALSE(room("hall")->snowEffect()) << "destroyed with the view";
+    EXPECT_FALSE(room("hall")->presentation().snowEffect()) << "destroyed with the view";
     room("cellar")->closeView();
 
     test::FakeGameProbe probe;
@@ -310,7 +316,7 @@ TEST_F(LocationPresentationTest, snowFallsUnlessTheDeviceAsksForLowEffects) {
     test::InstalledProbe installed(probe);
     GameFlowMgr::getInstance().setActiveRoom("hall");
     fw.run(1500);
-    EXPECT_FALSE(room("hall")->snowEffect());
+    EXPECT_FALSE(room("hall")->presentation().snowEffect());
 }
 
 // The room closes while an item's sparks fade out: nothing of them may run on the dropped clip.
@@ -335,18 +341,18 @@ TEST_F(LocationPresentationTest, aSplashAskedForWhileOnePlaysFollowsItWithItsOwn
     start();
     auto& videos = VideoPlayerStandIn::getInstance();
     std::vector<std::string> ends;
-    room("hall")->playSplashVideo("vFirst", 0, nullptr, [&] { ends.push_back("vFirst"); });
+    room("hall")->presentation().playSplashVideo("vFirst", 0, nullptr, [&] { ends.push_back("vFirst"); });
     fw.run(100);
     EXPECT_EQ(videos.videoId(), "vFirst");
     EXPECT_FALSE(lamp()->getEnabled()) << "the items wait for the video";
-    room("hall")->playSplashVideo("vSecond", 0, nullptr, [&] { ends.push_back("vSecond"); });
+    room("hall")->presentation().playSplashVideo("vSecond", 0, nullptr, [&] { ends.push_back("vSecond"); });
     videos.finish();
     EXPECT_EQ(ends, std::vector<std::string>{"vFirst"});
     EXPECT_EQ(videos.videoId(), "vSecond") << "the second follows the first";
-    EXPECT_TRUE(room("hall")->isVideoAttached());
+    EXPECT_TRUE(room("hall")->presentation().isVideoAttached());
     videos.finish();
     EXPECT_EQ(ends, (std::vector<std::string>{"vFirst", "vSecond"}));
-    EXPECT_FALSE(room("hall")->isVideoAttached());
+    EXPECT_FALSE(room("hall")->presentation().isVideoAttached());
     EXPECT_FALSE(lamp()->getEnabled());
     fw.run(1100);
     EXPECT_TRUE(lamp()->getEnabled()) << "a second after the end";
@@ -358,7 +364,7 @@ TEST_F(LocationPresentationTest, aSplashAskedForWhileOnePlaysFollowsItWithItsOwn
 TEST_F(LocationPresentationTest, theReEnableAfterASplashIsCancelledWhenTheRoomCloses) {
     start();
     auto& videos = VideoPlayerStandIn::getInstance();
-    room("hall")->playSplashVideo("vIntro");
+    room("hall")->presentation().playSplashVideo("vIntro");
     fw.run(100);
     videos.finish();
     GameFlowMgr::getInstance().setActiveRoom("cellar");
@@ -411,10 +417,10 @@ TEST_F(LocationPresentationTest, aSplashAskedForUnderTheOpenJournalWaitsForItToC
     GameFlowMgr::getInstance().setBookActive(true);
     fw.run(1500);
     bool ended = false;
-    room("hall")->playSplashVideo("vDiary", 0, nullptr, [&] { ended = true; });
+    room("hall")->presentation().playSplashVideo("vDiary", 0, nullptr, [&] { ended = true; });
     fw.run(100);
     EXPECT_FALSE(VideoPlayerStandIn::getInstance().isVideoAttached()) << "held while the journal is open";
-    EXPECT_FALSE(room("hall")->isVideoAttached());
+    EXPECT_FALSE(room("hall")->presentation().isVideoAttached());
     GameFlowMgr::getInstance().setBookActive(false);
     fw.run(1500);
     EXPECT_EQ(VideoPlayerStandIn::getInstance().videoId(), "vDiary") << "made once the journal closed";

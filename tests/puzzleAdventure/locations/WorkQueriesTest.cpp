@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "puzzleAdventure/items/LocationButton.h"
+#include "puzzleAdventure/locations/LocationWork.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 
 using puzzleAdventure::locations::LocationBase;
@@ -99,26 +100,27 @@ TEST_F(WorkQueriesTest, aCompositeNeedsItsToolAndAReceptacleOneOfItsItems) {
 
 TEST_F(WorkQueriesTest, neighboursAreTheEnabledButtonsToRoomsOpenAtTheStoryState) {
     start();
-    EXPECT_EQ(ids(room("hall")->getNeighbours()), (std::vector<std::string>{"cellar", "attic"}))
+    EXPECT_EQ(ids(room("hall")->work().getNeighbours()), (std::vector<std::string>{"cellar", "attic"}))
         << "the tower opens later";
     record->setState(5);
-    EXPECT_EQ(ids(room("hall")->getNeighbours()), (std::vector<std::string>{"cellar", "attic", "tower"}));
-    EXPECT_EQ(ids(room("cellar")->getNeighbours(true, {room("hall").get()})), (std::vector<std::string>{"vault"}));
+    EXPECT_EQ(ids(room("hall")->work().getNeighbours()), (std::vector<std::string>{"cellar", "attic", "tower"}));
+    EXPECT_EQ(ids(room("cellar")->work().getNeighbours(true, {room("hall").get()})),
+              (std::vector<std::string>{"vault"}));
 }
 
 // Two rooms without work lead to the vault: the route goes through the one first in the sorted
 // room ids (attic), though the cellar's button comes first in the hall.
 TEST_F(WorkQueriesTest, theRouteTakesTheFirstStepTowardTheNearestRoomWithWork) {
     start();
-    auto way = room("hall")->getWayToNextLocation();
+    auto way = room("hall")->work().getWayToNextLocation();
     ASSERT_TRUE(way);
     EXPECT_EQ(way->getName(), "toAttic");
-    EXPECT_EQ(room("cellar")->getWayToNextLocation()->getName(), "toVault");
+    EXPECT_EQ(room("cellar")->work().getWayToNextLocation()->getName(), "toVault");
 
     // Nothing to do anywhere: the cycle through the hall and the cellar ends with no answer.
     dynamic_cast<puzzleAdventure::items::ItemBase&>(*room("vault")->getItem("coin")).getSaveData()->setFound(true);
-    EXPECT_FALSE(room("hall")->getWayToNextLocation());
-    EXPECT_FALSE(room("tower")->getWayToNextLocation()) << "no way out, no close button";
+    EXPECT_FALSE(room("hall")->work().getWayToNextLocation());
+    EXPECT_FALSE(room("tower")->work().getWayToNextLocation()) << "no way out, no close button";
 }
 
 // The brain device is work like a thing to take; a patient is work once its power is owned.

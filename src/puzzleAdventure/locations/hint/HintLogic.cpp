@@ -16,6 +16,7 @@
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/locations/LocationWork.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -335,7 +336,7 @@ items::ItemBase* HintLogic::chooseTarget() {
     if (auto* item = checkPSItem()) return item;
     if (auto* item = checkMGItem()) return item;
     if (auto* item = checkHOItem()) return item;
-    return location_ ? dynamic_cast<items::ItemBase*>(location_->getWayToNextLocation().get()) : nullptr;
+    return location_ ? dynamic_cast<items::ItemBase*>(location_->work().getWayToNextLocation().get()) : nullptr;
 }
 
 // --- running a hint ---

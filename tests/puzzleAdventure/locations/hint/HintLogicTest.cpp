@@ -10,6 +10,7 @@
 #include "puzzleAdventure/gamePanel/Inventory.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/LocationWork.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
@@ -367,14 +368,14 @@ TEST_F(HintLogicTest, developerKeysAddHintsAndMissingToolsOnlyWithCheats) {
     record->getInventoryData()->removeItem("key");
     keys.keyDown(KeyCode::F2);
     fw.run(300);
-    EXPECT_TRUE(room("hall")->pickerActivated());
+    EXPECT_TRUE(room("hall")->work().pickerActivated());
     const auto keyAt = centreOf("hall", "key");
     EXPECT_EQ(tap(keyAt.x, keyAt.y), "none") << "the key on the floor needs no tool: the tap goes on";
     const auto doorAt = centreOf("hall", "door");
     EXPECT_EQ(tap(doorAt.x, doorAt.y), "none");
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"}));
     keys.keyUp(KeyCode::F2);
-    EXPECT_FALSE(room("hall")->pickerActivated());
+    EXPECT_FALSE(room("hall")->work().pickerActivated());
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"key"})) << "nothing more on release";
 }
 

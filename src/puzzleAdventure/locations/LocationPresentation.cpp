@@ -1,7 +1,4 @@
-// LocationBase, continued: what a location plays and shows besides its items — the
-// ambient loop, the leaf and snow effects and the group effects (rain, lightning), the
-// hallucination timer, the remarks and journal events of entry, the back button and the
-// splash videos.
+#include "puzzleAdventure/locations/LocationPresentation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +12,7 @@
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/items/InteractiveItem.h"
@@ -24,6 +22,7 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/book/BookTriggers.h"
+#include "puzzleAdventure/sound/MusicPlaylists.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/tools/Constants.h"
@@ -32,6 +31,7 @@
 #include "puzzleAdventure/tools/EffectRain.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
 #include "puzzleAdventure/tools/effects/particles/Leafs.h"
 #include "puzzleAdventure/tools/effects/particles/Snowfall.h"
 #include "sdk/events/EventTrans.h"
@@ -48,6 +48,8 @@ using tools::effects::particles::Snowfall;
 
 namespace {
 constexpr double AMBIENT_FADE = 500;
+constexpr double MUSIC_FADE_IN_TIME = 4500;
+constexpr double FADE_MUSIK = 1500;
 constexpr double SMALL_TIME = 10000;
 constexpr double BIG_TIME = 30000;
 constexpr double REENABLE_AFTER_VIDEO = 1000;
@@ -62,37 +64,112 @@ bool containsWord(const std::string& text, const std::string& word) {
 
 }  // namespace
 
+LocationPresentation::LocationPresentation(LocationBase& location)
+    : location_(location), reenableLife_(std::make_unique<platform::Lifetime>()) {}
+
+LocationPresentation::~LocationPresentation() = default;
+
+void LocationPresentation::readRoomFile(const std::shared_ptr<sdk::data::Xml>& roomFile) {
+    roomFile_ = roomFile;
+    pugi::xml_node root = roomFile_ ? roomFile_->node() : pugi::xml_node();
+    effectParams_ = root.child("effect");
+    alwaysShowVisitMsg_ = std::string(root.child("alwaysShowVisitMsg").text().get()) == "true";
+    ambientSound_ =
+        tools::SoundConstants::findSoundName(root.child("ambientSound").attribute("name").value()).value_or("");
+}
+
+void LocationPresentation::onAttach() {
+    videoAttached_ = false;
+    playAmbientSound();
+}
+
+void LocationPresentation::onOpened() {
+    // The journal records a goal event first (it listens from game start); the banner follows.
+    // Only the top location hands it on, so that a minigame over a room does not give it twice.
+    goalsForward_ =
+        sdk::managers::GlobalEventMgr::GetInstance().listen(ADD_BOOK_GOAL, location_, [this](platform::Event& e) {
+            if (GameFlowMgr::exists() && !GameFlowMgr::getInstance().isLocationActive(&location_)) return;
+            if (auto* panel = location_.runningPanel()) panel->onGoalsUpdate(e);
+        });
+    addBookPageOnLocationEntered();
+    addBookGoalOnLocationEntered();
+    startGroupEffects();
+}
+
+void LocationPresentation::destroy() {
+    close();
+    destroyEffects();
+    roomFile_.reset();
+    effectParams_ = pugi::xml_node();
+}
+
 // --- ambient sound ---
 
-void LocationBase::playAmbientSound() {
+void LocationPresentation::playAmbientSound() {
     if (ambientChannel_ || ambientSound_.empty()) return;
     ambientChannel_ = sound::PlayersMgr::instance().playSound(ambientSound_, 0, 0);
 }
 
-void LocationBase::stopAmbientSound() {
+void LocationPresentation::stopAmbientSound() {
     if (ambientChannel_) sdk::managers::SoundMgr::GetInstance().StopSound(ambientChannel_, AMBIENT_FADE);
     ambientChannel_.reset();
-    auto* panel = gamePanel();
+    auto* panel = location_.gamePanel();
     auto* power = panel ? panel->getBtnPower() : nullptr;
     auto device = power ? power->getSoundEffect() : nullptr;
     if (!device) return;
     // A mind room entered before this one closed has started the loop anew: that one is its own.
     auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-    if (top && top.get() != this && containsWord(top->getId(), "mind")) return;
+    if (top && top.get() != &location_ && containsWord(top->getId(), "mind")) return;
     sdk::managers::SoundMgr::GetInstance().StopSound(device, AMBIENT_FADE);
+}
+
+// --- music ---
+
+void LocationPresentation::readPlaylist() {
+    musicTracks_ =
+        location_.isFreeMode() ? std::vector<std::string>() : sound::MusicPlaylists::storedTracksOf(location_.getId());
+}
+
+void LocationPresentation::playMusicTracks() {
+    if (location_.isFreeMode() || musicTracks_.empty()) return;
+    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
+    music.clearPlaylist();
+    music.addTracks(musicTracks_);
+    if (music.isPlaying()) return;  // the sounding track plays on; the new list follows it
+    music.stopCurrentSound();
+    auto* save = location_.getSaveData();
+    auto where = save ? save->getMusikParam() : std::nullopt;
+    if (where) music.play(0, "", MUSIC_FADE_IN_TIME, where->ms, where->track);
+    else music.play(0, "", MUSIC_FADE_IN_TIME);
+}
+
+void LocationPresentation::specialStopMusik() {
+    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
+    if (auto* save = location_.getSaveData()) save->setMusikParam(music.getPositionSound());
+    music.stopCurrentSound(FADE_MUSIK);
+    music.clearPlaylist();
+    music.setPlaying(false);
+}
+
+void LocationPresentation::stopMindMusik() {
+    sound::Player& music = sound::PlayersMgr::instance().musicPlayer();
+    music.stopCurrentSound(FADE_MUSIK);
+    music.clearPlaylist();
+    music.setPlaying(false);
 }
 
 // --- leaves and snow ---
 
-void LocationBase::initEffects() {
+void LocationPresentation::initEffects() {
+    const auto& view = location_.getView();
     // The device profile decides: low-effects devices show no leaves or snow.
-    if (!effectParams || !view || tools::GameProbe::get().lowEffects()) return;
-    const std::string type = effectParams.attribute("type").value();
-    if (type != EFFECT_LEAFS && type != EFFECT_SNOW) return;
+    if (!effectParams_ || !view || tools::GameProbe::get().lowEffects()) return;
+    const std::string type = effectParams_.attribute("type").value();
+    if (type != LocationBase::EFFECT_LEAFS && type != LocationBase::EFFECT_SNOW) return;
     auto parent = view->getLocationMov();
     if (!parent) return;
-    pugi::xml_node params = effectParams.child("params");
-    const bool leafs = type == EFFECT_LEAFS;
+    pugi::xml_node params = effectParams_.child("params");
+    const bool leafs = type == LocationBase::EFFECT_LEAFS;
     const unsigned count = params ? params.attribute(leafs ? "numOfLeafs" : "numOfFlakes")
                                         .as_uint(leafs ? Leafs::DEFAULT_LEAFS_NUMBER : Snowfall::DEFAULT_FLAKES_NUMBER)
                                   : (leafs ? Leafs::DEFAULT_LEAFS_NUMBER : Snowfall::DEFAULT_FLAKES_NUMBER);
@@ -128,29 +205,34 @@ void LocationBase::initEffects() {
             snowEffect_->init(parent, count, maxScale, area);
         }
     } catch (const std::exception& e) {
-        LogError("Location \"" + id + "\": its " + type + " effect is left out: " + e.what());
+        location_.LogError("Location \"" + location_.getId() + "\": its " + type + " effect is left out: " + e.what());
         destroyLeafsEffect();
         destroySnowEffect();
     }
 }
 
-void LocationBase::playEffects() {
+void LocationPresentation::playEffects() {
     if (leafsEffect_) leafsEffect_->setPause(ParticleEffectBase::NO_PAUSE);
     if (snowEffect_) snowEffect_->setPause(ParticleEffectBase::NO_PAUSE);
-    for (const auto& item : getItemsArrInstant()) item->setItemEffectsPaused(false);
+    for (const auto& item : location_.getItemsArrInstant()) item->setItemEffectsPaused(false);
 }
 
-void LocationBase::setLeafsEffectPaused(bool paused) {
+void LocationPresentation::setLeafsEffectPaused(bool paused) {
     if (leafsEffect_)
         leafsEffect_->setPause(paused ? ParticleEffectBase::LOCAL_PAUSE_TYPE : ParticleEffectBase::NO_PAUSE);
 }
 
-void LocationBase::destroySnowEffect() {
+void LocationPresentation::destroyEffects() {
+    destroyLeafsEffect();
+    destroySnowEffect();
+}
+
+void LocationPresentation::destroySnowEffect() {
     if (snowEffect_) snowEffect_->destroy();
     snowEffect_.reset();
 }
 
-void LocationBase::destroyLeafsEffect() {
+void LocationPresentation::destroyLeafsEffect() {
     if (leafsEffect_) leafsEffect_->destroy();
     leafsEffect_.reset();
 }
@@ -184,26 +266,28 @@ std::vector<GroupEffect> groupEffectsOf(const std::shared_ptr<sdk::data::Xml>& d
 }
 }  // namespace
 
-void LocationBase::startGroupEffects() {
+void LocationPresentation::startGroupEffects() {
+    const auto& view = location_.getView();
     if (!view) return;
     for (const auto& entry : groupEffectsOf(roomFile_, view->getLocationMov())) {
-        if (entry.type == EFFECT_LIGHTNING) {
+        if (entry.type == LocationBase::EFFECT_LIGHTNING) {
             auto& lightning = tools::EffectLightning::getInstance();
             if (view->content()) lightning.registerEvents(*view->content());
             lightning.startAnimation(entry.params);
-        } else if (entry.type == EFFECT_RAIN) {
+        } else if (entry.type == LocationBase::EFFECT_RAIN) {
             tools::EffectRain::getInstance().startAnimation(entry.params);
         }
     }
 }
 
-void LocationBase::stopGroupEffects() {
+void LocationPresentation::stopGroupEffects() {
+    const auto& view = location_.getView();
     for (const auto& entry : groupEffectsOf(roomFile_, view ? view->getLocationMov() : nullptr)) {
-        if (entry.type == EFFECT_LIGHTNING) {
+        if (entry.type == LocationBase::EFFECT_LIGHTNING) {
             auto& lightning = tools::EffectLightning::getInstance();
             if (view && view->content()) lightning.unregisterEvents(*view->content());
             else lightning.stopAnimation();
-        } else if (entry.type == EFFECT_RAIN) {
+        } else if (entry.type == LocationBase::EFFECT_RAIN) {
             tools::EffectRain::getInstance().stopAnimation();
         }
     }
@@ -211,38 +295,39 @@ void LocationBase::stopGroupEffects() {
 
 // --- hallucination ---
 
-void LocationBase::initHallucination() {
+void LocationPresentation::initHallucination() {
     dropHallucinationTimer();
     // The locations beneath wait while this one is open.
     checkHallucination(false);
-    Item item = getItem("hallucination");
-    if (!item || !locationSave) return;
-    const double delay =
-        locationSave->isVisited() ? std::floor(BIG_TIME / 3 + platform::Random::next() * BIG_TIME * 2 / 3) : SMALL_TIME;
+    auto item = location_.getItem("hallucination");
+    if (!item || !location_.getSaveData()) return;
+    const double delay = location_.getSaveData()->isVisited()
+                             ? std::floor(BIG_TIME / 3 + platform::Random::next() * BIG_TIME * 2 / 3)
+                             : SMALL_TIME;
     hallucinationTimer_ = std::make_shared<tools::GameTimer>(delay, 1);
-    hallucinationTick_ = hallucinationTimer_->listen(platform::TimerEvent::TIMER, *this, [this](platform::Event&) {
+    hallucinationTick_ = hallucinationTimer_->listen(platform::TimerEvent::TIMER, location_, [this](platform::Event&) {
         clearHallucination();
-        if (auto* target = dynamic_cast<items::StatedItem*>(getItem("hallucination").get()))
+        if (auto* target = dynamic_cast<items::StatedItem*>(location_.getItem("hallucination").get()))
             target->activateNextState(-1);
     });
     hallucinationTimer_->start();
 }
 
-void LocationBase::clearHallucination() {
+void LocationPresentation::clearHallucination() {
     checkHallucination(true);
     dropHallucinationTimer();
 }
 
-void LocationBase::dropHallucinationTimer() {
+void LocationPresentation::dropHallucinationTimer() {
     hallucinationTick_.reset();
     if (hallucinationTimer_) hallucinationTimer_->Destroy();
     hallucinationTimer_.reset();
 }
 
-void LocationBase::checkHallucination(bool flag) {
+void LocationPresentation::checkHallucination(bool flag) {
     if (!GameFlowMgr::exists()) return;
     for (const auto& location : GameFlowMgr::getInstance().getOpenLocations()) {
-        const auto& timer = location ? location->hallucinationTimer_ : nullptr;
+        const auto& timer = location ? location->presentation().hallucinationTimer() : nullptr;
         if (!timer) continue;
         if (flag) timer->start();
         else timer->stop();
@@ -251,25 +336,25 @@ void LocationBase::checkHallucination(bool flag) {
 
 // --- remarks and journal events ---
 
-void LocationBase::sendRequest(int type, const std::string& item, const std::string& msgID, platform::Value param,
-                               bool skip) {
-    if (freeMode) return;
+void LocationPresentation::sendRequest(int type, const std::string& item, const std::string& msgID,
+                                       platform::Value param, bool skip) {
+    if (location_.isFreeMode()) return;
     auto request = std::make_shared<data::HintData>();
     request->type = type;
     request->item = item;
     request->msgID = msgID;
     request->param = std::move(param);
     request->skipCurrent = skip;
-    request->setLocation(this);
+    request->setLocation(&location_);
     data::HintData::send(request);
 }
 
-void LocationBase::sendHint(int type, bool skipCurrent, const std::string& msgID, const std::string& section) {
+void LocationPresentation::sendHint(int type, bool skipCurrent, const std::string& msgID, const std::string& section) {
     auto request = std::make_shared<data::HintData>();
     request->type = type;
     request->param = 0;
     request->skipCurrent = skipCurrent;
-    request->setLocation(this);
+    request->setLocation(&location_);
     if (type == SIMPLE_MESSAGE) {
         request->msgID = msgID;
         request->loc = section;
@@ -277,25 +362,25 @@ void LocationBase::sendHint(int type, bool skipCurrent, const std::string& msgID
     data::HintData::send(request);
 }
 
-void LocationBase::onEnterShowMessageFromMirror() {
-    if (locationSave && locationSave->isVisited() && !alwaysShowVisitMsg) return;
+void LocationPresentation::onEnterShowMessageFromMirror() {
+    if (location_.getSaveData() && location_.getSaveData()->isVisited() && !alwaysShowVisitMsg_) return;
     sendHint(ON_LOCATION_ENTERED, false);
 }
 
-void LocationBase::showMessage() { sendHint(ON_LOCATION_ENTERED, true); }
+void LocationPresentation::showMessage() { sendHint(ON_LOCATION_ENTERED, true); }
 
-void LocationBase::showMessageOnClose() { sendHint(ON_LOCATION_CLOSED, true); }
+void LocationPresentation::showMessageOnClose() { sendHint(ON_LOCATION_CLOSED, true); }
 
-void LocationBase::showSimpleMessage(const std::string& msgID, bool skipCurrent, const std::string& section) {
+void LocationPresentation::showSimpleMessage(const std::string& msgID, bool skipCurrent, const std::string& section) {
     sendHint(SIMPLE_MESSAGE, skipCurrent, msgID, section);
 }
 
-void LocationBase::showPowerMessage() {
+void LocationPresentation::showPowerMessage() {
     // A patient still waiting here says it all.
-    for (const auto& item : getItemsArrInstant())
+    for (const auto& item : location_.getItemsArrInstant())
         if (dynamic_cast<items::UsePowerItem*>(item.get()) && !item->isFound()) return;
     std::string message = "beforePlace";
-    if (containsWord(id, "mind")) {
+    if (containsWord(location_.getId(), "mind")) {
         message = "inMind";
     } else if (GameFlowMgr::exists()) {
         auto ward = GameFlowMgr::getInstance().getRoom("tycoonsWard");
@@ -304,61 +389,81 @@ void LocationBase::showPowerMessage() {
     showSimpleMessage(message, true, "power");
 }
 
-void LocationBase::addBookPageOnLocationEntered() {
+void LocationPresentation::addBookPageOnLocationEntered() {
     // Sent whole ("page8,vIntro"): the journal cuts it.
-    minigames::book::BookTriggers::sendPage("locationEntered", "location", {{"id", id}});
+    minigames::book::BookTriggers::sendPage("locationEntered", "location", {{"id", location_.getId()}});
 }
 
-void LocationBase::addBookPageOnLocationClosed() {
-    minigames::book::BookTriggers::sendPage("locationClosed", "location", {{"id", id}});
+void LocationPresentation::addBookPageOnLocationClosed() {
+    minigames::book::BookTriggers::sendPage("locationClosed", "location", {{"id", location_.getId()}});
 }
 
-void LocationBase::addBookGoalOnLocationEntered() {
-    minigames::book::BookTriggers::sendGoal("locationEntered", "location", {{"id", id}});
+void LocationPresentation::addBookGoalOnLocationEntered() {
+    minigames::book::BookTriggers::sendGoal("locationEntered", "location", {{"id", location_.getId()}});
+}
+
+void LocationPresentation::showVisitTutorialMessage() {
+    auto* guide = location_.isFreeMode() ? nullptr : location_.tutorial();
+    if (!guide) return;
+    if (!guide->showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_VISIT, location_.getId()) && !guide->messageShown())
+        guide->showSavedMessage();
+}
+
+void LocationPresentation::showTutorialMessageOnClose() {
+    if (auto* guide = location_.isFreeMode() ? nullptr : location_.tutorial())
+        guide->showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_CLOSE, location_.getId());
+}
+
+void LocationPresentation::showTutorialMessageOnFinish() {
+    if (auto* guide = location_.isFreeMode() || !location_.isMinigame() ? nullptr : location_.tutorial())
+        guide->showMessage(gamePanel::TutorialMgr::EVENT_LOCATION_FINISH, location_.getId());
 }
 
 // --- back button ---
 
-void LocationBase::createBtnBack() {
+void LocationPresentation::createBtnBack() {
     // Content can fail in many ways here; the opening goes on either way.
     try {
-        Item back = getItem(tools::Constants::BACK);
-        Item backHo = getItem(tools::Constants::BACK_HO);
-        if (!freeMode && runningPanel() && GameFlowMgr::exists() && GameFlowMgr::getInstance().getLocationLayer() &&
-            GameFlowMgr::getInstance().isLocationActive(this))
-            passBackItem();
+        auto back = location_.getItem(tools::Constants::BACK);
+        auto backHo = location_.getItem(tools::Constants::BACK_HO);
+        if (!location_.isFreeMode() && location_.runningPanel() && GameFlowMgr::exists() &&
+            GameFlowMgr::getInstance().getLocationLayer() && GameFlowMgr::getInstance().isLocationActive(&location_))
+            location_.passBackItem();
         if (!back && !backHo) return;
-        auto room = view ? view->getLocationMov() : nullptr;
+        auto room = location_.roomClip();
         if (!room) throw std::runtime_error("the scene has no room clip");
         if (room->getChildByName("back") || room->getChildByName("BACK")) return;
         auto definition = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(BACK_SYMBOL, "game");
         auto clip = definition ? definition.create() : nullptr;
         if (!clip) throw std::runtime_error(std::string("no symbol \"") + BACK_SYMBOL + "\" in the package \"game\"");
         clip->setName("back");
-        clip->setPosition(tools::Constants::BACK_DEFAULT_X, id == "mgFrames" ? 700 : tools::Constants::BACK_DEFAULT_Y);
+        clip->setPosition(tools::Constants::BACK_DEFAULT_X,
+                          location_.getId() == "mgFrames" ? 700 : tools::Constants::BACK_DEFAULT_Y);
         room->addChild(clip);
         createdBack_ = clip;
     } catch (const std::exception& e) {
-        LogError(std::string("Error in createBtnBack: ") + e.what());
+        location_.LogError(std::string("Error in createBtnBack: ") + e.what());
     }
 }
 
 // --- splash video ---
 
-void LocationBase::playSplashVideo(const std::string& videoId, int fadeFlags,
-                                   std::shared_ptr<platform::DisplayObjectContainer> container,
-                                   std::function<void()> onEnd) {
+void LocationPresentation::playSplashVideo(const std::string& videoId, int fadeFlags,
+                                           std::shared_ptr<platform::DisplayObjectContainer> container,
+                                           std::function<void()> onEnd) {
+    const auto& view = location_.getView();
     // Only an open location plays one; the panel, when the game has one, gives way to it.
-    auto* panel = gamePanel();
-    if (!isOpen()) return;
+    auto* panel = location_.gamePanel();
+    if (!location_.isOpen()) return;
     if (videoAttached_) {
         // One plays: this one follows it rather than being lost with its callback.
         splashQueue_.push_back({videoId, fadeFlags, std::move(container), std::move(onEnd)});
         return;
     }
-    if (id != GameFlowMgr::BOOK_ID && GameFlowMgr::exists() && !GameFlowMgr::getInstance().isBookClosedOrClosing()) {
+    if (location_.getId() != GameFlowMgr::BOOK_ID && GameFlowMgr::exists() &&
+        !GameFlowMgr::getInstance().isBookClosedOrClosing()) {
         heldForBook_ = SplashRequest{videoId, fadeFlags, std::move(container), std::move(onEnd)};
-        bookClosed_ = GameFlowMgr::getInstance().listen(GameFlowMgr::CLOSE_BOOK, *this, [this](platform::Event&) {
+        bookClosed_ = GameFlowMgr::getInstance().listen(GameFlowMgr::CLOSE_BOOK, location_, [this](platform::Event&) {
             bookClosed_.reset();
             auto held = std::move(heldForBook_);
             heldForBook_.reset();
@@ -372,29 +477,31 @@ void LocationBase::playSplashVideo(const std::string& videoId, int fadeFlags,
     reenableLife_ = std::make_unique<platform::Lifetime>();
     if (panel) panel->setEnabled(false);
     view->pauseDecorations(true);
-    enableAllItems(false);
+    location_.enableAllItems(false);
     splashDisabledItems_ = true;
     setLeafsEffectPaused(true);
     auto& videos = standIns::VideoPlayerStandIn::getInstance();
     videos.attachVideo(container ? container : view->getLocationMov(), videoId, std::move(onEnd));
-    videoStarted_ = videos.listen(standIns::VideoPlaybackEvent::PLAYBACK_STARTED, *this, [this](platform::Event&) {
+    videoStarted_ = videos.listen(standIns::VideoPlaybackEvent::PLAYBACK_STARTED, location_, [this](platform::Event&) {
         videoStarted_.reset();
         hideGamePanelOnVideoStarted();
     });
-    videoFinished_ = videos.listen(standIns::VideoPlaybackEvent::PLAYBACK_FINISHED, *this, [this](platform::Event& e) {
-        auto* finished = e.as<standIns::VideoPlaybackEvent>();
-        onSplashFinished(finished ? finished->id : std::string());
-    });
-    if (customCursor) customCursor->setGameDefaultCursor();
+    videoFinished_ =
+        videos.listen(standIns::VideoPlaybackEvent::PLAYBACK_FINISHED, location_, [this](platform::Event& e) {
+            auto* finished = e.as<standIns::VideoPlaybackEvent>();
+            onSplashFinished(finished ? finished->id : std::string());
+        });
+    if (location_.customCursor) location_.customCursor->setGameDefaultCursor();
 }
 
-void LocationBase::hideGamePanelOnVideoStarted() {
-    if (auto* panel = runningPanel()) panel->setVisible(false);
+void LocationPresentation::hideGamePanelOnVideoStarted() {
+    if (auto* panel = location_.runningPanel()) panel->setVisible(false);
 }
 
-void LocationBase::onSplashFinished(const std::string& videoId) {
+void LocationPresentation::onSplashFinished(const std::string& videoId) {
     videoStarted_.reset();
     videoFinished_.reset();
+    const auto& view = location_.getView();
     if (GameFlowMgr::exists())
         if (const auto& record = GameFlowMgr::getInstance().profileRecord()) record->addShownVideo(videoId);
     if (view) {
@@ -404,11 +511,11 @@ void LocationBase::onSplashFinished(const std::string& videoId) {
             REENABLE_AFTER_VIDEO,
             [this] {
                 splashDisabledItems_ = false;
-                enableAllItems(true);
+                location_.enableAllItems(true);
             },
             *reenableLife_);
     }
-    if (auto* panel = runningPanel()) {
+    if (auto* panel = location_.runningPanel()) {
         panel->setEnabled(true);
         panel->setVisible(true);
     }
@@ -421,12 +528,13 @@ void LocationBase::onSplashFinished(const std::string& videoId) {
 
 // --- closing ---
 
-void LocationBase::closePresentation() {
-    if (!view) return;  // closed already: the opening's parts are gone
+void LocationPresentation::close() {
+    goalsForward_.reset();
+    if (!location_.getView()) return;  // closed already: the opening's parts are gone
     // Nothing of this opening may run once it is over: the re-enable after a video goes with
     // it, and the items a video held come back now rather than never.
     reenableLife_ = std::make_unique<platform::Lifetime>();
-    if (splashDisabledItems_) enableAllItems(true);
+    if (splashDisabledItems_) location_.enableAllItems(true);
     splashDisabledItems_ = false;
     clearHallucination();
     if (createdBack_) {

@@ -1,7 +1,4 @@
-// What is left to do in a location, the way to the nearest room where there is something,
-// the hint button's receiver and the developer keys.
-// All of it works on closed locations too: every item exists from game start, and the answers
-// come from the items' records and the profile's inventory.
+#include "puzzleAdventure/locations/LocationWork.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +14,7 @@
 #include "puzzleAdventure/items/CloseLocationButton.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
@@ -24,6 +22,10 @@
 #include "sdk/managers/GlobalEventMgr.h"
 
 namespace puzzleAdventure::locations {
+
+LocationWork::LocationWork(LocationBase& location) : location_(location) {}
+
+LocationWork::~LocationWork() = default;
 
 namespace {
 
@@ -37,9 +39,9 @@ bool passable(const LocationBase& room) { return !room.isMinigame() && !room.isH
 
 }  // namespace
 
-bool LocationBase::canDoAnything() const {
+bool LocationWork::itemsOfferWork() const {
     std::vector<items::IDynamicItem*> open;
-    for (const auto& item : getItemsArrInstant())
+    for (const auto& item : location_.getItemsArrInstant())
         if (!item->isFound() && item->getEnabled() && item->isHintAvailable() && !item->willBeDisabledOnEnter())
             open.push_back(item.get());
     // Step by step (something to take, something to use with what is held, a minigame with work,
@@ -52,25 +54,25 @@ bool LocationBase::canDoAnything() const {
     return false;
 }
 
-std::vector<std::shared_ptr<LocationBase>> LocationBase::getNeighbours(
+std::vector<std::shared_ptr<LocationBase>> LocationWork::getNeighbours(
     bool skipLocked, const std::vector<const LocationBase*>& exclude) const {
     std::vector<std::shared_ptr<LocationBase>> rooms;
     if (!GameFlowMgr::exists()) return rooms;
     const auto& flow = GameFlowMgr::getInstance();
     const double state = flow.profileRecord() ? flow.profileRecord()->getState() : 0;
-    for (const auto& item : getItemsArrInstant()) {
+    for (const auto& item : location_.getItemsArrInstant()) {
         auto target = LocationBase::of(item->leadsTo());
         if (!target || std::find(exclude.begin(), exclude.end(), target.get()) != exclude.end()) continue;
-        if (skipLocked && !isOpen() && item->willBeDisabledOnEnter()) continue;
+        if (skipLocked && !location_.isOpen() && item->willBeDisabledOnEnter()) continue;
         if (!item->getEnabled() || !target->isAvailable(state) || !passable(*target)) continue;
         rooms.push_back(target);
     }
     return rooms;
 }
 
-LocationBase::Item LocationBase::getWayToNextLocation() const {
+LocationWork::Item LocationWork::getWayToNextLocation() const {
     // A minigame leads back out.
-    if (isMinigame() && !needBlurParentLocation()) return getItem("back");
+    if (location_.isMinigame() && !location_.needBlurParentLocation()) return location_.getItem("back");
     if (!GameFlowMgr::exists()) return nullptr;
     const std::vector<std::string> ids = GameFlowMgr::getInstance().getAllRoomsIDs();
     std::map<std::string, int> number;
@@ -79,12 +81,12 @@ LocationBase::Item LocationBase::getWayToNextLocation() const {
         auto it = number.find(room.getId());
         return it == number.end() ? -1 : it->second;
     };
-    const int start = numberOf(*this);
+    const int start = numberOf(location_);
 
     std::deque<std::shared_ptr<LocationBase>> queue;
     for (auto& room : getNeighbours(true)) queue.push_back(room);
     if (queue.empty()) {
-        for (const auto& item : getItemsArrInstant())
+        for (const auto& item : location_.getItemsArrInstant())
             if (dynamic_cast<items::CloseLocationButton*>(item.get()) && item->getEnabled()) return item;
         return nullptr;
     }
@@ -92,7 +94,7 @@ LocationBase::Item LocationBase::getWayToNextLocation() const {
     const std::size_t n = ids.size();
     std::vector<std::vector<char>> reached(n, std::vector<char>(n, 0));
     std::deque<int> predecessor(queue.size(), start);
-    std::vector<const LocationBase*> processed{this};
+    std::vector<const LocationBase*> processed{&location_};
     // Rooms can be queued again; the walk is bounded so that no room graph runs away.
     const std::size_t limit = n * n + queue.size() + 16;
     for (std::size_t steps = 0; !queue.empty() && steps < limit; ++steps) {
@@ -105,8 +107,8 @@ LocationBase::Item LocationBase::getWayToNextLocation() const {
         if (from >= 0) reached[from][current] = 1;
         processed.push_back(room.get());
         if (!room->canDoAnything()) {
-            offerTutorial(tutorial(), "cart");
-            for (auto& next : room->getNeighbours(true, processed)) {
+            offerTutorial(location_.tutorial(), "cart");
+            for (auto& next : room->work().getNeighbours(true, processed)) {
                 const int k = numberOf(*next);
                 if (k < 0) continue;
                 reached[current][k] = 1;
@@ -128,7 +130,7 @@ LocationBase::Item LocationBase::getWayToNextLocation() const {
             if (back < 0) break;
             current = back;
         }
-        for (const auto& item : getItemsArrInstant())
+        for (const auto& item : location_.getItemsArrInstant())
             if (auto target = item->leadsTo(); target && target->getId() == firstStep) return item;
         return nullptr;
     }
@@ -137,35 +139,28 @@ LocationBase::Item LocationBase::getWayToNextLocation() const {
 
 // --- the hint button ---
 
-void LocationBase::onHintClicked() {
-    if (!bEnabled) return;
+void LocationWork::onHintClicked() {
+    if (!location_.getEnabled()) return;
     // A remark of the hint button's own panel ends at the click, and that is all.
-    if (auto* bar = hintBar()) {
+    if (auto* bar = location_.hintBar()) {
         if (bar->hintShowing() && bar->currentPanelID() == gamePanel::HintMgr::PANEL_UPPER_ID) {
             bar->hideCurrentHint();
             return;
         }
     }
     native::Pellacord::getInstance().reportGameEvent("logGameHintRequested");
-    if (hintLogic && hintLogic->mustShowHintsLeftText()) {
-        if (!isHiddenObjectScene() && items::ItemBase::getMouseItem()) return;
-        platform::Event reset(RESET_HO_ZOOM);
+    if (location_.hintLogic && location_.hintLogic->mustShowHintsLeftText()) {
+        if (!location_.isHiddenObjectScene() && items::ItemBase::getMouseItem()) return;
+        platform::Event reset(LocationBase::RESET_HO_ZOOM);
         sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(reset);
-        onEnabledHintClick();
-        offerTutorial(tutorial(), "cart2");
+        location_.onEnabledHintClick();
+        offerTutorial(location_.tutorial(), "cart2");
     } else {
         onDisabledHintClick();
     }
 }
 
-void LocationBase::onEnabledHintClick() {
-    // An item of the top room may answer the button first (an open postcard closes).
-    if (auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr)
-        for (const auto& item : top->getItemsArrInstant()) item->onHintRequested();
-    if (hintLogic) hintLogic->startHighlightByHintOnLocation();
-}
-
-void LocationBase::onDisabledHintClick() { showMessage(); }
+void LocationWork::onDisabledHintClick() { location_.presentation().showMessage(); }
 
 // --- developer keys ---
 
@@ -184,79 +179,67 @@ bool pickable(const std::string& name) {
 
 }  // namespace
 
-platform::ListenerHandle LocationBase::listenKey(unsigned keyCode, const platform::Value& modifiers,
-                                                 const std::string& kind, std::function<void()> action) {
-    auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
-    return platform::ListenerHandle::connect(
-        platform::Handler::owned(*this, [action = std::move(action)](platform::Event&) { action(); }), lifetime(),
-        [&bus, keyCode, modifiers, kind](const platform::Handler& h) {
-            bus.AddInputEventListener(keyCode, modifiers, h, kind);
-        },
-        [&bus, keyCode, modifiers, kind](const platform::Handler& h) {
-            bus.RemoveInputEventListener(keyCode, modifiers, h, kind);
-        });
-}
-
-void LocationBase::registerDeveloperKeys() {
-    _isPickerKeyPressed = false;
-    _mustAddAllActivators = true;
-    if (freeMode || !tools::GameProbe::developerCheats() || !hintKeys_.empty()) return;
+void LocationWork::registerDeveloperKeys() {
+    pickerKeyPressed_ = false;
+    mustAddAllActivators_ = true;
+    if (location_.isFreeMode() || !tools::GameProbe::developerCheats() || !hintKeys_.empty()) return;
     using sdk::data::KeyCode;
     const std::string up = sdk::managers::GlobalEventMgr::KEY_UP;
-    hintKeys_.push_back(listenKey(KeyCode::F3, {}, up, [this] {
-        if (hintLogic) hintLogic->setHintsCount(hintLogic->getHintsCount() + 1);
+    hintKeys_.push_back(location_.listenKey(KeyCode::F3, {}, up, [this] {
+        if (location_.hintLogic) location_.hintLogic->setHintsCount(location_.hintLogic->getHintsCount() + 1);
     }));
-    hintKeys_.push_back(listenKey(KeyCode::F3, platform::Value(KeyCode::CONTROL), up, [this] {
-        if (hintLogic) hintLogic->setHintsCount(hintLogic->getHintsCount() + 1000000);
+    hintKeys_.push_back(location_.listenKey(KeyCode::F3, platform::Value(KeyCode::CONTROL), up, [this] {
+        if (location_.hintLogic) location_.hintLogic->setHintsCount(location_.hintLogic->getHintsCount() + 1000000);
     }));
-    pickerDown_ = listenKey(KeyCode::F2, {}, sdk::managers::GlobalEventMgr::KEY_DOWN, [this] { onPickerKeyDown(); });
-    pickerPause_ = sdk::managers::GlobalEventMgr::GetInstance().listen(tools::GameTimer::PAUSE_EVENT, *this,
+    pickerDown_ =
+        location_.listenKey(KeyCode::F2, {}, sdk::managers::GlobalEventMgr::KEY_DOWN, [this] { onPickerKeyDown(); });
+    pickerPause_ = sdk::managers::GlobalEventMgr::GetInstance().listen(tools::GameTimer::PAUSE_EVENT, location_,
                                                                        [this](platform::Event&) {
-                                                                           if (!_isPickerKeyPressed) return;
+                                                                           if (!pickerKeyPressed_) return;
                                                                            activatorTimeout_.reset();
-                                                                           _activatorTimeoutID.reset();
-                                                                           _isPickerKeyPressed = false;
-                                                                           _mustAddAllActivators = true;
+                                                                           activatorTimer_.reset();
+                                                                           pickerKeyPressed_ = false;
+                                                                           mustAddAllActivators_ = true;
                                                                            pickerUp_.reset();
                                                                        });
 }
 
-void LocationBase::removeDeveloperKeys() {
+void LocationWork::removeDeveloperKeys() {
     hintKeys_.clear();
     pickerDown_.reset();
     pickerUp_.reset();
     pickerPause_.reset();
     activatorTimeout_.reset();
-    _activatorTimeoutID.reset();
+    activatorTimer_.reset();
 }
 
-void LocationBase::onPickerKeyDown() {
-    if (_isPickerKeyPressed || !GameFlowMgr::exists() || GameFlowMgr::getInstance().getActiveRoom().get() != this)
+void LocationWork::onPickerKeyDown() {
+    if (pickerKeyPressed_ || !GameFlowMgr::exists() || GameFlowMgr::getInstance().getActiveRoom().get() != &location_)
         return;
-    pickerUp_ =
-        listenKey(sdk::data::KeyCode::F2, {}, sdk::managers::GlobalEventMgr::KEY_UP, [this] { onPickerKeyUp(); });
-    _isPickerKeyPressed = true;
-    if (!_mustAddAllActivators) return;
+    pickerUp_ = location_.listenKey(sdk::data::KeyCode::F2, {}, sdk::managers::GlobalEventMgr::KEY_UP,
+                                    [this] { onPickerKeyUp(); });
+    pickerKeyPressed_ = true;
+    if (!mustAddAllActivators_) return;
     // Held this long, the key is for picking one item rather than adding everything.
-    _activatorTimeoutID = std::make_shared<platform::Timer>(CHEAT_ADD_ALL_ACTIVATORS_CHEAT_EXPIRE_TIME, 1);
-    activatorTimeout_ = _activatorTimeoutID->listen(platform::TimerEvent::TIMER, *this,
-                                                    [this](platform::Event&) { _mustAddAllActivators = false; });
-    _activatorTimeoutID->start();
+    activatorTimer_ = std::make_shared<platform::Timer>(CHEAT_ADD_ALL_ACTIVATORS_CHEAT_EXPIRE_TIME, 1);
+    activatorTimeout_ = activatorTimer_->listen(platform::TimerEvent::TIMER, location_,
+                                                [this](platform::Event&) { mustAddAllActivators_ = false; });
+    activatorTimer_->start();
 }
 
-void LocationBase::onPickerKeyUp() {
+void LocationWork::onPickerKeyUp() {
     pickerUp_.reset();
-    _isPickerKeyPressed = false;
-    if (!_mustAddAllActivators) {
-        _mustAddAllActivators = true;
+    pickerKeyPressed_ = false;
+    if (!mustAddAllActivators_) {
+        mustAddAllActivators_ = true;
         return;
     }
     activatorTimeout_.reset();
-    _activatorTimeoutID.reset();
-    for (const auto& item : getItemsArrInstant()) addActivatorsForItem(*item);
+    activatorTimer_.reset();
+    for (const auto& item : location_.getItemsArrInstant()) addActivatorsForItem(*item);
 }
 
-bool LocationBase::addActivatorsForItem(items::IDynamicItem& item) {
+bool LocationWork::addActivatorsForItem(items::IDynamicItem& item) {
     if (item.isFound()) return false;
     data::InventoryData* held = GameFlowMgr::profileInventory();
     if (!held) return false;
@@ -270,7 +253,8 @@ bool LocationBase::addActivatorsForItem(items::IDynamicItem& item) {
         held->addItem(name, true);
         added = true;
     }
-    if (added) Log("Developer picker: the missing activators of \"" + item.getName() + "\" are in the inventory");
+    if (added)
+        location_.Log("Developer picker: the missing activators of \"" + item.getName() + "\" are in the inventory");
     return added;
 }
 
