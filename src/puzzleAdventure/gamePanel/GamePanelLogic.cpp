@@ -132,6 +132,7 @@ GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services servi
     tutorial.extraGame = services_.extraGame;
     tutorial.rooms = services_.rooms;
     tutorial.journal = services_.journal;
+    tutorial.panel = this;
     TutorialMgr::create(std::move(tutorial)).setBaseMovie(content());
     hiding_ = std::dynamic_pointer_cast<DisplayObjectContainer>(mustHave(panel, "hidingContent", "hidingContent"));
     if (!hiding_) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"hidingContent\" is no container");
@@ -359,6 +360,7 @@ void GamePanelLogic::makeMessageBar() {
     if (services_.messageBarHolder) services_.messageBarHolder->addChild(hintPanel_);
     // The upper panel is an empty clip placed nowhere: messages meant for it are dropped.
     HintMgr::getInstance().setRooms(services_.rooms);
+    HintMgr::getInstance().setPanel(this);
     HintMgr::getInstance().setMovies(std::dynamic_pointer_cast<MovieClip>(hintPanel_), std::make_shared<MovieClip>());
 }
 
@@ -401,6 +403,7 @@ void GamePanelLogic::bindControls(bool afterContent) {
     goals.getString = services_.getString;
     goals.extraGame = services_.extraGame;
     goals.videoAttached = [video = services_.video] { return video && video->isVideoAttached(); };
+    goals.tutorial = [this] { return tutorial(); };
     goals_ = std::make_shared<GoalsDlgLogic>(
         std::dynamic_pointer_cast<MovieClip>(
             mustHave(*inventory, "goalsAnim", "hidingContent.inventoryAnim.inventory.goalsAnim")),
@@ -478,7 +481,7 @@ void GamePanelLogic::setPanelContentClass(const PanelContentClass& cls) {
         inventoryAnim_->stop();
         return;
     }
-    content_ = cls.make(inventoryAnim_);
+    content_ = cls.make(inventoryAnim_, contentServices());
     content_->activate(label);
     if (content_->needHide()) bindControls(true);
     else showControlsFully();
@@ -539,6 +542,18 @@ bool GamePanelLogic::showTemporary(bool) {
 // --- journal and guide ---
 
 TutorialMgr& GamePanelLogic::getTutorialMgr() const { return TutorialMgr::getInstance(); }
+
+TutorialMgr* GamePanelLogic::tutorial() const { return TutorialMgr::exists() ? &TutorialMgr::getInstance() : nullptr; }
+
+HintMgr* GamePanelLogic::hintBar() const { return HintMgr::exists() ? &HintMgr::getInstance() : nullptr; }
+
+PanelContentServices GamePanelLogic::contentServices() {
+    PanelContentServices parts;
+    parts.panel = this;
+    parts.rooms = services_.rooms;
+    parts.tutorial = [] { return TutorialMgr::exists() ? &TutorialMgr::getInstance() : nullptr; };
+    return parts;
+}
 
 void GamePanelLogic::makeBookButtons() {
     auto bookClip = std::dynamic_pointer_cast<DisplayObjectContainer>(mustHave(*hiding_, "book", "hidingContent.book"));
@@ -852,6 +867,7 @@ void GamePanelLogic::Destroy() {
     powerOut_.reset();
     if (power_ && !power_->button().destroyed()) power_->button().Destroy(false);
     power_.reset();
+    if (HintMgr::exists()) HintMgr::getInstance().setPanel(nullptr);
     if (hintPanel_ && HintMgr::exists()) HintMgr::getInstance().destroy();
     hintPanel_.reset();
     hintClick_.reset();

@@ -53,6 +53,7 @@ class GameTimer;
 namespace puzzleAdventure::gamePanel {
 
 class GoalsDlgLogic;
+class HintMgr;
 class PanelBackButton;
 class PanelHintLogic;
 class PanelJournal;
@@ -146,6 +147,8 @@ public:
     std::string getString(const std::string& section, const std::string& key) const { return text(section, key); }
     /// The open locations as the panel's parts see them; none when the game handed none.
     PanelRooms* rooms() const { return services_.rooms.get(); }
+    /// What its contents reach of it, handed as each is made.
+    PanelContentServices contentServices();
 
     // --- content ---
     /// Sends "hide_hint", then swaps the content unless it is an instance of `cls` already.
@@ -212,6 +215,9 @@ public:
     void onFolderClick();
     /// The tutorial driver of this game.
     TutorialMgr& getTutorialMgr() const;
+    /// The tutorial driver and the message bar it made; none once gone.
+    TutorialMgr* tutorial() const;
+    HintMgr* hintBar() const;
 
     // --- requests to show the panel, which is always shown ---
     /// Answers false, always.

@@ -38,6 +38,7 @@ class FullSave;
 
 namespace puzzleAdventure::gamePanel {
 
+class GamePanelLogic;
 class PanelJournal;
 class PanelLocation;
 class PanelRooms;
@@ -99,6 +100,8 @@ public:
         std::shared_ptr<PanelRooms> rooms;
         /// The journal's triggers: the tutorial's start adds a goal.
         std::shared_ptr<PanelJournal> journal;
+        /// The panel that makes it: the bubbles disable and show it; none without one.
+        GamePanelLogic* panel = nullptr;
     };
 
     /// The one driver; made (empty and off) on first use.
