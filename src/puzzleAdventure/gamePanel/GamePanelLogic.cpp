@@ -132,7 +132,6 @@ GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services servi
     tutorial.extraGame = services_.extraGame;
     tutorial.rooms = services_.rooms;
     tutorial.journal = services_.journal;
-    tutorial.panel = this;
     TutorialMgr::create(std::move(tutorial)).setBaseMovie(content());
     hiding_ = std::dynamic_pointer_cast<DisplayObjectContainer>(mustHave(panel, "hidingContent", "hidingContent"));
     if (!hiding_) throw sdk::core::ArgumentError("Wrong \"dlg_gamePanel\" art - \"hidingContent\" is no container");
@@ -173,6 +172,9 @@ GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services servi
     makeMessageBar();
     layout();
     runningPanel = this;
+    // Only a panel made whole is handed to the parts it made.
+    getTutorialMgr().setPanel(this);
+    if (HintMgr::exists()) HintMgr::getInstance().setPanel(this);
 }
 
 GamePanelLogic::~GamePanelLogic() {
@@ -360,7 +362,6 @@ void GamePanelLogic::makeMessageBar() {
     if (services_.messageBarHolder) services_.messageBarHolder->addChild(hintPanel_);
     // The upper panel is an empty clip placed nowhere: messages meant for it are dropped.
     HintMgr::getInstance().setRooms(services_.rooms);
-    HintMgr::getInstance().setPanel(this);
     HintMgr::getInstance().setMovies(std::dynamic_pointer_cast<MovieClip>(hintPanel_), std::make_shared<MovieClip>());
 }
 
@@ -868,6 +869,7 @@ void GamePanelLogic::Destroy() {
     if (power_ && !power_->button().destroyed()) power_->button().Destroy(false);
     power_.reset();
     if (HintMgr::exists()) HintMgr::getInstance().setPanel(nullptr);
+    if (TutorialMgr::exists()) TutorialMgr::getInstance().setPanel(nullptr);
     if (hintPanel_ && HintMgr::exists()) HintMgr::getInstance().destroy();
     hintPanel_.reset();
     hintClick_.reset();

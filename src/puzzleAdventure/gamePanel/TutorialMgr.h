@@ -100,8 +100,6 @@ public:
         std::shared_ptr<PanelRooms> rooms;
         /// The journal's triggers: the tutorial's start adds a goal.
         std::shared_ptr<PanelJournal> journal;
-        /// The panel that makes it: the bubbles disable and show it; none without one.
-        GamePanelLogic* panel = nullptr;
     };
 
     /// The one driver; made (empty and off) on first use.
@@ -114,6 +112,8 @@ public:
     ~TutorialMgr() override;
     /// Closes what it shows without saving, forgets the base movie, ends the single instance.
     void destroy();
+    /// The panel that made it, once made: the bubbles disable and show it; none without one.
+    void setPanel(GamePanelLogic* panel) { panel_ = panel; }
 
     /// Bubbles show only while a base movie is set.
     void setBaseMovie(std::shared_ptr<platform::DisplayObjectContainer> clip) { baseMovie_ = std::move(clip); }
@@ -184,6 +184,7 @@ private:
     void send(const char* type);
 
     Services services_;
+    GamePanelLogic* panel_ = nullptr;
     int state_ = 0;
     int eventId_ = -1;
     std::string messageStringId_;

@@ -63,6 +63,7 @@ class Timer;
 
 namespace puzzleAdventure::locations {
 
+class GameFlowMgr;
 class LocationViewBase;
 
 class LocationBase : public sdk::core::BaseObject, public items::ItemHost, public gamePanel::PanelLocation {
@@ -95,6 +96,10 @@ public:
     /// The running game this location's items reach through it; the room registry hands it
     /// as it makes the location, and takes it back as the game ends.
     void setItemWorld(items::ItemWorld* world) { world_ = world; }
+    /// The registry that made it, handed with the world: it answers the panel, the tutorial and
+    /// the message bar; none for a location made on its own.
+    void setRegistry(GameFlowMgr* registry) { registry_ = registry; }
+    GameFlowMgr* registry() const { return registry_; }
     /// The location behind an item host (every host is one); none for none.
     static std::shared_ptr<LocationBase> of(const std::shared_ptr<items::ItemHost>& host) {
         return std::dynamic_pointer_cast<LocationBase>(host);
@@ -377,6 +382,7 @@ protected:
 
 private:
     items::ItemWorld* world_ = nullptr;
+    GameFlowMgr* registry_ = nullptr;
     struct SplashRequest {
         std::string videoId;
         int fadeFlags = 0;

@@ -200,6 +200,7 @@ protected:
         auto& queue = puzzleAdventure::tools::OnFrameFuncCaller::getInstance();
         while (queue.size() > 0) queue.step();
         makePanel();
+        if (panel) flow.setGameParts(GameFlowMgr::GameParts::of(*panel));
         flow.startFlow(locations);
         fw.run(1000);
     }
