@@ -50,8 +50,6 @@ using sdk::ui::controls::CheckboxBase;
 using tools::GameModeMgr;
 
 namespace {
-GamePanelLogic* runningPanel = nullptr;
-
 std::function<bool(const items::IDynamicItem&)>& closeButtonTest() {
     static std::function<bool(const items::IDynamicItem&)> test;
     return test;
@@ -104,8 +102,6 @@ void release(std::shared_ptr<W>& window) {
     window.reset();
 }
 }  // namespace
-
-GamePanelLogic* GamePanelLogic::current() { return runningPanel; }
 
 void GamePanelLogic::setCloseLocationButtonTest(std::function<bool(const items::IDynamicItem&)> test) {
     closeButtonTest() = std::move(test);
@@ -171,7 +167,6 @@ GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services servi
     // Last, so that art refused on the way leaves nothing behind in the game window.
     makeMessageBar();
     layout();
-    runningPanel = this;
     // Only a panel made whole is handed to the parts it made.
     getTutorialMgr().setPanel(this);
     if (HintMgr::exists()) HintMgr::getInstance().setPanel(this);
@@ -842,7 +837,6 @@ const std::shared_ptr<DisplayObjectContainer>& GamePanelLogic::getBackButton() c
 
 void GamePanelLogic::Destroy() {
     if (destroyed()) return;
-    if (runningPanel == this) runningPanel = nullptr;
     if (hintPanel_ && hintPanel_->parent()) hintPanel_->parent()->removeChild(hintPanel_.get());
     if (hiding_) tools::PropertyChanger::getInstance().stopAnimation(hiding_.get());
     hideTooltips();

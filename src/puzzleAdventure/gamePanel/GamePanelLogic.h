@@ -128,9 +128,6 @@ public:
     GamePanelLogic(Content content, const platform::Value& params, Services services);
     ~GamePanelLogic() override;
 
-    /// The panel of the running game, from its construction to its teardown; none otherwise.
-    static GamePanelLogic* current();
-
     // --- the panel as scene items drive it (the rest are the panel's own members) ---
     std::shared_ptr<platform::DisplayObjectContainer> panelLayer() const override;
     void setControlsEnabled(bool enable) override { enableControls(enable); }
