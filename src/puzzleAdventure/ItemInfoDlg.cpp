@@ -52,7 +52,7 @@ std::string displayName(const char* table, const std::string& id) {
 
 ItemInfoDlg::ItemInfoDlg(Content content, const Value& params) : Window(std::move(content), params) {
     blurLocationBeneath();
-    if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setEnabled(false);
+    if (auto* panel = runningPanel()) panel->setEnabled(false);
     // Unwatched: the game's end takes the dialog whatever its state.
     closeGame_ = ListenWindowEvent(
         bus(), CLOSE_GAME, [this](Event&) { Destroy(); }, false);
@@ -91,6 +91,10 @@ std::shared_ptr<platform::DisplayObject> ItemInfoDlg::child(const char* name) co
     auto found = content()->getChildByName(name);
     if (!found) LogError(std::string("Child \"") + name + "\" was not found.");
     return found;
+}
+
+gamePanel::GamePanelLogic* ItemInfoDlg::runningPanel() const {
+    return locations::GameFlowMgr::exists() ? locations::GameFlowMgr::getInstance().runningPanel() : nullptr;
 }
 
 void ItemInfoDlg::blurLocationBeneath() {
@@ -174,7 +178,7 @@ void ItemInfoDlg::close() {
     if (closing_ || destroyed()) return;
     closing_ = true;
     playGameSound(CLOSE_SOUND);
-    if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setEnabled(true);
+    if (auto* panel = runningPanel()) panel->setEnabled(true);
     RemoveWindow();
 }
 
@@ -189,7 +193,8 @@ void ItemInfoDlg::Destroy() {
     imageClick_.reset();
     pause_.reset();
     escape_.reset();
-    if (gamePanel::TutorialMgr::exists()) gamePanel::TutorialMgr::getInstance().hideMessage();
+    if (locations::GameFlowMgr::exists())
+        if (auto* tutorial = locations::GameFlowMgr::getInstance().tutorialDriver()) tutorial->hideMessage();
     closePress_.reset();
     close2Click_.reset();
     for (auto* button : {&btnClose_, &btnClose2_})

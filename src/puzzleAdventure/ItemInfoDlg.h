@@ -25,6 +25,9 @@ class TextField;
 namespace sdk::ui::controls {
 class ButtonBase;
 }
+namespace puzzleAdventure::gamePanel {
+class GamePanelLogic;
+}
 namespace puzzleAdventure::locations {
 class LocationBase;
 }
@@ -78,6 +81,8 @@ protected:
 private:
     std::shared_ptr<platform::DisplayObject> child(const char* name) const;
     void blurLocationBeneath();
+    /// The running game's panel, as the room registry answers it.
+    gamePanel::GamePanelLogic* runningPanel() const;
     void makeButtons();
     void showPicture();
     void fillTexts();

@@ -1,7 +1,6 @@
 #include "puzzleAdventure/MgmHintDlg.h"
 
 #include "platform/text/TextField.h"
-#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
@@ -35,8 +34,8 @@ MgmHintDlg::MgmHintDlg(Content content, Value params) : Dialog(std::move(content
         GAME_DIFFICULT_CHANGED, *this, [this](platform::Event& e) { changeGameDifficult(e); });
     // Above the running game, where the panel and the scene would cover it.
     if (tools::GameProbe::get().gameRunning())
-        if (auto* panel = gamePanel::GamePanelLogic::current(); panel && panel->gameWindowContent())
-            panel->gameWindowContent()->addChild(this->content());
+        if (auto above = params.get("gameWindowContent").objectAs<platform::DisplayObjectContainer>())
+            above->addChild(this->content());
 
     if (auto clip = this->content()->getChildByName("btn_close")) {
         btnClose_ = CreateWindow<sdk::ui::controls::ButtonInscribed>(

@@ -186,6 +186,7 @@ protected:
         services.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
         panel = sdk::ui::WindowBase::CreateWindow<GamePanelLogic>(
             Value(art), platform::record({{"parentContent", gameScreen}}), {}, {}, services);
+        GameFlowMgr::getInstance().setGameParts(GameFlowMgr::GameParts::of(*panel));
     }
     void startFlow() {
         auto& flow = GameFlowMgr::getInstance();

@@ -121,6 +121,8 @@ void Game::initialize() {
     content()->addChild(locationLayer);
     createGamePanel();
     auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
+    // The locations and their items reach the panel, its tutorial and its message bar through it.
+    if (gamePanel) flow.setGameParts(puzzleAdventure::locations::GameFlowMgr::GameParts::of(*gamePanel));
     flow.startFlow(locationLayer);
     auto room = flow.getActiveRoom();
     Log("The game starts in \"" + (room ? room->getId() : std::string("(no room)")) + "\".");
@@ -312,8 +314,9 @@ void Game::Destroy() {
     if (pauseScreen && !pauseScreen->destroyed()) pauseScreen->Destroy();
     pauseScreen.reset();
     // The tutorial stays still while the locations close; the panel's teardown ends it.
-    if (puzzleAdventure::gamePanel::TutorialMgr::exists())
-        puzzleAdventure::gamePanel::TutorialMgr::getInstance().enabled = false;
+    if (gamePanel)
+        if (auto* tutorial = gamePanel->tutorial()) tutorial->enabled = false;
+    // The registry goes with the panel's parts it was handed, before the panel itself.
     if (puzzleAdventure::locations::GameFlowMgr::exists())
         puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
     // The game's art is reused by the next game: it must not stay held.

@@ -50,8 +50,6 @@ using sdk::ui::controls::CheckboxBase;
 using tools::GameModeMgr;
 
 namespace {
-GamePanelLogic* runningPanel = nullptr;
-
 std::function<bool(const items::IDynamicItem&)>& closeButtonTest() {
     static std::function<bool(const items::IDynamicItem&)> test;
     return test;
@@ -104,8 +102,6 @@ void release(std::shared_ptr<W>& window) {
     window.reset();
 }
 }  // namespace
-
-GamePanelLogic* GamePanelLogic::current() { return runningPanel; }
 
 void GamePanelLogic::setCloseLocationButtonTest(std::function<bool(const items::IDynamicItem&)> test) {
     closeButtonTest() = std::move(test);
@@ -171,7 +167,9 @@ GamePanelLogic::GamePanelLogic(Content clip, const Value& params, Services servi
     // Last, so that art refused on the way leaves nothing behind in the game window.
     makeMessageBar();
     layout();
-    runningPanel = this;
+    // Only a panel made whole is handed to the parts it made.
+    getTutorialMgr().setPanel(this);
+    if (HintMgr::exists()) HintMgr::getInstance().setPanel(this);
 }
 
 GamePanelLogic::~GamePanelLogic() {
@@ -401,6 +399,7 @@ void GamePanelLogic::bindControls(bool afterContent) {
     goals.getString = services_.getString;
     goals.extraGame = services_.extraGame;
     goals.videoAttached = [video = services_.video] { return video && video->isVideoAttached(); };
+    goals.tutorial = [this] { return tutorial(); };
     goals_ = std::make_shared<GoalsDlgLogic>(
         std::dynamic_pointer_cast<MovieClip>(
             mustHave(*inventory, "goalsAnim", "hidingContent.inventoryAnim.inventory.goalsAnim")),
@@ -478,7 +477,7 @@ void GamePanelLogic::setPanelContentClass(const PanelContentClass& cls) {
         inventoryAnim_->stop();
         return;
     }
-    content_ = cls.make(inventoryAnim_);
+    content_ = cls.make(inventoryAnim_, contentServices());
     content_->activate(label);
     if (content_->needHide()) bindControls(true);
     else showControlsFully();
@@ -539,6 +538,18 @@ bool GamePanelLogic::showTemporary(bool) {
 // --- journal and guide ---
 
 TutorialMgr& GamePanelLogic::getTutorialMgr() const { return TutorialMgr::getInstance(); }
+
+TutorialMgr* GamePanelLogic::tutorial() const { return TutorialMgr::exists() ? &TutorialMgr::getInstance() : nullptr; }
+
+HintMgr* GamePanelLogic::hintBar() const { return HintMgr::exists() ? &HintMgr::getInstance() : nullptr; }
+
+PanelContentServices GamePanelLogic::contentServices() {
+    PanelContentServices parts;
+    parts.panel = this;
+    parts.rooms = services_.rooms;
+    parts.tutorial = [] { return TutorialMgr::exists() ? &TutorialMgr::getInstance() : nullptr; };
+    return parts;
+}
 
 void GamePanelLogic::makeBookButtons() {
     auto bookClip = std::dynamic_pointer_cast<DisplayObjectContainer>(mustHave(*hiding_, "book", "hidingContent.book"));
@@ -826,7 +837,6 @@ const std::shared_ptr<DisplayObjectContainer>& GamePanelLogic::getBackButton() c
 
 void GamePanelLogic::Destroy() {
     if (destroyed()) return;
-    if (runningPanel == this) runningPanel = nullptr;
     if (hintPanel_ && hintPanel_->parent()) hintPanel_->parent()->removeChild(hintPanel_.get());
     if (hiding_) tools::PropertyChanger::getInstance().stopAnimation(hiding_.get());
     hideTooltips();
@@ -852,6 +862,8 @@ void GamePanelLogic::Destroy() {
     powerOut_.reset();
     if (power_ && !power_->button().destroyed()) power_->button().Destroy(false);
     power_.reset();
+    if (HintMgr::exists()) HintMgr::getInstance().setPanel(nullptr);
+    if (TutorialMgr::exists()) TutorialMgr::getInstance().setPanel(nullptr);
     if (hintPanel_ && HintMgr::exists()) HintMgr::getInstance().destroy();
     hintPanel_.reset();
     hintClick_.reset();

@@ -53,6 +53,7 @@ class GameTimer;
 namespace puzzleAdventure::gamePanel {
 
 class GoalsDlgLogic;
+class HintMgr;
 class PanelBackButton;
 class PanelHintLogic;
 class PanelJournal;
@@ -127,9 +128,6 @@ public:
     GamePanelLogic(Content content, const platform::Value& params, Services services);
     ~GamePanelLogic() override;
 
-    /// The panel of the running game, from its construction to its teardown; none otherwise.
-    static GamePanelLogic* current();
-
     // --- the panel as scene items drive it (the rest are the panel's own members) ---
     std::shared_ptr<platform::DisplayObjectContainer> panelLayer() const override;
     void setControlsEnabled(bool enable) override { enableControls(enable); }
@@ -148,6 +146,8 @@ public:
     }
     /// The open locations as the panel's parts see them; none when the game handed none.
     PanelRooms* rooms() const { return services_.rooms.get(); }
+    /// What its contents reach of it, handed as each is made.
+    PanelContentServices contentServices();
 
     // --- content ---
     /// Sends "hide_hint", then swaps the content unless it is an instance of `cls` already.
@@ -214,6 +214,9 @@ public:
     void onFolderClick();
     /// The tutorial driver of this game.
     TutorialMgr& getTutorialMgr() const;
+    /// The tutorial driver and the message bar it made; none once gone.
+    TutorialMgr* tutorial() const;
+    HintMgr* hintBar() const;
 
     // --- requests to show the panel, which is always shown ---
     /// Answers false, always.

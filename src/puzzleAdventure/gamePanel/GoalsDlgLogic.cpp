@@ -38,12 +38,13 @@ GoalsDlgLogic::~GoalsDlgLogic() { clean(); }
 data::FullSave* GoalsDlgLogic::save() const { return services_.save ? services_.save().get() : nullptr; }
 
 bool GoalsDlgLogic::bubbleUp() const {
-    if (!TutorialMgr::exists()) return false;
-    const auto& tutorial = TutorialMgr::getInstance();
-    return tutorial.enabled && tutorial.isMessageShow();
+    const TutorialMgr* guide = tutorial();
+    return guide && guide->enabled && guide->isMessageShow();
 }
 
-bool GoalsDlgLogic::bannerBubbleUp() const { return bubbleUp() && TutorialMgr::getInstance().messageID("objective"); }
+TutorialMgr* GoalsDlgLogic::tutorial() const { return services_.tutorial ? services_.tutorial() : nullptr; }
+
+bool GoalsDlgLogic::bannerBubbleUp() const { return bubbleUp() && tutorial()->messageID("objective"); }
 
 // --- goals and texts ---
 
@@ -141,7 +142,7 @@ void GoalsDlgLogic::onGoalsUpdated(const std::string& goals) {
     setTexts(goalId, "title");
     markShown(goalId);
     setClickable(*content_, true);
-    if (bubbleUp() && TutorialMgr::getInstance().state() > 1) {
+    if (bubbleUp() && tutorial()->state() > 1) {
         onObjectiveFin();
         return;
     }
@@ -217,7 +218,7 @@ void GoalsDlgLogic::onObjectiveFin() {
 }
 
 void GoalsDlgLogic::onClickGoalsAnim() {
-    if (bannerBubbleUp()) TutorialMgr::getInstance().hideMessage();
+    if (bannerBubbleUp()) tutorial()->hideMessage();
     onObjectiveFin();
 }
 

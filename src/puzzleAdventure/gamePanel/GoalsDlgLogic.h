@@ -27,6 +27,8 @@ class FullSave;
 
 namespace puzzleAdventure::gamePanel {
 
+class TutorialMgr;
+
 class GoalsDlgLogic : public sdk::core::BaseObject {
 public:
     /// At most this many goal ids of one event are looked at.
@@ -39,6 +41,8 @@ public:
         bool extraGame = false;
         /// A cutscene video is on screen.
         std::function<bool()> videoAttached;
+        /// The game's tutorial driver; none without one.
+        std::function<TutorialMgr*()> tutorial;
     };
 
     GoalsDlgLogic(std::shared_ptr<platform::MovieClip> clip, Services services);
@@ -71,6 +75,7 @@ private:
     void waitForBubble();
     bool bannerBubbleUp() const;
     bool bubbleUp() const;
+    TutorialMgr* tutorial() const;
     std::string goalText(const std::string& goalId) const;
     data::FullSave* save() const;
 

@@ -431,8 +431,7 @@ void HintMgr::hideHint() {
 }
 
 void HintMgr::setContentVisible(bool visible) {
-    GamePanelLogic* panel = GamePanelLogic::current();
-    IGamePanelLogic* content = panel ? panel->getPanelContent() : nullptr;
+    IGamePanelLogic* content = panel_ ? panel_->getPanelContent() : nullptr;
     if (auto clip = content ? content->getContent() : nullptr) clip->setVisible(visible);
 }
 

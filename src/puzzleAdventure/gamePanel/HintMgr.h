@@ -40,6 +40,7 @@ class HintData;
 
 namespace puzzleAdventure::gamePanel {
 
+class GamePanelLogic;
 class PanelRooms;
 
 class HintMgr : public sdk::core::BaseObject, public items::ItemHints {
@@ -70,6 +71,8 @@ public:
     /// The open locations, where a remark finds its section and its linked item; without them
     /// only a remark's own section counts.
     void setRooms(std::shared_ptr<PanelRooms> rooms) { rooms_ = std::move(rooms); }
+    /// The panel whose content the bar hides while it speaks; none without one.
+    void setPanel(GamePanelLogic* panel) { panel_ = panel; }
     /// Ends the single instance: the next `getInstance()` makes a new, unattached bar.
     void destroy();
 
@@ -112,6 +115,7 @@ private:
     bool showing_ = false;
     std::shared_ptr<data::HintData> current_;
     std::shared_ptr<PanelRooms> rooms_;
+    GamePanelLogic* panel_ = nullptr;
     /// The request that last took the bar, until the upper panel hides; it holds its location weakly.
     std::shared_ptr<data::HintData> requesting_;
     std::shared_ptr<sdk::utils::timers::TimerPauseable> timer_;

@@ -21,6 +21,19 @@
 
 namespace puzzleAdventure::gamePanel {
 
+class GamePanelLogic;
+class PanelRooms;
+class TutorialMgr;
+
+/// What a content reaches of the panel that made it, handed when it is made: each none for a
+/// content made on its own (tests hand what they need).
+struct PanelContentServices {
+    GamePanelLogic* panel = nullptr;
+    std::shared_ptr<PanelRooms> rooms;
+    /// The game's tutorial driver; none without one.
+    std::function<TutorialMgr*()> tutorial;
+};
+
 class IGamePanelLogic : public sdk::ui::WindowBase {
 public:
     using WindowBase::WindowBase;
@@ -41,13 +54,27 @@ public:
     /// True: the panel binds its toolbar controls to the clip (the inventory bar); false: it
     /// shows its controls fully and drops the lock box (every hidden-object list).
     virtual bool needHide() const = 0;
+
+    /// Before `activate`: the panel's parts it may reach.
+    void attach(PanelContentServices services) { services_ = std::move(services); }
+
+protected:
+    GamePanelLogic* panel() const { return services_.panel; }
+    PanelRooms* rooms() const { return services_.rooms.get(); }
+    const std::shared_ptr<PanelRooms>& sharedRooms() const { return services_.rooms; }
+    TutorialMgr* tutorial() const { return services_.tutorial ? services_.tutorial() : nullptr; }
+
+private:
+    PanelContentServices services_;
 };
 
 /// A content class as the panel and the scenes name it: how to make one on the shared clip,
 /// and whether a content is an instance of it (or of a class derived from it).
 struct PanelContentClass {
     std::string name;
-    std::function<std::shared_ptr<IGamePanelLogic>(std::shared_ptr<platform::DisplayObjectContainer> clip)> make;
+    std::function<std::shared_ptr<IGamePanelLogic>(std::shared_ptr<platform::DisplayObjectContainer> clip,
+                                                   PanelContentServices services)>
+        make;
     std::function<bool(const IGamePanelLogic&)> isInstance;
 
     explicit operator bool() const { return static_cast<bool>(make); }
@@ -56,9 +83,12 @@ struct PanelContentClass {
     static PanelContentClass of() {
         static_assert(std::is_base_of_v<IGamePanelLogic, T>, "a panel content implements IGamePanelLogic");
         return {typeid(T).name(),
-                [](std::shared_ptr<platform::DisplayObjectContainer> clip) -> std::shared_ptr<IGamePanelLogic> {
-                    return sdk::ui::WindowBase::CreateWindow<T>(platform::Value(clip),
-                                                                platform::record({{"createdImmediately", true}}));
+                [](std::shared_ptr<platform::DisplayObjectContainer> clip,
+                   PanelContentServices services) -> std::shared_ptr<IGamePanelLogic> {
+                    auto content = sdk::ui::WindowBase::CreateWindow<T>(
+                        platform::Value(clip), platform::record({{"createdImmediately", true}}));
+                    content->attach(std::move(services));
+                    return content;
                 },
                 [](const IGamePanelLogic& content) { return dynamic_cast<const T*>(&content) != nullptr; }};
     }

@@ -9,12 +9,10 @@
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
+#include "puzzleAdventure/gamePanel/PanelRooms.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemDrag.h"
-#include "puzzleAdventure/locations/GameFlowMgr.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -71,9 +69,8 @@ void Inventory::activate(const std::string&) {
     listenForPresses(!isDraggingItem);
     toolbarCount_ = sdk::managers::GlobalEventMgr::GetInstance().listen(
         items::FindableItem::TOOLBAR_ANIM_COUNT_CHANGE, *this, [this](platform::Event&) { updateOpenState(); });
-    if (locations::GameFlowMgr::exists())
-        if (const auto& record = locations::GameFlowMgr::getInstance().profileRecord())
-            inventoryData = record->getInventoryData();
+    if (rooms())
+        if (const auto& record = rooms()->profileRecord()) inventoryData = record->getInventoryData();
     if (inventoryData)
         itemsChanged_ = inventoryData->listen(data::InventoryData::ITEMS_CHANGED, *this, [this](platform::Event& e) {
             auto* trans = e.as<sdk::events::EventTrans>();
@@ -197,7 +194,7 @@ void Inventory::pickUpItem(ItemFromInventory& slot) {
             drag.start(item);
             break;
         }
-    if (TutorialMgr::exists()) TutorialMgr::getInstance().hideMessage(slot.getName());
+    if (auto* guide = tutorial()) guide->hideMessage(slot.getName());
 }
 
 // --- the hint highlight ---
@@ -207,11 +204,11 @@ void Inventory::showHint(const std::string& names, bool firstPass) {
 }
 
 void Inventory::onHintShown() {
-    if (auto* panel = GamePanelLogic::current()) panel->showTemporary();
+    if (auto* panel = this->panel()) panel->showTemporary();
 }
 
 void Inventory::onHintHiding() {
-    if (auto* panel = GamePanelLogic::current()) panel->hideIfShownTemporary();
+    if (auto* panel = this->panel()) panel->hideIfShownTemporary();
 }
 
 }  // namespace puzzleAdventure::gamePanel

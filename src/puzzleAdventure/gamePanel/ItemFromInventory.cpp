@@ -7,7 +7,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/InventoryItemData.h"
-#include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/gamePanel/PanelRooms.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/CursorType.h"
 #include "puzzleAdventure/tools/GameProbe.h"
@@ -117,8 +117,8 @@ bool ItemFromInventory::hasLabel(const std::string& label) const {
 
 data::InventoryItemData* ItemFromInventory::getOriginalItem() const {
     if (originalItem) return originalItem.get();
-    if (!locations::GameFlowMgr::exists()) return nullptr;
-    const auto& record = locations::GameFlowMgr::getInstance().profileRecord();
+    if (!rooms_) return nullptr;
+    const auto record = rooms_->profileRecord();
     auto* inventory = record ? record->getInventoryData() : nullptr;
     return inventory ? inventory->getItemData(name) : nullptr;
 }

@@ -24,6 +24,8 @@ class TimerPauseable;
 
 namespace puzzleAdventure::gamePanel {
 
+class PanelRooms;
+
 /// The slot's name tooltip, on the slot clip's "itemDescription" child.
 class ItemDescription : public sdk::ui::WindowBase {
 public:
@@ -73,6 +75,8 @@ public:
     /// The record tied to the slot, else the current profile's record of its name.
     data::InventoryItemData* getOriginalItem() const;
     void setOriginalItem(std::shared_ptr<data::InventoryItemData> record) { originalItem = std::move(record); }
+    /// Where the profile's record is found; its bar hands its own.
+    void setRooms(std::shared_ptr<PanelRooms> rooms) { rooms_ = std::move(rooms); }
     std::string displayName() const;
     /// True exactly when the rules drop the item on its use on `other`.
     bool mustBeDroppedAfterInteract(const items::ItemBase& other) const override;
@@ -102,6 +106,7 @@ private:
     platform::ListenerHandle delayTimer_, rollOver_, rollOut_;
     int modeType = MODE_UNSET;
     std::shared_ptr<data::InventoryItemData> originalItem;
+    std::shared_ptr<PanelRooms> rooms_;
     bool _useHandCursor = false;
     std::string pictureSymbol_ = SYMBOL;
 };

@@ -7,11 +7,11 @@
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
+#include "puzzleAdventure/gamePanel/PanelHintLogic.h"
+#include "puzzleAdventure/gamePanel/PanelLocation.h"
+#include "puzzleAdventure/gamePanel/PanelRooms.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemDrag.h"
-#include "puzzleAdventure/locations/GameFlowMgr.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/managers/AnimationMgr.h"
@@ -59,7 +59,7 @@ void PagedInventory::setUpCaption(DisplayObjectContainer& inventory, const char*
     inventory.setMouseEnabled(false);
     if (auto caption = std::dynamic_pointer_cast<platform::TextField>(inventory.getChildByName("text"))) {
         caption->setMouseEnabled(false);
-        if (auto* panel = GamePanelLogic::current()) caption->setText(panel->getString("GamePanel", captionKey));
+        if (auto* panel = this->panel()) caption->setText(panel->getString("GamePanel", captionKey));
     }
 }
 
@@ -78,6 +78,7 @@ void PagedInventory::buildSlots(DisplayObjectContainer& inventory,
         auto placeholder = std::dynamic_pointer_cast<DisplayObjectContainer>(
             inventory.getChildByName(ITEM_PREFIX + std::to_string(i)));
         auto item = std::make_shared<ItemFromInventory>();
+        item->setRooms(sharedRooms());
         if (prepare) prepare(*item);
         item->setContent(placeholder);
         item->setName("");
@@ -126,11 +127,10 @@ std::string PagedInventory::deactivate() {
 }
 
 void PagedInventory::checkInventory() {
-    if (!TutorialMgr::exists()) return;
+    auto* guide = tutorial();
+    if (!guide) return;
     for (auto& item : inventoryItems)
-        if (!item->getName().empty() &&
-            TutorialMgr::getInstance().showMessage(TutorialMgr::EVENT_INVENTORY_CHECK, item->getName()))
-            return;
+        if (!item->getName().empty() && guide->showMessage(TutorialMgr::EVENT_INVENTORY_CHECK, item->getName())) return;
 }
 
 // --- paging ---
@@ -152,8 +152,8 @@ void PagedInventory::scrollList(int step, std::optional<bool> animate) {
     updateItemsList(animate);
     updateButtonsAvailability();
     // Paging ends the top location's hint, the highlight with it.
-    auto top = locations::GameFlowMgr::exists() ? locations::GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-    if (auto* logic = top ? top->getHintLogic() : nullptr) logic->hideHint();
+    auto top = rooms() ? rooms()->activeLocation() : nullptr;
+    if (auto* logic = top ? top->panelHints() : nullptr) logic->hideHint();
     else hideHint();
 }
 
@@ -181,14 +181,14 @@ void PagedInventory::onMouseClick(const platform::MouseEvent& event) {
 }
 
 bool PagedInventory::tutorialLetsThrough(const std::string& name) {
-    if (!TutorialMgr::exists() || !TutorialMgr::getInstance().messageShown()) return true;
-    auto& tutorial = TutorialMgr::getInstance();
-    if (tutorial.isNotNecessaryItem()) {
-        tutorial.hideMessage();
+    auto* guide = tutorial();
+    if (!guide || !guide->messageShown()) return true;
+    if (guide->isNotNecessaryItem()) {
+        guide->hideMessage();
         return false;
     }
-    if (!tutorial.isMessageItem(name)) return false;
-    tutorial.hideMessage();
+    if (!guide->isMessageItem(name)) return false;
+    guide->hideMessage();
     return true;
 }
 

@@ -200,7 +200,7 @@ bool TutorialMgr::showMessage(const std::string& kind, const std::string& key) {
     removeBubble(nullptr, true, false);
     if (kind == EVENT_LOCATION_FINISH) return false;
     if (key == "lockpick")
-        if (auto* panel = GamePanelLogic::current()) panel->setEnabled(false);
+        if (auto* panel = panel_) panel->setEnabled(false);
     if (!items::ItemDrag::getInstance().getMouseItem()) tools::CursorController::setGameDefaultCursor();
     const std::string targets = event->text("messageItemName");
     if (event->has("messageItemName")) {
@@ -226,7 +226,7 @@ bool TutorialMgr::showMessage(const std::string& kind, const std::string& key) {
         record->setTutorialMainState(state_);
     }
     if (event->flag("showGamePanel"))
-        if (auto* panel = GamePanelLogic::current()) panel->showTemporary();
+        if (auto* panel = panel_) panel->showTemporary();
     send(TUTORIAL_MSG_SHOWN_EVENT);
     return true;
 }
@@ -258,7 +258,7 @@ void TutorialMgr::showBubble(const TutorialEvent& event) {
     if (services_.getString) skip_->setText(services_.getString("GamePanel", "btn_skipTutorial"));
     skipClick_ = skip_->listen(sdk::ui::controls::ButtonEvent::CLICK, *this, [this](Event&) { skip(); });
     double skipY = 0;
-    if (auto* panel = GamePanelLogic::current())
+    if (auto* panel = panel_)
         if (const auto& bar = panel->getHintPanel()) skipY = bar->y() + bar->height();
     skipClip->setPosition(SKIP_X, skipY);
     if (services_.gameContent) services_.gameContent->addChild(skipClip);
@@ -335,7 +335,7 @@ bool TutorialMgr::showSavedMessage() {
 bool TutorialMgr::hideMessage(const std::string* item, bool save) { return removeBubble(item, save, true); }
 
 bool TutorialMgr::removeBubble(const std::string* item, bool saving, bool chain) {
-    if (auto* panel = GamePanelLogic::current()) panel->setEnabled(true);
+    if (auto* panel = panel_) panel->setEnabled(true);
     if (!bubble_) return false;
     if (item && !isMessageItem(*item)) return false;
     skipClick_.reset();
@@ -372,7 +372,7 @@ bool TutorialMgr::removeBubble(const std::string* item, bool saving, bool chain)
 void TutorialMgr::skip() {
     eventId_ = MAX_STATE;
     hideMessage();
-    if (auto* panel = GamePanelLogic::current()) panel->enableControls();
+    if (auto* panel = panel_) panel->enableControls();
     send(TUTORIAL_SKIPPED_EVENT);
 }
 

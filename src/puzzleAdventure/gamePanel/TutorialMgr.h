@@ -38,6 +38,7 @@ class FullSave;
 
 namespace puzzleAdventure::gamePanel {
 
+class GamePanelLogic;
 class PanelJournal;
 class PanelLocation;
 class PanelRooms;
@@ -111,6 +112,8 @@ public:
     ~TutorialMgr() override;
     /// Closes what it shows without saving, forgets the base movie, ends the single instance.
     void destroy();
+    /// The panel that made it, once made: the bubbles disable and show it; none without one.
+    void setPanel(GamePanelLogic* panel) { panel_ = panel; }
 
     /// Bubbles show only while a base movie is set.
     void setBaseMovie(std::shared_ptr<platform::DisplayObjectContainer> clip) { baseMovie_ = std::move(clip); }
@@ -181,6 +184,7 @@ private:
     void send(const char* type);
 
     Services services_;
+    GamePanelLogic* panel_ = nullptr;
     int state_ = 0;
     int eventId_ = -1;
     std::string messageStringId_;

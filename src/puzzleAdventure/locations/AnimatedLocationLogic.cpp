@@ -241,7 +241,7 @@ void AnimatedLocationLogic2::runAction(const CAction& action) {
     std::string itemName = action.target;
     std::shared_ptr<LocationBase> other;
     if (auto dot = action.target.find('.'); dot != std::string::npos) {
-        other = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(action.target.substr(0, dot)) : nullptr;
+        other = registry() ? registry()->getRoom(action.target.substr(0, dot)) : nullptr;
         if (!other) {
             LogError("Location \"" + id + "\": no location for the action target \"" + action.target + "\".");
             return;

@@ -78,7 +78,7 @@ void CutsceneLocation::setButtonsVisible(const std::vector<std::shared_ptr<platf
 
 void CutsceneLocation::setPanelVisible(bool visible) const {
     if (freeMode) return;
-    if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setVisible(visible);
+    if (auto* panel = runningPanel()) panel->setVisible(visible);
 }
 
 bool CutsceneLocation::continueAllowed(const platform::MovieClip& clip, const std::string& segment, int delta) {

@@ -95,6 +95,7 @@ void GameFlowMgr::parseParams(const std::shared_ptr<sdk::data::Xml>& roomList, s
             }
             location->setParams(id, entry.attribute("swfPath").value(), entry.attribute("viewClass").value());
             location->setItemWorld(this);
+            location->setRegistry(this);
             double from = Value(std::string(entry.attribute("avialableFromState").value())).asNumber(0);
             location->setAvailability(std::isfinite(from) ? from : 0);
             locations[id] = location;
@@ -232,7 +233,7 @@ void GameFlowMgr::pop(LocationBase* location) {
     Log("enable top location, id=" + top->getId());
     top->setEnabled(true);
     // The ways back and the map button are the top location's again.
-    if (auto* panel = gamePanel::GamePanelLogic::current()) {
+    if (auto* panel = runningPanel()) {
         panel->setMapButtonEnabled(true);
         top->passCloseItem();
         top->passBackItem();
@@ -379,6 +380,7 @@ void GameFlowMgr::destroy() {
         location->destroy();
         // A location still held elsewhere outlives the registry; its items find no game then.
         location->setItemWorld(nullptr);
+        location->setRegistry(nullptr);
     }
     locations.clear();
     locationsStack.clear();
@@ -417,12 +419,18 @@ double GameFlowMgr::profileState() const { return record_ ? record_->getState() 
 
 data::InventoryData* GameFlowMgr::inventory() const { return record_ ? record_->getInventoryData() : nullptr; }
 
-items::ItemPanel* GameFlowMgr::panel() const { return gamePanel::GamePanelLogic::current(); }
+items::ItemPanel* GameFlowMgr::panel() const { return runningPanel(); }
 
-items::ItemTutorial* GameFlowMgr::tutorial() const {
-    return gamePanel::TutorialMgr::exists() ? &gamePanel::TutorialMgr::getInstance() : nullptr;
+items::ItemTutorial* GameFlowMgr::tutorial() const { return tutorialDriver(); }
+
+items::ItemHints* GameFlowMgr::hints() const { return hintBar(); }
+
+GameFlowMgr::GameParts GameFlowMgr::GameParts::of(gamePanel::GamePanelLogic& panel) {
+    GameParts parts;
+    parts.panel = &panel;
+    parts.tutorial = [&panel] { return panel.tutorial(); };
+    parts.hintBar = [&panel] { return panel.hintBar(); };
+    return parts;
 }
-
-items::ItemHints* GameFlowMgr::hints() const { return &gamePanel::HintMgr::getInstance(); }
 
 }  // namespace puzzleAdventure::locations

@@ -32,6 +32,11 @@ namespace puzzleAdventure::data {
 class FullSave;
 class InventoryData;
 }  // namespace puzzleAdventure::data
+namespace puzzleAdventure::gamePanel {
+class GamePanelLogic;
+class HintMgr;
+class TutorialMgr;
+}  // namespace puzzleAdventure::gamePanel
 namespace puzzleAdventure::locations {
 class LocationBase;
 class LocationViewBase;
@@ -120,6 +125,21 @@ public:
     /// phase's documents and ends the registry.
     void destroy();
 
+    /// The running game's panel and, made by it, its tutorial driver and message bar: the
+    /// running game hands them once its panel is made and takes them back before it goes.
+    /// Each is none while the game runs without it (free mode, tests).
+    struct GameParts {
+        gamePanel::GamePanelLogic* panel = nullptr;
+        std::function<gamePanel::TutorialMgr*()> tutorial;
+        std::function<gamePanel::HintMgr*()> hintBar;
+        /// The panel's own parts.
+        static GameParts of(gamePanel::GamePanelLogic& panel);
+    };
+    void setGameParts(GameParts parts) { parts_ = std::move(parts); }
+    gamePanel::GamePanelLogic* runningPanel() const { return parts_.panel; }
+    gamePanel::TutorialMgr* tutorialDriver() const { return parts_.tutorial ? parts_.tutorial() : nullptr; }
+    gamePanel::HintMgr* hintBar() const { return parts_.hintBar ? parts_.hintBar() : nullptr; }
+
     /// The item information dialog that findable items open; none until the running game hands it.
     void setItemInfoDialogs(std::shared_ptr<items::ItemInfoDialogs> dialogs) { infoDialogs_ = std::move(dialogs); }
 
@@ -156,6 +176,7 @@ private:
     std::shared_ptr<platform::DisplayObjectContainer> locationLayer;
     std::shared_ptr<data::FullSave> record_;
     std::shared_ptr<items::ItemInfoDialogs> infoDialogs_;
+    GameParts parts_;
     bool ending_ = false;
     std::map<const locations::LocationBase*, platform::ListenerHandle> removing_;
     /// From a push until its package has arrived and the view has opened, every write is held:

@@ -128,8 +128,8 @@ void HOOnlyPuzzles::cheat_onShowAdditionalSet() {
 void HOOnlyPuzzles::closeView() {
     takeStarts_.clear();
     // Left while the final item flew: its inventory entry comes all the same, once.
-    if (!takenItemName_.empty() && itemsLeft == 0 && !freeMode && GameFlowMgr::exists())
-        if (const auto& profile = GameFlowMgr::getInstance().profileRecord())
+    if (!takenItemName_.empty() && itemsLeft == 0 && !freeMode && registry())
+        if (const auto& profile = registry()->profileRecord())
             if (auto* inventory = profile->getInventoryData();
                 inventory && !inventory->isItemInInventory(takenItemName_))
                 inventory->addItem(takenItemName_);

@@ -213,7 +213,7 @@ HiddenObjLocationLogic::Visit HiddenObjLocationLogic::findVisit() const {
             for (const auto& item : group)
                 if (!item->isFound()) visit.finals.push_back(item);
         } else if (!additionalLocationName.empty()) {
-            auto room = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(additionalLocationName) : nullptr;
+            auto room = registry() ? registry()->getRoom(additionalLocationName) : nullptr;
             if (room && room->isMinigame()) {
                 auto* record = dynamic_cast<data::MinigameData*>(room->getSaveData());
                 visit.minigame = record && record->isSolved() ? "" : additionalLocationName;

@@ -105,8 +105,8 @@ void HiddenObjLocationLogic::onNeedMoveItem() {
     // The marker's centre is on the location layer, the caption's place on the stage; the stars
     // stand on the panel's clip.
     platform::Point from = *found;
-    if (GameFlowMgr::exists())
-        if (const auto& layer = GameFlowMgr::getInstance().getLocationLayer()) from = layer->localToGlobal(from);
+    if (GameFlowMgr* rooms = registry())
+        if (const auto& layer = rooms->getLocationLayer()) from = layer->localToGlobal(from);
     std::vector<platform::Point> path = calculateItemPath(from, caption->getGlobalPlaceholderPosition());
     for (auto& point : path) point = panelClip->globalToLocal(point);
     tools::HiddenObjectEffect::getInstance().startAnimation(panelClip, std::move(path));
@@ -211,8 +211,8 @@ void HiddenObjLocationLogic::onItemsLeftCountChanged(bool isCheat) {
 }
 
 void HiddenObjLocationLogic::onAllBaseItemsFound(bool isCheat) {
-    if (!view || curMinigame.empty() || !GameFlowMgr::exists()) return;
-    auto& flow = GameFlowMgr::getInstance();
+    if (!view || curMinigame.empty() || !registry()) return;
+    auto& flow = *registry();
     if (auto step = flow.getRoom(curMinigame)) {
         if (stepClosed_.connected()) return;
         // Solved, the step ends the visit; left unsolved, it opens again at the next entry.
@@ -244,8 +244,9 @@ void HiddenObjLocationLogic::onAllBaseItemsFound(bool isCheat) {
 void HiddenObjLocationLogic::showAllFoundRemark() {
     presentation().sendRequest(data::HintData::ON_ALL_HIDDEN_OBJECTS_FOUND, "", "", platform::Value(), false);
     // Once: every later hidden remark would run the end checks again.
-    allFoundHidden_ = gamePanel::HintMgr::getInstance().listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this,
-                                                               [this](platform::Event&) { onAllFoundRemarkHidden(); });
+    if (auto* bar = hintBar())
+        allFoundHidden_ = bar->listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this,
+                                      [this](platform::Event&) { onAllFoundRemarkHidden(); });
     if (auto back = getItem(BACK)) back->setEnabled(false);
 }
 
@@ -294,8 +295,8 @@ void HiddenObjLocationLogic::closeView() {
 }
 
 void HiddenObjLocationLogic::onViewRemoved(platform::Event& event) {
-    if (!curMinigame.empty() && GameFlowMgr::exists()) {
-        auto step = GameFlowMgr::getInstance().getRoom(curMinigame);
+    if (!curMinigame.empty() && registry()) {
+        auto step = registry()->getRoom(curMinigame);
         if (step && step->isOpen()) {
             auto* record = dynamic_cast<data::MinigameData*>(step->getSaveData());
             if (record && record->isSolved()) showAllFoundRemark();

@@ -58,10 +58,8 @@ void HiddenObjLocationSecondView::applyTap(const std::shared_ptr<items::IDynamic
 }
 
 void HiddenObjLocationSecondView::onTapMissed(const Tap&) {
-    if (gamePanel::HintMgr::exists()) {
-        auto& bar = gamePanel::HintMgr::getInstance();
-        if (bar.hintShowing()) bar.hideCurrentHint();
-    }
+    if (auto* bar = locationParams ? locationParams->hintBar() : nullptr)
+        if (bar->hintShowing()) bar->hideCurrentHint();
     if (locationParams->needDropItemAfterClick()) items::ItemDrag::getInstance().stop();
 }
 

@@ -270,9 +270,8 @@ void HiddenObjSceneControls::updateHOSceneZoomedContent() {
 }
 
 void HiddenObjSceneControls::hideMessage() {
-    if (!gamePanel::HintMgr::exists()) return;
-    auto& bar = gamePanel::HintMgr::getInstance();
-    if (bar.hintShowing()) bar.hideCurrentHint();
+    auto* bar = scene_.hintBar();
+    if (bar && bar->hintShowing()) bar->hideCurrentHint();
 }
 
 // --- misses and the penalty ---
@@ -400,7 +399,7 @@ void HiddenObjSceneControls::unblockAndShowMouse() {
 }
 
 void HiddenObjSceneControls::setInputEnabled(bool enabled) {
-    if (auto* panel = scene_.isFreeMode() ? nullptr : gamePanel::GamePanelLogic::current()) panel->setEnabled(enabled);
+    if (auto* panel = scene_.isFreeMode() ? nullptr : scene_.runningPanel()) panel->setEnabled(enabled);
     if (const auto& view = scene_.getView()) view->setEnabled(enabled);
 }
 

@@ -56,6 +56,7 @@ namespace puzzleAdventure::locations {
 
 class LocationPresentation;
 class LocationRecord;
+class GameFlowMgr;
 class LocationViewBase;
 class LocationWork;
 
@@ -89,6 +90,10 @@ public:
     /// The running game this location's items reach through it; the room registry hands it
     /// as it makes the location, and takes it back as the game ends.
     void setItemWorld(items::ItemWorld* world) { world_ = world; }
+    /// The registry that made it, handed with the world: it answers the panel, the tutorial and
+    /// the message bar; none for a location made on its own.
+    void setRegistry(GameFlowMgr* registry) { registry_ = registry; }
+    GameFlowMgr* registry() const { return registry_; }
     /// The location behind an item host (every host is one); none for none.
     static std::shared_ptr<LocationBase> of(const std::shared_ptr<items::ItemHost>& host) {
         return std::dynamic_pointer_cast<LocationBase>(host);
@@ -295,6 +300,7 @@ private:
     std::unique_ptr<LocationWork> work_;
     std::unique_ptr<LocationRecord> record_;
     items::ItemWorld* world_ = nullptr;
+    GameFlowMgr* registry_ = nullptr;
     platform::ListenerHandle hintClicked_;
     platform::ListenerHandle needDropHint_;
     /// Counts the openings, so that a deferred closing never closes a later one.

@@ -1,23 +1,19 @@
 // What a location reaches of the running game around it: its panel, the tutorial and the
-// message bar.
+// message bar, as the registry that made it answers them.
 
-#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/gamePanel/HintMgr.h"
-#include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 
 namespace puzzleAdventure::locations {
 
 gamePanel::GamePanelLogic* LocationBase::gamePanel() const { return freeMode ? nullptr : runningPanel(); }
 
-gamePanel::GamePanelLogic* LocationBase::runningPanel() const { return gamePanel::GamePanelLogic::current(); }
-
-gamePanel::TutorialMgr* LocationBase::tutorial() const {
-    return gamePanel::TutorialMgr::exists() ? &gamePanel::TutorialMgr::getInstance() : nullptr;
+gamePanel::GamePanelLogic* LocationBase::runningPanel() const {
+    return registry_ ? registry_->runningPanel() : nullptr;
 }
 
-gamePanel::HintMgr* LocationBase::hintBar() const {
-    return gamePanel::HintMgr::exists() ? &gamePanel::HintMgr::getInstance() : nullptr;
-}
+gamePanel::TutorialMgr* LocationBase::tutorial() const { return registry_ ? registry_->tutorialDriver() : nullptr; }
+
+gamePanel::HintMgr* LocationBase::hintBar() const { return registry_ ? registry_->hintBar() : nullptr; }
 
 }  // namespace puzzleAdventure::locations

@@ -186,7 +186,8 @@ void LocationViewBase::applySceneFixes() {
 // ---- the bottom-most scene under a full-screen minigame ----
 
 std::shared_ptr<LocationBase> LocationViewBase::bottomMostLocation() const {
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getBottomMostRoom() : nullptr;
+    GameFlowMgr* rooms = locationParams ? locationParams->registry() : nullptr;
+    return rooms ? rooms->getBottomMostRoom() : nullptr;
 }
 
 void LocationViewBase::hideBottomMostScene() {
@@ -418,8 +419,7 @@ LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& 
     const Tap tap{
         {event.stageX, event.stageY}, items::ItemBase::getMouseItem(), "Tap in \"" + locationParams->getId() + "\": "};
     // A bubble that any click ends takes the whole tap.
-    gamePanel::TutorialMgr* tutorial =
-        !freeMode && gamePanel::TutorialMgr::exists() ? &gamePanel::TutorialMgr::getInstance() : nullptr;
+    gamePanel::TutorialMgr* tutorial = !freeMode && locationParams ? locationParams->tutorial() : nullptr;
     if (tutorial && tutorial->messageShown() && tutorial->isNotNecessaryItem()) {
         Log(tap.where + "it closes the tutorial's bubble");
         tutorial->hideMessage();

@@ -174,13 +174,11 @@ void ReverseHiddenObjScene::afterOpening() {
 void ReverseHiddenObjScene::showEntranceMessage() {
     if (getSaveData() && !getSaveData()->isVisited() && !freeMode) {
         presentation().sendRequest(data::HintData::ON_LOCATION_ENTERED, "", "", 0, false);
-        if (gamePanel::HintMgr::exists())
-            hintHided_ = gamePanel::HintMgr::getInstance().listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this,
-                                                                  [this](platform::Event&) {
-                                                                      hintHided_.reset();
-                                                                      if (hintLogic)
-                                                                          hintLogic->changeMirrorEnable(true);
-                                                                  });
+        if (auto* bar = hintBar())
+            hintHided_ = bar->listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this, [this](platform::Event&) {
+                hintHided_.reset();
+                if (hintLogic) hintLogic->changeMirrorEnable(true);
+            });
         return;
     }
     if (hintLogic) hintLogic->changeMirrorEnable(true);

@@ -32,11 +32,11 @@ void JournalStandIn::setParams(const std::string& newId, const std::string& path
     auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
     pages_ = bus.listen(BookTriggers::ADD_BOOK_PAGE, *this, [this](platform::Event& e) {
         if (addPages(textOf(e)))
-            if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setBookButton(true);
+            if (auto* panel = runningPanel()) panel->setBookButton(true);
     });
     goals_ = bus.listen(BookTriggers::ADD_BOOK_GOAL, *this, [this](platform::Event& e) {
         if (addGoals(textOf(e)))
-            if (auto* panel = gamePanel::GamePanelLogic::current()) panel->setBookButton(true);
+            if (auto* panel = runningPanel()) panel->setBookButton(true);
     });
 }
 
@@ -89,7 +89,7 @@ void JournalStandIn::initGraphics() {
 void JournalStandIn::closeView() {
     const bool wasOpen = isOpen();
     LocationBase::closeView();
-    if (auto* panel = gamePanel::GamePanelLogic::current()) {
+    if (auto* panel = runningPanel()) {
         panel->setBookDisplaying(false);
         panel->enableBook(true);
     }

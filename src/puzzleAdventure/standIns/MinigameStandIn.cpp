@@ -5,6 +5,7 @@
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/MgmHintDlg.h"
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "sdk/managers/DialogMgr.h"
 
@@ -64,8 +65,11 @@ void MinigameStandIn::showHintMessage() {
     // The replay button of a real minigame gates this; the stand-in's would be on until the win.
     if (isSolved() || hintDlg_) return;
     try {
+        platform::Value params = platform::record({{"location", id}});
+        if (auto* panel = runningPanel(); panel && panel->gameWindowContent())
+            params.set("gameWindowContent", panel->gameWindowContent());
         hintDlg_ = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<MgmHintDlg>(
-            platform::Value(std::string(MgmHintDlg::SYMBOL)), platform::record({{"location", id}}), {},
+            platform::Value(std::string(MgmHintDlg::SYMBOL)), params, {},
             platform::record({{"name", MgmHintDlg::WINDOW_NAME}}));
     } catch (const std::exception& e) {
         LogError("Minigame stand-in \"" + id + "\": no instruction dialog (" + e.what() + ").");

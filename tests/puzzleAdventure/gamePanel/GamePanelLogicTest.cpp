@@ -201,6 +201,7 @@ protected:
         auto& queue = puzzleAdventure::tools::OnFrameFuncCaller::getInstance();
         while (queue.size() > 0) queue.step();
         makePanel();
+        if (panel) flow.setGameParts(GameFlowMgr::GameParts::of(*panel));
         flow.startFlow(locations);
         fw.run(1000);
     }
@@ -277,7 +278,6 @@ TEST_F(GamePanelTest, thePanelIsScaledToTheLayoutAndEachLanguageShowsItsOwnArt) 
         EXPECT_FALSE(panel->getHintPanel()->visible()) << "the bar has its clip, hidden until a remark";
         EXPECT_EQ(HintMgr::getInstance().currentPanelID(), HintMgr::PANEL_LOWER_ID);
         panel->Destroy();
-        EXPECT_EQ(GamePanelLogic::current(), nullptr);
         EXPECT_EQ(gameLayer->getChildByName("mc_hint_panel"), nullptr) << "the teardown takes the message bar away";
         EXPECT_FALSE(HintMgr::exists()) << "and ends the bar";
     }
@@ -682,7 +682,9 @@ TEST_F(GamePanelTest, artWithoutAChildThePanelNeedsIsRefused) {
         } catch (const sdk::core::ArgumentError& e) {
             EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
         }
-        EXPECT_EQ(GamePanelLogic::current(), nullptr);
+        // The tutorial a refused panel made never reaches that panel.
+        if (puzzleAdventure::gamePanel::TutorialMgr::exists())
+            puzzleAdventure::gamePanel::TutorialMgr::getInstance().hideMessage();
         EXPECT_EQ(gameLayer->getChildByName("mc_hint_panel"), nullptr);
     }
 }

@@ -13,6 +13,7 @@
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemDrag.h"
+#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/ui/controls/ButtonBase.h"
@@ -79,6 +80,11 @@ protected:
         ASSERT_TRUE(clip);
         bar = sdk::ui::WindowBase::CreateWindow<Inventory>(platform::Value(clip),
                                                            platform::record({{"createdImmediately", true}}));
+        // No panel: the bar reaches the rooms and the tutorial as the panel would hand them.
+        puzzleAdventure::gamePanel::PanelContentServices parts;
+        parts.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
+        parts.tutorial = [] { return TutorialMgr::exists() ? &TutorialMgr::getInstance() : nullptr; };
+        bar->attach(std::move(parts));
         bar->activate("");
     }
     puzzleAdventure::data::InventoryData& inventory() { return *record->getInventoryData(); }

@@ -16,6 +16,7 @@
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
@@ -507,6 +508,7 @@ TEST_F(StatedItemTest, anInventoryToolSpendsItsStayEntriesAndOneWaitedForAmongOt
         auto place = std::make_shared<platform::Sprite>();
         RoomsGame::room("hall")->getView()->getLocationMov()->addChild(place);
         slot->setContent(place);
+        slot->setRooms(std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>());
         slot->ItemBase::setName(c.tool);
         tool = slot;
         ItemDrag::getInstance().start(tool);

@@ -14,6 +14,7 @@
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/ItemDrag.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -329,6 +330,12 @@ TEST_F(TapDispatchTest, aTutorialBubbleLetsOnlyItsTargetTakeATapAndOneThatAnyTap
     services.gameContent = layer;
     auto& tutorial = TutorialMgr::create(services);
     tutorial.setBaseMovie(layer);
+    // The location reaches the tutorial through a registry, as one the running game made.
+    using puzzleAdventure::locations::GameFlowMgr;
+    GameFlowMgr::GameParts parts;
+    parts.tutorial = [&tutorial] { return &tutorial; };
+    GameFlowMgr::getInstance().setGameParts(std::move(parts));
+    location->setRegistry(&GameFlowMgr::getInstance());
 
     ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "onLow"));
     EXPECT_EQ(tap(150, 150), "none") << "the high item lies over the low one, and is held back";
@@ -343,5 +350,7 @@ TEST_F(TapDispatchTest, aTutorialBubbleLetsOnlyItsTargetTakeATapAndOneThatAnyTap
     EXPECT_TRUE(log.empty()) << "the tap only ends the bubble";
     EXPECT_FALSE(tutorial.messageShown());
     EXPECT_EQ(tap(110, 110), "low");
+    location->setRegistry(nullptr);
+    GameFlowMgr::getInstance().destroy();
     tutorial.destroy();
 }

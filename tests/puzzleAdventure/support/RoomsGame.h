@@ -19,6 +19,8 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/HintMgr.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/items/ItemDrag.h"
@@ -98,6 +100,7 @@ public:
         });
         while (queue.size() > 0) queue.step();
         if (wantsPanel_ && !panel) makePanel();
+        handGameParts(panel.get());
         puzzleAdventure::locations::GameFlowMgr::getInstance().startFlow(layer);
         fw.run(1000);
     }
@@ -141,6 +144,23 @@ public:
     std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
     std::shared_ptr<puzzleAdventure::data::FullSave> record;
     std::shared_ptr<puzzleAdventure::items::ItemBase> tool;
+
+    /// The registry gets the panel's parts as the running game hands them; without a panel, the
+    /// tutorial driver and the message bar a test makes on its own.
+    static void handGameParts(puzzleAdventure::gamePanel::GamePanelLogic* panel) {
+        using puzzleAdventure::locations::GameFlowMgr;
+        if (panel) {
+            GameFlowMgr::getInstance().setGameParts(GameFlowMgr::GameParts::of(*panel));
+            return;
+        }
+        GameFlowMgr::GameParts parts;
+        parts.tutorial = [] {
+            using puzzleAdventure::gamePanel::TutorialMgr;
+            return TutorialMgr::exists() ? &TutorialMgr::getInstance() : nullptr;
+        };
+        parts.hintBar = [] { return &puzzleAdventure::gamePanel::HintMgr::getInstance(); };
+        GameFlowMgr::getInstance().setGameParts(std::move(parts));
+    }
 
 private:
     void makePanel() {

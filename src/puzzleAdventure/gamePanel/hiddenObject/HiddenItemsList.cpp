@@ -25,8 +25,7 @@ std::shared_ptr<T> childAt(const std::shared_ptr<DisplayObjectContainer>& root,
     return std::dynamic_pointer_cast<T>(node);
 }
 
-std::string panelText(const char* key) {
-    auto* panel = GamePanelLogic::current();
+std::string panelText(const GamePanelLogic* panel, const char* key) {
     return panel ? panel->getString("GamePanel", key) : std::string();
 }
 }  // namespace
@@ -54,7 +53,7 @@ void HiddenItemsList::activate(const std::string&) {
     auto inventory = inventoryClip();
     if (!inventory) LogError("The list's art has no \"inventory\" clip; the list shows nothing.");
     if (auto caption = childAt<TextField>(inventory, {"itemsLeft"}))
-        tools::Auxx::setText(*caption, panelText("itemsLeft"));
+        tools::Auxx::setText(*caption, panelText(panel(), "itemsLeft"));
     counter_ = childAt<TextField>(inventory, {"itemsLeftCount"});
     itemsLeftCount = 0;
     placeholders.clear();
@@ -68,6 +67,7 @@ void HiddenItemsList::activate(const std::string&) {
         } else {
             placeholder = std::make_shared<ItemPlaceholderLogic>();
         }
+        placeholder->setRooms(rooms());
         placeholderListeners_.push_back(placeholder->listen(ItemPlaceholderLogic::PLACEHOLDER_EMPTY, *this,
                                                             [this, i](platform::Event&) { onPlaceholderEmpty(i); }));
         ItemPlaceholderLogic* raw = placeholder.get();
@@ -152,7 +152,8 @@ void HiddenItemsList::setItemsLeftText(int count) {
     counter_->setText("");
     auto inventory = inventoryClip();
     if (auto caption = childAt<TextField>(inventory, {"itemsLeft"})) caption->setText("");
-    if (auto final = childAt<TextField>(inventory, {"finalItem"})) tools::Auxx::setText(*final, panelText("finalItem"));
+    if (auto final = childAt<TextField>(inventory, {"finalItem"}))
+        tools::Auxx::setText(*final, panelText(panel(), "finalItem"));
 }
 
 ItemPlaceholderLogic* HiddenItemsList::getPlaceholder(int index) const {

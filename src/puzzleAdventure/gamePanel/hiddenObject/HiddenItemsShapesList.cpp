@@ -84,8 +84,7 @@ void HiddenItemsShapesList::setUp() {
     auto caption = childOf<TextField>(inventory, TEXT_FIELD_CAPTION_NAME);
     if (!caption) caption = childOf<TextField>(inventory, "itemsLeft");
     if (caption) {
-        auto* panel = GamePanelLogic::current();
-        tools::Auxx::setText(*caption, panel ? panel->getString("GamePanel", "itemsLeft") : std::string());
+        tools::Auxx::setText(*caption, panel() ? panel()->getString("GamePanel", "itemsLeft") : std::string());
         caption->setMouseEnabled(false);
     } else if (inventory) {
         LogError("The silhouette list's art has no \"caption\" text.");
@@ -95,6 +94,7 @@ void HiddenItemsShapesList::setUp() {
     placeholderListeners_.clear();
     for (int i = 0; i < SLOTS_COUNT; ++i) {
         auto slot = std::make_shared<ShapePlaceholder>();
+        slot->setPanel(panel(), rooms());
         auto clip = childOf<DisplayObjectContainer>(inventory, SLOT_PREFIX + std::to_string(i));
         if (inventory && !clip) LogError("The silhouette list's art has no \"slot_" + std::to_string(i) + "\".");
         slot->setContent(clip);

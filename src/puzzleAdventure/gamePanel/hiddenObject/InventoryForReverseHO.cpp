@@ -11,9 +11,6 @@
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemDrag.h"
-#include "puzzleAdventure/locations/GameFlowMgr.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/LabeledMovieLogic.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -158,7 +155,7 @@ void InventoryForReverseHO::onPrevClicked() {
 }
 
 void InventoryForReverseHO::onNextClicked() {
-    if (TutorialMgr::exists() && TutorialMgr::getInstance().messageShown()) return;
+    if (auto* guide = tutorial(); guide && guide->messageShown()) return;
     scrollList(ITEMS_COUNT);
     sound::PlayersMgr::instance().playSound(kSoundNext);
 }

@@ -225,8 +225,7 @@ void AdditionalItemPlaceholderLogic::updateCaption(bool) {
     }
     const std::string text = captionText();
     const ItemBase& first = *items.front();
-    const GamePanelLogic* panel = GamePanelLogic::current();
-    const PanelLocation* owner = panel && panel->rooms() ? panel->rooms()->locationOf(first) : nullptr;
+    const PanelLocation* owner = rooms_ ? rooms_->locationOf(first) : nullptr;
     const std::string scene = owner ? owner->getId() : "";
     auto wording = tools::HiddenObjDisplayNamesMgr::GetInstance().getReplacementString(scene, text,
                                                                                        static_cast<int>(items.size()));

@@ -32,6 +32,10 @@ namespace puzzleAdventure::tools {
 class LabeledMovieLogic;
 }
 
+namespace puzzleAdventure::gamePanel {
+class PanelRooms;
+}
+
 namespace puzzleAdventure::gamePanel::hiddenObject {
 
 class ItemPlaceholderLogic : public sdk::core::BaseObject {
@@ -59,6 +63,8 @@ public:
     void setMovie(std::shared_ptr<platform::MovieClip> clip);
     void allowFreeEvent(bool flag) { bFreeEventAllowed = flag; }
     void setTexts(std::shared_ptr<const Names> names) { hItemNames = std::move(names); }
+    /// The rooms its items' scenes are found in; none without a panel.
+    void setRooms(PanelRooms* rooms) { rooms_ = rooms; }
     /// Replaces the held items; answers whether one is held now.
     bool setItemsArr(const std::vector<Item>& list);
     /// Takes an unfound item on (a found one is ignored).
@@ -95,6 +101,7 @@ protected:
     std::vector<Item> items;
     int animsCount = 0;
     std::shared_ptr<const Names> hItemNames;
+    PanelRooms* rooms_ = nullptr;
     std::shared_ptr<tools::LabeledMovieLogic> labels_;
     bool bFreeEventAllowed = true;
     std::optional<platform::Point> itemFoundCoords;

@@ -10,12 +10,9 @@
 namespace puzzleAdventure::gamePanel::hiddenObject {
 
 namespace {
-PanelRooms* rooms() {
-    const GamePanelLogic* panel = GamePanelLogic::current();
-    return panel ? panel->rooms() : nullptr;
+bool gameFinishing(const PanelRooms* rooms) {
+    return tools::GameProbe::get().gameFinishing() || (rooms && rooms->isEnding());
 }
-
-bool gameFinishing() { return tools::GameProbe::get().gameFinishing() || (rooms() && rooms()->isEnding()); }
 }  // namespace
 
 ShapePlaceholder::~ShapePlaceholder() = default;
@@ -36,7 +33,7 @@ void ShapePlaceholder::setItem(const std::shared_ptr<ShapeItem>& shape) {
 
 void ShapePlaceholder::reset() {
     if (!shape_) return;
-    if (const auto& item = shape_->locationItem(); item && !gameFinishing()) item->setEnabled(false);
+    if (const auto& item = shape_->locationItem(); item && !gameFinishing(rooms_)) item->setEnabled(false);
     removed_.reset();
     clicked_.reset();
     if (const auto& clip = shape_->shape(); clip && clip->parent() == slot_.get() && slot_)
@@ -65,8 +62,7 @@ void ShapePlaceholder::onItemClicked() {
 }
 
 void ShapePlaceholder::startTrail(const std::shared_ptr<ShapeItem>& shape) {
-    auto* panel = GamePanelLogic::current();
-    auto panelClip = panel ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel->content()) : nullptr;
+    auto panelClip = panel_ ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel_->content()) : nullptr;
     const auto item = shape ? shape->locationItem() : nullptr;
     if (!panelClip || !item || !slot_) return;
     const auto centre = item->getChildCenterCoords();
@@ -74,7 +70,7 @@ void ShapePlaceholder::startTrail(const std::shared_ptr<ShapeItem>& shape) {
     // The object's centre is on the location layer, the slot's corner on the stage; the stars
     // stand on the panel's clip.
     platform::Point from = *centre;
-    if (const auto layer = rooms() ? rooms()->locationLayer() : nullptr) from = layer->localToGlobal(from);
+    if (const auto layer = rooms_ ? rooms_->locationLayer() : nullptr) from = layer->localToGlobal(from);
     std::vector<platform::Point> path = tools::HiddenObjectEffect::calculateItemPath(from, getTrailEnd());
     for (auto& point : path) point = panelClip->globalToLocal(point);
     tools::HiddenObjectEffect::getInstance().startAnimation(panelClip, std::move(path));

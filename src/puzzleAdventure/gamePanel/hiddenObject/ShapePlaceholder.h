@@ -14,6 +14,11 @@
 #include "platform/events/ListenerHandle.h"
 #include "sdk/core/BaseObject.h"
 
+namespace puzzleAdventure::gamePanel {
+class GamePanelLogic;
+class PanelRooms;
+}  // namespace puzzleAdventure::gamePanel
+
 namespace puzzleAdventure::gamePanel::hiddenObject {
 
 class ShapeItem;
@@ -25,6 +30,9 @@ public:
 
     ~ShapePlaceholder() override;
 
+    /// The panel its star trail runs on and the rooms it finds the location layer in; none
+    /// without a panel.
+    void setPanel(GamePanelLogic* panel, PanelRooms* rooms) { panel_ = panel, rooms_ = rooms; }
     void setContent(std::shared_ptr<platform::DisplayObjectContainer> slot);
     /// Holds the silhouette (after a reset): its object enabled, its clip in the slot.
     void setItem(const std::shared_ptr<ShapeItem>& shape);
@@ -46,6 +54,8 @@ private:
     std::shared_ptr<platform::DisplayObjectContainer> slot_;
     std::shared_ptr<ShapeItem> shape_;
     platform::ListenerHandle removed_, clicked_;
+    GamePanelLogic* panel_ = nullptr;
+    PanelRooms* rooms_ = nullptr;
 };
 
 }  // namespace puzzleAdventure::gamePanel::hiddenObject

@@ -14,8 +14,7 @@ namespace puzzleAdventure::locations::hint {
 using gamePanel::hiddenObject::InventoryForReverseHO;
 
 namespace {
-InventoryForReverseHO* hiddenObjectInventory() {
-    auto* panel = gamePanel::GamePanelLogic::current();
+InventoryForReverseHO* hiddenObjectInventory(gamePanel::GamePanelLogic* panel) {
     return panel ? dynamic_cast<InventoryForReverseHO*>(panel->getPanelContent()) : nullptr;
 }
 
@@ -33,12 +32,11 @@ items::ItemBase* HiddenObjLocationSecondHintLogic::chooseSpot() {
         hintItem = nullptr;
         return nullptr;
     }
-    auto* inventory = hiddenObjectInventory();
+    auto* inventory = hiddenObjectInventory(panel());
     if (inventory && !inventory->getInventoryHOItems().empty()) {
         std::string name = inventory->getInventoryHOItems().front();
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        auto room = location_ ? location_
-                              : (GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom().get() : nullptr);
+        auto room = location_ ? location_ : topLocation().get();
         if (auto* spot = room ? dynamic_cast<items::ItemBase*>(room->getItem(SPOT_PREFIX + name).get()) : nullptr)
             return spot;
     }
@@ -50,7 +48,7 @@ void HiddenObjLocationSecondHintLogic::startHighlightByHint(LocationBase*) {
     items::ItemBase* target = chooseSpot();
     if (!target) return;
     hintItem = target;
-    if (auto* inventory = hiddenObjectInventory()) inventory->showHint(activatorOf(*target));
+    if (auto* inventory = hiddenObjectInventory(panel())) inventory->showHint(activatorOf(*target));
     setHintsCount(getHintsCount() - 1);
     std::optional<platform::Point> point = target->getChildCenterCoords(HINT_MOVIE_NAME);
     if (!point) return;
@@ -67,7 +65,7 @@ void HiddenObjLocationSecondHintLogic::startHighlightByHint(LocationBase*) {
 
 void HiddenObjLocationSecondHintLogic::hideHint() {
     HiddenObjLocationHintLogic::hideHint();
-    if (auto* inventory = hiddenObjectInventory()) inventory->hideHint();
+    if (auto* inventory = hiddenObjectInventory(panel())) inventory->hideHint();
 }
 
 }  // namespace puzzleAdventure::locations::hint

@@ -45,15 +45,6 @@ bool isPower(const std::string& name) { return name.size() == 6 && name.rfind("p
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-std::shared_ptr<LocationBase> topLocation() {
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
-}
-
-bool topIsMinigame() {
-    auto top = topLocation();
-    return top && top->isMinigame();
-}
-
 std::shared_ptr<MovieClip> childClip(const MovieClip& clip, const char* name) {
     return std::dynamic_pointer_cast<MovieClip>(clip.getChildByName(name));
 }
@@ -94,7 +85,8 @@ void HintLogic::onAttachView(const std::shared_ptr<LocationViewBase>& view, Loca
     focus_ = bus.listen(FOCUS_CHANGE, *this, [this](platform::Event& e) { onFocusChanged(e); });
     locationView = view;
     location_ = &location;
-    auto* panel = gamePanel::GamePanelLogic::current();
+    owner_ = &location;
+    auto* panel = this->panel();
     mcGamePanelHint = panel ? panel->getHintBtn() : nullptr;
     if (!hardcore()) listenToMirror();
     changeMirrorEnable(true);
@@ -152,13 +144,26 @@ std::shared_ptr<MovieClip> HintLogic::makePanelClip(const char* symbol) {
     return clip;
 }
 
-platform::Point HintLogic::stagePointOf(platform::Point locationPoint) {
-    const auto& layer = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getLocationLayer() : nullptr;
+gamePanel::GamePanelLogic* HintLogic::panel() const { return owner_ ? owner_->runningPanel() : nullptr; }
+
+std::shared_ptr<LocationBase> HintLogic::topLocation() const {
+    GameFlowMgr* rooms = owner_ ? owner_->registry() : nullptr;
+    return rooms ? rooms->getActiveRoom() : nullptr;
+}
+
+bool HintLogic::topIsMinigame() const {
+    auto top = topLocation();
+    return top && top->isMinigame();
+}
+
+platform::Point HintLogic::stagePointOf(platform::Point locationPoint) const {
+    GameFlowMgr* rooms = owner_ ? owner_->registry() : nullptr;
+    const auto& layer = rooms ? rooms->getLocationLayer() : nullptr;
     return layer ? layer->localToGlobal(locationPoint) : locationPoint;
 }
 
 std::shared_ptr<DisplayObjectContainer> HintLogic::gameWindowContent() const {
-    auto* panel = gamePanel::GamePanelLogic::current();
+    auto* panel = this->panel();
     return panel ? panel->gameWindowContent() : nullptr;
 }
 
@@ -183,12 +188,11 @@ void HintLogic::listenToMirror() {
 }
 
 bool HintLogic::tutorialLetsTheClickThrough() {
-    if (!gamePanel::TutorialMgr::exists()) return true;
-    auto& tutorial = gamePanel::TutorialMgr::getInstance();
-    if (!tutorial.messageShown()) return true;
+    auto* tutorial = owner_ ? owner_->tutorial() : nullptr;
+    if (!tutorial || !tutorial->messageShown()) return true;
     // A bubble that any click ends, or one that asks for the hint, goes and lets the click on.
-    if (tutorial.isNotNecessaryItem() || tutorial.isMessageItem("hint")) {
-        tutorial.hideMessage();
+    if (tutorial->isNotNecessaryItem() || tutorial->isMessageItem("hint")) {
+        tutorial->hideMessage();
         return true;
     }
     return false;
@@ -215,7 +219,7 @@ void HintLogic::changeMirrorEnable(bool countHints, bool enableMirror) {
 }
 
 void HintLogic::updateMirror() {
-    if (auto* panel = gamePanel::GamePanelLogic::current()) {
+    if (auto* panel = this->panel()) {
         panel->showMirror(true);
         panel->enableMirror(bMustEnableMirror);
     }
@@ -228,7 +232,7 @@ void HintLogic::onDifficultyChanged(platform::Event& event) {
     mode_ = trans && trans->data().isNumber() ? static_cast<unsigned>(trans->data().asNumber())
                                               : GameModeMgr::instance().mode();
     if (mode_ == GameModeMgr::GAME_MODE_HARDCORE) return;
-    if (auto* panel = gamePanel::GamePanelLogic::current()) {
+    if (auto* panel = this->panel()) {
         if (panel->getHintBtn() != mcGamePanelHint && location_) {
             mirrorClick_.reset();
             mcGamePanelHint = panel->getHintBtn();
@@ -256,7 +260,7 @@ void HintLogic::setHintsCount(double count) {
     } else {
         localCount_ = count;
     }
-    if (auto* panel = gamePanel::GamePanelLogic::current()) panel->updateHintCounterVisible(this);
+    if (auto* panel = this->panel()) panel->updateHintCounterVisible(this);
 }
 
 // --- choosing the target ---
@@ -366,7 +370,7 @@ void HintLogic::startHighlightByHintOnLocation() {
                 target->onMouseUpEvent(nullptr);
                 return;
             }
-            auto* panel = gamePanel::GamePanelLogic::current();
+            auto* panel = this->panel();
             if (auto* bar = panel ? dynamic_cast<gamePanel::Inventory*>(panel->getPanelContent()) : nullptr)
                 bar->showHint(*needed);
         }
@@ -485,7 +489,7 @@ void HintLogic::showNavHint(const std::string& direction) {
             for (const auto& child : arrow.children())
                 if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(child.get()))
                     interactive->setMouseEnabled(child == hit);
-            arrowBack_ = hit->listen(platform::MouseEvent::CLICK, *this, [](platform::Event&) {
+            arrowBack_ = hit->listen(platform::MouseEvent::CLICK, *this, [this](platform::Event&) {
                 auto top = topLocation();
                 auto back = top ? std::dynamic_pointer_cast<items::ItemBase>(top->getItem("back")) : nullptr;
                 if (back) back->onMouseAction();
@@ -519,7 +523,7 @@ void HintLogic::hideHint() {
         navigationHintEffect->setMouseChildren(false);
         fadeOut(navigationHintEffect);
     }
-    auto* panel = gamePanel::GamePanelLogic::current();
+    auto* panel = this->panel();
     if (auto* bar = panel ? dynamic_cast<gamePanel::Inventory*>(panel->getPanelContent()) : nullptr) bar->hideHint();
 }
 

@@ -33,7 +33,11 @@ class IDynamicItem;
 class ItemBase;
 }  // namespace puzzleAdventure::items
 
+namespace puzzleAdventure::gamePanel {
+class GamePanelLogic;
+}
 namespace puzzleAdventure::locations {
+class GameFlowMgr;
 class LocationBase;
 class LocationViewBase;
 }  // namespace puzzleAdventure::locations
@@ -117,10 +121,17 @@ protected:
     /// A clip of the panel's package, named after its symbol; none without the symbol.
     static std::shared_ptr<platform::MovieClip> makePanelClip(const char* symbol);
     /// The stage point of a point of the location layer.
-    static platform::Point stagePointOf(platform::Point locationPoint);
+    platform::Point stagePointOf(platform::Point locationPoint) const;
+    /// The running game's panel and the top location, as its location's registry answers them;
+    /// none for a location made on its own.
+    gamePanel::GamePanelLogic* panel() const;
+    std::shared_ptr<LocationBase> topLocation() const;
+    bool topIsMinigame() const;
 
     std::weak_ptr<LocationViewBase> locationView;
     LocationBase* location_ = nullptr;
+    /// The location it was last attached to, which owns it: kept after its view closes.
+    LocationBase* owner_ = nullptr;
     std::shared_ptr<platform::MovieClip> mcGamePanelHint;
     std::shared_ptr<platform::MovieClip> hintEffect;
     std::shared_ptr<platform::MovieClip> navigationHintEffect;

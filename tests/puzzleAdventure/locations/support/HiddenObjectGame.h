@@ -135,6 +135,7 @@ public:
         fw.stage->addChild(panelLayer);
         panel = sdk::ui::WindowBase::CreateWindow<puzzleAdventure::gamePanel::GamePanelLogic>(
             platform::Value(art), platform::record({{"parentContent", panelLayer}}), {}, {}, services);
+        handGameParts(panel.get());
         puzzleAdventure::locations::GameFlowMgr::getInstance().startFlow(layer);
         fw.run(1000);
     }
