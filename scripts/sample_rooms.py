@@ -4,7 +4,8 @@
 scripts/sample_rooms.xml describes each room in a line: its title, its decorative clips and, where
 the layout will not do, where a clip stands; a room whose package is drawn elsewhere gets the clips
 of its room file that the package lacks, and a close-up or minigame not built yet ("standIn") the
-stand-in's panel with its items. Everything else comes from the room file that
+stand-in's panel with its items; "clip" names a clip that the code finds by name but the room
+file does not hold, with its frame labels. Everything else comes from the room file that
 the room list names: a clip for each hot spot (the way to another room, a close-up, a minigame or
 a scene), for each stated item with a frame label per state, and for each decorative clip. So a
 room is added by writing its room file and its line here, not code.
@@ -201,10 +202,12 @@ def stand_in_package(rid, clips):
     s += f'<package name="{rid}" root="{prefix}Scene">\n' + STAND_IN.replace("{p}", prefix)
     children = f'<child symbol="{prefix}Win" name="btnWin" x="282" y="470"/>'
     items = [c for c in clips if c[0] not in ("btnWin", "btnClose")]
+    # Up to two rows of six at half size; a busier close-up packs three rows of ten smaller.
+    columns, step, scale = (6, 95, 0.55) if len(items) <= 12 else (10, 57, 0.36)
     for i, (name, kind, labels, automatic) in enumerate(items):
         s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic)
-        x, y = 232 + (i % 6) * 95, 300 + (i // 6) * 80
-        children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}" scaleX="0.55" scaleY="0.55"/>'
+        x, y = 232 + (i % columns) * step, 290 + (i // columns) * (80 if columns == 6 else 55)
+        children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}" scaleX="{scale}" scaleY="{scale}"/>'
     if any(c[0] == "btnClose" for c in clips):
         children += f'<child symbol="{prefix}Close" name="btnClose" x="542" y="470"/>'
     s += f'  <clip class="{prefix}Room">{children}</clip>\n'
@@ -301,6 +304,11 @@ def main(content):
             sys.exit(f"sample_rooms.xml: \"{rid}\" is not in a room list with its room file")
         package = content / "packages" / (entries[rid][: -len(".zip")] + "/package.xml")
         clips = clips_of(docs[rid])
+        # Clips the code finds by name that are no items of the room file (dials, keys): a frame
+        # label each, drawn like a stated item.
+        for clip in room.findall("clip"):
+            labels = clip.get("labels").split()
+            clips.append((clip.get("name"), "item", labels, [False] * len(labels)))
         decor = [d.get("name") for d in room.findall("decor")]
         places = {p.get("name"): (int(p.get("x")), int(p.get("y"))) for p in room.findall("place")}
         if room.get("drawn") == "elsewhere":
