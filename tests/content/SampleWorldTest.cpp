@@ -365,3 +365,34 @@ TEST_F(SampleWorld, theStoryRoomsOfBothListsHoldTheirRoomFilesClips) {
     }
     EXPECT_GT(checked, 100);
 }
+
+// Clips that a close-up's code finds by name in its picture though its room file holds no item
+// of them: the safe's four dials with a label per position, the keys stash's nine keys.
+TEST_F(SampleWorld, theCloseUpsHoldTheClipsTheirCodeFindsByName) {
+    struct Clips {
+        const char* id;
+        const char* prefix;
+        int first, last;
+        std::vector<std::string> labels;
+    };
+    std::vector<std::string> dial;
+    for (int i = 1; i <= 11; ++i) dial.push_back("act_" + std::to_string(i));
+    for (const Clips& c :
+         {Clips{"pfSafe", "arrow", 0, 3, dial}, Clips{"pfKeysStash", "button", 1, 9, {"initial", "act_2"}}}) {
+        SCOPED_TRACE(c.id);
+        const Entry* e = entry(c.id);
+        ASSERT_TRUE(e);
+        auto package = platform::AssetPackage::load(kContent + e->swfPath);
+        auto scene =
+            package ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(package->content()) : nullptr;
+        ASSERT_TRUE(scene);
+        for (int i = c.first; i <= c.last; ++i) {
+            const std::string name = c.prefix + std::to_string(i);
+            auto clip =
+                std::dynamic_pointer_cast<platform::MovieClip>(childByPath(scene->getChildByName("room"), name));
+            ASSERT_TRUE(clip) << name;
+            for (const auto& label : c.labels) EXPECT_TRUE(hasLabel(*clip, label)) << name << " lacks " << label;
+            EXPECT_EQ(clip->totalFrames(), static_cast<int>(c.labels.size())) << name;
+        }
+    }
+}
