@@ -758,7 +758,7 @@ def brain_device(rooms):
     """The brain device's art: the panel's button (returned as manifest lines for the panel's
     package) with its five powers, device animation, liquid and tooltip, and the two rooms of
     its story written below `rooms`: the tycoon's ward (the device, the patient, a postcard, a
-    note and a card holder) and the tycoon's mind, drawn for 1280 x 800."""
+    note and a card holder), drawn for 1280 x 800; his mind is a room of scripts/sample_rooms.xml."""
 
     def rect(x, y, w, h, fill, alpha=1.0, line=None, radius=0):
         extra = ' radius="%g"' % radius if radius else ""
@@ -928,12 +928,6 @@ def brain_device(rooms):
              ("Ward_postcard", "postcard", 180, 560), ("Ward_note1", "note1", 900, 140),
              ("Ward_cardHolder", "cardHolder", 420, 580)])
 
-    mind_face = '<shape class="MindFace_back"><polygon points="20,10 140,10 80,60" fill="#f0c8ff" alpha="0.8"/></shape>'
-    package("tycoonsMind", "inside the tycoon's mind; the way back leads to the ward.",
-            [rect(0, 0, 1280, 800, "#2a1040"), circle(640, 360, 220, "#4a2070", "#8a50c0"),
-             circle(640, 360, 120, "#6a30a0", "#c080ff")],
-            hot_spot("Mind", "back", "Back", 160, 70, mind_face),
-            [("Mind_back", "back", 560, 620)])
     return panel
 
 

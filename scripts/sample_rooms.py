@@ -217,13 +217,13 @@ def stand_in_package(rid, clips):
     return s + "</package>\n"
 
 
-def whole_package(rid, title, clips, decor, places):
+def whole_package(rid, title, clips, decor, places, backdrop=None):
     prefix = rid[:1].upper() + rid[1:]
     s = '<?xml version="1.0" encoding="UTF-8"?>\n'
     s += (f'<!-- Written by scripts/sample_rooms.py from the room file of "{rid}" and its description: a\n'
           f'     whitebox of the room, named, with a clip for each of its hot spots and items. -->\n')
     s += f'<package name="{rid}" root="{prefix}Scene">\n'
-    s += (f'  <shape class="{prefix}Backdrop"><rect x="0" y="0" width="{WIDTH}" height="{HEIGHT}" fill="{hue(rid, False)}"/>'
+    s += (f'  <shape class="{prefix}Backdrop"><rect x="0" y="0" width="{WIDTH}" height="{HEIGHT}" fill="{backdrop or hue(rid, False)}"/>'
           f'<rect x="0" y="600" width="{WIDTH}" height="200" fill="#000000" alpha="0.25"/></shape>\n')
     s += text(f"{prefix}Name", rid, 14, "#e0e0e0", 400, "left")
     s += text(f"{prefix}Title", title, 30, "#ffffff", 800, bold=True)
@@ -318,7 +318,7 @@ def main(content):
             package.write_text(stand_in_package(rid, clips))
         else:
             package.parent.mkdir(parents=True, exist_ok=True)
-            package.write_text(whole_package(rid, room.get("title", rid), clips, decor, places))
+            package.write_text(whole_package(rid, room.get("title", rid), clips, decor, places, room.get("backdrop")))
 
 
 if __name__ == "__main__":
