@@ -5,7 +5,8 @@ scripts/sample_rooms.xml describes each room in a line: its title, its decorativ
 the layout will not do, where a clip stands; a room whose package is drawn elsewhere gets the clips
 of its room file that the package lacks, and a close-up or minigame not built yet ("standIn") the
 stand-in's panel with its items; "clip" names a clip that the code finds by name but the room
-file does not hold, with its frame labels. Everything else comes from the room file that
+file does not hold, with its frame labels; "text" a clip in an item's picture holding the text
+fields that the code fills. Everything else comes from the room file that
 the room list names: a clip for each hot spot (the way to another room, a close-up, a minigame or
 a scene), for each stated item with a frame label per state, and for each decorative clip. So a
 room is added by writing its room file and its line here, not code. A hidden-object scene that
@@ -121,9 +122,27 @@ def button_symbols(prefix, name, target=""):
     return s
 
 
-def item_symbols(prefix, name, labels, automatic):
+def field_symbols(prefix, name, fields):
+    """An item's text holders: per holder a clip of its name with its empty text fields, which
+    the code fills; returned with the children that place them under the item's caption."""
+    s, children = "", ""
+    for i, (holder, texts) in enumerate(fields):
+        inner = ""
+        for j, field in enumerate(texts):
+            s += text(f"{prefix}Text_{name}_{holder}_{field}", " ", 11, "#f0f0f0", 150)
+            inner += f'<child symbol="{prefix}Text_{name}_{holder}_{field}" name="{field}" y="{j * 18}"/>'
+        s += f'  <clip class="{prefix}Holder_{name}_{holder}">{inner}</clip>\n'
+        children += f'<child symbol="{prefix}Holder_{name}_{holder}" name="{holder}" y="{28 + i * 18}"/>'
+    return s, children
+
+
+FIELDS = {}  # (room id, item) -> [(holder clip, [text fields])], from the descriptions
+
+
+def item_symbols(prefix, name, labels, automatic, fields=()):
     """A stated item: a frame label per state (four frames for one that plays on by itself), a
-    face of its own colour that lightens state by state, its name and its state in words."""
+    face of its own colour that lightens state by state, its name and its state in words, and
+    the clips holding text fields that the code fills."""
     frames, spans = 0, []
     for auto in automatic or [False]:
         length = 4 if auto else 1
@@ -142,8 +161,10 @@ def item_symbols(prefix, name, labels, automatic):
                  f'<child symbol="{prefix}Face_{name}_{i}" name="face{i}" from="{first}" to="{last}"/>'
                  f'<child symbol="{prefix}State_{name}_{i}" name="state{i}" y="60" from="{first}" to="{last}"/>'
                  f'<action frame="{last}" do="stop"/>')
+    holders, placed = field_symbols(prefix, name, fields)
+    s += holders
     s += (f'  <clip class="{prefix}_{name}" frames="{frames}">{body}'
-          f'<child symbol="{prefix}Caption_{name}" name="label" y="8"/>'
+          f'<child symbol="{prefix}Caption_{name}" name="label" y="8"/>{placed}'
           f'<child symbol="{prefix}HitZone_{name}" name="hit"/></clip>\n')
     return s
 
@@ -206,7 +227,7 @@ def stand_in_package(rid, clips):
     # Up to two rows of six at half size; a busier close-up packs three rows of ten smaller.
     columns, step, scale = (6, 95, 0.55) if len(items) <= 12 else (10, 57, 0.36)
     for i, (name, kind, labels, automatic) in enumerate(items):
-        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic)
+        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()))
         x, y = 232 + (i % columns) * step, 290 + (i // columns) * (80 if columns == 6 else 55)
         children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}" scaleX="{scale}" scaleY="{scale}"/>'
     if any(c[0] == "btnClose" for c in clips):
@@ -231,7 +252,7 @@ def whole_package(rid, title, clips, decor, places, backdrop=None):
     children = ""
     at = layout(clips, decor, places)
     for name, kind, labels, automatic in clips:
-        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic)
+        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()))
         x, y = at[name]
         children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}"/>'
     for name in decor:
@@ -264,7 +285,7 @@ def add_to_package(path, rid, clips, decor, places):
         at = layout(missing, missing_decor, places)
         symbols, children = "", ""
         for name, kind, labels, automatic in missing:
-            symbols += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic)
+            symbols += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()))
             children += f'<child symbol="{prefix}_{name}" name="{name}" x="{at[name][0]}" y="{at[name][1]}"/>'
         for name in missing_decor:
             symbols += decor_symbols(prefix, name)
@@ -359,6 +380,8 @@ def main(content):
             clips.append((clip.get("name"), "item", labels, [False] * len(labels)))
         decor = [d.get("name") for d in room.findall("decor")]
         places = {p.get("name"): (int(p.get("x")), int(p.get("y"))) for p in room.findall("place")}
+        for field in room.findall("text"):
+            FIELDS.setdefault((rid, field.get("item")), []).append((field.get("clip"), field.get("fields", "txt").split()))
         if room.get("drawn") == "elsewhere":
             add_to_package(package, rid, clips, decor, places)
         elif room.get("standIn") == "true":

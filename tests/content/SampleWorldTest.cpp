@@ -15,6 +15,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/render/Renderer.h"
+#include "platform/text/TextField.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 
 namespace {
@@ -394,5 +395,28 @@ TEST_F(SampleWorld, theCloseUpsHoldTheClipsTheirCodeFindsByName) {
             for (const auto& label : c.labels) EXPECT_TRUE(hasLabel(*clip, label)) << name << " lacks " << label;
             EXPECT_EQ(clip->totalFrames(), static_cast<int>(c.labels.size())) << name;
         }
+    }
+}
+
+// The clips in an item's picture that the code writes texts into: a letter's or a note's field,
+// a card holder's document, a folder's photo caption.
+TEST_F(SampleWorld, theItemsHoldTheTextFieldsTheirCodeWrites) {
+    struct Field {
+        const char *package, *path;  // a room's package under basegame/res/rooms/, a path in its room clip
+    };
+    for (const Field& f :
+         {Field{"diningRoom", "cardHolder.textField.txt"}, Field{"backyard", "cardHolder2.textField.txt"},
+          Field{"livingRoom", "lidiaPoster.fieldTxt.txt"}, Field{"agentsWard", "letter4.fieldTxt.txt1"},
+          Field{"puzzleFrames/pfTableOffice", "letter2.textField.txt"},
+          Field{"puzzleFrames/pfTable", "letter1.fieldTxt.txt"},
+          Field{"puzzleFrames/pfRouses", "rousesContainer.textField.txt"},
+          Field{"puzzleFrames/pfStash", "folder2.PhotoTxt.txt"}, Field{"puzzleFrames/pfStash", "folder.fieldTxt.txt"},
+          Field{"puzzleFrames/pfTree", "note2.fieldTxt.txt"}}) {
+        SCOPED_TRACE(std::string(f.package) + ": " + f.path);
+        auto package = platform::AssetPackage::load(kContent + "basegame/res/rooms/" + f.package + ".zip");
+        auto scene =
+            package ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(package->content()) : nullptr;
+        ASSERT_TRUE(scene);
+        EXPECT_TRUE(std::dynamic_pointer_cast<platform::TextField>(childByPath(scene->getChildByName("room"), f.path)));
     }
 }
