@@ -758,7 +758,7 @@ def brain_device(rooms):
     """The brain device's art: the panel's button (returned as manifest lines for the panel's
     package) with its five powers, device animation, liquid and tooltip, and the two rooms of
     its story written below `rooms`: the tycoon's ward (the device, the patient, a postcard, a
-    note and a card holder) and the tycoon's mind, drawn for 1280 x 800."""
+    note and a card holder), drawn for 1280 x 800; his mind is a room of scripts/sample_rooms.xml."""
 
     def rect(x, y, w, h, fill, alpha=1.0, line=None, radius=0):
         extra = ' radius="%g"' % radius if radius else ""
@@ -928,12 +928,6 @@ def brain_device(rooms):
              ("Ward_postcard", "postcard", 180, 560), ("Ward_note1", "note1", 900, 140),
              ("Ward_cardHolder", "cardHolder", 420, 580)])
 
-    mind_face = '<shape class="MindFace_back"><polygon points="20,10 140,10 80,60" fill="#f0c8ff" alpha="0.8"/></shape>'
-    package("tycoonsMind", "inside the tycoon's mind; the way back leads to the ward.",
-            [rect(0, 0, 1280, 800, "#2a1040"), circle(640, 360, 220, "#4a2070", "#8a50c0"),
-             circle(640, 360, 120, "#6a30a0", "#c080ff")],
-            hot_spot("Mind", "back", "Back", 160, 70, mind_face),
-            [("Mind_back", "back", 560, 620)])
     return panel
 
 
@@ -1259,14 +1253,12 @@ def storeroom_scene(path):
 
 # --- the find-list variants behind the study's three hot spots: the cellar (the final item is
 #     taken by itself after the chest's closing animation), the workshop (puzzles only, with the
-#     instruction "puzzlesField" of the package "gamePanel") and the cupboard (fragments) ---
+#     instruction "puzzlesField" of the package "gamePanel"); the cupboard (fragments) is a scene
+#     of scripts/sample_rooms.xml ---
 
-# (clip name, caption, colour, x, y) of the cellar's and the cupboard's objects.
+# (clip name, caption, colour, x, y) of the cellar's objects.
 CELLAR_OBJECTS = [("ITEM=BOTTLE", "bottle", "#3a8a5a", 300, 200), ("ITEM=JAR", "jar", "#c0a070", 520, 380),
                   ("ITEM=BASKET", "basket", "#a07a3a", 760, 240), ("ITEM=LANTERN", "lantern", "#e0c050", 960, 420)]
-CUPBOARD_OBJECTS = [("ITEM=PLATE", "plate", "#e8e8f0", 260, 200), ("ITEM=KETTLE", "kettle", "#7a7a8a", 480, 330),
-                    ("ITEM=SAUCER", "saucer", "#d0c0e0", 700, 180), ("ITEM=LADLE", "ladle", "#a0a0a8", 900, 360),
-                    ("ITEM=TEACUP", "teacup", "#e0a0a0", 380, 480)]
 PUZZLES_FIELD_BEGIN = "  <!-- puzzlesField: written by scripts/make_sample_art.py -->"
 PUZZLES_FIELD_END = "  <!-- end of puzzlesField -->"
 
@@ -1358,25 +1350,6 @@ def workshop_scene(path):
     variant_package(path, "hoWorkshop", "the workshop, a hidden-object scene of puzzles only.", "#30282a", symbols, placed)
 
 
-def cupboard_scene(path):
-    """The cupboard "hoCupboard", a fragment-list scene: five objects and, drawn low in the room,
-    a fragment of each ("ITEM=PLATE_TOOL", ...), which the scene moves 120 px left and 650 px up
-    into the panel's list; the dye is the final item."""
-    symbols, placed = variant_back("Cupboard"), []
-    for i, (name, word, colour, x, y) in enumerate(CUPBOARD_OBJECTS):
-        cls, parts = variant_object("Cupboard", name, word, colour)
-        symbols += parts
-        placed.append('<child symbol="%s" name="%s" x="%d" y="%d"/>' % (cls, name, x, y))
-        tool, parts = variant_object("CupboardTool", name, word[:3], colour, 56, 36)
-        symbols += parts
-        placed.append('<child symbol="%s" name="%s_TOOL" x="%d" y="%d"/>' % (tool, name, 250 + 90 * i, 672))
-    cls, parts = variant_object("Cupboard", "ITEM=FINAL_ITEM_0", "dye", "#a03a8a")
-    symbols += parts
-    placed.append('<child symbol="%s" name="ITEM=FINAL_ITEM_0" x="640" y="540"/>' % cls)
-    placed.append('<child symbol="Cupboard_BACK" name="back" x="150" y="540"/>')
-    variant_package(path, "hoCupboard", "the cupboard, a fragment-list scene.", "#283028", symbols, placed)
-
-
 def puzzles_field(path):
     """The puzzles-only scenes' instruction in the package "gamePanel": the text "txt" over the
     list, drawn above the symbol's origin, which the scene puts at (140, 85) of the list. The
@@ -1392,7 +1365,6 @@ def puzzles_field(path):
 def find_list_variants(packages):
     cellar_scene(packages / "basegame/res/rooms/hoCellar/package.xml")
     workshop_scene(packages / "basegame/res/rooms/hoWorkshop/package.xml")
-    cupboard_scene(packages / "basegame/res/rooms/hoCupboard/package.xml")
     puzzles_field(packages / "gamePanel/package.xml")
 
 # --- end of the find-list variants ---

@@ -4,10 +4,13 @@
 scripts/sample_rooms.xml describes each room in a line: its title, its decorative clips and, where
 the layout will not do, where a clip stands; a room whose package is drawn elsewhere gets the clips
 of its room file that the package lacks, and a close-up or minigame not built yet ("standIn") the
-stand-in's panel with its items. Everything else comes from the room file that
+stand-in's panel with its items; "clip" names a clip that the code finds by name but the room
+file does not hold, with its frame labels; "text" a clip in an item's picture holding the text
+fields that the code fills. Everything else comes from the room file that
 the room list names: a clip for each hot spot (the way to another room, a close-up, a minigame or
 a scene), for each stated item with a frame label per state, and for each decorative clip. So a
-room is added by writing its room file and its line here, not code.
+room is added by writing its room file and its line here, not code. A hidden-object scene that
+is only boxes with words ("scene") is told whole by its description: its objects, its way back.
 
     scripts/sample_rooms.py [content folder]      (make_sample_art.py runs it too)
 """
@@ -119,9 +122,27 @@ def button_symbols(prefix, name, target=""):
     return s
 
 
-def item_symbols(prefix, name, labels, automatic):
+def field_symbols(prefix, name, fields):
+    """An item's text holders: per holder a clip of its name with its empty text fields, which
+    the code fills; returned with the children that place them under the item's caption."""
+    s, children = "", ""
+    for i, (holder, texts) in enumerate(fields):
+        inner = ""
+        for j, field in enumerate(texts):
+            s += text(f"{prefix}Text_{name}_{holder}_{field}", " ", 11, "#f0f0f0", 150)
+            inner += f'<child symbol="{prefix}Text_{name}_{holder}_{field}" name="{field}" y="{j * 18}"/>'
+        s += f'  <clip class="{prefix}Holder_{name}_{holder}">{inner}</clip>\n'
+        children += f'<child symbol="{prefix}Holder_{name}_{holder}" name="{holder}" y="{28 + i * 18}"/>'
+    return s, children
+
+
+FIELDS = {}  # (room id, item) -> [(holder clip, [text fields])], from the descriptions
+
+
+def item_symbols(prefix, name, labels, automatic, fields=()):
     """A stated item: a frame label per state (four frames for one that plays on by itself), a
-    face of its own colour that lightens state by state, its name and its state in words."""
+    face of its own colour that lightens state by state, its name and its state in words, and
+    the clips holding text fields that the code fills."""
     frames, spans = 0, []
     for auto in automatic or [False]:
         length = 4 if auto else 1
@@ -140,8 +161,10 @@ def item_symbols(prefix, name, labels, automatic):
                  f'<child symbol="{prefix}Face_{name}_{i}" name="face{i}" from="{first}" to="{last}"/>'
                  f'<child symbol="{prefix}State_{name}_{i}" name="state{i}" y="60" from="{first}" to="{last}"/>'
                  f'<action frame="{last}" do="stop"/>')
+    holders, placed = field_symbols(prefix, name, fields)
+    s += holders
     s += (f'  <clip class="{prefix}_{name}" frames="{frames}">{body}'
-          f'<child symbol="{prefix}Caption_{name}" name="label" y="8"/>'
+          f'<child symbol="{prefix}Caption_{name}" name="label" y="8"/>{placed}'
           f'<child symbol="{prefix}HitZone_{name}" name="hit"/></clip>\n')
     return s
 
@@ -201,10 +224,12 @@ def stand_in_package(rid, clips):
     s += f'<package name="{rid}" root="{prefix}Scene">\n' + STAND_IN.replace("{p}", prefix)
     children = f'<child symbol="{prefix}Win" name="btnWin" x="282" y="470"/>'
     items = [c for c in clips if c[0] not in ("btnWin", "btnClose")]
+    # Up to two rows of six at half size; a busier close-up packs three rows of ten smaller.
+    columns, step, scale = (6, 95, 0.55) if len(items) <= 12 else (10, 57, 0.36)
     for i, (name, kind, labels, automatic) in enumerate(items):
-        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic)
-        x, y = 232 + (i % 6) * 95, 300 + (i // 6) * 80
-        children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}" scaleX="0.55" scaleY="0.55"/>'
+        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()))
+        x, y = 232 + (i % columns) * step, 290 + (i // columns) * (80 if columns == 6 else 55)
+        children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}" scaleX="{scale}" scaleY="{scale}"/>'
     if any(c[0] == "btnClose" for c in clips):
         children += f'<child symbol="{prefix}Close" name="btnClose" x="542" y="470"/>'
     s += f'  <clip class="{prefix}Room">{children}</clip>\n'
@@ -214,20 +239,20 @@ def stand_in_package(rid, clips):
     return s + "</package>\n"
 
 
-def whole_package(rid, title, clips, decor, places):
+def whole_package(rid, title, clips, decor, places, backdrop=None):
     prefix = rid[:1].upper() + rid[1:]
     s = '<?xml version="1.0" encoding="UTF-8"?>\n'
     s += (f'<!-- Written by scripts/sample_rooms.py from the room file of "{rid}" and its description: a\n'
           f'     whitebox of the room, named, with a clip for each of its hot spots and items. -->\n')
     s += f'<package name="{rid}" root="{prefix}Scene">\n'
-    s += (f'  <shape class="{prefix}Backdrop"><rect x="0" y="0" width="{WIDTH}" height="{HEIGHT}" fill="{hue(rid, False)}"/>'
+    s += (f'  <shape class="{prefix}Backdrop"><rect x="0" y="0" width="{WIDTH}" height="{HEIGHT}" fill="{backdrop or hue(rid, False)}"/>'
           f'<rect x="0" y="600" width="{WIDTH}" height="200" fill="#000000" alpha="0.25"/></shape>\n')
     s += text(f"{prefix}Name", rid, 14, "#e0e0e0", 400, "left")
     s += text(f"{prefix}Title", title, 30, "#ffffff", 800, bold=True)
     children = ""
     at = layout(clips, decor, places)
     for name, kind, labels, automatic in clips:
-        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic)
+        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()))
         x, y = at[name]
         children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}"/>'
     for name in decor:
@@ -260,7 +285,7 @@ def add_to_package(path, rid, clips, decor, places):
         at = layout(missing, missing_decor, places)
         symbols, children = "", ""
         for name, kind, labels, automatic in missing:
-            symbols += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic)
+            symbols += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()))
             children += f'<child symbol="{prefix}_{name}" name="{name}" x="{at[name][0]}" y="{at[name][1]}"/>'
         for name in missing_decor:
             symbols += decor_symbols(prefix, name)
@@ -290,19 +315,73 @@ def story_inventory(content, known):
     return out
 
 
+def scene_package(scene):
+    """A hidden-object scene that is only boxes with words: its backdrop, the screen's name, its
+    objects ("object": the list's name, its word and colour, where it lies; "symbol" and a size
+    for one drawn apart, such as a fragment), its way back and a mote of dust, the scene's one
+    decorative loop ("dust_D")."""
+    name, prefix = scene.get("id"), scene.get("prefix")
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           "<!-- Generated by scripts/make_sample_art.py: %s -->" % scene.get("title"),
+           '<package name="%s" root="%sScene">' % (name, name),
+           '  <shape class="%sBackdrop"><rect x="0" y="0" width="1280" height="800" fill="%s"/>'
+           '<rect x="0" y="620" width="1280" height="180" fill="#2a2018"/></shape>' % (name, scene.get("backdrop")),
+           '  <text class="%sName" font="DejaVu Sans" size="14" color="#e0d2b8" width="400" height="22" align="left">%s</text>'
+           % (name, name),
+           '  <shape class="%sBackArrow"><polygon points="10,30 60,0 60,60" fill="#d8c7a0" alpha="0.8" line="#2a1f18" thickness="2"/></shape>' % prefix,
+           '  <clip class="%s_BACK"><child symbol="%sBackArrow" name="face"/></clip>' % (prefix, prefix)]
+    placed = []
+    for o in scene.findall("object"):
+        width, height = int(o.get("width", 60)), int(o.get("height", 44))
+        cls = o.get("symbol", prefix) + "_" + o.get("name").split("=", 1)[-1].removesuffix("_TOOL")
+        out += ['  <shape class="%sBox"><rect x="0" y="0" width="%d" height="%d" radius="6" fill="%s" line="#1a1410" thickness="2"/></shape>'
+                % (cls, width, height, o.get("colour")),
+                '  <text class="%sWord" font="DejaVu Sans" size="11" color="#1a1410" width="%d" height="16" align="center">%s</text>'
+                % (cls, width, o.get("word")),
+                '  <clip class="%s"><child symbol="%sBox" name="face"/><child symbol="%sWord" name="word" y="%d"/></clip>'
+                % (cls, cls, cls, (height - 16) // 2)]
+        placed.append('<child symbol="%s" name="%s" x="%s" y="%s"/>' % (cls, o.get("name"), o.get("x"), o.get("y")))
+    back = scene.find("back")
+    placed.append('<child symbol="%s_BACK" name="back" x="%s" y="%s"/>' % (prefix, back.get("x"), back.get("y")))
+    out.append('  <shape class="%sMote"><circle x="4" y="4" r="4" fill="#d8c8a8" alpha="0.6"/></shape>' % name)
+    out.append('  <clip class="%sMoteLoop" frames="8"><child symbol="%sMote" name="mote">'
+               '<key frame="1" y="0" tween="linear"/><key frame="8" y="24"/></child></clip>' % (name, name))
+    out.append('  <clip class="%sDust_D"><child symbol="%sMoteLoop" name="loop"/></clip>' % (name, name))
+    placed.append('<child symbol="%sDust_D" name="dust_D" x="700" y="60"/>' % name)
+    out.append('  <clip class="%sRoom">%s</clip>' % (name, "".join(placed)))
+    out.append('  <clip class="%sScene"><child symbol="%sBackdrop" name="background"/><child symbol="%sRoom" name="room"/>'
+               '<child symbol="%sName" name="screenName" x="150" y="40"/></clip>' % (name, name, name, name))
+    out.append("</package>")
+    return "\n".join(out) + "\n"
+
+
 def main(content):
     content = Path(content)
     docs = config_documents(content)
     entries = room_entries(content)
     descriptions = ET.parse(Path(__file__).with_name("sample_rooms.xml")).getroot()
+    for scene in descriptions.findall("scene"):
+        sid = scene.get("id")
+        if sid not in entries:
+            sys.exit(f"sample_rooms.xml: the scene \"{sid}\" is not in a room list")
+        package = content / "packages" / (entries[sid][: -len(".zip")] + "/package.xml")
+        package.parent.mkdir(parents=True, exist_ok=True)
+        package.write_text(scene_package(scene))
     for room in descriptions.findall("room"):
         rid = room.get("id")
         if rid not in entries or rid not in docs:
             sys.exit(f"sample_rooms.xml: \"{rid}\" is not in a room list with its room file")
         package = content / "packages" / (entries[rid][: -len(".zip")] + "/package.xml")
         clips = clips_of(docs[rid])
+        # Clips the code finds by name that are no items of the room file (dials, keys): a frame
+        # label each, drawn like a stated item.
+        for clip in room.findall("clip"):
+            labels = clip.get("labels").split()
+            clips.append((clip.get("name"), "item", labels, [False] * len(labels)))
         decor = [d.get("name") for d in room.findall("decor")]
         places = {p.get("name"): (int(p.get("x")), int(p.get("y"))) for p in room.findall("place")}
+        for field in room.findall("text"):
+            FIELDS.setdefault((rid, field.get("item")), []).append((field.get("clip"), field.get("fields", "txt").split()))
         if room.get("drawn") == "elsewhere":
             add_to_package(package, rid, clips, decor, places)
         elif room.get("standIn") == "true":
@@ -310,7 +389,7 @@ def main(content):
             package.write_text(stand_in_package(rid, clips))
         else:
             package.parent.mkdir(parents=True, exist_ok=True)
-            package.write_text(whole_package(rid, room.get("title", rid), clips, decor, places))
+            package.write_text(whole_package(rid, room.get("title", rid), clips, decor, places, room.get("backdrop")))
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/render/Renderer.h"
+#include "platform/text/TextField.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 
 namespace {
@@ -364,4 +365,58 @@ TEST_F(SampleWorld, theStoryRoomsOfBothListsHoldTheirRoomFilesClips) {
         }
     }
     EXPECT_GT(checked, 100);
+}
+
+// Clips that a close-up's code finds by name in its picture though its room file holds no item
+// of them: the safe's four dials with a label per position, the keys stash's nine keys.
+TEST_F(SampleWorld, theCloseUpsHoldTheClipsTheirCodeFindsByName) {
+    struct Clips {
+        const char* id;
+        const char* prefix;
+        int first, last;
+        std::vector<std::string> labels;
+    };
+    std::vector<std::string> dial;
+    for (int i = 1; i <= 11; ++i) dial.push_back("act_" + std::to_string(i));
+    for (const Clips& c :
+         {Clips{"pfSafe", "arrow", 0, 3, dial}, Clips{"pfKeysStash", "button", 1, 9, {"initial", "act_2"}}}) {
+        SCOPED_TRACE(c.id);
+        const Entry* e = entry(c.id);
+        ASSERT_TRUE(e);
+        auto package = platform::AssetPackage::load(kContent + e->swfPath);
+        auto scene =
+            package ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(package->content()) : nullptr;
+        ASSERT_TRUE(scene);
+        for (int i = c.first; i <= c.last; ++i) {
+            const std::string name = c.prefix + std::to_string(i);
+            auto clip =
+                std::dynamic_pointer_cast<platform::MovieClip>(childByPath(scene->getChildByName("room"), name));
+            ASSERT_TRUE(clip) << name;
+            for (const auto& label : c.labels) EXPECT_TRUE(hasLabel(*clip, label)) << name << " lacks " << label;
+            EXPECT_EQ(clip->totalFrames(), static_cast<int>(c.labels.size())) << name;
+        }
+    }
+}
+
+// The clips in an item's picture that the code writes texts into: a letter's or a note's field,
+// a card holder's document, a folder's photo caption.
+TEST_F(SampleWorld, theItemsHoldTheTextFieldsTheirCodeWrites) {
+    struct Field {
+        const char *package, *path;  // a room's package under basegame/res/rooms/, a path in its room clip
+    };
+    for (const Field& f :
+         {Field{"diningRoom", "cardHolder.textField.txt"}, Field{"backyard", "cardHolder2.textField.txt"},
+          Field{"livingRoom", "lidiaPoster.fieldTxt.txt"}, Field{"agentsWard", "letter4.fieldTxt.txt1"},
+          Field{"puzzleFrames/pfTableOffice", "letter2.textField.txt"},
+          Field{"puzzleFrames/pfTable", "letter1.fieldTxt.txt"},
+          Field{"puzzleFrames/pfRouses", "rousesContainer.textField.txt"},
+          Field{"puzzleFrames/pfStash", "folder2.PhotoTxt.txt"}, Field{"puzzleFrames/pfStash", "folder.fieldTxt.txt"},
+          Field{"puzzleFrames/pfTree", "note2.fieldTxt.txt"}}) {
+        SCOPED_TRACE(std::string(f.package) + ": " + f.path);
+        auto package = platform::AssetPackage::load(kContent + "basegame/res/rooms/" + f.package + ".zip");
+        auto scene =
+            package ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(package->content()) : nullptr;
+        ASSERT_TRUE(scene);
+        EXPECT_TRUE(std::dynamic_pointer_cast<platform::TextField>(childByPath(scene->getChildByName("room"), f.path)));
+    }
 }
