@@ -20,7 +20,7 @@
 #include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/minigames/book/BookTriggers.h"
+#include "puzzleAdventure/minigames/book/JournalTriggers.h"
 #include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"

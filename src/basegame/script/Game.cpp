@@ -25,7 +25,7 @@
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/minigames/book/BookTriggers.h"
+#include "puzzleAdventure/minigames/book/JournalTriggers.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
@@ -122,7 +122,10 @@ void Game::initialize() {
     createGamePanel();
     auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
     // The locations and their items reach the panel, its tutorial and its message bar through it.
-    if (gamePanel) flow.setGameParts(puzzleAdventure::locations::GameFlowMgr::GameParts::of(*gamePanel));
+    auto parts = gamePanel ? puzzleAdventure::locations::GameFlowMgr::GameParts::of(*gamePanel)
+                           : puzzleAdventure::locations::GameFlowMgr::GameParts{};
+    parts.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
+    flow.setGameParts(std::move(parts));
     flow.startFlow(locationLayer);
     auto room = flow.getActiveRoom();
     Log("The game starts in \"" + (room ? room->getId() : std::string("(no room)")) + "\".");

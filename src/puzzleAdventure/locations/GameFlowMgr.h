@@ -40,6 +40,7 @@ class TutorialMgr;
 namespace puzzleAdventure::locations {
 class LocationBase;
 class LocationViewBase;
+class SplashVideoPlayer;
 }  // namespace puzzleAdventure::locations
 
 namespace puzzleAdventure::locations {
@@ -132,6 +133,8 @@ public:
         gamePanel::GamePanelLogic* panel = nullptr;
         std::function<gamePanel::TutorialMgr*()> tutorial;
         std::function<gamePanel::HintMgr*()> hintBar;
+        /// The player of the locations' splash videos.
+        SplashVideoPlayer* video = nullptr;
         /// The panel's own parts.
         static GameParts of(gamePanel::GamePanelLogic& panel);
     };
@@ -139,6 +142,7 @@ public:
     gamePanel::GamePanelLogic* runningPanel() const { return parts_.panel; }
     gamePanel::TutorialMgr* tutorialDriver() const { return parts_.tutorial ? parts_.tutorial() : nullptr; }
     gamePanel::HintMgr* hintBar() const { return parts_.hintBar ? parts_.hintBar() : nullptr; }
+    SplashVideoPlayer* videoPlayer() const { return parts_.video; }
 
     /// The item information dialog that findable items open; none until the running game hands it.
     void setItemInfoDialogs(std::shared_ptr<items::ItemInfoDialogs> dialogs) { infoDialogs_ = std::move(dialogs); }

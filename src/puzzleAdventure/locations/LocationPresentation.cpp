@@ -1,4 +1,5 @@
 #include "puzzleAdventure/locations/LocationPresentation.h"
+#include "puzzleAdventure/locations/SplashVideoPlayer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,10 +22,9 @@
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/minigames/book/BookTriggers.h"
 #include "puzzleAdventure/sound/MusicPlaylists.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
+#include "puzzleAdventure/tools/BookTriggers.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/EffectLightning.h"
@@ -391,15 +391,15 @@ void LocationPresentation::showPowerMessage() {
 
 void LocationPresentation::addBookPageOnLocationEntered() {
     // Sent whole ("page8,vIntro"): the journal cuts it.
-    minigames::book::BookTriggers::sendPage("locationEntered", "location", {{"id", location_.getId()}});
+    tools::BookTriggers::sendPage("locationEntered", "location", {{"id", location_.getId()}});
 }
 
 void LocationPresentation::addBookPageOnLocationClosed() {
-    minigames::book::BookTriggers::sendPage("locationClosed", "location", {{"id", location_.getId()}});
+    tools::BookTriggers::sendPage("locationClosed", "location", {{"id", location_.getId()}});
 }
 
 void LocationPresentation::addBookGoalOnLocationEntered() {
-    minigames::book::BookTriggers::sendGoal("locationEntered", "location", {{"id", location_.getId()}});
+    tools::BookTriggers::sendGoal("locationEntered", "location", {{"id", location_.getId()}});
 }
 
 void LocationPresentation::showVisitTutorialMessage() {
@@ -472,6 +472,13 @@ void LocationPresentation::playSplashVideo(const std::string& videoId, int fadeF
         });
         return;
     }
+    auto* videos = location_.registry() ? location_.registry()->videoPlayer() : nullptr;
+    if (!videos) {
+        location_.LogError("Location \"" + location_.getId() + "\": no video player, the video \"" + videoId +
+                           "\" is left out.");
+        if (onEnd) onEnd();
+        return;
+    }
     videoAttached_ = true;
     // A re-enable still waiting from the video before must not free the items under this one.
     reenableLife_ = std::make_unique<platform::Lifetime>();
@@ -480,15 +487,15 @@ void LocationPresentation::playSplashVideo(const std::string& videoId, int fadeF
     location_.enableAllItems(false);
     splashDisabledItems_ = true;
     setLeafsEffectPaused(true);
-    auto& videos = standIns::VideoPlayerStandIn::getInstance();
-    videos.attachVideo(container ? container : view->getLocationMov(), videoId, std::move(onEnd));
-    videoStarted_ = videos.listen(standIns::VideoPlaybackEvent::PLAYBACK_STARTED, location_, [this](platform::Event&) {
-        videoStarted_.reset();
-        hideGamePanelOnVideoStarted();
-    });
+    videos->attachVideo(container ? container : view->getLocationMov(), videoId, std::move(onEnd));
+    videoStarted_ =
+        videos->playbackEvents().listen(VideoPlaybackEvent::PLAYBACK_STARTED, location_, [this](platform::Event&) {
+            videoStarted_.reset();
+            hideGamePanelOnVideoStarted();
+        });
     videoFinished_ =
-        videos.listen(standIns::VideoPlaybackEvent::PLAYBACK_FINISHED, location_, [this](platform::Event& e) {
-            auto* finished = e.as<standIns::VideoPlaybackEvent>();
+        videos->playbackEvents().listen(VideoPlaybackEvent::PLAYBACK_FINISHED, location_, [this](platform::Event& e) {
+            auto* finished = e.as<VideoPlaybackEvent>();
             onSplashFinished(finished ? finished->id : std::string());
         });
     if (location_.customCursor) location_.customCursor->setGameDefaultCursor();
@@ -544,7 +551,8 @@ void LocationPresentation::close() {
     bookClosed_.reset();
     heldForBook_.reset();
     stopAmbientSound();
-    if (videoAttached_) standIns::VideoPlayerStandIn::getInstance().unloadVideo();
+    if (videoAttached_)
+        if (auto* videos = location_.registry() ? location_.registry()->videoPlayer() : nullptr) videos->unloadVideo();
     videoAttached_ = false;
     videoStarted_.reset();
     videoFinished_.reset();

@@ -6,14 +6,14 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/minigames/book/BookTriggers.h"
+#include "puzzleAdventure/tools/BookTriggers.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::standIns {
 
-using minigames::book::BookTriggers;
+using tools::BookTriggers;
 
 namespace {
 std::string textOf(platform::Event& event) {

@@ -13,24 +13,16 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/Event.h"
-#include "puzzleAdventure/gamePanel/PanelVideo.h"
+#include "puzzleAdventure/locations/SplashVideoPlayer.h"
 #include "sdk/core/BaseObject.h"
 
 namespace puzzleAdventure::standIns {
 
 class VideoStandIn;
 
-/// "playback_started" and "playback_finished" of the video player; `id` names the video.
-class VideoPlaybackEvent : public platform::Event {
-public:
-    static constexpr const char* PLAYBACK_STARTED = "playback_started";
-    static constexpr const char* PLAYBACK_FINISHED = "playback_finished";
-    VideoPlaybackEvent(std::string type, std::string videoId) : Event(std::move(type)), id(std::move(videoId)) {}
-    std::unique_ptr<Event> clone() const override { return std::make_unique<VideoPlaybackEvent>(*this); }
-    std::string id;
-};
+using VideoPlaybackEvent = locations::VideoPlaybackEvent;
 
-class VideoPlayerStandIn : public sdk::core::BaseObject, public gamePanel::PanelVideo {
+class VideoPlayerStandIn : public sdk::core::BaseObject, public locations::SplashVideoPlayer {
 public:
     static constexpr int USE_BOTH_FADE_EFFECTS = 3;
 
@@ -38,11 +30,10 @@ public:
     VideoPlayerStandIn();
     ~VideoPlayerStandIn() override;
 
-    /// Plays the video in `container`; a video already attached is unloaded first (without its end).
     void attachVideo(const std::shared_ptr<platform::DisplayObjectContainer>& container, const std::string& videoId,
-                     std::function<void()> onEnd = nullptr);
-    /// Takes the video away; no "playback_finished" and no end callback.
-    void unloadVideo();
+                     std::function<void()> onEnd = nullptr) override;
+    void unloadVideo() override;
+    platform::EventDispatcher& playbackEvents() override { return *this; }
     bool isVideoAttached() const override { return static_cast<bool>(video_); }
     const std::string& videoId() const { return id_; }
     /// Ends the video as a click on it would.

@@ -28,7 +28,7 @@
 #include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/minigames/book/BookTriggers.h"
+#include "puzzleAdventure/minigames/book/JournalTriggers.h"
 #include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -150,10 +150,13 @@ public:
     static void handGameParts(puzzleAdventure::gamePanel::GamePanelLogic* panel) {
         using puzzleAdventure::locations::GameFlowMgr;
         if (panel) {
-            GameFlowMgr::getInstance().setGameParts(GameFlowMgr::GameParts::of(*panel));
+            auto parts = GameFlowMgr::GameParts::of(*panel);
+            parts.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
+            GameFlowMgr::getInstance().setGameParts(std::move(parts));
             return;
         }
         GameFlowMgr::GameParts parts;
+        parts.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
         parts.tutorial = [] {
             using puzzleAdventure::gamePanel::TutorialMgr;
             return TutorialMgr::exists() ? &TutorialMgr::getInstance() : nullptr;

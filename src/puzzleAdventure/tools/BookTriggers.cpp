@@ -1,4 +1,4 @@
-#include "puzzleAdventure/minigames/book/BookTriggers.h"
+#include "puzzleAdventure/tools/BookTriggers.h"
 
 #include <pugixml.hpp>
 
@@ -8,7 +8,7 @@
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 
-namespace puzzleAdventure::minigames::book {
+namespace puzzleAdventure::tools {
 
 namespace {
 
@@ -71,4 +71,4 @@ bool BookTriggers::sendGoal(const std::string& section, const std::string& eleme
     return goal.has_value();
 }
 
-}  // namespace puzzleAdventure::minigames::book
+}  // namespace puzzleAdventure::tools

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "puzzleAdventure/minigames/book/BookTriggers.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
+#include "puzzleAdventure/tools/BookTriggers.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/support/Framework.h"
 
-using puzzleAdventure::minigames::book::BookTriggers;
+using puzzleAdventure::tools::BookTriggers;
 
 namespace {
 

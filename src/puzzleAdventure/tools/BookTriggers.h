@@ -12,9 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "puzzleAdventure/gamePanel/PanelJournal.h"
-
-namespace puzzleAdventure::minigames::book {
+namespace puzzleAdventure::tools {
 
 class BookTriggers {
 public:
@@ -40,15 +38,4 @@ public:
     static bool sendGoal(const std::string& section, const std::string& element, const Match& match);
 };
 
-/// The triggers as the panel and the tutorial send them.
-class JournalTriggers : public gamePanel::PanelJournal {
-public:
-    bool sendPage(const std::string& section, const std::string& element, const Match& match) override {
-        return BookTriggers::sendPage(section, element, match);
-    }
-    bool sendGoal(const std::string& section, const std::string& element, const Match& match) override {
-        return BookTriggers::sendGoal(section, element, match);
-    }
-};
-
-}  // namespace puzzleAdventure::minigames::book
+}  // namespace puzzleAdventure::tools

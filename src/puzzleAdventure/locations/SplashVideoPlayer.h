@@ -1,0 +1,37 @@
+#pragma once
+// The video player as a location plays a splash video over itself: one video at a time, its
+// "playback_started" and "playback_finished" (with the video's id) heard on `playbackEvents`.
+// The running game hands it to the room registry, whose locations ask for it.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/events/Event.h"
+#include "platform/events/EventDispatcher.h"
+#include "puzzleAdventure/gamePanel/PanelVideo.h"
+
+namespace puzzleAdventure::locations {
+
+/// "playback_started" and "playback_finished" of the video player; `id` names the video.
+class VideoPlaybackEvent : public platform::Event {
+public:
+    static constexpr const char* PLAYBACK_STARTED = "playback_started";
+    static constexpr const char* PLAYBACK_FINISHED = "playback_finished";
+    VideoPlaybackEvent(std::string type, std::string videoId) : Event(std::move(type)), id(std::move(videoId)) {}
+    std::unique_ptr<Event> clone() const override { return std::make_unique<VideoPlaybackEvent>(*this); }
+    std::string id;
+};
+
+class SplashVideoPlayer : public gamePanel::PanelVideo {
+public:
+    /// Plays the video in `container`; a video already attached is unloaded first (without its end).
+    virtual void attachVideo(const std::shared_ptr<platform::DisplayObjectContainer>& container,
+                             const std::string& videoId, std::function<void()> onEnd = nullptr) = 0;
+    /// Takes the video away; no "playback_finished" and no end callback.
+    virtual void unloadVideo() = 0;
+    virtual platform::EventDispatcher& playbackEvents() = 0;
+};
+
+}  // namespace puzzleAdventure::locations
