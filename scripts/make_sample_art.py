@@ -1251,14 +1251,11 @@ def storeroom_scene(path):
 # --- end of the silhouette scene ---
 
 
-# --- the find-list variants behind the study's three hot spots: the cellar (the final item is
-#     taken by itself after the chest's closing animation), the workshop (puzzles only, with the
-#     instruction "puzzlesField" of the package "gamePanel"); the cupboard (fragments) is a scene
-#     of scripts/sample_rooms.xml ---
+# --- the find-list variants behind the study's three hot spots: the workshop (puzzles only,
+#     with the instruction "puzzlesField" of the package "gamePanel"); the cellar (the final item
+#     is taken by itself after the chest's closing animation) and the cupboard (fragments) are
+#     scenes of scripts/sample_rooms.xml ---
 
-# (clip name, caption, colour, x, y) of the cellar's objects.
-CELLAR_OBJECTS = [("ITEM=BOTTLE", "bottle", "#3a8a5a", 300, 200), ("ITEM=JAR", "jar", "#c0a070", 520, 380),
-                  ("ITEM=BASKET", "basket", "#a07a3a", 760, 240), ("ITEM=LANTERN", "lantern", "#e0c050", 960, 420)]
 PUZZLES_FIELD_BEGIN = "  <!-- puzzlesField: written by scripts/make_sample_art.py -->"
 PUZZLES_FIELD_END = "  <!-- end of puzzlesField -->"
 
@@ -1304,26 +1301,6 @@ def variant_back(prefix):
             '<clip class="%s_BACK"><child symbol="%sBackArrow" name="face"/></clip>' % (prefix, prefix)]
 
 
-def cellar_scene(path):
-    """The cellar "hoCellar": four objects, the way back and the chest "chest" whose lid opens
-    over "act_1" (its closing animation), with the gem (the final item) beside it."""
-    symbols, placed = variant_back("Cellar"), []
-    for name, word, colour, x, y in CELLAR_OBJECTS + [("ITEM=FINAL_ITEM_0", "gem", "#3aa0d0", 800, 560)]:
-        cls, parts = variant_object("Cellar", name, word, colour)
-        symbols += parts
-        placed.append('<child symbol="%s" name="%s" x="%d" y="%d"/>' % (cls, name, x, y))
-    symbols += ['<shape class="CellarChestBody"><rect x="0" y="30" width="140" height="70" fill="#6a4a2a" line="#2a1a0a" thickness="3"/></shape>',
-                '<shape class="CellarChestLid"><rect x="0" y="0" width="140" height="30" fill="#8a5a2a" line="#2a1a0a" thickness="3"/></shape>',
-                '<clip class="Cellar_chest" frames="6"><label name="initial" frame="1"/><label name="act_1" frame="2"/>'
-                '<label name="final" frame="6"/><action frame="1" do="stop"/><action frame="5" do="stop"/><action frame="6" do="stop"/>'
-                '<child symbol="CellarChestBody" name="body"/><child symbol="CellarChestLid" name="lid">'
-                '<key frame="1" y="0"/><key frame="2" y="0" tween="linear"/><key frame="5" y="-40"/><key frame="6" y="-40"/></child></clip>']
-    placed.append('<child symbol="Cellar_chest" name="chest" x="580" y="520"/>')
-    placed.append('<child symbol="Cellar_BACK" name="back" x="150" y="540"/>')
-    variant_package(path, "hoCellar", "the cellar, a find-list scene that takes its final item by itself.",
-                    "#2a2a30", symbols, placed)
-
-
 def workshop_scene(path):
     """The workshop "hoWorkshop", puzzles only: the gear goes onto the clock's empty axle
     ("PUZZLE=GEAR": "gear_2", "gear_1") and the hand onto the dial ("PUZZLE=HAND": "hand_2",
@@ -1363,7 +1340,6 @@ def puzzles_field(path):
 
 
 def find_list_variants(packages):
-    cellar_scene(packages / "basegame/res/rooms/hoCellar/package.xml")
     workshop_scene(packages / "basegame/res/rooms/hoWorkshop/package.xml")
     puzzles_field(packages / "gamePanel/package.xml")
 

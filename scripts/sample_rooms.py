@@ -315,6 +315,39 @@ def story_inventory(content, known):
     return out
 
 
+def clip_symbols(prefix, clip):
+    """A scene's clip drawn from its description: its frames, its labels ("name@frame"), the frames
+    it stops at, and its parts in order: a "part" is a shape (its markup as written) shown over
+    "from".."to" and moved by its keys ("frame:y", a "~" tweens on to the next key); a nested
+    "clip" is drawn the same way and placed by its name. A list name ("PUZZLE=GEAR") names the
+    clip's symbol by its part after "="."""
+    name = clip.get("name").split("=", 1)[-1]
+    cls, inner, out = "%s_%s" % (prefix, name), "", []
+    for label in clip.get("labels", "").split():
+        name, frame = label.split("@")
+        inner += '<label name="%s" frame="%s"/>' % (name, frame)
+    for frame in clip.get("stops", "").split():
+        inner += '<action frame="%s" do="stop"/>' % frame
+    for part in clip:
+        at = "".join(' %s="%s"' % (k, part.get(k)) for k in ("x", "y", "from", "to") if part.get(k))
+        if part.tag == "clip":
+            out += clip_symbols(prefix, part)
+            inner += '<child symbol="%s_%s" name="%s"%s/>' % (prefix, part.get("name"), part.get("name"), at)
+            continue
+        shape = "%s_%s_%s" % (prefix, name, part.get("name"))
+        out.append('  <shape class="%s">%s</shape>' % (shape, "".join(ET.tostring(e, encoding="unicode").strip().replace(" />", "/>") for e in part)))
+        keys = ""
+        for key in part.get("keys", "").split():
+            frame, y = key.split(":")
+            tween = ' tween="linear"' if y.endswith("~") else ""
+            keys += '<key frame="%s" y="%s"%s/>' % (frame, y.rstrip("~"), tween)
+        inner += ('<child symbol="%s" name="%s"%s>%s</child>' % (shape, part.get("name"), at, keys) if keys
+                  else '<child symbol="%s" name="%s"%s/>' % (shape, part.get("name"), at))
+    frames = ' frames="%s"' % clip.get("frames") if clip.get("frames") else ""
+    out.append('  <clip class="%s"%s>%s</clip>' % (cls, frames, inner))
+    return out
+
+
 def scene_package(scene):
     """A hidden-object scene that is only boxes with words: its backdrop, the screen's name, its
     objects ("object": the list's name, its word and colour, where it lies; "symbol" and a size
@@ -341,8 +374,12 @@ def scene_package(scene):
                 '  <clip class="%s"><child symbol="%sBox" name="face"/><child symbol="%sWord" name="word" y="%d"/></clip>'
                 % (cls, cls, cls, (height - 16) // 2)]
         placed.append('<child symbol="%s" name="%s" x="%s" y="%s"/>' % (cls, o.get("name"), o.get("x"), o.get("y")))
+    for clip in scene.findall("clip"):
+        out += clip_symbols(prefix, clip)
+        name = clip.get("name")
+        placed.append('<child symbol="%s_%s" name="%s" x="%s" y="%s"/>' % (prefix, name.split("=", 1)[-1], name, clip.get("x", 0), clip.get("y", 0)))
     back = scene.find("back")
-    placed.append('<child symbol="%s_BACK" name="back" x="%s" y="%s"/>' % (prefix, back.get("x"), back.get("y")))
+    placed.append('<child symbol="%s_%s" name="back" x="%s" y="%s"/>' % (prefix, "BACK", back.get("x"), back.get("y")))
     out.append('  <shape class="%sMote"><circle x="4" y="4" r="4" fill="#d8c8a8" alpha="0.6"/></shape>' % name)
     out.append('  <clip class="%sMoteLoop" frames="8"><child symbol="%sMote" name="mote">'
                '<key frame="1" y="0" tween="linear"/><key frame="8" y="24"/></child></clip>' % (name, name))
