@@ -324,8 +324,8 @@ def clip_symbols(prefix, clip):
     name = clip.get("name").split("=", 1)[-1]
     cls, inner, out = "%s_%s" % (prefix, name), "", []
     for label in clip.get("labels", "").split():
-        name, frame = label.split("@")
-        inner += '<label name="%s" frame="%s"/>' % (name, frame)
+        label, frame = label.split("@")
+        inner += '<label name="%s" frame="%s"/>' % (label, frame)
     for frame in clip.get("stops", "").split():
         inner += '<action frame="%s" do="stop"/>' % frame
     for part in clip:
@@ -376,8 +376,9 @@ def scene_package(scene):
         placed.append('<child symbol="%s" name="%s" x="%s" y="%s"/>' % (cls, o.get("name"), o.get("x"), o.get("y")))
     for clip in scene.findall("clip"):
         out += clip_symbols(prefix, clip)
-        name = clip.get("name")
-        placed.append('<child symbol="%s_%s" name="%s" x="%s" y="%s"/>' % (prefix, name.split("=", 1)[-1], name, clip.get("x", 0), clip.get("y", 0)))
+        clip_name = clip.get("name")
+        placed.append('<child symbol="%s_%s" name="%s" x="%s" y="%s"/>'
+                      % (prefix, clip_name.split("=", 1)[-1], clip_name, clip.get("x", 0), clip.get("y", 0)))
     back = scene.find("back")
     placed.append('<child symbol="%s_%s" name="back" x="%s" y="%s"/>' % (prefix, "BACK", back.get("x"), back.get("y")))
     out.append('  <shape class="%sMote"><circle x="4" y="4" r="4" fill="#d8c8a8" alpha="0.6"/></shape>' % name)
