@@ -348,10 +348,32 @@ def clip_symbols(prefix, clip):
     return out
 
 
+def outline_markup(outline, fill, k=1.0):
+    """A silhouette's primitives (drawn round the origin in a 40 x 40 box), `k` times that size,
+    in one colour."""
+    out = ""
+    for e in outline:
+        e = ET.fromstring(ET.tostring(e))
+        for key in ("x", "y", "width", "height", "r", "radius"):
+            if e.get(key) is not None:
+                e.set(key, "%g" % (float(e.get(key)) * k))
+        if e.get("points") is not None:
+            e.set("points", " ".join("%g,%g" % tuple(float(v) * k for v in pt.split(",")) for pt in e.get("points").split()))
+        e.set("fill", fill)
+        out += ET.tostring(e, encoding="unicode").strip().replace(" />", "/>")
+    return out
+
+
+def silhouettes(descriptions):
+    """Every scene's silhouettes in the order written: (shape id, its outline)."""
+    return [(o.get("shape"), o) for scene in descriptions.findall("scene") for o in scene.findall("silhouette")]
+
+
 def scene_package(scene):
     """A hidden-object scene that is only boxes with words: its backdrop, the screen's name, its
     objects ("object": the list's name, its word and colour, where it lies; "symbol" and a size
-    for one drawn apart, such as a fragment), its clips, its way back, each placed in the order
+    for one drawn apart, such as a fragment; "silhouette": an object drawn as its outline, one
+    and a half times the silhouette's size), its clips, its way back, each placed in the order
     written, and a mote of dust, the scene's one decorative loop ("dust_D"); a "backdrop" holds
     the backdrop's shapes where the plain one will not do."""
     name, prefix = scene.get("id"), scene.get("prefix")
@@ -376,6 +398,11 @@ def scene_package(scene):
                           % (prefix, clip_name.split("=", 1)[-1], clip_name, o.get("x", 0), o.get("y", 0)))
         elif o.tag == "back":
             placed.append('<child symbol="%s_BACK" name="back" x="%s" y="%s"/>' % (prefix, o.get("x"), o.get("y")))
+        elif o.tag == "silhouette":
+            cls = prefix + "_" + o.get("name").split("=", 1)[-1]
+            out += ['  <shape class="%sFace">%s</shape>' % (cls, outline_markup(o, o.get("colour"), 1.5)),
+                    '  <clip class="%s"><child symbol="%sFace" name="face"/></clip>' % (cls, cls)]
+            placed.append('<child symbol="%s" name="%s" x="%s" y="%s"/>' % (cls, o.get("name"), o.get("x"), o.get("y")))
         elif o.tag == "object":
             width, height = int(o.get("width", 60)), int(o.get("height", 44))
             cls = o.get("symbol", prefix) + "_" + o.get("name").split("=", 1)[-1].removesuffix("_TOOL")
