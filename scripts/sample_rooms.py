@@ -386,9 +386,10 @@ def scene_package(scene):
            '<package name="%s" root="%sScene">' % (name, name),
            '  <shape class="%sBackdrop">%s</shape>' % (name, backdrop),
            '  <text class="%sName" font="DejaVu Sans" size="14" color="#e0d2b8" width="400" height="22" align="left">%s</text>'
-           % (name, name),
-           '  <shape class="%sBackArrow"><polygon points="10,30 60,0 60,60" fill="#d8c7a0" alpha="0.8" line="#2a1f18" thickness="2"/></shape>' % prefix,
-           '  <clip class="%s_BACK"><child symbol="%sBackArrow" name="face"/></clip>' % (prefix, prefix)]
+           % (name, name)]
+    if scene.find("back") is not None:  # else the location makes its own way back
+        out += ['  <shape class="%sBackArrow"><polygon points="10,30 60,0 60,60" fill="#d8c7a0" alpha="0.8" line="#2a1f18" thickness="2"/></shape>' % prefix,
+                '  <clip class="%s_BACK"><child symbol="%sBackArrow" name="face"/></clip>' % (prefix, prefix)]
     placed = []
     for o in scene:  # placed in the order written, the later over the earlier
         if o.tag == "clip":
