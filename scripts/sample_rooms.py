@@ -321,7 +321,7 @@ def clip_symbols(prefix, clip):
     "from".."to" and moved by its keys ("frame:y", a "~" tweens on to the next key); a nested
     "clip" is drawn the same way and placed by its name. A list name ("PUZZLE=GEAR") names the
     clip's symbol by its part after "="."""
-    name = clip.get("name").split("=", 1)[-1]
+    name = clip.get("name").split("=", 1)[-1].replace("~", "_")
     cls, inner, out = "%s_%s" % (prefix, name), "", []
     for label in clip.get("labels", "").split():
         label, frame = label.split("@")
@@ -396,7 +396,7 @@ def scene_package(scene):
             out += clip_symbols(prefix, o)
             clip_name = o.get("name")
             placed.append('<child symbol="%s_%s" name="%s" x="%s" y="%s"/>'
-                          % (prefix, clip_name.split("=", 1)[-1], clip_name, o.get("x", 0), o.get("y", 0)))
+                          % (prefix, clip_name.split("=", 1)[-1].replace("~", "_"), clip_name, o.get("x", 0), o.get("y", 0)))
         elif o.tag == "back":
             placed.append('<child symbol="%s_BACK" name="back" x="%s" y="%s"/>' % (prefix, o.get("x"), o.get("y")))
         elif o.tag == "silhouette":
