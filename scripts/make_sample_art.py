@@ -177,7 +177,7 @@ def game_panel(path):
     button("FolderButton", 100, 80, "#3a6ea5", extra='<child symbol="FolderTip" name="text" y="-48"/>')
     text("FolderTipDe", "LÖSUNGSBUCH", 16, 120, 44)
     button("FolderButtonDe", 100, 80, "#3a6ea5", extra='<child symbol="FolderTipDe" name="text" x="-10" y="-48"/>')
-    out.extend(brain_device(Path(path).parent.parent / "basegame/res/rooms"))
+    out.extend(brain_device())
     button("MenuButton", 100, 60, "#7a2a2a", "MENU", 18)
     button("MenuButtonDe", 100, 60, "#7a2a2a", "MENÜ", 18)
     button("SkipButton", 160, 50, "#3a6e3a", "SKIP", 18)
@@ -674,11 +674,10 @@ def goals_banner_and_tutorial(panel_out, tutorial_path):
     Path(tutorial_path).write_text("\n".join(out) + "\n", encoding="utf-8")
 
 
-def brain_device(rooms):
+def brain_device():
     """The brain device's art: the panel's button (returned as manifest lines for the panel's
-    package) with its five powers, device animation, liquid and tooltip, and the two rooms of
-    its story written below `rooms`: the tycoon's ward (the device, the patient, a postcard, a
-    note and a card holder), drawn for 1280 x 800; his mind is a room of scripts/sample_rooms.xml."""
+    package) with its five powers, device animation, liquid and tooltip. The rooms of its story,
+    the tycoon's ward and his mind, are rooms of scripts/sample_rooms.xml."""
 
     def rect(x, y, w, h, fill, alpha=1.0, line=None, radius=0):
         extra = ' radius="%g"' % radius if radius else ""
@@ -729,124 +728,6 @@ def brain_device(rooms):
     body.append('<child symbol="PowerButtonHit" name="hit" depth="100"/>')
     body.append("</clip>")
     panel.append("".join(body))
-
-    # --- the rooms ---
-    def hot_spot(prefix, cls, caption, w, h, face):
-        return [face,
-                '<shape class="%sHitArea_%s">%s</shape>' % (prefix, cls, rect(0, 0, w, h, "#000000", 0.01)),
-                '<clip class="%sHitZone_%s"><child symbol="%sHitArea_%s"/></clip>' % (prefix, cls, prefix, cls),
-                text("%sCaption_%s" % (prefix, cls), caption, 16, w, 24),
-                '<clip class="%s_%s"><child symbol="%sFace_%s" name="face"/>'
-                '<child symbol="%sCaption_%s" name="label" y="-26"/>'
-                '<child symbol="%sHitZone_%s" name="hit"/></clip>' % (prefix, cls, prefix, cls, prefix, cls, prefix, cls)]
-
-    def stated(cls, segments, children):
-        """A clip with one segment a state, each stopping on its last frame."""
-        frames = sum(n for _, n in segments)
-        body = ['<clip class="%s" frames="%d">' % (cls, frames)]
-        at = 1
-        for label, n in segments:
-            body.append('<label name="%s" frame="%d"/><action frame="%d" do="stop"/>' % (label, at, at + n - 1))
-            at += n
-        body.extend(children)
-        body.append("</clip>")
-        return "".join(body)
-
-    def package(name, title, backdrop, symbols, placed):
-        scene = name[0].upper() + name[1:]
-        lines = ['<?xml version="1.0" encoding="UTF-8"?>',
-                 "<!-- Written by scripts/make_sample_art.py: %s -->" % title,
-                 '<package name="%s" root="%sScene">' % (name, scene),
-                 '  <shape class="%sBackdrop">%s</shape>' % (scene, "".join(backdrop)),
-                 "  " + text(scene + "Name", name, 14, 400, 22, "#e0d8f0", "left")]
-        lines += ["  " + s for s in symbols]
-        lines.append('  <clip class="%sRoom">%s</clip>' % (scene, "".join(
-            '<child symbol="%s" name="%s" x="%d" y="%d"/>' % c for c in placed)))
-        lines.append('  <clip class="%sScene"><child symbol="%sBackdrop" name="background"/>'
-                     '<child symbol="%sRoom" name="room"/><child symbol="%sName" name="screenName" x="150" y="40"/>'
-                     '</clip>' % (scene, scene, scene, scene))
-        lines.append("</package>")
-        Path(rooms / name).mkdir(parents=True, exist_ok=True)
-        Path(rooms / name / "package.xml").write_text("\n".join(lines) + "\n", encoding="utf-8")
-
-    back_face = '<shape class="WardFace_back"><polygon points="20,10 140,10 80,60" fill="#d8c7a0" alpha="0.8"/></shape>'
-    # Full-screen views (placed at the item's origin, shifted back to the screen's top left).
-    def view(cls, x, y, fill, extra):
-        return '<shape class="%s">%s%s</shape>' % (cls, rect(128 - x, 16 - y, 1024, 768, "#000000", 0.6),
-                                                   rect(328 - x, 116 - y, 624, 468, fill, 1, "#2a1f18", 12)) + extra
-    ward = hot_spot("Ward", "back", "Back", 160, 70, back_face)
-    ward += [
-        # The device: lies on the table; "goToNexus" is its look in flight.
-        '<shape class="WardBrainShape">%s%s</shape>' % (circle(40, 40, 36, "#c87fe0"), circle(40, 40, 14, "#7fe0ff")),
-        text("WardCaption_brain", "Device", 16, 80, 24),
-        '<clip class="Ward_brain" frames="2"><label name="goToNexus" frame="2"/><action frame="1" do="stop"/>'
-        '<child symbol="WardBrainShape" name="face"/><child symbol="WardCaption_brain" name="label" y="-26" from="1" to="1"/></clip>',
-        # The patient: waits ("initial"), is treated over "act_1" to "act_3", healed at "final".
-        '<shape class="WardPatientBody">%s%s</shape>' % (rect(0, 60, 120, 140, "#8a7a6a", 1, "#2a1f18", 10),
-                                                         circle(60, 36, 34, "#e0c0a0")),
-        '<shape class="WardPatientGlow">%s</shape>' % circle(60, 36, 46, "#7fe0ff"),
-        text("WardCaption_tycoon", "Tycoon", 16, 120, 24),
-        stated("Ward_tycoon", [("initial", 1), ("act_1", 8), ("act_2", 13), ("act_3", 20), ("final", 1)],
-               ['<child symbol="WardPatientGlow" name="powerEffect" from="1" to="41"><key frame="1" alpha="0.4"/></child>',
-                '<child symbol="WardPatientBody" name="face"/>',
-                '<child symbol="WardCaption_tycoon" name="label" y="-26"/>']),
-    ]
-    # The postcard: a small card; "act_1" shows it over the screen with its count and cane.
-    ward += [
-        '<shape class="WardPostcardCard">%s</shape>' % rect(0, 0, 70, 46, "#e8d8a8", 1, "#6a5a3a", 4),
-        view("WardPostcardView", 180, 560, "#e8d8a8", ""),
-        text("WardPostcardRecord", "", 28, 600, 40, "#3a2a1a"),
-        '<clip class="WardPostcardTextHolder"><child symbol="WardPostcardRecord" name="record_txt"/></clip>',
-        text("WardCaption_postcard", "Postcard", 16, 90, 24),
-        stated("Ward_postcard", [("initial", 1), ("act_1", 3), ("act_2", 2), ("final", 1)],
-               ['<child symbol="WardPostcardCard" name="face" from="1" to="1"/>',
-                '<child symbol="WardCaption_postcard" name="label" y="-26" from="1" to="1"/>',
-                '<child symbol="WardPostcardView" name="view" from="2" to="6"/>',
-                # From the first frame on (empty until written), so the text is there as "act_1" starts.
-                '<child symbol="WardPostcardTextHolder" name="text" x="%d" y="%d" from="1" to="6" depth="5"/>'
-                % (340 - 180, 300 - 560)]),
-    ]
-    # The note: readable again and again; its text goes into "fieldTxt" as it is bound.
-    ward += [
-        '<shape class="WardNotePaper">%s</shape>' % rect(0, 0, 60, 80, "#f4f0e0", 1, "#6a6a5a", 2),
-        view("WardNoteView", 900, 140, "#f4f0e0", ""),
-        text("WardNoteTxt", "", 22, 560, 300, "#2a2a2a", "left", ' multiline="true" wordWrap="true"'),
-        '<clip class="WardNoteField"><child symbol="WardNoteTxt" name="txt"/></clip>',
-        '<shape class="WardNoteHitArea">%s</shape>' % rect(0, 0, 60, 80, "#000000", 0.01),
-        '<clip class="WardNoteHit"><child symbol="WardNoteHitArea"/></clip>',
-        text("WardCaption_note1", "Note", 16, 60, 24),
-        stated("Ward_note1", [("initial", 1), ("act_1", 3), ("act_2", 2), ("final", 1)],
-               ['<child symbol="WardNotePaper" name="face" from="1" to="1"/>',
-                '<child symbol="WardCaption_note1" name="label" y="-26" from="1" to="1"/>',
-                '<child symbol="WardNoteView" name="view" from="2" to="6"/>',
-                '<child symbol="WardNoteField" name="fieldTxt" depth="5"><key frame="1" x="{0}" y="{1}" alpha="0"/>'
-                '<key frame="2" x="{0}" y="{1}" alpha="1"/><key frame="5" x="{0}" y="{1}" alpha="0"/>'
-                '</child>'.format(360 - 900, 150 - 140),
-                '<child symbol="WardNoteHit" name="hit" depth="10"/>']),
-    ]
-    # The card holder: opens over "act_1"; a tap on it takes the file ("act_2"), a click
-    # elsewhere once it is open closes it ("act_3").
-    ward += [
-        '<shape class="WardHolderCase">%s%s</shape>' % (rect(0, 0, 90, 60, "#4a6a3a", 1, "#1a2a1a", 6),
-                                                        rect(30, 20, 30, 20, "#d8c7a0")),
-        view("WardHolderView", 420, 580, "#d8e0c8", ""),
-        '<shape class="WardHolderHitArea">%s</shape>' % rect(0, 0, 90, 60, "#000000", 0.01),
-        '<clip class="WardHolderHit"><child symbol="WardHolderHitArea"/></clip>',
-        text("WardCaption_cardHolder", "Case file", 16, 90, 24),
-        stated("Ward_cardHolder", [("initial", 1), ("act_1", 3), ("act_2", 2), ("act_3", 2), ("final", 1)],
-               ['<child symbol="WardHolderCase" name="face" from="1" to="1"/>',
-                '<child symbol="WardCaption_cardHolder" name="label" y="-26" from="1" to="1"/>',
-                '<child symbol="WardHolderView" name="view" from="2" to="8"/>',
-                '<child symbol="WardHolderCase" name="face" from="2" to="8"/>',
-                '<child symbol="WardHolderHit" name="hit" depth="10"/>']),
-    ]
-    package("tycoonsWard", "the tycoon's ward, where the brain device lies and its first patient waits.",
-            [rect(0, 0, 1280, 560, "#3a3a4a"), rect(0, 560, 1280, 240, "#2a2a30"),
-             rect(560, 420, 300, 20, "#5a4a3a"), rect(600, 440, 220, 140, "#4a3a2a")],
-            ward,
-            [("Ward_back", "back", 560, 620), ("Ward_brain", "brain", 300, 400), ("Ward_tycoon", "tycoon", 700, 300),
-             ("Ward_postcard", "postcard", 180, 560), ("Ward_note1", "note1", 900, 140),
-             ("Ward_cardHolder", "cardHolder", 420, 580)])
 
     return panel
 

@@ -318,7 +318,8 @@ def story_inventory(content, known):
 def clip_symbols(prefix, clip):
     """A scene's clip drawn from its description: its frames, its labels ("name@frame"), the frames
     it stops at, and its parts in order: a "part" is a shape (its markup as written) shown over
-    "from".."to" and moved by its keys ("frame:y", a "~" tweens on to the next key); a nested
+    "from".."to" and moved by its keys ("frame:y" or "frame:x=..,alpha=..", a "~" tweens on to
+    the next key), a "field" a text (its words, or empty for the code to fill); a nested
     "clip" is drawn the same way and placed by its name. A list name ("PUZZLE=GEAR") names the
     clip's symbol by its part after "="."""
     name = clip.get("name").split("=", 1)[-1].replace("~", "_")
@@ -329,20 +330,31 @@ def clip_symbols(prefix, clip):
     for frame in clip.get("stops", "").split():
         inner += '<action frame="%s" do="stop"/>' % frame
     for part in clip:
-        at = "".join(' %s="%s"' % (k, part.get(k)) for k in ("x", "y", "from", "to") if part.get(k))
-        if part.tag == "clip":
-            out += clip_symbols(prefix, part)
-            inner += '<child symbol="%s_%s" name="%s"%s/>' % (prefix, part.get("name"), part.get("name"), at)
-            continue
-        shape = "%s_%s_%s" % (prefix, name, part.get("name"))
-        out.append('  <shape class="%s">%s</shape>' % (shape, "".join(ET.tostring(e, encoding="unicode").strip().replace(" />", "/>") for e in part)))
+        at = "".join(' %s="%s"' % (k, part.get(k)) for k in ("x", "y", "from", "to", "depth") if part.get(k))
         keys = ""
         for key in part.get("keys", "").split():
-            frame, y = key.split(":")
-            tween = ' tween="linear"' if y.endswith("~") else ""
-            keys += '<key frame="%s" y="%s"%s/>' % (frame, y.rstrip("~"), tween)
-        inner += ('<child symbol="%s" name="%s"%s>%s</child>' % (shape, part.get("name"), at, keys) if keys
-                  else '<child symbol="%s" name="%s"%s/>' % (shape, part.get("name"), at))
+            # "frame:y" or "frame:x=..,y=..,alpha=.."; a "~" tweens on to the next key
+            frame, values = key.split(":")
+            tween = ' tween="linear"' if values.endswith("~") else ""
+            values = values.rstrip("~")
+            pairs = [v.split("=") for v in values.split(",")] if "=" in values else [("y", values)]
+            keys += '<key frame="%s"%s%s/>' % (frame, "".join(' %s="%s"' % (k, v) for k, v in pairs), tween)
+        if part.tag == "clip":  # its symbol named under its parent's, so that names may repeat
+            out += clip_symbols(cls, part)
+            symbol = "%s_%s" % (cls, part.get("name"))
+        else:
+            symbol = "%s_%s" % (cls, part.get("name"))
+            symbol += "_%d" % len(inner) if symbol in "".join(out) else ""  # a name shown twice
+            if part.tag == "field":  # words, or an empty text field that the code writes into
+                wrap = 'multiline="true" wordWrap="true" ' if part.get("multiline") else ""
+                out.append(text(symbol, part.get("words", " "), int(part.get("size", 16)), part.get("colour", "#ffffff"),
+                                int(part.get("width", 160)), part.get("align", "center")).rstrip("\n").replace("<text ", "<text " + wrap, 1))
+                if part.get("height"):
+                    out[-1] = re.sub(r'height="\d+"', 'height="%s"' % part.get("height"), out[-1], count=1)
+            else:
+                out.append('  <shape class="%s">%s</shape>' % (symbol, "".join(ET.tostring(e, encoding="unicode").strip().replace(" />", "/>") for e in part)))
+        inner += ('<child symbol="%s" name="%s"%s>%s</child>' % (symbol, part.get("name"), at, keys) if keys
+                  else '<child symbol="%s" name="%s"%s/>' % (symbol, part.get("name"), at))
     frames = ' frames="%s"' % clip.get("frames") if clip.get("frames") else ""
     out.append('  <clip class="%s"%s>%s</clip>' % (cls, frames, inner))
     return out
