@@ -9,8 +9,9 @@ file does not hold, with its frame labels; "text" a clip in an item's picture ho
 fields that the code fills. Everything else comes from the room file that
 the room list names: a clip for each hot spot (the way to another room, a close-up, a minigame or
 a scene), for each stated item with a frame label per state, and for each decorative clip. So a
-room is added by writing its room file and its line here, not code. A hidden-object scene that
-is only boxes with words ("scene") is told whole by its description: its objects, its way back.
+room is added by writing its room file and its line here, not code. A scene ("scene") is told
+whole by its description: its objects, silhouettes and clips (labels, stops, parts, nested
+clips), its way back and its backdrop.
 
     scripts/sample_rooms.py [content folder]      (make_sample_art.py runs it too)
 """
