@@ -309,10 +309,13 @@ void BM_LocationCloseAutosave30Records(benchmark::State& state) {
 }
 BENCHMARK(BM_LocationCloseAutosave30Records)->Unit(benchmark::kMillisecond);
 
-// Opening by size: a location of 10, 100 or 1000 items from the room list until its opening is
-// done (the view attached and the work queue empty), every work-queue step and due call timed
-// alone. Counter: the longest of them in a round, the median over the rounds (one slow round on
-// a busy machine does not make it). Its floor is BM_OpenLocationFloor at the same size.
+// Opening by size: a location of 10, 100 or 1000 items, built from the room list as the game's
+// start builds it (untimed), then opened from its push until its opening is done (its package
+// read, the scene built, the view attached and shown, the work queue empty), every work-queue
+// step and due call timed alone. Counters: the longest of them in a round, the median over the
+// rounds (one slow round on a busy machine does not make it), and the longest of the first
+// round, whose first rasters and allocations nothing has warmed. Its floor is
+// BM_OpenLocationFloor at the same size.
 void BM_OpenLocationBySize(benchmark::State& state) {
     const int items = static_cast<int>(state.range(0));
     const std::string id = "study";
@@ -338,11 +341,11 @@ void BM_OpenLocationBySize(benchmark::State& state) {
         puzzleAdventure::tools::UniqueIDGenerator::clearIds();
         auto record = std::make_shared<FullSave>(FullSave::MODE_FULL, 0, false);
         record->load();
+        queue.addRequest([record] { GameFlowMgr::getInstance().parseParams(Game::roomList(), record); });
+        while (queue.size() > 0) queue.step();
         longestMs = 0;
         state.ResumeTiming();
 
-        queue.addRequest([record] { GameFlowMgr::getInstance().parseParams(Game::roomList(), record); });
-        while (queue.size() > 0) timed([&queue] { queue.step(); });
         timed([&game] { GameFlowMgr::getInstance().startFlow(game.layer); });
         // A frame runs one queued request; the due calls between them are the clock's.
         bool stuck = false;
@@ -353,8 +356,10 @@ void BM_OpenLocationBySize(benchmark::State& state) {
         opened = !stuck && opened;
         longestOfRounds.push_back(longestMs);
     }
+    const double firstRound = longestOfRounds.empty() ? 0 : longestOfRounds.front();
     std::sort(longestOfRounds.begin(), longestOfRounds.end());
     state.counters["longestStepMs"] = longestOfRounds.empty() ? 0 : longestOfRounds[longestOfRounds.size() / 2];
+    state.counters["firstRoundLongestStepMs"] = firstRound;
     size_t bound = 0;
     if (auto room = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(id) : nullptr)
         for (const auto& item : room->getItemsArrInstant()) bound += item->content() ? 1 : 0;

@@ -294,9 +294,11 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
         if (l.args.size() != 1) throw std::invalid_argument("usage: go-location ID");
         std::string id = l.args[0];
         // As a location button that leaves its room: push the target, then close the room beneath.
-        return [id](ScenarioRunner&) {
+        return [id](ScenarioRunner& runner) {
             auto here = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
             if (!here) throw std::runtime_error("no game with open locations runs");
+            // A hot spot is there to tap only once its room has opened, over a few frames.
+            for (int frame = 0; frame < 250 && !here->getView(); ++frame) runner.frames(1);
             if (!GameFlowMgr::getInstance().setActiveRoom(id)) throw std::runtime_error("no location '" + id + "'");
             if (here->isOpen()) here->closeView();
         };

@@ -154,6 +154,7 @@ protected:
         libraries.Load(platform::record({{"name", "itemInfo"}, {"url", "itemInfo"}}));
         fw.run(50);
         puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(*fw.stage);
+        puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(*fw.stage);
         fw.root->addChild(gameScreen);
         gameScreen->addChild(locations);
         makePanel();

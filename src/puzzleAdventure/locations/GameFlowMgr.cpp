@@ -176,13 +176,20 @@ bool GameFlowMgr::setActiveRoom(const std::string& id) {
         platform::record({{"name", id}, {"url", location->getSwfPath()}}),
         {{sdk::events::LoadEvent::IO_ERROR, {onFailure}}, {sdk::events::LoadEvent::SECURITY_ERROR, {onFailure}}},
         [location, failed, alive = lifetime().watch(), change](bool) mutable {
-            if (alive.expired() || !exists()) return;
-            std::shared_ptr<platform::DisplayObjectContainer> scene;
-            if (!*failed)
-                scene = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-                    sdk::managers::LibraryMgr::GetInstance().GetLibraryContent(location->getId()));
-            getInstance().onPackageArrived(location, scene);
-            change.reset();
+            // The frame that read the package does not also build its scene, nor the one that
+            // builds it also bind and show it: a large room opens over three frames.
+            tools::OnFrameFuncCaller::getInstance().addRequest([location, failed, alive, change]() mutable {
+                if (alive.expired() || !exists()) return;
+                std::shared_ptr<platform::DisplayObjectContainer> scene;
+                if (!*failed)
+                    scene = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                        sdk::managers::LibraryMgr::GetInstance().GetLibraryContent(location->getId()));
+                tools::OnFrameFuncCaller::getInstance().addRequest([location, scene, alive, change]() mutable {
+                    if (alive.expired() || !exists()) return;
+                    getInstance().onPackageArrived(location, scene);
+                    change.reset();
+                });
+            });
         });
     return true;
 }

@@ -27,6 +27,7 @@
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/LabeledMovieLogic.h"
+#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -96,13 +97,12 @@ void LocationViewBase::show(bool animate) {
     if (destroyed() || !content() || stateType >= STATE_CLOSE_PLAY) return;  // a closing view is not reopened
     setEnabled(false);
     auto* layer = content()->parent();
-    contentBitmap = takeSnapshot(true);
+    releaseSnapshotPixels();
     if (!contentBitmapHolder) {
         contentBitmapHolder = std::make_shared<platform::Bitmap>();
         contentBitmapHolder->setName("contentBitmap");
     }
     stopSnapshotTween();
-    contentBitmapHolder->setBitmapData(contentBitmap);
     contentBitmapHolder->setVisible(false);
     contentBitmapHolder->setPosition(content()->x(), content()->y());
     if (layer && contentBitmapHolder->parent() != layer)
@@ -135,6 +135,13 @@ void LocationViewBase::show(bool animate) {
     }
     unsigned flags = locationParams ? locationParams->getAnimationFlags() : PropertyChanger::FLAG_IN_GAME;
     auto alive = lifetime().watch();
+    // The fade starts from nothing, so the picture can wait a frame: drawing a large scene
+    // into it would otherwise share the frame that bound the scene's items.
+    tools::OnFrameFuncCaller::getInstance().addRequest([this, alive, holder = contentBitmapHolder] {
+        if (alive.expired() || stateType != STATE_OPEN_PLAY || contentBitmapHolder != holder || contentBitmap) return;
+        contentBitmap = takeSnapshot(true);
+        holder->setBitmapData(contentBitmap);
+    });
     PropertyChanger::getInstance().startAnimation(
         contentBitmapHolder, {"alpha"}, {1}, CHANGE_DIALOGS_ANIM_TIME, 0,
         [this, alive] {

@@ -158,6 +158,7 @@ protected:
         libraries.Load(platform::record({{"name", "gamePanel"}, {"url", "gamePanel.zip"}}));
         fw.run(50);
         puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(*fw.stage);
+        puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(*fw.stage);
         fw.root->addChild(gameLayer);
         gameLayer->addChild(gameScreen);
         gameScreen->addChild(locations);

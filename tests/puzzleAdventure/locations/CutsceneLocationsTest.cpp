@@ -132,7 +132,11 @@ protected:
         return field ? field->text() : "(none)";
     }
     std::string top() { return GameFlowMgr::getInstance().getActiveRoom()->getId(); }
-    void open(const std::string& id) { GameFlowMgr::getInstance().setActiveRoom(id); }
+    /// Pushes the location and lets the frames run until its view is attached.
+    void open(const std::string& id) {
+        GameFlowMgr::getInstance().setActiveRoom(id);
+        for (int frame = 0; frame < 100 && !room(id)->getView(); ++frame) fw.run(10, 10);
+    }
 
     test::FakeGameProbe probe;
     test::InstalledProbe installed{probe};

@@ -93,6 +93,7 @@ protected:
         put("cellar", R"(<items><items><item name="lamp" class="test.Item"/></items>
                           <copies><duplicate source="hall.key"/></copies></items>)");
         puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(*fw.stage);
+        puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(*fw.stage);
         fw.stage->addChild(layer);
     }
     ~GameFlowMgrTest() override {
@@ -214,6 +215,23 @@ TEST_F(GameFlowMgrTest, overlappingPushesGiveEachLocationItsOwnView) {
         EXPECT_TRUE(view->getLocationMov()) << id;
     }
     EXPECT_EQ(top(), "cellar");
+}
+
+// A room opens over frames after its package arrives (the scene built, then bound and shown);
+// a game that ends in between attaches nothing to what is left of it.
+TEST_F(GameFlowMgrTest, aGameEndedWhileARoomIsOpeningAttachesNothing) {
+    start();
+    auto& flow = GameFlowMgr::getInstance();
+    auto cellar = flow.getRoom("cellar");
+    flow.setActiveRoom("cellar");
+    auto& libraries = sdk::managers::LibraryMgr::GetInstance();
+    for (int frame = 0; frame < 100 && !libraries.GetLibrary("cellar"); ++frame) fw.run(10);
+    ASSERT_TRUE(libraries.GetLibrary("cellar"));
+    EXPECT_FALSE(cellar->getView()) << "the frame its package arrived on does not also show it";
+    end();
+    fw.run(200);
+    EXPECT_FALSE(cellar->getView());
+    EXPECT_FALSE(GameFlowMgr::exists() && !GameFlowMgr::getInstance().getOpenLocations().empty());
 }
 
 // A minigame over a room pauses it; its close resumes the room it covered. The copied key

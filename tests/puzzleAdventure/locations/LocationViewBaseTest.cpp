@@ -11,6 +11,7 @@
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/support/Framework.h"
@@ -62,6 +63,7 @@ class LocationViewTest : public ::testing::Test {
 protected:
     LocationViewTest() {
         PropertyChanger::getInstance().registerEvents(*fw.stage);
+        puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(*fw.stage);
         fw.stage->addChild(layer);
     }
 
@@ -127,6 +129,9 @@ TEST_F(LocationViewTest, opensByFadingASnapshotOverTheHiddenScene) {
     EXPECT_EQ(view->getState(), LocationViewBase::STATE_OPEN_PLAY);
     auto snapshot = view->getSnapshot();
     ASSERT_TRUE(snapshot);
+    EXPECT_DOUBLE_EQ(snapshot->alpha(), 0);
+    // The picture is drawn on the next frame, before the fade shows any of it.
+    run(40);
     auto pixels = snapshot->bitmapData();
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->width(), 1280);
@@ -136,9 +141,9 @@ TEST_F(LocationViewTest, opensByFadingASnapshotOverTheHiddenScene) {
     EXPECT_EQ(layer->getChildIndex(snapshot.get()), layer->getChildIndex(scene.get()) + 1);
     EXPECT_FALSE(scene->visible());
     EXPECT_TRUE(snapshot->visible());
-    EXPECT_DOUBLE_EQ(snapshot->alpha(), 0);
+    EXPECT_LE(snapshot->alpha(), 0.1) << "one frame of the fade";
 
-    run(200);
+    run(160);
     EXPECT_GT(snapshot->alpha(), 0.3);
     EXPECT_LT(snapshot->alpha(), 0.7);
     EXPECT_EQ(view->getState(), LocationViewBase::STATE_OPEN_PLAY);

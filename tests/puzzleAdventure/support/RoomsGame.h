@@ -55,6 +55,8 @@ public:
         sdk::managers::LibraryMgr::GetInstance().setPackageRoot(dir.path().string());
         puzzleAdventure::tools::PropertyChanger::getInstance().registerEvents(*fw.stage);
         puzzleAdventure::tools::PropertyChangerByArray::getInstance().registerEvents(*fw.stage);
+        // As in the game: a room opens over frames, one queued step each.
+        puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(*fw.stage);
         fw.stage->addChild(layer);
     }
     ~RoomsGame() {

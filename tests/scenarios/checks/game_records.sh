@@ -32,7 +32,7 @@ grep -q "vIntro" "$work/again.out" && fail "the intro played again"
 # A second profile's game: the menu probes both profiles, and every record lands in the
 # player's own store; the other profile's records stay as they were.
 before="$(sqlite3 "$work/user/records.db" "select type || text from records where store = 'settings0' order by type")"
-play bob user 'expect-log "Show main menu" 8000\nprofile-add Bob\nprofile-select 1\nsend-event start_game\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnCasualMode.hit\nwait 1500\nclick 512 384\nexpect-log "Video stand-in \\"vIntro\\" shows" 3000\nwait 500\nclick 512 384\nexpect-log "Game started: profile \\"Bob\\", mode 0" 2000\nquit\n' 
+play bob user 'expect-log "Show main menu" 8000\nprofile-add Bob\nprofile-select 1\nsend-event start_game\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnCasualMode.hit\nwait 1500\nclick 512 384\nexpect-log "Video stand-in \\"vIntro\\" shows" 3000\nwait 500\nclick 512 384\nexpect-log "Game started: profile \\"Bob\\", mode 0" 2000\nwait 200\nquit\n' 
 bob="$(sqlite3 "$work/user/records.db" "select type from records where store = 'settings1' order by type" | tr '\n' ' ')"
 [[ "$bob" == "0 1 26 " ]] || fail "the second profile's store holds types $bob"
 after="$(sqlite3 "$work/user/records.db" "select type || text from records where store = 'settings0' order by type")"
