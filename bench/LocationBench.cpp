@@ -314,8 +314,9 @@ BENCHMARK(BM_LocationCloseAutosave30Records)->Unit(benchmark::kMillisecond);
 // read, the scene built, the view attached and shown, the work queue empty), every work-queue
 // step and due call timed alone. Counters: the longest of them in a round, the median over the
 // rounds (one slow round on a busy machine does not make it), and the longest of the first
-// round, whose first rasters and allocations nothing has warmed. Its floor is
-// BM_OpenLocationFloor at the same size.
+// round, whose first rasters and allocations nothing has warmed; and, untimed, the longest step
+// of its close (the autosave and the listeners taken down). Its floor is BM_OpenLocationFloor at
+// the same size.
 void BM_OpenLocationBySize(benchmark::State& state) {
     const int items = static_cast<int>(state.range(0));
     const std::string id = "study";
@@ -327,7 +328,8 @@ void BM_OpenLocationBySize(benchmark::State& state) {
                                 LocationBase::CLASS_NAME + "\"/></rooms>");
     OnFrameFuncCaller& queue = OnFrameFuncCaller::getInstance();
     double longestMs = 0;
-    std::vector<double> longestOfRounds;
+    std::vector<double> longestOfRounds, closeLongestOfRounds;
+    size_t bound = 0;
     auto timed = [&longestMs](const std::function<void()>& step) {
         const auto from = std::chrono::steady_clock::now();
         step();
@@ -355,14 +357,32 @@ void BM_OpenLocationBySize(benchmark::State& state) {
         }
         opened = !stuck && opened;
         longestOfRounds.push_back(longestMs);
+
+        // Its close, untimed in the total: every step until the view is gone, the autosave and
+        // the thousands of listeners taken down among them.
+        state.PauseTiming();
+        bound = 0;
+        if (auto room = GameFlowMgr::getInstance().getRoom(id))
+            for (const auto& item : room->getItemsArrInstant()) bound += item->content() ? 1 : 0;
+        longestMs = 0;
+        if (auto room = GameFlowMgr::getInstance().getRoom(id); room && room->isOpen()) {
+            timed([&room] { room->closeView(); });
+            for (bool more = true; more && viewAttached(id);) {
+                if (queue.size() > 0) timed([&queue] { queue.step(); });
+                else timed([&game, &more] { more = game.runNextDue(); });
+            }
+        }
+        closeLongestOfRounds.push_back(longestMs);
+        state.ResumeTiming();
     }
     const double firstRound = longestOfRounds.empty() ? 0 : longestOfRounds.front();
-    std::sort(longestOfRounds.begin(), longestOfRounds.end());
-    state.counters["longestStepMs"] = longestOfRounds.empty() ? 0 : longestOfRounds[longestOfRounds.size() / 2];
+    const auto median = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() / 2];
+    };
+    state.counters["longestStepMs"] = median(longestOfRounds);
     state.counters["firstRoundLongestStepMs"] = firstRound;
-    size_t bound = 0;
-    if (auto room = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(id) : nullptr)
-        for (const auto& item : room->getItemsArrInstant()) bound += item->content() ? 1 : 0;
+    state.counters["closeLongestStepMs"] = median(closeLongestOfRounds);
     if (!opened) state.SkipWithError("the view was not attached");
     else if (bound != static_cast<size_t>(items)) state.SkipWithError("not every item found its clip");
     Game::endGame(id);

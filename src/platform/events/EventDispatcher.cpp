@@ -50,15 +50,35 @@ EventDispatcher::Entry* EventDispatcher::Slot::find(int priority, unsigned long 
     const Place wanted{priority, order};
     auto pos = std::lower_bound(entries.begin(), entries.end(), wanted,
                                 [](const std::shared_ptr<Entry>& e, const Place& w) { return callsBefore(*e, w); });
-    return pos != entries.end() && (*pos)->priority == priority && (*pos)->order == order ? pos->get() : nullptr;
+    return pos != entries.end() && (*pos)->priority == priority && (*pos)->order == order && !(*pos)->removed
+               ? pos->get()
+               : nullptr;
+}
+
+template <class Drop>
+void EventDispatcher::Slot::sweep(Drop drop) {
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [this, &drop](const std::shared_ptr<Entry>& e) {
+                                     if (e->removed) return true;
+                                     if (!drop(*e)) return false;
+                                     e->removed = true;
+                                     if (e->indexed) byKey.erase(e->handler.key());
+                                     return true;
+                                 }),
+                  entries.end());
+    removedInPlace = 0;
 }
 
 void EventDispatcher::Slot::erase(Entry* entry) {
-    auto pos = std::lower_bound(entries.begin(), entries.end(), entry,
-                                [](const std::shared_ptr<Entry>& e, const Entry* w) { return callsBefore(*e, *w); });
+    if (entry->removed) return;
     if (entry->indexed) byKey.erase(entry->handler.key());
     entry->removed = true;  // a dispatch in progress holds its own copy of the list
-    if (pos != entries.end() && pos->get() == entry) entries.erase(pos);
+    ++removedInPlace;
+    while (!entries.empty() && entries.back()->removed) {
+        entries.pop_back();
+        --removedInPlace;
+    }
+    if (removedInPlace > 16 && removedInPlace * 2 > entries.size()) sweep([](const Entry&) { return false; });
 }
 
 void EventDispatcher::addEventListener(const std::string& type, Handler handler, bool useCapture, int priority) {
@@ -69,7 +89,7 @@ void EventDispatcher::addEventListener(const std::string& type, Handler handler,
 void EventDispatcher::addEntry(const std::string& type, Handler handler, bool useCapture, int priority,
                                unsigned long long order, bool indexed) {
     Slot& slot = listeners_[useCapture ? 1 : 0][type];
-    const bool had = !slot.entries.empty() || hasAny(type);
+    const bool had = !slot.empty() || hasAny(type);
     if (indexed)
         if (auto same = slot.byKey.find(handler.key()); same != slot.byKey.end()) {
             if (same->second->handler.alive()) return;
@@ -100,7 +120,7 @@ void EventDispatcher::removeEntry(const std::string& type, bool useCapture, int 
     Entry* entry = slot.find(priority, order);
     if (!entry) return;
     slot.erase(entry);
-    if (!slot.entries.empty()) return;
+    if (!slot.empty()) return;
     table.erase(it);
     if (!hasAny(type)) listenersChanged(type, false);
 }
@@ -116,7 +136,7 @@ void EventDispatcher::removeEventListener(const std::string& type, const Handler
     bool had = hasAny(type);
     Slot& slot = it->second;
     if (auto found = slot.byKey.find(key); found != slot.byKey.end()) slot.erase(found->second);
-    if (slot.entries.empty()) table.erase(it);
+    if (slot.empty()) table.erase(it);
     if (had && !hasAny(type)) listenersChanged(type, false);
 }
 
@@ -125,16 +145,8 @@ void EventDispatcher::removeListenersOf(const void* object) {
         for (auto it = table.begin(); it != table.end();) {
             std::string type = it->first;
             Slot& slot = it->second;
-            auto& entries = slot.entries;
-            entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                         [&slot, object](const std::shared_ptr<Entry>& e) {
-                                             if (e->handler.key().object != object) return false;
-                                             e->removed = true;
-                                             if (e->indexed) slot.byKey.erase(e->handler.key());
-                                             return true;
-                                         }),
-                          entries.end());
-            if (entries.empty()) {
+            slot.sweep([object](const Entry& e) { return e.handler.key().object == object; });
+            if (slot.empty()) {
                 it = table.erase(it);
                 if (!hasAny(type)) listenersChanged(type, false);
             } else {
@@ -147,7 +159,7 @@ void EventDispatcher::removeListenersOf(const void* object) {
 bool EventDispatcher::hasAny(const std::string& type) const {
     for (const auto& table : listeners_) {
         auto it = table.find(type);
-        if (it != table.end() && !it->second.entries.empty()) return true;
+        if (it != table.end() && !it->second.empty()) return true;
     }
     return false;
 }
@@ -161,14 +173,7 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
 }
 
 void EventDispatcher::prune(Slot& slot) {
-    auto& entries = slot.entries;
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&slot](const std::shared_ptr<Entry>& e) {
-                                     if (e->handler.alive()) return false;
-                                     if (e->indexed) slot.byKey.erase(e->handler.key());
-                                     return true;
-                                 }),
-                  entries.end());
+    slot.sweep([](const Entry& e) { return !e.handler.alive(); });
 }
 
 void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
@@ -195,7 +200,7 @@ void EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
         auto again = table.find(type);
         if (again != table.end()) {
             prune(again->second);
-            if (again->second.entries.empty()) {
+            if (again->second.empty()) {
                 table.erase(again);
                 if (!hasAny(type)) listenersChanged(type, false);
             }

@@ -63,15 +63,22 @@ private:
     };
     /// The entries in call order (priority, then registration). Those added by handler are also
     /// kept by its key (at most one a key); a handle's own listener is found by its place in the
-    /// order. Neither adding nor removing walks the list.
+    /// order. Neither adding nor removing walks the list: a removed entry is marked and stays in
+    /// place until removed ones are half the list, so a room taking down thousands of listeners
+    /// does not move the rest each time.
     struct Slot {
         std::vector<std::shared_ptr<Entry>> entries;
         std::unordered_map<HandlerKey, Entry*, KeyHash> byKey;
+        std::size_t removedInPlace = 0;
 
         void insert(std::shared_ptr<Entry> entry);
         /// The entry of that priority and order; none when it is gone.
         Entry* find(int priority, unsigned long long order) const;
         void erase(Entry* entry);
+        bool empty() const { return entries.size() == removedInPlace; }
+        /// Drops the marked entries and those `drop` answers true for (which it marks removed).
+        template <class Drop>
+        void sweep(Drop drop);
     };
     std::map<std::string, Slot> listeners_[2];  // [0] bubble/target, [1] capture
     unsigned long long nextOrder_ = 0;

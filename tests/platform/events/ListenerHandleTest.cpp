@@ -132,3 +132,35 @@ TEST(ListenerHandleTest, theOwnersTeardownFindsItsListeners) {
     EXPECT_TRUE(owner.heard.empty());
     EXPECT_EQ(other.heard, (std::vector<std::string>{"theirs"}));
 }
+
+// A room's close takes its listeners down first to last while others stay, are added, or are
+// removed by their handler; those left are still called once each, in their order.
+TEST(ListenerHandleTest, manyListenersRemovedFirstToLastLeaveTheRestInOrder) {
+    EventDispatcher source;
+    Owner owner;
+    std::vector<ListenerHandle> handles;
+    for (int i = 0; i < 300; ++i) handles.push_back(owner.ear(source, std::to_string(i)));
+    std::vector<std::string> byHandler;
+    Handler keyed = Handler::fn([&byHandler](Event&) { byHandler.push_back("keyed"); });
+    source.addEventListener("ping", keyed);
+    for (int i = 0; i < 300; ++i)
+        if (i % 3 != 0) handles[i].reset();
+    handles[3].reset();
+    handles[3].reset();  // twice: nothing more
+    ListenerHandle late = owner.ear(source, "late");
+    ping(source);
+    std::vector<std::string> want;
+    for (int i = 0; i < 300; i += 3)
+        if (i != 3) want.push_back(std::to_string(i));
+    want.push_back("late");
+    EXPECT_EQ(owner.heard, want);
+    EXPECT_EQ(byHandler.size(), 1u);
+
+    source.removeEventListener("ping", keyed);
+    for (auto& handle : handles) handle.reset();
+    owner.heard.clear();
+    ping(source);
+    EXPECT_EQ(owner.heard, std::vector<std::string>{"late"});
+    late.reset();
+    EXPECT_FALSE(source.hasEventListener("ping")) << "marked entries do not count as listeners";
+}
