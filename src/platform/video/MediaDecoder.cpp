@@ -97,22 +97,22 @@ bool MediaDecoder::waitOpened(double waitMs) {
 }
 
 std::optional<DecodedPicture> MediaDecoder::pictureAt(double seconds, double waitMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(waitMs);
+    std::optional<DecodedPicture> newest;
     std::unique_lock lock(mutex_);
-    auto due = [&] { return !pictures_.empty() && pictures_.front().seconds <= seconds; };
-    auto reached = [&] {
-        // Decoded past the time asked for, or nothing more will come.
-        return seekTo_ == std::nullopt && ((!pictures_.empty() && pictures_.back().seconds > seconds) ||
-                                           state_.load() != State::Playing || pictures_.size() >= options_.maxPictures);
-    };
-    if (!reached() && waitMs > 0)
-        changed_.wait_for(lock, std::chrono::duration<double, std::milli>(waitMs), [&] { return reached() || stop_; });
-    if (!due()) return std::nullopt;
-    while (pictures_.size() > 1 && pictures_[1].seconds <= seconds) pictures_.pop_front();
-    DecodedPicture taken = std::move(pictures_.front());
-    pictures_.pop_front();
-    lock.unlock();
-    changed_.notify_all();
-    return taken;
+    for (;;) {
+        bool took = false;
+        while (!pictures_.empty() && pictures_.front().seconds <= seconds) {
+            newest = std::move(pictures_.front());
+            pictures_.pop_front();
+            took = true;
+        }
+        if (took) changed_.notify_all();  // room for the worker
+        // Done once a picture past the time is queued or nothing more will come.
+        if (stop_ || !pictures_.empty() || (!seekTo_ && state_.load() != State::Playing)) break;
+        if (changed_.wait_until(lock, deadline) == std::cv_status::timeout) break;
+    }
+    return newest;
 }
 
 bool MediaDecoder::drained() const {
@@ -196,6 +196,8 @@ void MediaDecoder::run() {
     if (length <= 0 && ps->duration > 0) length = double(ps->duration) * av_q2d(ps->time_base);
     duration_ = length;
     const double pictureBase = av_q2d(ps->time_base);
+    // How long one picture shows: the one showing at a seek's target is kept.
+    const double pictureLength = ps->avg_frame_rate.num > 0 ? av_q2d(av_inv_q(ps->avg_frame_rate)) : 0.04;
     c.packet = av_packet_alloc();
     c.frame = av_frame_alloc();
     state_ = State::Playing;
@@ -211,7 +213,7 @@ void MediaDecoder::run() {
         double at = ts == AV_NOPTS_VALUE
                         ? 0
                         : double(ts - (ps->start_time != AV_NOPTS_VALUE ? ps->start_time : 0)) * pictureBase;
-        if (at < dropBefore - 0.001) return;
+        if (at + pictureLength <= dropBefore + 1e-6) return;
         DecodedPicture picture;
         picture.seconds = at;
         picture.argb.resize(std::size_t(options_.width) * options_.height);

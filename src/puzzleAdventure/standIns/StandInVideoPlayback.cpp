@@ -27,12 +27,10 @@ double soundEffectsVolume() {
     return type ? type->soundTransform().volume : 1;
 }
 
-std::string nativePath(const std::string& path) {
+std::string fileToPlay(const std::string& flvPath) {
     auto& libraries = sdk::managers::LibraryMgr::GetInstance();
-    std::string native = libraries.GetNativeVideoPath(path);
-    if (native.rfind("file://", 0) == 0) return native.substr(7);
-    const std::string& root = libraries.packageRoot();
-    return root.empty() ? native : root + "/" + native;
+    return VideoList::fileToPlay(
+        flvPath, [&](const std::string& path) { return libraries.GetNativeVideoPath(path); }, libraries.packageRoot());
 }
 
 bool boolData(platform::Event& event) {
@@ -72,7 +70,7 @@ StandInVideoPlayback::StandInVideoPlayback(const std::shared_ptr<platform::Displ
     services.soundVolume = soundEffectsVolume;
     services.hasFocus = [] { return sdk::managers::PlayerInteractionMgr::GetInstance().focusSet(); };
     services.gameRunning = [] { return false; };
-    services.nativePath = nativePath;
+    services.fileToPlay = fileToPlay;
     player_ = std::make_unique<tools::video::VideoMgr>(std::move(services), *this);
     auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
     auto follow = [this](platform::Event& event) {

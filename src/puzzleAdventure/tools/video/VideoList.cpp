@@ -26,6 +26,15 @@ std::string VideoList::playedPath(const std::string& flvPath) {
     return path;
 }
 
+std::string VideoList::fileToPlay(const std::string& flvPath,
+                                  const std::function<std::string(const std::string&)>& nativeVideoPath,
+                                  const std::string& root) {
+    std::string path = playedPath(flvPath);
+    if (nativeVideoPath) path = nativeVideoPath(path);
+    if (path.rfind("file://", 0) == 0) return path.substr(7);
+    return root.empty() ? path : root + "/" + path;
+}
+
 bool VideoList::isSafePath(const std::string& path) {
     if (path.empty() || path.size() > MAX_PATH_LENGTH) return false;
     if (path.front() == '/' || path.find(':') != std::string::npos) return false;  // absolute, URL or drive

@@ -7,6 +7,7 @@
 // The list is content, so its paths are untrusted: one that names a URL or leaves the
 // resource folder is refused (`isSafePath`) before anything opens it.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,12 @@ public:
 
     /// `flvPath` with its first ".flv" turned into ".mp4".
     static std::string playedPath(const std::string& flvPath);
+    /// The local file that plays `flvPath`: its played path through `nativeVideoPath` (the
+    /// expansion's folder while it is in use, whose "file://" address is a local file), else
+    /// relative to the resource folder `root`.
+    static std::string fileToPlay(const std::string& flvPath,
+                                  const std::function<std::string(const std::string&)>& nativeVideoPath,
+                                  const std::string& root);
     /// Whether a path of the list stays inside the resource folder: relative, no URL or
     /// drive, no ".." step, no backslash or control character, not too long.
     static bool isSafePath(const std::string& path);

@@ -52,8 +52,7 @@ platform::Rectangle VideoMgr::scaledRect() const {
 }
 
 std::string VideoMgr::playedFile() const {
-    std::string path = VideoList::playedPath(flvPath_);
-    return services_.nativePath ? services_.nativePath(path) : path;
+    return services_.fileToPlay ? services_.fileToPlay(flvPath_) : VideoList::playedPath(flvPath_);
 }
 
 // --- prepare -------------------------------------------------------------------------------

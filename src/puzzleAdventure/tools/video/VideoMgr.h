@@ -67,8 +67,8 @@ public:
         std::function<bool()> hasFocus;
         /// Whether a game runs (the wait for focus then listens for "resume_pause").
         std::function<bool()> gameRunning;
-        /// The folder that the list's relative paths are read from.
-        std::function<std::string(const std::string&)> nativePath;
+        /// The local file that plays a path of the list (`VideoList::fileToPlay`); none: the played path.
+        std::function<std::string(const std::string&)> fileToPlay;
         int frameRate = 25;
     };
 
