@@ -228,6 +228,11 @@ void MediaDecoder::run() {
         changed_.notify_all();
     };
     auto pushSound = [&](AVFrame* f) {
+        if (f->pts != AV_NOPTS_VALUE && c.sound->sample_rate > 0) {
+            // After a seek the sound before the target goes, as the pictures do.
+            double at = double(f->pts) * av_q2d(c.format->streams[c.soundStream]->time_base);
+            if (at + double(f->nb_samples) / c.sound->sample_rate <= dropBefore) return;
+        }
         int room = swr_get_out_samples(c.resampler, f->nb_samples);
         if (room <= 0) return;
         std::vector<std::uint8_t> bytes(std::size_t(room) * options_.soundChannels * 2);

@@ -1,7 +1,13 @@
 #include "platform/video/VideoStream.h"
 
-#include <algorithm>
+#include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "platform/sound/AudioDevice.h"
 #include "platform/time/TimeSource.h"
 #include "platform/video/MediaDecoder.h"
 
@@ -16,6 +22,23 @@ constexpr double kPumpMs = 10;
 double workerWaitMs() { return TimeSource::installed() && TimeSource::clock().isFake() ? 2000 : 4; }
 
 }  // namespace
+
+// What the mixer's thread reads: the decoder while a sound plays, none once it is let go.
+struct VideoStream::SoundFeed {
+    std::mutex mutex;
+    MediaDecoder* decoder = nullptr;
+
+    static void effect(int, void* stream, int len, void* data) {
+        auto* feed = static_cast<SoundFeed*>(data);
+        auto* out = static_cast<std::uint8_t*>(stream);
+        std::size_t got = 0;
+        {
+            std::lock_guard lock(feed->mutex);
+            if (feed->decoder) got = feed->decoder->readSound(out, std::size_t(len));
+        }
+        std::memset(out + got, 0, std::size_t(len) - got);  // a dry buffer is silence
+    }
+};
 
 VideoConnection::~VideoConnection() = default;
 
@@ -42,7 +65,14 @@ VideoStream::~VideoStream() {
     close();
 }
 
-void VideoStream::setVolume(double volume) { volume_ = std::clamp(volume, 0.0, 1.0); }
+void VideoStream::setVolume(double volume) {
+    volume_ = std::clamp(volume, 0.0, 1.0);
+    if (sound_) {
+        SoundTransform t = sound_->transform();
+        t.volume = volume_;
+        sound_->setTransform(t);
+    }
+}
 
 void VideoStream::attach(VideoSink* sink) {
     if (sink_ && sink_ != sink) sink_->clearPicture();
@@ -54,6 +84,10 @@ void VideoStream::play(const std::string& path) {
     path_ = path;
     DecoderOptions options;
     if (sink_) options.width = sink_->pictureWidth(), options.height = sink_->pictureHeight();
+    if (AudioDevice::isOpen() && AudioDevice::bytesPerSample() == 2) {
+        options.soundRate = AudioDevice::frequency();
+        options.soundChannels = AudioDevice::outputChannels();
+    }
     decoder_ = std::make_unique<MediaDecoder>(path, options);
     phase_ = Phase::Opening;
     paused_ = false;
@@ -66,12 +100,17 @@ void VideoStream::pause() {
     if (paused_ || phase_ == Phase::Idle) return;
     basePosition_ = time();
     paused_ = true;
+    if (sound_) sound_->pause();
 }
 
 void VideoStream::resume() {
     if (!paused_) return;
     paused_ = false;
     baseMs_ = nowMs();
+    if (sound_) {
+        sound_->resume();  // the mixer starts the channel anew, which drops its effects
+        feedSound();
+    }
 }
 
 void VideoStream::seek(double seconds) {
@@ -99,6 +138,7 @@ double VideoStream::time() const {
 
 void VideoStream::close() {
     pumping_.reset();
+    stopSound();
     decoder_.reset();
     if (sink_) sink_->clearPicture();
     phase_ = Phase::Idle;
@@ -140,6 +180,7 @@ void VideoStream::pump() {
             lastPicture_ = first->seconds;
             if (sink_) sink_->showPicture(first->argb.data());
         }
+        startSound();
         report(VideoStatus::PlaybackStarted);
         return;
     }
@@ -153,10 +194,50 @@ void VideoStream::pump() {
     if (decoder_->drained() && t >= end) {
         basePosition_ = end;
         phase_ = Phase::Ended;
+        stopSound();
         report(VideoStatus::PlaybackStopped);
         if (!*alive || phase_ != Phase::Ended) return;
         report(VideoStatus::BufferEmpty);
     }
+}
+
+}  // namespace platform::video
+
+namespace platform::video {
+
+void VideoStream::startSound() {
+    if (!decoder_ || !decoder_->hasSound() || !AudioDevice::isOpen()) return;
+    const auto& o = decoder_->options();
+    // A silent loop holds the channel; the feed writes the video's sound over it.
+    static std::shared_ptr<const SoundData> silence;
+    static int silenceRate = 0, silenceChannels = 0;
+    if (!silence || silenceRate != o.soundRate || silenceChannels != o.soundChannels) {
+        std::vector<float> samples(std::size_t(o.soundRate) * o.soundChannels / 4, 0.0f);
+        silence = SoundData::fromSamples(samples, o.soundChannels, o.soundRate);
+        silenceRate = o.soundRate, silenceChannels = o.soundChannels;
+    }
+    SoundTransform t;
+    t.volume = volume_;
+    sound_ = SoundChannel::play(silence, 0, 0, t);
+    if (!sound_) return;
+    feed_ = std::make_shared<SoundFeed>();
+    feed_->decoder = decoder_.get();
+    feedSound();
+}
+
+void VideoStream::feedSound() {
+    if (!sound_ || !feed_ || sound_->mixerChannel() < 0) return;
+    Mix_RegisterEffect(sound_->mixerChannel(), &SoundFeed::effect, nullptr, feed_.get());
+}
+
+void VideoStream::stopSound() {
+    if (sound_ && sound_->mixerChannel() >= 0) Mix_UnregisterEffect(sound_->mixerChannel(), &SoundFeed::effect);
+    if (feed_) {
+        std::lock_guard lock(feed_->mutex);
+        feed_->decoder = nullptr;
+    }
+    sound_.reset();
+    feed_.reset();
 }
 
 }  // namespace platform::video

@@ -14,6 +14,8 @@
 //      volume, buffer time, close; attached to a software video object or a plane.
 //  [x] "playback started" once the first picture is decoded, "playback stopped" then
 //      "buffer empty" at the end of the file, "stream not found" when it cannot be opened.
+//  [x] The sound through the mixer when a sound device is open: a channel of its own beside
+//      the music, at the stream's volume, fed from the decoder by the mixer's thread.
 // Missing:
 //  [ ] Buffer time is kept but does not change how far ahead the worker decodes.
 //  [ ] A buffer that runs dry midway (a slow disk) stalls the picture but reports nothing.
@@ -24,6 +26,7 @@
 #include <string>
 
 #include "platform/core/Object.h"
+#include "platform/sound/SoundChannel.h"
 #include "platform/video/VideoSink.h"
 #include "platform/video/VideoStatus.h"
 
@@ -77,6 +80,9 @@ public:
     /// Stops, lets the file go and reports nothing more.
     void close();
 
+    /// The mixer channel of the video's sound while it plays, else none.
+    const SoundChannel* soundChannel() const { return sound_.get(); }
+
     /// Runs one step of the stream at once (the call queue runs it every few milliseconds).
     void pump();
 
@@ -84,10 +90,16 @@ private:
     enum class Phase { Idle, Opening, Playing, Ended, Failed };
     void schedule();
     void report(VideoStatus status);
+    void startSound();
+    void feedSound();
+    void stopSound();
+    struct SoundFeed;
 
     std::function<void(VideoStatus)> onStatus_;
     std::unique_ptr<MediaDecoder> decoder_;
     VideoSink* sink_ = nullptr;
+    std::unique_ptr<SoundChannel> sound_;
+    std::shared_ptr<SoundFeed> feed_;
     Phase phase_ = Phase::Idle;
     bool paused_ = false;
     double bufferTime_ = 0.1;

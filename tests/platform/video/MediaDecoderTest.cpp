@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/sound/AudioDevice.h"
+#include "platform/sound/SoundChannel.h"
 #include "platform/support/FakeTime.h"
 #include "platform/video/SoftwareVideo.h"
 #include "platform/video/VideoPlane.h"
@@ -108,4 +110,30 @@ TEST(VideoPlanesTest, theCountIsASettingAndAvailabilityIsToldWhenItTurns) {
     planes.setCount(9);
     EXPECT_EQ(planes.count(), 4);
     EXPECT_EQ(told, (std::vector<bool>{true, false, true}));
+}
+
+TEST(VideoStreamTest, theSoundPlaysOnAMixerChannelOfItsOwnAtTheStreamsVolume) {
+    test::FakeTime time;
+    platform::AudioOptions silent;
+    silent.silentDevice = true;
+    ASSERT_TRUE(platform::AudioDevice::open(silent));
+    {
+        VideoStream stream;
+        stream.setVolume(0.3);
+        stream.play(kIntro);
+        time.advance(20);
+        ASSERT_TRUE(stream.soundChannel());
+        EXPECT_GE(stream.soundChannel()->mixerChannel(), 0) << "mixed beside the music stream";
+        EXPECT_EQ(platform::AudioDevice::channelsInUse(), 1);
+        EXPECT_DOUBLE_EQ(stream.soundChannel()->transform().volume, 0.3);
+        stream.setVolume(0);
+        EXPECT_DOUBLE_EQ(stream.soundChannel()->transform().volume, 0) << "muted sound plays silently";
+        stream.pause();
+        EXPECT_TRUE(stream.soundChannel()->paused());
+        stream.resume();
+        time.advance(6100);
+        EXPECT_FALSE(stream.soundChannel()) << "let go at the end of the file";
+        EXPECT_EQ(platform::AudioDevice::channelsInUse(), 0);
+    }
+    platform::AudioDevice::close();
 }
