@@ -2,6 +2,7 @@
 
 #include "platform/app/Runtime.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/video/VideoList.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -69,11 +70,13 @@ StandInVideoPlayback::StandInVideoPlayback(const std::shared_ptr<platform::Displ
     services.content = [this] { return content_.lock(); };
     services.soundVolume = soundEffectsVolume;
     services.hasFocus = [] { return sdk::managers::PlayerInteractionMgr::GetInstance().focusSet(); };
-    services.gameRunning = [] { return false; };
+    services.gameRunning = [] { return tools::GameProbe::get().gameRunning(); };
     services.fileToPlay = fileToPlay;
     player_ = std::make_unique<tools::video::VideoMgr>(std::move(services), *this);
     auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
+    // In a game the video follows the game's pause; outside one, the focus.
     auto follow = [this](platform::Event& event) {
+        if (tools::GameProbe::get().gameRunning()) return;
         if (boolData(event)) player_->resume();
         else player_->pause();
     };

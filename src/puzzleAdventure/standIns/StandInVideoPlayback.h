@@ -2,7 +2,8 @@
 // Stand-in for the cutscene logic over the real playback paths, until the video player's
 // cutscene side exists: a listed video plays its file through `tools::video::VideoMgr` (picture
 // and sound), pauses and resumes with the game, and ends with its file, a missing file or a
-// failed start. No fades, subtitles or buttons yet.
+// failed start. No fades, subtitles or buttons yet; one player per video, so the path is chosen
+// at each video rather than once for the run.
 
 #include <functional>
 #include <memory>

@@ -28,16 +28,18 @@ VideoMgr::VideoMgr(Services services, Cutscene& cutscene) : services_(std::move(
     useExternalVideoPlayer_ = services_.native && services_.native->hasExternalVideoPlayer();
     if (!useExternalVideoPlayer_) {
         console("Hardware video plane mode");
+        // Guarded, never removed: the planes may outlive the player or go first (the program's end).
         if (services_.planes)
-            services_.planes->setAvailabilityHandler([this](bool available) {
+            services_.planes->setAvailabilityHandler([this, alive = lifetime().watch()](bool available) {
+                if (alive.expired()) return;
                 console(std::string("Hardware video planes ") + (available ? "available" : "unavailable"));
             });
     }
 }
 
 VideoMgr::~VideoMgr() {
-    if (services_.planes) services_.planes->setAvailabilityHandler(nullptr);
     tearDown(true);
+    lifetime_.end();
 }
 
 void VideoMgr::console(const std::string& text) {
@@ -162,6 +164,8 @@ void VideoMgr::startPlayback() {
     try {
         console("Start playback of " + path);
         startTicks();
+        // The list is content: its paths never name a URL nor leave the resource folder.
+        if (!VideoList::isSafePath(flvPath_)) throw std::runtime_error("the path is refused");
         const double soundVolume = services_.soundVolume ? services_.soundVolume() : 1;
         if (useExternalVideoPlayer_) {
             services_.native->setVideoVolume(soundVolume);

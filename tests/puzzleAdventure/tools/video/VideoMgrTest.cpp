@@ -379,3 +379,19 @@ TEST_F(VideoMgrTest, aStopReportedDuringARebuildDoesNotEndTheVideoButAnEmptyBuff
     EXPECT_EQ(cutscene.ends, 1);
     EXPECT_FALSE(player->softwareVideo()->visible());
 }
+
+TEST_F(VideoMgrTest, aListedPathThatLeavesTheResourceFolderNeverOpensAndFailsTheStart) {
+    for (const char* path : {"../../outside.flv", "http://example.org/a.flv"}) {
+        cutscene = RecordingCutscene();
+        cutscene.time = &fw.time;
+        auto player = make();
+        player->prepare("vBad", path);
+        player->connect();
+        play(200);
+        EXPECT_EQ(cutscene.failed, "the path is refused") << path;
+        EXPECT_EQ(cutscene.starts, 0);
+        EXPECT_TRUE(fw.log.contains(std::string("Can't play video \"") + HOPA_SAMPLE_CONTENT))
+            << "the error log names the file";
+        player->tearDown();
+    }
+}
