@@ -13,6 +13,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev
   libcairo2-dev libpango1.0-dev libfontconfig-dev fonts-dejavu-core
   libpugixml-dev libzip-dev libsqlite3-dev libbox2d-dev
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev ffmpeg
 )
 case "${1:-}" in
   --test)

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/app/Runtime.h"
 #include "platform/core/FileRead.h"
 #include "platform/native/AnalyticsLog.h"
 #include "platform/native/Capabilities.h"
@@ -87,7 +88,8 @@ void addNativeScenarioCommands(ScenarioRunner& runner, DesktopNativeLibrary& lib
 
     runner.addCommand("native-set", [lib](const ScenarioLine& l) -> ScenarioAction {
         const std::string usage =
-            "usage: native-set manufacturer TEXT | network|rating|newsletter-sent|forum|low-effects true|false";
+            "usage: native-set manufacturer TEXT | video-planes N | network|rating|newsletter-sent|forum|low-effects "
+            "true|false";
         if (l.args.empty()) throw std::invalid_argument(usage);
         const std::string& key = l.args[0];
         if (key == "manufacturer") {
@@ -100,6 +102,12 @@ void addNativeScenarioCommands(ScenarioRunner& runner, DesktopNativeLibrary& lib
                 throw std::invalid_argument("usage: native-set low-effects true|false");
             const bool low = l.args[1] == "true";
             return [low](ScenarioRunner&) { platform::Capabilities::setLowEffects(low); };
+        }
+        if (key == "video-planes") {
+            if (l.args.size() != 2 || l.args[1].size() != 1 || l.args[1][0] < '0' || l.args[1][0] > '4')
+                throw std::invalid_argument("usage: native-set video-planes N (0 to 4)");
+            const int count = l.args[1][0] - '0';
+            return [count](ScenarioRunner& r) { r.runtime().videoPlanes().setCount(count); };
         }
         void (DesktopNativeLibrary::*setter)(bool) = nullptr;
         if (key == "network") setter = &DesktopNativeLibrary::setNetworkReachable;

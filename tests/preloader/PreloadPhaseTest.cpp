@@ -94,7 +94,7 @@ TEST(PreloadPhaseTest, theSampleContentRunsFromTheLogotypesToTheMergedStrings) {
         if (package.is_directory())
             fs::create_directory_symlink(fs::absolute(package.path()),
                                          dir.path() / (package.path().filename().string() + ".zip"));
-    for (const char* folder : {"res", "basegame", "xml"})
+    for (const char* folder : {"res", "basegame", "Brimwald", "xml"})
         fs::create_directory_symlink(fs::absolute(sample / folder), dir.path() / folder);
     auto config = Xml::parse(platform::readFileText((sample / "config.xml").string()).value_or(""));
     ASSERT_TRUE(config);

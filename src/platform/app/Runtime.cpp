@@ -138,7 +138,11 @@ void Runtime::runFrames(int n) {
 const BitmapData& Runtime::renderFrame() {
     if (!frame_ || frame_->width() != stage_->stageWidth() || frame_->height() != stage_->stageHeight())
         frame_ = std::make_shared<BitmapData>(stage_->stageWidth(), stage_->stageHeight(), false, 0xFF000000u);
-    guarded([this] { Renderer::renderFrame(*stage_, *frame_); });
+    guarded([this] {
+        if (videoPlanes_.count() == 0) return Renderer::renderFrame(*stage_, *frame_);
+        Renderer::renderFrame(*stage_, *frame_, 0x000000,
+                              [this](BitmapData& target) { videoPlanes_.drawInto(target); });
+    });
     return *frame_;
 }
 

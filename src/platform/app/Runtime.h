@@ -16,6 +16,7 @@
 #include "platform/input/InputRouter.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
+#include "platform/video/VideoPlane.h"
 
 namespace platform {
 
@@ -48,6 +49,10 @@ public:
     /// Runs until `n` more frame ticks have happened.
     void runFrames(int n);
     std::uint64_t frameCount() const { return frames_; }
+
+    /// The hardware video planes the platform offers (none until their number is set); their
+    /// pictures are drawn beneath the stage.
+    video::VideoPlanes& videoPlanes() { return videoPlanes_; }
 
     /// Draws the stage into the frame bitmap and answers it.
     const BitmapData& renderFrame();
@@ -99,6 +104,7 @@ private:
     InputRouter input_;
     std::unique_ptr<VideoBackend> backend_;
     std::shared_ptr<BitmapData> frame_;
+    video::VideoPlanes videoPlanes_;
     double nextFrameAt_ = 0;
     std::uint64_t frames_ = 0;
     std::uint64_t framesShown_ = 0;

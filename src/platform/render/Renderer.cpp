@@ -788,7 +788,8 @@ bool bottomCoversTarget(const DisplayObject& root, const Matrix& m, const Bitmap
 // `background`: RGB to clear the target to first (a whole frame). `keep`: kept rasters may
 // be used and made.
 void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, const ColorTransform* ct, BlendMode blend,
-              const Rectangle* clip, bool keepAlpha, const std::uint32_t* background = nullptr, bool keep = true) {
+              const Rectangle* clip, bool keepAlpha, const std::uint32_t* background = nullptr, bool keep = true,
+              const std::function<void(BitmapData&)>* underlay = nullptr) {
     if (target.disposed()) return;
     cairo_surface_t* s = drawingSurface(target);
     {
@@ -801,6 +802,12 @@ void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, co
                                  (*background & 0xFF) / 255.0);
             cairo_paint(cr);
             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        }
+        if (underlay && *underlay) {
+            // Drawn into the same pixels by another surface, between the clear and the tree.
+            cairo_surface_flush(s);
+            (*underlay)(target);
+            cairo_surface_mark_dirty(s);
         }
         Frame frame;
         frame.root = &root;
@@ -827,9 +834,11 @@ void Renderer::draw(const DisplayObject& root, BitmapData& target, const Matrix&
 
 void Renderer::setDirectPaints(bool on) { paintThroughCairo = !on; }
 
-void Renderer::renderFrame(const DisplayObject& stage, BitmapData& target, std::uint32_t background) {
+void Renderer::renderFrame(const DisplayObject& stage, BitmapData& target, std::uint32_t background,
+                           const std::function<void(BitmapData&)>& underlay) {
     // Over an opaque background the result stays opaque; no alpha pass needed.
-    drawRoot(stage, target, stage.matrix(), nullptr, BlendMode::Normal, nullptr, false, &background);
+    drawRoot(stage, target, stage.matrix(), nullptr, BlendMode::Normal, nullptr, false, &background, true,
+             underlay ? &underlay : nullptr);
 }
 
 // Snapshots, bitmap copies and pixel hit tests: members of the display classes that need the renderer.

@@ -50,6 +50,8 @@
 // the same budget, dropped with its rasters. Poses that squeeze it to under half one way,
 // and targets cairo must paint into, draw it the plain way; so does one that stops.
 
+#include <functional>
+
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
 
@@ -65,7 +67,9 @@ public:
                      const ColorTransform* ct = nullptr, BlendMode blend = BlendMode::Normal,
                      const Rectangle* clip = nullptr);
     /// A whole frame: clears `target` to `background` (RGB) and draws the stage with its transform.
-    static void renderFrame(const DisplayObject& stage, BitmapData& target, std::uint32_t background = 0x000000);
+    /// `underlay`, when given, draws into `target` after the clear and before the stage (the video planes).
+    static void renderFrame(const DisplayObject& stage, BitmapData& target, std::uint32_t background = 0x000000,
+                            const std::function<void(BitmapData&)>& underlay = {});
     /// Whether kept rasters and layers are painted straight into the pixels where they can be
     /// (the default) or always by cairo, and turning drawings drawn anew, for tests that
     /// compare the two.

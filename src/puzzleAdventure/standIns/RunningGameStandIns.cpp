@@ -2,6 +2,7 @@
 
 #include "platform/events/InputEvents.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/standIns/StandInVideoPlayback.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/LogMgr.h"
@@ -49,12 +50,19 @@ VideoStandIn::VideoStandIn(const std::shared_ptr<platform::DisplayObjectContaine
                               platform::Handler::fn([this](platform::Event&) { finish(); }).track(life_));
     if (holder) holder->addChild(screen_);
     sdk::managers::LogMgr::GetInstance().Log("Video stand-in \"" + videoId + "\" shows.", "Video");
+    // A listed video plays its file and ends with it; the caption moves below the picture.
+    playback_ = StandInVideoPlayback::start(holder, videoId, [this] { finish(); });
+    if (playback_) {
+        name->setY(700);
+        return;
+    }
     platform::callLater(
         seconds * 1000, [this] { finish(); }, life_);
 }
 
 VideoStandIn::~VideoStandIn() {
     life_.end();
+    playback_.reset();
     if (screen_->parent()) screen_->parent()->removeChild(screen_.get());
 }
 

@@ -19,6 +19,8 @@ std::shared_ptr<platform::TextField> standInLabel(const std::string& text, doubl
 /// Stand-in for a cutscene video: a black screen naming the video over `holder` for
 /// `seconds`, which a click ends early; `finished` runs once at the end. Destroying the
 /// answer (or its holder) cancels it.
+class StandInVideoPlayback;
+
 class VideoStandIn {
 public:
     VideoStandIn(const std::shared_ptr<platform::DisplayObjectContainer>& holder, const std::string& videoId,
@@ -29,6 +31,7 @@ private:
     void finish();
 
     std::shared_ptr<platform::Sprite> screen_;
+    std::unique_ptr<StandInVideoPlayback> playback_;  // a listed video's file, over the black screen
     std::function<void()> finished_;
     platform::Lifetime life_;
 };
