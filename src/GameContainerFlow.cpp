@@ -273,6 +273,7 @@ void GameContainer::closeStrategyGuide() {
     auto guide = std::move(strategyGuide);
     if (!guide->destroyed()) guide->Destroy();
     _isOpenStrategyGuide = false;
+    if (gameScreen) gameScreen->enableEscapeListener(true);
 }
 
 void GameContainer::swapMap(const std::shared_ptr<platform::DisplayObject>& clipA,
@@ -325,8 +326,11 @@ void GameContainer::showStrategyGuide() {
                 return;
             }
             strategyGuide = guide;
+            // Escape closes the guide; it does not pause the game behind it.
+            if (gameScreen) gameScreen->enableEscapeListener(false);
             guide->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this](Event&) {
                                         _isOpenStrategyGuide = false;
+                                        if (gameScreen) gameScreen->enableEscapeListener(true);
                                         platform::callLater(
                                             1, [this] { strategyGuide.reset(); }, lifetime());
                                     }));

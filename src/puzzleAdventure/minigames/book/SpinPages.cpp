@@ -24,9 +24,10 @@ Value SpinPages::withCaptionedButtons(const Value& params) {
     return out;
 }
 
-SpinPages::SpinPages(Content content, const Value& params) : SpinBase(std::move(content), withCaptionedButtons(params)) {
-    buttonsText_ = ListenWindowEvent(*this, UPDATE_SPIN_BUTTONS_TEXT, [this](Event& e) { onUpdateButtonsText(e); },
-                                     false);
+SpinPages::SpinPages(Content content, const Value& params)
+    : SpinBase(std::move(content), withCaptionedButtons(params)) {
+    buttonsText_ = ListenWindowEvent(
+        *this, UPDATE_SPIN_BUTTONS_TEXT, [this](Event& e) { onUpdateButtonsText(e); }, false);
 }
 
 void SpinPages::onUpdateButtonsText(Event& event) {

@@ -35,14 +35,16 @@ EditParamsDlg::EditParamsDlg(Content content, const Value& params, GuidePages& s
     pageId_ = sdk::utils::CommonUtils::getFieldSafe(params, "pageId").asString();
     if (element_ && element_->source) pictureNumber_ = sheet_.pictureNumberOf(element_->source.get());
     fill();
-    enter_ = ListenInputEvent(sdk::data::KeyCode::ENTER, Value(), [this](Event&) { apply(); }, "keyUp", false);
+    enter_ = ListenInputEvent(
+        sdk::data::KeyCode::ENTER, Value(), [this](Event&) { apply(); }, "keyUp", false);
     auto listenClick = [this](const char* name, platform::ListenerHandle& handle, std::function<void()> action) {
         auto clip = this->content()->getChildByName(name);
         if (!clip) {
             LogError(std::string("Child \"") + name + "\" was not found.");
             return;
         }
-        handle = ListenWindowEvent(*clip, platform::MouseEvent::CLICK, [action](Event&) { action(); }, false);
+        handle = ListenWindowEvent(
+            *clip, platform::MouseEvent::CLICK, [action](Event&) { action(); }, false);
     };
     listenClick("btnFloat", floatClick_, [this] { switchSide(); });
     listenClick("btnClose", closeClick_, [this] { RemoveWindow(); });

@@ -195,6 +195,7 @@ void GuidePages::recompose() {
     // the sheet, at the same place, below the text.
     for (const platform::ComposedPicture& placed : composition_.pictures) {
         textArea_->removeChild(placed.picture->holder.get());
+        placed.picture->holder->setName("holder_" + std::to_string(pictureNumberOf(placed.picture->source.get())));
         placed.picture->holder->setPosition(placed.x + AREA_X, placed.y + AREA_Y);
         content()->addChild(placed.picture->holder);
     }
@@ -260,13 +261,14 @@ void GuidePages::makePictures(const std::string& key) {
         auto element = std::make_shared<InlinePicture>();
         element->source = clip;
         element->side = std::string(mc.attribute("floatValue").value()) == "end" ? platform::FloatSide::End
-                                                                                  : platform::FloatSide::Start;
+                                                                                 : platform::FloatSide::Start;
         element->shiftX = number(mc, "shiftX");
         element->shiftY = number(mc, "shiftY");
         element->paddingLeft = number(mc, "paddingLeft");
         element->paddingRight = number(mc, "paddingRight");
         element->paddingTop = number(mc, "paddingTop");
         element->paddingBottom = number(mc, "paddingBottom");
+        clip->setName("picture_" + std::to_string(n));
         Picture picture{n, element, clip, {}, {}, {}};
         listenPointer(*clip, picture.over, picture.out, picture.click);
         pictures_.push_back(std::move(picture));
@@ -305,8 +307,7 @@ void GuidePages::placePictures() {
 void GuidePages::listenPointer(DisplayObject& clip, platform::ListenerHandle& over, platform::ListenerHandle& out,
                                platform::ListenerHandle& click) {
     if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(&clip)) interactive->setMouseEnabled(true);
-    std::weak_ptr<DisplayObject> weak =
-        std::static_pointer_cast<DisplayObject>(clip.shared_from_this());
+    std::weak_ptr<DisplayObject> weak = std::static_pointer_cast<DisplayObject>(clip.shared_from_this());
     over = ListenWindowEvent(clip, platform::MouseEvent::ROLL_OVER, [this](platform::Event&) {
         if (cursor_) cursor_->listenerRollOver();
     });

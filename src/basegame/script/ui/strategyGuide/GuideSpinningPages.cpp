@@ -11,7 +11,8 @@ using platform::Value;
 
 GuideSpinningPages::GuideSpinningPages(Content content, const Value& params)
     : WindowSpinningBase(std::move(content), params) {
-    auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(this->content()->getChildByName(SHEET_NAME));
+    auto clip =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(this->content()->getChildByName(SHEET_NAME));
     if (!clip) {
         LogError(std::string("Child \"") + SHEET_NAME + "\" was not found.");
         return;

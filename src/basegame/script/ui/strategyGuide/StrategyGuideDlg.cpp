@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "basegame/script/GameWindow.h"
 #include "basegame/script/AppShell.h"
+#include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameEvent.h"
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "basegame/script/ui/strategyGuide/GuideSpinningPages.h"
@@ -44,7 +44,8 @@ void announce(const char* type, Value data) {
 }
 
 pugi::xml_node guideText(std::shared_ptr<sdk::data::Xml>& holder) {
-    holder = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData(StrategyGuideDlg::STRINGS_STORAGE_NAME));
+    holder =
+        sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData(StrategyGuideDlg::STRINGS_STORAGE_NAME));
     return holder ? holder->node() : pugi::xml_node();
 }
 
@@ -91,7 +92,8 @@ StrategyGuideDlg::StrategyGuideDlg(Content content, Value params, GameWindow& wi
         chapterNames_.push_back(textOf(li));
     }
 
-    auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(this->content()->getChildByName("spinPages"));
+    auto clip =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(this->content()->getChildByName("spinPages"));
     if (!clip) {
         LogError("The guide has no \"spinPages\".");
         return;
@@ -109,8 +111,8 @@ StrategyGuideDlg::StrategyGuideDlg(Content content, Value params, GameWindow& wi
         return;
     }
     // Unwatched: the spread follows the turner whatever the dialog's state.
-    spread_ = ListenWindowEvent(*turner_, sdk::events::SpinEvent::VALUE_CHANGE, [this](Event& e) { onSpread(e); },
-                                false);
+    spread_ = ListenWindowEvent(
+        *turner_, sdk::events::SpinEvent::VALUE_CHANGE, [this](Event& e) { onSpread(e); }, false);
     setAvailablePages(puzzleAdventure::tools::Auxx::getStrategyGuidePages());
 }
 
@@ -214,12 +216,15 @@ void StrategyGuideDlg::showPicture(int number) {
         });
     pictureFrame_ = frame;
     content()->addChild(frame);
+    Log("Picture " + std::to_string(number) + " enlarged.");
 }
 
 void StrategyGuideDlg::onClosePictureClick() {
     pictureFrameClose_.reset();
-    if (pictureFrame_ && pictureFrame_->parent()) pictureFrame_->parent()->removeChild(pictureFrame_.get());
+    if (!pictureFrame_) return;
+    if (pictureFrame_->parent()) pictureFrame_->parent()->removeChild(pictureFrame_.get());
     pictureFrame_.reset();
+    Log("Enlarged picture closed.");
 }
 
 void StrategyGuideDlg::onCloseKey(Event&) { onCloseClick(); }
@@ -242,6 +247,7 @@ void StrategyGuideDlg::Destroy() {
     auto keep = weak_from_this().lock();
     escape_.reset(), enter_.reset(), f1_.reset();
     if (auto save = window_.getCurSave(); save && turner_) save->setGuideCurIndex(turner_->currentIndex());
+    if (turner_) Log("Guide closed on spread " + std::to_string(turner_->currentIndex()) + ".");
     bookClick_.reset();
     closeClick_.reset(), homeClick_.reset(), spread_.reset();
     for (auto* button : {&btnClose_, &btnHome_}) {
