@@ -1,6 +1,7 @@
 #include "platform/text/TextFlow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -27,6 +28,9 @@ struct Float {
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     FloatSide side = FloatSide::Start;
 };
+
+// What a damaged or hand-typed value gives the layout: never a box of no size or no place.
+double finite(double v) { return std::isfinite(v) ? v : 0; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -113,20 +117,39 @@ Composition TextFlow::compose(const std::vector<FlowParagraph>& paragraphs, Disp
         if (const auto& picture = paragraph.picture) {
             if (!picture->source) continue;
             Rectangle bounds = picture->source->getBounds(picture->source.get());
-            const double w = bounds.width + picture->paddingLeft + picture->paddingRight;
-            const double h = bounds.height + picture->paddingTop + picture->paddingBottom;
-            if (y > 0 && y + h > area_.height && !nextColumn()) {
+            const double w = finite(bounds.width) + finite(picture->paddingLeft) + finite(picture->paddingRight);
+            const double h = finite(bounds.height) + finite(picture->paddingTop) + finite(picture->paddingBottom);
+            // The box opens where the flow stands, below the floats beside it that leave it no room;
+            // a box taller than the whole area still gets a column of its own.
+            double top = y;
+            bool placed = false;
+            while (true) {
+                auto [l, r] = span(top, h);
+                const bool fitsHeight = top == 0 || top + h <= area_.height;
+                if (fitsHeight && r - l >= std::min(w, columnWidth)) {
+                    placed = true;
+                    break;
+                }
+                const double below = nextFloatBottom(top, h);
+                if (fitsHeight && below > top) {
+                    top = below;
+                    continue;
+                }
+                if (!nextColumn()) break;
+                top = 0;
+            }
+            if (!placed) {
                 out.overflow = true;
                 break;
             }
-            auto [left, right] = span(y, h);
+            auto [left, right] = span(top, h);
             const double x0 = picture->side == FloatSide::Start ? left : right - w;
-            floats.push_back({column, x0, x0 + w, y, y + h, picture->side});
+            floats.push_back({column, x0, x0 + w, top, top + h, picture->side});
             picture->holder = DisplayObject::create<Sprite>();
             if (picture->source->parent()) picture->source->parent()->removeChild(picture->source.get());
-            picture->source->setPosition(picture->shiftX, picture->shiftY);
+            picture->source->setPosition(finite(picture->shiftX), finite(picture->shiftY));
             picture->holder->addChild(picture->source);
-            picture->holder->setPosition(x0 + picture->paddingLeft, y + picture->paddingTop);
+            picture->holder->setPosition(x0 + finite(picture->paddingLeft), top + finite(picture->paddingTop));
             container.addChild(picture->holder);
             out.pictures.push_back({picture, p, column, picture->holder->x(), picture->holder->y()});
             continue;
