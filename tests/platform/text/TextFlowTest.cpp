@@ -70,10 +70,8 @@ TEST(TextFlow, textWrapsWithItsIndentAndRunsOnIntoTheNextColumnUntilTheAreaIsFul
     TextFlow flow(format(20), {220, 40, 2, 20}, tenPerChar);
     auto area = DisplayObject::create<Sprite>();
     Composition c = flow.compose({text("aaa bbb ccc"), text("dd  ee\tff gg"), text("hhhh")}, *area);
-    EXPECT_EQ(lines(c), (std::vector<Line>{{0, 20, 0, "aaa bbb"},
-                                           {0, 0, 20, "ccc"},
-                                           {1, 140, 0, "dd ee ff"},
-                                           {1, 120, 20, "gg"}}));
+    EXPECT_EQ(lines(c), (std::vector<Line>{
+                            {0, 20, 0, "aaa bbb"}, {0, 0, 20, "ccc"}, {1, 140, 0, "dd ee ff"}, {1, 120, 20, "gg"}}));
     EXPECT_TRUE(c.overflow) << "the last paragraph has no room left";
     EXPECT_EQ(area->numChildren(), 4) << "one field a line shown";
 }
@@ -87,12 +85,21 @@ TEST(TextFlow, floatsKeepTheTextClearOfTheirBoxAndMargins) {
     };
     // A column of 200 px; a 50 × 30 picture; lines of 20 px.
     const std::vector<Case> cases = {
-        {"start side: text on its right", picture(50, 30, FloatSide::Start, 0, 10), 0, 0,
+        {"start side: text on its right",
+         picture(50, 30, FloatSide::Start, 0, 10),
+         0,
+         0,
          {{0, 60, 0, "aaaa bbbb cccc"}, {0, 60, 20, "dddd eeee"}}},
-        {"end side: text on its left", picture(50, 30, FloatSide::End, 10, 0, 5), 150, 5,
+        {"end side: text on its left",
+         picture(50, 30, FloatSide::End, 10, 0, 5),
+         150,
+         5,
          {{0, 0, 0, "aaaa bbbb cccc"}, {0, 0, 20, "dddd eeee"}}},
-        {"a box that leaves no word room: the text goes below it", picture(160, 30, FloatSide::Start, 0, 10), 0,
-         0, {{0, 0, 30, "aaaa bbbb cccc dddd"}, {0, 0, 50, "eeee"}}},
+        {"a box that leaves no word room: the text goes below it",
+         picture(160, 30, FloatSide::Start, 0, 10),
+         0,
+         0,
+         {{0, 0, 30, "aaaa bbbb cccc dddd"}, {0, 0, 50, "eeee"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,10 +131,10 @@ TEST(TextFlow, aPictureGoesBelowTheFloatsThatLeaveItNoRoomThenToTheNextColumnOrI
     // Columns of 100 × 60; pictures of 60 × 30 take the column's width side by side only once.
     TextFlow flow(format(), {210, 60, 2, 10}, tenPerChar);
     auto area = DisplayObject::create<Sprite>();
-    Composition got = flow.compose({text("aaaa bbbb"), picture(60, 30, FloatSide::Start),
-                                    picture(60, 30, FloatSide::Start), picture(60, 30, FloatSide::End),
-                                    picture(60, 30, FloatSide::Start)},
-                                   *area);
+    Composition got =
+        flow.compose({text("aaaa bbbb"), picture(60, 30, FloatSide::Start), picture(60, 30, FloatSide::Start),
+                      picture(60, 30, FloatSide::End), picture(60, 30, FloatSide::Start)},
+                     *area);
     struct Placed {
         int column;
         double x, y;

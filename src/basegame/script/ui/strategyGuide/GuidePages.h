@@ -8,7 +8,8 @@
 //
 // Paragraph markup: bold, italic and underline tags only. Any other element gives its
 // text alone (a link is no link), a picture in the text is dropped; nothing in the guide
-// text is loaded or opened.
+// text is loaded or opened. A blank standing alone between two tags is lost when the
+// document loads: the text keeps its blanks inside the words' runs ("<b>a</b> and <i>b</i>").
 //
 //   auto sheet = CreateWindow<GuidePages>(Value(pageLeft), {}, {}, {}, "DE/");
 //   sheet->setAvailablePages(Auxx::getStrategyGuidePages());
