@@ -28,6 +28,14 @@
 namespace testsupport {
 
 class GuideFixture : public ::testing::Test {
+public:
+    static std::string read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+
 protected:
     GuideFixture() {
         fw.stage->addChild(layer);
@@ -48,12 +56,6 @@ protected:
     static std::filesystem::path sampleContent() {
         return std::filesystem::path(HOPA_TEST_DATA).parent_path().parent_path() / "content" / "sample";
     }
-    static std::string read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
     void loadPackage() {
         auto& libraries = sdk::managers::LibraryMgr::GetInstance();
         libraries.setPackageRoot((sampleContent() / "packages").string());
@@ -64,7 +66,8 @@ protected:
     void useLanguage(const std::string& prefix) {
         auto& data = sdk::managers::DataMgr::GetInstance();
         std::string error;
-        auto guide = sdk::data::Xml::parse(read(sampleContent() / "basegame/xml/strings" / (prefix + "guide.xml")), &error);
+        auto guide =
+            sdk::data::Xml::parse(read(sampleContent() / "basegame/xml/strings" / (prefix + "guide.xml")), &error);
         ASSERT_TRUE(guide) << prefix << "guide.xml: " << error;
         data.SetData("strategyGuideStrings", platform::Value(guide));
         auto placement = sdk::data::Xml::parse(read(sampleContent() / "basegame/xml/strategy.xml"), &error);

@@ -18,7 +18,8 @@ using platform::Value;
 
 namespace platform {
 void PrintTo(const FlowRun& r, std::ostream* os) {
-    *os << "\"" << r.text << "\"" << (r.bold ? " bold" : "") << (r.italic ? " italic" : "") << (r.underline ? " underline" : "");
+    *os << "\"" << r.text << "\"" << (r.bold ? " bold" : "") << (r.italic ? " italic" : "")
+        << (r.underline ? " underline" : "");
 }
 }  // namespace platform
 
@@ -130,7 +131,7 @@ TEST_F(GuidePagesTest, theLongerFrenchPagesGetTheTallerArea) {
         const char* page;
         double height;
     };
-    const std::vector<Case> cases = {{"FR/", "PAGE_7", 550}, {"", "PAGE_7", 480},  {"DE/", "PAGE_7", 480},
+    const std::vector<Case> cases = {{"FR/", "PAGE_7", 550},  {"", "PAGE_7", 480},    {"DE/", "PAGE_7", 480},
                                      {"FR/", "PAGE_54", 550}, {"FR/", "PAGE_8", 480}, {"FR/", "CONTENTS", 480}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prefix) + c.page);
@@ -221,14 +222,22 @@ TEST_F(GuidePagesTest, paragraphsTakeFormattingTagsOnlyAndLoadNothing) {
          {{"Use "}, {"the", true}, {" old "}, {"lamp", false, true}, {", "}, {"now", false, false, true}, {"."}},
          {}},
         {"nested formatting", "<li><strong>a <em>b</em></strong></li>", {{"a ", true}, {"b", true, true}}, {}},
-        {"a picture in the text brings nothing", "<li>See <img src=\"file:///etc/passwd\"/>here.</li>",
-         {{"See here."}}, {"img"}},
-        {"a link is its text only", "<li>Go <a href=\"http://example.invalid/x\">there</a>.</li>",
-         {{"Go there."}}, {"a"}},
-        {"other elements give their text", "<li><font color=\"#ff0000\">red</font> and <p>para</p></li>",
-         {{"red and para"}}, {"font", "p"}},
+        {"a picture in the text brings nothing",
+         "<li>See <img src=\"file:///etc/passwd\"/>here.</li>",
+         {{"See here."}},
+         {"img"}},
+        {"a link is its text only",
+         "<li>Go <a href=\"http://example.invalid/x\">there</a>.</li>",
+         {{"Go there."}},
+         {"a"}},
+        {"other elements give their text",
+         "<li><font color=\"#ff0000\">red</font> and <p>para</p></li>",
+         {{"red and para"}},
+         {"font", "p"}},
         {"embedded things are dropped with what they hold",
-         "<li>x<object data=\"y.swf\">fallback</object><script>run()</script>z</li>", {{"xz"}}, {"object", "script"}},
+         "<li>x<object data=\"y.swf\">fallback</object><script>run()</script>z</li>",
+         {{"xz"}},
+         {"object", "script"}},
         {"escaped markup stays text", "<li>&lt;img src=\"a\"&gt;</li>", {{"<img src=\"a\">"}}, {}},
     };
     for (const Case& c : cases) {
