@@ -63,7 +63,10 @@ void EditParamsDlg::fill() {
         {"shiftX", element_->shiftX},           {"shiftY", element_->shiftY},
         {"childIdx", double(paragraphIndex())}};
     for (const auto& [name, value] : values)
-        if (auto* f = field(name)) f->setText(decimal(value));
+        if (auto* f = field(name)) {
+            f->setType(platform::TextFieldType::Input);
+            f->setText(decimal(value));
+        }
 }
 
 double EditParamsDlg::read(const char* name) const {

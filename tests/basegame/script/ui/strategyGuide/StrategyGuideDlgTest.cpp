@@ -32,8 +32,8 @@ class StrategyGuideDlgTest : public testsupport::GuideFixture {
 protected:
     StrategyGuideDlgTest() {
         for (const char* type : {GameEvent::BOOK_OPENED, GameEvent::BOOK_CLOSE})
-            busHandles.push_back(sdk::managers::GlobalEventMgr::GetInstance().listen(
-                type, *fw.stage, [this, type](platform::Event& e) {
+            busHandles.push_back(
+                sdk::managers::GlobalEventMgr::GetInstance().listen(type, *fw.stage, [this, type](platform::Event& e) {
                     auto* trans = e.as<sdk::events::EventTrans>();
                     bus.push_back(std::string(type) + "=" + (trans ? trans->data().asString() : ""));
                 }));
@@ -73,8 +73,8 @@ protected:
     }
     std::shared_ptr<puzzleAdventure::data::FullSave> save() {
         if (!window.save)
-            window.save = std::make_shared<puzzleAdventure::data::FullSave>(puzzleAdventure::data::FullSave::MODE_FULL,
-                                                                             0, false);
+            window.save =
+                std::make_shared<puzzleAdventure::data::FullSave>(puzzleAdventure::data::FullSave::MODE_FULL, 0, false);
         return window.save;
     }
 
