@@ -84,7 +84,18 @@ TEST_F(GuidePagesTest, theFirstPageComposesInTwoColumnsWithItsPictureOnTheStartS
     EXPECT_FALSE(sheet->textArea()->mouseChildren());
     EXPECT_FALSE(sheet->composition().lines.empty());
     EXPECT_FALSE(sheet->composition().overflow);
-    for (const auto& line : sheet->composition().lines) EXPECT_LE(line.x + line.width, area.columnX(0) + 332.5 + 0.01);
+    // Each line stays within its column; the page runs on into the right one, which starts at 552.5.
+    bool rightColumn = false;
+    for (const auto& line : sheet->composition().lines) {
+        const double left = area.columnX(line.column);
+        EXPECT_GE(line.x, left);
+        EXPECT_LE(line.x + line.width, left + 332.5 + 0.01);
+        if (line.column == 1 && line.x == left) {
+            rightColumn = true;
+            EXPECT_DOUBLE_EQ(100 + line.x, 552.5);
+        }
+    }
+    EXPECT_TRUE(rightColumn);
 }
 
 TEST_F(GuidePagesTest, childIdxPlacesPicturesAmongTheParagraphsAlikeInEveryLanguage) {

@@ -308,7 +308,9 @@ TEST_F(EditParamsDlgTest, enterMovesThePictureRecomposesAndStoresTheValuesInPlac
     type("paddingTop", "12.5");
     key(KeyCode::ENTER);
     EXPECT_FALSE(dlg->destroyed()) << "Enter belongs to the editor while it is open";
-    EXPECT_EQ(order(), (std::vector<std::string>{"text", "#1", "text", "text", "text"}));
+    std::vector<std::string> expected(10, "text");
+    expected[1] = "#1";
+    EXPECT_EQ(order(), expected);
     EXPECT_NE(dlg->sheet()->pictures()[0].element->holder->y(), before) << "the page is composed again";
     EXPECT_EQ(attributes(mc(0, 1)),
               "id=1 paddingLeft=0 paddingRight=200 paddingTop=12.5 paddingBottom=0 shiftX=75 shiftY=0 childIdx=1 "
@@ -317,7 +319,7 @@ TEST_F(EditParamsDlgTest, enterMovesThePictureRecomposesAndStoresTheValuesInPlac
     type("childIdx", "40");
     key(KeyCode::ENTER);
     EXPECT_EQ(order().back(), "#1");
-    EXPECT_EQ(std::string(mc(0, 1).attribute("childIdx").value()), "4");
+    EXPECT_EQ(std::string(mc(0, 1).attribute("childIdx").value()), "9");
 }
 
 TEST_F(EditParamsDlgTest, theSideSwitchRecomposesAndReachesTheDocumentOnlyWithEnter) {
