@@ -16,6 +16,7 @@
 #include "basegame/script/ui/dialogs/SelectUserDlg.h"
 #include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
+#include "basegame/script/ui/strategyGuide/StrategyGuideDlg.h"
 #include "native/Pellacord.h"
 #include "platform/native/Capabilities.h"
 #include "platform/time/TimeSource.h"
@@ -26,9 +27,12 @@
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/data/Xml.h"
+#include "sdk/events/LoadEvent.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/utils/CommonUtils.h"
 
@@ -269,6 +273,7 @@ void GameContainer::closeStrategyGuide() {
     auto guide = std::move(strategyGuide);
     if (!guide->destroyed()) guide->Destroy();
     _isOpenStrategyGuide = false;
+    if (gameScreen) gameScreen->enableEscapeListener(true);
 }
 
 void GameContainer::swapMap(const std::shared_ptr<platform::DisplayObject>& clipA,
@@ -289,10 +294,45 @@ void GameContainer::showStrategyGuide() {
         native::Pellacord::getInstance().launchStrategyGuide(ids.attribute(attribute).value());
         return;
     }
-    if (strategyGuide) return;
+    if (strategyGuide || _isOpenStrategyGuide) return;
     _isOpenStrategyGuide = true;
-    strategyGuide = openFlowDialog("StrategyGuideDlg", "StrategyGuideDlg", [this](const Value&) {
-        _isOpenStrategyGuide = false;
-        strategyGuide.reset();
-    });
+    using basegame::script::ui::strategyGuide::StrategyGuideDlg;
+    auto failed = std::make_shared<bool>(false);
+    sdk::managers::data::RequestData::Handler onFailure = [failed](Event&, const std::string&, const Value&) {
+        *failed = true;
+    };
+    sdk::managers::LibraryMgr::GetInstance().Load(
+        platform::record(
+            {{"name", StrategyGuideDlg::PACKAGE_NAME}, {"url", std::string(StrategyGuideDlg::PACKAGE_NAME) + ".zip"}}),
+        {{sdk::events::LoadEvent::IO_ERROR, {onFailure}}, {sdk::events::LoadEvent::SECURITY_ERROR, {onFailure}}},
+        [this, failed, alive = lifetime().watch()](bool) {
+            if (alive.expired() || !_isOpenStrategyGuide || strategyGuide) return;
+            if (*failed) {
+                LogError("The strategy guide's package can't be loaded.");
+                _isOpenStrategyGuide = false;
+                return;
+            }
+            std::shared_ptr<StrategyGuideDlg> guide;
+            try {
+                guide = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<StrategyGuideDlg>(
+                    Value(StrategyGuideDlg::SYMBOL), {}, {},
+                    platform::record({{"name", StrategyGuideDlg::CONTENT_NAME}}), *this, [](const std::string& text) {
+                        return sdk::managers::PlayerInteractionMgr::GetInstance().WriteUserDataFile(
+                            basegame::script::ui::strategyGuide::EditParamsDlg::FILE_NAME, text);
+                    });
+            } catch (const std::exception& e) {
+                LogError(std::string("The strategy guide can't open: ") + e.what());
+                _isOpenStrategyGuide = false;
+                return;
+            }
+            strategyGuide = guide;
+            // Escape closes the guide; it does not pause the game behind it.
+            if (gameScreen) gameScreen->enableEscapeListener(false);
+            guide->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this](Event&) {
+                                        _isOpenStrategyGuide = false;
+                                        if (gameScreen) gameScreen->enableEscapeListener(true);
+                                        platform::callLater(
+                                            1, [this] { strategyGuide.reset(); }, lifetime());
+                                    }));
+        });
 }

@@ -150,6 +150,11 @@ void FullSave::parseSaveData(const Value& stored) {
     size_t count = mode == MODE_ONLY_NAME ? kNameOnlyKeys : std::size(kKeys);
     for (size_t i = 0; i < count; ++i) {
         const Key& key = kKeys[i];
+        // The guide's spread lasts one game: written with the record, never read back.
+        if (std::string(key.name) == "guideCurInd") {
+            saveData.record()->remove(key.name);
+            continue;
+        }
         Value v = stored.isRecord() && stored.has(key.name) ? read(key, stored.get(key.name)) : key.fallback();
         if (std::string(key.name) == DT_ACHIEVEMENTS) {
             // Ids come back as text; hold them as numbers again.

@@ -227,9 +227,17 @@ std::shared_ptr<sdk::data::Xml> Auxx::getStrategyGuideStringsXML() {
             pugi::xml_node out = book.append_child(("PAGE_" + std::to_string(k++)).c_str());
             if (first) out.append_child("title").text().set(innerText(chapter.child("h2")).c_str());
             first = false;
-            for (pugi::xml_node li : page.child("ul").children("li"))
-                out.append_child("li").text().set(innerText(li).c_str());
+            // The paragraphs keep their markup as nodes: the reader decides which of it counts.
+            int paragraphs = 0;
+            for (pugi::xml_node list : page.children("ul"))
+                for (pugi::xml_node li : list.children("li")) {
+                    if (++paragraphs > MAX_GUIDE_PARAGRAPHS) break;
+                    pugi::xml_node copy = out.append_child("li");
+                    for (pugi::xml_node child : li.children()) copy.append_copy(child);
+                }
+            if (k >= MAX_GUIDE_PAGES) break;
         }
+        if (k >= MAX_GUIDE_PAGES) break;
     }
     return std::make_shared<sdk::data::Xml>(doc, book);
 }

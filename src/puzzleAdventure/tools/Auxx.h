@@ -69,7 +69,11 @@ public:
 
     /// The guide layout document stored under "strategyGuide"; none when absent.
     static std::shared_ptr<sdk::data::Xml> getStrategyGuideXML();
-    /// A `book` of `CONTENTS` and `PAGE_0`, `PAGE_1`, … built from "strategyGuideStrings".
+    /// Pages and paragraphs a page read from "strategyGuideStrings" at most; the rest is left out.
+    static constexpr int MAX_GUIDE_PAGES = 500;
+    static constexpr int MAX_GUIDE_PARAGRAPHS = 200;
+    /// A `book` of `CONTENTS` and `PAGE_0`, `PAGE_1`, … built from "strategyGuideStrings": each
+    /// page's `title` and one `li` a paragraph of all its lists, holding the paragraph's nodes.
     static std::shared_ptr<sdk::data::Xml> getStrategyGuideStringsXML();
     /// "CONTENTS", then one "PAGE_k" per page of every chapter.
     static std::vector<std::string> getStrategyGuidePages();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
@@ -177,6 +179,7 @@ void PlayerInteractionMgr::logConsoleMessage(const std::string& text) {
 }
 
 void PlayerInteractionMgr::setUserDataFolder(const std::string& folder) {
+    userDataFolder_ = folder;
     setRecordDatabasePath(folder.empty() ? std::string() : platform::RecordDatabase::pathIn(folder));
 }
 
@@ -390,6 +393,38 @@ bool PlayerInteractionMgr::savesRefused() {
     bool damaged = false;
     platform::RecordDatabase* db = records("settings", &damaged);
     return db ? db->readOnly() : damaged;
+}
+
+bool PlayerInteractionMgr::WriteUserDataFile(const std::string& fileName, const std::string& text) {
+    namespace fs = std::filesystem;
+    const fs::path name(fileName);
+    if (fileName.empty() || name.filename() != name || fileName == "." || fileName == "..") {
+        LogError("Can't write file \"" + fileName + "\" - only a plain file name is written.");
+        return false;
+    }
+    const fs::path folder = userDataFolder_.empty() ? fs::path(".") : fs::path(userDataFolder_);
+    const fs::path target = folder / name;
+    const fs::path temp = folder / (fileName + ".part");
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out.good()) {
+            fs::remove(temp, ec);
+            LogError("Can't write file \"" + target.string() + "\".");
+            return false;
+        }
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        LogError("Can't write file \"" + target.string() + "\": " + ec.message() + ".");
+        return false;
+    }
+    Log("File \"" + target.string() + "\" written.");
+    return true;
 }
 
 }  // namespace sdk::managers

@@ -91,6 +91,12 @@ public:
     /// Folder of the record database; none keeps the records in the default folder.
     /// (The program opens its log file in the same folder through the log sink.)
     void setUserDataFolder(const std::string& folder);
+    /// The folder given to setUserDataFolder ("" for the working folder).
+    const std::string& userDataFolder() const { return userDataFolder_; }
+    /// Replaces the file `fileName` (a plain name, no folder) of the user data folder with `text`,
+    /// through a temporary file and a rename, so a failed write leaves the old file whole.
+    /// False, logged, when the name is not plain or the write fails.
+    bool WriteUserDataFile(const std::string& fileName, const std::string& text);
 
     // Storage medium of the record store. Writes are queued for the record database's writer
     // thread; each one's outcome comes to its `done` on the main thread at a later frame (or
@@ -165,6 +171,7 @@ private:
     bool hasNativeRes_ = false;
     std::function<void(const std::string&)> consoleOutput_;
     std::string recordDatabasePath_;
+    std::string userDataFolder_;
     std::unique_ptr<platform::RecordDatabase> records_;  // the main thread's, for reading
     std::unique_ptr<platform::RecordWriter> writer_;
     std::deque<QueuedSave> queued_;

@@ -101,7 +101,7 @@ TEST_F(FullSaveTest, whatIsWrittenReadsBackAsItsKind) {
     EXPECT_EQ(again.getState(), 10003);
     EXPECT_FALSE(again.isTutorial());
     EXPECT_FALSE(again.isGameComplete()) << "stored 0 is not complete";
-    EXPECT_EQ(again.getGuideCurIndex(), 4);
+    EXPECT_FALSE(again.getGuideCurIndex()) << "the guide's spread is written but lasts one game";
     EXPECT_FALSE(again.isFirstTimePlayed());
     EXPECT_FALSE(again.addAchievement(3)) << "a stored id that came back as text is the same id";
     EXPECT_TRUE(again.getBookGoals().list()->at(0).get("goalState").asBool());

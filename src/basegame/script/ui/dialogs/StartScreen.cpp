@@ -2,6 +2,7 @@
 
 #include "basegame/script/ui/dialogs/HelpScreen.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
+#include "basegame/script/ui/strategyGuide/StrategyGuideDlg.h"
 
 #include <exception>
 
@@ -92,6 +93,7 @@ StartScreen::StartScreen(Content content, Value params, GameWindow& window)
     SelectModeDlg::SetNeedStageStage(true);
     OptionsDlg::SetNeedStageStage(true);
     HelpScreen::SetNeedStageStage(true);
+    strategyGuide::StrategyGuideDlg::SetNeedStageStage(true);
     playMusic();
     if (auto title = childOf<platform::TextField>(this->content().get(), "txtTitle"))
         Auxx::setText(*title, utils::getString("confirmMessages", "txtTitle"));
@@ -359,6 +361,7 @@ void StartScreen::Destroy() {
     SelectModeDlg::SetNeedStageStage(false);
     OptionsDlg::SetNeedStageStage(false);
     HelpScreen::SetNeedStageStage(false);
+    strategyGuide::StrategyGuideDlg::SetNeedStageStage(false);
     if (replayConfirmDlg) {
         replayConfirmDlg->removeEventListener(sdk::events::WindowEvent::REMOVE,
                                               Handler::of(this, &StartScreen::onReplayConfirmClosed));
