@@ -194,7 +194,8 @@ def game_panel(path):
     button("SkipButton", 160, 50, "#3a6e3a", "SKIP", 18, '<child symbol="SkipCharge" name="skip"/>')
     out.append('  <clip class="SkipHolder"><child symbol="SkipButton" name="skip"/></clip>')
     # The minigames' replay panel "replayAnim": placed at the window's bottom edge, it slides its
-    # "inventory" (the background and the button) up over frames 1.."hide" and down again after.
+    # "inventory" (the background and the button) up over frames 1.."hide", to stand just above
+    # the panel's bar (which lies over the minigame), and down again after.
     button("ReplayButton", 160, 50, "#3a4e7a", "RESET", 18)
     shape("ReplayBkg", [rect(0, 0, 220, 80, "#2a2230", 0.9, "#c8a96e", 12)])
     out.append('  <clip class="ReplayInventory"><child symbol="ReplayBkg" name="bkg"/>'
@@ -202,8 +203,8 @@ def game_panel(path):
     out.append('  <clip class="replayAnim" frames="16"><label name="hide" frame="8"/>'
                '<action frame="8" do="stop"/><action frame="16" do="stop"/>'
                '<child symbol="ReplayInventory" name="inventory">'
-               '<key frame="1" x="40" y="0" tween="linear"/><key frame="8" x="40" y="-96" tween="linear"/>'
-               '<key frame="9" x="40" y="-96" tween="linear"/><key frame="16" x="40" y="0"/></child></clip>')
+               '<key frame="1" x="40" y="0" tween="linear"/><key frame="8" x="40" y="-236" tween="linear"/>'
+               '<key frame="9" x="40" y="-236" tween="linear"/><key frame="16" x="40" y="0"/></child></clip>')
     button("MapButton", 90, 80, "#2a6e6e", "MAP", 16)
     text("MapTip", "Map", 16, 160, 24)
 

@@ -128,10 +128,8 @@ void ActivatingMinigame::onEnabledHintClick() {
 }
 
 void ActivatingMinigame::onDisabledHintClick() {
-    if (areContainersFilled())
-        showAllContainersFilledMessage();
-    else
-        showMessage();
+    if (areContainersFilled()) showAllContainersFilledMessage();
+    else showMessage();
 }
 
 void ActivatingMinigame::showMessage() {

@@ -62,7 +62,7 @@ public:
     static constexpr unsigned TIME_SKIP_AVAILABLE_CASUAL = 45000;
     static constexpr unsigned TIME_SKIP_AVAILABLE_ADVANCED = 120000;
     static constexpr const char* FINAL_ANIM = "finalAnim";
-    static constexpr const char* DEFAULT_ENTRANCE_SOUND = "frame_open";
+    static constexpr const char* DEFAULT_ENTRANCE_SOUND = "frame_open";  // SND11
     static constexpr const char* REPLAY_SYMBOL = "replayAnim";
     static constexpr const char* REPLAY_LIBRARY = "gamePanel";
     /// What the help dialog sends on itself when it is destroyed.

@@ -77,7 +77,7 @@ platform::ListenerHandle playTowards(platform::EventDispatcher& owner, const std
 
 unsigned MinigameBase::skipLimit() {
     return tools::GameModeMgr::instance().mode() == tools::GameModeMgr::GAME_MODE_CASUAL ? TIME_SKIP_AVAILABLE_CASUAL
-                                                                                          : TIME_SKIP_AVAILABLE_ADVANCED;
+                                                                                         : TIME_SKIP_AVAILABLE_ADVANCED;
 }
 
 // --- skip ---
@@ -94,10 +94,8 @@ void MinigameBase::showSkipButton() {
         holder->setMouseEnabled(true);
         if (auto clip = std::dynamic_pointer_cast<MovieClip>(holder)) {
             holderAnim_.reset();
-            if (ownsPowers())
-                holderAnim_ = playTowards(*this, clip, clip->totalFrames(), nullptr);
-            else
-                clip->gotoAndStop(clip->totalFrames());
+            if (ownsPowers()) holderAnim_ = playTowards(*this, clip, clip->totalFrames(), nullptr);
+            else clip->gotoAndStop(clip->totalFrames());
         }
     }
     skip->setVisible(charged);
@@ -106,8 +104,8 @@ void MinigameBase::showSkipButton() {
         const bool dragging = items::ItemBase::getMouseItem() != nullptr;
         const bool onTop = GameFlowMgr::exists() && GameFlowMgr::getInstance().isLocationActive(this);
         if (dragging || !onTop) skip->setEnabled(false);
-        skipClick_ = skip->listen(sdk::ui::controls::ButtonEvent::CLICK, *this,
-                                  [this](platform::Event&) { onSkipClick(); });
+        skipClick_ =
+            skip->listen(sdk::ui::controls::ButtonEvent::CLICK, *this, [this](platform::Event&) { onSkipClick(); });
     } else if (!skipTimer) {
         skipTime = record ? record->getSkipTime() : 0;
         skipTimer = std::make_shared<tools::GameTimer>(TIME_SKIP_UPDATE);
@@ -134,7 +132,7 @@ void MinigameBase::onSkipTimer() {
         if (auto* record = minigameRecord()) record->setSkipTime(skipTime);
         return;
     }
-    if (auto name = tools::SoundConstants::findSoundName("skip")) sound::PlayersMgr::instance().playSound(*name);
+    sound::PlayersMgr::instance().playSound(tools::SoundConstants::SND13);
     removeSkipTimer();
     if (btnSkipAnimMask) btnSkipAnimMask->gotoAndStop(btnSkipAnimMask->totalFrames());
     auto* panel = gamePanel();
@@ -217,6 +215,7 @@ void MinigameBase::onSkipClick() {
 void MinigameBase::onConfirmDialogExit(const std::string& answer) {
     confirmClosed_.reset();
     confirmDlg.reset();
+    Log("Minigame \"" + id + "\": the skip is answered " + (answer.empty() ? std::string("with nothing") : answer));
     if (answer == "btnYes") {
         if (const auto profile = GameFlowMgr::currentProfile()) profile->setSkip(true);
         skipPressed = true;
@@ -263,19 +262,22 @@ void MinigameBase::showBtnReplay() {
         return;
     }
     replayAnim = clip;
+    replayAnim->setName(REPLAY_SYMBOL);
     replayAnim->setY(800);
     replayAnim->setMouseEnabled(false);
     holder->addChild(replayAnim);
-    auto inventory = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(replayAnim->getChildByName("inventory"));
+    auto inventory =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(replayAnim->getChildByName("inventory"));
     if (inventory) {
         inventory->setMouseEnabled(false);
         if (auto button = inventory->getChildByName("btnReplay")) {
             btnReplay = sdk::ui::WindowBase::CreateWindow<sdk::ui::controls::ButtonInscribed>(
-                platform::Value(button), platform::record({{"eventSoundsList", tools::Auxx::getDefaultButtonEventSoundList()},
-                                                           {"createdImmediately", true}}));
+                platform::Value(button),
+                platform::record({{"eventSoundsList", tools::Auxx::getDefaultButtonEventSoundList()},
+                                  {"createdImmediately", true}}));
             if (auto* panel = runningPanel()) btnReplay->setText(panel->getString("GamePanel", "btnReplay"));
-            replayClick_ = btnReplay->listen(sdk::ui::controls::ButtonEvent::CLICK, *this,
-                                             [this](platform::Event&) { replay(); });
+            replayClick_ =
+                btnReplay->listen(sdk::ui::controls::ButtonEvent::CLICK, *this, [this](platform::Event&) { replay(); });
         }
         if (auto bkg = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(inventory->getChildByName("bkg")))
             bkg->setMouseEnabled(false);
