@@ -23,6 +23,10 @@ public:
     bool canShowSkipBtn() const override { return !isPuzzleFrame() && ActivatingMinigame::canShowSkipBtn(); }
     bool isBtnReplay() const override { return !isPuzzleFrame(); }
     bool needCheckItems() const override { return isPuzzleFrame(); }
+    /// A close-up opens with its entrance sound.
+    void playOpeningSound() override {
+        if (isPuzzleFrame()) playEntranceSound();
+    }
     void initGraphics() override;
     void closeView() override;
     /// What the win button does: the win, then the final animation (or the closing without one).

@@ -662,3 +662,26 @@ TEST_F(MinigameBaseTest, leavingDuringTheFinalAnimationCompletesTheWin) {
     EXPECT_TRUE(dial->isSolved());
     EXPECT_EQ(wins, 1);
 }
+
+// Always open: solved, the lock stays available (its button stays), stops glowing and gives its
+// on-close reward again at every closing, never twice over; no solved remark at the closing.
+TEST_F(MinigameBaseTest, anAlwaysOpenMinigameStaysAvailableOnceSolved) {
+    put("mgLock", R"(<items><items><item name="latch" class="puzzleAdventure.items.StatedItem">
+        <state label="initial"/><state label="final"/></item></items><itemToFind name="latch"/>
+        <inventoryOnClose>gem</inventoryOnClose><isShouldOpenAlways>true</isShouldOpenAlways></items>)");
+    start();
+    auto lock = open("mgLock");
+    EXPECT_TRUE(lock->isGlowingNeeded());
+    remarkKinds.clear();
+    stated(lock, "latch").activateNextState();
+    fw.run(1500);
+    EXPECT_TRUE(lock->isSolved());
+    EXPECT_EQ(wins, 1);
+    EXPECT_TRUE(lock->isAvailable(0));
+    EXPECT_FALSE(lock->isGlowingNeeded());
+    EXPECT_TRUE(room("hall")->getItem("toLock")->getEnabled());
+    EXPECT_EQ(std::count(remarkKinds.begin(), remarkKinds.end(), puzzleAdventure::data::HintData::ON_MGM_SOLVED), 0);
+    lock = open("mgLock");
+    leave(lock);
+    EXPECT_EQ(held(), (std::vector<std::string>{"gem"}));
+}
