@@ -41,8 +41,12 @@ class GameTimer;
 
 namespace puzzleAdventure::minigames {
 
-/// The hint logic every minigame and close-up makes at opening; the location's rules serve.
-class MgmLocationHintLogic : public locations::hint::HintLogic {};
+/// The hint logic every minigame and close-up makes at opening; the location's rules serve. The
+/// panel shows its counter whenever hints are left and leaves its frame as the minigame set it.
+class MgmLocationHintLogic : public locations::hint::HintLogic {
+public:
+    bool forMinigame() const override { return true; }
+};
 
 class MinigameBase : public locations::LocationBase {
 public:

@@ -23,6 +23,14 @@ public:
     bool canShowSkipBtn() const override { return !isPuzzleFrame() && ActivatingMinigame::canShowSkipBtn(); }
     bool isBtnReplay() const override { return !isPuzzleFrame(); }
     bool needCheckItems() const override { return isPuzzleFrame(); }
+    void showQuestionMark() override {
+        if (isPuzzleFrame()) MinigameBase::showQuestionMark();
+        else ActivatingMinigame::showQuestionMark();
+    }
+    void onEnabledHintClick() override {
+        if (isPuzzleFrame()) MinigameBase::onEnabledHintClick();
+        else ActivatingMinigame::onEnabledHintClick();
+    }
     /// A close-up opens with its entrance sound.
     void playOpeningSound() override {
         if (isPuzzleFrame()) playEntranceSound();

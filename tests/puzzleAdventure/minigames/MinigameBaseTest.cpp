@@ -685,3 +685,50 @@ TEST_F(MinigameBaseTest, anAlwaysOpenMinigameStaysAvailableOnceSolved) {
     leave(lock);
     EXPECT_EQ(held(), (std::vector<std::string>{"gem"}));
 }
+
+// The hint counter tells what the hint button does: the help in a minigame ("question"), a real
+// hint in a close-up and in a two-stage minigame still to be filled ("hint").
+TEST_F(MinigameBaseTest, theHintCounterShowsQuestionOnlyWhereTheHelpIs) {
+    auto counter = [this] {
+        auto clip = std::dynamic_pointer_cast<platform::MovieClip>(panel->getHintBtn()->getChildByName("hintCounter"));
+        return clip ? clip->currentLabel() : std::string("(none)");
+    };
+    struct Case {
+        const char* id;
+        const char* label;
+    } cases[] = {{"mgDial", "question"}, {"pfDrawer", "hint"}, {"mgLock", "hint"}};
+    for (const Case& c : cases) {
+        panel->showQuestionMark(false);
+        auto minigame = open(c.id);
+        EXPECT_EQ(counter(), c.label) << c.id;
+        leave(minigame);
+    }
+}
+
+// The story state only rises: a `nextState` below the current one leaves it.
+TEST_F(MinigameBaseTest, theWinRaisesTheStoryStateOnlyUpwards) {
+    struct Case {
+        double before, after;
+    } cases[] = {{1, 3}, {3, 3}, {7, 7}};
+    for (const Case& c : cases) {
+        GameFlowMgr::getInstance().destroy();
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
+        start();
+        record->setState(c.before);
+        auto clock = open("mgClock");
+        clock->win();
+        EXPECT_EQ(record->getState(), c.after) << c.before;
+        fw.run(3000);
+    }
+}
+
+// In hardcore filling the last container shows no skip button and hides the mirror.
+TEST_F(MinigameBaseTest, inHardcoreTheFilledPuzzleHasNoSkip) {
+    GameModeMgr::instance().setMode(GameModeMgr::GAME_MODE_HARDCORE);
+    auto lock = open("mgLock");
+    lock->onFillContainersCheat();
+    EXPECT_TRUE(lock->areContainersFilled());
+    EXPECT_FALSE(lock->isSkipCharging());
+    EXPECT_FALSE(panel->getBtnSkip()->visible());
+    EXPECT_FALSE(inventoryShown());
+}
