@@ -180,6 +180,14 @@ protected:
         return trans && trans->data().isString() ? trans->data().asString() : "";
     }
 
+    /// A new game over the documents put so far, with a new panel: the old one holds the old
+    /// profile's inventory.
+    void restart() {
+        GameFlowMgr::getInstance().destroy();
+        if (panel && !panel->destroyed()) panel->Destroy();
+        panel.reset();
+        start();
+    }
     std::shared_ptr<SampleMinigame> open(const std::string& id) {
         GameFlowMgr::getInstance().setActiveRoom(id);
         fw.run(1000);
@@ -374,7 +382,7 @@ TEST_F(MinigameBaseTest, aWinAtTheClosingIsTold) {
           <state label="act_1" executeAutomatical="true"/><state label="final"/></item>
         <item name="lid" class="puzzleAdventure.items.StatedItem"><state label="initial"/><state label="final"/></item>
       </items><itemToFind name="latch"/><itemToFind name="lid"/></items>)");
-    start();
+    restart();
     auto lock = open("mgLock");
     leave(lock);
     EXPECT_FALSE(lock->isSolved()) << "the lid waits for the player";
@@ -393,8 +401,7 @@ TEST_F(MinigameBaseTest, aSolvedMinigameStaysSolvedAfterAReload) {
     clock->win();
     fw.run(3000);
     ASSERT_TRUE(clock->isSolved());
-    GameFlowMgr::getInstance().destroy();
-    start();
+    restart();
     auto again = std::dynamic_pointer_cast<SampleMinigame>(room("mgClock"));
     EXPECT_NE(again, clock);
     EXPECT_TRUE(again->isSolved());
@@ -411,9 +418,8 @@ TEST_F(MinigameBaseTest, theSkipChargeFollowsTheMode) {
                  {GameModeMgr::GAME_MODE_ADVANCED, 120000},
                  {GameModeMgr::GAME_MODE_HARDCORE, 0}};
     for (const Case& c : cases) {
-        GameFlowMgr::getInstance().destroy();
         sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
-        start();
+        restart();
         GameModeMgr::instance().setMode(c.mode);
         auto clock = open("mgClock");
         const double limit = c.readyAfter ? c.readyAfter : 130000;
@@ -555,8 +561,7 @@ TEST_F(MinigameBaseTest, freeModeLeavesTheProfileUnchanged) {
     test::FakeGameProbe probe;
     probe.free = true;
     test::InstalledProbe installed(probe);
-    GameFlowMgr::getInstance().destroy();
-    start();
+    restart();
     const double state = record->getState();
     auto clock = open("mgClock");
     EXPECT_FALSE(clock->isSkipCharging());
@@ -669,7 +674,7 @@ TEST_F(MinigameBaseTest, anAlwaysOpenMinigameStaysAvailableOnceSolved) {
     put("mgLock", R"(<items><items><item name="latch" class="puzzleAdventure.items.StatedItem">
         <state label="initial"/><state label="final"/></item></items><itemToFind name="latch"/>
         <inventoryOnClose>gem</inventoryOnClose><isShouldOpenAlways>true</isShouldOpenAlways></items>)");
-    start();
+    restart();
     auto lock = open("mgLock");
     EXPECT_TRUE(lock->isGlowingNeeded());
     remarkKinds.clear();
@@ -711,9 +716,8 @@ TEST_F(MinigameBaseTest, theWinRaisesTheStoryStateOnlyUpwards) {
         double before, after;
     } cases[] = {{1, 3}, {3, 3}, {7, 7}};
     for (const Case& c : cases) {
-        GameFlowMgr::getInstance().destroy();
         sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
-        start();
+        restart();
         record->setState(c.before);
         auto clock = open("mgClock");
         clock->win();
