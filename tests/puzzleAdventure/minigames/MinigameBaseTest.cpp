@@ -331,6 +331,9 @@ TEST_F(MinigameBaseTest, openingAndClosingThePresentation) {
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(wins, 0);
     EXPECT_EQ(GameFlowMgr::getInstance().getActiveRoom()->getId(), "hall");
+    clock = open("mgClock");
+    back = clock->getItem("back")->content();
+    EXPECT_DOUBLE_EQ(back->y(), backY + back->height() / 2) << "lowered once at each opening, never twice";
 }
 
 // A click goal and a found goal: the click alone does not win; the find wins and closes only
