@@ -180,8 +180,31 @@ def game_panel(path):
     out.extend(brain_device())
     button("MenuButton", 100, 60, "#7a2a2a", "MENU", 18)
     button("MenuButtonDe", 100, 60, "#7a2a2a", "MENÜ", 18)
-    button("SkipButton", 160, 50, "#3a6e3a", "SKIP", 18)
+    # The skip button's charge: a bar under its caption that fills over the mask's frames; its
+    # clip "skip" flashes once from "show" when the charge is complete.
+    shape("SkipChargeBar", [rect(0, 0, 160, 6, "#f2c14e")])
+    out.append('  <clip class="SkipChargeMask" frames="20"><child symbol="SkipChargeBar" name="bar">'
+               '<key frame="1" x="0" y="0" scaleX="0.05" tween="linear"/><key frame="20" x="0" y="0" scaleX="1"/>'
+               '</child><action frame="1" do="stop"/></clip>')
+    out.append('  <clip class="SkipCharge" frames="6"><label name="show" frame="2"/><action frame="1" do="stop"/>'
+               '<action frame="6" do="stop"/><child symbol="SkipChargeMask" name="_mask">'
+               '<key frame="1" y="44" alpha="1"/><key frame="2" y="44" alpha="0.3" tween="linear"/>'
+               '<key frame="6" y="44" alpha="1"/>'
+               '</child></clip>')
+    button("SkipButton", 160, 50, "#3a6e3a", "SKIP", 18, '<child symbol="SkipCharge" name="skip"/>')
     out.append('  <clip class="SkipHolder"><child symbol="SkipButton" name="skip"/></clip>')
+    # The minigames' replay panel "replayAnim": placed at the window's bottom edge, it slides its
+    # "inventory" (the background and the button) up over frames 1.."hide", to stand just above
+    # the panel's bar (which lies over the minigame), and down again after.
+    button("ReplayButton", 160, 50, "#3a4e7a", "RESET", 18)
+    shape("ReplayBkg", [rect(0, 0, 220, 80, "#2a2230", 0.9, "#c8a96e", 12)])
+    out.append('  <clip class="ReplayInventory"><child symbol="ReplayBkg" name="bkg"/>'
+               '<child symbol="ReplayButton" name="btnReplay" x="30" y="15"/></clip>')
+    out.append('  <clip class="replayAnim" frames="16"><label name="hide" frame="8"/>'
+               '<action frame="8" do="stop"/><action frame="16" do="stop"/>'
+               '<child symbol="ReplayInventory" name="inventory">'
+               '<key frame="1" x="40" y="0" tween="linear"/><key frame="8" x="40" y="-236" tween="linear"/>'
+               '<key frame="9" x="40" y="-236" tween="linear"/><key frame="16" x="40" y="0"/></child></clip>')
     button("MapButton", 90, 80, "#2a6e6e", "MAP", 16)
     text("MapTip", "Map", 16, 160, 24)
 

@@ -18,11 +18,13 @@
 #include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationClasses.h"
+#include "puzzleAdventure/minigames/MinigameClasses.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "puzzleAdventure/standIns/JournalStandIn.h"
 #include "puzzleAdventure/standIns/LocationStandIns.h"
-#include "puzzleAdventure/standIns/MinigameStandIn.h"
+#include "puzzleAdventure/standIns/MinigameHelp.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
+#include "puzzleAdventure/standIns/SampleMinigame.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/core/ClassRegistry.h"
@@ -91,13 +93,15 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     registerFlowListeners();
     // The stand-ins that the game creates by class name.
     puzzleAdventure::locations::registerLocationClasses();
+    puzzleAdventure::minigames::registerMinigameClasses();
+    puzzleAdventure::standIns::installMinigameHelp();
     puzzleAdventure::standIns::registerLocationStandIns();
     puzzleAdventure::items::registerItemClasses();
     puzzleAdventure::items::ItemDrag::install();
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::QuizStandIn::CLASS_NAME,
                                              [] { return std::make_shared<puzzleAdventure::standIns::QuizStandIn>(); });
-    sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::MinigameStandIn::CLASS_NAME, [] {
-        return std::make_shared<puzzleAdventure::standIns::MinigameStandIn>();
+    sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::SampleMinigame::CLASS_NAME, [] {
+        return std::make_shared<puzzleAdventure::standIns::SampleMinigame>();
     });
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::JournalStandIn::CLASS_NAME, [] {
         return std::make_shared<puzzleAdventure::standIns::JournalStandIn>();

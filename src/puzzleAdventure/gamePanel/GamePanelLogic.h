@@ -154,6 +154,11 @@ public:
     void setPanelContentClass(const PanelContentClass& cls);
     /// None in free mode.
     IGamePanelLogic* getPanelContent() const { return content_.get(); }
+    /// The running game's Yes/No box with the message; its "window_removing" carries the
+    /// button's name. None when the game handed no way to ask.
+    std::shared_ptr<sdk::ui::WindowBase> confirmBox(const std::string& message) const {
+        return services_.confirm ? services_.confirm(message) : nullptr;
+    }
 
     // --- controls ---
     /// `withMenu`: the menu button follows too. Nothing in free mode.

@@ -30,6 +30,25 @@ void MinigameButton::openTarget() {
 
 void MinigameButton::onMouseAction() { openTarget(); }
 
+std::shared_ptr<ItemHost> MinigameButton::getTargetMinigame() const {
+    auto target = getTargetLocation();
+    return target && target->isMinigame() ? target : nullptr;
+}
+
+void MinigameButton::setContent(std::shared_ptr<platform::DisplayObjectContainer> clip) {
+    LocationButton::setContent(std::move(clip));
+    targetWin_.reset();
+    if (!content_) return;
+    if (auto target = getTargetMinigame())
+        targetWin_ =
+            target->hostEvents().listen(MINIGAME_WIN, *this, [this](platform::Event&) { updateAvailability(); });
+}
+
+void MinigameButton::onLocationWasClosed() {
+    targetWin_.reset();
+    LocationButton::onLocationWasClosed();
+}
+
 void MinigameButton::showMinigameAfterComplete() { openTarget(); }
 
 void MinigameButton::onTargetGone() {

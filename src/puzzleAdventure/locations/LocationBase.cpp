@@ -192,7 +192,7 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     if (entered != 0 && profile && profile->getState() < entered) profile->setState(entered);
     work_->registerDeveloperKeys();
     if (sdk::managers::PlayerInteractionMgr::GetInstance().focusSet()) {
-        presentation_->playMusicTracks();
+        playMusicTracks();
         presentation_->showVisitTutorialMessage();
         return;
     }
@@ -202,7 +202,7 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
         auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e);
         if (!trans || trans->data().truthy()) return;
         focusWait_.reset();
-        presentation_->playMusicTracks();
+        playMusicTracks();
         presentation_->showVisitTutorialMessage();
     });
     sdk::events::PlayerStateEvent lost(sdk::events::PlayerStateEvent::FOCUS_CHANGE, false);
@@ -415,6 +415,10 @@ void LocationBase::onEnabledHintClick() {
         for (const auto& item : top->getItemsArrInstant()) item->onHintRequested();
     if (hintLogic) hintLogic->startHighlightByHintOnLocation();
 }
+
+void LocationBase::onDisabledHintClick() { work_->onDisabledHintClick(); }
+
+void LocationBase::playMusicTracks() { presentation_->playMusicTracks(); }
 
 platform::ListenerHandle LocationBase::listenKey(unsigned keyCode, const platform::Value& modifiers,
                                                  const std::string& kind, std::function<void()> action) {

@@ -119,6 +119,8 @@ public:
     /// True: an inventory item used on an item leaves the cursor.
     virtual bool needDropItemAfterClick() const { return true; }
     virtual void initItemsOnOpen() {}
+    /// The location's playlist at opening (minigames decide whether theirs replaces the music).
+    virtual void playMusicTracks();
     /// Hook: the view has shown.
     virtual void showEnteredMsgIfNeed() {}
     virtual void destroyItemsOnClose() {}
@@ -128,6 +130,8 @@ public:
     bool canDoAnything() const override;
     /// A hint is to be shown (the hint button's road is the work part's).
     virtual void onEnabledHintClick();
+    /// The hint button was pressed while the hint logic counts no hints: the location's remark.
+    virtual void onDisabledHintClick();
     /// The hint marker draws above the whole game window (kinds of hidden-object scenes).
     virtual bool hintMarkerAboveGameWindow() const { return false; }
     /// An item started, or finished, the animation that takes it from the scene; scenes follow them.

@@ -156,7 +156,7 @@ void LocationWork::onHintClicked() {
         location_.onEnabledHintClick();
         offerTutorial(location_.tutorial(), "cart2");
     } else {
-        onDisabledHintClick();
+        location_.onDisabledHintClick();
     }
 }
 

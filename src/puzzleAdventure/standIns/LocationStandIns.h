@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in: the location classes that room lists name but that are not built yet, each made
 // as the built class it stands in for (a story room as a plain location, a story scene as its
-// kind of hidden-object scene, a close-up or a minigame as the minigame stand-in). Building a
+// kind of hidden-object scene, a close-up or a minigame as the sample minigame). Building a
 // class means taking its row out of the table and registering the class itself.
 
 #include <string>

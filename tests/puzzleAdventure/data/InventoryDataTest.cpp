@@ -509,7 +509,8 @@ TEST_F(InventoryDataTest, everySampleItemHasASourceAndEveryTargetOfItsRulesWaits
                 rooms.push_back(std::string(folder) + "/" + entry.path().filename().string());
     for (const std::string& room : rooms) {
         auto file = sampleDocument(room);
-        for (pugi::xpath_node n : file->node().select_nodes("//addedItemName | //item/inventory"))
+        for (pugi::xpath_node n : file->node().select_nodes(
+                 "//addedItemName | //item/inventory | /items/inventory | /items/inventoryOnClose"))
             sources.insert(n.node().text().get());
         for (pugi::xpath_node n : file->node().select_nodes("//foundItems/@items"))
             for (const std::string& name : split(n.attribute().value())) sources.insert(name);

@@ -22,7 +22,7 @@
 #include "puzzleAdventure/locations/hint/HiddenObjLocationHintLogic.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/locations/support/HiddenObjectGame.h"
-#include "puzzleAdventure/standIns/MinigameStandIn.h"
+#include "puzzleAdventure/standIns/SampleMinigame.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "sdk/events/EventTrans.h"
@@ -658,10 +658,10 @@ TEST_F(HiddenObjPlayTest, anEmptyStateGroupOpensItsExtraLocationAndItsSolutionEn
     put("gameConfig", R"(<rooms default="hall">
             <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
             <room id="hoAttic" swfPath="hoAttic" class="puzzleAdventure.locations.HiddenObjLocationLogic"/>
-            <room id="mgClock" swfPath="hall" class="puzzleAdventure.standIns.MinigameStandIn"/></rooms>)");
+            <room id="mgClock" swfPath="hall" class="puzzleAdventure.standIns.SampleMinigame"/></rooms>)");
     put("mgClock", "<items/>");
-    sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::MinigameStandIn::CLASS_NAME, [] {
-        return std::make_shared<puzzleAdventure::standIns::MinigameStandIn>();
+    sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::SampleMinigame::CLASS_NAME, [] {
+        return std::make_shared<puzzleAdventure::standIns::SampleMinigame>();
     });
     startWithPanel(3);
     enter();

@@ -7,12 +7,12 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationClasses.h"
 #include "puzzleAdventure/standIns/LocationStandIns.h"
-#include "puzzleAdventure/standIns/MinigameStandIn.h"
+#include "puzzleAdventure/standIns/SampleMinigame.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/support/Framework.h"
 
 using puzzleAdventure::standIns::locationStandIns;
-using puzzleAdventure::standIns::MinigameStandIn;
+using puzzleAdventure::standIns::SampleMinigame;
 using sdk::core::ClassRegistry;
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 class LocationStandInsTest : public ::testing::Test {
 protected:
     LocationStandInsTest() {
-        ClassRegistry::instance().add(MinigameStandIn::CLASS_NAME, [] { return std::make_shared<MinigameStandIn>(); });
+        ClassRegistry::instance().add(SampleMinigame::CLASS_NAME, [] { return std::make_shared<SampleMinigame>(); });
         puzzleAdventure::locations::registerLocationClasses();
         puzzleAdventure::standIns::registerLocationStandIns();
     }

@@ -34,6 +34,9 @@ struct FakeGameProbe final : puzzleAdventure::tools::GameProbe {
     /// The achievements asked for, in order.
     mutable std::vector<int> achievements;
     void addAchievement(int id) const override { achievements.push_back(id); }
+    /// The running game's Escape switched off (false) and on (true), in order.
+    mutable std::vector<bool> escapes;
+    void enableEscape(bool enable) const override { escapes.push_back(enable); }
 };
 
 /// Installs `probe` until it goes, then gives back the probe that was installed before.

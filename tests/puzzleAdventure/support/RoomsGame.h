@@ -6,6 +6,7 @@
 // before it gives the game its panel (the sample's art) in a game window above the layer.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -82,6 +83,8 @@ public:
 
     /// With `withPanel()`: the panel gets its brain-device button, over the profile's record.
     void withPowerButton() { wantsPower_ = true; }
+    /// With `withPanel()`: the panel's Yes/No box, as the running game would hand it.
+    std::function<std::shared_ptr<sdk::ui::WindowBase>(const std::string& message)> confirm;
 
     static void put(const std::string& name, const std::string& text) {
         sdk::managers::DataMgr::GetInstance().SetData(name, sdk::data::Xml::parse(text));
@@ -178,6 +181,7 @@ private:
         services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
         services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
         services.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
+        services.confirm = confirm;
         if (wantsPower_)
             services.makeBtnPower = [this](std::shared_ptr<platform::DisplayObject> clip,
                                            const platform::Value& params) {
