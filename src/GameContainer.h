@@ -80,7 +80,7 @@ public:
     platform::Value getDialogXMLByID(const std::string& name) const;
     /// Loads the packages of the configuration's "StartScreen" section and opens the menu
     /// over them; a package that fails gives a message naming it, and Escape ends the program.
-    void createStartScreen();
+    void createStartScreen() override;
     /// The start screen from its creation until it announces "window_removing"; none otherwise.
     basegame::script::ui::dialogs::StartScreen* getStartScreen() const override { return startScreen_.get(); }
     /// A scene shown in the game layer in place of the menu; it takes itself down when destroyed.
@@ -178,7 +178,7 @@ private:
                                                         platform::Value result = {});
     /// A screen of the flow's table that exists; a failure is logged.
     template <class Screen>
-    void openDialog(const char* symbol, const char* displayName);
+    void openDialog(const platform::Value& symbol, const char* displayName);
     void showChangeUser();
     void startGame();
     void leaveMenu();

@@ -10,7 +10,10 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "basegame/script/ui/dialogs/AchievementsDlg.h"
+#include "basegame/script/ui/dialogs/CreditsDlg.h"
 #include "basegame/script/ui/dialogs/HelpScreen.h"
+#include "basegame/script/ui/dialogs/HighScoresDlg.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
 #include "basegame/script/ui/dialogs/SelectModeDlg.h"
 #include "basegame/script/ui/dialogs/SelectUserDlg.h"
@@ -59,7 +62,8 @@ void GameContainer::registerFlowListeners() {
           GameContainerEvent::SHOW_EXTRAS, GameContainerEvent::SHOW_OPTIONS, GameContainerEvent::SHOW_CREDITS,
           GameContainerEvent::SHOW_MINIGAMES, GameContainerEvent::SHOW_ACHIEVEMENTS,
           GameContainerEvent::SHOW_COLLECTABLE, GameContainerEvent::SHOW_CONCEPTS, GameContainerEvent::SHOW_HELP,
-          GameContainerEvent::SHOW_STRATEGY_GUIDE, GameContainerEvent::SHOW_MAP, GameContainerEvent::SHOW_TITRES}) {
+          GameContainerEvent::SHOW_STRATEGY_GUIDE, GameContainerEvent::SHOW_MAP, GameContainerEvent::SHOW_TITRES,
+          GameContainerEvent::SHOW_HIGH_SCORES}) {
         std::string name = type;
         flowListeners_.push_back(bus.listen(name, *this, [this, name](Event& e) { onFlowRequest(name, e); }));
     }
@@ -107,14 +111,28 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
             platform::record({{"startExtra", false}}));
         return;
     }
-    if (type == GameContainerEvent::SHOW_CREDITS || type == GameContainerEvent::SHOW_TITRES) {
-        bool edition = GameVersionMgr::isBrimwaldIfLoaded();
-        const char* symbol = type == GameContainerEvent::SHOW_CREDITS ? (edition ? "dlg_credits" : "dlg_credits_SE")
-                                                                      : (edition ? "dlg_credits_2" : "dlg_titres_SE");
-        // The credits bring the menu back themselves when there is none.
-        openFlowDialog("CreditsDlg", symbol, [this](const Value&) {
-            if (!startScreen_ && !sample_) createStartScreen();
-        });
+    if (type == GameContainerEvent::SHOW_CREDITS) {
+        const char* symbol = GameVersionMgr::isBrimwaldIfLoaded() ? "dlg_credits" : "dlg_credits_SE";
+        Log(std::string("The credits open from \"") + symbol + "\".");
+        openDialog<basegame::script::ui::dialogs::CreditsDlg>(symbol, "CreditsDlg");
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_TITRES) {
+        const char* symbol = GameVersionMgr::isBrimwaldIfLoaded() ? "dlg_credits_2" : "dlg_titres_SE";
+        Log(std::string("The end titles open from \"") + symbol + "\".");
+        openDialog<basegame::script::ui::dialogs::TitresDlg>(symbol, "CreditsDlg");
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_ACHIEVEMENTS) {
+        using basegame::script::ui::dialogs::AchievementsDlg;
+        openDialog<AchievementsDlg>(
+            platform::record({{"name", AchievementsDlg::SYMBOL}, {"library", AchievementsDlg::LIBRARY}}),
+            AchievementsDlg::CONTENT_NAME);
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_HIGH_SCORES) {
+        using basegame::script::ui::dialogs::HighScoresDlg;
+        openDialog<HighScoresDlg>(HighScoresDlg::SYMBOL, HighScoresDlg::CONTENT_NAME);
         return;
     }
     if (type == GameContainerEvent::SHOW_OPTIONS) {
@@ -132,7 +150,6 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
     };
     static const Row rows[] = {
         {GameContainerEvent::SHOW_MINIGAMES, "MinigamesDlg", "dlg_minigames"},
-        {GameContainerEvent::SHOW_ACHIEVEMENTS, "AchievementsDlg", "dlg_achievements"},
         {GameContainerEvent::SHOW_COLLECTABLE, "CollectablesDlg", "dlg_collectableItems"},
         {GameContainerEvent::SHOW_CONCEPTS, "ConceptsDlg", "ConceptsDlg"},
     };
@@ -144,10 +161,10 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
 }
 
 template <class Screen>
-void GameContainer::openDialog(const char* symbol, const char* displayName) {
+void GameContainer::openDialog(const Value& symbol, const char* displayName) {
     try {
         sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<Screen>(
-            Value(symbol), {}, {}, platform::record({{"name", displayName}}), *this);
+            symbol, {}, {}, platform::record({{"name", displayName}}), *this);
     } catch (const std::exception& e) {
         LogError(std::string(displayName) + " can't open: " + e.what());
     }

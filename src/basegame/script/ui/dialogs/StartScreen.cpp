@@ -1,5 +1,7 @@
 #include "basegame/script/ui/dialogs/StartScreen.h"
 
+#include "basegame/script/ui/dialogs/AchievementsDlg.h"
+
 #include "basegame/script/ui/dialogs/HelpScreen.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
 
@@ -92,6 +94,7 @@ StartScreen::StartScreen(Content content, Value params, GameWindow& window)
     SelectModeDlg::SetNeedStageStage(true);
     OptionsDlg::SetNeedStageStage(true);
     HelpScreen::SetNeedStageStage(true);
+    AchievementsDlg::SetNeedStageStage(true);
     playMusic();
     if (auto title = childOf<platform::TextField>(this->content().get(), "txtTitle"))
         Auxx::setText(*title, utils::getString("confirmMessages", "txtTitle"));
@@ -359,6 +362,7 @@ void StartScreen::Destroy() {
     SelectModeDlg::SetNeedStageStage(false);
     OptionsDlg::SetNeedStageStage(false);
     HelpScreen::SetNeedStageStage(false);
+    AchievementsDlg::SetNeedStageStage(false);
     if (replayConfirmDlg) {
         replayConfirmDlg->removeEventListener(sdk::events::WindowEvent::REMOVE,
                                               Handler::of(this, &StartScreen::onReplayConfirmClosed));
