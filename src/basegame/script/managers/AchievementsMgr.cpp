@@ -68,8 +68,8 @@ void AchievementsMgr::showPopup(unsigned id) {
     popup_ = AchievementMessageDlg::open(id, *panel, game->window());
     if (!popup_) return;
     Log("Achievement " + std::to_string(id) + ": its pop-up shows.");
-    popupDestroyed_ = popup_->listen(sdk::events::WindowEvent::DESTROYED, *this,
-                                     [this](platform::Event& e) { onPopupDestroyed(e); });
+    popupDestroyed_ =
+        popup_->listen(sdk::events::WindowEvent::DESTROYED, *this, [this](platform::Event& e) { onPopupDestroyed(e); });
     puzzleAdventure::sound::PlayersMgr::instance().playSound(puzzleAdventure::tools::SoundConstants::SND3);
 }
 

@@ -119,7 +119,8 @@ void AchievementMessageDlg::onConstructed() {
     const std::string key = std::to_string(id_);
     if (auto medal = std::dynamic_pointer_cast<platform::MovieClip>(content()->getChildByName("medal")))
         medal->gotoAndStop("a_" + key);
-    setText(*content(), "mcAchievementName", "achievementName", utils::getString("AchievementsDlg", "achievement" + key));
+    setText(*content(), "mcAchievementName", "achievementName",
+            utils::getString("AchievementsDlg", "achievement" + key));
     setText(*content(), "mcAwarded", "awarded", utils::getString(CONTENT_NAME, "awarded"));
     session_ = std::make_shared<ListSession>();
     session_->backdrop = std::make_unique<Blurator>(content(), false, &window_);
@@ -130,7 +131,8 @@ void AchievementMessageDlg::onConstructed() {
                                                             if (!alive.expired() && !destroyed()) onShowEnded();
                                                         });
     } else {
-        platform::callLater(1, [this] { onShowEnded(); }, lifetime());
+        platform::callLater(
+            1, [this] { onShowEnded(); }, lifetime());
     }
     // Not paused with the game; it does nothing once the pop-up is gone.
     auto alive = lifetime().watch();
@@ -168,12 +170,13 @@ void AchievementMessageDlg::fadeOutAndClose() {
     if (fading_ || destroyed()) return;
     fading_ = true;
     auto alive = lifetime().watch();
-    puzzleAdventure::tools::PropertyChanger::getInstance().startAnimation(
-        content(), {"alpha"}, {0}, FADE_TIME, 0, [this, alive] {
-            if (alive.expired() || destroyed()) return;
-            makeClickable(false);
-            RemoveWindow();
-        });
+    puzzleAdventure::tools::PropertyChanger::getInstance().startAnimation(content(), {"alpha"}, {0}, FADE_TIME, 0,
+                                                                          [this, alive] {
+                                                                              if (alive.expired() || destroyed())
+                                                                                  return;
+                                                                              makeClickable(false);
+                                                                              RemoveWindow();
+                                                                          });
 }
 
 void AchievementMessageDlg::makeClickable(bool on) {
@@ -194,8 +197,8 @@ void AchievementMessageDlg::makeClickable(bool on) {
 void AchievementMessageDlg::openList() {
     if (session_->list.lock()) return;
     session_->backdrop->blur();
-    const auto& open = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getOpenLocations()
-                                             : std::vector<GameFlowMgr::Location>{};
+    const auto& open =
+        GameFlowMgr::exists() ? GameFlowMgr::getInstance().getOpenLocations() : std::vector<GameFlowMgr::Location>{};
     if (!open.empty() && open.front()) {
         const auto& location = open.front();
         if (location->getView()) location->getView()->pauseDecorations(true);
@@ -218,11 +221,10 @@ void AchievementMessageDlg::openList() {
     }
     session->list = list;
     // Held by the list: the session lives as long as the list, whatever becomes of the pop-up.
-    session->listDestroyed = list->listen(AchievementsDlg::DESTROY_THIS, *list,
-                                          [session](Event&) {
-                                              auto keep = session;  // the handler goes as it runs
-                                              keep->onListDestroyed(keep);
-                                          });
+    session->listDestroyed = list->listen(AchievementsDlg::DESTROY_THIS, *list, [session](Event&) {
+        auto keep = session;  // the handler goes as it runs
+        keep->onListDestroyed(keep);
+    });
     if (TutorialMgr* tutor = tutorial()) tutor->swapAchievementsTip(list->content());
 }
 

@@ -72,8 +72,8 @@ void CreditsDlg::open() {
             ListenWindowEvent(*btnClose_, sdk::ui::controls::ButtonEvent::CLICK, [this](Event&) { close(); });
     buildTitles();
     setScrolling(true);
-    focus_ = ListenWindowEvent(sdk::managers::GlobalEventMgr::GetInstance(), sdk::events::PlayerStateEvent::FOCUS_CHANGE,
-                               [this](Event& e) { onFocus(focusOf(e)); });
+    focus_ = ListenWindowEvent(sdk::managers::GlobalEventMgr::GetInstance(),
+                               sdk::events::PlayerStateEvent::FOCUS_CHANGE, [this](Event& e) { onFocus(focusOf(e)); });
     escape_ = ListenInputEvent(KeyCode::ESCAPE, {}, [this](Event&) { close(); });
     enter_ = ListenInputEvent(KeyCode::ENTER, {}, [this](Event&) { close(); });
 }
@@ -214,7 +214,8 @@ void TitresDlg::open() {
         shots->setPosition(0, 0);
     }
     // The design is 1280 wide, the layout space narrower: both move by half the difference.
-    double shift = std::round((kDesignWidth - sdk::managers::PlayerInteractionMgr::GetInstance().originalGameSize().x) / 2);
+    double shift =
+        std::round((kDesignWidth - sdk::managers::PlayerInteractionMgr::GetInstance().originalGameSize().x) / 2);
     if (auto shots = content()->getChildByName("screenshots")) shots->setX(shift);
     if (btnClose_) btnClose_->content()->setX(btnClose_->content()->x() + shift);
 }

@@ -48,7 +48,8 @@ HighScoresDlg::HighScoresDlg(Content content, Value params, GameWindow&) : GameD
     auto rows = scores.GetTableData(0);
     if (!rows) {
         scores.AddTable(0, MAX_ROWS, Value("time"));
-        for (const SeedRow& seed : kSeed) scores.AddTableItem(0, platform::record({{"time", seed.time}, {"name", seed.name}}));
+        for (const SeedRow& seed : kSeed)
+            scores.AddTableItem(0, platform::record({{"time", seed.time}, {"name", seed.name}}));
         rows = scores.GetTableData(0);
     }
     if (!list_ || !rows) return;
