@@ -75,7 +75,8 @@ protected:
         auto dlg = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<AchievementsDlg>(
             platform::record({{"name", AchievementsDlg::SYMBOL}, {"library", AchievementsDlg::LIBRARY}}), {}, {},
             platform::record({{"name", AchievementsDlg::CONTENT_NAME}}), window);
-        dlg->addEventListener(AchievementsDlg::DESTROY_THIS, platform::Handler::fn([this](platform::Event&) { ++gone; }));
+        dlg->addEventListener(AchievementsDlg::DESTROY_THIS,
+                              platform::Handler::fn([this](platform::Event&) { ++gone; }));
         fw.run(300);
         return dlg;
     }
@@ -100,6 +101,7 @@ protected:
             out[int(FullSave::numberOf(e.get("id")))] = FullSave::flagOf(e.get("showAnim"));
         return out;
     }
+
 public:
     void key(unsigned code) {
         input.keyDown(code);
