@@ -72,8 +72,9 @@ void GameContainer::registerFlowListeners() {
 std::shared_ptr<sdk::ui::WindowBase> GameContainer::openFlowDialog(const std::string& displayName,
                                                                    const std::string& symbol,
                                                                    std::function<void(const Value&)> onClose,
-                                                                   Value result) {
-    auto dlg = StandInDlg::open(displayName, symbol, std::move(result));
+                                                                   Value result,
+                                                                   const std::vector<StandInDlg::Request>& requests) {
+    auto dlg = StandInDlg::open(displayName, symbol, std::move(result), requests);
     if (onClose)
         dlg->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this, onClose](Event& e) {
                                   auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
@@ -104,11 +105,16 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
         openFlowDialog(
             "ExtrasDlg", "dlg_extras",
             [this](const Value& result) {
+                std::string request = result.isRecord() ? result.get("request").asString() : std::string();
                 if (result.isRecord() && result.get("startExtra").truthy())
                     announce(GameContainerEvent::EXTRA_GAME_START);
+                else if (request == GameContainerEvent::SHOW_CREDITS ||
+                         request == GameContainerEvent::SHOW_ACHIEVEMENTS)
+                    announce(request.c_str());  // the screen it leads to gives the menu its keys back
                 else if (startScreen_) startScreen_->enableKeyboardListeners();
             },
-            platform::record({{"startExtra", false}}));
+            platform::record({{"startExtra", false}}),
+            {{"Credits", GameContainerEvent::SHOW_CREDITS}, {"Achievements", GameContainerEvent::SHOW_ACHIEVEMENTS}});
         return;
     }
     if (type == GameContainerEvent::SHOW_CREDITS) {
@@ -125,9 +131,14 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
     }
     if (type == GameContainerEvent::SHOW_ACHIEVEMENTS) {
         using basegame::script::ui::dialogs::AchievementsDlg;
-        openDialog<AchievementsDlg>(
+        auto list = openDialog<AchievementsDlg>(
             platform::record({{"name", AchievementsDlg::SYMBOL}, {"library", AchievementsDlg::LIBRARY}}),
             AchievementsDlg::CONTENT_NAME);
+        // Over the menu: its keys come back when the list goes.
+        if (list && startScreen_)
+            list->addEventListener(AchievementsDlg::DESTROY_THIS, Handler::owned(*this, [this](Event&) {
+                                       if (startScreen_) startScreen_->enableKeyboardListeners();
+                                   }));
         return;
     }
     if (type == GameContainerEvent::SHOW_HIGH_SCORES) {
@@ -161,12 +172,13 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
 }
 
 template <class Screen>
-void GameContainer::openDialog(const Value& symbol, const char* displayName) {
+std::shared_ptr<Screen> GameContainer::openDialog(const Value& symbol, const char* displayName) {
     try {
-        sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<Screen>(
+        return sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<Screen>(
             symbol, {}, {}, platform::record({{"name", displayName}}), *this);
     } catch (const std::exception& e) {
         LogError(std::string(displayName) + " can't open: " + e.what());
+        return nullptr;
     }
 }
 

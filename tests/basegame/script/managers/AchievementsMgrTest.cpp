@@ -128,7 +128,8 @@ TEST_F(AchievementsMgrTest, anAwardShowsItsMedalWithItsSoundAndTheClosedLocation
     auto medal = std::dynamic_pointer_cast<platform::MovieClip>(node(std::string(kPopup) + ".medal"));
     ASSERT_TRUE(medal);
     EXPECT_EQ(medal->currentLabel(), "a_9");
-    auto name = std::dynamic_pointer_cast<platform::TextField>(node(std::string(kPopup) + ".mcAchievementName.achievementName"));
+    auto name = std::dynamic_pointer_cast<platform::TextField>(
+        node(std::string(kPopup) + ".mcAchievementName.achievementName"));
     ASSERT_TRUE(name);
     EXPECT_EQ(name->text(), "Eagle Eye");
     EXPECT_EQ(running(), "9:1");
@@ -207,7 +208,6 @@ TEST_F(AchievementsMgrTest, aTapOnThePopUpFreezesTheLocationBelowUntilTheListClo
     EXPECT_FALSE(node(kList));
     // Each item as it was: those disabled before the tap stay disabled.
     for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]->getEnabled(), before[i]) << items[i]->getName();
-
 }
 
 TEST_F(AchievementsMgrTest, closeGameTakesTheListAtOnceAndTheGamesEndDropsThePopUpAndItsQueue) {

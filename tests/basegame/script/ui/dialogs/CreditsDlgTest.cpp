@@ -146,8 +146,8 @@ TEST_F(CreditsDlgTest, theEndTitlesCloseOnTheFrameAfterTheyLeaveTheTopAndTheMenu
 TEST_F(CreditsDlgTest, focusLossFreezesTheScrollWhereItIsAndItGoesOnFromThere) {
     for (const char* symbol : {"dlg_credits", "dlg_credits_2"}) {
         SCOPED_TRACE(symbol);
-        std::shared_ptr<CreditsDlg> dlg = std::string(symbol) == "dlg_credits" ? open<CreditsDlg>(symbol)
-                                                                               : open<TitresDlg>(symbol);
+        std::shared_ptr<CreditsDlg> dlg =
+            std::string(symbol) == "dlg_credits" ? open<CreditsDlg>(symbol) : open<TitresDlg>(symbol);
         frames(10);  // past the fade-in: the dialog hears the focus
         focus(false);
         const double held = dlg->offset();
@@ -203,7 +203,8 @@ TEST_F(CreditsDlgTest, theEndTitlesFollowTheLanguage) {
         SCOPED_TRACE(c.prefix);
         window.fakeShell.prefix = c.prefix;
         auto dlg = open<TitresDlg>("dlg_titres_SE");
-        auto titles = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(dlg->content()->getChildByName("titles"));
+        auto titles =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(dlg->content()->getChildByName("titles"));
         auto banner = std::dynamic_pointer_cast<platform::MovieClip>(titles->getChildByName("BrimwaldBannerInstance"));
         EXPECT_EQ(banner->currentFrame(), c.banner);
         auto name = std::dynamic_pointer_cast<platform::TextField>(titles->findByPath("logo.txtNameGame"));
