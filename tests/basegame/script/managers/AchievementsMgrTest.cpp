@@ -24,6 +24,7 @@
 #include "platform/store/RecordDatabase.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -249,4 +250,37 @@ TEST_F(AchievementsMgrTest, anAwardWithNoGameToShowItInIsOnlyRecorded) {
     started->runtime->advance(1500);
     EXPECT_FALSE(node(kPopup));
     EXPECT_EQ(running(), "18:1,12:1");
+}
+
+TEST_F(AchievementsMgrTest, overTheFinalMinigameThePopUpNeverTakesTaps) {
+    ASSERT_TRUE(GameFlowMgr::getInstance().setActiveRoom("mgBomb"));
+    advanceUntil([] { return GameFlowMgr::getInstance().getActiveRoom()->getId() == "mgBomb"; });
+    started->runtime->advance(1500);
+    award(AchievementsMgr::EXPERT_MINIGAMER);
+    award(AchievementsMgr::PERFECTIONIST);
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(popup()->id(), AchievementsMgr::EXPERT_MINIGAMER);
+    started->runtime->advance(1500);
+    ASSERT_TRUE(popup());
+    EXPECT_FALSE(popup()->clickable());
+    AchievementMessageDlg* first = popup();
+    advanceUntil([first] { return popup() != first; }, 6000);
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(popup()->id(), AchievementsMgr::PERFECTIONIST) << "in the order given";
+}
+
+TEST_F(AchievementsMgrTest, theTutorialsBubbleAboutThePopUpHoldsItUntilTheBubbleGoes) {
+    auto& tutorial = puzzleAdventure::gamePanel::TutorialMgr::getInstance();
+    tutorial.enabled = true;
+    award(AchievementsMgr::EAGLE_EYE);
+    started->runtime->advance(1100);
+    ASSERT_TRUE(tutorial.isMessageShow());
+    EXPECT_TRUE(tutorial.messageID("achievement"));
+    started->runtime->advance(4000);  // its own frames have long ended
+    ASSERT_TRUE(popup()) << "held by the bubble";
+    tutorial.hideMessage();
+    started->runtime->advance(500);
+    ASSERT_TRUE(popup()) << "fading";
+    started->runtime->advance(700);
+    EXPECT_FALSE(popup());
 }
