@@ -35,15 +35,16 @@ TEST(FrontEndExtrasContentTest, everyLanguageHasTheCreditsAndEveryAchievementsTe
             EXPECT_FALSE(sampleString(folder, "AchievementsDlg", "message" + std::to_string(id)).empty()) << id;
         }
     }
-    EXPECT_NE(sampleString("FR/", "AchievementsDlg", "achievement9"), sampleString("", "AchievementsDlg", "achievement9"));
+    EXPECT_NE(sampleString("FR/", "AchievementsDlg", "achievement9"),
+              sampleString("", "AchievementsDlg", "achievement9"));
 }
 
 TEST(FrontEndExtrasContentTest, theArtHoldsEverySymbolAndAMedalPerAchievement) {
     auto credits = platform::AssetPackage::fromFolder(kSample + "packages/credits");
     auto achievements = platform::AssetPackage::fromFolder(kSample + "packages/achievements");
     ASSERT_TRUE(credits && achievements);
-    for (const char* symbol : {"dlg_credits", "dlg_credits_SE", "dlg_credits_2", "dlg_titres_SE", "mcHighScoresDlg",
-                               "mcHSListItem"})
+    for (const char* symbol :
+         {"dlg_credits", "dlg_credits_SE", "dlg_credits_2", "dlg_titres_SE", "mcHighScoresDlg", "mcHSListItem"})
         EXPECT_TRUE(credits->definition(symbol)) << symbol;
     for (const char* symbol : {"dlg_achievements", "dlg_achievementMessage"})
         EXPECT_TRUE(achievements->definition(symbol)) << symbol;

@@ -5,6 +5,7 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "basegame/script/ui/dialogs/AchievementMessageDlg.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "sdk/managers/LogMgr.h"
@@ -46,6 +47,11 @@ public:
     bool playingChapter() const override { return managers::GameSettingsMgr::GetInstance().isExtraGame; }
     void addAchievement(int id) const override {
         if (id >= 0) managers::AchievementsMgr::getInstance().addAchievement(unsigned(id));
+    }
+    void achievmentsDlgExtraRemove() const override {
+        if (!managers::AchievementsMgr::exists()) return;
+        if (auto* popup = managers::AchievementsMgr::getInstance().achievmentsMsgDlg())
+            popup->achievmentsDlgExtraRemove();
     }
 };
 }  // namespace

@@ -284,3 +284,22 @@ TEST_F(AchievementsMgrTest, theTutorialsBubbleAboutThePopUpHoldsItUntilTheBubble
     started->runtime->advance(700);
     EXPECT_FALSE(popup());
 }
+
+TEST_F(AchievementsMgrTest, aVideoStartingClosesTheListThatThePopUpOpened) {
+    auto hallway = GameFlowMgr::getInstance().getActiveRoom();
+    award(AchievementsMgr::EAGLE_EYE);
+    started->runtime->advance(1100);
+    tap(std::string(kPopup) + ".panel");
+    started->runtime->advance(400);
+    ASSERT_TRUE(node(kList));
+    // What the video player asks when a video starts.
+    puzzleAdventure::tools::GameProbe::get().achievmentsDlgExtraRemove();
+    started->runtime->advance(800);
+    EXPECT_FALSE(node(kList)) << "closed, with its fade";
+    bool anyEnabled = false;
+    for (const auto& item : hallway->getItemsArrInstant()) anyEnabled |= item->getEnabled();
+    EXPECT_TRUE(anyEnabled) << "the location is unfrozen as on any closing of the list";
+    // With no pop-up nothing happens.
+    advanceUntil([] { return popup() == nullptr; }, 6000);
+    puzzleAdventure::tools::GameProbe::get().achievmentsDlgExtraRemove();
+}
