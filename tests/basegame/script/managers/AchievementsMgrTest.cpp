@@ -29,6 +29,8 @@
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/GameProbe.h"
+#include "sdk/data/Xml.h"
+#include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
 #include "sdk/managers/SoundMgr.h"
@@ -70,6 +72,12 @@ protected:
     void advanceUntil(const std::function<bool()>& done, int limitMs = 20000) {
         for (int i = 0; i < limitMs / 10 && !done(); ++i) started->runtime->advance(10);
         ASSERT_TRUE(done());
+    }
+    std::string logWith(const std::string& part) const {
+        std::string text;
+        for (const auto& line : started->log.lines)
+            if (line.find(part) != std::string::npos) text += line + "\n";
+        return text;
     }
     static void award(int id) { puzzleAdventure::tools::GameProbe::get().addAchievement(id); }
     std::shared_ptr<platform::DisplayObject> node(const std::string& path) const {
@@ -144,6 +152,16 @@ TEST_F(AchievementsMgrTest, anAwardShowsItsMedalWithItsSoundAndTheClosedLocation
     award(AchievementsMgr::RESCUER);
     basegame::script::managers::GameSettingsMgr::GetInstance().isExtraGame = false;
     EXPECT_EQ(running(), "9:1");
+    // A build without the bonus edition awards nothing.
+    auto& data = sdk::managers::DataMgr::GetInstance();
+    const platform::Value version = data.GetData("version");
+    data.SetData("version", sdk::data::Xml::parse(R"(<version><component name="brimwald" value="false"/></version>)"));
+    award(AchievementsMgr::RESCUER);
+    data.SetData("version", version);
+    EXPECT_EQ(running(), "9:1");
+    award(AchievementsMgr::RESCUER);
+    EXPECT_EQ(running(), "9:1,11:1") << "the same award in the bonus edition";
+    EXPECT_EQ(AchievementsMgr::getInstance().queue().size(), 1u) << "behind the pop-up that shows";
 
     // The award writes nothing; the location's closing does, with the animation flag.
     auto before = storedRecord();
@@ -155,7 +173,9 @@ TEST_F(AchievementsMgrTest, anAwardShowsItsMedalWithItsSoundAndTheClosedLocation
     ASSERT_TRUE(after);
     EXPECT_NE(after->find("id=\"9\" showAnim=\"true\""), std::string::npos) << *after;
 
-    // The pop-up plays its frames, fades over a second and goes.
+    // Meanwhile the pop-up has played its frames and faded over a second; the queued one followed.
+    ASSERT_TRUE(popup());
+    EXPECT_EQ(popup()->id(), AchievementsMgr::RESCUER);
     advanceUntil([] { return popup() == nullptr; }, 6000);
     EXPECT_FALSE(node(kPopup));
 }
