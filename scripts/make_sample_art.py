@@ -1098,5 +1098,7 @@ if __name__ == "__main__":
     reverse_slot_pictures(root.parent / "inventoryItems/package.xml")
     publisher_picture(content / "res/publisherLogo.png")
     silhouettes(root.parent / "shapesForHO/package.xml")
+    import sample_front_art
+    sample_front_art.main(root.parent)
     # Last: the story rooms' whitebox, which adds to packages drawn above.
     sample_rooms.main(content)

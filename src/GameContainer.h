@@ -14,6 +14,7 @@
 
 #include "basegame/script/GameWindow.h"
 #include "basegame/script/PerformanceTest.h"
+#include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "platform/core/Value.h"
 #include "platform/events/ListenerHandle.h"
 #include "sdk/ui/WindowBase.h"
@@ -80,7 +81,7 @@ public:
     platform::Value getDialogXMLByID(const std::string& name) const;
     /// Loads the packages of the configuration's "StartScreen" section and opens the menu
     /// over them; a package that fails gives a message naming it, and Escape ends the program.
-    void createStartScreen();
+    void createStartScreen() override;
     /// The start screen from its creation until it announces "window_removing"; none otherwise.
     basegame::script::ui::dialogs::StartScreen* getStartScreen() const override { return startScreen_.get(); }
     /// A scene shown in the game layer in place of the menu; it takes itself down when destroyed.
@@ -173,12 +174,13 @@ private:
     void registerFlowListeners();
     void onFlowRequest(const std::string& type, platform::Event& event);
     /// A dialog of the flow's table (a stand-in until its screen exists); `onClose` gets its result.
-    std::shared_ptr<sdk::ui::WindowBase> openFlowDialog(const std::string& displayName, const std::string& symbol,
-                                                        std::function<void(const platform::Value&)> onClose = nullptr,
-                                                        platform::Value result = {});
+    std::shared_ptr<sdk::ui::WindowBase> openFlowDialog(
+        const std::string& displayName, const std::string& symbol,
+        std::function<void(const platform::Value&)> onClose = nullptr, platform::Value result = {},
+        const std::vector<basegame::script::ui::dialogs::StandInDlg::Request>& requests = {});
     /// A screen of the flow's table that exists; a failure is logged.
     template <class Screen>
-    void openDialog(const char* symbol, const char* displayName);
+    std::shared_ptr<Screen> openDialog(const platform::Value& symbol, const char* displayName);
     void showChangeUser();
     void startGame();
     void leaveMenu();

@@ -10,7 +10,10 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "basegame/script/ui/dialogs/AchievementsDlg.h"
+#include "basegame/script/ui/dialogs/CreditsDlg.h"
 #include "basegame/script/ui/dialogs/HelpScreen.h"
+#include "basegame/script/ui/dialogs/HighScoresDlg.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
 #include "basegame/script/ui/dialogs/SelectModeDlg.h"
 #include "basegame/script/ui/dialogs/SelectUserDlg.h"
@@ -63,7 +66,8 @@ void GameContainer::registerFlowListeners() {
           GameContainerEvent::SHOW_EXTRAS, GameContainerEvent::SHOW_OPTIONS, GameContainerEvent::SHOW_CREDITS,
           GameContainerEvent::SHOW_MINIGAMES, GameContainerEvent::SHOW_ACHIEVEMENTS,
           GameContainerEvent::SHOW_COLLECTABLE, GameContainerEvent::SHOW_CONCEPTS, GameContainerEvent::SHOW_HELP,
-          GameContainerEvent::SHOW_STRATEGY_GUIDE, GameContainerEvent::SHOW_MAP, GameContainerEvent::SHOW_TITRES}) {
+          GameContainerEvent::SHOW_STRATEGY_GUIDE, GameContainerEvent::SHOW_MAP, GameContainerEvent::SHOW_TITRES,
+          GameContainerEvent::SHOW_HIGH_SCORES}) {
         std::string name = type;
         flowListeners_.push_back(bus.listen(name, *this, [this, name](Event& e) { onFlowRequest(name, e); }));
     }
@@ -72,8 +76,9 @@ void GameContainer::registerFlowListeners() {
 std::shared_ptr<sdk::ui::WindowBase> GameContainer::openFlowDialog(const std::string& displayName,
                                                                    const std::string& symbol,
                                                                    std::function<void(const Value&)> onClose,
-                                                                   Value result) {
-    auto dlg = StandInDlg::open(displayName, symbol, std::move(result));
+                                                                   Value result,
+                                                                   const std::vector<StandInDlg::Request>& requests) {
+    auto dlg = StandInDlg::open(displayName, symbol, std::move(result), requests);
     if (onClose)
         dlg->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this, onClose](Event& e) {
                                   auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
@@ -104,21 +109,45 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
         openFlowDialog(
             "ExtrasDlg", "dlg_extras",
             [this](const Value& result) {
+                std::string request = result.isRecord() ? result.get("request").asString() : std::string();
                 if (result.isRecord() && result.get("startExtra").truthy())
                     announce(GameContainerEvent::EXTRA_GAME_START);
+                else if (request == GameContainerEvent::SHOW_CREDITS ||
+                         request == GameContainerEvent::SHOW_ACHIEVEMENTS)
+                    announce(request.c_str());  // the screen it leads to gives the menu its keys back
                 else if (startScreen_) startScreen_->enableKeyboardListeners();
             },
-            platform::record({{"startExtra", false}}));
+            platform::record({{"startExtra", false}}),
+            {{"Credits", GameContainerEvent::SHOW_CREDITS}, {"Achievements", GameContainerEvent::SHOW_ACHIEVEMENTS}});
         return;
     }
-    if (type == GameContainerEvent::SHOW_CREDITS || type == GameContainerEvent::SHOW_TITRES) {
-        bool edition = GameVersionMgr::isBrimwaldIfLoaded();
-        const char* symbol = type == GameContainerEvent::SHOW_CREDITS ? (edition ? "dlg_credits" : "dlg_credits_SE")
-                                                                      : (edition ? "dlg_credits_2" : "dlg_titres_SE");
-        // The credits bring the menu back themselves when there is none.
-        openFlowDialog("CreditsDlg", symbol, [this](const Value&) {
-            if (!startScreen_ && !sample_) createStartScreen();
-        });
+    if (type == GameContainerEvent::SHOW_CREDITS) {
+        const char* symbol = GameVersionMgr::isBrimwaldIfLoaded() ? "dlg_credits" : "dlg_credits_SE";
+        Log(std::string("The credits open from \"") + symbol + "\".");
+        openDialog<basegame::script::ui::dialogs::CreditsDlg>(symbol, "CreditsDlg");
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_TITRES) {
+        const char* symbol = GameVersionMgr::isBrimwaldIfLoaded() ? "dlg_credits_2" : "dlg_titres_SE";
+        Log(std::string("The end titles open from \"") + symbol + "\".");
+        openDialog<basegame::script::ui::dialogs::TitresDlg>(symbol, "CreditsDlg");
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_ACHIEVEMENTS) {
+        using basegame::script::ui::dialogs::AchievementsDlg;
+        auto list = openDialog<AchievementsDlg>(
+            platform::record({{"name", AchievementsDlg::SYMBOL}, {"library", AchievementsDlg::LIBRARY}}),
+            AchievementsDlg::CONTENT_NAME);
+        // Over the menu: its keys come back when the list goes.
+        if (list && startScreen_)
+            list->addEventListener(AchievementsDlg::DESTROY_THIS, Handler::owned(*this, [this](Event&) {
+                                       if (startScreen_) startScreen_->enableKeyboardListeners();
+                                   }));
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_HIGH_SCORES) {
+        using basegame::script::ui::dialogs::HighScoresDlg;
+        openDialog<HighScoresDlg>(HighScoresDlg::SYMBOL, HighScoresDlg::CONTENT_NAME);
         return;
     }
     if (type == GameContainerEvent::SHOW_OPTIONS) {
@@ -136,7 +165,6 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
     };
     static const Row rows[] = {
         {GameContainerEvent::SHOW_MINIGAMES, "MinigamesDlg", "dlg_minigames"},
-        {GameContainerEvent::SHOW_ACHIEVEMENTS, "AchievementsDlg", "dlg_achievements"},
         {GameContainerEvent::SHOW_COLLECTABLE, "CollectablesDlg", "dlg_collectableItems"},
         {GameContainerEvent::SHOW_CONCEPTS, "ConceptsDlg", "ConceptsDlg"},
     };
@@ -148,12 +176,13 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
 }
 
 template <class Screen>
-void GameContainer::openDialog(const char* symbol, const char* displayName) {
+std::shared_ptr<Screen> GameContainer::openDialog(const Value& symbol, const char* displayName) {
     try {
-        sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<Screen>(
-            Value(symbol), {}, {}, platform::record({{"name", displayName}}), *this);
+        return sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<Screen>(
+            symbol, {}, {}, platform::record({{"name", displayName}}), *this);
     } catch (const std::exception& e) {
         LogError(std::string(displayName) + " can't open: " + e.what());
+        return nullptr;
     }
 }
 

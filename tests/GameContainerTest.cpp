@@ -351,8 +351,8 @@ TEST(GameContainerTest, theFlowOpensOneMapOneProfileDialogAndTheEditionsCredits)
     EXPECT_TRUE(started.log.has("The profile list can't open")) << "this content has no profile dialog";
     send("show_credits");
     send("show_titres");
-    EXPECT_TRUE(started.log.has("Stand-in screen CreditsDlg (dlg_credits_SE) opened."));
-    EXPECT_TRUE(started.log.has("Stand-in screen CreditsDlg (dlg_titres_SE) opened."));
+    EXPECT_TRUE(started.log.has("The credits open from \"dlg_credits_SE\"."));
+    EXPECT_TRUE(started.log.has("The end titles open from \"dlg_titres_SE\"."));
 
     // A game ended from its pause screen goes back to a menu.
     send("finish_game");
@@ -458,7 +458,7 @@ public:
         reachQuizPrompt();
         click("root.game.ConfirmDlgYesNo.btnClose0.hit");
     }
-    bool titlesShown() const { return started->log.has("Stand-in screen CreditsDlg (dlg_credits_2) opened."); }
+    bool titlesShown() const { return started->log.has("The end titles open from \"dlg_credits_2\"."); }
 
     PackedSample content;
     std::unique_ptr<test::StartedGame> started;
@@ -556,7 +556,8 @@ TEST_F(EndOfGameTest, decliningTheQuizShowsTheTitlesAndEndsTheGame) {
         EXPECT_FALSE(window().getQuiz());
         EXPECT_FALSE(started->log.has("Load basegame/res/rooms/minigames/quiz.zip"));
         // The titles bring the menu back.
-        click("root.dialogs.CreditsDlg.btnClose");
+        started->runtime->advance(400);  // their fade-in
+        click("root.dialogs.CreditsDlg.btnClose.hit");
         advanceUntil([this] { return window().getStartScreen() != nullptr; });
         started.reset();
     }

@@ -8,6 +8,7 @@
 #include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/events/GameEvent.h"
+#include "basegame/script/managers/AchievementsMgr.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/ui/PauseScreen.h"
@@ -302,6 +303,8 @@ void Game::onClockTick(Event&) {
 void Game::Destroy() {
     if (destroyed()) return;
     if (runningGame == this) runningGame = nullptr;
+    // No award pop-up, shown or queued, outlives the game; later awards are only recorded.
+    managers::AchievementsMgr::destroy();
     if (blurator) blurator->destroy();
     if (gameTimer) {
         gameTimer->removeEventListener(platform::TimerEvent::TIMER, Handler::of(this, &Game::onClockTick));

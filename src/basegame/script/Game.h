@@ -60,6 +60,8 @@ public:
     /// None before `initialize`, and when the package "gamePanel" has no usable panel.
     puzzleAdventure::gamePanel::GamePanelLogic* getGamePanel() const { return gamePanel.get(); }
     bool paused() const { return pause; }
+    /// The game window that owns the game.
+    GameWindow& window() const { return window_; }
     bool gameFinish() const { return bGameFinish; }
     void setGameFinish(bool finish) { bGameFinish = finish; }
     /// Whether Escape pauses the game outside a pause (an item dialog turns it off); never two listeners.

@@ -41,6 +41,8 @@ public:
     /// What the story's final location does once it is solved: the outro, and in the base game
     /// the quiz prompt after it.
     virtual void endStory() = 0;
+    /// Builds the start screen anew (a screen that brings the menu back when none exists).
+    virtual void createStartScreen() = 0;
     /// Forgets the intro, so that its closing starts no game.
     virtual void unreferenceIntroScreen() = 0;
     /// The application root's services.

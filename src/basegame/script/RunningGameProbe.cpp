@@ -1,9 +1,11 @@
 #include "basegame/script/RunningGameProbe.h"
 
 #include "basegame/script/Game.h"
+#include "basegame/script/managers/AchievementsMgr.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "basegame/script/ui/dialogs/AchievementMessageDlg.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "sdk/managers/LogMgr.h"
@@ -44,14 +46,12 @@ public:
     bool lowEffects() const override { return managers::GameSettingsMgr::GetInstance().isPerformance; }
     bool playingChapter() const override { return managers::GameSettingsMgr::GetInstance().isExtraGame; }
     void addAchievement(int id) const override {
-        // These three are never granted; the rest only in a bonus build, outside the chapter.
-        if (id == 3 || id == 8 || id == 19) return;
-        if (!managers::GameVersionMgr::isBrimwaldIfLoaded() || playingChapter()) return;
-        if (!puzzleAdventure::locations::GameFlowMgr::exists()) return;
-        const auto& record = puzzleAdventure::locations::GameFlowMgr::getInstance().profileRecord();
-        // The achievement pop-up comes with the achievements screen; the record keeps the grant.
-        if (record && record->addAchievement(id))
-            sdk::managers::LogMgr::GetInstance().Log("Achievement " + std::to_string(id) + " granted.", "Achievements");
+        if (id >= 0) managers::AchievementsMgr::getInstance().addAchievement(unsigned(id));
+    }
+    void achievmentsDlgExtraRemove() const override {
+        if (!managers::AchievementsMgr::exists()) return;
+        if (auto* popup = managers::AchievementsMgr::getInstance().achievmentsMsgDlg())
+            popup->achievmentsDlgExtraRemove();
     }
 };
 }  // namespace

@@ -32,6 +32,9 @@ public:
     virtual bool playingChapter() const { return false; }
     /// Grants an achievement to the current profile, where the game's rules allow it.
     virtual void addAchievement(int id) const { (void)id; }
+    /// Closes the achievements list that the award pop-up showing now opened, if any: a video
+    /// that starts must not play under it.
+    virtual void achievmentsDlgExtraRemove() const {}
     /// The running game is paused (the pause screen is up).
     virtual bool gamePaused() const { return false; }
     /// The version document turns the developer cheats on.

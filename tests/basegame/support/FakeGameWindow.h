@@ -49,7 +49,7 @@ public:
     std::shared_ptr<puzzleAdventure::data::FullSave> save;
     basegame::script::Game* game = nullptr;
     basegame::script::ui::dialogs::StartScreen* startScreen = nullptr;
-    int settingsStored = 0, storiesEnded = 0, introsForgotten = 0;
+    int settingsStored = 0, storiesEnded = 0, introsForgotten = 0, startScreensBuilt = 0;
 
     bool storeSettings() override {
         ++settingsStored;
@@ -60,6 +60,7 @@ public:
     basegame::script::Game* getGame() const override { return game; }
     basegame::script::ui::dialogs::StartScreen* getStartScreen() const override { return startScreen; }
     void endStory() override { ++storiesEnded; }
+    void createStartScreen() override { ++startScreensBuilt; }
     void unreferenceIntroScreen() override { ++introsForgotten; }
     basegame::script::AppShell& shell() override { return fakeShell; }
 };

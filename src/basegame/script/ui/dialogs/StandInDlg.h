@@ -1,6 +1,6 @@
 #pragma once
 // Stand-in for the screens of the flow that are not built yet (map,
-// credits and titles, extras, achievements, collectables, concept art, minigame
+// extras, collectables, concept art, minigame
 // replay): a plain panel naming the screen, closed by its button or Escape, so the
 // whole flow can be walked. Its art is drawn here, not taken from a package.
 //
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Value.h"
 #include "sdk/ui/Dialog.h"
@@ -24,10 +25,17 @@ class StandInDlg : public sdk::ui::Dialog {
 public:
     static constexpr const char* CLOSE_BUTTON = "btnClose";
 
+    /// A further button of a stand-in: "btn" + `request`, captioned `caption`; a tap closes the
+    /// stand-in with its result and `request` added under "request" (a screen the real one leads to).
+    struct Request {
+        std::string caption;
+        std::string request;
+    };
+
     /// Opens the stand-in on the dialog stack; `displayName` names its content, `symbol` is
     /// the art the real screen will show. The button sends `result` with "window_removing".
     static std::shared_ptr<StandInDlg> open(const std::string& displayName, const std::string& symbol,
-                                            platform::Value result = {});
+                                            platform::Value result = {}, const std::vector<Request>& requests = {});
 
     StandInDlg(Content content, platform::Value params = {});
 
@@ -45,8 +53,10 @@ private:
     void close(const platform::Value& result);
 
     platform::Value result_;
+    std::vector<std::string> requests_;
     bool closing_ = false;
     platform::ListenerHandle closeClicked_;
+    std::vector<platform::ListenerHandle> requestClicked_;
     platform::ListenerHandle escape_;
 };
 

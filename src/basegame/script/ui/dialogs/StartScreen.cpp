@@ -1,5 +1,7 @@
 #include "basegame/script/ui/dialogs/StartScreen.h"
 
+#include "basegame/script/ui/dialogs/AchievementsDlg.h"
+
 #include "basegame/script/ui/dialogs/HelpScreen.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
 #include "basegame/script/ui/strategyGuide/StrategyGuideDlg.h"
@@ -94,6 +96,7 @@ StartScreen::StartScreen(Content content, Value params, GameWindow& window)
     OptionsDlg::SetNeedStageStage(true);
     HelpScreen::SetNeedStageStage(true);
     strategyGuide::StrategyGuideDlg::SetNeedStageStage(true);
+    AchievementsDlg::SetNeedStageStage(true);
     playMusic();
     if (auto title = childOf<platform::TextField>(this->content().get(), "txtTitle"))
         Auxx::setText(*title, utils::getString("confirmMessages", "txtTitle"));
@@ -362,6 +365,7 @@ void StartScreen::Destroy() {
     OptionsDlg::SetNeedStageStage(false);
     HelpScreen::SetNeedStageStage(false);
     strategyGuide::StrategyGuideDlg::SetNeedStageStage(false);
+    AchievementsDlg::SetNeedStageStage(false);
     if (replayConfirmDlg) {
         replayConfirmDlg->removeEventListener(sdk::events::WindowEvent::REMOVE,
                                               Handler::of(this, &StartScreen::onReplayConfirmClosed));
