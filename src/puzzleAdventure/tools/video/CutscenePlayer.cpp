@@ -215,8 +215,8 @@ void CutscenePlayer::playbackStarted(bool first) {
     makeButtons();
     buttonsTimer_ = std::make_unique<sdk::utils::timers::TimerContinuing>(SHOW_BUTTONS_DELAY, 1);
     buttonsTimer_->addEventListener(platform::TimerEvent::TIMER, platform::Handler::fn([this](platform::Event&) {
-                                                                 showButtons();
-                                                             }).track(*videoLife_));
+                                                                     showButtons();
+                                                                 }).track(*videoLife_));
     if (!hooks_.hasFocus || hooks_.hasFocus()) buttonsTimer_->start();
     state_.playbackStarted = true;
     pauseInitPending_ = true;
@@ -309,8 +309,8 @@ std::shared_ptr<platform::Sprite> CutscenePlayer::makeButton(const std::string& 
 
 void CutscenePlayer::makeButtons() {
     auto text = [this](const char* key) { return hooks_.getString ? hooks_.getString("LoadingScreen", key) : key; };
-    btnContinue_ = makeButton("btn_continueVideo_01", "btnContinueVideo", text("btnVideoContinue"),
-                              [this] { pressContinue(); });
+    btnContinue_ =
+        makeButton("btn_continueVideo_01", "btnContinueVideo", text("btnVideoContinue"), [this] { pressContinue(); });
     const std::string prefix = hooks_.languagePrefix ? hooks_.languagePrefix() : "";
     btnContinue_->setPosition(1024 - 1280 + (prefix == "FR/" || prefix == "DE/" ? 40 : 0), 0);
     putOnTop(btnContinue_);
