@@ -427,3 +427,22 @@ TEST_F(LocationPresentationTest, aSplashAskedForUnderTheOpenJournalWaitsForItToC
     FakeVideoPlayer::getInstance().finish();
     EXPECT_TRUE(ended);
 }
+
+// A video the player cannot play must not leave the room stuck with its items off.
+TEST_F(LocationPresentationTest, aSplashThatCannotPlayChangesNothingAndEndsAtOnce) {
+    start();
+    auto& videos = FakeVideoPlayer::getInstance();
+    videos.setMissing("vGone");
+    bool ended = false;
+    room("hall")->presentation().playSplashVideo("vGone", 3, nullptr, [&] { ended = true; });
+    videos.setMissing("");
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(videos.isVideoAttached());
+    EXPECT_FALSE(room("hall")->presentation().isVideoAttached());
+    EXPECT_TRUE(lamp()->getEnabled());
+    // The next one plays, with the fade kind it asks for.
+    room("hall")->presentation().playSplashVideo("vNext", 3);
+    EXPECT_EQ(videos.videoId(), "vNext");
+    EXPECT_EQ(videos.fadeEffects(), 3);
+    videos.finish();
+}

@@ -117,8 +117,8 @@ protected:
         for (const char* type : {CutscenePlayer::PLAYBACK_STARTED, CutscenePlayer::PLAYBACK_FINISHED})
             player->addEventListener(type, platform::Handler::fn([this](platform::Event& e) {
                                          auto* video = e.as<VideoPlaybackEvent>();
-                                         events.push_back(std::to_string(int(fw.time.now())) + " " + e.type() +
-                                                          " " + (video ? video->id : "?"));
+                                         events.push_back(std::to_string(int(fw.time.now())) + " " + e.type() + " " +
+                                                          (video ? video->id : "?"));
                                      }));
     }
     ~CutscenePlayerTest() override {
@@ -142,8 +142,9 @@ protected:
         sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(e);
     }
     int finishedCount() const {
-        return int(std::count_if(events.begin(), events.end(),
-                                 [](const std::string& e) { return e.find("playback_finished") != std::string::npos; }));
+        return int(std::count_if(events.begin(), events.end(), [](const std::string& e) {
+            return e.find("playback_finished") != std::string::npos;
+        }));
     }
 
     test::Framework fw;
@@ -194,8 +195,8 @@ TEST_F(CutscenePlayerTest, theButtonsShowAfterSixSecondsOfUnpausedTimeWithOrWith
         const char* id;
         double pausedMs;
     };
-    for (const Case& c : {Case{"cues", "vScenes", 0}, Case{"no cue document", "vPlain", 0},
-                          Case{"paused a second", "vPlain", 1000}}) {
+    for (const Case& c :
+         {Case{"cues", "vScenes", 0}, Case{"no cue document", "vPlain", 0}, Case{"paused a second", "vPlain", 1000}}) {
         SCOPED_TRACE(c.name);
         log.clear();
         const double s = start(c.id);
