@@ -78,9 +78,7 @@ CutscenePlayer::Hooks hooks() {
     h.musicPlaying = [] { return puzzleAdventure::sound::PlayersMgr::instance().musicPlayer().isPlaying(); };
     h.stopMusic = [](double ms) { puzzleAdventure::sound::PlayersMgr::instance().musicPlayer().stopCurrentSound(ms); };
     h.restartMusic = [] {
-        auto& music = puzzleAdventure::sound::PlayersMgr::instance().musicPlayer();
-        music.play(0, "", 1000);
-        return music.isPlaying();
+        return restartMusicAfterVideo(puzzleAdventure::sound::PlayersMgr::instance().musicPlayer());
     };
     h.enableRoomItems = [](bool on) {
         if (auto room = activeRoom()) room->enableAllItems(on);
@@ -126,6 +124,13 @@ VideoMgr::Services services() {
     return s;
 }
 }  // namespace
+
+bool restartMusicAfterVideo(puzzleAdventure::sound::Player& music) {
+    // A start that returns early (no playlist, no track) would leave the old flag standing.
+    music.setPlaying(false);
+    music.play(0, "", 1000);
+    return music.isPlaying();
+}
 
 void setCutsceneWindow(GameWindow* window) {
     if (!window && currentWindow) cutscenePlayer().unloadVideo();

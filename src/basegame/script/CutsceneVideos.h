@@ -9,6 +9,10 @@
 #include "puzzleAdventure/locations/SplashVideoPlayer.h"
 #include "puzzleAdventure/tools/video/CutscenePlayer.h"
 
+namespace puzzleAdventure::sound {
+class Player;
+}
+
 namespace basegame::script {
 
 class GameWindow;
@@ -18,5 +22,9 @@ void setCutsceneWindow(GameWindow* window);
 puzzleAdventure::tools::video::CutscenePlayer& cutscenePlayer();
 /// The player as the locations and the panel see it.
 puzzleAdventure::locations::SplashVideoPlayer& cutsceneVideos();
+/// The music's restart after a video: the first track of the current playlist, faded in over
+/// 1000 ms. True when a track started; otherwise the music player no longer counts as playing, so
+/// that the next scene starts its own music.
+bool restartMusicAfterVideo(puzzleAdventure::sound::Player& music);
 
 }  // namespace basegame::script
