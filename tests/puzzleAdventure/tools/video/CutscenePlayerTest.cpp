@@ -79,7 +79,7 @@ protected:
             <s id="2"><str>Second line</str></s></vScenes></videoStrings>)");
         CutscenePlayer::Hooks h;
         h.content = [this] { return content; };
-        h.symbol = [this](const std::string& name) -> std::shared_ptr<platform::DisplayObject> {
+        h.symbol = [](const std::string& name) -> std::shared_ptr<platform::DisplayObject> {
             if (name != "videoSubtitles") return nullptr;
             auto box = std::make_shared<platform::Sprite>();
             auto field = std::make_shared<platform::TextField>();
