@@ -345,3 +345,34 @@ TEST_F(CutscenePlayerTest, aStartedVideoDisablesTheRoomsItemsAndPausesWithTheGam
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CutscenePlayerTest, aListedVideoSendsItsGoalChangeAtEveryStartAndTheGoalShowsAgainAfterIt) {
+    store("goalsEvents", R"(<goals><videoFinished>
+        <location id="vPlain" deletedGoalId="GOAL3"/>
+        <location id="vPlain" addedGoalId="GOAL9"/>
+    </videoFinished></goals>)");
+    std::vector<std::string> goals;
+    auto listener =
+        sdk::managers::GlobalEventMgr::GetInstance().listen("add_book_goal", *player, [&](platform::Event& e) {
+            auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e);
+            goals.push_back(trans ? trans->data().asString() : "?");
+        });
+    native.length = 1;
+    for (int round = 1; round <= 2; ++round) {
+        start("vPlain");
+        EXPECT_EQ(goals.size(), size_t(round)) << "every start, replays included";
+        fw.run(1500, 40);
+        EXPECT_FALSE(player->isVideoAttached());
+        EXPECT_EQ(goalRestarts, round);
+    }
+    EXPECT_EQ(goals, (std::vector<std::string>{"|GOAL3", "|GOAL3"})) << "the first entry counts";
+    start("vScenes");
+    EXPECT_EQ(goals.size(), 2u) << "an unlisted video sends none";
+    player->unloadVideo();
+    EXPECT_EQ(goalRestarts, 2);
+    sdk::managers::DataMgr::GetInstance().SetData("goalsEvents", platform::Value());
+}
+
+}  // namespace
