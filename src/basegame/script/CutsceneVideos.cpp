@@ -89,6 +89,10 @@ CutscenePlayer::Hooks hooks() {
         if (on) room->presentation().playAmbientSound();
         else room->presentation().stopAmbientSound();
     };
+    h.keys = []() -> platform::EventDispatcher* {
+        auto* runtime = platform::Runtime::current();
+        return runtime ? &runtime->stage() : nullptr;
+    };
     h.restartGoal = [] {
         auto* game = runningGame();
         if (auto* panel = game ? game->getGamePanel() : nullptr) panel->onRestartGoalAfterVideo();

@@ -11,6 +11,7 @@
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/video/VideoList.h"
 #include "puzzleAdventure/tools/video/VideoSubtitles.h"
+#include "sdk/data/KeyCode.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LogMgr.h"
@@ -248,6 +249,14 @@ void CutscenePlayer::playbackStarted(bool first) {
             parent->addChildAt(fader, parent->getChildIndex(video));
         }
     }
+    if (hooks_.cheatMode && hooks_.cheatMode() && hooks_.keys)
+        if (auto* keys = hooks_.keys())
+            f5_ = keys->listen(platform::KeyboardEvent::KEY_DOWN, *this, [this](platform::Event& e) {
+                auto* key = e.as<platform::KeyboardEvent>();
+                if (!key || key->keyCode != sdk::data::KeyCode::F5) return;
+                f5_.reset();
+                skip();
+            });
     if (hooks_.ambientSound) hooks_.ambientSound(false);
 }
 

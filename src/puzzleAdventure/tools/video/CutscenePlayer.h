@@ -84,6 +84,8 @@ public:
         std::function<void()> restartGoal;
         /// The pause screen back on top of the game.
         std::function<void()> swapPauseDlg;
+        /// Where the keys arrive (the stage): F5 skips in builds with the developer keys.
+        std::function<platform::EventDispatcher*()> keys;
         /// The log line of every step the walks follow.
         std::function<void(const std::string&)> log;
     };

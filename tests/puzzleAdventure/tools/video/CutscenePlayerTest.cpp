@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "platform/display/Shape.h"
+#include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "sdk/data/KeyCode.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/DataMgr.h"
@@ -106,6 +108,8 @@ protected:
         h.enableRoomItems = [this](bool on) { itemsOn.push_back(on); };
         h.restartGoal = [this] { ++goalRestarts; };
         h.log = [this](const std::string& line) { log.push_back(line); };
+        h.cheatMode = [this] { return cheat; };
+        h.keys = [this]() -> platform::EventDispatcher* { return fw.stage.get(); };
         player = std::make_unique<CutscenePlayer>(std::move(h), [this] {
             VideoMgr::Services s;
             s.native = &native;
@@ -151,7 +155,7 @@ protected:
     ScriptedNativePlayer native;
     std::shared_ptr<platform::Sprite> content;
     std::unique_ptr<CutscenePlayer> player;
-    bool gameRunning = true, gamePaused = false, musicPlaying = true;
+    bool gameRunning = true, gamePaused = false, musicPlaying = true, cheat = false;
     std::vector<double> musicVolumes;
     std::vector<std::string> musicCalls, events, log;
     std::vector<bool> itemsOn;
@@ -373,6 +377,27 @@ TEST_F(CutscenePlayerTest, aListedVideoSendsItsGoalChangeAtEveryStartAndTheGoalS
     player->unloadVideo();
     EXPECT_EQ(goalRestarts, 2);
     sdk::managers::DataMgr::GetInstance().SetData("goalsEvents", platform::Value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CutscenePlayerTest, f5SkipsOnceAndOnlyWithTheDeveloperKeys) {
+    auto f5 = [this] {
+        platform::KeyboardEvent key(platform::KeyboardEvent::KEY_DOWN, sdk::data::KeyCode::F5);
+        fw.stage->dispatchEvent(key);
+    };
+    for (bool developer : {false, true}) {
+        SCOPED_TRACE(developer);
+        cheat = developer;
+        log.clear();
+        start("vScenes");
+        f5();
+        f5();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Skip video \"vScenes\""), developer ? 1 : 0);
+        player->unloadVideo();
+    }
 }
 
 }  // namespace
