@@ -1076,6 +1076,41 @@ def reverse_slot_pictures(path):
     write_marked_block(path, REVERSE_SLOTS_BEGIN, REVERSE_SLOTS_END, block)
 
 
+
+def video_player(path):
+    """The cutscene player's five symbols: the container, the subtitle box (a dark band of
+    1280 x 75 whose first child is the line's text field), the black fader and the continue and
+    skip buttons (their art sits inside the symbols so that the player's fixed positions put
+    continue at the bottom right and skip at the top right of the picture)."""
+
+    def rect(x, y, w, h, fill, alpha=1.0, line=None, radius=0):
+        extra = ' radius="%g"' % radius if radius else ""
+        stroke = ' line="%s" thickness="2"' % line if line else ""
+        return '<rect x="%g" y="%g" width="%g" height="%g"%s fill="%s" alpha="%g"%s/>' % (
+            x, y, w, h, extra, fill, alpha, stroke)
+
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<!-- Made by scripts/make_sample_art.py: the cutscene player\'s art. -->',
+             '<package name="videoPlayer">',
+             '  <clip class="videoContainer" frames="1"/>',
+             '  <shape class="VideoSubtitlesBand">%s</shape>' % rect(0, 0, 1280, 75, "#000000", 0.6),
+             '  <text class="VideoSubtitlesText" font="DejaVu Sans" size="22" color="#ffffff" width="1100" '
+             'height="34" align="center" multiline="true" wordWrap="true"> </text>',
+             '  <clip class="videoSubtitles" frames="1"><child symbol="VideoSubtitlesText" name="txt" x="90" y="20"/>'
+             '<child symbol="VideoSubtitlesBand" name="band" depth="0"/></clip>',
+             '  <shape class="VideoFaderFill">%s</shape>' % rect(-128, -16, 1280, 800, "#000000"),
+             '  <clip class="videoFader" frames="1"><child symbol="VideoFaderFill"/></clip>']
+    # (symbol, face x, face y, width) inside the symbol.
+    for cls, x, y, w in (("btn_continueVideo_01", 1000, 700, 240), ("btn_skipVideo_01", 1000, 0, 150)):
+        lines.append('  <shape class="%s_face">%s</shape>' % (cls, rect(0, 0, w, 44, "#2a3f5f", 0.85, "#c9a45c", 10)))
+        lines.append('  <text class="%s_text" font="DejaVu Sans" size="20" color="#ffffff" width="%d" height="30" '
+                     'align="center">%s</text>' % (cls, w, "TAP TO CONTINUE" if "continue" in cls else "SKIP"))
+        lines.append('  <clip class="%s" frames="1"><child symbol="%s_face" name="face" x="%d" y="%d"/>'
+                     '<child symbol="%s_text" name="text" x="%d" y="%d"/></clip>' % (cls, cls, x, y, cls, x, y + 8))
+    lines.append('</package>')
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text("\n".join(lines) + "\n", encoding="utf-8")
+
 if __name__ == "__main__":
     root = Path(sys.argv[1] if len(sys.argv) > 1 else "content/sample/packages/sample")
     background(root / "art/background.png")
@@ -1100,5 +1135,6 @@ if __name__ == "__main__":
     silhouettes(root.parent / "shapesForHO/package.xml")
     import sample_front_art
     sample_front_art.main(root.parent)
+    video_player(root.parent / "videoPlayer/package.xml")
     # Last: the story rooms' whitebox, which adds to packages drawn above.
     sample_rooms.main(content)

@@ -3,6 +3,8 @@
 
 #include "GameContainer.h"
 
+#include "basegame/script/CutsceneVideos.h"
+
 #include "basegame/script/MiniGameLoader.h"
 #include "basegame/script/managers/GameHighScoresMgr.h"
 #include "basegame/script/managers/GameMgrContainer.h"
@@ -81,6 +83,7 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
       shell_(shell),
       dataDir_(dataDir) {
     g_instance = this;
+    basegame::script::setCutsceneWindow(this);
     platform::cursorBackend().setPointerVisible(true);
     root_ = std::static_pointer_cast<platform::DisplayObjectContainer>(root.shared_from_this());
     root.addEventListener(sdk::events::ContainerEvent::PRELOAD_COMPLETE,
@@ -116,6 +119,7 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
 
 // Only `Destroy` stores: a program that ends another way keeps what was stored last.
 GameContainer::~GameContainer() {
+    basegame::script::setCutsceneWindow(nullptr);
     if (auto root = root_.lock()) {
         puzzleAdventure::tools::OnFrameFuncCaller::getInstance().unregisterEvents(*root);
         puzzleAdventure::tools::PropertyChanger::getInstance().unregisterEvents(*root);
@@ -287,7 +291,7 @@ void GameContainer::Destroy() {
     closeQuiz();
     destroyGamePanel();
     destroyGameScreen();
-    outro_.reset();
+    stopOutro();
     for (auto* dialog : {&dlgMap, &strategyGuide})
         if (auto open = std::move(*dialog); open && !open->destroyed()) open->Destroy();
     sample_.reset();

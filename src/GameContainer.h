@@ -41,7 +41,6 @@ class FullSave;
 namespace puzzleAdventure::standIns {
 class FreeModePanelStandIn;
 class QuizStandIn;
-class VideoStandIn;
 }  // namespace puzzleAdventure::standIns
 namespace sdk::data {
 class Xml;
@@ -122,6 +121,8 @@ public:
     /// The outro of the base game or of the chapter; then the titles, or first the quiz
     /// prompt when `showQuiz` is set by then.
     void playOutro();
+    /// Takes the outro away without its end.
+    void stopOutro();
     void endStory() override;
     /// The game panel of minigames played outside a game, created on first call.
     puzzleAdventure::standIns::FreeModePanelStandIn* getGamePanelForFreeMode();
@@ -240,7 +241,7 @@ private:
     std::shared_ptr<basegame::script::Game> gameScreen;
     std::shared_ptr<sdk::ui::WindowBase> introScreen;
     bool showQuiz_ = false;
-    std::unique_ptr<puzzleAdventure::standIns::VideoStandIn> outro_;
+    platform::ListenerHandle outro_;  // the outro's "playback_finished"
     std::shared_ptr<basegame::script::ui::dialogs::ConfirmDlg> confirmQuizDlg;
     std::unique_ptr<basegame::script::MiniGameLoader> quizLoader_;
     std::shared_ptr<puzzleAdventure::standIns::QuizStandIn> minigameQuiz;

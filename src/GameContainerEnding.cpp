@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "basegame/script/CutsceneVideos.h"
 #include "basegame/script/Game.h"
 #include "basegame/script/MiniGameLoader.h"
 #include "basegame/script/events/GameContainerEvent.h"
@@ -57,12 +58,31 @@ void GameContainer::endStory() {
 void GameContainer::playOutro() {
     const char* id = GameSettingsMgr::GetInstance().isExtraGame ? OUTRO_BW_ID : OUTRO_ID;
     Log(std::string("Outro \"") + id + "\" starts.");
-    outro_ = std::make_unique<puzzleAdventure::standIns::VideoStandIn>(
-        std::static_pointer_cast<platform::DisplayObjectContainer>(content()), id, [this] {
-            // After the player's own call has returned.
-            platform::callLater(
-                0, [this] { onOutroPlaybackFinished(); }, lifetime());
-        });
+    auto& videos = basegame::script::cutscenePlayer();
+    outro_ = videos.listen(puzzleAdventure::tools::video::CutscenePlayer::PLAYBACK_FINISHED, *this,
+                           [this](platform::Event&) {
+                               outro_.reset();
+                               // After the player's own call has returned.
+                               platform::callLater(
+                                   0, [this] { onOutroPlaybackFinished(); }, lifetime());
+                           });
+    try {
+        videos.attachVideo(std::static_pointer_cast<platform::DisplayObjectContainer>(content()), id, false, 1, 1,
+                           puzzleAdventure::tools::video::CutscenePlayer::NO_FADE_EFFECTS);
+    } catch (const std::exception& e) {
+        // The ending goes on without its video.
+        LogError(std::string("The outro does not play: ") + e.what());
+        outro_.reset();
+        platform::callLater(
+            0, [this] { onOutroPlaybackFinished(); }, lifetime());
+    }
+}
+
+void GameContainer::stopOutro() {
+    if (!outro_.connected()) return;
+    outro_.reset();
+    auto& videos = basegame::script::cutscenePlayer();
+    if (videos.isVideoAttached()) videos.unloadVideo();
 }
 
 void GameContainer::onOutroPlaybackFinished() {

@@ -145,7 +145,7 @@ void GameContainer::destroyGameScreen() {
     music.setPlaying(false);
     if (gameScreen) {
         // The window's cutscene goes with the game, without its end.
-        outro_.reset();
+        stopOutro();
         auto game = std::move(gameScreen);
         game->setGameFinish(true);
         game->Destroy();

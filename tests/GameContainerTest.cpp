@@ -450,7 +450,6 @@ public:
     void reachQuizPrompt() {
         click("root.game.gameScreen.btnEndOfStory");
         started->runtime->advance(100);
-        click("root.game.videoScreen");
         advanceUntil([this] { return window().getQuizPrompt() && node("root.game.ConfirmDlgYesNo.btnClose0.hit"); });
         started->runtime->advance(600);  // its fade-in
     }
@@ -515,13 +514,11 @@ TEST_F(EndOfGameTest, theOutroPlaysTheGamesOwnVideoAndOnlyTheBaseGamesEndingAsks
         start(c.chapter);
         if (c.finalLocation) click("root.game.gameScreen.btnEndOfStory");
         else window().playOutro();
-        auto shown = std::dynamic_pointer_cast<platform::TextField>(node("root.game.videoScreen.videoStandIn"));
-        ASSERT_TRUE(shown);
-        EXPECT_EQ(shown->text(), std::string("Video stand-in: ") + c.video + " (click to skip)");
+        EXPECT_TRUE(node("root.game.videoContainer"));
+        EXPECT_TRUE(started->log.has(std::string("Attach video \"") + c.video + "\""));
         EXPECT_EQ(window().showQuiz(), c.asks);
-        started->runtime->advance(3200);  // the video ends by itself
+        advanceUntil([this] { return !node("root.game.videoContainer"); });  // the video ends by itself
         started->runtime->advance(700);
-        EXPECT_FALSE(node("root.game.videoScreen"));
         EXPECT_EQ(window().getQuizPrompt() != nullptr, c.asks);
         EXPECT_EQ(started->log.has("Message box YesNo (question)"), c.asks);
         EXPECT_NE(titlesShown(), c.asks);
@@ -742,8 +739,7 @@ TEST_P(GameStartRecordsTest, writesEachRecordOnceInOneTransaction) {
         click("root.dialogs.SelectModeDlg.btnAdvancedMode.hit");
     }
     if (c.firstPlay) {
-        advanceUntil([this] { return node("root.game.videoScreen") != nullptr; });
-        click("root.game.videoScreen");
+        advanceUntil([this] { return node("root.game.videoContainer") != nullptr; });
     }
     advanceUntil([this] { return started->log.has("Game started"); });
     started->runtime->advance(1000);

@@ -97,8 +97,9 @@ TEST(SampleArtTest, everyButtonCaptionIsInCapitals) {
         }
     }
     // The string tables' captions of buttons; the change-player button's reads as a sentence
-    // (as do the rate panel's answers, which are not keyed as buttons), in every language alike.
-    const std::set<std::string> sentences = {"btnChangeUser"};
+    // (as do the rate panel's answers, which are not keyed as buttons), in every language alike;
+    // so do the video player's continue and skip, whose texts are given as they are.
+    const std::set<std::string> sentences = {"btnChangeUser", "btnVideoContinue", "btnVideoSkip"};
     for (const char* table : {"stringsSE.xml", "FR/stringsSE.xml", "DE/stringsSE.xml"}) {
         SCOPED_TRACE(table);
         pugi::xml_document doc;

@@ -21,8 +21,8 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/book/JournalTriggers.h"
-#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
+#include "puzzleAdventure/support/FakeVideoPlayer.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -184,7 +184,7 @@ protected:
         services.messageBarHolder = gameScreen;
         services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
         services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
-        services.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
+        services.video = &testSupport::FakeVideoPlayer::getInstance();
         panel = sdk::ui::WindowBase::CreateWindow<GamePanelLogic>(
             Value(art), platform::record({{"parentContent", gameScreen}}), {}, {}, services);
         GameFlowMgr::getInstance().setGameParts(GameFlowMgr::GameParts::of(*panel));

@@ -5,6 +5,7 @@
 
 #include "basegame/script/AppShell.h"
 #include "basegame/script/Blurator.h"
+#include "basegame/script/CutsceneVideos.h"
 #include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/events/GameEvent.h"
@@ -29,7 +30,6 @@
 #include "puzzleAdventure/minigames/book/JournalTriggers.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
-#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/HiddenObjDisplayNamesMgr.h"
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
@@ -125,7 +125,7 @@ void Game::initialize() {
     // The locations and their items reach the panel, its tutorial and its message bar through it.
     auto parts = gamePanel ? puzzleAdventure::locations::GameFlowMgr::GameParts::of(*gamePanel)
                            : puzzleAdventure::locations::GameFlowMgr::GameParts{};
-    parts.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
+    parts.video = &cutsceneVideos();
     flow.setGameParts(std::move(parts));
     flow.startFlow(locationLayer);
     auto room = flow.getActiveRoom();
@@ -166,7 +166,7 @@ void Game::createGamePanel() {
     };
     services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
     services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
-    services.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
+    services.video = &cutsceneVideos();
     try {
         gamePanel = CreateChildWindow<GamePanelLogic>(Value(art), {}, {}, {}, std::move(services));
     } catch (const std::exception& e) {

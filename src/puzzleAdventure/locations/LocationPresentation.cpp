@@ -479,6 +479,13 @@ void LocationPresentation::playSplashVideo(const std::string& videoId, int fadeF
         if (onEnd) onEnd();
         return;
     }
+    // A video that cannot play changes nothing: the game goes on as after it.
+    if (!videos->hasVideo(videoId)) {
+        location_.LogError("Location \"" + location_.getId() + "\": the video \"" + videoId +
+                           "\" is not in the video list; it is left out.");
+        if (onEnd) onEnd();
+        return;
+    }
     videoAttached_ = true;
     // A re-enable still waiting from the video before must not free the items under this one.
     reenableLife_ = std::make_unique<platform::Lifetime>();
@@ -487,7 +494,6 @@ void LocationPresentation::playSplashVideo(const std::string& videoId, int fadeF
     location_.enableAllItems(false);
     splashDisabledItems_ = true;
     setLeafsEffectPaused(true);
-    videos->attachVideo(container ? container : view->getLocationMov(), videoId, std::move(onEnd));
     videoStarted_ =
         videos->playbackEvents().listen(VideoPlaybackEvent::PLAYBACK_STARTED, location_, [this](platform::Event&) {
             videoStarted_.reset();
@@ -498,6 +504,8 @@ void LocationPresentation::playSplashVideo(const std::string& videoId, int fadeF
             auto* finished = e.as<VideoPlaybackEvent>();
             onSplashFinished(finished ? finished->id : std::string());
         });
+    // Listening first: a video that fails at once still ends through "playback_finished".
+    videos->attachVideo(container ? container : view->getLocationMov(), videoId, std::move(onEnd), fadeFlags);
     if (location_.customCursor) location_.customCursor->setGameDefaultCursor();
 }
 

@@ -11,25 +11,22 @@
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
 #include "puzzleAdventure/gamePanel/PanelVideo.h"
+#include "puzzleAdventure/tools/video/CutscenePlayer.h"
 
 namespace puzzleAdventure::locations {
 
 /// "playback_started" and "playback_finished" of the video player; `id` names the video.
-class VideoPlaybackEvent : public platform::Event {
-public:
-    static constexpr const char* PLAYBACK_STARTED = "playback_started";
-    static constexpr const char* PLAYBACK_FINISHED = "playback_finished";
-    VideoPlaybackEvent(std::string type, std::string videoId) : Event(std::move(type)), id(std::move(videoId)) {}
-    std::unique_ptr<Event> clone() const override { return std::make_unique<VideoPlaybackEvent>(*this); }
-    std::string id;
-};
+using VideoPlaybackEvent = tools::video::VideoPlaybackEvent;
 
 class SplashVideoPlayer : public gamePanel::PanelVideo {
 public:
     /// Plays the video in `container`; a video already attached is unloaded first (without its end).
     virtual void attachVideo(const std::shared_ptr<platform::DisplayObjectContainer>& container,
-                             const std::string& videoId, std::function<void()> onEnd = nullptr) = 0;
-    /// Takes the video away; no "playback_finished" and no end callback.
+                             const std::string& videoId, std::function<void()> onEnd = nullptr,
+                             int useFadeEffects = 3) = 0;
+    /// Whether the video can be played: listed, with a path inside the resource folder.
+    virtual bool hasVideo(const std::string& videoId) const = 0;
+    /// Takes the video away; no "playback_finished".
     virtual void unloadVideo() = 0;
     virtual platform::EventDispatcher& playbackEvents() = 0;
 };

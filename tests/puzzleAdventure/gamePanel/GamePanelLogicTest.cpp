@@ -27,7 +27,7 @@
 #include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/minigames/book/JournalTriggers.h"
-#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
+#include "puzzleAdventure/support/FakeVideoPlayer.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -189,7 +189,7 @@ protected:
         services.extraGame = chapter;
         services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
         services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
-        services.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
+        services.video = &testSupport::FakeVideoPlayer::getInstance();
         panel = sdk::ui::WindowBase::CreateWindow<GamePanelLogic>(
             platform::Value(art), platform::record({{"parentContent", gameScreen}}), {}, {}, services);
     }

@@ -18,9 +18,9 @@
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/sound/PrevMusicData.h"
-#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
 #include "puzzleAdventure/support/EffectsArt.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
+#include "puzzleAdventure/support/FakeVideoPlayer.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/EffectRain.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
@@ -35,9 +35,9 @@ using puzzleAdventure::items::InteractiveItem;
 using puzzleAdventure::items::ItemBase;
 using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::locations::LocationBase;
-using puzzleAdventure::standIns::VideoPlayerStandIn;
 using puzzleAdventure::tools::effects::particles::ParticleEffectBase;
 using sdk::managers::SoundMgr;
+using testSupport::FakeVideoPlayer;
 
 namespace {
 
@@ -339,7 +339,7 @@ TEST_F(LocationPresentationTest, anItemsEffectsGoWithTheRoomAndLeaveNoTimerOrTwe
 
 TEST_F(LocationPresentationTest, aSplashAskedForWhileOnePlaysFollowsItWithItsOwnEnd) {
     start();
-    auto& videos = VideoPlayerStandIn::getInstance();
+    auto& videos = FakeVideoPlayer::getInstance();
     std::vector<std::string> ends;
     room("hall")->presentation().playSplashVideo("vFirst", 0, nullptr, [&] { ends.push_back("vFirst"); });
     fw.run(100);
@@ -363,7 +363,7 @@ TEST_F(LocationPresentationTest, aSplashAskedForWhileOnePlaysFollowsItWithItsOwn
 // must not free the items that the room's next video holds.
 TEST_F(LocationPresentationTest, theReEnableAfterASplashIsCancelledWhenTheRoomCloses) {
     start();
-    auto& videos = VideoPlayerStandIn::getInstance();
+    auto& videos = FakeVideoPlayer::getInstance();
     room("hall")->presentation().playSplashVideo("vIntro");
     fw.run(100);
     videos.finish();
@@ -419,11 +419,30 @@ TEST_F(LocationPresentationTest, aSplashAskedForUnderTheOpenJournalWaitsForItToC
     bool ended = false;
     room("hall")->presentation().playSplashVideo("vDiary", 0, nullptr, [&] { ended = true; });
     fw.run(100);
-    EXPECT_FALSE(VideoPlayerStandIn::getInstance().isVideoAttached()) << "held while the journal is open";
+    EXPECT_FALSE(FakeVideoPlayer::getInstance().isVideoAttached()) << "held while the journal is open";
     EXPECT_FALSE(room("hall")->presentation().isVideoAttached());
     GameFlowMgr::getInstance().setBookActive(false);
     fw.run(1500);
-    EXPECT_EQ(VideoPlayerStandIn::getInstance().videoId(), "vDiary") << "made once the journal closed";
-    VideoPlayerStandIn::getInstance().finish();
+    EXPECT_EQ(FakeVideoPlayer::getInstance().videoId(), "vDiary") << "made once the journal closed";
+    FakeVideoPlayer::getInstance().finish();
     EXPECT_TRUE(ended);
+}
+
+// A video the player cannot play must not leave the room stuck with its items off.
+TEST_F(LocationPresentationTest, aSplashThatCannotPlayChangesNothingAndEndsAtOnce) {
+    start();
+    auto& videos = FakeVideoPlayer::getInstance();
+    videos.setMissing("vGone");
+    bool ended = false;
+    room("hall")->presentation().playSplashVideo("vGone", 3, nullptr, [&] { ended = true; });
+    videos.setMissing("");
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(videos.isVideoAttached());
+    EXPECT_FALSE(room("hall")->presentation().isVideoAttached());
+    EXPECT_TRUE(lamp()->getEnabled());
+    // The next one plays, with the fade kind it asks for.
+    room("hall")->presentation().playSplashVideo("vNext", 3);
+    EXPECT_EQ(videos.videoId(), "vNext");
+    EXPECT_EQ(videos.fadeEffects(), 3);
+    videos.finish();
 }

@@ -30,7 +30,7 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/book/JournalTriggers.h"
-#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
+#include "puzzleAdventure/support/FakeVideoPlayer.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
@@ -156,12 +156,12 @@ public:
         using puzzleAdventure::locations::GameFlowMgr;
         if (panel) {
             auto parts = GameFlowMgr::GameParts::of(*panel);
-            parts.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
+            parts.video = &testSupport::FakeVideoPlayer::getInstance();
             GameFlowMgr::getInstance().setGameParts(std::move(parts));
             return;
         }
         GameFlowMgr::GameParts parts;
-        parts.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
+        parts.video = &testSupport::FakeVideoPlayer::getInstance();
         parts.tutorial = [] {
             using puzzleAdventure::gamePanel::TutorialMgr;
             return TutorialMgr::exists() ? &TutorialMgr::getInstance() : nullptr;
@@ -180,7 +180,7 @@ private:
         services.messageBarHolder = gameWindow;
         services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
         services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
-        services.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
+        services.video = &testSupport::FakeVideoPlayer::getInstance();
         services.confirm = confirm;
         if (wantsPower_)
             services.makeBtnPower = [this](std::shared_ptr<platform::DisplayObject> clip,

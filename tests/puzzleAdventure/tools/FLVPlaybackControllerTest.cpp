@@ -97,3 +97,25 @@ TEST_F(FLVPlaybackControllerTest, aClipWithoutParentIsRefused) {
     fw.stage->removeChild(clip.get());
     EXPECT_THROW(FLVPlaybackController video(clip), sdk::core::ArgumentError);
 }
+
+// A clip too short to have a last-but-one frame still ends, once, without reading past its frames.
+TEST_F(FLVPlaybackControllerTest, aClipOfFewerThanTwoFramesEndsOnceOnItsFirstFrame) {
+    for (int total : {0, 1, 2}) {
+        SCOPED_TRACE(total);
+        auto t = std::make_shared<platform::TimelineData>();
+        t->totalFrames = total;
+        t->normalise();
+        auto shortClip = std::make_shared<platform::MovieClip>(t);
+        fw.stage->addChild(shortClip);
+        int ends = 0;
+        auto video = std::make_shared<FLVPlaybackController>(shortClip, [&] { ++ends; });
+        video->play();
+        frames(10);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(video->currentFrame(), 1);
+        video->playFromFrame(platform::Value(1.0));
+        frames(10);
+        EXPECT_EQ(ends, 1) << "once, though the frame shows again";
+        video->Destroy();
+    }
+}

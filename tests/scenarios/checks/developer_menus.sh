@@ -10,7 +10,7 @@ hopa="$1" work="$2" content="$3" keys="$4"
 rm -rf "$work"
 mkdir -p "$work"
 source "$(dirname "$0")/lib.sh"
-start="${TO_MENU}"'send-event start_game\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnHardcoreMode.hit\nwait 1500\nclick 512 384\nexpect-log "Video stand-in \\"vIntro\\" shows" 3000\nwait 500\nclick 512 384\n'
+start="${TO_MENU}"'send-event start_game\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnHardcoreMode.hit\nwait 1500\nclick 512 384\nexpect-log "Attach video \\"vIntro\\"" 3000\nexpect-log "Unload video \\"vIntro\\"" 15000\n'
 # In the attic the developer panel comes with F1; Tab selects the first object of the whole list.
 info='root.game.gameScreen.locations..mcItemsInfo'
 panel="expect-node ${info} visible=false\\nkey F1\\nexpect-node ${info} visible=true\\nkey Tab\\nexpect-node ${info}.txt_id text=ITEM=HAT\\nexpect-node ${info}.txt_display_name text=Hat\\nexpect-node ${info}.cheatOutFld \"text=ITEM=HAT hitTest: unknown\"\\nkey F1\\nexpect-node ${info} visible=false\\n"

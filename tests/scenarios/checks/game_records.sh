@@ -13,7 +13,7 @@ source "$(dirname "$0")/lib.sh"
 run() { play "$1" user "$TO_MENU"'wait 600\nsend-event start_game\n'"$2"; }  # name, script text
 types() { sqlite3 "$work/user/records.db" "select type from records where store = 'settings0' order by type" | tr '\n' ' '; }
 
-run first 'wait 400\nclick-node root.dialogs.SelectModeDlg.btnAdvancedMode.hit\nwait 1500\nclick 512 384\nexpect-log "Video stand-in \\"vIntro\\" shows" 3000\nwait 500\nclick 512 384\nexpect-log "The game starts in \\"cablewayCar\\"" 2000\nwait 1500\nquit\n'
+run first 'wait 400\nclick-node root.dialogs.SelectModeDlg.btnAdvancedMode.hit\nwait 1500\nclick 512 384\nexpect-log "Attach video \\"vIntro\\"" 3000\nexpect-log "Unload video \\"vIntro\\"" 15000\nexpect-log "The game starts in \\"cablewayCar\\"" 2000\nwait 1500\nquit\n'
 grep -q "goal banner" "$work/first.out" && fail "the goal banner was restarted on a first play"
 # Inventory names, then rooms: after the four developer rooms and the twenty of the older world
 # the cable car is location 25, so its record is type 26.
@@ -32,7 +32,7 @@ grep -q "vIntro" "$work/again.out" && fail "the intro played again"
 # A second profile's game: the menu probes both profiles, and every record lands in the
 # player's own store; the other profile's records stay as they were.
 before="$(sqlite3 "$work/user/records.db" "select type || text from records where store = 'settings0' order by type")"
-play bob user 'expect-log "Show main menu" 8000\nprofile-add Bob\nprofile-select 1\nsend-event start_game\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnCasualMode.hit\nwait 1500\nclick 512 384\nexpect-log "Video stand-in \\"vIntro\\" shows" 3000\nwait 500\nclick 512 384\nexpect-log "Game started: profile \\"Bob\\", mode 0" 2000\nwait 200\nquit\n' 
+play bob user 'expect-log "Show main menu" 8000\nprofile-add Bob\nprofile-select 1\nsend-event start_game\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnCasualMode.hit\nwait 1500\nclick 512 384\nexpect-log "Attach video \\"vIntro\\"" 3000\nexpect-log "Unload video \\"vIntro\\"" 15000\nexpect-log "Game started: profile \\"Bob\\", mode 0" 2000\nwait 200\nquit\n' 
 bob="$(sqlite3 "$work/user/records.db" "select type from records where store = 'settings1' order by type" | tr '\n' ' ')"
 [[ "$bob" == "0 1 26 " ]] || fail "the second profile's store holds types $bob"
 after="$(sqlite3 "$work/user/records.db" "select type || text from records where store = 'settings0' order by type")"

@@ -45,7 +45,7 @@ for current in 99 -7 1e300 NaN; do
   sql outside "update records set text = replace(text, 'currentUserId=\"1\"', 'currentUserId=\"$current\"') where store = 'settings' and type = 1" >/dev/null
   play outside outside "${START}"'expect-game profiles Anna,Bob,Cy\nexpect-game current 0\nquit\n'
 done
-play play outside "${TO_MENU}"'wait 600\nsend-event start_game\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnCasualMode.hit\nwait 1500\nclick 512 384\nexpect-log "Video stand-in \\"vIntro\\" shows" 3000\nwait 500\nclick 512 384\nexpect-log "Game started: profile \\"Anna\\", mode 0" 2000\nquit\n'
+play play outside "${TO_MENU}"'wait 600\nsend-event start_game\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnCasualMode.hit\nwait 1500\nclick 512 384\nexpect-log "Attach video \\"vIntro\\"" 3000\nexpect-log "Unload video \\"vIntro\\"" 15000\nexpect-log "Game started: profile \\"Anna\\", mode 0" 2000\nquit\n'
 
 # A kill after a removal and before the list is stored leaves the profile whole; the next
 # store removes it and its stores together.

@@ -30,13 +30,13 @@ base_ids=$(ids "$content/basegame/xml/gameConfig.xml" | wc -l)
 chapter_ids=$(ids "$content/Brimwald/xml/gameConfig.xml" | wc -l)
 [[ "$base_ids" -gt 90 && "$chapter_ids" -gt 25 ]] || fail "room lists too short: $base_ids and $chapter_ids"
 
-new_game="${TO_MENU}"'click-node root.dialogs.StartScreen.btnStart.hit\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnHardcoreMode.hit\nexpect-log "Video stand-in \\"vIntro\\" shows" 12000\nwait 500\nclick 512 384\n'
+new_game="${TO_MENU}"'click-node root.dialogs.StartScreen.btnStart.hit\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnHardcoreMode.hit\nexpect-log "Attach video \\"vIntro\\"" 12000\nexpect-log "Unload video \\"vIntro\\"" 15000\n'
 start=$(grep -o '<rooms default="[^"]*"' "$content/basegame/xml/gameConfig.xml" | sed 's/.*="//;s/"$//')
 play base base "${new_game}"'expect-log "The game starts in \\"'"$start"'\\"" 3000\nwait 1000\n'"$(opens "$content/basegame/xml/gameConfig.xml")"'quit\n' --data-dir "$content"
 check_log base
 
 # The chapter, started from the menu as the extras start it, on its own save.
-play chapter chapter "${TO_MENU}"'send-event extra_start_game\nexpect-log "Video stand-in" 12000\nwait 500\nclick 512 384\nexpect-log "The game starts in \\"hillBW\\"" 3000\nwait 1000\n'"$(opens "$content/Brimwald/xml/gameConfig.xml")"'quit\n' --data-dir "$content"
+play chapter chapter "${TO_MENU}"'send-event extra_start_game\nexpect-log "Attach video" 12000\nexpect-log "Unload video" 15000\nexpect-log "The game starts in \\"hillBW\\"" 3000\nwait 1000\n'"$(opens "$content/Brimwald/xml/gameConfig.xml")"'quit\n' --data-dir "$content"
 check_log chapter
 
 # The developer's jump menus, in a copy of the content with the cheats on and each menu as the

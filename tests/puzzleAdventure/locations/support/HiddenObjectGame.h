@@ -17,7 +17,7 @@
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
 #include "puzzleAdventure/locations/LocationClasses.h"
 #include "puzzleAdventure/minigames/book/JournalTriggers.h"
-#include "puzzleAdventure/standIns/VideoPlayerStandIn.h"
+#include "puzzleAdventure/support/FakeVideoPlayer.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "sdk/support/Packages.h"
 #include "sdk/ui/WindowBase.h"
@@ -131,7 +131,7 @@ public:
         services.messageBarHolder = panelLayer;
         services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
         services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
-        services.video = &puzzleAdventure::standIns::VideoPlayerStandIn::getInstance();
+        services.video = &testSupport::FakeVideoPlayer::getInstance();
         fw.stage->addChild(panelLayer);
         panel = sdk::ui::WindowBase::CreateWindow<puzzleAdventure::gamePanel::GamePanelLogic>(
             platform::Value(art), platform::record({{"parentContent", panelLayer}}), {}, {}, services);

@@ -1,11 +1,11 @@
 #include "basegame/script/ui/dialogs/IntroScreen.h"
 
+#include "basegame/script/CutsceneVideos.h"
 #include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
-#include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -53,23 +53,33 @@ void IntroScreen::playVideo() {
     bool chapter = managers::GameSettingsMgr::GetInstance().isExtraGame;
     const char* id = chapter ? INTRO_BW_VIDEO_ID : INTRO_VIDEO_ID;
     if (auto record = window_.getCurSave()) record->addShownVideo(id);
-    auto holder = window_.gameLayer() ? window_.gameLayer() : content();
-    video_ = std::make_unique<puzzleAdventure::standIns::VideoStandIn>(holder, id, [this] {
-        // After the player's own call has returned.
-        platform::callLater(
-            0,
-            [this] {
-                video_.reset();
-                close();
-            },
-            lifetime());
+    auto& videos = cutscenePlayer();
+    finished_ = videos.listen(puzzleAdventure::tools::video::CutscenePlayer::PLAYBACK_FINISHED, *this, [this](Event&) {
+        finished_.reset();
+        videoAttached_ = false;
+        close();
     });
+    try {
+        videos.attachVideo(std::dynamic_pointer_cast<platform::DisplayObjectContainer>(content()), id, true);
+        videoAttached_ = true;
+    } catch (const std::exception& e) {
+        LogError(std::string("The intro does not play: ") + e.what());
+        finished_.reset();
+        platform::callLater(
+            0, [this] { close(); }, lifetime());
+    }
+}
+
+void IntroScreen::dropVideo() {
+    finished_.reset();
+    if (videoAttached_ && cutscenePlayer().isVideoAttached()) cutscenePlayer().unloadVideo();
+    videoAttached_ = false;
 }
 
 void IntroScreen::onFinishGame(Event&) {
     window_.unreferenceIntroScreen();
     bus().removeEventListener(events::GameContainerEvent::GAME_FINISH, Handler::of(this, &IntroScreen::onFinishGame));
-    video_.reset();
+    dropVideo();
     close();
 }
 
@@ -84,7 +94,7 @@ void IntroScreen::Destroy() {
     if (waitingForFocus_)
         bus().removeEventListener(sdk::events::PlayerStateEvent::FOCUS_CHANGE,
                                   Handler::of(this, &IntroScreen::onFocusChange));
-    video_.reset();
+    dropVideo();
     GameDialog::Destroy();
 }
 

@@ -2,15 +2,12 @@
 // The intro video on a profile's first play ("vIntro", or "vIntroBW" in the chapter),
 // shown over the game window's content once the application has the focus. It closes
 // when the video ends, or at once on "finish_game", after telling the game window not to
-// start the game. Until the video player exists the video is a stand-in that names it.
+// start the game. A video that cannot be loaded closes it at once: the game starts.
 
 #include <memory>
 
 #include "basegame/script/ui/GameDialog.h"
-
-namespace puzzleAdventure::standIns {
-class VideoStandIn;
-}
+#include "platform/events/ListenerHandle.h"
 
 namespace basegame::script {
 class GameWindow;
@@ -26,7 +23,7 @@ public:
     IntroScreen(Content content, platform::Value params, GameWindow& window);
     ~IntroScreen() override;
 
-    bool videoAttached() const { return video_ != nullptr; }
+    bool videoAttached() const { return videoAttached_; }
     void Destroy() override;
     using sdk::ui::WindowBase::Destroy;
 
@@ -38,9 +35,11 @@ private:
     void onFocusChange(platform::Event& event);
     void onFinishGame(platform::Event& event);
     void close();
+    void dropVideo();
 
     GameWindow& window_;
-    std::unique_ptr<puzzleAdventure::standIns::VideoStandIn> video_;
+    bool videoAttached_ = false;
+    platform::ListenerHandle finished_;
     bool waitingForFocus_ = false;
     bool closing_ = false;
 };

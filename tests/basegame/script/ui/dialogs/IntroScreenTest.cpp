@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "basegame/script/ui/dialogs/IntroScreen.h"
+
+#include "basegame/script/CutsceneVideos.h"
 #include "basegame/support/FakeGameWindow.h"
 #include "platform/display/Shape.h"
+#include "sdk/data/Xml.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
+#include "sdk/managers/DataMgr.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
@@ -21,6 +25,8 @@ TEST(IntroScreenTest, withoutTheFocusOnlyItsReturnStartsTheVideo) {
     platform::Event deactivate(platform::Event::DEACTIVATE);
     fw.stage->dispatchEvent(deactivate);
     ASSERT_FALSE(sdk::managers::PlayerInteractionMgr::GetInstance().focusSet());
+    auto list = sdk::data::Xml::parse(R"(<root><video id="vIntro" flvPath="basegame/res/videos/intro.flv"/></root>)");
+    sdk::managers::DataMgr::GetInstance().SetData("videosConfig", Value(list));
     auto holder = std::make_shared<platform::Sprite>();
     layer->addChild(holder);
     testsupport::FakeGameWindow window;
@@ -36,4 +42,6 @@ TEST(IntroScreenTest, withoutTheFocusOnlyItsReturnStartsTheVideo) {
     focus(true);
     EXPECT_TRUE(intro->videoAttached());
     intro->Destroy();
+    EXPECT_FALSE(basegame::script::cutscenePlayer().isVideoAttached()) << "the intro takes its video with it";
+    sdk::managers::DataMgr::GetInstance().SetData("videosConfig", Value());
 }
