@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -373,7 +374,8 @@ TEST_F(FullSaveTest, aRefusedWriteStaysPendingForTheNextSave) {
         save.load();
         save.setName(grouped ? "Bea" : "Ann");
         auto& host = PlayerInteractionMgr::GetInstance();
-        std::filesystem::path blocked = std::filesystem::temp_directory_path() / "hopa-refused-store";
+        std::filesystem::path blocked =
+            std::filesystem::temp_directory_path() / ("hopa-refused-store-" + std::to_string(::getpid()));
         { std::ofstream(blocked) << "a file where the folder should be"; }
         host.setUserDataFolder((blocked / "data").string());
         {

@@ -37,6 +37,9 @@ struct FakeGameProbe final : puzzleAdventure::tools::GameProbe {
     /// The running game's Escape switched off (false) and on (true), in order.
     mutable std::vector<bool> escapes;
     void enableEscape(bool enable) const override { escapes.push_back(enable); }
+    /// How often the award notice's list was asked to close.
+    mutable int awardListCloses = 0;
+    void achievmentsDlgExtraRemove() const override { ++awardListCloses; }
 };
 
 /// Installs `probe` until it goes, then gives back the probe that was installed before.

@@ -7,6 +7,7 @@
 #include "platform/text/TextField.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/tools/BookTriggers.h"
+#include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/video/VideoList.h"
@@ -173,6 +174,8 @@ void CutscenePlayer::attachVideo(const std::shared_ptr<platform::DisplayObjectCo
             if (!alive.expired()) connect();
         });
     }
+    // The achievements list an award notice opened would stay over the video.
+    GameProbe::get().achievmentsDlgExtraRemove();
 }
 
 void CutscenePlayer::connect() {

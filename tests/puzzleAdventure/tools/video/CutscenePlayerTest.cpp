@@ -8,6 +8,7 @@
 #include "platform/display/Shape.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/data/KeyCode.h"
@@ -310,6 +311,17 @@ TEST_F(CutscenePlayerTest, anUnloadBeforeTheEndSendsNothingAndRunsTheCallbackOnc
     start("vPlain");
     EXPECT_EQ(finishedCount(), 0);
     EXPECT_EQ(calls, 2);
+}
+
+// An achievements list opened from an award notice closes when a video is attached; a video
+// that is refused closes nothing.
+TEST_F(CutscenePlayerTest, anAttachedVideoClosesTheAwardNoticesList) {
+    test::FakeGameProbe probe;
+    test::InstalledProbe installed(probe);
+    EXPECT_THROW(player->attachVideo(content, "vNowhere"), std::runtime_error);
+    EXPECT_EQ(probe.awardListCloses, 0);
+    start("vPlain");
+    EXPECT_EQ(probe.awardListCloses, 1);
 }
 
 TEST_F(CutscenePlayerTest, aVideoThatCannotPlayChangesNothingOrEndsAsUsual) {
