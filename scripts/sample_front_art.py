@@ -280,9 +280,42 @@ def credits(path):
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
 
 
+def extras(path):
+    """The extras menu "dlg_extras": "txtCaption", the help, options, credits, forum and close
+    buttons, the two gated buttons with their "_dis" forms on the same spot, and the buttons of
+    the achievements and the two galleries."""
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!-- Written by scripts/sample_front_art.py. The extras menu "dlg_extras". -->',
+           '<package name="extras">',
+           '  <shape class="ExBack"><rect x="0" y="0" width="1280" height="800" fill="#0d1826" alpha="0.6"/></shape>',
+           '  <shape class="ExPanel"><rect x="0" y="0" width="760" height="640" radius="18" fill="#1f2f47" '
+           'line="#c9a45c" thickness="3"/></shape>',
+           '  <text class="ExCaption" font="DejaVu Sans" size="32" color="#c9a45c" width="720" height="46" '
+           'align="center" bold="true"> </text>']
+    out += button("ExButton", 320, 54, " ")
+    out.append('  <clip class="dlg_extras" frames="1">')
+    out.append('    <child symbol="ExBack" name="back"/>')
+    out.append('    <child symbol="ExPanel" name="panel" x="260" y="80"/>')
+    out.append('    <child symbol="ExCaption" name="txtCaption" x="280" y="100"/>')
+    left = ["btnPlayExtra", "btnMinigames", "btnAchievements", "btnConcepts", "btnCollectableItems"]
+    right = ["btnExtrasHelp", "btnExtrasOptions", "btnExtrasCredits", "btnForum"]
+    for i, name in enumerate(left):
+        out.append('    <child symbol="ExButton" name="%s" x="290" y="%d"/>' % (name, 170 + 74 * i))
+        if i < 2:
+            out.append('    <child symbol="ExButton" name="%s_dis" x="290" y="%d"/>' % (name, 170 + 74 * i))
+    for i, name in enumerate(right):
+        out.append('    <child symbol="ExButton" name="%s" x="670" y="%d"/>' % (name, 170 + 74 * i))
+    out.append('    <child symbol="ExButton" name="btnClose" x="670" y="614"/>')
+    out.append('  </clip>')
+    out.append('</package>')
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
+
 def main(packages):
     achievements(Path(packages) / "achievements/package.xml")
     credits(Path(packages) / "credits/package.xml")
+    extras(Path(packages) / "extras/package.xml")
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "basegame/script/ui/dialogs/AchievementsDlg.h"
 #include "basegame/script/ui/dialogs/CreditsDlg.h"
+#include "basegame/script/ui/dialogs/ExtrasDlg.h"
 #include "basegame/script/ui/dialogs/HelpScreen.h"
 #include "basegame/script/ui/dialogs/HighScoresDlg.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
@@ -106,19 +107,23 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
         return;
     }
     if (type == GameContainerEvent::SHOW_EXTRAS) {
-        openFlowDialog(
-            "ExtrasDlg", "dlg_extras",
-            [this](const Value& result) {
-                std::string request = result.isRecord() ? result.get("request").asString() : std::string();
-                if (result.isRecord() && result.get("startExtra").truthy())
-                    announce(GameContainerEvent::EXTRA_GAME_START);
-                else if (request == GameContainerEvent::SHOW_CREDITS ||
-                         request == GameContainerEvent::SHOW_ACHIEVEMENTS)
-                    announce(request.c_str());  // the screen it leads to gives the menu its keys back
-                else if (startScreen_) startScreen_->enableKeyboardListeners();
-            },
-            platform::record({{"startExtra", false}}),
-            {{"Credits", GameContainerEvent::SHOW_CREDITS}, {"Achievements", GameContainerEvent::SHOW_ACHIEVEMENTS}});
+        using basegame::script::ui::dialogs::ExtrasDlg;
+        auto menu = openDialog<ExtrasDlg>(
+            platform::record({{"name", ExtrasDlg::SYMBOL}, {"library", ExtrasDlg::LIBRARY}}), ExtrasDlg::CONTENT_NAME);
+        if (menu)
+            menu->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this](Event& e) {
+                                       auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
+                                       Value data = removing ? removing->data() : Value();
+                                       // Once the closing menu's own handlers have returned.
+                                       platform::callLater(
+                                           1,
+                                           [this, data] {
+                                               if (data.isRecord() && data.get("startExtra").truthy())
+                                                   announce(GameContainerEvent::EXTRA_GAME_START);
+                                               else if (startScreen_) startScreen_->enableKeyboardListeners();
+                                           },
+                                           lifetime());
+                                   }));
         return;
     }
     if (type == GameContainerEvent::SHOW_CREDITS) {
