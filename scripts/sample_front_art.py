@@ -312,10 +312,43 @@ def extras(path):
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
 
 
+CONCEPTS = ["#3a6ea5", "#5a9a3a", "#b03a3a", "#c9a45c"]
+
+
+def concepts(path):
+    """The concept-art gallery "ConceptsDlg": "images" with a picture a frame, "btnPrev",
+    "btnNext" and "btnClose"."""
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!-- Written by scripts/sample_front_art.py. The concept-art gallery "ConceptsDlg". -->',
+           '<package name="ConceptsDlg">',
+           '  <shape class="CoBack"><rect x="0" y="0" width="1280" height="800" fill="#0d1826"/></shape>']
+    for i, colour in enumerate(CONCEPTS):
+        out.append('  <shape class="CoPicture%d"><rect x="0" y="0" width="800" height="500" radius="10" fill="%s" '
+                   'line="#c9a45c" thickness="4"/><circle x="%d" y="250" r="80" fill="#ffffff" alpha="0.5"/></shape>'
+                   % (i, colour, 160 + 160 * i))
+    out.append('  <clip class="CoImages" frames="%d">' % len(CONCEPTS))
+    for i in range(len(CONCEPTS)):
+        out.append('    <child symbol="CoPicture%d" name="picture" from="%d" to="%d"/>' % (i, i + 1, i + 1))
+    out.append('    <action frame="1" do="stop"/>')
+    out.append('  </clip>')
+    out += button("CoButton", 160, 50, " ")
+    out.append('  <clip class="ConceptsDlg" frames="1">')
+    out.append('    <child symbol="CoBack" name="back"/>')
+    out.append('    <child symbol="CoImages" name="images" x="240" y="90"/>')
+    out.append('    <child symbol="CoButton" name="btnPrev" x="240" y="640"/>')
+    out.append('    <child symbol="CoButton" name="btnClose" x="560" y="640"/>')
+    out.append('    <child symbol="CoButton" name="btnNext" x="880" y="640"/>')
+    out.append('  </clip>')
+    out.append('</package>')
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
+
 def main(packages):
     achievements(Path(packages) / "achievements/package.xml")
     credits(Path(packages) / "credits/package.xml")
     extras(Path(packages) / "extras/package.xml")
+    concepts(Path(packages) / "ConceptsDlg/package.xml")
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "basegame/script/ui/dialogs/AchievementsDlg.h"
+#include "basegame/script/ui/dialogs/ConceptsDlg.h"
 #include "basegame/script/ui/dialogs/CreditsDlg.h"
 #include "basegame/script/ui/dialogs/ExtrasDlg.h"
 #include "basegame/script/ui/dialogs/HelpScreen.h"
@@ -159,6 +160,25 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
         openDialog<basegame::script::ui::dialogs::OptionsDlg>("mcOptionsDlg", "OptionsDlg");
         return;
     }
+    if (type == GameContainerEvent::SHOW_CONCEPTS) {
+        using basegame::script::ui::dialogs::ConceptsDlg;
+        auto failed = std::make_shared<bool>(false);
+        sdk::managers::data::RequestData::Handler onFailure = [failed](Event&, const std::string&, const Value&) {
+            *failed = true;
+        };
+        sdk::managers::LibraryMgr::GetInstance().Load(
+            platform::record({{"name", ConceptsDlg::PACKAGE}, {"url", std::string(ConceptsDlg::PACKAGE) + ".zip"}}),
+            {{sdk::events::LoadEvent::IO_ERROR, {onFailure}}, {sdk::events::LoadEvent::SECURITY_ERROR, {onFailure}}},
+            [this, failed, alive = lifetime().watch()](bool) {
+                if (alive.expired()) return;
+                if (*failed) {
+                    LogError("The concept art's package can't be loaded.");
+                    return;
+                }
+                openDialog<ConceptsDlg>(Value(ConceptsDlg::SYMBOL), ConceptsDlg::CONTENT_NAME);
+            });
+        return;
+    }
     if (type == GameContainerEvent::SHOW_HELP) {
         openDialog<basegame::script::ui::dialogs::HelpScreen>("mcHelpScreen", "HelpScreen");
         return;
@@ -171,7 +191,6 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
     static const Row rows[] = {
         {GameContainerEvent::SHOW_MINIGAMES, "MinigamesDlg", "dlg_minigames"},
         {GameContainerEvent::SHOW_COLLECTABLE, "CollectablesDlg", "dlg_collectableItems"},
-        {GameContainerEvent::SHOW_CONCEPTS, "ConceptsDlg", "ConceptsDlg"},
     };
     for (const Row& row : rows)
         if (type == row.request) {

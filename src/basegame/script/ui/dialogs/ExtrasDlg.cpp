@@ -43,8 +43,7 @@ void hideChild(const platform::DisplayObjectContainer* root, const char* name) {
 ExtrasDlg::ExtrasDlg(Content content, Value params, GameWindow& window)
     : GameDialog(std::move(content), params, true), window_(window) {
     if (auto* menu = window_.getStartScreen()) menu->enableKeyboardListeners(false);
-    if (auto caption =
-            std::dynamic_pointer_cast<platform::TextField>(this->content()->getChildByName("txtCaption")))
+    if (auto caption = std::dynamic_pointer_cast<platform::TextField>(this->content()->getChildByName("txtCaption")))
         caption->setText(utils::getString(CONTENT_NAME, "DialogTitle"));
 
     struct Row {
@@ -140,8 +139,8 @@ void ExtrasDlg::onPlayExtra() {
         close(platform::record({{"startExtra", true}}));
         return;
     }
-    confirm_ = managers::GameDialogMgr::GetInstance().CreateConfirmDlgByKey(
-        "confirmMessages", "confirmReplayGame", Value(ConfirmDlg::TYPE_YES_NO), &window_);
+    confirm_ = managers::GameDialogMgr::GetInstance().CreateConfirmDlgByKey("confirmMessages", "confirmReplayGame",
+                                                                            Value(ConfirmDlg::TYPE_YES_NO), &window_);
     if (confirm_)
         confirm_->addEventListener(sdk::events::WindowEvent::REMOVE,
                                    Handler::owned(*this, [this](Event& e) { onReplayAnswer(e); }));

@@ -6,20 +6,23 @@
 
 #include <filesystem>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "app/support/SampleStart.h"
+#include "basegame/script/ui/dialogs/ConceptsDlg.h"
 #include "basegame/script/ui/dialogs/ExtrasDlg.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
 #include "platform/store/RecordDatabase.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/SaveMgr.h"
 #include "sdk/ui/WindowBase.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 
+using basegame::script::ui::dialogs::ConceptsDlg;
 using basegame::script::ui::dialogs::ExtrasDlg;
 using platform::Value;
 using puzzleAdventure::data::FullSave;
@@ -145,8 +148,7 @@ TEST_F(ExtrasDlgTest, theGatedButtonsTakeTheFormTheProfilesRecordsAllow) {
         EXPECT_EQ(shown("btnMinigames"), c.available);
         EXPECT_NE(shown("btnPlayExtra_dis"), c.available);
         EXPECT_NE(shown("btnMinigames_dis"), c.available);
-        EXPECT_EQ(SaveMgr::GetInstance().dataStorage().value_or(""), "")
-            << "the probes leave the current store alone";
+        EXPECT_EQ(SaveMgr::GetInstance().dataStorage().value_or(""), "") << "the probes leave the current store alone";
 
         click(c.available ? "root.dialogs.ExtrasDlg.btnPlayExtra" : "root.dialogs.ExtrasDlg.btnPlayExtra_dis");
         advance(600);
@@ -227,4 +229,48 @@ TEST_F(ExtrasDlgTest, escapeAndEnterCloseTheMenuAndTheStartScreenTakesItsKeysBac
         advance(600);
         EXPECT_EQ(gameStarts, 1);
     }
+}
+
+TEST_F(ExtrasDlgTest, theConceptArtStepsOncePerCrossFadeAndStopsAtBothEnds) {
+    start({});
+    openMenu();
+    click("root.dialogs.ExtrasDlg.btnConcepts");
+    advance(400);
+    auto* gallery =
+        dynamic_cast<ConceptsDlg*>(sdk::ui::WindowBase::holderWindowOf(node("root.dialogs.ConceptsDlg").get()));
+    ASSERT_TRUE(gallery);
+    auto enabled = [&](const char* name) {
+        auto* button = sdk::ui::WindowBase::holderWindowOf(node(std::string("root.dialogs.ConceptsDlg.") + name).get());
+        return button && button->enabled();
+    };
+    EXPECT_EQ(gallery->picture(), 1);
+    EXPECT_FALSE(enabled("btnPrev")) << "back is off at the first picture";
+    EXPECT_TRUE(enabled("btnNext"));
+
+    click("root.dialogs.ConceptsDlg.btnNext");
+    advance(200);
+    EXPECT_TRUE(gallery->fading());
+    EXPECT_TRUE(node("root.dialogs.crossFade")) << "the old picture's snapshot over the new one";
+    click("root.dialogs.ConceptsDlg.btnNext");  // within the fade: ignored
+    EXPECT_EQ(gallery->picture(), 2);
+    EXPECT_TRUE(enabled("btnPrev"));
+    advance(400);
+    EXPECT_FALSE(gallery->fading());
+    EXPECT_FALSE(node("root.dialogs.crossFade")) << "the snapshot goes with its fade";
+
+    while (enabled("btnNext")) {
+        click("root.dialogs.ConceptsDlg.btnNext");
+        advance(600);
+    }
+    EXPECT_EQ(gallery->picture(), 4) << "the last picture of the sample";
+    click("root.dialogs.ConceptsDlg.btnPrev");
+    advance(600);
+    EXPECT_EQ(gallery->picture(), 3);
+
+    key(KeyCode::ESCAPE);
+    advance(600);
+    EXPECT_FALSE(node("root.dialogs.ConceptsDlg"));
+    EXPECT_FALSE(sdk::managers::LibraryMgr::GetInstance().GetLibrary(ConceptsDlg::PACKAGE))
+        << "its package goes with it";
+    EXPECT_TRUE(menu()) << "back to the menu";
 }
