@@ -11,6 +11,7 @@
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "basegame/script/ui/dialogs/AchievementsDlg.h"
+#include "basegame/script/ui/dialogs/CollectablesDlg.h"
 #include "basegame/script/ui/dialogs/ConceptsDlg.h"
 #include "basegame/script/ui/dialogs/CreditsDlg.h"
 #include "basegame/script/ui/dialogs/ExtrasDlg.h"
@@ -160,6 +161,13 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
         openDialog<basegame::script::ui::dialogs::OptionsDlg>("mcOptionsDlg", "OptionsDlg");
         return;
     }
+    if (type == GameContainerEvent::SHOW_COLLECTABLE) {
+        using basegame::script::ui::dialogs::CollectablesDlg;
+        openDialog<CollectablesDlg>(
+            platform::record({{"name", CollectablesDlg::SYMBOL}, {"library", CollectablesDlg::LIBRARY}}),
+            CollectablesDlg::CONTENT_NAME);
+        return;
+    }
     if (type == GameContainerEvent::SHOW_CONCEPTS) {
         using basegame::script::ui::dialogs::ConceptsDlg;
         auto failed = std::make_shared<bool>(false);
@@ -190,7 +198,6 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
     };
     static const Row rows[] = {
         {GameContainerEvent::SHOW_MINIGAMES, "MinigamesDlg", "dlg_minigames"},
-        {GameContainerEvent::SHOW_COLLECTABLE, "CollectablesDlg", "dlg_collectableItems"},
     };
     for (const Row& row : rows)
         if (type == row.request) {

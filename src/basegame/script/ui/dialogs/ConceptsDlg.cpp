@@ -18,8 +18,7 @@ using platform::Value;
 using puzzleAdventure::tools::Constants;
 using sdk::data::KeyCode;
 
-ConceptsDlg::ConceptsDlg(Content content, Value params, GameWindow&)
-    : GameDialog(std::move(content), params, true) {
+ConceptsDlg::ConceptsDlg(Content content, Value params, GameWindow&) : GameDialog(std::move(content), params, true) {
     escape_ = ListenInputEvent(KeyCode::ESCAPE, {}, [this](Event&) { close(); });
     enter_ = ListenInputEvent(KeyCode::ENTER, {}, [this](Event&) { close(); });
     // The close button alone goes without the button sounds.
@@ -72,8 +71,7 @@ void ConceptsDlg::startFade() {
     const Content& shown = content();
     if (!shown || !shown->parent()) return;
     fading_ = true;
-    fadeImage_ =
-        std::make_shared<platform::BitmapData>(Constants::WINDOW_WIDTH, Constants::WINDOW_HEIGHT, true, 0);
+    fadeImage_ = std::make_shared<platform::BitmapData>(Constants::WINDOW_WIDTH, Constants::WINDOW_HEIGHT, true, 0);
     platform::Rectangle clip{0, 0, double(Constants::WINDOW_WIDTH), double(Constants::WINDOW_HEIGHT)};
     fadeImage_->draw(*shown, {}, nullptr, platform::BlendMode::Normal, &clip);
     fadeHolder_ = std::make_shared<platform::Sprite>();

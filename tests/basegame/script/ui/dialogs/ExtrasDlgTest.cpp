@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "app/support/SampleStart.h"
+#include "basegame/script/ui/dialogs/CollectablesDlg.h"
 #include "basegame/script/ui/dialogs/ConceptsDlg.h"
 #include "basegame/script/ui/dialogs/ExtrasDlg.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
+#include "platform/display/MovieClip.h"
 #include "platform/store/RecordDatabase.h"
+#include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -22,6 +25,7 @@
 #include "sdk/ui/WindowBase.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 
+using basegame::script::ui::dialogs::CollectablesDlg;
 using basegame::script::ui::dialogs::ConceptsDlg;
 using basegame::script::ui::dialogs::ExtrasDlg;
 using platform::Value;
@@ -273,4 +277,67 @@ TEST_F(ExtrasDlgTest, theConceptArtStepsOncePerCrossFadeAndStopsAtBothEnds) {
     EXPECT_FALSE(sdk::managers::LibraryMgr::GetInstance().GetLibrary(ConceptsDlg::PACKAGE))
         << "its package goes with it";
     EXPECT_TRUE(menu()) << "back to the menu";
+}
+
+TEST_F(ExtrasDlgTest, theCollectablesLightTheFoundLocationsAndNameThemUnderThePointer) {
+    start({});
+    Value record = Value::newRecord();
+    ASSERT_EQ(SaveMgr::GetInstance().LoadData(0, record, "settings0"), SaveMgr::LOAD_DATA_OK);
+    Value places = Value::newList();
+    for (const char* place : {"kitchen", "pit"}) places.list()->push(Value(place));
+    record.set("postcardsLocation", places);
+    ASSERT_TRUE(SaveMgr::GetInstance().SaveData(0, record, "settings0"));
+    SaveMgr::GetInstance().SetDataStorage("bw_settings0");  // whatever store is current stays so
+    const std::string before = SaveMgr::GetInstance().dataStorage().value_or("");
+    openMenu();
+    click("root.dialogs.ExtrasDlg.btnCollectableItems");
+    advance(400);
+    const std::string cells = "root.dialogs.CollectablesDlg.items.list.scrollableContent.cell_";
+    for (unsigned n = 0; n < CollectablesDlg::CELLS; ++n) {
+        auto cell = std::dynamic_pointer_cast<platform::MovieClip>(node(cells + std::to_string(n)));
+        ASSERT_TRUE(cell) << n;
+        EXPECT_EQ(cell->currentFrame(), n == 7 || n == 30 ? 2 : 1) << n;
+    }
+    auto text = [&](const char* name) {
+        auto field =
+            std::dynamic_pointer_cast<platform::TextField>(node(std::string("root.dialogs.CollectablesDlg.") + name));
+        return field ? field->text() : std::string("(none)");
+    };
+    EXPECT_EQ(text("record_txt"), "2 of 31");
+    EXPECT_EQ(SaveMgr::GetInstance().dataStorage().value_or(""), before);
+
+    auto pointAt = [&](unsigned n) {
+        auto cell = node(cells + std::to_string(n));
+        const auto box = cell->getBounds(&started->runtime->stage());
+        started->runtime->input().pointerMove(box.x + box.width / 2, box.y + box.height / 2);
+        advance(20);
+    };
+    pointAt(8);
+    EXPECT_EQ(text("message"), "") << "a cell not found does not react";
+    pointAt(7);
+    EXPECT_EQ(text("message"), "a cane from the kitchen");
+    EXPECT_EQ(text("message2"), "Found in the kitchen.");
+    pointAt(8);
+    EXPECT_EQ(text("message"), "") << "out of the found cell: emptied";
+    EXPECT_EQ(text("message2"), "");
+
+    key(KeyCode::ENTER);
+    advance(600);
+    EXPECT_FALSE(node("root.dialogs.CollectablesDlg"));
+    EXPECT_TRUE(menu());
+}
+
+TEST_F(ExtrasDlgTest, aProfileWithoutARecordSeesNoCollectableFound) {
+    start({});
+    SaveMgr::GetInstance().RemoveDataStorage("settings0");
+    openMenu();
+    click("root.dialogs.ExtrasDlg.btnCollectableItems");
+    advance(400);
+    auto* gallery =
+        dynamic_cast<CollectablesDlg*>(sdk::ui::WindowBase::holderWindowOf(node("root.dialogs.CollectablesDlg").get()));
+    ASSERT_TRUE(gallery);
+    EXPECT_EQ(gallery->found(), 0u);
+    auto counter = std::dynamic_pointer_cast<platform::TextField>(node("root.dialogs.CollectablesDlg.record_txt"));
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->text().substr(0, 2), "0 ");
 }
