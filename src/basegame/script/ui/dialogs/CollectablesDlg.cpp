@@ -25,11 +25,11 @@ using puzzleAdventure::data::FullSave;
 using sdk::data::KeyCode;
 
 const char* const CollectablesDlg::LOCATIONS[CELLS] = {
-    "agentsWard",      "diningRoom",   "hallway",       "tycoonsWard", "tycoonsMind",      "tycoonsMind2",
-    "porch",           "kitchen",      "livingRoom",    "actressesWard", "balcony",        "garden",
-    "gardenCliff",     "actressesMind", "actressesMind2", "office",     "boysWard",         "backyard",
-    "swimmingPool",    "secondFloor",  "boysMind",      "boysMind2",   "loft",             "bridge",
-    "meadow",          "pharmacistsMind", "pharmacistsMind2", "river",  "cave",             "laboratory",
+    "agentsWard",   "diningRoom",      "hallway",          "tycoonsWard",   "tycoonsMind", "tycoonsMind2",
+    "porch",        "kitchen",         "livingRoom",       "actressesWard", "balcony",     "garden",
+    "gardenCliff",  "actressesMind",   "actressesMind2",   "office",        "boysWard",    "backyard",
+    "swimmingPool", "secondFloor",     "boysMind",         "boysMind2",     "loft",        "bridge",
+    "meadow",       "pharmacistsMind", "pharmacistsMind2", "river",         "cave",        "laboratory",
     "pit"};
 
 namespace {
@@ -42,15 +42,14 @@ std::shared_ptr<platform::DisplayObjectContainer> childBox(const platform::Displ
 constexpr double kScrollStep = 0.05;
 }  // namespace
 
-CollectablesDlg::CollectablesDlg(Content content, Value params, GameWindow&)
-    : GameDialog(std::move(content), params) {
+CollectablesDlg::CollectablesDlg(Content content, Value params, GameWindow&) : GameDialog(std::move(content), params) {
     btnClose_ = createButton("btnClose");
     if (btnClose_)
         listeners_.push_back(
             ListenWindowEvent(*btnClose_, sdk::ui::controls::ButtonEvent::CLICK, [this](Event&) { close(); }));
     message_ = std::dynamic_pointer_cast<platform::TextField>(this->content()->getChildByName("message"));
     message2_ = std::dynamic_pointer_cast<platform::TextField>(this->content()->getChildByName("message2"));
-    show("", "");
+    showText("", "");
 
     auto items = childBox(this->content().get(), "items");
     try {
@@ -88,9 +87,9 @@ CollectablesDlg::CollectablesDlg(Content content, Value params, GameWindow&)
     }
     auto holder = list_ ? list_->scrollableContent() : nullptr;
     for (unsigned n = 0; n < CELLS; ++n) {
-        auto cell = holder ? std::dynamic_pointer_cast<platform::MovieClip>(
-                                 holder->getChildByName("cell_" + std::to_string(n)))
-                           : nullptr;
+        auto cell =
+            holder ? std::dynamic_pointer_cast<platform::MovieClip>(holder->getChildByName("cell_" + std::to_string(n)))
+                   : nullptr;
         if (!cell) continue;
         cell->gotoAndStop(1);
         if (!places.count(LOCATIONS[n])) continue;
@@ -98,9 +97,10 @@ CollectablesDlg::CollectablesDlg(Content content, Value params, GameWindow&)
         ++found_;
         const std::string index = std::to_string(n);
         listeners_.push_back(ListenWindowEvent(*cell, platform::MouseEvent::ROLL_OVER, [this, index](Event&) {
-            show(utils::getString("Canes", "cane" + index), utils::getString("Canes", "descriptionCane" + index));
+            showText(utils::getString("Canes", "cane" + index), utils::getString("Canes", "descriptionCane" + index));
         }));
-        listeners_.push_back(ListenWindowEvent(*cell, platform::MouseEvent::ROLL_OUT, [this](Event&) { show("", ""); }));
+        listeners_.push_back(
+            ListenWindowEvent(*cell, platform::MouseEvent::ROLL_OUT, [this](Event&) { showText("", ""); }));
     }
     if (auto counter = std::dynamic_pointer_cast<platform::TextField>(this->content()->getChildByName("record_txt")))
         counter->setText(std::to_string(found_) + " " + utils::getString("Postcard", "of") + " " +
@@ -117,7 +117,7 @@ CollectablesDlg::CollectablesDlg(Content content, Value params, GameWindow&)
 
 CollectablesDlg::~CollectablesDlg() = default;
 
-void CollectablesDlg::show(const std::string& name, const std::string& description) {
+void CollectablesDlg::showText(const std::string& name, const std::string& description) {
     if (message_) message_->setText(name);
     if (message2_) message2_->setText(description);
 }

@@ -43,7 +43,7 @@ public:
     unsigned found() const { return found_; }
 
 private:
-    void show(const std::string& name, const std::string& description);
+    void showText(const std::string& name, const std::string& description);
     void close();
 
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> btnClose_;

@@ -11,12 +11,14 @@
 #include "basegame/script/ui/dialogs/StartScreen.h"
 #include "basegame/script/utils/Strings.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SaveMgr.h"
+#include "sdk/ui/controls/ButtonBase.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
 
@@ -85,7 +87,7 @@ void ExtrasDlg::listen(const Button& button, std::function<void()> action) {
                                         [action = std::move(action)](Event&) { action(); }));
 }
 
-void ExtrasDlg::makeGated(bool available) {
+void ExtrasDlg::makeGated(bool available, bool highlight) {
     available_ = available;
     const auto* root = content().get();
     if (available) {
@@ -113,6 +115,9 @@ void ExtrasDlg::makeGated(bool available) {
         auto button = createButton(row.child);
         if (!button) continue;
         if (row.caption) button->setText(utils::getString(CONTENT_NAME, row.caption));
+        // The bonus adventure is drawn lit when the menu opens; the developer key leaves it plain.
+        if (available && highlight && gated_.empty() && button->clip())
+            button->clip()->gotoAndStop(sdk::ui::controls::ButtonBase::LABEL_OVER);
         gated_.push_back(button);
         gatedClicks_.push_back(ListenWindowEvent(*button, sdk::ui::controls::ButtonEvent::CLICK,
                                                  [action = row.action](Event&) { action(); }));
@@ -165,7 +170,7 @@ void ExtrasDlg::unlock() {
     gatedClicks_.clear();
     for (auto& button : gated_) button->Destroy();
     gated_.clear();
-    makeGated(true);
+    makeGated(true, false);
 }
 
 void ExtrasDlg::close(const Value& data) {

@@ -39,7 +39,7 @@ public:
 
 private:
     using Button = std::shared_ptr<sdk::ui::controls::ButtonInscribed>;
-    void makeGated(bool available);
+    void makeGated(bool available, bool highlight = true);
     void onButton(const char* request);
     void onUnavailable();
     void onPlayExtra();

@@ -152,6 +152,11 @@ TEST_F(ExtrasDlgTest, theGatedButtonsTakeTheFormTheProfilesRecordsAllow) {
         EXPECT_EQ(shown("btnMinigames"), c.available);
         EXPECT_NE(shown("btnPlayExtra_dis"), c.available);
         EXPECT_NE(shown("btnMinigames_dis"), c.available);
+        if (c.available) {
+            auto clip = std::dynamic_pointer_cast<platform::MovieClip>(node("root.dialogs.ExtrasDlg.btnPlayExtra"));
+            ASSERT_TRUE(clip);
+            EXPECT_EQ(clip->currentFrameLabel(), "over") << "the bonus adventure opens lit";
+        }
         EXPECT_EQ(SaveMgr::GetInstance().dataStorage().value_or(""), "") << "the probes leave the current store alone";
 
         click(c.available ? "root.dialogs.ExtrasDlg.btnPlayExtra" : "root.dialogs.ExtrasDlg.btnPlayExtra_dis");
