@@ -280,9 +280,155 @@ def credits(path):
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
 
 
+def extras(path):
+    """The extras menu "dlg_extras": "txtCaption", the help, options, credits, forum and close
+    buttons, the two gated buttons with their "_dis" forms on the same spot, and the buttons of
+    the achievements and the two galleries."""
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!-- Written by scripts/sample_front_art.py. The extras menu "dlg_extras". -->',
+           '<package name="extras">',
+           '  <shape class="ExBack"><rect x="0" y="0" width="1280" height="800" fill="#0d1826" alpha="0.6"/></shape>',
+           '  <shape class="ExPanel"><rect x="0" y="0" width="760" height="640" radius="18" fill="#1f2f47" '
+           'line="#c9a45c" thickness="3"/></shape>',
+           '  <text class="ExCaption" font="DejaVu Sans" size="32" color="#c9a45c" width="720" height="46" '
+           'align="center" bold="true"> </text>']
+    out += button("ExButton", 320, 54, " ")
+    out.append('  <clip class="dlg_extras" frames="1">')
+    out.append('    <child symbol="ExBack" name="back"/>')
+    out.append('    <child symbol="ExPanel" name="panel" x="260" y="80"/>')
+    out.append('    <child symbol="ExCaption" name="txtCaption" x="280" y="100"/>')
+    left = ["btnPlayExtra", "btnMinigames", "btnAchievements", "btnConcepts", "btnCollectableItems"]
+    right = ["btnExtrasHelp", "btnExtrasOptions", "btnExtrasCredits", "btnForum"]
+    for i, name in enumerate(left):
+        out.append('    <child symbol="ExButton" name="%s" x="290" y="%d"/>' % (name, 170 + 74 * i))
+        if i < 2:
+            out.append('    <child symbol="ExButton" name="%s_dis" x="290" y="%d"/>' % (name, 170 + 74 * i))
+    for i, name in enumerate(right):
+        out.append('    <child symbol="ExButton" name="%s" x="670" y="%d"/>' % (name, 170 + 74 * i))
+    out.append('    <child symbol="ExButton" name="btnClose" x="670" y="614"/>')
+    out.append('  </clip>')
+    out.append('</package>')
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
+
+CONCEPTS = ["#3a6ea5", "#5a9a3a", "#b03a3a", "#c9a45c"]
+
+
+def concepts(path):
+    """The concept-art gallery "ConceptsDlg": "images" with a picture a frame, "btnPrev",
+    "btnNext" and "btnClose"."""
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!-- Written by scripts/sample_front_art.py. The concept-art gallery "ConceptsDlg". -->',
+           '<package name="ConceptsDlg">',
+           '  <shape class="CoBack"><rect x="0" y="0" width="1280" height="800" fill="#0d1826"/></shape>']
+    for i, colour in enumerate(CONCEPTS):
+        out.append('  <shape class="CoPicture%d"><rect x="0" y="0" width="800" height="500" radius="10" fill="%s" '
+                   'line="#c9a45c" thickness="4"/><circle x="%d" y="250" r="80" fill="#ffffff" alpha="0.5"/></shape>'
+                   % (i, colour, 160 + 160 * i))
+    out.append('  <clip class="CoImages" frames="%d">' % len(CONCEPTS))
+    for i in range(len(CONCEPTS)):
+        out.append('    <child symbol="CoPicture%d" name="picture" from="%d" to="%d"/>' % (i, i + 1, i + 1))
+    out.append('    <action frame="1" do="stop"/>')
+    out.append('  </clip>')
+    out += button("CoButton", 160, 50, " ")
+    out.append('  <clip class="ConceptsDlg" frames="1">')
+    out.append('    <child symbol="CoBack" name="back"/>')
+    out.append('    <child symbol="CoImages" name="images" x="240" y="90"/>')
+    out.append('    <child symbol="CoButton" name="btnPrev" x="240" y="640"/>')
+    out.append('    <child symbol="CoButton" name="btnClose" x="560" y="640"/>')
+    out.append('    <child symbol="CoButton" name="btnNext" x="880" y="640"/>')
+    out.append('  </clip>')
+    out.append('</package>')
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
+
+def collectables(path):
+    """The collectables gallery "dlg_collectableItems": the scrolling list "items" ("list" with
+    "viewportMask" and "scrollableContent" holding "cell_0" .. "cell_30", frame 1 not found and 2
+    found, and the bar "scroll"), "message", "message2", "record_txt", "btnClose" and the
+    decorations "plasesContainer", "downLimit" and "upLimit"."""
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<!-- Written by scripts/sample_front_art.py. The collectables gallery "dlg_collectableItems". -->',
+           '<package name="collectableItems">',
+           '  <shape class="ClBack"><rect x="0" y="0" width="1280" height="800" fill="#0d1826"/></shape>',
+           '  <shape class="ClPanel"><rect x="0" y="0" width="760" height="660" radius="18" fill="#1f2f47" '
+           'line="#c9a45c" thickness="3"/></shape>',
+           '  <shape class="ClCellDim"><rect x="0" y="0" width="110" height="80" radius="8" fill="#2a3a52" '
+           'line="#4a5a72" thickness="2"/></shape>',
+           '  <shape class="ClCellLit"><rect x="0" y="0" width="110" height="80" radius="8" fill="#c9a45c" '
+           'line="#f0d890" thickness="2"/><rect x="50" y="12" width="10" height="56" radius="4" fill="#6a4a2a"/></shape>',
+           '  <clip class="ClCell" frames="2">',
+           '    <child symbol="ClCellDim" name="bg" from="1" to="1"/>',
+           '    <child symbol="ClCellLit" name="bg" from="2" to="2"/>',
+           '    <action frame="1" do="stop"/>',
+           '    <action frame="2" do="stop"/>',
+           '  </clip>',
+           '  <clip class="ClCells" frames="1">']
+    for i in range(31):
+        out.append('    <child symbol="ClCell" name="cell_%d" x="%d" y="%d"/>' % (i, (i % 5) * 122, (i // 5) * 92))
+    out.append('  </clip>')
+    out.append('  <shape class="ClViewport"><rect x="0" y="0" width="610" height="360" fill="#000000"/></shape>')
+    out.append('  <clip class="ClList" frames="1">')
+    out.append('    <child symbol="ClCells" name="scrollableContent"/>')
+    out.append('    <child symbol="ClViewport" name="viewportMask"/>')
+    out.append('  </clip>')
+    out.append('  <shape class="ClTrackTall"><rect x="-4" y="0" width="8" height="280" radius="4" fill="#0d1826"/></shape>')
+    out.append('  <clip class="ClTrack" frames="1"><child symbol="ClTrackTall"/></clip>')
+    out.append('  <shape class="ClKnobUp"><rect x="-8" y="-8" width="16" height="16" radius="8" fill="#e0e0e0" '
+               'line="#1d3752" thickness="2"/></shape>')
+    for name, symbol in (("ClKnob", "ClKnobUp"), ("ClArrow", "ClArrowUp")):
+        if name == "ClArrow":
+            out.append('  <shape class="ClArrowUp"><rect x="0" y="0" width="28" height="28" radius="6" fill="#3a6ea5" '
+                       'line="#1d3752" thickness="2"/></shape>')
+        out.append('  <clip class="%s" frames="8">' % name)
+        for i, label in enumerate(("up", "over", "down", "dis")):
+            out.append('    <label name="%s" frame="%d"/>' % (label, 2 * i + 1))
+        out.append('    <child symbol="%s" name="bg"/>' % symbol)
+        for frame in (2, 4, 6, 8):
+            out.append('    <action frame="%d" do="stop"/>' % frame)
+        out.append('  </clip>')
+    out.append('  <clip class="ClScrollBar" frames="1">')
+    out.append('    <child symbol="ClTrack" name="track" x="14" y="0"/>')
+    out.append('    <child symbol="ClKnob" name="btnSlider" x="14" y="0"/>')
+    out.append('    <child symbol="ClArrow" name="btnDec" x="0" y="-40"/>')
+    out.append('    <child symbol="ClArrow" name="btnInc" x="0" y="292"/>')
+    out.append('  </clip>')
+    out.append('  <clip class="ClItems" frames="1">')
+    out.append('    <child symbol="ClList" name="list"/>')
+    out.append('    <child symbol="ClScrollBar" name="scroll" x="630" y="40"/>')
+    out.append('  </clip>')
+    out.append('  <shape class="ClLimit"><rect x="0" y="0" width="660" height="6" fill="#c9a45c" alpha="0.7"/></shape>')
+    out.append('  <clip class="ClLimitClip" frames="1"><child symbol="ClLimit"/></clip>')
+    out.append('  <text class="ClName" font="DejaVu Sans" size="22" color="#c9a45c" width="680" height="32" '
+               'align="center" bold="true"> </text>')
+    out.append('  <text class="ClText" font="DejaVu Sans" size="17" color="#ffffff" width="680" height="28" '
+               'align="center"> </text>')
+    out += button("ClClose", 200, 50, " ")
+    out.append('  <clip class="dlg_collectableItems" frames="1">')
+    out.append('    <child symbol="ClBack" name="back"/>')
+    out.append('    <child symbol="ClPanel" name="panel" x="260" y="60"/>')
+    out.append('    <child symbol="ClText" name="record_txt" x="300" y="80"/>')
+    out.append('    <child symbol="ClItems" name="items" x="320" y="130"/>')
+    out.append('    <child symbol="ClLimitClip" name="plasesContainer" x="310" y="126"/>')
+    out.append('    <child symbol="ClLimitClip" name="upLimit" x="310" y="120"/>')
+    out.append('    <child symbol="ClLimitClip" name="downLimit" x="310" y="494"/>')
+    out.append('    <child symbol="ClName" name="message" x="300" y="520"/>')
+    out.append('    <child symbol="ClText" name="message2" x="300" y="558"/>')
+    out.append('    <child symbol="ClClose" name="btnClose" x="540" y="640"/>')
+    out.append('  </clip>')
+    out.append('</package>')
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
+
 def main(packages):
     achievements(Path(packages) / "achievements/package.xml")
     credits(Path(packages) / "credits/package.xml")
+    extras(Path(packages) / "extras/package.xml")
+    concepts(Path(packages) / "ConceptsDlg/package.xml")
+    collectables(Path(packages) / "collectableItems/package.xml")
 
 
 if __name__ == "__main__":

@@ -11,7 +11,10 @@
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
 #include "basegame/script/ui/dialogs/AchievementsDlg.h"
+#include "basegame/script/ui/dialogs/CollectablesDlg.h"
+#include "basegame/script/ui/dialogs/ConceptsDlg.h"
 #include "basegame/script/ui/dialogs/CreditsDlg.h"
+#include "basegame/script/ui/dialogs/ExtrasDlg.h"
 #include "basegame/script/ui/dialogs/HelpScreen.h"
 #include "basegame/script/ui/dialogs/HighScoresDlg.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
@@ -106,19 +109,23 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
         return;
     }
     if (type == GameContainerEvent::SHOW_EXTRAS) {
-        openFlowDialog(
-            "ExtrasDlg", "dlg_extras",
-            [this](const Value& result) {
-                std::string request = result.isRecord() ? result.get("request").asString() : std::string();
-                if (result.isRecord() && result.get("startExtra").truthy())
-                    announce(GameContainerEvent::EXTRA_GAME_START);
-                else if (request == GameContainerEvent::SHOW_CREDITS ||
-                         request == GameContainerEvent::SHOW_ACHIEVEMENTS)
-                    announce(request.c_str());  // the screen it leads to gives the menu its keys back
-                else if (startScreen_) startScreen_->enableKeyboardListeners();
-            },
-            platform::record({{"startExtra", false}}),
-            {{"Credits", GameContainerEvent::SHOW_CREDITS}, {"Achievements", GameContainerEvent::SHOW_ACHIEVEMENTS}});
+        using basegame::script::ui::dialogs::ExtrasDlg;
+        auto menu = openDialog<ExtrasDlg>(
+            platform::record({{"name", ExtrasDlg::SYMBOL}, {"library", ExtrasDlg::LIBRARY}}), ExtrasDlg::CONTENT_NAME);
+        if (menu)
+            menu->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this](Event& e) {
+                                       auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
+                                       Value data = removing ? removing->data() : Value();
+                                       // Once the closing menu's own handlers have returned.
+                                       platform::callLater(
+                                           1,
+                                           [this, data] {
+                                               if (data.isRecord() && data.get("startExtra").truthy())
+                                                   announce(GameContainerEvent::EXTRA_GAME_START);
+                                               else if (startScreen_) startScreen_->enableKeyboardListeners();
+                                           },
+                                           lifetime());
+                                   }));
         return;
     }
     if (type == GameContainerEvent::SHOW_CREDITS) {
@@ -154,6 +161,32 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
         openDialog<basegame::script::ui::dialogs::OptionsDlg>("mcOptionsDlg", "OptionsDlg");
         return;
     }
+    if (type == GameContainerEvent::SHOW_COLLECTABLE) {
+        using basegame::script::ui::dialogs::CollectablesDlg;
+        openDialog<CollectablesDlg>(
+            platform::record({{"name", CollectablesDlg::SYMBOL}, {"library", CollectablesDlg::LIBRARY}}),
+            CollectablesDlg::CONTENT_NAME);
+        return;
+    }
+    if (type == GameContainerEvent::SHOW_CONCEPTS) {
+        using basegame::script::ui::dialogs::ConceptsDlg;
+        auto failed = std::make_shared<bool>(false);
+        sdk::managers::data::RequestData::Handler onFailure = [failed](Event&, const std::string&, const Value&) {
+            *failed = true;
+        };
+        sdk::managers::LibraryMgr::GetInstance().Load(
+            platform::record({{"name", ConceptsDlg::PACKAGE}, {"url", std::string(ConceptsDlg::PACKAGE) + ".zip"}}),
+            {{sdk::events::LoadEvent::IO_ERROR, {onFailure}}, {sdk::events::LoadEvent::SECURITY_ERROR, {onFailure}}},
+            [this, failed, alive = lifetime().watch()](bool) {
+                if (alive.expired()) return;
+                if (*failed) {
+                    LogError("The concept art's package can't be loaded.");
+                    return;
+                }
+                openDialog<ConceptsDlg>(Value(ConceptsDlg::SYMBOL), ConceptsDlg::CONTENT_NAME);
+            });
+        return;
+    }
     if (type == GameContainerEvent::SHOW_HELP) {
         openDialog<basegame::script::ui::dialogs::HelpScreen>("mcHelpScreen", "HelpScreen");
         return;
@@ -165,8 +198,6 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
     };
     static const Row rows[] = {
         {GameContainerEvent::SHOW_MINIGAMES, "MinigamesDlg", "dlg_minigames"},
-        {GameContainerEvent::SHOW_COLLECTABLE, "CollectablesDlg", "dlg_collectableItems"},
-        {GameContainerEvent::SHOW_CONCEPTS, "ConceptsDlg", "ConceptsDlg"},
     };
     for (const Row& row : rows)
         if (type == row.request) {

@@ -174,10 +174,10 @@ bool loadGeneralRecord(const std::string& prefix, platform::Value& record) {
     std::optional<int> slot = GameProbe::get().currentSlot();
     if (!slot) return false;
     try {
-        auto& save = sdk::managers::SaveMgr::GetInstance();
-        save.SetDataStorage(prefix + std::to_string(*slot));
+        // Named, not made current: a later save must still land in the store it meant.
         record = platform::Value::newRecord();
-        return save.LoadData(0, record) == sdk::managers::SaveMgr::LOAD_DATA_OK;
+        return sdk::managers::SaveMgr::GetInstance().LoadData(0, record, prefix + std::to_string(*slot)) ==
+               sdk::managers::SaveMgr::LOAD_DATA_OK;
     } catch (...) {
         return false;
     }

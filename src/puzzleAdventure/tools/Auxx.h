@@ -61,7 +61,7 @@ public:
     /// The general record's key of the game-complete flag (the profile record's own).
     static constexpr const char* GAME_COMPLETE_KEY = "gcoml";
     /// Whether the current profile finished the base game; every failure reads false.
-    /// The probes leave the record store on the storage they read.
+    /// The probes name the store they read and leave the record store's current store alone.
     static bool isGameComplete();
     static bool isExtraGameComplete();
     /// Whether the current profile has a record of the Brimwald chapter.

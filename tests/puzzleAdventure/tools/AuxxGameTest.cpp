@@ -68,10 +68,14 @@ TEST_F(AuxxGameTest, progressProbesReadTheProfilesGeneralRecord) {
     }
     store("settings3", platform::record({{"gcoml", 1}}));
     store("bw_settings3", platform::record({{"gcoml", 0}}));
+    // A game of another profile is current: the probes must not move its later saves elsewhere.
+    SaveMgr::GetInstance().SetDataStorage("settings1");
     EXPECT_TRUE(Auxx::isGameComplete());
     EXPECT_FALSE(Auxx::isExtraGameComplete());
     EXPECT_TRUE(Auxx::isExtraSaves());
-    EXPECT_EQ(SaveMgr::GetInstance().dataStorage().value_or(""), "bw_settings3");
+    EXPECT_EQ(SaveMgr::GetInstance().dataStorage().value_or(""), "settings1");
+    SaveMgr::GetInstance().SaveData(0, platform::record({{"gcoml", 0}}));
+    EXPECT_TRUE(Auxx::isGameComplete()) << "the unnamed save went to the store that was current";
     GameUsersMgr::GetInstance().setCurrent(4);
     EXPECT_FALSE(Auxx::isExtraSaves());
 }

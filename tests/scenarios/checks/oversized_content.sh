@@ -27,7 +27,7 @@ list=""
 for i in $(seq 1 1005); do list+="        <xml name=\"extra$i\" url=\"basegame/xml/help.xml\"/>\n"; done
 awk -v list="$(printf '%b' "$list")" '{ print } /<xml name="help" url="basegame\/xml\/help.xml"\/>/ && !done { print list; done = 1 }' \
   "$data/config.xml" >"$data/config.new" && mv "$data/config.new" "$data/config.xml"
-[ "$(grep -c 'name="extra' "$data/config.xml")" -eq 1005 ] || fail "the documents were not listed"
+[ "$(grep -c 'name="extra[0-9]' "$data/config.xml")" -eq 1005 ] || fail "the documents were not listed"
 
 play menu user "frames 1\n$TO_MENU" --data-dir "$data"
 grep -qF 'String "confirmMessages.confirmNoSoundCard" is longer than 16384 bytes; the rest is left out.' "$work/menu.out" \

@@ -1,6 +1,5 @@
 #pragma once
-// Stand-in for the screens of the flow that are not built yet (map,
-// extras, collectables, concept art, minigame
+// Stand-in for the screens of the flow that are not built yet (map, minigame
 // replay): a plain panel naming the screen, closed by its button or Escape, so the
 // whole flow can be walked. Its art is drawn here, not taken from a package.
 //

@@ -190,8 +190,9 @@ void StartScreen::connectControls(bool on) {
 }
 
 void StartScreen::enableKeyboardListeners(bool flag) {
+    // Screens stacked over the menu (the extras, then the credits over them) each switch the key
+    // off and on again, so an unconnected key is the normal case here, not a fault.
     if (enterConnected_) RemoveInputEventListener(KeyCode::ENTER, {}, Handler::of(this, &StartScreen::onStartKey));
-    else LogError("The Enter key's play action was not connected.");
     enterConnected_ = false;
     if (!flag) return;
     AddInputEventListener(KeyCode::ENTER, {}, Handler::of(this, &StartScreen::onStartKey));
