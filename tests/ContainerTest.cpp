@@ -61,6 +61,7 @@ TEST(ContainerTest, withoutALanguageOptionTheLocaleDecides) {
 
 TEST(ContainerTest, startUpWritesItsConsoleLinesInOrder) {
     test::StartedGame started(test::withProfile);
+    started.finishStartUp();
     std::vector<std::string> wanted = {"Device language is EN, use prefix: ",
                                        "onPellacordSDKColdStart",
                                        "Added handler for uncaught errors",

@@ -86,6 +86,7 @@ TEST(GameContainerTest, damagedSettingsFallBackToTheDefaultsAndTheReadableProfil
                                             {"settings1", 0, "<data name=\"Bea\"/>"},
                                             {"settings3", 0, "<data name=\"Dan\"/>"}});
     });
+    started.finishStartUp();
     ASSERT_TRUE(started.root->gameContainer());
     EXPECT_DOUBLE_EQ(volumeOf(3), 0.7);
     auto& users = GameUsersMgr::GetInstance();
@@ -105,6 +106,7 @@ TEST(GameContainerTest, aLostProfileIsReportedAndTheOthersStay) {
                          "isfirstlaunch=\"false\"><soundTransformMusic volume=\"0.2\" muted=\"false\"/></data>"},
                         {"settings0", 0, "<data name=\"Ann\"/>"}});
     });
+    started.finishStartUp();
     ASSERT_TRUE(started.root->gameContainer());
     EXPECT_FALSE(started.log.has("Message \"confirmSettingsDamaged\""));
     EXPECT_TRUE(started.log.has("Message \"confirmUsersSavesDamaged0\""));

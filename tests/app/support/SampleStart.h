@@ -68,6 +68,11 @@ public:
         runtime->stage().addChild(root);
         runtime->advance(20);
     }
+    /// Each start-up package arrives a fake millisecond after the one before it: runs on until
+    /// the start-up has written its version line (at most 200 ms more, for one that stops short).
+    void finishStartUp() {
+        for (int ms = 0; ms < 200 && !log.has("Start version"); ms += 5) runtime->advance(5);
+    }
     ~StartedGame() {
         root->close();
         root.reset();
