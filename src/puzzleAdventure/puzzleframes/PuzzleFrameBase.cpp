@@ -86,7 +86,8 @@ void PuzzleFrameBase::makeFrame() {
     auto* parent = room ? room->parent() : nullptr;
     frame = gameSymbol(FRAME_CLASS_NAME);
     if (!parent || !frame) {
-        LogError(std::string("Close-up \"") + id + "\": no symbol \"" + FRAME_CLASS_NAME + "\"; it opens without a frame.");
+        LogError(std::string("Close-up \"") + id + "\": no symbol \"" + FRAME_CLASS_NAME +
+                 "\"; it opens without a frame.");
         frame.reset();
         return;
     }
@@ -106,8 +107,8 @@ void PuzzleFrameBase::makeFrame() {
     }
     btnClose = sdk::ui::WindowBase::CreateWindow<sdk::ui::controls::ButtonBase>(
         platform::Value(button), platform::record({{"createdImmediately", true}}));
-    closeClick_ = btnClose->listen(sdk::ui::controls::ButtonEvent::CLICK, *this,
-                                   [this](platform::Event&) { onBtnCloseClick(); });
+    closeClick_ =
+        btnClose->listen(sdk::ui::controls::ButtonEvent::CLICK, *this, [this](platform::Event&) { onBtnCloseClick(); });
 }
 
 void PuzzleFrameBase::initGraphics() {

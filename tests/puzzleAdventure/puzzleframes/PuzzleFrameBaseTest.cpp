@@ -12,6 +12,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/StatedItem.h"
@@ -89,13 +90,16 @@ protected:
           </i></items>)");
         put("pfBox", box());
         put("pfBeam", box(R"( teleported="true")"));
-        put("pfCarDoor", R"(<items><buttons><item name="back" class="puzzleAdventure.items.CloseLocationButton"/></buttons>
+        put("pfBare", "<items><items/></items>");
+        put("pfCarDoor",
+            R"(<items><buttons><item name="back" class="puzzleAdventure.items.CloseLocationButton"/></buttons>
             <items>
               <item name="smallWrenchContainer" class="puzzleAdventure.items.StatedItem"><state label="initial" nextStateActivator="unknown"/>
                 <state label="act_1_1" nextStateActivator="smallWrench"/><state label="final"/></item>
               <item name="up" class="puzzleAdventure.items.StatedItem" showHint="false"><state label="initial"/><state label="final"/></item>
             </items><itemToFind name="smallWrenchContainer"/></items>)");
-        put("pfOldChest", R"(<items><buttons><item name="back" class="puzzleAdventure.items.CloseLocationButton"/></buttons>
+        put("pfOldChest",
+            R"(<items><buttons><item name="back" class="puzzleAdventure.items.CloseLocationButton"/></buttons>
             <items>
               <item name="oldChestContainer" class="puzzleAdventure.items.StatedItem"><state label="initial"/><state label="final"/></item>
               <item name="nexusForm" class="puzzleAdventure.items.MovedToInventoryItem"/>
@@ -105,13 +109,16 @@ protected:
               <item name="stringContainer" class="puzzleAdventure.items.StatedItem"><state label="initial"/><state label="act_1"/><state label="final"/></item>
               <item name="crownPart" class="puzzleAdventure.items.MovedToInventoryItem"/>
             </items></items>)");
-        put("pfPaintingStuff", R"(<items><buttons><item name="back" class="puzzleAdventure.items.CloseLocationButton"/></buttons>
+        put("pfPaintingStuff",
+            R"(<items><buttons><item name="back" class="puzzleAdventure.items.CloseLocationButton"/></buttons>
             <items>
               <item name="blackPaint" class="puzzleAdventure.items.MovedToInventoryItem"/>
               <item name="clip" class="puzzleAdventure.items.MovedToInventoryItem"/>
             </items><itemToFind name="blackPaint" eventsType="1"/><itemToFind name="clip" eventsType="1"/></items>)");
-        put("pfShelf", R"(<items><buttons><item name="back" class="puzzleAdventure.items.CloseLocationButton"/></buttons></items>)");
-        put("pfTrench", R"(<items><buttons><item name="back" class="puzzleAdventure.items.CloseLocationButton"/></buttons>
+        put("pfShelf",
+            R"(<items><buttons><item name="back" class="puzzleAdventure.items.CloseLocationButton"/></buttons></items>)");
+        put("pfTrench",
+            R"(<items><buttons><item name="back" class="puzzleAdventure.items.CloseLocationButton"/></buttons>
             <items>
               <item name="bullets" class="puzzleAdventure.items.MovedToInventoryItem"/>
               <item name="tweezers" class="puzzleAdventure.items.MovedToInventoryItem"/>
@@ -126,7 +133,8 @@ protected:
               <item name="cache" class="puzzleAdventure.items.StatedItem" showHint="false">
                 <state label="initial" nextStateActivator="unknown"/><state label="final"/></item>
             </items><itemToFind name="cache"/></items>)");
-        const char* scene = R"(<items><i><item name="ITEM=FINAL_ITEM_0" class="puzzleAdventure.items.MovedToInventoryItem"/>
+        const char* scene =
+            R"(<items><i><item name="ITEM=FINAL_ITEM_0" class="puzzleAdventure.items.MovedToInventoryItem"/>
             <item name="ITEM=FINAL_ITEM_1" class="puzzleAdventure.items.MovedToInventoryItem"/></i></items>)";
         put("hoCablewayCar", scene);
         put("hoPorch", scene);
@@ -137,13 +145,15 @@ protected:
             <room id="hoPorch" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
             <minigame id="pfBox" swfPath="pfBox" class="puzzleAdventure.puzzleframes.PuzzleFrameBase"/>
             <minigame id="pfBeam" swfPath="pfBeam" class="puzzleAdventure.puzzleframes.PuzzleFrameBase"/>
-            <minigame id="pfShelf" swfPath="pfBox" class="puzzleAdventure.puzzleframes.PuzzleFrameBase"/>)";
-        for (const char* row : {"pfCarDoor CarDoor", "pfOldChest OldChest", "pfGems GemsPF",
-                                "pfPaintingStuff PaintingStuffPF", "pfTrench Trench", "pfCableCarDoor CableCarDoorPF"}) {
+            <minigame id="pfShelf" swfPath="pfBox" class="puzzleAdventure.puzzleframes.PuzzleFrameBase"/>
+            <minigame id="pfBare" swfPath="pfBox" class="puzzleAdventure.puzzleframes.unique.CableCarDoorPF"/>)";
+        for (const char* row :
+             {"pfCarDoor CarDoor", "pfOldChest OldChest", "pfGems GemsPF", "pfPaintingStuff PaintingStuffPF",
+              "pfTrench Trench", "pfCableCarDoor CableCarDoorPF"}) {
             const std::string text = row;
             const std::string id = text.substr(0, text.find(' ')), cls = text.substr(text.find(' ') + 1);
-            rooms += "<minigame id=\"" + id + "\" swfPath=\"pfBox\" class=\"puzzleAdventure.puzzleframes.unique." + cls +
-                     "\"/>";
+            rooms += "<minigame id=\"" + id + "\" swfPath=\"pfBox\" class=\"puzzleAdventure.puzzleframes.unique." +
+                     cls + "\"/>";
         }
         put("gameConfig", rooms + "</rooms>");
         withPanel();
@@ -391,10 +401,12 @@ TEST_F(PuzzleFrameTest, eachHintRuleDecidesInItsOwnStatesAndLeavesTheRestToTheIt
 }
 
 TEST_F(PuzzleFrameTest, thePorchFinishesTheCableCarDoorWhileItIsClosed) {
-    auto door = std::dynamic_pointer_cast<puzzleAdventure::puzzleframes::unique::CableCarDoorPF>(room("pfCableCarDoor"));
+    auto door =
+        std::dynamic_pointer_cast<puzzleAdventure::puzzleframes::unique::CableCarDoorPF>(room("pfCableCarDoor"));
     ASSERT_TRUE(door && !door->isOpen());
     int changes = 0;
-    auto heard = door->listen(PuzzleFrameBase::AVAILABILITY_CHANGED, *door, [&changes](platform::Event&) { ++changes; });
+    auto heard =
+        door->listen(PuzzleFrameBase::AVAILABILITY_CHANGED, *door, [&changes](platform::Event&) { ++changes; });
     door->closePF();
     EXPECT_TRUE(door->isSolved());
     EXPECT_EQ(std::dynamic_pointer_cast<StatedItem>(door->getItem("cache"))->getCurrentLabelName(), "final");
@@ -403,6 +415,43 @@ TEST_F(PuzzleFrameTest, thePorchFinishesTheCableCarDoorWhileItIsClosed) {
     door->closePF();
     EXPECT_EQ(changes, 1) << "the win is recorded once";
     EXPECT_FALSE(isOpen("pfCableCarDoor"));
+}
+
+TEST_F(PuzzleFrameTest, aCloseUpFileWithoutTheItemsItsCodeNamesIsLoggedAndStillOpensAnswersAndCloses) {
+    auto bare = std::dynamic_pointer_cast<puzzleAdventure::puzzleframes::unique::CableCarDoorPF>(room("pfBare"));
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->canDoAnything(), bare->PuzzleFrameBase::canDoAnything()) << "no item to read: the base answers";
+    bare->closePF();
+    EXPECT_TRUE(fw.log.contains("has no stated item \"cache\""));
+    EXPECT_TRUE(bare->isSolved()) << "the win is kept without the item";
+
+    open("pfBare");
+    EXPECT_TRUE(isOpen("pfBare"));
+    EXPECT_TRUE(fw.log.contains("its file has no item \"back\""));
+    EXPECT_TRUE(bare->getMask() && bare->getFrame());
+    EXPECT_FALSE(bare->getBtnBack2());
+    clickClose(*bare);
+    fw.run(1500);
+    EXPECT_FALSE(isOpen("pfBare"));
+}
+
+TEST_F(PuzzleFrameTest, aSavedStateOutsideTheItemsStatesIsClampedBeforeARuleReadsIt) {
+    struct Case {
+        double saved;
+        bool answer;  // the gems' rule, with the crown part taken
+    };
+    for (const Case& c : {Case{99, false}, Case{-7, true}, Case{1e12, true}}) {
+        SCOPED_TRACE(c.saved);
+        restart();
+        found("pfGems", "crownPart");
+        auto gems = room("pfGems");
+        auto* record = dynamic_cast<puzzleAdventure::data::StatedItemData*>(
+            dynamic_cast<ItemBase&>(*gems->getItem("stringContainer")).getSaveData());
+        ASSERT_TRUE(record);
+        record->setState(c.saved);
+        // Past the last state reads as the last; below the first, or beyond reason, as the first.
+        EXPECT_EQ(gems->canDoAnything(), c.answer);
+    }
 }
 
 // --- the teleport effect on its own ---

@@ -50,14 +50,15 @@ void Teleport::init(std::optional<platform::Rectangle> viewArea, int type) {
     frameShape_ = symbol(FRAME_SHAPE);
     mapClip_ = std::dynamic_pointer_cast<platform::MovieClip>(symbol(MAP_CLIP));
     if (!frameShape_ || !mapClip_) {
-        LogError(std::string("Teleport: the package \"") + LIBRARY + "\" lacks \"" + (frameShape_ ? MAP_CLIP : FRAME_SHAPE) +
-                 "\"; the picture shows without the effect.");
+        LogError(std::string("Teleport: the package \"") + LIBRARY + "\" lacks \"" +
+                 (frameShape_ ? MAP_CLIP : FRAME_SHAPE) + "\"; the picture shows without the effect.");
         frameShape_.reset();
         mapClip_.reset();
         return;
     }
     if (auto* shape = dynamic_cast<platform::InteractiveObject*>(frameShape_.get())) shape->setMouseEnabled(false);
-    if (auto* shape = dynamic_cast<platform::DisplayObjectContainer*>(frameShape_.get())) shape->setMouseChildren(false);
+    if (auto* shape = dynamic_cast<platform::DisplayObjectContainer*>(frameShape_.get()))
+        shape->setMouseChildren(false);
     frameShape_->setPosition(area.x, area.y);
     content_->addChild(frameShape_);
 
@@ -107,8 +108,8 @@ void Teleport::start() {
             if (label.name == LOOP_LABEL) from = label.frame;
         sdk::managers::AnimationMgr::GetInstance().Play(
             displacer_,
-            platform::record({{"frames", std::to_string(from) + ".." + std::to_string(displacer_->totalFrames())},
-                              {"loops", 0}}));
+            platform::record(
+                {{"frames", std::to_string(from) + ".." + std::to_string(displacer_->totalFrames())}, {"loops", 0}}));
     }
     tick_ = content_->listen(platform::Event::ENTER_FRAME, *this, [this](platform::Event&) { onTick(); });
 }

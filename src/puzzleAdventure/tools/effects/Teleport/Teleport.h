@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/Value.h"
 #include "platform/display/Filters.h"
 #include "platform/display/Geometry.h"
 #include "platform/events/ListenerHandle.h"
-#include "platform/core/Value.h"
 #include "sdk/core/BaseObject.h"
 
 namespace platform {
