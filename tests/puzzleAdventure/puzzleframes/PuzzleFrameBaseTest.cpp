@@ -224,6 +224,14 @@ TEST_F(PuzzleFrameTest, aFramedCloseUpIsMaskedToItsWindowWithItsBackAboveTheFram
     EXPECT_FALSE(frame->parent());
     EXPECT_FALSE(backClip->parent()) << "the moved back clip leaves with the frame";
     EXPECT_TRUE(isOpen("hall"));
+
+    // Each opening builds its window afresh, and the picture shows again.
+    open("pfBox");
+    ASSERT_TRUE(closeUp->isOpen());
+    auto again = closeUp->getView()->getLocationMov();
+    EXPECT_DOUBLE_EQ(again->alpha(), 1);
+    EXPECT_TRUE(closeUp->getMask() && again->mask() == closeUp->getMask());
+    EXPECT_TRUE(closeUp->getFrame() && closeUp->getFrame()->parent());
 }
 
 TEST_F(PuzzleFrameTest, aTeleportedCloseUpHasNoMaskKeepsItsBackInThePictureAndDropsTheEffectAtClosing) {
