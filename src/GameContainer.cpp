@@ -21,6 +21,7 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationClasses.h"
 #include "puzzleAdventure/minigames/MinigameClasses.h"
+#include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "puzzleAdventure/standIns/JournalStandIn.h"
 #include "puzzleAdventure/standIns/LocationStandIns.h"
@@ -97,6 +98,7 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     // The stand-ins that the game creates by class name.
     puzzleAdventure::locations::registerLocationClasses();
     puzzleAdventure::minigames::registerMinigameClasses();
+    puzzleAdventure::puzzleframes::registerPuzzleFrameClasses();
     puzzleAdventure::standIns::installMinigameHelp();
     puzzleAdventure::standIns::registerLocationStandIns();
     puzzleAdventure::items::registerItemClasses();

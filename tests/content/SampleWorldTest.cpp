@@ -130,8 +130,17 @@ TEST_F(SampleWorld, everyLocationHasItsRoomFile) {
         EXPECT_TRUE(registered(p.attribute("id").value())) << "a playlist for " << p.attribute("id").value();
 }
 
-// What the room files name: target locations, items of the same room, sounds of the table.
+// What the room files name: target locations, items of the same room (or, written room.item, of
+// another room), sounds of the table.
 TEST_F(SampleWorld, theRoomFilesNameWhatExists) {
+    auto otherRoomHas = [this](const std::string& id, const std::string& item) {
+        pugi::xml_document other;
+        if (!registered(id) || !read(id, other)) return false;
+        for (pugi::xml_node group : other.document_element().children())
+            for (pugi::xml_node node : group.children("item"))
+                if (item == node.attribute("name").value()) return true;
+        return false;
+    };
     for (const auto& e : entries) {
         pugi::xml_document room;
         ASSERT_TRUE(read(e.id, room)) << e.id;
@@ -155,6 +164,9 @@ TEST_F(SampleWorld, theRoomFilesNameWhatExists) {
                     // Loading actions name a location, the others an item of the room.
                     if (type == "loadLocation" || type == "unloadThisLoadLocation")
                         EXPECT_TRUE(registered(target)) << where << " loads " << target;
+                    else if (const auto dot = target.find('.'); dot != std::string::npos)
+                        EXPECT_TRUE(otherRoomHas(target.substr(0, dot), target.substr(dot + 1)))
+                            << where << " acts on " << target;
                     else EXPECT_TRUE(names.count(target)) << where << " acts on " << target;
                 }
                 for (pugi::xml_node itm : item.child("unlockableItems").children("itm"))

@@ -32,8 +32,8 @@ set(allowed_Brimwald platform sdk native puzzleAdventure basegame Brimwald)
 set(layers platform sdk native preloader puzzleAdventure basegame Brimwald)
 
 # The game's folders, bottom first, and those that already keep their order.
-set(game_folders tools sound data items gamePanel locations minigames)
-set(game_folders_held tools sound data items gamePanel locations minigames)
+set(game_folders tools sound data items gamePanel locations minigames puzzleframes)
+set(game_folders_held tools sound data items gamePanel locations minigames puzzleframes)
 
 set(problems "")
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.hpp ${SRC}/*.cpp)
