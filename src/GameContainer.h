@@ -40,9 +40,11 @@ class FullSave;
 }
 namespace puzzleAdventure::standIns {
 class FreeModePanelStandIn;
-class QuizStandIn;
 class VideoStandIn;
 }  // namespace puzzleAdventure::standIns
+namespace puzzleAdventure::minigames::quiz {
+class QuizMG;
+}
 namespace sdk::data {
 class Xml;
 }
@@ -129,7 +131,7 @@ public:
     /// The quiz prompt while it is open, or none.
     basegame::script::ui::dialogs::ConfirmDlg* getQuizPrompt() const { return confirmQuizDlg.get(); }
     /// The end quiz from the prompt's Yes until it closes, or none.
-    puzzleAdventure::standIns::QuizStandIn* getQuiz() const { return minigameQuiz.get(); }
+    puzzleAdventure::minigames::quiz::QuizMG* getQuiz() const { return minigameQuiz.get(); }
     bool showQuiz() const { return showQuiz_; }
     void setShowQuiz(bool on) { showQuiz_ = on; }
     bool isOpenStrategyGuide() const { return _isOpenStrategyGuide; }
@@ -243,7 +245,7 @@ private:
     std::unique_ptr<puzzleAdventure::standIns::VideoStandIn> outro_;
     std::shared_ptr<basegame::script::ui::dialogs::ConfirmDlg> confirmQuizDlg;
     std::unique_ptr<basegame::script::MiniGameLoader> quizLoader_;
-    std::shared_ptr<puzzleAdventure::standIns::QuizStandIn> minigameQuiz;
+    std::shared_ptr<puzzleAdventure::minigames::quiz::QuizMG> minigameQuiz;
     std::shared_ptr<puzzleAdventure::standIns::FreeModePanelStandIn> gamePanel;
 
     // The window's listeners; each goes with its handle, all with the window.

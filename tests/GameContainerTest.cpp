@@ -23,6 +23,9 @@
 #include "platform/input/InputRouter.h"
 #include "platform/store/RecordDatabase.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/minigames/quiz/QuizArr.h"
+#include "puzzleAdventure/minigames/quiz/QuizLogic.h"
+#include "puzzleAdventure/minigames/quiz/QuizMG.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -459,6 +462,10 @@ public:
         click("root.game.ConfirmDlgYesNo.btnClose0.hit");
     }
     bool titlesShown() const { return started->log.has("The end titles open from \"dlg_credits_2\"."); }
+    std::string text(const std::string& path) const {
+        auto field = std::dynamic_pointer_cast<platform::TextField>(node(path));
+        return field ? field->text() : "<no field>";
+    }
 
     PackedSample content;
     std::unique_ptr<test::StartedGame> started;
@@ -563,23 +570,26 @@ TEST_F(EndOfGameTest, decliningTheQuizShowsTheTitlesAndEndsTheGame) {
     }
 }
 
-TEST_F(EndOfGameTest, theQuizRunsOnTheFreeModePanelAndItsCloseEndsGameAndPanelThenShowsTheTitles) {
+TEST_F(EndOfGameTest, theQuizRunsOverTheHiddenFreeModePanelAndItsCloseEndsGameAndPanelThenShowsTheTitles) {
     start(false);
     acceptQuiz();
-    advanceUntil([this] { return node("root.game.mgQuiz.btnCloseQuiz") != nullptr; });
+    advanceUntil([this] { return node("root.game.mgQuiz.room.gameField.closeBtn") != nullptr; });
     started->runtime->advance(100);
     auto* quiz = window().getQuiz();
     ASSERT_TRUE(quiz);
     EXPECT_EQ(quiz->getId(), "mgQuiz");
     EXPECT_EQ(quiz->packagePath(), "basegame/res/rooms/minigames/quiz.zip");
-    EXPECT_TRUE(started->log.has("Quiz stand-in \"mgQuiz\": 0 items, no record loaded."));
     ASSERT_TRUE(quiz->getView());
     EXPECT_EQ(quiz->getView()->content(), node("root.game.mgQuiz")) << "over the package's content, in the game layer";
-    EXPECT_TRUE(node("root.game.mgQuiz.txtTitle")) << "the package's own art";
-    // One panel, the one the quiz took.
+    EXPECT_EQ(node("root.game.mgQuiz.room")->x(), -128) << "the picture moved from the art space into the layout";
+    EXPECT_EQ(text("root.game.mgQuiz.room.gameField.txtCaption"), "Story quiz");
+    EXPECT_EQ(text("root.game.mgQuiz.room.gameField.questionText"), "Who wrote the letter?");
+    EXPECT_EQ(text("root.game.mgQuiz.room.gameField.closeBtn.text"), "CLOSE");
+    // One panel, the one the quiz runs over, hidden while it runs.
     auto* panel = window().getGamePanelForFreeMode();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->content(), node("root.dialogs.GamePanel"));
+    EXPECT_FALSE(panel->content()->visible());
     EXPECT_EQ(
         std::count_if(started->log.lines.begin(), started->log.lines.end(),
                       [](const std::string& l) { return l.find("game panel stand-in opened") != std::string::npos; }),
@@ -587,15 +597,66 @@ TEST_F(EndOfGameTest, theQuizRunsOnTheFreeModePanelAndItsCloseEndsGameAndPanelTh
     EXPECT_TRUE(window().getGame()) << "the game stays behind the quiz";
     EXPECT_FALSE(titlesShown());
 
-    click("root.game.mgQuiz.btnCloseQuiz");
+    click("root.game.mgQuiz.room.gameField.closeBtn.hit");
     started->runtime->advance(100);
     EXPECT_TRUE(titlesShown());
+    EXPECT_FALSE(started->log.has("Achievement 13 granted."));
     EXPECT_FALSE(window().getQuiz());
     EXPECT_FALSE(node("root.game.mgQuiz"));
     EXPECT_FALSE(node("root.dialogs.GamePanel"));
     EXPECT_FALSE(window().getGame());
     EXPECT_FALSE(GameSettingsMgr::GetInstance().isExtraGame);
     EXPECT_FALSE(window().getStartScreen()) << "the titles open the menu when they close";
+}
+
+TEST_F(EndOfGameTest, theQuizAwardsAPerfectSeriesAndOffersARetryFromTheFirstSlotAfterAWrongAnswer) {
+    using puzzleAdventure::minigames::quiz::QuizArr;
+    using puzzleAdventure::minigames::quiz::QuizLogic;
+    struct Case {
+        const char* name;
+        std::vector<std::string> wrongSlots;    // per series: the slots answered wrongly ("" none)
+        std::vector<const char*> retryAnswers;  // the retry box's button after each flawed series
+        bool awarded;
+    } cases[] = {
+        {"ten right", {""}, {}, true},
+        {"wrong in slot 0, then no", {"0"}, {"btnClose2"}, false},
+        {"wrong twice, then ten right", {"09", "5", ""}, {"btnClose0", "btnClose0"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(false);
+        acceptQuiz();
+        advanceUntil([this] { return node("root.game.mgQuiz.room.gameField.closeBtn") != nullptr; });
+        started->runtime->advance(100);
+        auto* quiz = window().getQuiz();
+        ASSERT_TRUE(quiz);
+        for (size_t series = 0; series < c.wrongSlots.size(); ++series) {
+            for (int slot = 0; slot < QuizArr::QUESTIONS; ++slot) {
+                ASSERT_TRUE(quiz->logic() && quiz->logic()->current());
+                ASSERT_EQ(quiz->logic()->current()->slot, slot) << "every series asks all ten from slot 0";
+                const bool wrong = c.wrongSlots[series].find(char('0' + slot)) != std::string::npos;
+                const bool leftIsRight = QuizArr::ANSWERS[size_t(slot)] == 1;
+                click(std::string("root.game.mgQuiz.room.gameField.") +
+                      (leftIsRight != wrong ? "leftAnswerBtn" : "rightAnswerBtn") + ".hit");
+                // The close button does nothing while the pause runs.
+                click("root.game.mgQuiz.room.gameField.closeBtn.hit");
+                ASSERT_TRUE(window().getQuiz()) << "closed during the pause at slot " << slot;
+                started->runtime->advance(QuizLogic::PAUSE_TIME + 100);
+            }
+            if (series < c.retryAnswers.size()) {
+                advanceUntil([this] { return node("root.game.ConfirmDlgYesNo.btnClose0.hit") != nullptr; });
+                started->runtime->advance(600);
+                EXPECT_TRUE(started->log.has("Message box YesNo"));
+                click(std::string("root.game.ConfirmDlgYesNo.") + c.retryAnswers[series] + ".hit");
+                started->runtime->advance(600);
+            }
+        }
+        advanceUntil([this] { return titlesShown(); });
+        EXPECT_EQ(started->log.has("Achievement 13 granted."), c.awarded);
+        EXPECT_FALSE(window().getQuiz());
+        EXPECT_FALSE(window().getGame());
+        started.reset();
+    }
 }
 
 TEST_F(EndOfGameTest, aQuizThatCannotLoadLeadsToTheTitles) {
@@ -623,7 +684,7 @@ TEST_F(EndOfGameTest, finishingTheGameDuringTheQuestionOrTheQuizTakesThemDownWit
         {"the quiz",
          [](EndOfGameTest& t) {
              t.acceptQuiz();
-             t.advanceUntil([&t] { return t.node("root.game.mgQuiz.btnCloseQuiz") != nullptr; });
+             t.advanceUntil([&t] { return t.node("root.game.mgQuiz.room.gameField.closeBtn") != nullptr; });
          }},
     };
     for (const Case& c : cases) {
