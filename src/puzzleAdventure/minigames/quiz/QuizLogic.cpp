@@ -1,10 +1,10 @@
 #include "puzzleAdventure/minigames/quiz/QuizLogic.h"
 
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/core/LogSink.h"
-#include "platform/time/Timer.h"
-#include "platform/time/TimeSource.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
+#include "platform/time/TimeSource.h"
+#include "platform/time/Timer.h"
 #include "sdk/ui/WindowBase.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 #include "sdk/ui/controls/ButtonInscribed.h"

@@ -80,7 +80,8 @@ void QuizMG::startSeries() {
         // Nothing to ask, nothing to earn: the quiz closes and the titles follow.
         LogError("Quiz \"" + id_ + "\": no questions; it closes without an award.");
         isClose_ = true;
-        platform::callLater(1, [this] { closeView(); }, lifetime());
+        platform::callLater(
+            1, [this] { closeView(); }, lifetime());
         return;
     }
     logic_ = std::make_shared<QuizLogic>(

@@ -53,11 +53,7 @@ TEST(QuizArrTest, slotsWithoutAQuestionAreSkippedAndTheLaterOnesStillAsked) {
         const char* skip;
         const char* asked;
     } cases[] = {
-        {"", "0123456789"},
-        {"0", "123456789"},
-        {"37", "01245689"},
-        {"9", "012345678"},
-        {"0123456789", ""},
+        {"", "0123456789"}, {"0", "123456789"}, {"37", "01245689"}, {"9", "012345678"}, {"0123456789", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.skip);
