@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -657,6 +658,28 @@ TEST_F(EndOfGameTest, theQuizAwardsAPerfectSeriesAndOffersARetryFromTheFirstSlot
         EXPECT_FALSE(window().getGame());
         started.reset();
     }
+}
+
+TEST_F(EndOfGameTest, aQuizWithoutQuestionsClosesWithoutTheAwardAndTheTitlesFollow) {
+    // The questions of both tables taken out: only the answers are left.
+    start(false, [](const fs::path& dir) {
+        for (const char* name : {"stringsSE.xml", "stringsBW.xml"}) {
+            const fs::path table = dir / "basegame/xml/strings" / name;
+            std::ifstream in(table);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            in.close();
+            for (size_t at; (at = text.find("<item id=\"question")) != std::string::npos;)
+                text.erase(at, text.find("/>", at) + 2 - at);
+            fs::remove(table);
+            std::ofstream(table) << text;
+        }
+    });
+    acceptQuiz();
+    advanceUntil([this] { return titlesShown(); });
+    EXPECT_TRUE(started->log.has("no questions; it closes without an award"));
+    EXPECT_FALSE(started->log.has("Achievement 13 granted."));
+    EXPECT_FALSE(window().getQuiz());
+    EXPECT_FALSE(window().getGame());
 }
 
 TEST_F(EndOfGameTest, aQuizThatCannotLoadLeadsToTheTitles) {

@@ -91,7 +91,8 @@ bool CMapItem::checkLocationComplete(const LocationBase& location, const GameFlo
         if (auto button = std::dynamic_pointer_cast<MinigameButton>(item)) {
             auto target = LocationBase::of(button->getTargetMinigame());
             if (dynamic_cast<puzzleAdventure::minigames::MinigameBase*>(target.get())) {
-                if (!recordSolved(*target) && button->getEnabled() && !closeUpDone(closeUpIdOf(item->getName()), registry))
+                if (!recordSolved(*target) && button->getEnabled() &&
+                    !closeUpDone(closeUpIdOf(item->getName()), registry))
                     return false;
                 continue;
             }
