@@ -76,8 +76,8 @@ void QuizMG::startSeries() {
         panelHidden_ = true;
     }
     auto list = std::make_unique<QuizArr>();
-    if (list->size() == 0) {
-        // Nothing to ask, nothing to earn: the quiz closes and the titles follow.
+    if (list->size() == 0 || !gameField_) {
+        // Nothing to ask (or nowhere to ask it), nothing to earn: the quiz closes and the titles follow.
         LogError("Quiz \"" + id_ + "\": no questions; it closes without an award.");
         isClose_ = true;
         platform::callLater(
