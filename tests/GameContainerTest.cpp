@@ -328,7 +328,7 @@ TEST(GameContainerTest, damagedProfilesAreNamedInOneBoxAndNothingIsStoredUntilIt
     EXPECT_TRUE(window->storeSettings());
 }
 
-TEST(GameContainerTest, theFlowOpensOneMapOneProfileDialogAndTheEditionsCredits) {
+TEST(GameContainerTest, theFlowOpensNoMapWithoutItsArtOneProfileDialogAndTheEditionsCredits) {
     OwnContent content("false");  // its version document has no `brimwald`
     test::StartedGame started([&content](Container::Launch& launch, platform::DesktopNativeLibrary::Options& native) {
         content.launch()(launch, native);
@@ -347,9 +347,9 @@ TEST(GameContainerTest, theFlowOpensOneMapOneProfileDialogAndTheEditionsCredits)
         return n;
     };
     send("show_map");
-    send("show_map");
-    EXPECT_EQ(count("MapDlg"), 1);
-    EXPECT_TRUE(started.root->gameContainer()->getMap());
+    EXPECT_EQ(count("MapDlg"), 0);
+    EXPECT_FALSE(started.root->gameContainer()->getMap());
+    EXPECT_TRUE(started.log.has("The map's art \"mcMapDlg\" is not loaded; the map stays closed."));
     send("show_change_user");
     send("show_change_user");
     EXPECT_TRUE(started.log.has("The profile list can't open")) << "this content has no profile dialog";
@@ -728,9 +728,14 @@ TEST_F(EndOfGameTest, finishingTheGameDuringTheQuestionOrTheQuizTakesThemDownWit
     }
 }
 
-TEST(GameContainerTest, swapMapPutsBothClipsOnTopOfTheOpenMapInOrder) {
-    test::StartedGame started(test::withProfile);
-    started.runtime->advance(200);
+TEST(GameContainerTest, oneMapOpensAtATimeAndSwapMapPutsBothClipsOnTopOfItInOrder) {
+    // The map's art comes with the start-up's packages.
+    PackedSample content;
+    test::StartedGame started([&content](Container::Launch& launch, platform::DesktopNativeLibrary::Options&) {
+        launch.dataDir = content.dir.path().string();
+        test::addProfile(launch.userDataDir);
+    });
+    for (int i = 0; i < 600 && !started.log.has("Show main menu"); ++i) started.runtime->advance(10);
     GameContainer& window = *started.root->gameContainer();
     auto a = std::make_shared<platform::Sprite>(), b = std::make_shared<platform::Sprite>();
 
@@ -738,9 +743,16 @@ TEST(GameContainerTest, swapMapPutsBothClipsOnTopOfTheOpenMapInOrder) {
     EXPECT_FALSE(a->parent());
     EXPECT_FALSE(b->parent()) << "no map: nothing";
 
-    basegame::script::events::GameContainerEvent show("show_map");
-    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(show);
+    for (int i = 0; i < 2; ++i) {
+        basegame::script::events::GameContainerEvent show("show_map");
+        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(show);
+        started.runtime->advance(50);
+    }
     ASSERT_TRUE(window.getMap());
+    int maps = 0;
+    auto& layer = *started.root->dialogsLayer();
+    for (int i = 0; i < layer.numChildren(); ++i) maps += layer.getChildAt(i)->name() == "MapDlg";
+    EXPECT_EQ(maps, 1);
     auto& map = *window.getMap()->content();
     map.addChild(b);
     map.addChild(a);
