@@ -19,11 +19,14 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "basegame/script/ui/dialogs/GameMapDlg.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
 #include "platform/display/Shape.h"
 #include "platform/input/InputRouter.h"
 #include "platform/store/RecordDatabase.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/minigames/quiz/QuizArr.h"
 #include "puzzleAdventure/minigames/quiz/QuizLogic.h"
 #include "puzzleAdventure/minigames/quiz/QuizMG.h"
@@ -871,3 +874,46 @@ INSTANTIATE_TEST_SUITE_P(Starts, GameStartRecordsTest,
                                            GameStartCase{"returning", false, false, false},
                                            GameStartCase{"chapterFirstPlay", true, true, true}),
                          [](const ::testing::TestParamInfo<GameStartCase>& info) { return info.param.name; });
+
+// The map in a running game, its art with one mark more: a room the room list does not know.
+TEST_F(EndOfGameTest, theMapSkipsAMarkOfAnUnknownRoomAndReachesOnlyVisitedRooms) {
+    start(false, [](const fs::path& dir) {
+        const fs::path link = dir / "map.zip";
+        const fs::path source = fs::read_symlink(link);
+        fs::remove(link);
+        fs::create_directory(link);
+        std::ifstream in(source / "package.xml");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string layer = "<clip class=\"MapButtons\">";
+        text.replace(text.find(layer), layer.size(), layer + "<child symbol=\"MapMark_hallway\" name=\"nowhere\"/>");
+        std::ofstream(link / "package.xml") << text;
+    });
+    const std::string here = puzzleAdventure::locations::GameFlowMgr::getInstance().getOpenLocations().front()->getId();
+    send("show_map");
+    started->runtime->advance(100);
+    auto* map = dynamic_cast<basegame::script::ui::dialogs::GameMapDlg*>(window().getMap().get());
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(started->log.has("The map's mark \"nowhere\" names no location of the room list; it is skipped."));
+    EXPECT_FALSE(node("root.dialogs.MapDlg.mapPages.buttons.nowhere")->visible());
+    int shown = 0;
+    for (const auto& mark : map->marks()) {
+        SCOPED_TRACE(mark.id);
+        EXPECT_NE(mark.id, "nowhere");
+        EXPECT_EQ(mark.clip->visible(), mark.enabled);
+        EXPECT_EQ(mark.clip->currentLabel(), mark.status);
+        auto marker = mark.clip->getChildByName("currentLocMarker");
+        EXPECT_EQ(marker->visible(), mark.id == here);
+        shown += mark.enabled;
+    }
+    EXPECT_EQ(shown, 1) << "a new game has visited its first room alone";
+    // An unvisited room goes nowhere; the map stays.
+    map->travelTo("study");
+    started->runtime->advance(100);
+    EXPECT_TRUE(window().getMap());
+    EXPECT_EQ(puzzleAdventure::locations::GameFlowMgr::getInstance().getOpenLocations().front()->getId(), here);
+    // The player's own room closes only the map.
+    click("root.dialogs.MapDlg.mapPages.buttons." + here + ".hit");
+    started->runtime->advance(100);
+    EXPECT_FALSE(window().getMap());
+    EXPECT_EQ(puzzleAdventure::locations::GameFlowMgr::getInstance().getOpenLocations().size(), 1u);
+}

@@ -67,8 +67,8 @@ void GameMapDlg::build(Services services) {
         ~Opened() { map.Log("The map opens with " + std::to_string(map.marks_.size()) + " marks."); }
     } opened{*this};
     if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(pages)) clip->gotoAndStop(1);
-    for (const char* key : {"curentLocation", "locationAvailable", "locationCompleted", "currentlyObjectives",
-                            "locationPatientsMind"})
+    for (const char* key :
+         {"curentLocation", "locationAvailable", "locationCompleted", "currentlyObjectives", "locationPatientsMind"})
         if (auto field = std::dynamic_pointer_cast<platform::TextField>(pages->getChildByName(key)))
             puzzleAdventure::tools::Auxx::setText(*field, services_.getString ? services_.getString(key) : "");
     if (auto popup = pages->getChildByName("popup")) popup->setVisible(false);
@@ -97,7 +97,8 @@ void GameMapDlg::buildMarks(platform::DisplayObjectContainer& pages) {
         }
         mark.status = CMapItem::statusOf(*room, &flow);
         clip->gotoAndStop(mark.status);
-        auto marker = std::dynamic_pointer_cast<platform::MovieClip>(clip->getChildByName(CMapItem::MARKER_CURRENT_LOCATION));
+        auto marker =
+            std::dynamic_pointer_cast<platform::MovieClip>(clip->getChildByName(CMapItem::MARKER_CURRENT_LOCATION));
         if (marker) {
             marker->setVisible(mark.id == here);
             marker->gotoAndStop(mark.id == here && mark.status == CMapItem::LOC_STATUS_CURRENT ? 2 : 1);
@@ -139,7 +140,8 @@ void GameMapDlg::onCloseClick() {
     if (closed_) return;
     closed_ = true;
     // Once the tap that closed it is over.
-    platform::callLater(1, [this] { RemoveWindow(); }, lifetime());
+    platform::callLater(
+        1, [this] { RemoveWindow(); }, lifetime());
 }
 
 void GameMapDlg::Destroy() {
