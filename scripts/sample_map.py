@@ -3,7 +3,7 @@
 "mcMapDlg" with its back button, its legend and one mark per scene of the base game's room list
 (not the minigames, close-ups, hidden-object scenes, the scenes between rooms or developer rooms), laid out on a
 grid. Each mark has the frames "enabledLoc", "currentLoc" and "completedLoc", a "highLight" and
-a two-frame "currentLocMarker"; its caption names the room.
+a two-frame "currentLocMarker"; its caption names the room for the player.
 
     python3 scripts/sample_map.py
 """
@@ -31,6 +31,12 @@ def rooms():
     return out
 
 
+def caption(rid):
+    """The room's name as the player reads it: "tycoonsWard" gives "Tycoons ward"."""
+    words = re.sub(r"([A-Z0-9])", r" \1", rid).lower().split()
+    return " ".join(words).capitalize()
+
+
 def main():
     ids = rooms()
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
@@ -38,7 +44,6 @@ def main():
            '<package name="map" root="mcMapDlg">',
            '  <shape class="MapBack"><rect x="0" y="0" width="1024" height="768" fill="#3b3024"/></shape>',
            '  <text class="MapLegend" font="DejaVu Sans" size="14" color="#f2e3c0" width="180" height="22" align="left"> </text>',
-           '  <text class="MapCaption" font="DejaVu Sans" size="11" color="#ffffff" width="96" height="16" align="center">x</text>',
            '  <shape class="MapDotEnabled"><circle x="48" y="16" r="14" fill="#7a7a7a" line="#202020" thickness="2"/></shape>',
            '  <shape class="MapDotCurrent"><circle x="48" y="16" r="14" fill="#e0a030" line="#202020" thickness="2"/></shape>',
            '  <shape class="MapDotCompleted"><circle x="48" y="16" r="14" fill="#3f8a3a" line="#202020" thickness="2"/></shape>',
@@ -55,7 +60,7 @@ def main():
            '  <clip class="MapBackButton" frames="1"><child symbol="MapBackFace"/><child symbol="MapBackCaption" name="text" y="9"/></clip>',
            '  <clip class="MapPopup" frames="1"/>']
     for rid in ids:
-        out.append(f'  <text class="MapCaption_{rid}" font="DejaVu Sans" size="11" color="#ffffff" width="96" height="16" align="center">{rid}</text>')
+        out.append(f'  <text class="MapCaption_{rid}" font="DejaVu Sans" size="11" color="#ffffff" width="96" height="16" align="center">{caption(rid)}</text>')
         out.append(f'  <clip class="MapMark_{rid}" frames="3"><label name="enabledLoc" frame="1"/><label name="currentLoc" frame="2"/>'
                    '<label name="completedLoc" frame="3"/>'
                    '<child symbol="MapDotEnabled" from="1" to="1"/><child symbol="MapDotCurrent" from="2" to="2"/>'
