@@ -22,6 +22,7 @@
 #include "puzzleAdventure/locations/LocationClasses.h"
 #include "puzzleAdventure/minigames/MinigameClasses.h"
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
+#include "puzzleAdventure/minigames/quiz/QuizMG.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "puzzleAdventure/standIns/JournalStandIn.h"
 #include "puzzleAdventure/standIns/LocationStandIns.h"
@@ -103,8 +104,9 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     puzzleAdventure::standIns::registerLocationStandIns();
     puzzleAdventure::items::registerItemClasses();
     puzzleAdventure::items::ItemDrag::install();
-    sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::QuizStandIn::CLASS_NAME,
-                                             [] { return std::make_shared<puzzleAdventure::standIns::QuizStandIn>(); });
+    sdk::core::ClassRegistry::instance().add(puzzleAdventure::minigames::quiz::QuizMG::CLASS_NAME, [] {
+        return std::make_shared<puzzleAdventure::minigames::quiz::QuizMG>();
+    });
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::SampleMinigame::CLASS_NAME, [] {
         return std::make_shared<puzzleAdventure::standIns::SampleMinigame>();
     });

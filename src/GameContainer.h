@@ -40,8 +40,10 @@ class FullSave;
 }
 namespace puzzleAdventure::standIns {
 class FreeModePanelStandIn;
-class QuizStandIn;
 }  // namespace puzzleAdventure::standIns
+namespace puzzleAdventure::minigames::quiz {
+class QuizMG;
+}
 namespace sdk::data {
 class Xml;
 }
@@ -130,7 +132,7 @@ public:
     /// The quiz prompt while it is open, or none.
     basegame::script::ui::dialogs::ConfirmDlg* getQuizPrompt() const { return confirmQuizDlg.get(); }
     /// The end quiz from the prompt's Yes until it closes, or none.
-    puzzleAdventure::standIns::QuizStandIn* getQuiz() const { return minigameQuiz.get(); }
+    puzzleAdventure::minigames::quiz::QuizMG* getQuiz() const { return minigameQuiz.get(); }
     bool showQuiz() const { return showQuiz_; }
     void setShowQuiz(bool on) { showQuiz_ = on; }
     bool isOpenStrategyGuide() const { return _isOpenStrategyGuide; }
@@ -244,7 +246,7 @@ private:
     platform::ListenerHandle outro_;  // the outro's "playback_finished"
     std::shared_ptr<basegame::script::ui::dialogs::ConfirmDlg> confirmQuizDlg;
     std::unique_ptr<basegame::script::MiniGameLoader> quizLoader_;
-    std::shared_ptr<puzzleAdventure::standIns::QuizStandIn> minigameQuiz;
+    std::shared_ptr<puzzleAdventure::minigames::quiz::QuizMG> minigameQuiz;
     std::shared_ptr<puzzleAdventure::standIns::FreeModePanelStandIn> gamePanel;
 
     // The window's listeners; each goes with its handle, all with the window.

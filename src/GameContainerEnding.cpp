@@ -12,7 +12,9 @@
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
+#include "basegame/script/utils/Strings.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/minigames/quiz/QuizMG.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/Auxx.h"
@@ -136,12 +138,12 @@ void GameContainer::onQuizAnswer(const std::string& answer) {
 
 void GameContainer::startQuiz() {
     using basegame::script::events::MiniGameLoaderEvent;
-    using puzzleAdventure::standIns::QuizStandIn;
+    using puzzleAdventure::minigames::quiz::QuizMG;
     const std::string packagePath = std::string(QUIZ_PACKAGE_PATH) + sdk::managers::LibraryMgr::PACKAGE_EXTENSION;
     quizLoader_ = std::make_unique<basegame::script::MiniGameLoader>(
         platform::record({{"name", QUIZ_ID}, {"url", packagePath}}),
         platform::record({{"name", QUIZ_ID}, {"url", QUIZ_DOCUMENT_PATH}}));
-    minigameQuiz = sdk::core::ClassRegistry::instance().create<QuizStandIn>(QUIZ_CLASS_NAME);
+    minigameQuiz = sdk::core::ClassRegistry::instance().create<QuizMG>(QUIZ_CLASS_NAME);
     if (!minigameQuiz) {
         // Logged by the registry: the player goes on to the titles.
         dropQuizLoader();
@@ -168,7 +170,7 @@ void GameContainer::onQuizLoaded(Event& event) {
     dropQuizLoader();
     if (!minigameQuiz) return;
     minigameQuiz->initializeItems(DataMgr::GetInstance().GetData(QUIZ_ID), false);
-    std::weak_ptr<puzzleAdventure::standIns::QuizStandIn> quiz = minigameQuiz;
+    std::weak_ptr<puzzleAdventure::minigames::quiz::QuizMG> quiz = minigameQuiz;
     auto alive = lifetime().watch();
     puzzleAdventure::tools::OnFrameFuncCaller::getInstance().addRequest([this, alive, quiz, packageContent] {
         // The game may have ended meanwhile.
@@ -178,24 +180,35 @@ void GameContainer::onQuizLoaded(Event& event) {
 }
 
 void GameContainer::showQuizView(const std::shared_ptr<platform::DisplayObjectContainer>& packageContent) {
-    using puzzleAdventure::standIns::LocationViewStandIn;
     if (!packageContent) {
         LogError(std::string("The quiz package has no content to show; the titles follow."));
         onMinigameClosed();
         return;
     }
-    std::shared_ptr<LocationViewStandIn> view;
+    std::shared_ptr<sdk::ui::WindowBase> view;
     try {
-        view = CreateChildWindow<LocationViewStandIn>(Value(packageContent), {}, {},
+        view = CreateChildWindow<sdk::ui::WindowBase>(Value(packageContent), {}, {},
                                                       platform::record({{"name", QUIZ_ID}}));
     } catch (const std::exception& e) {
         LogError(std::string("The quiz can't be shown: ") + e.what() + "; the titles follow.");
         onMinigameClosed();
         return;
     }
-    view->setParams(minigameQuiz, [this] { return getGamePanelForFreeMode() != nullptr; });
-    minigameQuiz->attachView(view);
+    puzzleAdventure::minigames::quiz::QuizMG::Services services;
+    services.getString = [](const std::string& section, const std::string& key) {
+        return basegame::script::utils::getString(section, key);
+    };
+    services.confirmYesNo = [this](const std::string& message) -> std::shared_ptr<sdk::ui::WindowBase> {
+        return basegame::script::managers::GameDialogMgr::GetInstance().CreateConfirmDlg(
+            message, Value(basegame::script::ui::dialogs::ConfirmDlg::TYPE_YES_NO), this);
+    };
+    // The quiz runs over the free-mode panel, which it hides while its questions are up.
+    services.showPanel = [this](bool visible) {
+        if (auto* panel = getGamePanelForFreeMode()) panel->setVisible(visible);
+    };
+    minigameQuiz->setServices(std::move(services));
     quizClosed_ = minigameQuiz->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event&) { onMinigameClosed(); });
+    minigameQuiz->attachView(view);
 }
 
 void GameContainer::onQuizLoadFailed(Event& event) {

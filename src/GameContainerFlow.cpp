@@ -15,6 +15,7 @@
 #include "basegame/script/ui/dialogs/ConceptsDlg.h"
 #include "basegame/script/ui/dialogs/CreditsDlg.h"
 #include "basegame/script/ui/dialogs/ExtrasDlg.h"
+#include "basegame/script/ui/dialogs/GameMapDlg.h"
 #include "basegame/script/ui/dialogs/HelpScreen.h"
 #include "basegame/script/ui/dialogs/HighScoresDlg.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
@@ -23,6 +24,7 @@
 #include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
 #include "basegame/script/ui/strategyGuide/StrategyGuideDlg.h"
+#include "basegame/script/utils/Strings.h"
 #include "native/Pellacord.h"
 #include "platform/native/Capabilities.h"
 #include "platform/time/TimeSource.h"
@@ -102,10 +104,22 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
     if (type == GameContainerEvent::SHOW_STRATEGY_GUIDE) return showStrategyGuide();
     if (type == GameContainerEvent::SHOW_MAP) {
         if (dlgMap) return;  // one map at a time
-        dlgMap = openFlowDialog("MapDlg", "mcMapDlg", [this](const Value&) {
+        basegame::script::ui::dialogs::GameMapDlg::Services services;
+        services.enablePanel = [this](bool on) {
+            if (gameScreen && gameScreen->getGamePanel()) gameScreen->getGamePanel()->enableControls(on);
+        };
+        services.getString = [](const std::string& key) { return basegame::script::utils::getString("MapDlg", key); };
+        auto map = basegame::script::ui::dialogs::GameMapDlg::open(std::move(services));
+        auto mapClosed = [this] {
             dlgMap.reset();
             if (gameScreen && gameScreen->getGamePanel()) gameScreen->getGamePanel()->setMapDisplaying(false);
-        });
+        };
+        if (!map) return mapClosed();
+        dlgMap = map;
+        map->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this, mapClosed](Event&) {
+                                  // Once the closing map's own handlers have returned.
+                                  platform::callLater(1, mapClosed, lifetime());
+                              }));
         return;
     }
     if (type == GameContainerEvent::SHOW_EXTRAS) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,11 +19,17 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "basegame/script/ui/dialogs/GameMapDlg.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
 #include "platform/display/Shape.h"
 #include "platform/input/InputRouter.h"
 #include "platform/store/RecordDatabase.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/minigames/quiz/QuizArr.h"
+#include "puzzleAdventure/minigames/quiz/QuizLogic.h"
+#include "puzzleAdventure/minigames/quiz/QuizMG.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -326,7 +333,7 @@ TEST(GameContainerTest, damagedProfilesAreNamedInOneBoxAndNothingIsStoredUntilIt
     EXPECT_TRUE(window->storeSettings());
 }
 
-TEST(GameContainerTest, theFlowOpensOneMapOneProfileDialogAndTheEditionsCredits) {
+TEST(GameContainerTest, theFlowOpensNoMapWithoutItsArtOneProfileDialogAndTheEditionsCredits) {
     OwnContent content("false");  // its version document has no `brimwald`
     test::StartedGame started([&content](Container::Launch& launch, platform::DesktopNativeLibrary::Options& native) {
         content.launch()(launch, native);
@@ -345,9 +352,9 @@ TEST(GameContainerTest, theFlowOpensOneMapOneProfileDialogAndTheEditionsCredits)
         return n;
     };
     send("show_map");
-    send("show_map");
-    EXPECT_EQ(count("MapDlg"), 1);
-    EXPECT_TRUE(started.root->gameContainer()->getMap());
+    EXPECT_EQ(count("MapDlg"), 0);
+    EXPECT_FALSE(started.root->gameContainer()->getMap());
+    EXPECT_TRUE(started.log.has("The map's art \"mcMapDlg\" is not loaded; the map stays closed."));
     send("show_change_user");
     send("show_change_user");
     EXPECT_TRUE(started.log.has("The profile list can't open")) << "this content has no profile dialog";
@@ -460,6 +467,10 @@ public:
         click("root.game.ConfirmDlgYesNo.btnClose0.hit");
     }
     bool titlesShown() const { return started->log.has("The end titles open from \"dlg_credits_2\"."); }
+    std::string text(const std::string& path) const {
+        auto field = std::dynamic_pointer_cast<platform::TextField>(node(path));
+        return field ? field->text() : "<no field>";
+    }
 
     PackedSample content;
     std::unique_ptr<test::StartedGame> started;
@@ -562,23 +573,26 @@ TEST_F(EndOfGameTest, decliningTheQuizShowsTheTitlesAndEndsTheGame) {
     }
 }
 
-TEST_F(EndOfGameTest, theQuizRunsOnTheFreeModePanelAndItsCloseEndsGameAndPanelThenShowsTheTitles) {
+TEST_F(EndOfGameTest, theQuizRunsOverTheHiddenFreeModePanelAndItsCloseEndsGameAndPanelThenShowsTheTitles) {
     start(false);
     acceptQuiz();
-    advanceUntil([this] { return node("root.game.mgQuiz.btnCloseQuiz") != nullptr; });
+    advanceUntil([this] { return node("root.game.mgQuiz.room.gameField.closeBtn") != nullptr; });
     started->runtime->advance(100);
     auto* quiz = window().getQuiz();
     ASSERT_TRUE(quiz);
     EXPECT_EQ(quiz->getId(), "mgQuiz");
     EXPECT_EQ(quiz->packagePath(), "basegame/res/rooms/minigames/quiz.zip");
-    EXPECT_TRUE(started->log.has("Quiz stand-in \"mgQuiz\": 0 items, no record loaded."));
     ASSERT_TRUE(quiz->getView());
     EXPECT_EQ(quiz->getView()->content(), node("root.game.mgQuiz")) << "over the package's content, in the game layer";
-    EXPECT_TRUE(node("root.game.mgQuiz.txtTitle")) << "the package's own art";
-    // One panel, the one the quiz took.
+    EXPECT_EQ(node("root.game.mgQuiz.room")->x(), -128) << "the picture moved from the art space into the layout";
+    EXPECT_EQ(text("root.game.mgQuiz.room.gameField.txtCaption"), "Story quiz");
+    EXPECT_EQ(text("root.game.mgQuiz.room.gameField.questionText"), "Who wrote the letter?");
+    EXPECT_EQ(text("root.game.mgQuiz.room.gameField.closeBtn.text"), "CLOSE");
+    // One panel, the one the quiz runs over, hidden while it runs.
     auto* panel = window().getGamePanelForFreeMode();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->content(), node("root.dialogs.GamePanel"));
+    EXPECT_FALSE(panel->content()->visible());
     EXPECT_EQ(
         std::count_if(started->log.lines.begin(), started->log.lines.end(),
                       [](const std::string& l) { return l.find("game panel stand-in opened") != std::string::npos; }),
@@ -586,15 +600,88 @@ TEST_F(EndOfGameTest, theQuizRunsOnTheFreeModePanelAndItsCloseEndsGameAndPanelTh
     EXPECT_TRUE(window().getGame()) << "the game stays behind the quiz";
     EXPECT_FALSE(titlesShown());
 
-    click("root.game.mgQuiz.btnCloseQuiz");
+    click("root.game.mgQuiz.room.gameField.closeBtn.hit");
     started->runtime->advance(100);
     EXPECT_TRUE(titlesShown());
+    EXPECT_FALSE(started->log.has("Achievement 13 granted."));
     EXPECT_FALSE(window().getQuiz());
     EXPECT_FALSE(node("root.game.mgQuiz"));
     EXPECT_FALSE(node("root.dialogs.GamePanel"));
     EXPECT_FALSE(window().getGame());
     EXPECT_FALSE(GameSettingsMgr::GetInstance().isExtraGame);
     EXPECT_FALSE(window().getStartScreen()) << "the titles open the menu when they close";
+}
+
+TEST_F(EndOfGameTest, theQuizAwardsAPerfectSeriesAndOffersARetryFromTheFirstSlotAfterAWrongAnswer) {
+    using puzzleAdventure::minigames::quiz::QuizArr;
+    using puzzleAdventure::minigames::quiz::QuizLogic;
+    struct Case {
+        const char* name;
+        std::vector<std::string> wrongSlots;    // per series: the slots answered wrongly ("" none)
+        std::vector<const char*> retryAnswers;  // the retry box's button after each flawed series
+        bool awarded;
+    } cases[] = {
+        {"ten right", {""}, {}, true},
+        {"wrong in slot 0, then no", {"0"}, {"btnClose2"}, false},
+        {"wrong twice, then ten right", {"09", "5", ""}, {"btnClose0", "btnClose0"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(false);
+        acceptQuiz();
+        advanceUntil([this] { return node("root.game.mgQuiz.room.gameField.closeBtn") != nullptr; });
+        started->runtime->advance(100);
+        auto* quiz = window().getQuiz();
+        ASSERT_TRUE(quiz);
+        for (size_t series = 0; series < c.wrongSlots.size(); ++series) {
+            for (int slot = 0; slot < QuizArr::QUESTIONS; ++slot) {
+                ASSERT_TRUE(quiz->logic() && quiz->logic()->current());
+                ASSERT_EQ(quiz->logic()->current()->slot, slot) << "every series asks all ten from slot 0";
+                const bool wrong = c.wrongSlots[series].find(char('0' + slot)) != std::string::npos;
+                const bool leftIsRight = QuizArr::ANSWERS[size_t(slot)] == 1;
+                click(std::string("root.game.mgQuiz.room.gameField.") +
+                      (leftIsRight != wrong ? "leftAnswerBtn" : "rightAnswerBtn") + ".hit");
+                // The close button does nothing while the pause runs.
+                click("root.game.mgQuiz.room.gameField.closeBtn.hit");
+                ASSERT_TRUE(window().getQuiz()) << "closed during the pause at slot " << slot;
+                started->runtime->advance(QuizLogic::PAUSE_TIME + 100);
+            }
+            if (series < c.retryAnswers.size()) {
+                advanceUntil([this] { return node("root.game.ConfirmDlgYesNo.btnClose0.hit") != nullptr; });
+                started->runtime->advance(600);
+                EXPECT_TRUE(started->log.has("Message box YesNo"));
+                click(std::string("root.game.ConfirmDlgYesNo.") + c.retryAnswers[series] + ".hit");
+                started->runtime->advance(600);
+            }
+        }
+        advanceUntil([this] { return titlesShown(); });
+        EXPECT_EQ(started->log.has("Achievement 13 granted."), c.awarded);
+        EXPECT_FALSE(window().getQuiz());
+        EXPECT_FALSE(window().getGame());
+        started.reset();
+    }
+}
+
+TEST_F(EndOfGameTest, aQuizWithoutQuestionsClosesWithoutTheAwardAndTheTitlesFollow) {
+    // The questions of both tables taken out: only the answers are left.
+    start(false, [](const fs::path& dir) {
+        for (const char* name : {"stringsSE.xml", "stringsBW.xml"}) {
+            const fs::path table = dir / "basegame/xml/strings" / name;
+            std::ifstream in(table);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            in.close();
+            for (size_t at; (at = text.find("<item id=\"question")) != std::string::npos;)
+                text.erase(at, text.find("/>", at) + 2 - at);
+            fs::remove(table);
+            std::ofstream(table) << text;
+        }
+    });
+    acceptQuiz();
+    advanceUntil([this] { return titlesShown(); });
+    EXPECT_TRUE(started->log.has("no questions; it closes without an award"));
+    EXPECT_FALSE(started->log.has("Achievement 13 granted."));
+    EXPECT_FALSE(window().getQuiz());
+    EXPECT_FALSE(window().getGame());
 }
 
 TEST_F(EndOfGameTest, aQuizThatCannotLoadLeadsToTheTitles) {
@@ -622,7 +709,7 @@ TEST_F(EndOfGameTest, finishingTheGameDuringTheQuestionOrTheQuizTakesThemDownWit
         {"the quiz",
          [](EndOfGameTest& t) {
              t.acceptQuiz();
-             t.advanceUntil([&t] { return t.node("root.game.mgQuiz.btnCloseQuiz") != nullptr; });
+             t.advanceUntil([&t] { return t.node("root.game.mgQuiz.room.gameField.closeBtn") != nullptr; });
          }},
     };
     for (const Case& c : cases) {
@@ -643,9 +730,14 @@ TEST_F(EndOfGameTest, finishingTheGameDuringTheQuestionOrTheQuizTakesThemDownWit
     }
 }
 
-TEST(GameContainerTest, swapMapPutsBothClipsOnTopOfTheOpenMapInOrder) {
-    test::StartedGame started(test::withProfile);
-    started.runtime->advance(200);
+TEST(GameContainerTest, oneMapOpensAtATimeAndSwapMapPutsBothClipsOnTopOfItInOrder) {
+    // The map's art comes with the start-up's packages.
+    PackedSample content;
+    test::StartedGame started([&content](Container::Launch& launch, platform::DesktopNativeLibrary::Options&) {
+        launch.dataDir = content.dir.path().string();
+        test::addProfile(launch.userDataDir);
+    });
+    for (int i = 0; i < 600 && !started.log.has("Show main menu"); ++i) started.runtime->advance(10);
     GameContainer& window = *started.root->gameContainer();
     auto a = std::make_shared<platform::Sprite>(), b = std::make_shared<platform::Sprite>();
 
@@ -653,9 +745,16 @@ TEST(GameContainerTest, swapMapPutsBothClipsOnTopOfTheOpenMapInOrder) {
     EXPECT_FALSE(a->parent());
     EXPECT_FALSE(b->parent()) << "no map: nothing";
 
-    basegame::script::events::GameContainerEvent show("show_map");
-    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(show);
+    for (int i = 0; i < 2; ++i) {
+        basegame::script::events::GameContainerEvent show("show_map");
+        sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(show);
+        started.runtime->advance(50);
+    }
     ASSERT_TRUE(window.getMap());
+    int maps = 0;
+    auto& layer = *started.root->dialogsLayer();
+    for (int i = 0; i < layer.numChildren(); ++i) maps += layer.getChildAt(i)->name() == "MapDlg";
+    EXPECT_EQ(maps, 1);
     auto& map = *window.getMap()->content();
     map.addChild(b);
     map.addChild(a);
@@ -773,3 +872,46 @@ INSTANTIATE_TEST_SUITE_P(Starts, GameStartRecordsTest,
                                            GameStartCase{"returning", false, false, false},
                                            GameStartCase{"chapterFirstPlay", true, true, true}),
                          [](const ::testing::TestParamInfo<GameStartCase>& info) { return info.param.name; });
+
+// The map in a running game, its art with one mark more: a room the room list does not know.
+TEST_F(EndOfGameTest, theMapSkipsAMarkOfAnUnknownRoomAndReachesOnlyVisitedRooms) {
+    start(false, [](const fs::path& dir) {
+        const fs::path link = dir / "map.zip";
+        const fs::path source = fs::read_symlink(link);
+        fs::remove(link);
+        fs::create_directory(link);
+        std::ifstream in(source / "package.xml");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string layer = "<clip class=\"MapButtons\">";
+        text.replace(text.find(layer), layer.size(), layer + "<child symbol=\"MapMark_hallway\" name=\"nowhere\"/>");
+        std::ofstream(link / "package.xml") << text;
+    });
+    const std::string here = puzzleAdventure::locations::GameFlowMgr::getInstance().getOpenLocations().front()->getId();
+    send("show_map");
+    started->runtime->advance(100);
+    auto* map = dynamic_cast<basegame::script::ui::dialogs::GameMapDlg*>(window().getMap().get());
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(started->log.has("The map's mark \"nowhere\" names no location of the room list; it is skipped."));
+    EXPECT_FALSE(node("root.dialogs.MapDlg.mapPages.buttons.nowhere")->visible());
+    int shown = 0;
+    for (const auto& mark : map->marks()) {
+        SCOPED_TRACE(mark.id);
+        EXPECT_NE(mark.id, "nowhere");
+        EXPECT_EQ(mark.clip->visible(), mark.enabled);
+        EXPECT_EQ(mark.clip->currentLabel(), mark.status);
+        auto marker = mark.clip->getChildByName("currentLocMarker");
+        EXPECT_EQ(marker->visible(), mark.id == here);
+        shown += mark.enabled;
+    }
+    EXPECT_EQ(shown, 1) << "a new game has visited its first room alone";
+    // An unvisited room goes nowhere; the map stays.
+    map->travelTo("study");
+    started->runtime->advance(100);
+    EXPECT_TRUE(window().getMap());
+    EXPECT_EQ(puzzleAdventure::locations::GameFlowMgr::getInstance().getOpenLocations().front()->getId(), here);
+    // The player's own room closes only the map.
+    click("root.dialogs.MapDlg.mapPages.buttons." + here + ".hit");
+    started->runtime->advance(100);
+    EXPECT_FALSE(window().getMap());
+    EXPECT_EQ(puzzleAdventure::locations::GameFlowMgr::getInstance().getOpenLocations().size(), 1u);
+}

@@ -1,9 +1,9 @@
 #pragma once
-// Stand-in for the screens of the flow that are not built yet (map, minigame
-// replay): a plain panel naming the screen, closed by its button or Escape, so the
+// Stand-in for the screens of the flow that are not built yet (the minigame replay): a
+// plain panel naming the screen, closed by its button or Escape, so the
 // whole flow can be walked. Its art is drawn here, not taken from a package.
 //
-//   auto dlg = StandInDlg::open("MapDlg", "mcMapDlg");
+//   auto dlg = StandInDlg::open("ExtrasDlg", "dlg_extras");
 //   dlg->addEventListener(WindowEvent::REMOVE, ...);   // data: its result record, if any
 
 #include <cstdint>
