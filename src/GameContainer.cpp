@@ -20,7 +20,6 @@
 #include "puzzleAdventure/locations/LocationClasses.h"
 #include "puzzleAdventure/minigames/MinigameClasses.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
-#include "puzzleAdventure/standIns/JournalStandIn.h"
 #include "puzzleAdventure/standIns/LocationStandIns.h"
 #include "puzzleAdventure/standIns/MinigameHelp.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
@@ -102,9 +101,6 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
                                              [] { return std::make_shared<puzzleAdventure::standIns::QuizStandIn>(); });
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::SampleMinigame::CLASS_NAME, [] {
         return std::make_shared<puzzleAdventure::standIns::SampleMinigame>();
-    });
-    sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::JournalStandIn::CLASS_NAME, [] {
-        return std::make_shared<puzzleAdventure::standIns::JournalStandIn>();
     });
     // The per-frame work queue runs from here to the teardown; the tweens with it.
     puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(root);
