@@ -88,7 +88,8 @@ bool BookLogic::onAddGoal(const std::string& goals) {
     bool changed = false;
     for (const std::string& goal : idsOf(goals.substr(0, bar))) changed = record->addBookGoal(goal, false) || changed;
     if (bar != std::string::npos)
-        for (const std::string& goal : idsOf(goals.substr(bar + 1))) changed = record->addBookGoal(goal, true) || changed;
+        for (const std::string& goal : idsOf(goals.substr(bar + 1)))
+            changed = record->addBookGoal(goal, true) || changed;
     if (!changed) return false;
     Log("Journal: goals " + goals + ".");
     if (auto* panel = runningPanel()) panel->setBookButton(true);
@@ -132,23 +133,23 @@ void BookLogic::initGraphics() {
     BookView* bv = bookView();
     if (bv && record) {
         if (panel)
-            bv->setStrings([panel](const std::string& section, const std::string& key) {
-                return panel->getString(section, key);
-            });
+            bv->setStrings(
+                [panel](const std::string& section, const std::string& key) { return panel->getString(section, key); });
         bv->setAvailableStoryPages(textsOf(record->getBookPages()), record->getBookCurIndex());
         bv->setAvailableDocsPages(textsOf(record->getDocsPages()));
         bv->setGameTimeDisplay(BookView::formatGameTime(record->getGameTime()));
         if (auto* spread = bv->docsSpread())
             for (BookPages* page : {spread->left(), spread->right()})
                 if (page)
-                    videoButtons_.push_back(page->listen(BookPages::SHOW_VIDEO_CLICKED, *this, [this, page](platform::Event&) {
-                        playDocument(page->pageId(), false);
-                    }));
+                    videoButtons_.push_back(
+                        page->listen(BookPages::SHOW_VIDEO_CLICKED, *this,
+                                     [this, page](platform::Event&) { playDocument(page->pageId(), false); }));
     }
     auto room = view ? view->getLocationMov() : nullptr;
     auto scene = view ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(view->content()) : nullptr;
     for (const auto& holder : {std::shared_ptr<platform::DisplayObjectContainer>(room), scene})
-        if (auto bg = std::dynamic_pointer_cast<platform::MovieClip>(holder ? holder->getChildByName("bgBW") : nullptr)) {
+        if (auto bg =
+                std::dynamic_pointer_cast<platform::MovieClip>(holder ? holder->getChildByName("bgBW") : nullptr)) {
             bg->gotoAndStop(tools::GameProbe::get().playingChapter() ? 2 : 1);
             break;
         }

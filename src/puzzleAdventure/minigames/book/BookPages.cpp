@@ -73,9 +73,7 @@ void BookPages::openPage(int index) {
                                                [this](platform::Event&) { pressVideoButton(); });
         }
     }
-    const char* table = docs                                          ? "docsString"
-                        : tools::GameProbe::get().playingChapter() ? "bookStringBW"
-                                                                      : "bookString";
+    const char* table = docs ? "docsString" : tools::GameProbe::get().playingChapter() ? "bookStringBW" : "bookString";
     if (text) tools::Auxx::setText(*text, tableText(table, id_));
     auto* second = fieldOf(*clip, "txtPage2");
     if (docs || !second || !strings_) return;
@@ -84,7 +82,8 @@ void BookPages::openPage(int index) {
         if (std::string letter = strings_("Letters", key); !letter.empty()) {
             tools::Auxx::setText(*second, letter);
             if (id_ == "page14")
-                if (auto* third = fieldOf(*clip, "txtPage1")) tools::Auxx::setText(*third, strings_("Letters", "letter4_0"));
+                if (auto* third = fieldOf(*clip, "txtPage1"))
+                    tools::Auxx::setText(*third, strings_("Letters", "letter4_0"));
         } else if (std::string doc = strings_("Docs", key); !doc.empty()) {
             tools::Auxx::setText(*second, doc);
         } else if (std::string note = strings_("Notes", key); !note.empty()) {

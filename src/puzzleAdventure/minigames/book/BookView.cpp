@@ -35,9 +35,9 @@ std::shared_ptr<SpinPages> BookView::makeSpinner(const char* name, const char* t
     try {
         auto spinner = CreateWindow<SpinPages>(
             Value(clip),
-            platform::record({{"spinningContent",
-                               platform::record({{"logicClass",
-                                                  sdk::ui::controls::WindowClass::of<WindowSpinningPages>()}})}}));
+            platform::record(
+                {{"spinningContent",
+                  platform::record({{"logicClass", sdk::ui::controls::WindowClass::of<WindowSpinningPages>()}})}}));
         if (auto* spread = dynamic_cast<WindowSpinningPages*>(spinner->spinningContent().get()))
             spread->setPageType(type, nullptr);
         return spinner;

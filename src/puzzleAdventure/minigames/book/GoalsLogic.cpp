@@ -11,7 +11,8 @@
 namespace puzzleAdventure::minigames::book {
 
 std::string GoalsLogic::goalText(const std::string& goalId, bool chapter) {
-    auto xml = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData(chapter ? "goalsStringBW" : "goalsString"));
+    auto xml =
+        sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData(chapter ? "goalsStringBW" : "goalsString"));
     if (!xml) return "";
     for (pugi::xml_node item : xml->node().child("goals").children("item"))
         if (goalId == item.attribute("id").value()) return item.attribute("display_name").value();
@@ -20,8 +21,8 @@ std::string GoalsLogic::goalText(const std::string& goalId, bool chapter) {
 
 GoalsLogic::GoalsLogic(const std::shared_ptr<platform::DisplayObjectContainer>& note, const platform::Value& goals,
                        bool chapter, ClipMaker makeClip) {
-    container_ = note ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(note->getChildByName(CONTAINER))
-                      : nullptr;
+    container_ =
+        note ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(note->getChildByName(CONTAINER)) : nullptr;
     if (!container_) return;
     if (!makeClip)
         makeClip = [] {
