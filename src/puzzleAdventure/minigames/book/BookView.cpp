@@ -14,6 +14,8 @@ namespace puzzleAdventure::minigames::book {
 using platform::Value;
 
 BookView::BookView(Content content, const Value& params) : LocationViewBase(std::move(content), params) {
+    // Named, so that the journal's parts can be told from the scene's beneath it.
+    this->content()->setName(SCENE_NAME);
     story_ = makeSpinner(STORY_PAGES, BookPages::TYPE_STORY);
     docs_ = makeSpinner(DOCS_PAGES, BookPages::TYPE_DOCS);
 }

@@ -22,6 +22,7 @@ public:
     static constexpr const char* STORY_PAGES = "storyPages";
     static constexpr const char* DOCS_PAGES = "docsPages";
     static constexpr const char* TIME_FIELD = "txtTime";
+    static constexpr const char* SCENE_NAME = "mgBook";
     /// Sent on the bus as the view closes (data true).
     static constexpr const char* BOOK_CLOSE = "book_close";
 

@@ -168,12 +168,9 @@ TEST_F(BookLogicTest, theStorySpreadsAndTheStoredSpread) {
         std::string left, right, dec, inc;
     };
     const Case cases[] = {
-        {0, -1, 1, 0, "EMPTY", "EMPTY", "1", "2"},
-        {5, -1, 3, 2, "page5", "EMPTY", "5", "6"},
-        {4, 1, 2, 1, "page3", "page4", "3", "4"},
-        {4, 7, 2, 1, "page3", "page4", "3", "4"},
-        {4, 0, 2, 0, "page1", "page2", "1", "2"},
-        {4, -5, 2, 0, "page1", "page2", "1", "2"},
+        {0, -1, 1, 0, "EMPTY", "EMPTY", "1", "2"},  {5, -1, 3, 2, "page5", "EMPTY", "5", "6"},
+        {4, 1, 2, 1, "page3", "page4", "3", "4"},   {4, 7, 2, 1, "page3", "page4", "3", "4"},
+        {4, 0, 2, 0, "page1", "page2", "1", "2"},   {4, -5, 2, 0, "page1", "page2", "1", "2"},
         {8, NAN, 4, 3, "page7", "page8", "7", "8"},
     };
     for (const Case& c : cases) {
@@ -279,7 +276,11 @@ protected:
 
 TEST_F(GoalsLogicTest, theNewestOpenGoalStandsOnTopAndTheOthersFiveApartBelow) {
     GoalsLogic list(note,
-                    goals({{"GOAL3", false}, {"GOAL9", false}, {"GOAL4", false}, {"GOAL6", false}, {"GOAL1", true},
+                    goals({{"GOAL3", false},
+                           {"GOAL9", false},
+                           {"GOAL4", false},
+                           {"GOAL6", false},
+                           {"GOAL1", true},
                            {"GOAL5", false}}),
                     false, [] { return makeText(20); });
     ASSERT_EQ(list.texts().size(), 3u) << "done, unknown and unnamed goals are left out";
@@ -316,7 +317,8 @@ TEST(GoalTriggersTest, eachShippedGoalOpensOnceAndIsDoneOnce) {
             const std::string key = std::string(row.attribute("id").value()) + "/" + row.attribute("name").value() +
                                     "/" + row.attribute("label").value() + "/" + row.attribute("locationId").value();
             EXPECT_TRUE(seen.insert(key).second) << section.name() << " " << key << " stands behind an earlier row";
-            std::stringstream added(row.attribute("addedGoalId").value()), deleted(row.attribute("deletedGoalId").value());
+            std::stringstream added(row.attribute("addedGoalId").value()),
+                deleted(row.attribute("deletedGoalId").value());
             for (std::string id; std::getline(added, id, ',');) ++opened[id];
             for (std::string id; std::getline(deleted, id, ',');) ++done[id];
         }
