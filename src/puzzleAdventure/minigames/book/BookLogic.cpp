@@ -13,8 +13,10 @@
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
+#include "sdk/data/KeyCode.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/SoundMgr.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
 #include "sdk/utils/NameList.h"
@@ -128,6 +130,10 @@ BookView* BookLogic::bookView() const { return dynamic_cast<BookView*>(getView()
 
 void BookLogic::initGraphics() {
     MinigameBase::initGraphics();
+    // The scene's own sounds wait while the journal is open; its music goes on.
+    sdk::managers::SoundMgr::GetInstance().PauseTypeSounds(true, Value(double(tools::SoundConstants::GAME_SOUND_TYPE)));
+    enterKey_ =
+        listenKey(sdk::data::KeyCode::ENTER, {}, sdk::managers::GlobalEventMgr::KEY_UP, [this] { onEnterKey(); });
     data::FullSave* record = locations::GameFlowMgr::currentProfile().get();
     auto* panel = runningPanel();
     BookView* bv = bookView();
@@ -197,6 +203,12 @@ void BookLogic::showTab(bool story) {
     if (btnDocs_) btnDocs_->setEnabled(story);
 }
 
+void BookLogic::onEnterKey() {
+    if (presentation().isVideoAttached() || !locations::GameFlowMgr::exists()) return;
+    if (auto* panel = runningPanel()) panel->setBookDisplaying(false);
+    locations::GameFlowMgr::getInstance().setBookActive(false);
+}
+
 void BookLogic::onStoryClick() { showTab(true); }
 void BookLogic::onDocsClick() { showTab(false); }
 
@@ -228,7 +240,12 @@ void BookLogic::releaseScreen() {
 
 void BookLogic::closeView() {
     const bool wasOpen = isOpen();
-    if (wasOpen) sound::PlayersMgr::instance().playSound(tools::SoundConstants::SND43);
+    if (wasOpen) {
+        sound::PlayersMgr::instance().playSound(tools::SoundConstants::SND43);
+        sdk::managers::SoundMgr::GetInstance().PauseTypeSounds(false,
+                                                               Value(double(tools::SoundConstants::GAME_SOUND_TYPE)));
+    }
+    enterKey_.reset();
     stopDiaryTimer();
     data::FullSave* record = locations::GameFlowMgr::currentProfile().get();
     if (BookView* bv = bookView(); bv && record && wasOpen) record->setBookCurIndex(bv->getCurrentStoryPageIndex());
@@ -250,6 +267,7 @@ void BookLogic::closeView() {
 
 void BookLogic::destroy() {
     stopDiaryTimer();
+    enterKey_.reset();
     releaseScreen();
     pages_.reset();
     goals_.reset();

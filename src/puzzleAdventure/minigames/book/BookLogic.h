@@ -76,13 +76,14 @@ private:
     void showTab(bool story);
     void playDocument(const std::string& id, bool diary);
     void releaseScreen();
+    void onEnterKey();
 
     platform::ListenerHandle pages_, goals_;
     bool diaryPending_ = false;
     std::shared_ptr<tools::GameTimer> diaryTimer_;
     platform::ListenerHandle diaryTick_;
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> btnStory_, btnDocs_;
-    platform::ListenerHandle storyClick_, docsClick_;
+    platform::ListenerHandle storyClick_, docsClick_, enterKey_;
     std::vector<platform::ListenerHandle> videoButtons_;
     bool storyShown_ = true;
     bool contentWasVisible_ = false;

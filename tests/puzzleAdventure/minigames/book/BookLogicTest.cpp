@@ -11,7 +11,9 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/minigames/MinigameClasses.h"
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
@@ -328,4 +330,20 @@ TEST(GoalTriggersTest, eachShippedGoalOpensOnceAndIsDoneOnce) {
     EXPECT_EQ(opened.count("GOAL11"), 1u);
     EXPECT_EQ(done.count("GOAL11"), 1u);
     EXPECT_EQ(opened.count("GOAL12"), 1u);
+}
+
+// A document replayed from its page: the journal's way out is held until the film has ended.
+TEST_F(BookLogicTest, aReplayedDocumentHoldsTheJournalOpenUntilItEnds) {
+    platform::Value docs = platform::Value::newList();
+    docs.list()->push("vIntro");
+    record->setDocsPages(docs);
+    openBook();
+    book().onDocsClick();
+    auto close = book().getItem("btnClose");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->getEnabled());
+    view().docsSpread()->left()->pressVideoButton();
+    fw.run(500);
+    EXPECT_FALSE(close->getEnabled());
+    EXPECT_TRUE(book().presentation().isVideoAttached());
 }
