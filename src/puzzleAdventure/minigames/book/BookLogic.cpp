@@ -218,6 +218,10 @@ void BookLogic::playDocument(const std::string& id, bool diary) {
     presentation().playSplashVideo(id, USE_BOTH_FADE_EFFECTS, nullptr, [this, diary] {
         if (diary) {
             diaryPending_ = false;
+            // The diary played over the panel's content; the journal's pages take its place now.
+            if (auto* panel = runningPanel())
+                if (auto* content = panel->getPanelContent())
+                    if (auto clip = content->getContent()) clip->setVisible(false);
         } else {
             enableBtnClose(true);
         }
