@@ -1077,6 +1077,103 @@ def reverse_slot_pictures(path):
 
 
 
+def journal(path):
+    """The journal, drawn for 1280 x 800: an open book over the scene with two tabs ("btn_story",
+    "btn_docs"), the way out ("btnClose", where the stand-in panels have theirs), the play time
+    ("txtTime") and one page turner per tab ("storyPages", "docsPages"), each a spread of two page
+    clips with a frame per page id and "EMPTY"; a document frame carries "btnShowVideo"."""
+    out = []
+
+    def rect(x, y, w, h, fill, alpha=1.0, line=None, radius=0):
+        extra = ' radius="%g"' % radius if radius else ""
+        stroke = ' line="%s" thickness="2"' % line if line else ""
+        return '<rect x="%g" y="%g" width="%g" height="%g"%s fill="%s" alpha="%g"%s/>' % (
+            x, y, w, h, extra, fill, alpha, stroke)
+
+    def shape(cls, prims):
+        out.append('  <shape class="%s">%s</shape>' % (cls, "".join(prims)))
+
+    def text(cls, caption, size, w, h, color="#2a1f18", align="center"):
+        out.append('  <text class="%s" font="DejaVu Sans" size="%d" color="%s" width="%d" height="%d" align="%s">%s</text>'
+                   % (cls, size, color, w, h, align, caption))
+
+    def hit(cls, w, h):
+        shape(cls + "Area", [rect(0, 0, w, h, "#000000", 0.01)])
+        out.append('  <clip class="%s"><child symbol="%sArea"/></clip>' % (cls, cls))
+
+    def button(cls, w, h, fill, caption, size=16):
+        faces = {"up": fill, "over": "#f2c14e", "down": "#8a6a2a", "dis": "#5a5a5a"}
+        for state, colour in faces.items():
+            shape("%s_%s" % (cls, state), [rect(0, 0, w, h, colour, 1, "#2a1f18", 8)])
+        hit(cls + "Hit", w, h)
+        body = ['<clip class="%s" frames="8">' % cls]
+        for i, state in enumerate(faces):
+            body.append('<label name="%s" frame="%d"/>' % (state, 2 * i + 1))
+            body.append('<action frame="%d" do="stop"/>' % (2 * i + 2))
+            body.append('<child symbol="%s_%s" name="face" from="%d" to="%d"/>' % (cls, state, 2 * i + 1, 2 * i + 2))
+        text(cls + "Caption", caption, size, w, 24, "#ffffff")
+        body.append('<child symbol="%sCaption" name="text" y="%g"/>' % (cls, h / 2 - 12))
+        body.append('<child symbol="%sHit" name="hit" depth="100"/>' % cls)
+        body.append("</clip>")
+        out.append("  " + "".join(body))
+
+    out.append('<?xml version="1.0" encoding="UTF-8"?>')
+    out.append("<!-- Written by scripts/make_sample_art.py: the journal, an open book over the scene with its")
+    out.append('     tabs, its way out, the play time and a page turner per tab; each page clip has a frame per')
+    out.append('     page id and "EMPTY", a document frame its show-video button. -->')
+    out.append('<package name="mgBook" root="BookScene">')
+    shape("BookShade", [rect(-128, -32, 1280, 800, "#000000", 0.6)])
+    shape("BookCover", [rect(132, 90, 760, 500, "#5a3a22", 1, "#2a1f18", 16)])
+    shape("BookCoverBW", [rect(132, 90, 760, 500, "#2a4a5a", 1, "#1a2a30", 16)])
+    out.append('  <clip class="BookBackground" frames="2"><action frame="1" do="stop"/><action frame="2" do="stop"/>'
+               '<child symbol="BookCover" from="1" to="1"/><child symbol="BookCoverBW" from="2" to="2"/></clip>')
+    shape("PageSheet", [rect(0, 0, 340, 420, "#efe6cf", 1, "#8a6a2a", 4)])
+    text("PageText", " ", 15, 300, 300, "#2a1f18", "left")
+    text("PageSecond", " ", 13, 300, 80, "#5a2a2a", "left")
+    button("ShowVideo", 180, 44, "#3a4e7a", "WATCH")
+    stories = ["page%d" % n for n in range(1, 9)]
+    docs = ["vIntro", "vTycoonsWard_01", "vDiary_01"]
+    for kind, ids in (("Story", stories), ("Docs", docs)):
+        frames = len(ids) + 1
+        body = ['<clip class="%sPage" frames="%d">' % (kind, frames),
+                '<child symbol="PageSheet" name="sheet" from="1" to="%d"/>' % frames, '<label name="EMPTY" frame="1"/>']
+        for i, pid in enumerate(ids):
+            f = i + 2
+            body.append('<label name="%s" frame="%d"/>' % (pid, f))
+            if kind == "Docs":
+                body.append('<child symbol="ShowVideo" name="btnShowVideo" x="80" y="360" from="%d" to="%d"/>' % (f, f))
+            elif pid == "page1":
+                body.append('<child symbol="PageSecond" name="txtPage2" x="20" y="300" from="%d" to="%d"/>' % (f, f))
+        body.append('<child symbol="PageText" name="txtPage" x="20" y="20" from="1" to="%d"/>' % frames)
+        body += ['<action frame="%d" do="stop"/>' % f for f in range(1, frames + 1)]
+        body.append('</clip>')
+        out.append("  " + "".join(body))
+        out.append('  <clip class="%sSpread"><child symbol="%sPage" name="pageLeft" x="162"/>'
+                   '<child symbol="%sPage" name="pageRight" x="522"/></clip>' % (kind, kind, kind))
+        button("%sTurnBack" % kind, 60, 40, "#6b4f2a", "1")
+        button("%sTurnOn" % kind, 60, 40, "#6b4f2a", "2")
+        out.append('  <clip class="%sTurner"><child symbol="%sSpread" name="spinningContent" y="120"/>'
+                   '<child symbol="%sTurnBack" name="btnDec" x="162" y="550"/>'
+                   '<child symbol="%sTurnOn" name="btnInc" x="802" y="550"/></clip>' % (kind, kind, kind, kind))
+    button("TabStory", 160, 44, "#6b4f2a", "STORY")
+    button("TabDocs", 160, 44, "#6b4f2a", "DOCUMENTS")
+    text("BookTime", "00:00:00", 16, 160, 24, "#f2c14e")
+    shape("BookCloseFace", [rect(0, 0, 200, 56, "#7a3a3a", 1, "#2b1c1c", 10)])
+    text("BookCloseCaption", "CLOSE", 16, 200, 24, "#ffffff")
+    hit("BookCloseHit", 200, 56)
+    out.append('  <clip class="BookClose"><child symbol="BookCloseFace" name="face"/>'
+               '<child symbol="BookCloseCaption" name="label" y="16"/><child symbol="BookCloseHit" name="hit"/></clip>')
+    out.append('  <clip class="BookRoom"><child symbol="TabStory" name="btn_story" x="300" y="60"/>'
+               '<child symbol="TabDocs" name="btn_docs" x="480" y="60"/>'
+               '<child symbol="BookClose" name="btnClose" x="542" y="400"/></clip>')
+    out.append('  <clip class="BookScene"><child symbol="BookShade" name="shade"/><child symbol="BookBackground" name="bgBW"/>'
+               '<child symbol="StoryTurner" name="storyPages"/><child symbol="DocsTurner" name="docsPages"/>'
+               '<child symbol="BookRoom" name="room"/><child symbol="BookTime" name="txtTime" x="160" y="610"/></clip>')
+    out.append('</package>')
+    Path(path).parent.mkdir(parents=True, exist_ok=True)
+    Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
+
+
 def video_player(path):
     """The cutscene player's five symbols: the container, the subtitle box (a dark band of
     1280 x 75 whose first child is the line's text field), the black fader and the continue and
@@ -1136,5 +1233,6 @@ if __name__ == "__main__":
     import sample_front_art
     sample_front_art.main(root.parent)
     video_player(root.parent / "videoPlayer/package.xml")
+    journal(root.parent / "basegame/res/rooms/minigames/book/package.xml")
     # Last: the story rooms' whitebox, which adds to packages drawn above.
     sample_rooms.main(content)

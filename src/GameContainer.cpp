@@ -24,7 +24,6 @@
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
 #include "puzzleAdventure/minigames/quiz/QuizMG.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
-#include "puzzleAdventure/standIns/JournalStandIn.h"
 #include "puzzleAdventure/standIns/LocationStandIns.h"
 #include "puzzleAdventure/standIns/MinigameHelp.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
@@ -109,9 +108,6 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     });
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::SampleMinigame::CLASS_NAME, [] {
         return std::make_shared<puzzleAdventure::standIns::SampleMinigame>();
-    });
-    sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::JournalStandIn::CLASS_NAME, [] {
-        return std::make_shared<puzzleAdventure::standIns::JournalStandIn>();
     });
     // The per-frame work queue runs from here to the teardown; the tweens with it.
     puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(root);

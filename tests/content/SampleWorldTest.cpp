@@ -259,7 +259,9 @@ INSTANTIATE_TEST_SUITE_P(Rooms, SampleRoomArt,
 // room files, bubbles of the package "tutorial", texts in all three languages, and goals with
 // a text; the event ids run from 0 without a gap.
 TEST_F(SampleWorld, theTutorialAndTheTriggersNameWhatExists) {
-    pugi::xml_document events, goals, book;
+    pugi::xml_document events, goals, book, videoList;
+    ASSERT_TRUE(videoList.load_file((kContent + "basegame/xml/videosConfig.xml").c_str()));
+    pugi::xml_node videos = videoList.document_element();
     ASSERT_TRUE(read("tutorialEvents", events));
     ASSERT_TRUE(read("goalsEvents", goals));
     ASSERT_TRUE(read("bookEvents", book));
@@ -312,7 +314,10 @@ TEST_F(SampleWorld, theTutorialAndTheTriggersNameWhatExists) {
     for (const pugi::xpath_node& found : goals.select_nodes("//location")) {
         pugi::xml_node location = found.node();
         SCOPED_TRACE(location.attribute("id").value());
-        EXPECT_TRUE(registered(location.attribute("id").value()));
+        // A film's row names the film, not a room.
+        if (std::string(location.parent().name()) == "videoFinished")
+            EXPECT_TRUE(videos.find_child_by_attribute("video", "id", location.attribute("id").value()));
+        else EXPECT_TRUE(registered(location.attribute("id").value()));
         for (const char* list : {"addedGoalId", "deletedGoalId"})
             for (const auto& goal : split(location.attribute(list).value(), ','))
                 for (int i = 0; i < 3; ++i)

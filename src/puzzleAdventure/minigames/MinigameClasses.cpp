@@ -1,7 +1,10 @@
 #include "puzzleAdventure/minigames/MinigameClasses.h"
 
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/minigames/ActivatingMinigame.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
+#include "puzzleAdventure/minigames/book/BookLogic.h"
+#include "puzzleAdventure/minigames/book/BookView.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::minigames {
@@ -10,6 +13,10 @@ void registerMinigameClasses() {
     auto& registry = sdk::core::ClassRegistry::instance();
     registry.add(MinigameBase::CLASS_NAME, [] { return std::make_shared<MinigameBase>(); });
     registry.add(ActivatingMinigame::CLASS_NAME, [] { return std::make_shared<ActivatingMinigame>(); });
+    registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });
+    locations::GameFlowMgr::registerViewClass(book::BookView::CLASS_NAME, [](auto scene, auto layer) {
+        return std::make_shared<book::BookView>(scene, platform::record({{"parentContent", layer}}));
+    });
 }
 
 }  // namespace puzzleAdventure::minigames

@@ -1,0 +1,281 @@
+#include "puzzleAdventure/minigames/book/BookLogic.h"
+
+#include "platform/time/Timer.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
+#include "puzzleAdventure/minigames/book/BookView.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/tools/Auxx.h"
+#include "puzzleAdventure/tools/GameProbe.h"
+#include "puzzleAdventure/tools/GameTimer.h"
+#include "puzzleAdventure/tools/SoundConstants.h"
+#include "sdk/data/KeyCode.h"
+#include "sdk/events/EventTrans.h"
+#include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/SoundMgr.h"
+#include "sdk/ui/controls/ButtonEvent.h"
+#include "sdk/ui/controls/ButtonInscribed.h"
+#include "sdk/utils/NameList.h"
+
+namespace puzzleAdventure::minigames::book {
+
+using platform::Value;
+using sdk::ui::controls::ButtonInscribed;
+
+namespace {
+std::string textOf(platform::Event& event) {
+    auto* trans = dynamic_cast<sdk::events::EventTrans*>(&event);
+    return trans && trans->data().isString() ? trans->data().asString() : std::string();
+}
+
+std::vector<std::string> idsOf(const std::string& text) {
+    return sdk::utils::NameList::split(text, {.keepEmpty = false, .maxCount = BookLogic::MAX_IDS});
+}
+
+std::vector<std::string> textsOf(const Value& list) {
+    std::vector<std::string> out;
+    if (auto* items = list.list())
+        for (const Value& v : items->items())
+            if (v.isString() && out.size() < BookLogic::MAX_IDS * 10) out.push_back(v.asString());
+    return out;
+}
+
+void announce(const char* type, bool data) {
+    sdk::events::EventTrans event(type, data);
+    sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
+}
+}  // namespace
+
+BookLogic::BookLogic() = default;
+BookLogic::~BookLogic() { stopDiaryTimer(); }
+
+std::unique_ptr<data::LocationData> BookLogic::getNewSave() const { return std::make_unique<data::BookData>(); }
+
+void BookLogic::setParams(const std::string& newId, const std::string& path, const std::string& viewClass) {
+    MinigameBase::setParams(newId, path, viewClass);
+    if (freeMode) return;
+    auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
+    pages_ = bus.listen(ADD_PAGE, *this, [this](platform::Event& e) { onAddPage(textOf(e)); });
+    goals_ = bus.listen(ADD_GOAL, *this, [this](platform::Event& e) { onAddGoal(textOf(e)); });
+}
+
+bool BookLogic::onAddPage(const std::string& pages) {
+    data::FullSave* record = locations::GameFlowMgr::currentProfile().get();
+    if (!record) return false;
+    bool added = false;
+    for (const std::string& id : idsOf(pages)) {
+        if (id.rfind("page", 0) == 0) {
+            added = record->addBookPage(id) || added;
+        } else if (record->addDocPage(id)) {
+            added = true;
+            if (id.rfind(DIARY_PREFIX, 0) == 0) diaryPending_ = true;
+        }
+    }
+    if (added) {
+        Log("Journal: pages " + pages + ".");
+        if (auto* panel = runningPanel()) panel->setBookButton(true);
+    }
+    if (diaryPending_) startDiaryTimer();
+    return added;
+}
+
+bool BookLogic::onAddGoal(const std::string& goals) {
+    data::FullSave* record = locations::GameFlowMgr::currentProfile().get();
+    if (!record) return false;
+    const size_t bar = goals.find('|');
+    bool changed = false;
+    for (const std::string& goal : idsOf(goals.substr(0, bar))) changed = record->addBookGoal(goal, false) || changed;
+    if (bar != std::string::npos)
+        for (const std::string& goal : idsOf(goals.substr(bar + 1)))
+            changed = record->addBookGoal(goal, true) || changed;
+    if (!changed) return false;
+    Log("Journal: goals " + goals + ".");
+    if (auto* panel = runningPanel()) panel->setBookButton(true);
+    if (auto* book = dynamic_cast<data::BookData*>(getSaveData())) book->setShowGoals(true);
+    return true;
+}
+
+// One timer at most: every page event while a diary waits starts the wait again.
+void BookLogic::startDiaryTimer() {
+    stopDiaryTimer();
+    diaryTimer_ = std::make_shared<tools::GameTimer>(DIARY_DELAY, 1);
+    diaryTick_ = diaryTimer_->listen(platform::TimerEvent::TIMER, *this, [this](platform::Event&) { onDiaryTimer(); });
+    diaryTimer_->start();
+}
+
+void BookLogic::stopDiaryTimer() {
+    diaryTick_.reset();
+    if (diaryTimer_) diaryTimer_->stop();
+    diaryTimer_.reset();
+}
+
+bool BookLogic::diaryTimerRunning() const { return diaryTimer_ != nullptr; }
+
+void BookLogic::onDiaryTimer() {
+    stopDiaryTimer();
+    if (!locations::GameFlowMgr::exists()) return;
+    auto& flow = locations::GameFlowMgr::getInstance();
+    if (flow.isBookOpen()) return;
+    if (auto* panel = runningPanel()) panel->setBookDisplaying(true);
+    flow.setBookActive(true);
+}
+
+void BookLogic::playOpeningSound() { sound::PlayersMgr::instance().playSound(tools::SoundConstants::SND14); }
+
+BookView* BookLogic::bookView() const { return dynamic_cast<BookView*>(getView().get()); }
+
+void BookLogic::initGraphics() {
+    MinigameBase::initGraphics();
+    // The scene's own sounds wait while the journal is open; its music goes on.
+    sdk::managers::SoundMgr::GetInstance().PauseTypeSounds(true, Value(double(tools::SoundConstants::GAME_SOUND_TYPE)));
+    enterKey_ =
+        listenKey(sdk::data::KeyCode::ENTER, {}, sdk::managers::GlobalEventMgr::KEY_UP, [this] { onEnterKey(); });
+    data::FullSave* record = locations::GameFlowMgr::currentProfile().get();
+    auto* panel = runningPanel();
+    BookView* bv = bookView();
+    if (bv && record) {
+        if (panel)
+            bv->setStrings(
+                [panel](const std::string& section, const std::string& key) { return panel->getString(section, key); });
+        bv->setAvailableStoryPages(textsOf(record->getBookPages()), record->getBookCurIndex());
+        bv->setAvailableDocsPages(textsOf(record->getDocsPages()));
+        bv->setGameTimeDisplay(BookView::formatGameTime(record->getGameTime()));
+        if (auto* spread = bv->docsSpread())
+            for (BookPages* page : {spread->left(), spread->right()})
+                if (page)
+                    videoButtons_.push_back(
+                        page->listen(BookPages::SHOW_VIDEO_CLICKED, *this,
+                                     [this, page](platform::Event&) { playDocument(page->pageId(), false); }));
+    }
+    auto room = view ? view->getLocationMov() : nullptr;
+    auto scene = view ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(view->content()) : nullptr;
+    for (const auto& holder : {std::shared_ptr<platform::DisplayObjectContainer>(room), scene})
+        if (auto bg =
+                std::dynamic_pointer_cast<platform::MovieClip>(holder ? holder->getChildByName("bgBW") : nullptr)) {
+            bg->gotoAndStop(tools::GameProbe::get().playingChapter() ? 2 : 1);
+            break;
+        }
+    if (room) {
+        auto makeTab = [&](const char* name, const char* key, platform::ListenerHandle& click, bool story) {
+            auto clip = room->getChildByName(name);
+            if (!clip) return std::shared_ptr<ButtonInscribed>();
+            auto button = sdk::ui::WindowBase::CreateWindow<ButtonInscribed>(
+                Value(clip), platform::record({{"eventSoundsList", tools::Auxx::getDefaultButtonEventSoundList()},
+                                               {"createdImmediately", true}}));
+            if (panel) button->setText(panel->getString("Book", key));
+            click = button->listen(sdk::ui::controls::ButtonEvent::CLICK, *this,
+                                   [this, story](platform::Event&) { story ? onStoryClick() : onDocsClick(); });
+            return button;
+        };
+        btnStory_ = makeTab("btn_story", "btnStory", storyClick_, true);
+        btnDocs_ = makeTab("btn_docs", "btnDocs", docsClick_, false);
+    }
+    const std::vector<std::string> docs = record ? textsOf(record->getDocsPages()) : std::vector<std::string>();
+    if (diaryPending_ && !docs.empty()) {
+        showTab(false);
+        playDocument(docs.back(), true);
+    } else {
+        showTab(true);
+    }
+    if (panel) {
+        auto* content = panel->getPanelContent();
+        auto clip = content ? content->getContent() : nullptr;
+        contentWasVisible_ = clip && clip->visible();
+        if (clip && !diaryPending_) clip->setVisible(false);
+        panel->enableControls(false);
+        panel->enableBook(true);
+    }
+    announce(BOOK_OPENED, true);
+}
+
+void BookLogic::showTab(bool story) {
+    storyShown_ = story;
+    if (BookView* bv = bookView()) {
+        bv->showStoryPages(story);
+        bv->showDocsPages(!story);
+    }
+    // The shown tab's button is the disabled one.
+    if (btnStory_) btnStory_->setEnabled(!story);
+    if (btnDocs_) btnDocs_->setEnabled(story);
+}
+
+void BookLogic::onEnterKey() {
+    if (presentation().isVideoAttached() || !locations::GameFlowMgr::exists()) return;
+    if (auto* panel = runningPanel()) panel->setBookDisplaying(false);
+    locations::GameFlowMgr::getInstance().setBookActive(false);
+}
+
+void BookLogic::onStoryClick() { showTab(true); }
+void BookLogic::onDocsClick() { showTab(false); }
+
+void BookLogic::playDocument(const std::string& id, bool diary) {
+    if (id.empty()) return;
+    if (!diary) enableBtnClose(false);
+    presentation().playSplashVideo(id, USE_BOTH_FADE_EFFECTS, nullptr, [this, diary] {
+        if (diary) {
+            diaryPending_ = false;
+            // The diary played over the panel's content; the journal's pages take its place now.
+            if (auto* panel = runningPanel())
+                if (auto* content = panel->getPanelContent())
+                    if (auto clip = content->getContent()) clip->setVisible(false);
+        } else {
+            enableBtnClose(true);
+        }
+    });
+}
+
+void BookLogic::enableBtnClose(bool enabled) {
+    if (auto close = getItem("btnClose")) close->setEnabled(enabled);
+}
+
+void BookLogic::releaseScreen() {
+    videoButtons_.clear();
+    storyClick_.reset();
+    docsClick_.reset();
+    for (auto* button : {&btnStory_, &btnDocs_}) {
+        if (*button) (*button)->Destroy(false);
+        button->reset();
+    }
+}
+
+void BookLogic::closeView() {
+    const bool wasOpen = isOpen();
+    if (wasOpen) {
+        sound::PlayersMgr::instance().playSound(tools::SoundConstants::SND43);
+        sdk::managers::SoundMgr::GetInstance().PauseTypeSounds(false,
+                                                               Value(double(tools::SoundConstants::GAME_SOUND_TYPE)));
+    }
+    enterKey_.reset();
+    stopDiaryTimer();
+    data::FullSave* record = locations::GameFlowMgr::currentProfile().get();
+    if (BookView* bv = bookView(); bv && record && wasOpen) record->setBookCurIndex(bv->getCurrentStoryPageIndex());
+    releaseScreen();
+    auto* panel = runningPanel();
+    if (panel && wasOpen) {
+        panel->enableControls(true);
+        if (contentWasVisible_)
+            if (auto* content = panel->getPanelContent())
+                if (auto clip = content->getContent()) clip->setVisible(true);
+    }
+    if (wasOpen) announce(BOOK_OPENED, false);
+    MinigameBase::closeView();
+    if (panel) {
+        panel->setBookDisplaying(false);
+        panel->enableBook(true);
+    }
+}
+
+void BookLogic::destroy() {
+    stopDiaryTimer();
+    enterKey_.reset();
+    releaseScreen();
+    pages_.reset();
+    goals_.reset();
+    MinigameBase::destroy();
+}
+
+}  // namespace puzzleAdventure::minigames::book
