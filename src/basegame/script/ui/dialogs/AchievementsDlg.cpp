@@ -4,6 +4,7 @@
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/AchievementsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
+#include "basegame/script/ui/dialogs/ScrollingList.h"
 #include "basegame/script/utils/Strings.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/InputEvents.h"
@@ -59,22 +60,9 @@ AchievementsDlg::AchievementsDlg(Content content, Value params, GameWindow& wind
         closeClicked_ =
             ListenWindowEvent(*btnClose_, sdk::ui::controls::ButtonEvent::CLICK, [this](Event&) { onCloseClick(); });
 
-    auto items = childBox(this->content().get(), "items");
-    auto listClip = childBox(items.get(), "list");
-    try {
-        if (listClip) list_ = CreateWindow<sdk::ui::controls::WindowScrollableBase>(Value(listClip));
-        if (auto bar = childBox(items.get(), "scroll"))
-            scroll_ = CreateWindow<sdk::ui::controls::ScrollBase>(
-                Value(bar), platform::record({{"direction", "vertical"}, {"hideDisabled", true}}));
-    } catch (const std::exception& e) {
-        LogError(std::string("The list \"items\" can't scroll: ") + e.what());
-    }
-    if (list_ && scroll_) {
-        list_->AttachScroll(scroll_, "vertical");
-        scroll_->setDelta(SCROLL_INDEX);
-        scroll_->setValue(-SCROLL_INDEX);  // clamped to the top
-    }
-    if (!list_) LogError("The list has no \"items.list.scrollableContent\"; no cell shows.");
+    auto scrolling = ScrollingList::make(*this, this->content().get(), SCROLL_INDEX);
+    list_ = std::move(scrolling.list);
+    scroll_ = std::move(scrolling.scroll);
 
     int slot = 0;
     if (const auto* user = managers::GameUsersMgr::GetInstance().getUserData()) slot = user->saveNum;

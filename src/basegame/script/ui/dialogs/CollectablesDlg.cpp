@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basegame/script/managers/GameUsersMgr.h"
+#include "basegame/script/ui/dialogs/ScrollingList.h"
 #include "basegame/script/utils/Strings.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/InputEvents.h"
@@ -51,22 +52,9 @@ CollectablesDlg::CollectablesDlg(Content content, Value params, GameWindow&) : G
     message2_ = std::dynamic_pointer_cast<platform::TextField>(this->content()->getChildByName("message2"));
     showText("", "");
 
-    auto items = childBox(this->content().get(), "items");
-    try {
-        if (auto listClip = childBox(items.get(), "list"))
-            list_ = CreateWindow<sdk::ui::controls::WindowScrollableBase>(Value(listClip));
-        if (auto bar = childBox(items.get(), "scroll"))
-            scroll_ = CreateWindow<sdk::ui::controls::ScrollBase>(
-                Value(bar), platform::record({{"direction", "vertical"}, {"hideDisabled", true}}));
-    } catch (const std::exception& e) {
-        LogError(std::string("The list \"items\" can't scroll: ") + e.what());
-    }
-    if (list_ && scroll_) {
-        list_->AttachScroll(scroll_, "vertical");
-        scroll_->setDelta(kScrollStep);
-        scroll_->setValue(-kScrollStep);  // clamped to the top
-    }
-    if (!list_) LogError("The list has no \"items.list.scrollableContent\"; no cell shows.");
+    auto scrolling = ScrollingList::make(*this, this->content().get(), kScrollStep);
+    list_ = std::move(scrolling.list);
+    scroll_ = std::move(scrolling.scroll);
 
     // Read by the store's name: the record store's current store stays whatever it was.
     std::set<std::string> places;
