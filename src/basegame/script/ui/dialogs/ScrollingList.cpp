@@ -22,8 +22,8 @@ ScrollingList ScrollingList::make(const sdk::core::BaseObject& owner, const plat
     auto items = childBox(content, "items");
     try {
         if (auto listClip = childBox(items.get(), "list"))
-            made.list = sdk::ui::WindowBase::CreateWindow<sdk::ui::controls::WindowScrollableBase>(
-                platform::Value(listClip));
+            made.list =
+                sdk::ui::WindowBase::CreateWindow<sdk::ui::controls::WindowScrollableBase>(platform::Value(listClip));
         if (auto bar = childBox(items.get(), "scroll"))
             made.scroll = sdk::ui::WindowBase::CreateWindow<sdk::ui::controls::ScrollBase>(
                 platform::Value(bar), platform::record({{"direction", "vertical"}, {"hideDisabled", true}}));
