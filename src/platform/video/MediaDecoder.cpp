@@ -264,12 +264,13 @@ void MediaDecoder::run() {
                 double target = *seekTo_;
                 seekTo_.reset();
                 generation = seekGeneration_;
+                // Playing before the lock goes: a reader must never see no seek and an ended stream.
+                state_ = State::Playing;
                 lock.unlock();
                 av_seek_frame(c.format, -1, static_cast<std::int64_t>(target * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD);
                 avcodec_flush_buffers(c.picture);
                 if (c.sound) avcodec_flush_buffers(c.sound);
                 dropBefore = target;
-                state_ = State::Playing;
                 continue;
             }
         }
