@@ -45,10 +45,30 @@ long count(const std::string& s, const char* what) {
     return std::stol(s);
 }
 
+// The rest of a dotted path below `at`. Names repeat (every open location's scene clip is
+// unnamed), so each child of the name is tried from the top down, as the player sees them, and
+// the first whose rest resolves wins.
+std::shared_ptr<DisplayObject> findBelow(const DisplayObjectContainer& at, const std::string& path, size_t start,
+                                         int depth) {
+    constexpr int kMaxDepth = 64;
+    if (depth > kMaxDepth) return nullptr;
+    const size_t dot = path.find('.', start);
+    const std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    for (int i = at.numChildren() - 1; i >= 0; --i) {
+        auto child = at.getChildAt(i);
+        if (!child || child->name() != part) continue;
+        if (dot == std::string::npos) return child;
+        if (!child->isContainer()) continue;
+        if (auto found = findBelow(static_cast<const DisplayObjectContainer&>(*child), path, dot + 1, depth + 1))
+            return found;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<DisplayObject> findNode(Stage& stage, const std::string& path) {
     if (path == "stage") return stage.self();
-    if (path.rfind("stage.", 0) == 0 && !stage.getChildByName("stage")) return stage.findByPath(path.substr(6));
-    return stage.findByPath(path);
+    if (path.rfind("stage.", 0) == 0 && !stage.getChildByName("stage")) return findBelow(stage, path, 6, 0);
+    return findBelow(stage, path, 0, 0);
 }
 
 bool shown(const DisplayObject& node) {

@@ -81,6 +81,36 @@ TEST_F(ScenarioRunnerTest, clickNodeFailsOnMissingOrHiddenNodes) {
     EXPECT_EQ(r.describe(), "line 1: click-node: node 'stage.panel.box' is hidden");
 }
 
+// Unnamed scenes, as open locations are: a path goes on through the topmost whose children
+// hold the rest of it.
+TEST_F(ScenarioRunnerTest, aPathThroughRepeatedNamesReachesTheTopmostBranchThatHoldsItsRest) {
+    auto scene = [this](const std::string& inner, double x) {
+        auto holder = std::make_shared<Sprite>(), room = std::make_shared<Sprite>();
+        auto part = std::make_shared<Sprite>();
+        part->setName(inner);
+        part->graphics().beginFill(0x808080);
+        part->graphics().drawRect(0, 0, 20, 20);
+        part->graphics().endFill();
+        part->setPosition(x, 300);
+        room->setName("room");
+        room->addChild(part);
+        holder->addChild(room);
+        panel->addChild(holder);
+        return part;
+    };
+    auto below = scene("door", 10);
+    auto above = scene("lid", 400);
+    auto twin = scene("door", 200);
+    for (const auto& [node, name] : {std::pair{below, "below"}, std::pair{above, "above"}, std::pair{twin, "twin"}})
+        node->addEventListener(MouseEvent::CLICK,
+                               Handler::fn([this, name = std::string(name)](Event&) { events.push_back(name); }));
+    ScenarioResult r = runner.run("click-node panel..room.lid\nclick-node panel..room.door\n");
+    ASSERT_TRUE(r.ok) << r.describe();
+    EXPECT_EQ(events, (std::vector<std::string>{"above", "twin"})) << "the topmost branch that holds the rest";
+    r = runner.run("click-node panel..room.none\n");
+    EXPECT_EQ(r.describe(), "line 1: click-node: no node 'panel..room.none' on the stage");
+}
+
 TEST_F(ScenarioRunnerTest, expectLogWaitsForLateLinesUpToItsLimit) {
     callLater(300, [] { LogSink::write("Loader > late line"); });
     ScenarioResult r = runner.run("expect-log late 100\n");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
+#include "platform/sound/SoundFixtures.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
@@ -22,6 +24,7 @@
 #include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
 #include "puzzleAdventure/puzzleframes/unique/HintRuleCloseUps.h"
+#include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/effects/Teleport/Teleport.h"
@@ -29,6 +32,8 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/SoundMgr.h"
+#include "sdk/managers/data/SoundType.h"
 #include "sdk/support/Packages.h"
 #include "sdk/ui/controls/ButtonBase.h"
 #include "sdk/ui/controls/ButtonEvent.h"
@@ -232,6 +237,44 @@ TEST_F(PuzzleFrameTest, aFramedCloseUpIsMaskedToItsWindowWithItsBackAboveTheFram
     EXPECT_DOUBLE_EQ(again->alpha(), 1);
     EXPECT_TRUE(closeUp->getMask() && again->mask() == closeUp->getMask());
     EXPECT_TRUE(closeUp->getFrame() && closeUp->getFrame()->parent());
+}
+
+// The mixer's device is opened before the framework, as the game opens it.
+struct HeardDevice {
+    test::SilentDevice device{true};
+};
+
+class PuzzleFrameSoundTest : public HeardDevice, public PuzzleFrameTest {
+protected:
+    PuzzleFrameSoundTest() {
+        auto& mixer = sdk::managers::SoundMgr::GetInstance();
+        mixer.SetSoundType(puzzleAdventure::sound::PlayersMgr::GAME_SOUND_TYPE,
+                           std::make_shared<sdk::managers::data::SoundType>());
+        mixer.setLibrarySoundSource([this](const std::string& name) -> std::shared_ptr<const platform::SoundData> {
+            asked.push_back(name);
+            return test::silence(5000);
+        });
+    }
+    bool asks(const std::string& name) const { return std::find(asked.begin(), asked.end(), name) != asked.end(); }
+    static bool held(const std::string& name) {
+        for (const auto& sound : sdk::managers::SoundMgr::GetInstance().heldSounds())
+            if (sound && sound->soundName() == name) return true;
+        return false;
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(PuzzleFrameSoundTest, theFrameOpensWithItsSoundAndItsCloseButtonClicksWithoutAClosingSound) {
+    auto closeUp = open("pfBox");
+    ASSERT_TRUE(closeUp && closeUp->isOpen());
+    EXPECT_TRUE(held("frame_open")) << "playing while the close-up shows";
+    EXPECT_FALSE(asks("button_mouse_click"));
+
+    clickClose(*closeUp);
+    EXPECT_TRUE(held("button_mouse_click"));
+    fw.run(1500);
+    EXPECT_FALSE(isOpen("pfBox"));
+    EXPECT_FALSE(asks("frame_close")) << "closing itself plays nothing";
 }
 
 TEST_F(PuzzleFrameTest, aTeleportedCloseUpHasNoMaskKeepsItsBackInThePictureAndDropsTheEffectAtClosing) {
