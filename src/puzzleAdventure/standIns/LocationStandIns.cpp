@@ -1,5 +1,6 @@
 #include "puzzleAdventure/standIns/LocationStandIns.h"
 
+#include "puzzleAdventure/standIns/PorchStandIn.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::standIns {
@@ -7,7 +8,7 @@ namespace puzzleAdventure::standIns {
 const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
         {"puzzleAdventure.locations.unique.CablewayCar", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.Porch", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Porch", "puzzleAdventure.standIns.PorchStandIn"},
         {"puzzleAdventure.locations.unique.Hallway", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.Kitchen", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.DiningRoom", "puzzleAdventure.locations.LocationBase"},
@@ -96,6 +97,8 @@ const std::vector<LocationStandIn>& locationStandIns() {
 
 void registerLocationStandIns() {
     auto& registry = sdk::core::ClassRegistry::instance();
+    if (!registry.has(PorchStandIn::CLASS_NAME))
+        registry.add(PorchStandIn::CLASS_NAME, [] { return std::make_shared<PorchStandIn>(); });
     for (const LocationStandIn& row : locationStandIns()) {
         if (registry.has(row.className)) continue;  // built meanwhile
         const std::string madeAs = row.madeAs;
