@@ -25,6 +25,7 @@
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
 #include "puzzleAdventure/puzzleframes/unique/HintRuleCloseUps.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/standIns/PorchStandIn.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/effects/Teleport/Teleport.h"
@@ -87,11 +88,18 @@ protected:
         puzzleAdventure::puzzleframes::registerPuzzleFrameClasses();
         sdk::core::ClassRegistry::instance().add(PuzzleFrameBase::CLASS_NAME,
                                                  [] { return std::make_shared<PuzzleFrameBase>(); });
+        sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::PorchStandIn::CLASS_NAME, [] {
+            return std::make_shared<puzzleAdventure::standIns::PorchStandIn>();
+        });
         dir.write("hall/package.xml", test::scenePackage("hall", {"toBox"}));
+        dir.write("porch/package.xml", test::scenePackage("porch", {"toCableCarDoorPF"}));
         dir.write("pfBox/package.xml", test::scenePackage("pfBox", {"lid", "gem"}));
         dir.write("pfBeam/package.xml", test::scenePackage("pfBeam", {"back", "lid", "gem"}));
         put("hall", R"(<items><i>
             <item name="toBox" class="puzzleAdventure.items.MinigameButton"><target>pfBox</target></item>
+          </i></items>)");
+        put("porch", R"(<items><i>
+            <item name="toCableCarDoorPF" class="puzzleAdventure.items.MinigameButton"><target>pfCableCarDoor</target></item>
           </i></items>)");
         put("pfBox", box());
         put("pfBeam", box(R"( teleported="true")"));
@@ -148,6 +156,7 @@ protected:
             <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
             <room id="hoCablewayCar" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
             <room id="hoPorch" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="porch" swfPath="porch" class="puzzleAdventure.standIns.PorchStandIn"/>
             <minigame id="pfBox" swfPath="pfBox" class="puzzleAdventure.puzzleframes.PuzzleFrameBase"/>
             <minigame id="pfBeam" swfPath="pfBeam" class="puzzleAdventure.puzzleframes.PuzzleFrameBase"/>
             <minigame id="pfShelf" swfPath="pfBox" class="puzzleAdventure.puzzleframes.PuzzleFrameBase"/>
@@ -465,6 +474,27 @@ TEST_F(PuzzleFrameTest, thePorchFinishesTheCableCarDoorWhileItIsClosed) {
     EXPECT_FALSE(door->isAvailable(100)) << "its button no longer leads to work";
     door->closePF();
     EXPECT_EQ(changes, 1) << "the win is recorded once";
+    EXPECT_FALSE(isOpen("pfCableCarDoor"));
+}
+
+// Until the porch's story is built, its stand-in finishes the door when the porch takes the input
+// with the scene behind the door done, and not before.
+TEST_F(PuzzleFrameTest, thePorchStandInFinishesTheCableCarDoorOnceTheSceneBehindItIsDone) {
+    auto door = std::dynamic_pointer_cast<PuzzleFrameBase>(room("pfCableCarDoor"));
+    ASSERT_TRUE(door);
+    GameFlowMgr::getInstance().setActiveRoom("porch");
+    fw.run(1000);
+    ASSERT_TRUE(room("porch")->isOpen());
+    EXPECT_FALSE(door->isSolved()) << "the scene's final item is not found yet";
+
+    found("hoPorch", "ITEM=FINAL_ITEM_0");
+    auto box = open("pfBox");
+    ASSERT_TRUE(box && box->isOpen());
+    EXPECT_FALSE(door->isSolved()) << "nothing happens while the porch lies below";
+    clickClose(*box);
+    fw.run(1500);
+    EXPECT_TRUE(door->isSolved()) << "back on the porch";
+    EXPECT_EQ(std::dynamic_pointer_cast<StatedItem>(door->getItem("cache"))->getCurrentLabelName(), "final");
     EXPECT_FALSE(isOpen("pfCableCarDoor"));
 }
 
