@@ -46,7 +46,6 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"puzzleAdventure.locations.unique.CablewayCarHO", "puzzleAdventure.locations.HOOnlyPuzzles"},
         {"puzzleAdventure.locations.unique.HOPorch", "puzzleAdventure.locations.HOWithAutoTaking"},
         {"puzzleAdventure.locations.unique.RiverHO", "puzzleAdventure.locations.HiddenObjLocationLogic2"},
-        {"puzzleAdventure.puzzleframes.PuzzleFrameBase", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.Safe", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.TableOffice", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.KeysStash", "puzzleAdventure.standIns.SampleMinigame"},
