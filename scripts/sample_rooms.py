@@ -260,6 +260,14 @@ def whole_package(rid, title, clips, decor, places, backdrop=None):
         s += decor_symbols(prefix, name)
         x, y = at[name]
         children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}"/>'
+    # A close-up shows over its location, cut to its frame's window (x 341 to 941, y 146 to 596):
+    # its backdrop, title and tag go into the picture, so that the location shows round the frame.
+    if rid.startswith("pf"):
+        s += (f'  <clip class="{prefix}Room"><child symbol="{prefix}Backdrop" name="backdrop"/>{children}'
+              f'<child symbol="{prefix}Title" name="title" x="240" y="550"/>'
+              f'<child symbol="{prefix}Name" name="screenName" x="800" y="570"/></clip>\n')
+        s += f'  <clip class="{prefix}Scene"><child symbol="{prefix}Room" name="room"/></clip>\n'
+        return s + "</package>\n"
     s += f'  <clip class="{prefix}Room">{children}</clip>\n'
     s += (f'  <clip class="{prefix}Scene"><child symbol="{prefix}Backdrop" name="background"/>'
           f'<child symbol="{prefix}Title" name="title" x="240" y="70"/>'
