@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "RenderScenes.h"
-#include "basegame/script/Blurator.h"
 #include "platform/render/FastBlur.h"
+#include "puzzleAdventure/tools/effects/Blurator.h"
 
 using namespace platform;
 using namespace benchscenes;
@@ -34,7 +34,7 @@ void BM_BackdropBlur(benchmark::State& state) {
 void BM_OverlayPicture(benchmark::State& state) {
     Scene scene({});
     for (auto _ : state) {
-        auto picture = basegame::script::Blurator::makePicture(*scene.stage);
+        auto picture = puzzleAdventure::tools::effects::Blurator::makePicture(*scene.stage);
         benchmark::DoNotOptimize(picture->data());
     }
 }
@@ -45,7 +45,7 @@ void BM_BluratorBlur(benchmark::State& state) {
     auto location = std::make_shared<Sprite>();
     while (scene.stage->numChildren() > 0) location->addChild(scene.stage->getChildAt(0));
     scene.stage->addChild(location);
-    basegame::script::Blurator blurator(location, true);
+    puzzleAdventure::tools::effects::Blurator blurator(location, true);
     for (auto _ : state) {
         blurator.blur();
         benchmark::DoNotOptimize(blurator.overlay().get());

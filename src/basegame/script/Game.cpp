@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "basegame/script/AppShell.h"
-#include "basegame/script/Blurator.h"
 #include "basegame/script/CutsceneVideos.h"
 #include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameContainerEvent.h"
@@ -35,6 +34,7 @@
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
+#include "puzzleAdventure/tools/effects/Blurator.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
@@ -68,6 +68,7 @@ using platform::Value;
 using puzzleAdventure::tools::PropertyChanger;
 using puzzleAdventure::tools::PropertyChangerByArray;
 using puzzleAdventure::tools::TweenerBase;
+using puzzleAdventure::tools::effects::Blurator;
 using sdk::data::KeyCode;
 
 namespace {
@@ -96,7 +97,7 @@ Game::Game(Content content, const Value& params, GameWindow& window)
     auto parent = this->content() && this->content()->parent()
                       ? std::static_pointer_cast<platform::DisplayObjectContainer>(this->content()->parent()->self())
                       : nullptr;
-    blurator = std::make_unique<Blurator>(parent, false, &window);
+    blurator = std::make_unique<Blurator>(parent, false, [&window = window_] { return window.gameLayer(); });
     AddWindowEventListener(bus(), sdk::events::PlayerStateEvent::FOCUS_CHANGE, Handler::of(this, &Game::onFocusChange),
                            false);
     enableEscapeListener(true);

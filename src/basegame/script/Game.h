@@ -28,6 +28,9 @@ class Sprite;
 namespace puzzleAdventure::gamePanel {
 class GamePanelLogic;
 }
+namespace puzzleAdventure::tools::effects {
+class Blurator;
+}
 namespace sdk::utils::timers {
 class TimerPauseable;
 }
@@ -38,7 +41,6 @@ class PauseScreen;
 
 namespace basegame::script {
 
-class Blurator;
 class GameWindow;
 
 class Game : public sdk::ui::WindowBase {
@@ -97,7 +99,7 @@ private:
     platform::ListenerHandle escape_;
     std::shared_ptr<sdk::utils::timers::TimerPauseable> gameTimer;
     std::shared_ptr<ui::PauseScreen> pauseScreen;
-    std::unique_ptr<Blurator> blurator;
+    std::unique_ptr<puzzleAdventure::tools::effects::Blurator> blurator;
     std::vector<std::shared_ptr<platform::MovieClip>> pausedAnimations;
     /// The mouse events the cursor manager kept from the scene when the pause began.
     std::vector<std::string> disabledMouseEvents;

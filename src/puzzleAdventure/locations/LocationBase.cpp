@@ -29,6 +29,7 @@
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/TweenerBase.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
+#include "puzzleAdventure/tools/effects/Blurator.h"
 #include "sdk/core/ClassRegistry.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
@@ -283,6 +284,11 @@ void LocationBase::onRoomPushed() {
     if (top->needBlurParentLocation()) {
         view->addBlurEffect();
         presentation_->setLeafsEffectPaused(true);
+        // One picture for the whole covering: a second close-up over this one keeps it.
+        if (!coverBlur_ || !coverBlur_->overlay()) {
+            coverBlur_ = std::make_unique<tools::effects::Blurator>(roomClip(), true);
+            coverBlur_->blur();
+        }
     }
     if (top->needPauseBackgroundAnim()) {
         LocationBase* cover = top.get();
@@ -290,6 +296,18 @@ void LocationBase::onRoomPushed() {
         view->pauseDecorations(true);
         pause(true);
     }
+}
+
+void LocationBase::cleanBlur() {
+    if (view) {
+        view->removeBlurEffect();
+        presentation_->setLeafsEffectPaused(false);
+    }
+    if (coverBlur_) coverBlur_->unblur();
+}
+
+std::shared_ptr<platform::Bitmap> LocationBase::blurOverlay() const {
+    return coverBlur_ ? coverBlur_->overlay() : nullptr;
 }
 
 void LocationBase::onCoverClosed(LocationBase* cover) {
@@ -324,6 +342,7 @@ void LocationBase::closeView() {
     if (auto* guide = freeMode ? nullptr : tutorial(); guide && guide->enabled && guide->isMessageShow())
         guide->hideMessage();
     covers_.clear();
+    if (coverBlur_) coverBlur_->unblur();
     presentation_->close();
     disabledItems.clear();
     if (customCursor) customCursor->setGameDefaultCursor();
@@ -398,6 +417,7 @@ void LocationBase::destroy() {
     ownItems_.clear();
     roomPushed_.reset();
     covers_.clear();
+    coverBlur_.reset();
     viewRemoving_.reset();
     presentation_->destroy();
     view.reset();

@@ -28,6 +28,14 @@
 #include "sdk/core/BaseObject.h"
 #include "sdk/data/Xml.h"
 
+namespace platform {
+class Bitmap;
+}
+
+namespace puzzleAdventure::tools::effects {
+class Blurator;
+}
+
 namespace puzzleAdventure::data {
 class HintData;
 class LocationData;
@@ -114,6 +122,11 @@ public:
     void closeView() override;
     /// True for close-ups: the location beneath is blurred while this one covers it.
     virtual bool needBlurParentLocation() const { return false; }
+    /// A close-up over this location has closed: the decorations go on and the blurred
+    /// picture fades out.
+    void cleanBlur();
+    /// The blurred picture laid over this location while a close-up covers it, or none.
+    std::shared_ptr<platform::Bitmap> blurOverlay() const;
     /// True for every minigame: the location beneath pauses while this one covers it.
     virtual bool needPauseBackgroundAnim() const { return false; }
     /// True: an inventory item used on an item leaves the cursor.
@@ -294,6 +307,7 @@ protected:
     platform::ListenerHandle viewShowed_;
     platform::ListenerHandle focusWait_;
     std::map<const LocationBase*, platform::ListenerHandle> covers_;
+    std::unique_ptr<tools::effects::Blurator> coverBlur_;
     Items disabledItems;
 
 private:

@@ -179,8 +179,7 @@ void PuzzleFrameBase::closeView() {
     }
     if (GameFlowMgr::exists()) {
         const auto& stack = GameFlowMgr::getInstance().getOpenLocations();
-        if (!stack.empty() && stack.front() && stack.front().get() != this && stack.front()->getView())
-            stack.front()->getView()->removeBlurEffect();
+        if (!stack.empty() && stack.front() && stack.front().get() != this) stack.front()->cleanBlur();
     }
     if (btnClose) {
         closeClick_.reset();

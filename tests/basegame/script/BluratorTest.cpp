@@ -6,20 +6,20 @@
 
 #include "GameContainer.h"
 #include "app/support/SampleStart.h"
-#include "basegame/script/Blurator.h"
 #include "basegame/script/Game.h"
 #include "basegame/script/managers/GameDialogMgr.h"
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "basegame/support/FakeGameWindow.h"
 #include "platform/display/Shape.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "puzzleAdventure/tools/effects/Blurator.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/support/Framework.h"
 
-using basegame::script::Blurator;
 using platform::Sprite;
 using puzzleAdventure::tools::PropertyChanger;
+using puzzleAdventure::tools::effects::Blurator;
 
 namespace {
 
@@ -167,7 +167,7 @@ TEST(BluratorInGameTest, theOverlayGoesOnTopOfTheGameWindowAndAMessageBoxAboveIt
     auto scene = std::make_shared<Sprite>();
     gameLayer->addChildAt(scene, 0);
 
-    Blurator pause(scene, false, gameWindow);
+    Blurator pause(scene, false, [gameWindow] { return gameWindow->gameLayer(); });
     pause.blur();
     ASSERT_TRUE(pause.overlay());
     EXPECT_EQ(pause.overlay()->parent(), gameLayer.get());

@@ -249,6 +249,32 @@ TEST_F(PuzzleFrameTest, aFramedCloseUpIsMaskedToItsWindowWithItsBackAboveTheFram
 }
 
 // The mixer's device is opened before the framework, as the game opens it.
+TEST_F(PuzzleFrameTest, theRoomBeneathIsCoveredByOneBlurredPictureThatFadesOutWhenTheCloseUpCloses) {
+    auto hall = room("hall");
+    ASSERT_TRUE(hall && hall->getView());
+    auto hallPicture = hall->getView()->getLocationMov();
+    auto closeUp = open("pfBox");
+    ASSERT_TRUE(closeUp && closeUp->isOpen());
+    auto overlay = hall->blurOverlay();
+    ASSERT_TRUE(overlay) << "a close-up blurs the room it covers";
+    ASSERT_EQ(overlay->parent(), hallPicture->parent());
+    EXPECT_EQ(indexIn(*overlay), indexIn(*hallPicture) + 1) << "directly above the room, in its scene";
+    EXPECT_DOUBLE_EQ(overlay->alpha(), 1) << "faded in by now";
+    EXPECT_FALSE(closeUp->blurOverlay()) << "nothing covers the close-up";
+
+    clickClose(*closeUp);
+    fw.run(1500);
+    EXPECT_FALSE(hall->blurOverlay());
+    EXPECT_FALSE(overlay->parent()) << "faded out and taken away";
+
+    // The next covering takes a fresh picture.
+    open("pfBox");
+    auto again = hall->blurOverlay();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, overlay);
+    EXPECT_TRUE(again->parent());
+}
+
 struct HeardDevice {
     test::SilentDevice device{true};
 };

@@ -1,6 +1,5 @@
 #include "basegame/script/ui/dialogs/AchievementMessageDlg.h"
 
-#include "basegame/script/Blurator.h"
 #include "basegame/script/Game.h"
 #include "basegame/script/GameWindow.h"
 #include "basegame/script/ui/dialogs/AchievementsDlg.h"
@@ -17,6 +16,7 @@
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/CursorType.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "puzzleAdventure/tools/effects/Blurator.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/DataMgr.h"
@@ -31,6 +31,7 @@ using puzzleAdventure::gamePanel::TutorialMgr;
 using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::tools::CursorController;
 using puzzleAdventure::tools::CursorType;
+using puzzleAdventure::tools::effects::Blurator;
 
 // What a tap froze for the list: it outlives the pop-up, since the list may stay open after it.
 struct AchievementMessageDlg::ListSession {
@@ -123,7 +124,8 @@ void AchievementMessageDlg::onConstructed() {
             utils::getString("AchievementsDlg", "achievement" + key));
     setText(*content(), "mcAwarded", "awarded", utils::getString(CONTENT_NAME, "awarded"));
     session_ = std::make_shared<ListSession>();
-    session_->backdrop = std::make_unique<Blurator>(content(), false, &window_);
+    session_->backdrop =
+        std::make_unique<Blurator>(content(), false, [&window = window_] { return window.gameLayer(); });
     if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(content())) {
         auto alive = lifetime().watch();
         sdk::managers::AnimationMgr::GetInstance().Play(clip, platform::record({{"loops", 1}}),

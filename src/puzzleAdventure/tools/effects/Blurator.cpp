@@ -1,23 +1,22 @@
-#include "basegame/script/Blurator.h"
+#include "puzzleAdventure/tools/effects/Blurator.h"
 
-#include "basegame/script/GameWindow.h"
+#include <utility>
+
 #include "platform/display/Shape.h"
 #include "platform/render/FastBlur.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 
-namespace basegame::script {
+namespace puzzleAdventure::tools::effects {
 
-using puzzleAdventure::tools::Constants;
-using puzzleAdventure::tools::PropertyChanger;
-
-Blurator::Blurator(const std::shared_ptr<platform::DisplayObjectContainer>& content, bool isPuzzle, GameWindow* window)
-    : content(content), isPuzzle(isPuzzle), window_(window) {}
+Blurator::Blurator(const std::shared_ptr<platform::DisplayObjectContainer>& content, bool isPuzzle,
+                   LayerSource gameLayer)
+    : content(content), isPuzzle(isPuzzle), gameLayer_(std::move(gameLayer)) {}
 
 Blurator::~Blurator() { destroy(); }
 
 std::shared_ptr<platform::DisplayObjectContainer> Blurator::gameLayer() const {
-    return window_ ? window_->gameLayer() : nullptr;
+    return gameLayer_ ? gameLayer_() : nullptr;
 }
 
 std::shared_ptr<platform::BitmapData> Blurator::makePicture(const platform::DisplayObject& source) {
@@ -91,4 +90,4 @@ void Blurator::removeOverlay(bool onlyFromGameLayer) {
     if (gone->bitmapData()) gone->bitmapData()->dispose();
 }
 
-}  // namespace basegame::script
+}  // namespace puzzleAdventure::tools::effects

@@ -3,22 +3,21 @@
 // opened above looks detached from the scene beneath. The picture is taken once per
 // `blur` and fades in and out over 300 ms, whether or not the game is paused.
 //
-//   Blurator pauseBlur(scene, false, &window);  // on top of the game window's layer
+//   Blurator pauseBlur(scene, false, [&] { return window.gameLayer(); });  // on top of the game layer
 //   Blurator closeUpBlur(locationClip, true);   // directly above the location, in its parent
 //   pauseBlur.blur();   ...   pauseBlur.unblur();
 //
 // The overlay is opaque, 1280 × 800: black where the container draws nothing.
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "sdk/core/BaseObject.h"
 
-namespace basegame::script {
-
-class GameWindow;
+namespace puzzleAdventure::tools::effects {
 
 class Blurator : public sdk::core::BaseObject {
 public:
@@ -31,10 +30,13 @@ public:
     static constexpr std::array<double, 20> COLOR_MATRIX = {BRIGHTNESS, 0, 0,          0, 0, 0, BRIGHTNESS, 0, 0, 0,
                                                             0,          0, BRIGHTNESS, 0, 0, 0, 0,          0, 1, 0};
 
+    /// Where the normal variant lays its overlay (the game's layer), asked at each blur.
+    using LayerSource = std::function<std::shared_ptr<platform::DisplayObjectContainer>()>;
+
     /// `isPuzzle`: the overlay goes directly above the container in its parent instead of on
-    /// top of the game layer of `window`. Shows nothing yet.
+    /// top of the layer `gameLayer` gives. Shows nothing yet.
     explicit Blurator(const std::shared_ptr<platform::DisplayObjectContainer>& content, bool isPuzzle = false,
-                      GameWindow* window = nullptr);
+                      LayerSource gameLayer = {});
     ~Blurator() override;
 
     /// Replaces any overlay by a new picture of the container and fades it in.
@@ -54,14 +56,14 @@ public:
     static std::shared_ptr<platform::BitmapData> makePicture(const platform::DisplayObject& source);
 
 private:
-    /// Where the normal variant lays its overlay; none without a game window.
+    /// Where the normal variant lays its overlay; none without a layer source.
     std::shared_ptr<platform::DisplayObjectContainer> gameLayer() const;
     void removeOverlay(bool onlyFromGameLayer = false);
 
     std::weak_ptr<platform::DisplayObjectContainer> content;
     bool isPuzzle;
-    GameWindow* window_;
+    LayerSource gameLayer_;
     std::shared_ptr<platform::Bitmap> bitmap;
 };
 
-}  // namespace basegame::script
+}  // namespace puzzleAdventure::tools::effects
