@@ -8,6 +8,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/StatedItem.h"
@@ -19,6 +20,7 @@
 #include "puzzleAdventure/puzzleframes/unique/Closet.h"
 #include "puzzleAdventure/puzzleframes/unique/KeysStash.h"
 #include "puzzleAdventure/puzzleframes/unique/Safe.h"
+#include "puzzleAdventure/puzzleframes/unique/TableOffice.h"
 #include "puzzleAdventure/puzzleframes/unique/data/SafeData.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "sdk/events/EventTrans.h"
@@ -110,13 +112,20 @@ protected:
                     R"(<onFound><action type="enable" target="map0"/><action type="enable" target="heartKey"/></onFound>)") +
                 R"(<item name="map0" class="puzzleAdventure.items.MovedToInventoryItem"/>
                              <item name="heartKey" class="puzzleAdventure.items.MovedToInventoryItem"/></items></items>)");
-        dir.write("pfTableOffice/package.xml",
-                  package("pfTableOffice", {{"tableOfficeContainer", {"initial", "final"}}}));
+        std::string office =
+            package("pfTableOffice", {{"tableOfficeContainer", {"initial", "final"}}, {"letter2", {}}});
+        // The letter's picture holds the field its text goes into.
+        office.replace(office.find("<clip class=\"C_letter2\""), 0,
+                       "<text class=\"Txt\" font=\"DejaVu Sans\" size=\"12\" width=\"120\" height=\"20\"> </text>\n"
+                       "<clip class=\"Holder\" frames=\"1\"><child symbol=\"Txt\" name=\"txt\"/></clip>\n");
+        office.replace(office.find("<child symbol=\"Box\" name=\"hit\"/></clip>", office.find("C_letter2")), 0,
+                       "<child symbol=\"Holder\" name=\"textField\"/>");
+        dir.write("pfTableOffice/package.xml", office);
         put("pfTableOffice",
             std::string("<items>") + kBack + "<items>" +
                 stated("tableOfficeContainer",
                        R"(<state label="initial" nextStateActivator="pencil"/><state label="final"/>)") +
-                "</items></items>");
+                R"(<item name="letter2" class="puzzleAdventure.items.MovedToInventoryItem"/></items></items>)");
 
         std::vector<std::pair<std::string, Labels>> keyClips = {{"containerStamp", {"initial", "final"}},
                                                                 {"buttonsContainer", {"initial", "final"}},
@@ -177,7 +186,7 @@ protected:
                    <itemToFind name="shovel" eventsType="1"/></items>)");
 
         put("inventory",
-            R"(<inventory><i><item name="ring"/><item name="safepart"/><item name="craneKey"/><item name="shovel"/><item name="map0"/><item name="heartKey"/></i></inventory>)");
+            R"(<inventory><i><item name="ring"/><item name="safepart"/><item name="craneKey"/><item name="shovel"/><item name="map0"/><item name="heartKey"/><item name="letter2"/></i></inventory>)");
         std::string rooms =
             R"(<rooms default="hall"><room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>)";
         for (const char* row : {"pfSafe Safe", "pfTableOffice TableOffice", "pfKeysStash KeysStash",
@@ -527,6 +536,83 @@ TEST_F(ClosetOrder, fittingTheSecondSocketWhileOpenMakesTheButtonsLive) {
     fw.run(300);
     EXPECT_TRUE(closet->buttonsEnabled());
     EXPECT_EQ(buttonLabels(), std::vector<std::string>(4, "act_1"));
+}
+
+// --- the hints and the letter ---
+
+TEST_F(LockCloseUps, aLiveLockShowsItsPointerAtItsPointUntilTheNextClickAndOtherwiseTheBaseHints) {
+    struct Case {
+        const char* id;
+        std::function<void()> makeLive;
+        double x, y;
+    };
+    const std::vector<Case> cases = {
+        {"pfSafe", [this] { makeSafeReady(); }, 642, 370},
+        {"pfKeysStash",
+         [] {
+             setLabel("pfKeysStash", "containerStamp", "final");
+             setLabel("pfKeysStash", "buttonsContainer", "final");
+             setLabel("pfMainTable", "codeStash", "final");
+         },
+         507, 406},
+        {"pfCloset",
+         [] {
+             setLabel("pfCloset", "closetContainer1", "final");
+             setLabel("pfCloset", "closetContainer2", "final");
+         },
+         620, 270},
+    };
+    auto pointerOf = [](const std::string& id) -> const puzzleAdventure::puzzleframes::unique::CloseUpPointer& {
+        if (auto safe = std::dynamic_pointer_cast<Safe>(room(id))) return safe->pointer();
+        if (auto stash = std::dynamic_pointer_cast<KeysStash>(room(id))) return stash->pointer();
+        return std::dynamic_pointer_cast<Closet>(room(id))->pointer();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        restart();
+        remarks.clear();
+        open<puzzleAdventure::puzzleframes::PuzzleFrameBase>(c.id)->onEnabledHintClick();
+        ASSERT_TRUE(pointerOf(c.id).clip());
+        EXPECT_FALSE(pointerOf(c.id).clip()->visible()) << "not live yet: the base hint";
+        EXPECT_TRUE(std::find(remarks.begin(), remarks.end(), ".hintTry") == remarks.end());
+        close(c.id);
+        c.makeLive();
+        fw.run(300);
+        auto closeUp = open<puzzleAdventure::puzzleframes::PuzzleFrameBase>(c.id);
+        closeUp->onEnabledHintClick();
+        const auto& pointer = pointerOf(c.id);
+        ASSERT_TRUE(pointer.clip());
+        EXPECT_TRUE(pointer.clip()->visible());
+        EXPECT_DOUBLE_EQ(pointer.clip()->x(), c.x);
+        EXPECT_DOUBLE_EQ(pointer.clip()->y(), c.y);
+        EXPECT_EQ(pointer.clip()->parent(), closeUp->roomClip().get());
+        ASSERT_FALSE(remarks.empty());
+        EXPECT_EQ(remarks.back(), ".hintTry");
+        platform::MouseEvent tapped(platform::MouseEvent::CLICK);
+        closeUp->roomClip()->dispatchEvent(tapped);
+        EXPECT_FALSE(pointer.clip()->visible()) << "the next click on the picture hides it";
+        close(c.id);
+        EXPECT_FALSE(pointer.clip()) << "gone at closing";
+    }
+}
+
+TEST_F(LockCloseUps, theLettersTextIsWrittenOnlyWhileTheLetterLiesOnTheTable) {
+    auto fieldText = [] {
+        auto picture = room("pfTableOffice")->getItem("letter2")->content();
+        auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(picture->getChildByName("textField"));
+        auto field = holder ? std::dynamic_pointer_cast<platform::TextField>(holder->getChildByName("txt")) : nullptr;
+        return field ? field->text() : std::string("(no field)");
+    };
+    open<puzzleAdventure::puzzleframes::unique::TableOffice>("pfTableOffice");
+    EXPECT_EQ(fieldText(), "Letters.letter5");
+    close("pfTableOffice");
+    auto* letter = dynamic_cast<puzzleAdventure::items::ItemBase*>(room("pfTableOffice")->getItem("letter2").get());
+    ASSERT_TRUE(letter && letter->getSaveData());
+    letter->getSaveData()->setFound(true);
+    room("pfTableOffice")->record().saveWithProfile();
+    restart();
+    open<puzzleAdventure::puzzleframes::unique::TableOffice>("pfTableOffice");
+    EXPECT_NE(fieldText(), "Letters.letter5");
 }
 
 }  // namespace
