@@ -362,6 +362,41 @@ TEST_F(LockCloseUps, storedDialFramesAreReadWithinTheDialsRange) {
     }
 }
 
+TEST_F(LockCloseUps, theSafeSaysWhetherThereIsAnythingToDoByTheFirstRuleThatApplies) {
+    auto found = [](const std::string& name) {
+        auto* taken = dynamic_cast<puzzleAdventure::items::ItemBase*>(room("pfSafe")->getItem(name).get());
+        ASSERT_TRUE(taken && taken->getSaveData());
+        taken->getSaveData()->setFound(true);
+    };
+    enum Answer { YES, NO, BASE };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        Answer answer;
+    };
+    const std::vector<Case> cases = {
+        {"ring and safe part used, the table's trace not found",
+         [] {
+             setLabel("pfSafe", "safeContainer", "act_2");
+             setLabel("pfSafe", "masksContainer", "final");
+         },
+         NO},
+        {"the map piece and the heart key taken", [&] { found("map0"), found("heartKey"); }, NO},
+        {"ready: the handle waits", [this] { makeSafeReady(); }, YES},
+        {"the ring used, no safe part held", [] { setLabel("pfSafe", "safeContainer", "act_1"); }, NO},
+        {"nothing done yet", [] {}, BASE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        c.set();
+        auto safe = std::dynamic_pointer_cast<Safe>(room("pfSafe"));
+        ASSERT_TRUE(safe);
+        if (c.answer == BASE) EXPECT_EQ(safe->canDoAnything(), safe->PuzzleFrameBase::canDoAnything());
+        else EXPECT_EQ(safe->canDoAnything(), c.answer == YES);
+    }
+}
+
 TEST_F(LockCloseUps, theDeveloperKeyOpensTheSafeBeforeTheRing) {
     auto safe = open<Safe>("pfSafe");
     safe->onWinCheatPressed();
