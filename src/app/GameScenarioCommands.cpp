@@ -1,5 +1,6 @@
 #include "app/GameScenarioCommands.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -13,8 +14,10 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
 #include "platform/core/Value.h"
+#include "platform/display/MovieClip.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/data/FullSave.h"
@@ -167,6 +170,68 @@ GameContainer& gameWindow() {
     GameContainer* window = GameContainer::GetInstance();
     if (!window) throw std::runtime_error("the game window is not open yet");
     return *window;
+}
+
+/// The panel's inventory bar clip ("inventory" inside the panel), or none.
+std::shared_ptr<platform::DisplayObjectContainer> inventoryBar() {
+    basegame::script::Game* game = gameWindow().getGame();
+    auto* panel = game ? game->getGamePanel() : nullptr;
+    auto root = panel ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel->content()) : nullptr;
+    std::vector<std::shared_ptr<platform::DisplayObjectContainer>> open;
+    if (root) open.push_back(root);
+    while (!open.empty()) {
+        auto node = open.back();
+        open.pop_back();
+        if (node->name() == "inventory" && node->getChildByName("item_0")) return node;
+        for (const auto& child : node->children())
+            if (auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child))
+                open.push_back(container);
+    }
+    return nullptr;
+}
+
+/// The bar's slot that shows the item `name` now, or none.
+std::shared_ptr<platform::DisplayObject> inventorySlotOf(platform::DisplayObjectContainer& bar,
+                                                         const std::string& name) {
+    for (const auto& child : bar.children()) {
+        auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child);
+        if (clip && clip->name().rfind("item_", 0) == 0 && clip->visible() && clip->currentLabel() == name) return clip;
+    }
+    return nullptr;
+}
+
+/// As a player drags an inventory item: the bar is paged by its arrows until the item shows (back
+/// to the first page, then on), its slot is pressed, the pointer moves over and lets go at `to`.
+void dragInventoryItem(ScenarioRunner& runner, const std::string& name, platform::Point to) {
+    auto bar = inventoryBar();
+    if (!bar) throw std::runtime_error("no inventory bar is shown");
+    auto& stage = runner.runtime().stage();
+    auto press = [&](const char* arrow) {
+        auto button = bar->getChildByName(arrow);
+        if (!button || !button->visible()) return false;
+        auto b = button->getBounds(&stage);
+        if (b.isEmpty()) return false;
+        runner.clickAt(platform::Point{b.x + b.width / 2, b.y + b.height / 2});
+        runner.wait(600);
+        return true;
+    };
+    constexpr int kMaxPages = 20;  // 200 items
+    auto slot = inventorySlotOf(*bar, name);
+    for (int i = 0; i < kMaxPages && !slot && press("btnPrev"); ++i) slot = inventorySlotOf(*bar, name);
+    for (int i = 0; i < kMaxPages && !slot && press("btnNext"); ++i) slot = inventorySlotOf(*bar, name);
+    if (!slot) throw std::runtime_error("the inventory bar shows no item '" + name + "'");
+    auto b = slot->getBounds(&stage);
+    auto& in = runner.runtime().input();
+    platform::Point from{b.x + b.width / 2, b.y + b.height / 2}, target = runner.layoutToStage(to);
+    in.pointerMove(from.x, from.y);
+    runner.frames(1);
+    in.pointerDown(from.x, from.y);
+    runner.frames(1);
+    in.pointerMove((from.x + target.x) / 2, (from.y + target.y) / 2);
+    runner.frames(1);
+    in.pointerMove(target.x, target.y);
+    runner.frames(1);
+    in.pointerUp(target.x, target.y);
 }
 
 /// As a found item opens the dialog at the start of its flight: in the panel's layer at the panel's
@@ -338,6 +403,24 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
             for (const auto& name : inventory->getItems()) text += (text.empty() ? "" : " ") + name;
             throw std::runtime_error("the inventory holds '" + text + "'");
         };
+    });
+    runner.addCommand("drag-item", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.size() != 3) throw std::invalid_argument("usage: drag-item NAME X Y");
+        std::string name = l.args[0];
+        auto coordinate = [](const std::string& text) {
+            std::size_t used = 0;
+            double value = 0;
+            try {
+                value = std::stod(text, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used == 0 || used != text.size() || !std::isfinite(value))
+                throw std::invalid_argument("drag-item: '" + text + "' is no coordinate");
+            return value;
+        };
+        platform::Point to{coordinate(l.args[1]), coordinate(l.args[2])};
+        return [name, to](ScenarioRunner& r) { dragInventoryItem(r, name, to); };
     });
     runner.addCommand("item-info", [](const ScenarioLine& l) -> ScenarioAction {
         if (l.args.size() != 1) throw std::invalid_argument("usage: item-info NAME");

@@ -392,11 +392,12 @@ TEST_F(SampleWorld, theCloseUpsHoldTheClipsTheirCodeFindsByName) {
         const char* prefix;
         int first, last;
         std::vector<std::string> labels;
+        int frames;  // the dial's turn back from its last position adds a frame
     };
     std::vector<std::string> dial;
     for (int i = 1; i <= 11; ++i) dial.push_back("act_" + std::to_string(i));
     for (const Clips& c :
-         {Clips{"pfSafe", "arrow", 0, 3, dial}, Clips{"pfKeysStash", "button", 1, 9, {"initial", "act_2"}}}) {
+         {Clips{"pfSafe", "arrow", 0, 3, dial, 12}, Clips{"pfKeysStash", "button", 1, 9, {"initial", "act_2"}, 2}}) {
         SCOPED_TRACE(c.id);
         const Entry* e = entry(c.id);
         ASSERT_TRUE(e);
@@ -410,7 +411,7 @@ TEST_F(SampleWorld, theCloseUpsHoldTheClipsTheirCodeFindsByName) {
                 std::dynamic_pointer_cast<platform::MovieClip>(childByPath(scene->getChildByName("room"), name));
             ASSERT_TRUE(clip) << name;
             for (const auto& label : c.labels) EXPECT_TRUE(hasLabel(*clip, label)) << name << " lacks " << label;
-            EXPECT_EQ(clip->totalFrames(), static_cast<int>(c.labels.size())) << name;
+            EXPECT_EQ(clip->totalFrames(), c.frames) << name;
         }
     }
 }

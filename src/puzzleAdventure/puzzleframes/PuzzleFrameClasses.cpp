@@ -1,16 +1,32 @@
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
 
 #include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
+#include "puzzleAdventure/puzzleframes/unique/Closet.h"
 #include "puzzleAdventure/puzzleframes/unique/HintRuleCloseUps.h"
+#include "puzzleAdventure/puzzleframes/unique/KeysStash.h"
+#include "puzzleAdventure/puzzleframes/unique/MainTable.h"
+#include "puzzleAdventure/puzzleframes/unique/Safe.h"
+#include "puzzleAdventure/puzzleframes/unique/TableOffice.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::puzzleframes {
 
+namespace {
+template <class CloseUp>
+void add() {
+    sdk::core::ClassRegistry::instance().add(CloseUp::CLASS_NAME, [] { return std::make_shared<CloseUp>(); });
+}
+}  // namespace
+
 void registerPuzzleFrameClasses() {
     // Close-ups without logic of their own name the base itself.
-    sdk::core::ClassRegistry::instance().add(PuzzleFrameBase::CLASS_NAME,
-                                             [] { return std::make_shared<PuzzleFrameBase>(); });
+    add<PuzzleFrameBase>();
     unique::registerHintRuleCloseUps();
+    add<unique::Safe>();
+    add<unique::TableOffice>();
+    add<unique::KeysStash>();
+    add<unique::MainTable>();
+    add<unique::Closet>();
 }
 
 }  // namespace puzzleAdventure::puzzleframes

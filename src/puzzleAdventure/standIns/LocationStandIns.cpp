@@ -1,5 +1,6 @@
 #include "puzzleAdventure/standIns/LocationStandIns.h"
 
+#include "puzzleAdventure/standIns/LaboratoryEnding.h"
 #include "puzzleAdventure/standIns/PorchStandIn.h"
 #include "sdk/core/ClassRegistry.h"
 
@@ -15,7 +16,7 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"puzzleAdventure.locations.unique.LivingRoom", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.AgentsWard", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.AgentsMind", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.Laboratory", "puzzleAdventure.locations.LocationBase"},
+        {"puzzleAdventure.locations.unique.Laboratory", "puzzleAdventure.standIns.LaboratoryEnding"},
         {"puzzleAdventure.locations.unique.TycoonsWard", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.TycoonsMind", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.TycoonsMind2", "puzzleAdventure.locations.LocationBase"},
@@ -46,11 +47,6 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"puzzleAdventure.locations.unique.CablewayCarHO", "puzzleAdventure.locations.HOOnlyPuzzles"},
         {"puzzleAdventure.locations.unique.HOPorch", "puzzleAdventure.locations.HOWithAutoTaking"},
         {"puzzleAdventure.locations.unique.RiverHO", "puzzleAdventure.locations.HiddenObjLocationLogic2"},
-        {"puzzleAdventure.puzzleframes.unique.Safe", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.puzzleframes.unique.TableOffice", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.puzzleframes.unique.KeysStash", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.puzzleframes.unique.MainTable", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.puzzleframes.unique.Closet", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.Table", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.Telescope", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.Rouses", "puzzleAdventure.standIns.SampleMinigame"},
@@ -98,6 +94,8 @@ void registerLocationStandIns() {
     auto& registry = sdk::core::ClassRegistry::instance();
     if (!registry.has(PorchStandIn::CLASS_NAME))
         registry.add(PorchStandIn::CLASS_NAME, [] { return std::make_shared<PorchStandIn>(); });
+    if (!registry.has(LaboratoryEnding::CLASS_NAME))
+        registry.add(LaboratoryEnding::CLASS_NAME, [] { return std::make_shared<LaboratoryEnding>(); });
     for (const LocationStandIn& row : locationStandIns()) {
         if (registry.has(row.className)) continue;  // built meanwhile
         const std::string madeAs = row.madeAs;

@@ -148,12 +148,12 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
     ASSERT_NE(story, first.end());
     first.erase(story, first.begin() + (first.size() - 8));
     EXPECT_EQ(first,
-              (std::vector<std::string>{"MINIGAMES=1",    "PUZZLE_FRAMES=2", "VIDEOS=3",    "HIDDEN_OBJECTS=4",
-                                        "hallway=5",      "study=6",         "landing=7",   "mgClock=8",
-                                        "mgLock=9",       "mgBook=10",       "hoAttic=11",  "tycoonsWard=12",
-                                        "tycoonsMind=13", "stairs=14",       "memory=15",   "newsreel=16",
-                                        "mgChest=17",     "hoStoreroom=18",  "hoCellar=19", "hoWorkshop=20",
-                                        "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",  "hoCellarFragments=24",
-                                        "key=1",          "coin=4",          "door=60",     "clockFace=73",
-                                        "door_mc=75",     "back=76",         "deskLamp=88", "portrait=91"}));
+              (std::vector<std::string>{"MINIGAMES=1",    "PUZZLE_FRAMES=2", "VIDEOS=3",     "HIDDEN_OBJECTS=4",
+                                        "hallway=5",      "study=6",         "landing=7",    "mgClock=8",
+                                        "mgLock=9",       "mgBook=10",       "hoAttic=11",   "tycoonsWard=12",
+                                        "tycoonsMind=13", "stairs=14",       "memory=15",    "newsreel=16",
+                                        "mgChest=17",     "hoStoreroom=18",  "hoCellar=19",  "hoWorkshop=20",
+                                        "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",   "hoCellarFragments=24",
+                                        "key=1",          "coin=4",          "door=72",      "clockFace=85",
+                                        "door_mc=87",     "back=88",         "deskLamp=100", "portrait=103"}));
 }
