@@ -1,9 +1,29 @@
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
 
+#include "puzzleAdventure/puzzleframes/unique/DishesPF.h"
+#include "puzzleAdventure/puzzleframes/unique/Door.h"
 #include "puzzleAdventure/puzzleframes/unique/HintRuleCloseUps.h"
+#include "puzzleAdventure/puzzleframes/unique/Rouses.h"
+#include "puzzleAdventure/puzzleframes/unique/Table.h"
+#include "puzzleAdventure/puzzleframes/unique/Telescope.h"
+#include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::puzzleframes {
 
-void registerPuzzleFrameClasses() { unique::registerHintRuleCloseUps(); }
+namespace {
+template <class CloseUp>
+void add() {
+    sdk::core::ClassRegistry::instance().add(CloseUp::CLASS_NAME, [] { return std::make_shared<CloseUp>(); });
+}
+}  // namespace
+
+void registerPuzzleFrameClasses() {
+    unique::registerHintRuleCloseUps();
+    add<unique::Table>();
+    add<unique::Rouses>();
+    add<unique::Telescope>();
+    add<unique::DishesPF>();
+    add<unique::Door>();
+}
 
 }  // namespace puzzleAdventure::puzzleframes
