@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/puzzleframes/unique/CloseUpItems.h"
 #include "puzzleAdventure/tools/Constants.h"
 
@@ -88,7 +89,10 @@ bool Table::canDoAnything() const {
 }
 
 void Table::closePF() {
-    if (!isSolved()) winGame();
+    if (isSolved()) return;
+    winGame();
+    // Won while closed: no closing of its own saves it.
+    if (auto self = roomOf(id)) locations::GameFlowMgr::getInstance().addRoomToSave(self);
 }
 
 void Table::closeView() {

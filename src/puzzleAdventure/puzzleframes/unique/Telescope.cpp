@@ -1,6 +1,7 @@
 #include "puzzleAdventure/puzzleframes/unique/Telescope.h"
 
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/puzzleframes/unique/CloseUpItems.h"
 #include "puzzleAdventure/puzzleframes/unique/Rouses.h"
 #include "puzzleAdventure/tools/Constants.h"
@@ -23,7 +24,10 @@ bool Telescope::canDoAnything() const {
 }
 
 void Telescope::winPF() {
-    if (!isSolved()) winGame();
+    if (isSolved()) return;
+    winGame();
+    // Won while closed: no closing of its own saves it.
+    if (auto self = roomOf(id)) locations::GameFlowMgr::getInstance().addRoomToSave(self);
 }
 
 }  // namespace puzzleAdventure::puzzleframes::unique
