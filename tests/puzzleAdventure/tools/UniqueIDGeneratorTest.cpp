@@ -154,6 +154,6 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                         "tycoonsMind=13", "stairs=14",       "memory=15",   "newsreel=16",
                                         "mgChest=17",     "hoStoreroom=18",  "hoCellar=19", "hoWorkshop=20",
                                         "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",  "hoCellarFragments=24",
-                                        "key=1",          "coin=4",          "door=49",     "clockFace=62",
-                                        "door_mc=64",     "back=65",         "deskLamp=77", "portrait=80"}));
+                                        "key=1",          "coin=4",          "door=62",     "clockFace=79",
+                                        "door_mc=81",     "back=82",         "deskLamp=94", "portrait=97"}));
 }
