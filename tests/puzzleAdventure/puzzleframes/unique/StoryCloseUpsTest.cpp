@@ -18,6 +18,7 @@
 #include "puzzleAdventure/puzzleframes/unique/Rouses.h"
 #include "puzzleAdventure/puzzleframes/unique/Table.h"
 #include "puzzleAdventure/puzzleframes/unique/Telescope.h"
+#include "puzzleAdventure/standIns/SampleMinigame.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/support/Packages.h"
@@ -208,6 +209,13 @@ protected:
                                                                         {"pfDishes", DishesPF::CLASS_NAME},
                                                                         {"pfDoor", Door::CLASS_NAME}})
             rooms += "<minigame id=\"" + id + "\" swfPath=\"" + id + "\" class=\"" + cls + "\"/>";
+        // The ward's clock, while it has no class of its own: the sample stand-in, won by its button.
+        sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::SampleMinigame::CLASS_NAME, [] {
+            return std::make_shared<puzzleAdventure::standIns::SampleMinigame>();
+        });
+        put("mgClock", withBack("<items>%BACK%<items/></items>"));
+        rooms += std::string("<minigame id=\"mgClock\" swfPath=\"hall\" class=\"") +
+                 puzzleAdventure::standIns::SampleMinigame::CLASS_NAME + "\"/>";
         put("gameConfig", rooms + "</rooms>");
         withPanel();
         start();
@@ -312,6 +320,20 @@ TEST_F(StoryCloseUpsTest, theClockWinsTheTableFromOutsideOnceAndASecondCallChang
     close("pfTelescope");
     restart();
     EXPECT_TRUE(room("pfTable")->recordSolved());
+}
+
+TEST_F(StoryCloseUpsTest, theWardsClockWinsTheTableOnlyOnceTheJugAndTheTowelAreTaken) {
+    for (const char* taken : {"act_1", "act_2"}) {
+        SCOPED_TRACE(taken);
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
+        restart();
+        item("pfTable", "cache2")->activateNextState(item("pfTable", "cache2")->getStateNumByName(taken));
+        auto clock = open<puzzleAdventure::standIns::SampleMinigame>("mgClock");
+        ASSERT_TRUE(clock);
+        clock->win();
+        EXPECT_EQ(std::dynamic_pointer_cast<Table>(room("pfTable"))->isSolved(), std::string(taken) == "act_2");
+        GameFlowMgr::getInstance().destroy();
+    }
 }
 
 TEST_F(StoryCloseUpsTest, theTelescopeShowsTheRoseAndTheBushWinsTheClosedTelescope) {
