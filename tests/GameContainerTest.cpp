@@ -395,6 +395,15 @@ struct PackedSample {
             fs::create_directory_symlink(fs::absolute(entry.path().parent_path()),
                                          dir.path() / (rel.string() + ".zip"));
         }
+        // What the build makes beside the packages (the cutscene clips) comes from the build's copy.
+        const fs::path built = HOPA_SAMPLE_CONTENT;
+        for (const auto& entry : fs::recursive_directory_iterator(built)) {
+            const fs::path rel = fs::relative(entry.path(), built);
+            if (!entry.is_regular_file() || entry.path().extension() == ".zip" || fs::exists(dir.path() / rel))
+                continue;
+            fs::create_directories((dir.path() / rel).parent_path());
+            fs::create_symlink(fs::absolute(entry.path()), dir.path() / rel);
+        }
     }
     test::TempDir dir;
 };

@@ -2,11 +2,16 @@
 
 #include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
 #include "puzzleAdventure/puzzleframes/unique/Closet.h"
+#include "puzzleAdventure/puzzleframes/unique/DishesPF.h"
+#include "puzzleAdventure/puzzleframes/unique/Door.h"
 #include "puzzleAdventure/puzzleframes/unique/HintRuleCloseUps.h"
 #include "puzzleAdventure/puzzleframes/unique/KeysStash.h"
 #include "puzzleAdventure/puzzleframes/unique/MainTable.h"
+#include "puzzleAdventure/puzzleframes/unique/Rouses.h"
 #include "puzzleAdventure/puzzleframes/unique/Safe.h"
+#include "puzzleAdventure/puzzleframes/unique/Table.h"
 #include "puzzleAdventure/puzzleframes/unique/TableOffice.h"
+#include "puzzleAdventure/puzzleframes/unique/Telescope.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::puzzleframes {
@@ -27,6 +32,11 @@ void registerPuzzleFrameClasses() {
     add<unique::KeysStash>();
     add<unique::MainTable>();
     add<unique::Closet>();
+    add<unique::Table>();
+    add<unique::Rouses>();
+    add<unique::Telescope>();
+    add<unique::DishesPF>();
+    add<unique::Door>();
 }
 
 }  // namespace puzzleAdventure::puzzleframes

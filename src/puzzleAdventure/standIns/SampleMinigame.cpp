@@ -5,6 +5,7 @@
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/standIns/OutsideWins.h"
 
 namespace puzzleAdventure::standIns {
 
@@ -31,6 +32,11 @@ void SampleMinigame::win() {
     } else {
         onFinalAnimEnd();
     }
+}
+
+void SampleMinigame::winGame() {
+    ActivatingMinigame::winGame();
+    if (!freeMode) winFromOutside(id);
 }
 
 void SampleMinigame::replay() {

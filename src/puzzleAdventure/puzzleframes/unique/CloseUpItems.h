@@ -1,0 +1,39 @@
+#pragma once
+// What the close-ups with code of their own do with stated items, theirs and those of the
+// rooms they keep in step: find one by name, read its label, send it to a named state or one
+// state on. A change to another location's item marks that location for the next save, as the
+// item actions do, so it is kept while that location stays closed.
+
+#include <memory>
+#include <string>
+
+namespace puzzleAdventure::items {
+class IDynamicItem;
+class StatedItem;
+}  // namespace puzzleAdventure::items
+namespace puzzleAdventure::locations {
+class LocationBase;
+}
+
+namespace puzzleAdventure::puzzleframes::unique::closeUpItems {
+
+/// The registered location of that id; none without a running game.
+std::shared_ptr<locations::LocationBase> roomOf(const std::string& id);
+/// The stated item of that name in the location; none (logged once per call) when it lacks one.
+std::shared_ptr<items::StatedItem> stated(const locations::LocationBase& location, const std::string& name);
+/// The stated item of a location found by its id; none without either.
+std::shared_ptr<items::StatedItem> stated(const std::string& roomId, const std::string& name);
+/// The item's current label; "" for none.
+std::string labelOf(const std::shared_ptr<items::StatedItem>& item);
+/// Sends the item to the state of that label unless it is there already; false when it has none.
+bool moveTo(const std::shared_ptr<items::StatedItem>& item, const std::string& label);
+/// One state on; nothing once it is in its last state.
+void stepOn(const std::shared_ptr<items::StatedItem>& item);
+/// `moveTo` on another location's item, which is then marked for saving.
+void moveIn(const std::string& roomId, const std::string& name, const std::string& label);
+/// `stepOn` on another location's item, which is then marked for saving.
+void stepOnIn(const std::string& roomId, const std::string& name);
+/// Writes the text into the field "txt" of the child `clip` of the item's picture.
+void fillText(const std::shared_ptr<items::IDynamicItem>& item, const std::string& clip, const std::string& text);
+
+}  // namespace puzzleAdventure::puzzleframes::unique::closeUpItems

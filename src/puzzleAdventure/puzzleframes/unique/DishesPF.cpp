@@ -1,0 +1,70 @@
+#include "puzzleAdventure/puzzleframes/unique/DishesPF.h"
+
+#include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/puzzleframes/unique/CloseUpItems.h"
+#include "puzzleAdventure/tools/Constants.h"
+
+namespace puzzleAdventure::puzzleframes::unique {
+
+using namespace closeUpItems;
+using items::StatedItem;
+using tools::Constants;
+
+namespace {
+bool foundIn(const std::string& roomId, const std::string& item) {
+    auto room = roomOf(roomId);
+    return room && room->isItemFound(item);
+}
+}  // namespace
+
+void DishesPF::initGraphics() {
+    PuzzleFrameBase::initGraphics();
+    shuhlyada = stated(*this, "shuhlyada_anim");
+    cache = stated(*this, "cache");
+    dishesContainer3 = stated(*this, "dishesContainer3");
+    if (dishesContainer3)
+        crankActivated_ =
+            dishesContainer3->listen(StatedItem::LABEL_ACTIVATED_EVENT, *this, [this](platform::Event&) { onCrank(); });
+}
+
+void DishesPF::onCrank() {
+    if (labelOf(cache) == Constants::FINAL) {
+        // Beans in and handle fitted: this turn grinds.
+        crankActivated_.reset();
+        if (dishesContainer3) dishesContainer3->activateNextState(CRANK_ACT_4);
+        return;
+    }
+    if (labelOf(dishesContainer3) == Constants::ACT_3 && shuhlyada) shuhlyada->activateNextState(DRAWER_ACT_1);
+}
+
+void DishesPF::onEnabledHintClick() {
+    auto crank = stated(*this, "dishesContainer3");
+    const bool waitsForBeans = crank && labelOf(crank) != Constants::INITIAL &&
+                               labelOf(stated(*this, "dishesContainer2")) == Constants::INITIAL;
+    if (crank) crank->setHint(!waitsForBeans);
+    PuzzleFrameBase::onEnabledHintClick();
+}
+
+bool DishesPF::canDoAnything() const {
+    const std::string dishes = labelOf(stated(*this, "dishesContainer1"));
+    const std::string crank = labelOf(stated(*this, "dishesContainer3"));
+    const std::string hopper = labelOf(stated(*this, "dishesContainer2"));
+    if (dishes == Constants::INITIAL && foundIn("tycoonsMind", "sponge")) return true;
+    if (crank != Constants::INITIAL && hopper == Constants::INITIAL && !foundIn("tycoonsWard", "cofeeBeans"))
+        return false;
+    if (hopper == Constants::ACT_1) return true;
+    if (hopper == Constants::FINAL && crank == Constants::ACT_1) return true;
+    return PuzzleFrameBase::canDoAnything();
+}
+
+void DishesPF::closeView() {
+    crankActivated_.reset();
+    // Left while grinding: the powder waits in the open drawer.
+    if (dishesContainer3 && dishesContainer3->getStateIndex() == CRANK_ACT_4) moveTo(shuhlyada, Constants::FINAL);
+    shuhlyada.reset();
+    cache.reset();
+    dishesContainer3.reset();
+    PuzzleFrameBase::closeView();
+}
+
+}  // namespace puzzleAdventure::puzzleframes::unique

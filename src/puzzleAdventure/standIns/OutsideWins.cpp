@@ -1,0 +1,18 @@
+#include "puzzleAdventure/standIns/OutsideWins.h"
+
+#include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/puzzleframes/unique/Table.h"
+#include "puzzleAdventure/tools/Constants.h"
+
+namespace puzzleAdventure::standIns {
+
+void winFromOutside(const std::string& minigameId) {
+    if (minigameId != "mgClock" || !locations::GameFlowMgr::exists()) return;
+    auto table = std::dynamic_pointer_cast<puzzleframes::unique::Table>(
+        locations::GameFlowMgr::getInstance().getRoom("pfTable"));
+    auto taken = table ? std::dynamic_pointer_cast<items::StatedItem>(table->getItem("cache2")) : nullptr;
+    if (taken && taken->getCurrentLabelName() == tools::Constants::ACT_2) table->closePF();
+}
+
+}  // namespace puzzleAdventure::standIns
