@@ -5,7 +5,8 @@
 // it without a screen, the window surface in memory).
 // Scenes (1280 × 800): a room, its full-screen backdrop still and three small clips playing;
 // a full-screen change, the backdrop moving a pixel each frame.
-// Counters, per frame: render_ms (the renderer alone), frame_ms (render and present), and
+// Counters, per frame: render_ms (the renderer, and the tree's note of what changed), frame_ms
+// (render and present), and
 // their ratio, whose goal is at most 2.
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 
 #include "RenderScenes.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TreeDamage.h"
 #include "platform/sdl/SdlVideoBackend.h"
 
 using namespace platform;
@@ -42,15 +44,19 @@ void BM_PresentFrameInWindow(benchmark::State& state) {
     options.clips = wholeChanges ? 0 : 3;
     Scene scene(options);
     DisplayObject& backdrop = *scene.stage->getChildAt(0);
+    // As the runtime draws: the tree tells the window what changed.
+    TreeDamage damage;
     auto frame = [&] {
         scene.tick();
         if (wholeChanges) backdrop.setX(scene.ticks % 2);
         Renderer::renderFrame(*scene.stage, scene.frame);
+        damage.note(*scene.stage, scene.stage->matrix(), kWidth, kHeight, 0x000000, false);
     };
+    auto present = [&] { window.present(scene.frame, damage.whole() ? nullptr : &damage.areas()); };
     // The clips' poses settle into kept rasters first.
     for (int i = 0; i < 10; ++i) {
         frame();
-        window.present(scene.frame);
+        present();
     }
     using Clock = std::chrono::steady_clock;
     Clock::duration rendering{}, whole{};
@@ -58,7 +64,7 @@ void BM_PresentFrameInWindow(benchmark::State& state) {
         auto start = Clock::now();
         frame();
         auto drawn = Clock::now();
-        window.present(scene.frame);
+        present();
         auto shown = Clock::now();
         rendering += drawn - start;
         whole += shown - start;

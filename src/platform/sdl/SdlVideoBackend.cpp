@@ -190,7 +190,7 @@ Letterbox SdlVideoBackend::letterbox() const {
     return Letterbox::fit(frameWidth_, frameHeight_, w, h);
 }
 
-void SdlVideoBackend::present(const BitmapData& frame) {
+void SdlVideoBackend::present(const BitmapData& frame, const std::vector<PixelRect>* changed) {
     if (!window_ || frame.width() <= 0 || frame.height() <= 0) return;
     lastSent_.clear();
     const int w = frame.width(), h = frame.height();
@@ -203,7 +203,16 @@ void SdlVideoBackend::present(const BitmapData& frame) {
         frameHeight_ = h;
         damage.push_back({0, 0, w, h});
     } else {
-        damage = frameDamage(shown_.data(), frame.data(), w, h);
+        if (changed) {
+            // Told what changed: those rectangles are sent as they are, nothing is compared.
+            for (const PixelRect& r : *changed) {
+                const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
+                const int x1 = std::min(w, r.x + r.width), y1 = std::min(h, r.y + r.height);
+                if (x1 > x0 && y1 > y0) damage.push_back({x0, y0, x1 - x0, y1 - y0});
+            }
+        } else {
+            damage = frameDamage(shown_.data(), frame.data(), w, h);
+        }
         for (const PixelRect& r : damage)
             for (int y = r.y; y < r.y + r.height; ++y) {
                 size_t at = static_cast<size_t>(y) * w + r.x;

@@ -4,7 +4,8 @@
 // into input-router calls in stage coordinates.
 //
 // Implemented: [x] resizable window, letterboxed presentation, redraw on expose
-//              [x] only what changed since the last frame goes to the window: through a streaming
+//              [x] only what changed since the last frame goes to the window (the rectangles the
+//                  caller names, or else those found by comparing the pixels): through a streaming
 //                  texture, or, where SDL's renderer would draw in software (its own, or OpenGL on a
 //                  software rasteriser, which costs more than the game's drawing), straight into
 //                  the window's surface, scaled there bilinearly; chosen once per window, logged;
@@ -50,7 +51,7 @@ public:
 
     /// Opens the window at the stage size; a second call does nothing. False with `error()` on failure.
     bool open(int width, int height, const std::string& title) override;
-    void present(const BitmapData& frame) override;
+    void present(const BitmapData& frame, const std::vector<PixelRect>* changed = nullptr) override;
     void pollEvents(InputSink& sink) override;
     /// Asks for desktop full screen; the stage hears of it once the window has changed.
     void setFullScreen(bool on) override;
