@@ -6,7 +6,7 @@
 // Scenes (1280 × 800): a room, its full-screen backdrop still and three small clips playing;
 // a full-screen change, the backdrop moving a pixel each frame.
 // Counters, per frame: render_ms (the renderer, and the tree's note of what changed), frame_ms
-// (render and present), and
+// (render and present), whole_frames (the share of frames compared pixel by pixel), and
 // their ratio, whose goal is at most 2.
 
 #include <benchmark/benchmark.h>
@@ -60,9 +60,11 @@ void BM_PresentFrameInWindow(benchmark::State& state) {
     }
     using Clock = std::chrono::steady_clock;
     Clock::duration rendering{}, whole{};
+    int wholeFrames = 0;
     for (auto _ : state) {
         auto start = Clock::now();
         frame();
+        wholeFrames += damage.whole();
         auto drawn = Clock::now();
         present();
         auto shown = Clock::now();
@@ -75,6 +77,8 @@ void BM_PresentFrameInWindow(benchmark::State& state) {
     state.counters["render_ms"] = renderMs;
     state.counters["frame_ms"] = frameMs;
     state.counters["frame_per_render"] = renderMs > 0 ? frameMs / renderMs : 0;
+    // Frames the tree could not narrow down, compared pixel by pixel.
+    state.counters["whole_frames"] = wholeFrames / n;
     state.SetLabel(window.presenting() == Presenting::WindowSurface ? "window surface" : "renderer");
 }
 BENCHMARK(BM_PresentFrameInWindow)

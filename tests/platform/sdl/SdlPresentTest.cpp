@@ -152,6 +152,19 @@ TEST_F(SdlPresentTest, theRuntimeSendsOnlyWhatTheTreeChangedAndTheWindowShowsEve
         EXPECT_EQ(differing, 0) << "step " << step;
         ++step;
     }
+    // What the window shows, presented again to be compared: nothing differs from the frame
+    // the window keeps, however the frames before reached it; a redraw shows the same.
+    std::vector<std::uint32_t> shown = windowPixels();
+    BitmapData same(400, 300, false, 0xFF000000);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) same.setPixel32(x, y, 0xFF000000u | shown[size_t(y) * 400 + x]);
+    backend->present(same);
+    EXPECT_TRUE(backend->lastSent().empty());
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    backend->handleEvent(e, *runtime);
+    EXPECT_TRUE(windowPixels() == shown);
 }
 
 TEST_F(SdlPresentTest, aWindowScaledOrResizedShowsAfterPartialFramesWhatAWholeRedrawShows) {
