@@ -563,9 +563,10 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const DisplayObject* m
     Rectangle reach = grow(canvas.area(), pad);
     Matrix toDevice = drawnAt, rootToDevice = rootAt;
     Rectangle bounds = deviceBounds(node, toDevice);
-    // Nothing shows beyond the mask's drawing; what a filter there pulls in lies within its spread.
+    // Nothing shows beyond the mask's drawing. Only an unfiltered layer is cut to it: a filter
+    // reads the layer's pixels by their place in it (a displacement map's point, its wrapping).
     const Matrix maskToDevice = mask ? maskToRoot(*mask, *frame.root).then(rootToDevice) : Matrix();
-    if (mask) reach = reach.intersection(grow(deviceBounds(*mask, maskToDevice), pad));
+    if (mask && node.filters().empty()) reach = reach.intersection(deviceBounds(*mask, maskToDevice));
     // A layer wholly on the canvas is the same wherever it lies by whole pixels: it is kept
     // at its phase and painted at its place. One cut by the canvas is kept for its place.
     Phase at;

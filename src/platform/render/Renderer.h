@@ -20,8 +20,8 @@
 // whose kept raster is painted with its opacity and blend: the pixels its layer would give. A layer
 // is kept for the next frames by what it shows: the state of its subtree (drawings, and the
 // place and opacity of each node below the layer's own), its colours and its pose, and for a
-// masked one its mask's subtree and device place too; a masked layer covers only what its
-// mask's drawing (filter spread added) can let through. Painted with the node's opacity,
+// masked one its mask's subtree and device place too; a masked layer without filters covers
+// only what its mask's drawing can let through. Painted with the node's opacity,
 // and, when it lies wholly on the target, wherever the node moves by whole pixels (a layer
 // cut by the edge, or masked, is kept for its place). A node keeps the layers that come back (a looping
 // clip's poses), made the second time each is seen; nothing in them may be drawn live.
