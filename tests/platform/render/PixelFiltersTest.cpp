@@ -284,3 +284,17 @@ TEST(DisplacementMap, aMapHangingOverTheEdgesMovesOnlyThePixelsUnderIt) {
             }
     }
 }
+
+TEST(DisplacementMap, aScaleTooLargeToMoveByLeavesThePictureAsItIs) {
+    auto map = std::make_shared<BitmapData>(4, 4, true, 0xFFFF0000);
+    for (double scale : {1e300, -1e12, std::nan("")}) {
+        DisplacementMapFilter f;
+        f.mapBitmap = map;
+        f.scaleX = scale;
+        BitmapData b(4, 4, true, 0xFF00FF00);
+        b.setPixel32(1, 1, 0xFFFF0000);
+        b.applyFilter(b, b.rect(), {0, 0}, f);
+        EXPECT_EQ(b.getPixel32(1, 1), 0xFFFF0000u) << scale;
+        EXPECT_EQ(b.getPixel32(2, 1), 0xFF00FF00u) << scale;
+    }
+}
