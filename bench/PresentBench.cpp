@@ -5,7 +5,8 @@
 // it without a screen, the window surface in memory).
 // Scenes (1280 × 800): a room, its full-screen backdrop still and three small clips playing;
 // a full-screen change, the backdrop moving a pixel each frame.
-// Counters, per frame: render_ms (the renderer alone), frame_ms (render and present), and
+// Counters, per frame: render_ms (the renderer, and the tree's note of what changed), frame_ms
+// (render and present), whole_frames (the share of frames compared pixel by pixel), and
 // their ratio, whose goal is at most 2.
 
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 
 #include "RenderScenes.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TreeDamage.h"
 #include "platform/sdl/SdlVideoBackend.h"
 
 using namespace platform;
@@ -42,23 +44,29 @@ void BM_PresentFrameInWindow(benchmark::State& state) {
     options.clips = wholeChanges ? 0 : 3;
     Scene scene(options);
     DisplayObject& backdrop = *scene.stage->getChildAt(0);
+    // As the runtime draws: the tree tells the window what changed.
+    TreeDamage damage;
     auto frame = [&] {
         scene.tick();
         if (wholeChanges) backdrop.setX(scene.ticks % 2);
         Renderer::renderFrame(*scene.stage, scene.frame);
+        damage.note(*scene.stage, scene.stage->matrix(), kWidth, kHeight, 0x000000, false);
     };
+    auto present = [&] { window.present(scene.frame, damage.whole() ? nullptr : &damage.areas()); };
     // The clips' poses settle into kept rasters first.
     for (int i = 0; i < 10; ++i) {
         frame();
-        window.present(scene.frame);
+        present();
     }
     using Clock = std::chrono::steady_clock;
     Clock::duration rendering{}, whole{};
+    int wholeFrames = 0;
     for (auto _ : state) {
         auto start = Clock::now();
         frame();
+        wholeFrames += damage.whole();
         auto drawn = Clock::now();
-        window.present(scene.frame);
+        present();
         auto shown = Clock::now();
         rendering += drawn - start;
         whole += shown - start;
@@ -69,6 +77,8 @@ void BM_PresentFrameInWindow(benchmark::State& state) {
     state.counters["render_ms"] = renderMs;
     state.counters["frame_ms"] = frameMs;
     state.counters["frame_per_render"] = renderMs > 0 ? frameMs / renderMs : 0;
+    // Frames the tree could not narrow down, compared pixel by pixel.
+    state.counters["whole_frames"] = wholeFrames / n;
     state.SetLabel(window.presenting() == Presenting::WindowSurface ? "window surface" : "renderer");
 }
 BENCHMARK(BM_PresentFrameInWindow)

@@ -136,20 +136,32 @@ void Runtime::runFrames(int n) {
 }
 
 const BitmapData& Runtime::renderFrame() {
+    drawFrame();
+    return *frame_;
+}
+
+bool Runtime::drawFrame() {
     if (!frame_ || frame_->width() != stage_->stageWidth() || frame_->height() != stage_->stageHeight())
         frame_ = std::make_shared<BitmapData>(stage_->stageWidth(), stage_->stageHeight(), false, 0xFF000000u);
-    guarded([this] {
-        if (videoPlanes_.count() == 0) return Renderer::renderFrame(*stage_, *frame_);
-        Renderer::renderFrame(*stage_, *frame_, 0x000000,
-                              [this](BitmapData& target) { videoPlanes_.drawInto(target); });
+    bool drawn = false;
+    guarded([this, &drawn] {
+        if (videoPlanes_.count() == 0) Renderer::renderFrame(*stage_, *frame_);
+        else
+            Renderer::renderFrame(*stage_, *frame_, 0x000000,
+                                  [this](BitmapData& target) { videoPlanes_.drawInto(target); });
+        drawn = true;
     });
-    return *frame_;
+    return drawn;
 }
 
 bool Runtime::presentFrame() {
     if (!backend_->showing()) return false;
     if (shownChanges_ == PictureChanges::count() && !stage_->textFocus()) return false;
-    backend_->present(renderFrame());
+    // A drawing cut short by an error, or the video planes beneath, may differ anywhere.
+    const bool drawn = drawFrame();
+    shownDamage_.note(*stage_, stage_->matrix(), frame_->width(), frame_->height(), 0x000000,
+                      !drawn || videoPlanes_.count() > 0);
+    backend_->present(*frame_, shownDamage_.whole() ? nullptr : &shownDamage_.areas());
     // Counted after drawing: what the drawing itself sets (text layout) is no change to show.
     shownChanges_ = PictureChanges::count();
     ++framesShown_;

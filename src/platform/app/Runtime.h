@@ -14,6 +14,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/input/InputRouter.h"
+#include "platform/render/TreeDamage.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "platform/video/VideoPlane.h"
@@ -97,6 +98,9 @@ private:
     void guarded(const std::function<void()>& fn);
 
     RuntimeOptions options_;
+    /// Draws the stage into the frame bitmap; false when an error cut the drawing short.
+    bool drawFrame();
+
     std::unique_ptr<Clock> clock_;
     FakeClock* fake_ = nullptr;
     Scheduler scheduler_;
@@ -104,6 +108,7 @@ private:
     InputRouter input_;
     std::unique_ptr<VideoBackend> backend_;
     std::shared_ptr<BitmapData> frame_;
+    TreeDamage shownDamage_;  // where each frame shown differs from the one shown before
     video::VideoPlanes videoPlanes_;
     double nextFrameAt_ = 0;
     std::uint64_t frames_ = 0;

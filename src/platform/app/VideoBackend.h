@@ -3,10 +3,12 @@
 // delivers input, or nothing at all (headless).
 
 #include <string>
+#include <vector>
 
 #include "platform/app/CursorBackend.h"
 #include "platform/display/BitmapData.h"
 #include "platform/input/InputRouter.h"
+#include "platform/render/FrameDamage.h"
 
 namespace platform {
 
@@ -25,8 +27,9 @@ class VideoBackend {
 public:
     virtual ~VideoBackend() = default;
     virtual bool open(int width, int height, const std::string& title) = 0;
-    /// Shows a finished frame.
-    virtual void present(const BitmapData& frame) = 0;
+    /// Shows a finished frame. `changed`, when given: the frame equals the last one presented
+    /// outside these disjoint rectangles, which need not be compared.
+    virtual void present(const BitmapData& frame, const std::vector<PixelRect>* changed = nullptr) = 0;
     /// Delivers pending input; never blocks.
     virtual void pollEvents(InputSink& sink) = 0;
     virtual void setFullScreen(bool on) = 0;
@@ -49,7 +52,7 @@ private:
 class NullVideoBackend : public VideoBackend {
 public:
     bool open(int, int, const std::string&) override { return true; }
-    void present(const BitmapData&) override {}
+    void present(const BitmapData&, const std::vector<PixelRect>*) override {}
     void pollEvents(InputSink&) override {}
     void setFullScreen(bool) override {}
     bool headless() const override { return true; }

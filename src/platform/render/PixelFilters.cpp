@@ -239,42 +239,59 @@ int channelShift(DisplacementMapFilter::Channel c) {
     return 16;
 }
 
+// Pixels move by whole steps: each channel value's offset is rounded once, into a table.
+void offsetTable(double scale, int (&out)[256]) {
+    for (int v = 0; v < 256; ++v) out[v] = int(std::floor((v - 128) * scale / 256 + 0.5));
+}
+
 void displace(std::uint32_t* px, int w, int h, const DisplacementMapFilter& f, bool opaque) {
     if (!f.mapBitmap || f.mapBitmap->disposed()) return;
     if (!std::isfinite(f.scaleX) || !std::isfinite(f.scaleY)) return;  // no distance to move by
+    if (std::abs(f.scaleX) > 1e6 || std::abs(f.scaleY) > 1e6) return;  // the offsets would not fit
     const BitmapData& map = *f.mapBitmap;
-    std::vector<std::uint32_t> src(px, px + size_t(w) * size_t(h));
     const int sx = channelShift(f.componentX), sy = channelShift(f.componentY);
+    if (!(std::abs(f.mapPoint.x) < 1e9 && std::abs(f.mapPoint.y) < 1e9)) return;
     const int mx0 = int(std::floor(f.mapPoint.x)), my0 = int(std::floor(f.mapPoint.y));
+    // Only the pixels under the map move; the rest stay as they are.
+    const int x0 = std::max(0, mx0), y0 = std::max(0, my0);
+    const int x1 = int(std::min<std::int64_t>(w, std::int64_t(mx0) + map.width()));
+    const int y1 = int(std::min<std::int64_t>(h, std::int64_t(my0) + map.height()));
+    if (x1 <= x0 || y1 <= y0) return;
+    int offX[256], offY[256];
+    offsetTable(f.scaleX, offX);
+    offsetTable(f.scaleY, offY);
     const std::uint32_t fill = premultiply(opaque ? 255 : clamp255(f.alpha * 255), (f.color >> 16) & 0xFF,
                                            (f.color >> 8) & 0xFF, f.color & 0xFF);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            int mx = x - mx0, my = y - my0;
-            if (mx < 0 || my < 0 || mx >= map.width() || my >= map.height()) continue;  // no map: unmoved
-            std::uint32_t mp = map.getPixel32(mx, my);
-            double dx = (double((mp >> sx) & 0xFF) - 128) * f.scaleX / 256;
-            double dy = (double((mp >> sy) & 0xFF) - 128) * f.scaleY / 256;
-            int tx = int(std::floor(x + dx + 0.5)), ty = int(std::floor(y + dy + 0.5));
-            std::uint32_t out;
-            if (tx >= 0 && ty >= 0 && tx < w && ty < h) {
-                out = src[size_t(ty) * w + tx];
-            } else {
-                switch (f.mode) {
-                    case DisplacementMapFilter::Mode::Wrap:
-                        out = src[size_t(((ty % h) + h) % h) * w + ((tx % w) + w) % w];
-                        break;
-                    case DisplacementMapFilter::Mode::Clamp:
-                        out = src[size_t(std::clamp(ty, 0, h - 1)) * w + std::clamp(tx, 0, w - 1)];
-                        break;
-                    case DisplacementMapFilter::Mode::Ignore: out = src[size_t(y) * w + x]; break;
-                    case DisplacementMapFilter::Mode::Color:
-                    default: out = fill; break;
-                }
+    // What moves is written aside, so every pixel reads the picture as it was.
+    const int rw = x1 - x0;
+    std::vector<std::uint32_t> out(size_t(rw) * size_t(y1 - y0));
+    const std::uint32_t* mapPixels = map.data();
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* mapRow = mapPixels + size_t(y - my0) * map.width() + (x0 - mx0);
+        std::uint32_t* to = out.data() + size_t(y - y0) * rw;
+        for (int i = 0; i < rw; ++i) {
+            std::uint32_t mp = mapRow[i];
+            if ((mp >> 24) != 255) mp = map.getPixel32(x0 + i - mx0, y - my0);  // straight colours
+            const int x = x0 + i;
+            const int tx = x + offX[(mp >> sx) & 0xFF], ty = y + offY[(mp >> sy) & 0xFF];
+            if (unsigned(tx) < unsigned(w) && unsigned(ty) < unsigned(h)) {
+                to[i] = px[size_t(ty) * w + tx];
+                continue;
             }
-            px[size_t(y) * w + x] = out;
+            switch (f.mode) {
+                case DisplacementMapFilter::Mode::Wrap:
+                    to[i] = px[size_t(((ty % h) + h) % h) * w + ((tx % w) + w) % w];
+                    break;
+                case DisplacementMapFilter::Mode::Clamp:
+                    to[i] = px[size_t(std::clamp(ty, 0, h - 1)) * w + std::clamp(tx, 0, w - 1)];
+                    break;
+                case DisplacementMapFilter::Mode::Ignore: to[i] = px[size_t(y) * w + x]; break;
+                case DisplacementMapFilter::Mode::Color:
+                default: to[i] = fill; break;
+            }
         }
     }
+    for (int y = y0; y < y1; ++y) std::copy_n(out.data() + size_t(y - y0) * rw, rw, px + size_t(y) * w + x0);
 }
 
 }  // namespace

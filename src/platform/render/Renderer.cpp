@@ -497,8 +497,9 @@ struct StateHash {
     }
 };
 
-bool layerState(const DisplayObject& node, StateHash& s, bool top = false) {
-    if (node.mask() || node.contentLive()) return false;
+// `ownMask`: the top's mask, which maskState counts.
+bool layerState(const DisplayObject& node, StateHash& s, bool top = false, const DisplayObject* ownMask = nullptr) {
+    if ((node.mask() && !(top && node.mask().get() == ownMask)) || node.contentLive()) return false;
     s.mix(node.serial());
     s.mix(node.innerRevision());
     s.mix(node.contentRevision());
@@ -518,6 +519,15 @@ bool layerState(const DisplayObject& node, StateHash& s, bool top = false) {
         }
         if (!layerState(*child, s)) return false;
     }
+    return true;
+}
+
+// Mixes in what a mask lets through: its subtree, its opacity and where it lies on the device.
+bool maskState(const DisplayObject& mask, const Matrix& maskToDevice, StateHash& s) {
+    if (!layerState(mask, s, true)) return false;
+    for (double v : {maskToDevice.a, maskToDevice.b, maskToDevice.c, maskToDevice.d, maskToDevice.tx, maskToDevice.ty,
+                     mask.alpha()})
+        s.mix(v);
     return true;
 }
 
@@ -542,17 +552,21 @@ void paintLayer(Canvas& canvas, const pixels::Picture& picture, cairo_surface_t*
 }
 
 // Draws the node into an offscreen layer, filters, colours and masks it there, and
-// composites the layer into the canvas with its opacity and blend mode. Without a mask,
-// the finished layer is kept for the next frames while the subtree, its device transform
-// and its colours stay the same.
+// composites the layer into the canvas with its opacity and blend mode. The finished layer
+// is kept for the next frames while the subtree, its device transform, its colours and its
+// mask (drawing and place) stay the same.
 // `mask`: the node's mask, unless it is drawn as a clip.
 void drawLayer(Canvas& canvas, const DisplayObject& node, const DisplayObject* mask, const Matrix& drawnAt,
                const Matrix& rootAt, Frame& frame, const Look& look) {
     if (frame.depth >= kMaxLayerDepth) return;
     Point pad = filtersExtent(node.filters());
-    const Rectangle reach = grow(canvas.area(), pad);
+    Rectangle reach = grow(canvas.area(), pad);
     Matrix toDevice = drawnAt, rootToDevice = rootAt;
     Rectangle bounds = deviceBounds(node, toDevice);
+    // Nothing shows beyond the mask's drawing. Only an unfiltered layer is cut to it: a filter
+    // reads the layer's pixels by their place in it (a displacement map's point, its wrapping).
+    const Matrix maskToDevice = mask ? maskToRoot(*mask, *frame.root).then(rootToDevice) : Matrix();
+    if (mask && node.filters().empty()) reach = reach.intersection(deviceBounds(*mask, maskToDevice));
     // A layer wholly on the canvas is the same wherever it lies by whole pixels: it is kept
     // at its phase and painted at its place. One cut by the canvas is kept for its place.
     Phase at;
@@ -573,7 +587,8 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const DisplayObject* m
     RasterCache* cache = nullptr;
     RasterKey key;
     StateHash state;
-    if (frame.keep && !mask && std::int64_t(w) * h <= kMaxLayerPixels && layerState(node, state, true)) {
+    if (frame.keep && std::int64_t(w) * h <= kMaxLayerPixels && layerState(node, state, true, mask) &&
+        (!mask || maskState(*mask, maskToDevice, state))) {
         cache = &node.layerCache();
         key.state = state.h;
         key.m = movable ? at.local : toDevice;
@@ -614,32 +629,32 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const DisplayObject* m
     if (colour) pixels::applyColorTransform(pixels, w, h, w, look.ct, false);
     cairo_surface_mark_dirty(ls);
 
-    if (cache) {
-        const RasterCache::Raster* r = cache->keep(key, ls, ox, oy);
-        paintLayer(canvas, r->picture, r->surface, r->pattern, ox, oy, look.blend, paintAlpha);
-    } else if (!mask) {
-        paintLayer(canvas, pixels::pictureOf(ls), ls, nullptr, ox, oy, look.blend, paintAlpha);
-        cairo_surface_destroy(ls);
-    } else {
-        cairo_t* cr = canvas.cr();
-        cairo_identity_matrix(cr);
-        cairo_set_operator(cr, operatorOf(look.blend));
-        cairo_set_source_surface(cr, ls, ox, oy);
+    if (mask) {
+        // The finished layer keeps only what the mask's alpha lets through: painted over the
+        // canvas, the very pixels cairo's masked paint gives, and kept like any other layer.
         cairo_surface_t* ms = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         {
             Canvas mc(ms, layerArea);
             Look maskLook;
             maskLook.ct.alphaMultiplier = mask->alpha();
             // A mask collapsed to nothing lets nothing through.
-            Matrix maskToDevice = maskToRoot(*mask, *frame.root).then(rootToDevice).then(shift);
-            drawNode(mc, *mask, maskToDevice, rootToDevice.then(shift), frame, &maskLook);
+            drawNode(mc, *mask, maskToDevice.then(shift), rootToDevice.then(shift), frame, &maskLook);
         }
         cairo_surface_flush(ms);
-        cairo_mask_surface(cr, ms, ox, oy);
+        cairo_t* cr = cairo_create(ls);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source_surface(cr, ms, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
         cairo_surface_destroy(ms);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        // The layer's pixels go with this function; the context must not keep pointing at them.
-        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_surface_flush(ls);
+    }
+
+    if (cache) {
+        const RasterCache::Raster* r = cache->keep(key, ls, ox, oy);
+        paintLayer(canvas, r->picture, r->surface, r->pattern, ox, oy, look.blend, paintAlpha);
+    } else {
+        paintLayer(canvas, pixels::pictureOf(ls), ls, nullptr, ox, oy, look.blend, paintAlpha);
         cairo_surface_destroy(ls);
     }
     frame.depth--;

@@ -18,11 +18,12 @@
 // are drawn straight into the target; the others go through an offscreen layer, but for a
 // node faded or added that shows one drawing only (a particle: a clip holding one shape),
 // whose kept raster is painted with its opacity and blend: the pixels its layer would give. A layer
-// without a mask (filters, colours, opacity, add blend) is kept for the next frames by
-// what it shows: the state of its subtree (drawings, and the place and opacity of each
-// node below the layer's own), its colours and its pose. Painted with the node's opacity,
+// is kept for the next frames by what it shows: the state of its subtree (drawings, and the
+// place and opacity of each node below the layer's own), its colours and its pose, and for a
+// masked one its mask's subtree and device place too; a masked layer without filters covers
+// only what its mask's drawing can let through. Painted with the node's opacity,
 // and, when it lies wholly on the target, wherever the node moves by whole pixels (a layer
-// cut by the edge is kept for its place). A node keeps the layers that come back (a looping
+// cut by the edge, or masked, is kept for its place). A node keeps the layers that come back (a looping
 // clip's poses), made the second time each is seen; nothing in them may be drawn live.
 //
 // Rasters, layers and upright bitmaps at whole pixels, painted plainly or with an opacity

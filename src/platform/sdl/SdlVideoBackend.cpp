@@ -190,12 +190,14 @@ Letterbox SdlVideoBackend::letterbox() const {
     return Letterbox::fit(frameWidth_, frameHeight_, w, h);
 }
 
-void SdlVideoBackend::present(const BitmapData& frame) {
+void SdlVideoBackend::present(const BitmapData& frame, const std::vector<PixelRect>* changed) {
     if (!window_ || frame.width() <= 0 || frame.height() <= 0) return;
     lastSent_.clear();
     const int w = frame.width(), h = frame.height();
     const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
     const bool whole = !hasFrame_ || w != frameWidth_ || h != frameHeight_;
+    if (changed && !whole && presentStraight(frame, *changed)) return;
+    catchUp();
     std::vector<PixelRect> damage;
     if (whole) {
         shown_.assign(frame.data(), frame.data() + pixels);
@@ -203,7 +205,16 @@ void SdlVideoBackend::present(const BitmapData& frame) {
         frameHeight_ = h;
         damage.push_back({0, 0, w, h});
     } else {
-        damage = frameDamage(shown_.data(), frame.data(), w, h);
+        if (changed) {
+            // Told what changed: those rectangles are sent as they are, nothing is compared.
+            for (const PixelRect& r : *changed) {
+                const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
+                const int x1 = std::min(w, r.x + r.width), y1 = std::min(h, r.y + r.height);
+                if (x1 > x0 && y1 > y0) damage.push_back({x0, y0, x1 - x0, y1 - y0});
+            }
+        } else {
+            damage = frameDamage(shown_.data(), frame.data(), w, h);
+        }
         for (const PixelRect& r : damage)
             for (int y = r.y; y < r.y + r.height; ++y) {
                 size_t at = static_cast<size_t>(y) * w + r.x;
@@ -341,7 +352,54 @@ void SdlVideoBackend::scaleInto(SDL_Surface* surface, const PixelRect& to) {
                           into, surface->pitch);
 }
 
+bool SdlVideoBackend::presentStraight(const BitmapData& frame, const std::vector<PixelRect>& changed) {
+    // The surface last written, not asked for again: asking after a resize would free it,
+    // and with it what shown_ has not caught up with.
+    SDL_Surface* surface = surface_;
+    if (presenting_ != Presenting::WindowSurface || !surface || SDL_MUSTLOCK(surface)) return false;
+    if (surfaceWidth_ != frameWidth_ || surfaceHeight_ != frameHeight_ || surface->w != frameWidth_ ||
+        surface->h != frameHeight_)
+        return false;
+    const SDL_PixelFormat* format = surface->format;
+    if (format->BytesPerPixel != 4 || format->Rmask != 0xFF0000u || format->Gmask != 0xFF00u || format->Bmask != 0xFFu)
+        return false;
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& r : changed) {
+        const int x0 = std::max(0, r.x), y0 = std::max(0, r.y);
+        const int x1 = std::min(frameWidth_, r.x + r.width), y1 = std::min(frameHeight_, r.y + r.height);
+        if (x1 <= x0 || y1 <= y0) continue;
+        for (int y = y0; y < y1; ++y)
+            std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch +
+                            static_cast<size_t>(x0) * 4,
+                        frame.data() + static_cast<size_t>(y) * frameWidth_ + x0, static_cast<size_t>(x1 - x0) * 4);
+        rects.push_back({x0, y0, x1 - x0, y1 - y0});
+        behind_.push_back({x0, y0, x1 - x0, y1 - y0});
+        lastSent_.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) != 0) {
+        // The surface went with a resize not yet heard of: the next frame writes all of the new one.
+        catchUp();
+        surface_ = nullptr;
+    }
+    // Kept short: catching up later reads no more than was written.
+    if (behind_.size() > 256) catchUp();
+    return true;
+}
+
+void SdlVideoBackend::catchUp() {
+    if (behind_.empty()) return;
+    if (surface_)
+        for (const PixelRect& r : behind_)
+            for (int y = r.y; y < r.y + r.height; ++y)
+                std::memcpy(shown_.data() + static_cast<size_t>(y) * frameWidth_ + r.x,
+                            static_cast<const std::uint8_t*>(surface_->pixels) +
+                                static_cast<size_t>(y) * surface_->pitch + static_cast<size_t>(r.x) * 4,
+                            static_cast<size_t>(r.width) * 4);
+    behind_.clear();
+}
+
 void SdlVideoBackend::presentThroughSurface(const std::vector<PixelRect>* damage) {
+    catchUp();
     // A resize takes the surface away; asking again makes the new one.
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) {

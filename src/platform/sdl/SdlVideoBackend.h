@@ -4,10 +4,13 @@
 // into input-router calls in stage coordinates.
 //
 // Implemented: [x] resizable window, letterboxed presentation, redraw on expose
-//              [x] only what changed since the last frame goes to the window: through a streaming
+//              [x] only what changed since the last frame goes to the window (the rectangles the
+//                  caller names, or else those found by comparing the pixels): through a streaming
 //                  texture, or, where SDL's renderer would draw in software (its own, or OpenGL on a
 //                  software rasteriser, which costs more than the game's drawing), straight into
-//                  the window's surface, scaled there bilinearly; chosen once per window, logged;
+//                  the window's surface, scaled there bilinearly (the caller's rectangles of a
+//                  window that shows the frame pixel for pixel are copied there once, the kept
+//                  frame catching up from the surface when next read); chosen once per window, logged;
 //                  a window without a surface of its own (some video drivers) keeps the renderer
 //              [x] pointer move/down/up (left and right), leave, wheel, ctrl+wheel → zoom gesture;
 //                  the system arrow over the bars; a still pointer re-placed when the window resizes
@@ -50,7 +53,7 @@ public:
 
     /// Opens the window at the stage size; a second call does nothing. False with `error()` on failure.
     bool open(int width, int height, const std::string& title) override;
-    void present(const BitmapData& frame) override;
+    void present(const BitmapData& frame, const std::vector<PixelRect>* changed = nullptr) override;
     void pollEvents(InputSink& sink) override;
     /// Asks for desktop full screen; the stage hears of it once the window has changed.
     void setFullScreen(bool on) override;
@@ -82,6 +85,12 @@ private:
     /// Whether the renderer draws in software; `described` names it for the log.
     bool softwareRenderer(std::string& described) const;
     void presentThroughTexture(const std::vector<PixelRect>& damage);
+    /// Writes the changed rectangles of the frame straight into the window surface, where it
+    /// shows the frame pixel for pixel, leaving shown_ to catch up from the surface when it is
+    /// next read; false when the surface cannot take them so.
+    bool presentStraight(const BitmapData& frame, const std::vector<PixelRect>& changed);
+    /// Brings shown_ up to what the window surface shows.
+    void catchUp();
     /// Writes the changed rectangles of the frame into the window surface (all of it when
     /// `damage` is null or the surface is new) and shows them.
     void presentThroughSurface(const std::vector<PixelRect>* damage);
@@ -100,6 +109,7 @@ private:
     int frameWidth_ = 0, frameHeight_ = 0;  // size of the frame shown (the stage)
     bool hasFrame_ = false;
     std::vector<std::uint32_t> shown_;  // the frame the window shows, to find what the next one changes
+    std::vector<PixelRect> behind_;     // where shown_ lags the window surface, which holds those pixels
     std::vector<PixelRect> lastSent_;
     SDL_Surface* surface_ = nullptr;  // the window surface last written; a resize replaces it
     int surfaceWidth_ = 0, surfaceHeight_ = 0;

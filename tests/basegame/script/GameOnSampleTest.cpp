@@ -33,7 +33,7 @@ class CountingWindow : public platform::NullVideoBackend {
 public:
     bool headless() const override { return false; }
     bool showing() const override { return true; }
-    void present(const platform::BitmapData&) override { ++*presents; }
+    void present(const platform::BitmapData&, const std::vector<platform::PixelRect>*) override { ++*presents; }
     std::shared_ptr<int> presents = std::make_shared<int>(0);
 };
 

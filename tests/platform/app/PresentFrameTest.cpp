@@ -16,7 +16,7 @@ class CountingWindow : public NullVideoBackend {
 public:
     bool headless() const override { return false; }
     bool showing() const override { return *visible; }
-    void present(const BitmapData&) override { ++*presents; }
+    void present(const BitmapData&, const std::vector<PixelRect>*) override { ++*presents; }
     std::shared_ptr<int> presents = std::make_shared<int>(0);
     std::shared_ptr<bool> visible = std::make_shared<bool>(true);
 };

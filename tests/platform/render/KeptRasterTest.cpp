@@ -205,6 +205,104 @@ TEST(KeptRaster, aLayerIsKeptUntilItsSubtreeOrPlaceChanges) {
         }
 }
 
+// A masked clip of a blob and a bitmap, its mask a round drawing with a bitmap in a holder
+// of its own, the clip perhaps displaced by a map.
+struct MaskScene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(160, 100);
+    std::shared_ptr<Sprite> clip = std::make_shared<Sprite>();
+    std::shared_ptr<Shape> blob = std::make_shared<Shape>();
+    std::shared_ptr<BitmapData> pixels = std::make_shared<BitmapData>(16, 16, true, 0xFF00FFFF);
+    std::shared_ptr<Sprite> holder = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> mask = std::make_shared<Sprite>();
+    std::shared_ptr<BitmapData> maskPixels = std::make_shared<BitmapData>(10, 30, true, 0xFFFFFFFF);
+    std::shared_ptr<BitmapData> map = std::make_shared<BitmapData>(40, 40, false, 0xFF808080);
+    BitmapData frame{160, 100, false, 0xFF000000};
+
+    explicit MaskScene(bool displaced) {
+        stage->addChild(std::make_shared<Bitmap>(std::make_shared<BitmapData>(160, 100, false, 0xFF102030)));
+        drawBlob(blob->graphics(), 0xFFAA33);
+        clip->addChild(blob);
+        auto icon = std::make_shared<Bitmap>(pixels);
+        icon->setPosition(4, -8);
+        clip->addChild(icon);
+        clip->setPosition(50, 40);
+        stage->addChild(clip);
+        mask->graphics().beginFill(0xFFFFFF);
+        mask->graphics().drawCircle(0, 0, 10);
+        auto bar = std::make_shared<Bitmap>(maskPixels);
+        bar->setPosition(8, -15);
+        mask->addChild(bar);
+        holder->addChild(mask);
+        holder->setPosition(52, 40);
+        stage->addChild(holder);
+        clip->setMask(mask);
+        if (displaced) setMap(0xFFFF8040);
+    }
+    void setMap(std::uint32_t colour) {
+        map->fillRect({0, 0, 20, 40}, colour);
+        DisplacementMapFilter d;
+        d.mapBitmap = map, d.componentX = DisplacementMapFilter::Channel::Red;
+        d.componentY = DisplacementMapFilter::Channel::Blue, d.scaleX = d.scaleY = 12;
+        clip->setFilters({d});
+    }
+    const BitmapData& draw() {
+        Renderer::renderFrame(*stage, frame);
+        return frame;
+    }
+};
+
+TEST(KeptRaster, aMaskedLayerIsKeptUntilItsSubtreeItsMaskOrItsFiltersChange) {
+    struct Case {
+        const char* what;
+        std::function<void(MaskScene&)> change;
+    } cases[] = {
+        {"a shape inside changes", [](MaskScene& s) { drawBlob(s.blob->graphics(), 0x3366FF); }},
+        {"a child inside moves", [](MaskScene& s) { s.blob->setX(6); }},
+        {"the pixels of a bitmap inside change",
+         [](MaskScene& s) {
+             s.pixels->fillRect({0, 0, 16, 8}, 0xFFFF00FF);
+         }},
+        {"the clip moves", [](MaskScene& s) { s.clip->setX(56); }},
+        {"the mask moves", [](MaskScene& s) { s.mask->setPosition(-6, 3); }},
+        {"the mask's holder moves", [](MaskScene& s) { s.holder->setPosition(44, 44); }},
+        {"the mask is drawn anew",
+         [](MaskScene& s) {
+             s.mask->graphics().clear();
+             s.mask->graphics().beginFill(0xFFFFFF);
+             s.mask->graphics().drawCircle(0, 0, 4);
+         }},
+        {"a bitmap in the mask changes",
+         [](MaskScene& s) {
+             s.maskPixels->fillRect({0, 0, 10, 20}, 0);
+         }},
+        {"the mask fades", [](MaskScene& s) { s.mask->setAlpha(0.4); }},
+        {"a blur is added",
+         [](MaskScene& s) {
+             s.clip->setFilters({BlurFilter{8, 8, 1}});
+         }},
+        {"the displacement map is redrawn", [](MaskScene& s) { s.setMap(0xFF2080E0); }},
+    };
+    for (bool displaced : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(displaced ? "displaced" : "plain");
+            MaskScene warm(displaced);
+            for (int i = 0; i < 3; ++i) warm.draw();
+            ASSERT_EQ(warm.clip->layerCache().rasterCount(), 1) << "the masked layer is kept";
+            auto before = warm.draw().clone();
+            c.change(warm);
+            const BitmapData& after = warm.draw();
+            MaskScene fresh(displaced);
+            c.change(fresh);
+            const BitmapData& expected = fresh.draw();
+            EXPECT_GT(maxDifference(*before, expected), 16u) << "the change shows";
+            EXPECT_LE(maxDifference(after, expected), 4u);
+            // Drawn again, now from the layer kept for the change.
+            for (int i = 0; i < 2; ++i) warm.draw();
+            EXPECT_LE(maxDifference(warm.draw(), expected), 4u) << "kept after the change";
+        }
+}
+
 TEST(KeptRaster, aLayerOutlivesMovesByWholePixelsAndChangesOfOpacityAndComesBackWithItsPoses) {
     struct Case {
         const char* what;

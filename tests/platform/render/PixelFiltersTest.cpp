@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/display/BitmapData.h"
@@ -238,5 +240,61 @@ TEST(ColorMatrixTables, giveTheSameBytesAsTheSums) {
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 256; ++x)
                 ASSERT_EQ(tabled->getPixel32(x, y), summed->getPixel32(x, y)) << x << "," << y;
+    }
+}
+
+TEST(DisplacementMap, aMapHangingOverTheEdgesMovesOnlyThePixelsUnderIt) {
+    // Each pixel under the map reads from its offset, red across and blue down, by the map's
+    // straight colours (half-transparent map pixels too); the rest stay as they are.
+    auto map = std::make_shared<BitmapData>(9, 7, true, 0);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            map->setPixel32(x, y,
+                            (y % 2 ? 0x80000000u : 0xFF000000u) | std::uint32_t(40 + x * 23) << 16 | 0x20u << 8 |
+                                std::uint32_t(200 - y * 25));
+    auto source = [](int x, int y) { return 0xFF000000u | std::uint32_t(x * 20) << 16 | std::uint32_t(y * 30); };
+    struct Case {
+        Point mapPoint;
+    } cases[] = {{{-3, -2}}, {{6, 3}}, {{-1, 4.5}}, {{0, 0}}};
+    for (const auto& c : cases) {
+        DisplacementMapFilter f;
+        f.mapBitmap = map;
+        f.mapPoint = c.mapPoint;
+        f.componentX = DisplacementMapFilter::Channel::Red;
+        f.componentY = DisplacementMapFilter::Channel::Blue;
+        f.scaleX = 20, f.scaleY = -13;
+        f.mode = DisplacementMapFilter::Mode::Clamp;
+        BitmapData b(10, 8, false, 0);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 10; ++x) b.setPixel32(x, y, source(x, y));
+        b.applyFilter(b, b.rect(), {0, 0}, f);
+        const int mx0 = int(std::floor(c.mapPoint.x)), my0 = int(std::floor(c.mapPoint.y));
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 10; ++x) {
+                std::uint32_t expected = source(x, y);
+                const int mx = x - mx0, my = y - my0;
+                if (mx >= 0 && my >= 0 && mx < 9 && my < 7) {
+                    const std::uint32_t m = map->getPixel32(mx, my);
+                    const int dx = int(std::floor((int(m >> 16 & 0xFF) - 128) * 20.0 / 256 + 0.5));
+                    const int dy = int(std::floor((int(m & 0xFF) - 128) * -13.0 / 256 + 0.5));
+                    expected = source(std::clamp(x + dx, 0, 9), std::clamp(y + dy, 0, 7));
+                }
+                EXPECT_EQ(b.getPixel32(x, y), expected)
+                    << c.mapPoint.x << "," << c.mapPoint.y << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(DisplacementMap, aScaleTooLargeToMoveByLeavesThePictureAsItIs) {
+    auto map = std::make_shared<BitmapData>(4, 4, true, 0xFFFF0000);
+    for (double scale : {1e300, -1e12, std::nan("")}) {
+        DisplacementMapFilter f;
+        f.mapBitmap = map;
+        f.scaleX = scale;
+        BitmapData b(4, 4, true, 0xFF00FF00);
+        b.setPixel32(1, 1, 0xFFFF0000);
+        b.applyFilter(b, b.rect(), {0, 0}, f);
+        EXPECT_EQ(b.getPixel32(1, 1), 0xFFFF0000u) << scale;
+        EXPECT_EQ(b.getPixel32(2, 1), 0xFF00FF00u) << scale;
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/display/Shape.h"
 #include "platform/sdl/SdlVideoBackend.h"
+#include "platform/support/PixelDifference.h"
 
 using namespace platform;
 
@@ -108,6 +109,62 @@ TEST_F(SdlPresentTest, onlyWhatChangedIsSentToTheWindow) {
         box->setPosition(100, 100);
         spark->setPosition(300, 200);
     }
+}
+
+TEST_F(SdlPresentTest, theRuntimeSendsOnlyWhatTheTreeChangedAndTheWindowShowsEveryFrameWhole) {
+    open();
+    if (!backend) return;
+    auto extra = std::make_shared<Shape>();
+    extra->graphics().beginFill(0x00FFFF);
+    extra->graphics().drawEllipse(0, 0, 30, 20);
+    std::function<void()> steps[] = {
+        [] {},
+        [&] { box->setPosition(130, 90); },
+        [&] { spark->setRotation(25); },
+        [&] { spark->setRotation(50), box->setAlpha(0.5); },
+        [&] { runtime->stage().addChild(extra)->setPosition(120, 95); },
+        [&] { runtime->stage().swapChildren(extra.get(), box.get()); },
+        [&] {
+            extra->setFilters({GlowFilter{0xFFFF00, 1, 8, 8, 2, 1}});
+        },
+        [&] { extra->setX(200); },
+        [&] { runtime->stage().removeChild(box.get()); },
+        [&] { spark->setVisible(false); },
+        [] {},
+    };
+    int step = 0;
+    for (const auto& change : steps) {
+        change();
+        runtime->presentFrame();
+        // The first frame is sent whole.
+        for (const PixelRect& r : backend->lastSent()) {
+            if (step > 0) {
+                EXPECT_LT(r.width * r.height, 400 * 300 / 4) << "step " << step;
+            }
+        }
+        // Drawn again to compare: a drawing now painted from a raster kept differs by a few levels.
+        std::vector<std::uint32_t> shown = windowPixels();
+        const BitmapData& frame = runtime->renderFrame();
+        int differing = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                differing += test::pixelDifference(shown[size_t(y) * 400 + x], frame.getPixel32(x, y) & 0xFFFFFF) > 4;
+        EXPECT_EQ(differing, 0) << "step " << step;
+        ++step;
+    }
+    // What the window shows, presented again to be compared: nothing differs from the frame
+    // the window keeps, however the frames before reached it; a redraw shows the same.
+    std::vector<std::uint32_t> shown = windowPixels();
+    BitmapData same(400, 300, false, 0xFF000000);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) same.setPixel32(x, y, 0xFF000000u | shown[size_t(y) * 400 + x]);
+    backend->present(same);
+    EXPECT_TRUE(backend->lastSent().empty());
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    backend->handleEvent(e, *runtime);
+    EXPECT_TRUE(windowPixels() == shown);
 }
 
 TEST_F(SdlPresentTest, aWindowScaledOrResizedShowsAfterPartialFramesWhatAWholeRedrawShows) {
