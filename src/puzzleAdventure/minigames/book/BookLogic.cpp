@@ -17,6 +17,7 @@
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
+#include "puzzleAdventure/tools/TweenerBase.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -138,6 +139,10 @@ void BookLogic::onDiaryTimer() {
     if (flow.isBookOpen()) return;
     if (auto* panel = runningPanel()) panel->setBookDisplaying(true);
     flow.setBookActive(true);
+}
+
+unsigned BookLogic::getAnimationFlags() const {
+    return MinigameBase::getAnimationFlags() | tools::TweenerBase::FLAG_BOOK;
 }
 
 void BookLogic::playOpeningSound() { sound::PlayersMgr::instance().playSound(tools::SoundConstants::SND14); }
@@ -326,6 +331,17 @@ void BookLogic::releaseScreen() {
 
 void BookLogic::closeView() {
     const bool wasOpen = isOpen();
+    // Every way out goes through the flow, which tells the scenes below that the journal closed
+    // (a film held for it plays then) and clears the tweens' book flag.
+    if (wasOpen && locations::GameFlowMgr::exists()) {
+        auto& flow = locations::GameFlowMgr::getInstance();
+        if (!flow.isClosingBook() && !flow.isEnding() && view &&
+            view->getState() == locations::LocationViewBase::STATE_NORMAL) {
+            if (auto* panel = runningPanel()) panel->setBookDisplaying(false);
+            flow.setBookActive(false);
+            return;
+        }
+    }
     if (wasOpen) {
         sound::PlayersMgr::instance().playSound(tools::SoundConstants::SND43);
         sdk::managers::SoundMgr::GetInstance().PauseTypeSounds(false,

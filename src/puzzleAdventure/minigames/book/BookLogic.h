@@ -56,6 +56,8 @@ public:
     bool isBtnReplay() const override { return false; }
     bool needPauseBackgroundAnim() const override { return true; }
     void playOpeningSound() override;
+    /// Its fades run on while the game's own tweens are held.
+    unsigned getAnimationFlags() const override;
     void checkAchievement() override {}
     void playMusicTracks() override {}
 

@@ -13,6 +13,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/HiddenItemsList.h"
+#include "puzzleAdventure/items/CloseLocationButton.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationPresentation.h"
@@ -21,8 +22,11 @@
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
 #include "puzzleAdventure/minigames/book/GoalsLogic.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/GameTimer.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "puzzleAdventure/tools/TweenerBase.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/support/Packages.h"
@@ -440,4 +444,35 @@ TEST_F(BookLogicTest, closingGivesBackTheTutorialClipAndLeavesAListUntappable) {
     EXPECT_TRUE(list->visible());
     EXPECT_FALSE(list->mouseEnabled());
     EXPECT_FALSE(list->mouseChildren());
+}
+
+// The journal's own way out closes it as the panel's button does: a film the hall asked for
+// while the journal was open plays once it has closed, and the tweens' journal flag goes off.
+TEST_F(BookLogicTest, theCloseButtonClosesThroughTheFlow) {
+    auto& videos = testSupport::FakeVideoPlayer::getInstance();
+    auto& tweens = puzzleAdventure::tools::PropertyChanger::getInstance();
+    test::FakeGameProbe probe;
+    probe.running = true;
+    test::InstalledProbe installed(probe);
+    openBook();
+    EXPECT_TRUE(tweens.isFlagSet(puzzleAdventure::tools::TweenerBase::FLAG_BOOK));
+    room("hall")->presentation().playSplashVideo("vHall");
+    EXPECT_EQ(videos.videoId(), "") << "held while the journal is open";
+    auto close = std::dynamic_pointer_cast<puzzleAdventure::items::CloseLocationButton>(book().getItem("btnClose"));
+    ASSERT_NE(close, nullptr);
+    close->onMouseAction();
+    fw.run(1500);
+    EXPECT_FALSE(GameFlowMgr::getInstance().isBookOpen());
+    EXPECT_FALSE(tweens.isFlagSet(puzzleAdventure::tools::TweenerBase::FLAG_BOOK));
+    EXPECT_EQ(videos.videoId(), "vHall");
+    videos.finish();
+}
+
+// The journal's fades run while the game's own tweens are held.
+TEST_F(BookLogicTest, theJournalOpensWhileTheGamesTweensAreHeld) {
+    auto& tweens = puzzleAdventure::tools::PropertyChanger::getInstance();
+    tweens.setFlag(puzzleAdventure::tools::TweenerBase::FLAG_IN_GAME, false);
+    openBook();
+    EXPECT_EQ(view().getState(), puzzleAdventure::locations::LocationViewBase::STATE_NORMAL);
+    tweens.setFlag(puzzleAdventure::tools::TweenerBase::FLAG_IN_GAME, true);
 }
