@@ -7,6 +7,7 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/HiddenItemsList.h"
+#include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationPresentation.h"
@@ -198,6 +199,15 @@ void BookLogic::initGraphics() {
         tabTexts_ = room->listen(platform::Event::ENTER_FRAME, *this, [this](platform::Event&) { refreshTabTexts(); });
         refreshTabTexts();
     }
+    // The way out stands above the pages and carries the language's label.
+    if (auto close = getItem("btnClose"); close && close->content()) {
+        const auto& clip = close->content();
+        if (auto* parent = clip->parent()) parent->setChildIndex(clip.get(), parent->numChildren() - 1);
+        std::vector<std::shared_ptr<platform::TextField>> fields;
+        collectTextFields(*clip, 0, fields);
+        if (panel)
+            for (const auto& field : fields) field->setText(panel->getString("Book", "btnClose"));
+    }
     const std::vector<std::string> docs = record ? textsOf(record->getDocsPages()) : std::vector<std::string>();
     if (diaryPending_ && !docs.empty()) {
         showTab(false);
@@ -213,6 +223,7 @@ void BookLogic::initGraphics() {
         panel->enableControls(false);
         panel->enableBook(true);
     }
+    if (customCursor) customCursor->setGameDefaultCursor();
     announce(BOOK_OPENED, true);
 }
 

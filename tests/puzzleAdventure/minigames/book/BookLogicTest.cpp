@@ -355,9 +355,9 @@ TEST_F(BookLogicTest, aReplayedDocumentHoldsTheJournalOpenUntilItEnds) {
     EXPECT_TRUE(book().presentation().isVideoAttached());
 }
 
-// The tabs' labels: the story tab's size follows the language, and a label field the art puts
-// back is written again on the next frame.
-TEST_F(BookLogicTest, theTabLabelsFollowTheLanguage) {
+// The journal's labels: the story tab's size follows the language, a tab's label field the art
+// puts back is written again on the next frame, and the way out carries its own text.
+TEST_F(BookLogicTest, theLabelsFollowTheLanguage) {
     const std::pair<const char*, double> cases[] = {{"", 16}, {"FR/", 26}, {"DE/", 20}};
     for (const auto& [prefix, storySize] : cases) {
         GameFlowMgr::getInstance().destroy();
@@ -377,6 +377,12 @@ TEST_F(BookLogicTest, theTabLabelsFollowTheLanguage) {
         EXPECT_EQ(story->getTextFormat().size, storySize) << prefix;
         EXPECT_EQ(docs->text(), "Book.btnDocs") << prefix;
         EXPECT_EQ(docs->getTextFormat().size, 16) << prefix << ": the documents tab keeps its drawn size";
+        auto close = book().getItem("btnClose")->content();
+        auto closeLabel = std::dynamic_pointer_cast<platform::TextField>(close->getChildByName("label"));
+        ASSERT_NE(closeLabel, nullptr);
+        EXPECT_EQ(closeLabel->text(), "Book.btnClose");
+        EXPECT_EQ(close->parent()->getChildIndex(close.get()), close->parent()->numChildren() - 1)
+            << "the way out stands above the rest";
         story->setText("STORY");
         fw.run(50);
         EXPECT_EQ(story->text(), "Book.btnStory") << prefix;
