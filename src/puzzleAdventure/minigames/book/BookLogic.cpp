@@ -346,7 +346,7 @@ void BookLogic::closeView() {
     // (a film held for it plays then) and clears the tweens' book flag.
     if (wasOpen && locations::GameFlowMgr::exists()) {
         auto& flow = locations::GameFlowMgr::getInstance();
-        if (!flow.isClosingBook() && !flow.isEnding() && view &&
+        if (!flow.isClosingBook() && !flow.isEnding() && !tools::GameProbe::get().gameFinishing() && view &&
             view->getState() == locations::LocationViewBase::STATE_NORMAL) {
             if (auto* panel = runningPanel()) panel->setBookDisplaying(false);
             flow.setBookActive(false);
