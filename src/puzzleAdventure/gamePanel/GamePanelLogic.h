@@ -144,6 +144,8 @@ public:
     std::string getString(const std::string& section, const std::string& key) const override {
         return text(section, key);
     }
+    /// The language folder the game runs in: "", "FR/" or "DE/".
+    const std::string& language() const { return services_.language; }
     /// The open locations as the panel's parts see them; none when the game handed none.
     PanelRooms* rooms() const { return services_.rooms.get(); }
     /// What its contents reach of it, handed as each is made.

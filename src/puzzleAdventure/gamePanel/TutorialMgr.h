@@ -117,6 +117,7 @@ public:
 
     /// Bubbles show only while a base movie is set.
     void setBaseMovie(std::shared_ptr<platform::DisplayObjectContainer> clip) { baseMovie_ = std::move(clip); }
+    const std::shared_ptr<platform::DisplayObjectContainer>& baseMovie() const { return baseMovie_; }
 
     /// Reports a trigger; true when a bubble or the opening question was put up (or put off
     /// until a pause ends).

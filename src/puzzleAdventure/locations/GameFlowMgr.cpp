@@ -327,8 +327,12 @@ void GameFlowMgr::setBookActive(bool open) {
     }
     bool changed = false;
     // On the stack already (its package may still be loading): not pushed twice.
-    if (open && !book->getView() && !isBookOpen()) changed = setActiveRoom(BOOK_ID);
+    if (open && !book->getView() && !isBookOpen()) {
+        closingBook_ = false;
+        changed = setActiveRoom(BOOK_ID);
+    }
     if (!open && book->getView() && book->getView()->getState() == LocationViewBase::STATE_NORMAL) {
+        closingBook_ = true;
         book->closeView();
         platform::Event closed(CLOSE_BOOK);
         dispatchEvent(closed);
@@ -346,6 +350,8 @@ int GameFlowMgr::getBookViewState() const {
 }
 
 bool GameFlowMgr::isBookClosedOrClosing() const {
+    // Its view closes a frame later; a film held for the journal must not wait for it again.
+    if (closingBook_) return true;
     int state = getBookViewState();
     return state == -1 || state == LocationViewBase::STATE_CLOSE_PLAY || state == LocationViewBase::STATE_CLOSED;
 }

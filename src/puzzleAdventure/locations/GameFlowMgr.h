@@ -108,6 +108,9 @@ public:
     /// the tween engines' book flag.
     void setBookActive(bool open = true);
     bool isBookOpen() const { return doOpenLocationsContain(BOOK_ID); }
+    /// From `setBookActive(false)` closing the journal until it is opened again: its view may
+    /// still be on screen for a frame or a fade.
+    bool isClosingBook() const { return closingBook_; }
     /// The game's locations are being closed for good.
     bool isEnding() const { return ending_; }
     /// The journal view's state while the journal is on the stack (an open one while its
@@ -182,6 +185,7 @@ private:
     std::shared_ptr<items::ItemInfoDialogs> infoDialogs_;
     GameParts parts_;
     bool ending_ = false;
+    bool closingBook_ = false;
     std::map<const locations::LocationBase*, platform::ListenerHandle> removing_;
     /// From a push until its package has arrived and the view has opened, every write is held:
     /// leaving a room (its autosave) and entering the next land in one transaction. Each pending

@@ -83,6 +83,8 @@ public:
 
     /// With `withPanel()`: the panel gets its brain-device button, over the profile's record.
     void withPowerButton() { wantsPower_ = true; }
+    /// With `withPanel()`: the language folder the panel is told the game runs in.
+    std::string language;
     /// With `withPanel()`: the panel's Yes/No box, as the running game would hand it.
     std::function<std::shared_ptr<sdk::ui::WindowBase>(const std::string& message)> confirm;
 
@@ -182,6 +184,7 @@ private:
         services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
         services.video = &testSupport::FakeVideoPlayer::getInstance();
         services.confirm = confirm;
+        services.language = language;
         if (wantsPower_)
             services.makeBtnPower = [this](std::shared_ptr<platform::DisplayObject> clip,
                                            const platform::Value& params) {

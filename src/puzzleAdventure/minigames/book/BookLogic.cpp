@@ -1,18 +1,24 @@
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 
+#include "platform/text/TextField.h"
 #include "platform/time/Timer.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/gamePanel/hiddenObject/HiddenItemsList.h"
+#include "puzzleAdventure/items/CustomCursor4Item.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationPresentation.h"
+#include "puzzleAdventure/locations/SplashVideoPlayer.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
+#include "puzzleAdventure/tools/TweenerBase.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -44,13 +50,25 @@ std::vector<std::string> textsOf(const Value& list) {
     return out;
 }
 
+// The label fields of a tab, nested or not; a tab holds a few.
+void collectTextFields(platform::DisplayObjectContainer& clip, int depth,
+                       std::vector<std::shared_ptr<platform::TextField>>& out) {
+    for (int i = 0; i < clip.numChildren() && out.size() < 16; ++i) {
+        auto child = clip.getChildAt(i);
+        if (auto field = std::dynamic_pointer_cast<platform::TextField>(child)) out.push_back(field);
+        else if (auto inner = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child); inner && depth < 4)
+            collectTextFields(*inner, depth + 1, out);
+    }
+}
+
 void announce(const char* type, bool data) {
     sdk::events::EventTrans event(type, data);
     sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
 }
 }  // namespace
 
-BookLogic::BookLogic() = default;
+// Opened over a scene, the journal keeps the scene's panel content: a find list stays a find list.
+BookLogic::BookLogic() { bUpdatePanelContentClass = false; }
 BookLogic::~BookLogic() { stopDiaryTimer(); }
 
 std::unique_ptr<data::LocationData> BookLogic::getNewSave() const { return std::make_unique<data::BookData>(); }
@@ -124,6 +142,10 @@ void BookLogic::onDiaryTimer() {
     flow.setBookActive(true);
 }
 
+unsigned BookLogic::getAnimationFlags() const {
+    return MinigameBase::getAnimationFlags() | tools::TweenerBase::FLAG_BOOK;
+}
+
 void BookLogic::playOpeningSound() { sound::PlayersMgr::instance().playSound(tools::SoundConstants::SND14); }
 
 BookView* BookLogic::bookView() const { return dynamic_cast<BookView*>(getView().get()); }
@@ -173,6 +195,18 @@ void BookLogic::initGraphics() {
         };
         btnStory_ = makeTab("btn_story", "btnStory", storyClick_, true);
         btnDocs_ = makeTab("btn_docs", "btnDocs", docsClick_, false);
+        // A tab's frames may bring fresh label fields: every frame writes the labels again.
+        tabTexts_ = room->listen(platform::Event::ENTER_FRAME, *this, [this](platform::Event&) { refreshTabTexts(); });
+        refreshTabTexts();
+    }
+    // The way out stands above the pages and carries the language's label.
+    if (auto close = getItem("btnClose"); close && close->content()) {
+        const auto& clip = close->content();
+        if (auto* parent = clip->parent()) parent->setChildIndex(clip.get(), parent->numChildren() - 1);
+        std::vector<std::shared_ptr<platform::TextField>> fields;
+        collectTextFields(*clip, 0, fields);
+        if (panel)
+            for (const auto& field : fields) field->setText(panel->getString("Book", "btnClose"));
     }
     const std::vector<std::string> docs = record ? textsOf(record->getDocsPages()) : std::vector<std::string>();
     if (diaryPending_ && !docs.empty()) {
@@ -189,7 +223,40 @@ void BookLogic::initGraphics() {
         panel->enableControls(false);
         panel->enableBook(true);
     }
+    if (customCursor) customCursor->setGameDefaultCursor();
     announce(BOOK_OPENED, true);
+}
+
+void BookLogic::refreshTabTexts() {
+    auto* panel = runningPanel();
+    if (!panel) return;
+    // The French and German story labels are longer than the tab's drawn size allows.
+    const std::string& language = panel->language();
+    const std::optional<double> storySize = language == "FR/"   ? std::optional<double>(26)
+                                            : language == "DE/" ? std::optional<double>(20)
+                                                                : std::nullopt;
+    struct Tab {
+        ButtonInscribed* button;
+        const char* key;
+        std::optional<double> size;
+    };
+    for (const Tab& tab : {Tab{btnStory_.get(), "btnStory", storySize}, Tab{btnDocs_.get(), "btnDocs", std::nullopt}}) {
+        auto clip =
+            tab.button ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(tab.button->content()) : nullptr;
+        if (!clip) continue;
+        const std::string text = panel->getString("Book", tab.key);
+        std::vector<std::shared_ptr<platform::TextField>> fields;
+        collectTextFields(*clip, 0, fields);
+        for (const auto& field : fields) {
+            if (field->text() != text) field->setText(text);
+            if (tab.size && field->getTextFormat().size != tab.size) {
+                platform::TextFormat format;
+                format.size = tab.size;
+                field->setDefaultTextFormat(format);
+                field->setTextFormat(format);
+            }
+        }
+    }
 }
 
 void BookLogic::showTab(bool story) {
@@ -212,11 +279,39 @@ void BookLogic::onEnterKey() {
 void BookLogic::onStoryClick() { showTab(true); }
 void BookLogic::onDocsClick() { showTab(false); }
 
+// The diary plays as the journal opens: the journal is seen from the film's first frame on.
+void BookLogic::showView() {
+    if (diaryWaits_) {
+        showHeld_ = true;
+        return;
+    }
+    MinigameBase::showView();
+}
+
+void BookLogic::onDiaryStarted() {
+    diaryStarted_.reset();
+    diaryWaits_ = false;
+    if (!showHeld_) return;
+    showHeld_ = false;
+    if (view) view->show(false);
+}
+
 void BookLogic::playDocument(const std::string& id, bool diary) {
     if (id.empty()) return;
     if (!diary) enableBtnClose(false);
+    auto* videos = registry() ? registry()->videoPlayer() : nullptr;
+    if (diary && videos) {
+        diaryWaits_ = true;
+        diaryStarted_ = videos->playbackEvents().listen(locations::VideoPlaybackEvent::PLAYBACK_STARTED, *this,
+                                                        [this, id](platform::Event& e) {
+                                                            auto* started = e.as<locations::VideoPlaybackEvent>();
+                                                            if (!started || started->id == id) onDiaryStarted();
+                                                        });
+    }
     presentation().playSplashVideo(id, USE_BOTH_FADE_EFFECTS, nullptr, [this, diary] {
         if (diary) {
+            // A film that never started still leaves the journal seen.
+            onDiaryStarted();
             diaryPending_ = false;
             // The diary played over the panel's content; the journal's pages take its place now.
             if (auto* panel = runningPanel())
@@ -234,6 +329,9 @@ void BookLogic::enableBtnClose(bool enabled) {
 
 void BookLogic::releaseScreen() {
     videoButtons_.clear();
+    tabTexts_.reset();
+    diaryStarted_.reset();
+    diaryWaits_ = showHeld_ = false;
     storyClick_.reset();
     docsClick_.reset();
     for (auto* button : {&btnStory_, &btnDocs_}) {
@@ -244,6 +342,17 @@ void BookLogic::releaseScreen() {
 
 void BookLogic::closeView() {
     const bool wasOpen = isOpen();
+    // Every way out goes through the flow, which tells the scenes below that the journal closed
+    // (a film held for it plays then) and clears the tweens' book flag.
+    if (wasOpen && locations::GameFlowMgr::exists()) {
+        auto& flow = locations::GameFlowMgr::getInstance();
+        if (!flow.isClosingBook() && !flow.isEnding() && !tools::GameProbe::get().gameFinishing() && view &&
+            view->getState() == locations::LocationViewBase::STATE_NORMAL) {
+            if (auto* panel = runningPanel()) panel->setBookDisplaying(false);
+            flow.setBookActive(false);
+            return;
+        }
+    }
     if (wasOpen) {
         sound::PlayersMgr::instance().playSound(tools::SoundConstants::SND43);
         sdk::managers::SoundMgr::GetInstance().PauseTypeSounds(false,
@@ -257,9 +366,17 @@ void BookLogic::closeView() {
     auto* panel = runningPanel();
     if (panel && wasOpen) {
         panel->enableControls(true);
-        if (contentWasVisible_)
-            if (auto* content = panel->getPanelContent())
-                if (auto clip = content->getContent()) clip->setVisible(true);
+        // The tutorial's skip button goes back to the panel.
+        if (auto* tutorial = panel->tutorial()) tutorial->setBaseMovie(panel->content());
+        if (contentWasVisible_) {
+            showInventory();
+            // A hidden-object list takes no taps: its scene's items are found in the scene.
+            auto* list = dynamic_cast<gamePanel::hiddenObject::HiddenItemsList*>(panel->getPanelContent());
+            if (auto clip = list ? list->getContent() : nullptr) {
+                clip->setMouseEnabled(false);
+                clip->setMouseChildren(false);
+            }
+        }
     }
     if (wasOpen) announce(BOOK_OPENED, false);
     MinigameBase::closeView();

@@ -47,6 +47,8 @@ public:
     bool onAddGoal(const std::string& goals);
     bool diaryPending() const { return diaryPending_; }
     bool diaryTimerRunning() const;
+    /// The view waits, hidden, for the diary film to start.
+    bool viewWaitsForDiary() const { return showHeld_; }
 
     // --- the minigame's answers ---
     bool needHideInventory() const override { return false; }
@@ -54,11 +56,14 @@ public:
     bool isBtnReplay() const override { return false; }
     bool needPauseBackgroundAnim() const override { return true; }
     void playOpeningSound() override;
+    /// Its fades run on while the game's own tweens are held.
+    unsigned getAnimationFlags() const override;
     void checkAchievement() override {}
     void playMusicTracks() override {}
 
     // --- the screen ---
     void initGraphics() override;
+    void showView() override;
     void closeView() override;
     void enableBtnClose(bool enabled = true);
     void onStoryClick();
@@ -75,6 +80,8 @@ private:
     void onDiaryTimer();
     void showTab(bool story);
     void playDocument(const std::string& id, bool diary);
+    void onDiaryStarted();
+    void refreshTabTexts();
     void releaseScreen();
     void onEnterKey();
 
@@ -83,10 +90,14 @@ private:
     std::shared_ptr<tools::GameTimer> diaryTimer_;
     platform::ListenerHandle diaryTick_;
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> btnStory_, btnDocs_;
-    platform::ListenerHandle storyClick_, docsClick_, enterKey_;
+    platform::ListenerHandle storyClick_, docsClick_, enterKey_, tabTexts_, diaryStarted_;
     std::vector<platform::ListenerHandle> videoButtons_;
     bool storyShown_ = true;
     bool contentWasVisible_ = false;
+    /// A diary film was asked for at opening and has not started yet.
+    bool diaryWaits_ = false;
+    /// The opening's showing of the view waits for that start.
+    bool showHeld_ = false;
 };
 
 }  // namespace puzzleAdventure::minigames::book

@@ -11,15 +11,22 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/gamePanel/hiddenObject/HiddenItemsList.h"
+#include "puzzleAdventure/items/CloseLocationButton.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationPresentation.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/MinigameClasses.h"
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
 #include "puzzleAdventure/minigames/book/GoalsLogic.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/GameTimer.h"
+#include "puzzleAdventure/tools/PropertyChanger.h"
+#include "puzzleAdventure/tools/TweenerBase.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/support/Packages.h"
@@ -346,4 +353,132 @@ TEST_F(BookLogicTest, aReplayedDocumentHoldsTheJournalOpenUntilItEnds) {
     fw.run(500);
     EXPECT_FALSE(close->getEnabled());
     EXPECT_TRUE(book().presentation().isVideoAttached());
+}
+
+// The journal's labels: the story tab's size follows the language, a tab's label field the art
+// puts back is written again on the next frame, and the way out carries its own text.
+TEST_F(BookLogicTest, theLabelsFollowTheLanguage) {
+    const std::pair<const char*, double> cases[] = {{"", 16}, {"FR/", 26}, {"DE/", 20}};
+    for (const auto& [prefix, storySize] : cases) {
+        GameFlowMgr::getInstance().destroy();
+        if (panel && !panel->destroyed()) panel->Destroy();
+        panel.reset();
+        language = prefix;
+        start();
+        openBook();
+        auto labelOf = [&](const char* tab) {
+            auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                view().getLocationMov()->getChildByName(tab));
+            return clip ? std::dynamic_pointer_cast<platform::TextField>(clip->getChildByName("text")) : nullptr;
+        };
+        auto story = labelOf("btn_story"), docs = labelOf("btn_docs");
+        ASSERT_TRUE(story && docs) << prefix;
+        EXPECT_EQ(story->text(), "Book.btnStory") << prefix;
+        EXPECT_EQ(story->getTextFormat().size, storySize) << prefix;
+        EXPECT_EQ(docs->text(), "Book.btnDocs") << prefix;
+        EXPECT_EQ(docs->getTextFormat().size, 16) << prefix << ": the documents tab keeps its drawn size";
+        auto close = book().getItem("btnClose")->content();
+        auto closeLabel = std::dynamic_pointer_cast<platform::TextField>(close->getChildByName("label"));
+        ASSERT_NE(closeLabel, nullptr);
+        EXPECT_EQ(closeLabel->text(), "Book.btnClose");
+        EXPECT_EQ(close->parent()->getChildIndex(close.get()), close->parent()->numChildren() - 1)
+            << "the way out stands above the rest";
+        story->setText("STORY");
+        fw.run(50);
+        EXPECT_EQ(story->text(), "Book.btnStory") << prefix;
+        closeBook();
+    }
+}
+
+// A diary opening the journal: nothing of it is seen before the film starts, and from the
+// start on it is seen whole, with no fade; a film that cannot play leaves it seen all the same.
+TEST_F(BookLogicTest, aDiaryKeepsTheJournalHiddenUntilItsFilmStarts) {
+    auto& videos = testSupport::FakeVideoPlayer::getInstance();
+    for (const bool playable : {true, false}) {
+        videos.setMissing(playable ? "" : "vDiary_02");
+        bool seenBeforeStart = true;
+        platform::ListenerHandle started = videos.listen(
+            testSupport::FakeVideoPlayer::VideoPlaybackEvent::PLAYBACK_STARTED, *panel, [&](platform::Event&) {
+                seenBeforeStart = book().getView()->content()->visible() || !book().viewWaitsForDiary();
+            });
+        send(BookLogic::ADD_PAGE, playable ? "vDiary_01" : "vDiary_02");
+        for (int t = 0; t < 1500 && !GameFlowMgr::getInstance().isBookOpen(); t += 10) fw.run(10);
+        ASSERT_TRUE(GameFlowMgr::getInstance().isBookOpen());
+        fw.run(40);
+        const auto& shown = book().getView();
+        ASSERT_NE(shown, nullptr);
+        if (playable) {
+            EXPECT_FALSE(seenBeforeStart);
+            EXPECT_EQ(videos.videoId(), "vDiary_01");
+            EXPECT_EQ(shown->getState(), puzzleAdventure::locations::LocationViewBase::STATE_NORMAL)
+                << "shown at once as the film starts";
+            videos.finish();
+        } else {
+            fw.run(1000);
+            EXPECT_EQ(shown->getState(), puzzleAdventure::locations::LocationViewBase::STATE_NORMAL);
+        }
+        EXPECT_TRUE(shown->content()->visible());
+        EXPECT_FALSE(book().viewWaitsForDiary());
+        EXPECT_FALSE(book().diaryPending());
+        started.reset();
+        closeBook();
+    }
+    videos.setMissing("");
+}
+
+// Closing gives the tutorial's skip button back to the panel and leaves a hidden-object list
+// shown again but taking no taps.
+TEST_F(BookLogicTest, closingGivesBackTheTutorialClipAndLeavesAListUntappable) {
+    panel->setPanelContentClass(
+        puzzleAdventure::gamePanel::PanelContentClass::of<puzzleAdventure::gamePanel::hiddenObject::HiddenItemsList>());
+    fw.run(500);
+    auto list = panel->getPanelContent()->getContent();
+    ASSERT_NE(list, nullptr);
+    list->setVisible(true);
+    openBook();
+    EXPECT_NE(dynamic_cast<puzzleAdventure::gamePanel::hiddenObject::HiddenItemsList*>(panel->getPanelContent()),
+              nullptr)
+        << "the journal keeps the scene's list";
+    EXPECT_FALSE(list->visible()) << "the journal covers the list";
+    list->setMouseEnabled(true);
+    list->setMouseChildren(true);
+    auto elsewhere = std::make_shared<platform::Sprite>();
+    auto& tutorial = puzzleAdventure::gamePanel::TutorialMgr::getInstance();
+    tutorial.setBaseMovie(elsewhere);
+    closeBook();
+    EXPECT_EQ(tutorial.baseMovie(), panel->content());
+    EXPECT_TRUE(list->visible());
+    EXPECT_FALSE(list->mouseEnabled());
+    EXPECT_FALSE(list->mouseChildren());
+}
+
+// The journal's own way out closes it as the panel's button does: a film the hall asked for
+// while the journal was open plays once it has closed, and the tweens' journal flag goes off.
+TEST_F(BookLogicTest, theCloseButtonClosesThroughTheFlow) {
+    auto& videos = testSupport::FakeVideoPlayer::getInstance();
+    auto& tweens = puzzleAdventure::tools::PropertyChanger::getInstance();
+    test::FakeGameProbe probe;
+    probe.running = true;
+    test::InstalledProbe installed(probe);
+    openBook();
+    EXPECT_TRUE(tweens.isFlagSet(puzzleAdventure::tools::TweenerBase::FLAG_BOOK));
+    room("hall")->presentation().playSplashVideo("vHall");
+    EXPECT_EQ(videos.videoId(), "") << "held while the journal is open";
+    auto close = std::dynamic_pointer_cast<puzzleAdventure::items::CloseLocationButton>(book().getItem("btnClose"));
+    ASSERT_NE(close, nullptr);
+    close->onMouseAction();
+    fw.run(1500);
+    EXPECT_FALSE(GameFlowMgr::getInstance().isBookOpen());
+    EXPECT_FALSE(tweens.isFlagSet(puzzleAdventure::tools::TweenerBase::FLAG_BOOK));
+    EXPECT_EQ(videos.videoId(), "vHall");
+    videos.finish();
+}
+
+// The journal's fades run while the game's own tweens are held.
+TEST_F(BookLogicTest, theJournalOpensWhileTheGamesTweensAreHeld) {
+    auto& tweens = puzzleAdventure::tools::PropertyChanger::getInstance();
+    tweens.setFlag(puzzleAdventure::tools::TweenerBase::FLAG_IN_GAME, false);
+    openBook();
+    EXPECT_EQ(view().getState(), puzzleAdventure::locations::LocationViewBase::STATE_NORMAL);
+    tweens.setFlag(puzzleAdventure::tools::TweenerBase::FLAG_IN_GAME, true);
 }
