@@ -159,8 +159,7 @@ void MinigamesDlg::showMinigame(const std::shared_ptr<platform::DisplayObjectCon
     } catch (const std::exception& e) {
         return fail(std::string("its view can't be made: ") + e.what());
     }
-    // A scene is drawn in the layout's space, the dialog in the art's, which it centres.
-    if (view->content()) view->content()->setPosition(-content()->x(), -content()->y());
+    placeView(view);
     view->setParams(minigame_.get());
     window_.getGamePanelForFreeMode();
     removing_ = minigame_->listen(LocationBase::WINDOW_REMOVING, *this, [this](Event&) { onMinigameRemoving(); });
@@ -171,6 +170,16 @@ void MinigamesDlg::showMinigame(const std::shared_ptr<platform::DisplayObjectCon
         minigame_->closeView();
     });
     minigame_->attachView(view);
+}
+
+void MinigamesDlg::align() {
+    GameDialog::align();
+    if (minigame_) placeView(minigame_->getView());
+}
+
+void MinigamesDlg::placeView(const std::shared_ptr<LocationViewBase>& view) const {
+    // A scene is drawn in the layout's space, the dialog in the art's, which it centres.
+    if (view && view->content() && content()) view->content()->setPosition(-content()->x(), -content()->y());
 }
 
 void MinigamesDlg::onMinigameRemoving() {

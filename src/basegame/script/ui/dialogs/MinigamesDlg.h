@@ -20,7 +20,8 @@ class MiniGameLoader;
 }  // namespace basegame::script
 namespace puzzleAdventure::locations {
 class LocationBase;
-}
+class LocationViewBase;
+}  // namespace puzzleAdventure::locations
 
 namespace basegame::script::ui::dialogs {
 
@@ -56,12 +57,17 @@ public:
     /// A minigame's files are being loaded.
     bool loading() const { return loader_ != nullptr; }
 
+protected:
+    /// The dialog's alignment, and the running minigame's view kept on the layout's origin.
+    void align() override;
+
 private:
     using Button = std::shared_ptr<sdk::ui::controls::ButtonInscribed>;
     void readList();
     void onMinigameButton(size_t index);
     void onLoaded(platform::Event& event);
     void showMinigame(const std::shared_ptr<platform::DisplayObjectContainer>& package);
+    void placeView(const std::shared_ptr<puzzleAdventure::locations::LocationViewBase>& view) const;
     void onMinigameRemoving();
     /// The replay could not start or show: the minigame goes, the menu plays again, a box says so.
     void fail(const std::string& why);

@@ -3,6 +3,7 @@
 #include "basegame/script/ui/dialogs/LoadingScreen.h"
 #include "basegame/support/FakeGameWindow.h"
 #include "platform/display/Shape.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/DialogMgr.h"
@@ -26,6 +27,9 @@ protected:
     }
     ~LoadingScreenTest() override {
         puzzleAdventure::tools::OnFrameFuncCaller::getInstance().unregisterEvents(*fw.stage);
+        // The screen's last step fills the room registry, which outlives the framework's managers.
+        if (puzzleAdventure::locations::GameFlowMgr::exists())
+            puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
     }
     static sdk::managers::SettingsMgr& settings() { return sdk::managers::SettingsMgr::GetInstance(); }
 

@@ -16,6 +16,7 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/ui/dialogs/MinigamesDlg.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
+#include "platform/display/MovieClip.h"
 #include "platform/store/RecordDatabase.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "sdk/data/KeyCode.h"
@@ -137,6 +138,9 @@ TEST_F(MinigamesDlgTest, aReplayWonOrLeftChangesNoRecordGrantsNothingAndGivesThe
     const auto before = records();
     ASSERT_EQ(before.at({"settings0", 0}).find("gcoml=\"1\"") != std::string::npos, true);
     const auto commits = platform::RecordDatabase::commits();
+    auto* menu = started->root->gameContainer()->getStartScreen();
+    ASSERT_TRUE(menu);
+    const bool music = menu->musicPlaying();
 
     struct Case {
         const char* name;
@@ -153,14 +157,14 @@ TEST_F(MinigamesDlgTest, aReplayWonOrLeftChangesNoRecordGrantsNothingAndGivesThe
         tap(std::string(DLG) + "." + c.button + ".hit");
         ASSERT_TRUE(runs(c.id));
         EXPECT_TRUE(node("root.dialogs.GamePanel")) << "over the free-mode panel";
-        EXPECT_FALSE(started->root->gameContainer()->getStartScreen()->musicPlaying());
+        EXPECT_FALSE(menu->musicPlaying());
         if (c.win) tap(std::string(DLG) + "." + c.id + ".room.btnWin.hit");
         else tap("root.dialogs.GamePanel.hidingContent.menu");
         advance(200);
         EXPECT_FALSE(dialog()->minigame()) << "the list is back";
         EXPECT_FALSE(node(std::string(DLG) + "." + c.id));
         EXPECT_FALSE(node("root.dialogs.GamePanel")) << "the panel goes with it";
-        EXPECT_TRUE(node(std::string(DLG) + ".btn0"));
+        EXPECT_EQ(menu->musicPlaying(), music) << "the menu's music again";
     }
     EXPECT_EQ(count("Minigame stand-in \"mgBomb\" won."), 1u);
     EXPECT_EQ(count("Minigame stand-in \"mgNumbers\" won."), 1u);
@@ -242,6 +246,9 @@ TEST_F(MinigamesDlgTest, aReplayWhoseFilesFailIsToldAndTheListStaysUsable) {
         EXPECT_EQ(dialog()->entries()[0].id, "mgBomb");
         EXPECT_EQ(dialog()->entries()[1].id, c.offered ? "mgFrogs" : "");
         EXPECT_EQ(dialog()->entries()[2].id, "") << "a shorter list leaves the rest empty";
+        auto unused = std::dynamic_pointer_cast<platform::MovieClip>(node(std::string(DLG) + ".btn2"));
+        ASSERT_TRUE(unused);
+        EXPECT_EQ(unused->currentLabel(), "dis") << "a button with nothing to start is off";
         tap(std::string(DLG) + ".btn1.hit");
         advance(1000);
         EXPECT_FALSE(dialog()->minigame());
