@@ -36,12 +36,15 @@ using puzzleAdventure::locations::LocationViewBase;
 using sdk::data::KeyCode;
 
 namespace {
-// An id names a package and a data store: kept short and plain.
+// An id names a package and a data store: kept short and plain, and a minigame's ("mg…"), so
+// that no entry replaces another document of the store (the strings, the room list).
 constexpr size_t MAX_ID_LENGTH = 64;
+constexpr const char* MINIGAME_ID_PREFIX = "mg";
 
 std::string refusedId(const std::string& id) {
     if (id.empty()) return "it has no id";
     if (id.size() > MAX_ID_LENGTH) return "its id is longer than " + std::to_string(MAX_ID_LENGTH) + " characters";
+    if (id.rfind(MINIGAME_ID_PREFIX, 0) != 0) return "its id \"" + id + "\" is not a minigame's";
     for (char c : id)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
             return "its id \"" + id + "\" is not a plain name";

@@ -234,6 +234,10 @@ TEST_F(MinigamesDlgTest, aReplayWhoseFilesFailIsToldAndTheListStaysUsable) {
          R"(<minigame id="mgFrogs" swfPath="../../standIn.zip" )"
          R"(xmlPath="basegame/xml/rooms/minigames/frogs.xml" class="puzzleAdventure.minigames.frogs.FrogsMG"/>)",
          false},
+        {"an id that names another document",
+         R"(<minigame id="strings" swfPath="basegame/res/rooms/minigames/standIn.zip" )"
+         R"(xmlPath="basegame/xml/rooms/minigames/frogs.xml" class="puzzleAdventure.minigames.frogs.FrogsMG"/>)",
+         false},
         {"an absolute file",
          R"(<minigame id="mgFrogs" swfPath="basegame/res/rooms/minigames/standIn.zip" )"
          R"(xmlPath="/etc/passwd" class="puzzleAdventure.minigames.frogs.FrogsMG"/>)",
@@ -265,6 +269,44 @@ TEST_F(MinigamesDlgTest, aReplayWhoseFilesFailIsToldAndTheListStaysUsable) {
         tap(std::string(DLG) + ".btn0.hit");
         ASSERT_TRUE(runs("mgBomb"));
         tap(std::string(DLG) + ".mgBomb.room.btnWin.hit");
+        advance(200);
+        key(KeyCode::ESCAPE);
+        advance(600);
+        EXPECT_FALSE(dialog());
+    }
+}
+
+TEST_F(MinigamesDlgTest, aListNotLoadedOffersNothingAndALongOneOnlyItsFirstSix) {
+    std::string seven;
+    for (int i = 0; i < 7; ++i)
+        seven +=
+            "<minigame id=\"mg" + std::to_string(i) +
+            "\" swfPath=\"basegame/res/rooms/minigames/standIn.zip\" "
+            "xmlPath=\"basegame/xml/rooms/minigames/mgBomb.xml\" class=\"puzzleAdventure.minigames.bomb.BombMG\"/>";
+    const struct {
+        const char* name;
+        std::string list;
+        int offered;
+        const char* logged;
+    } cases[] = {
+        {"a document of another kind", "<rooms/>", 0, "is not loaded; no minigame can be replayed"},
+        {"seven entries", "<minigames>" + seven + "</minigames>", 6, "holds more than 6 minigames"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        started.reset();
+        start(c.list);
+        EXPECT_EQ(count(c.logged), 1u);
+        for (int i = 0; i < MinigamesDlg::BUTTONS_COUNT; ++i) {
+            auto button =
+                std::dynamic_pointer_cast<platform::MovieClip>(node(std::string(DLG) + ".btn" + std::to_string(i)));
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->currentLabel() != "dis", i < c.offered) << "button " << i;
+        }
+        tap(std::string(DLG) + ".btn0.hit");
+        advance(1000);
+        EXPECT_EQ(dialog()->minigame() != nullptr, c.offered > 0);
+        if (c.offered) tap(std::string(DLG) + ".mg0.room.btnWin.hit");
         advance(200);
         key(KeyCode::ESCAPE);
         advance(600);
