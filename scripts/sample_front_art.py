@@ -310,8 +310,11 @@ def extras(path):
     out.append('  </clip>')
     # The minigame replay "dlg_minigames": "txtCaption", "btn0" .. "btn5" and "btnClose"; a
     # replayed minigame's view goes over it.
+    out.append('  <text class="MgScreenName" font="DejaVu Sans" size="14" color="#8fa6c1" width="400" height="22" '
+               'align="left">dlg_minigames</text>')
     out.append('  <clip class="dlg_minigames" frames="1">')
     out.append('    <child symbol="ExBack" name="back"/>')
+    out.append('    <child symbol="MgScreenName" name="screenName" x="150" y="24"/>')
     out.append('    <child symbol="ExPanel" name="panel" x="260" y="80"/>')
     out.append('    <child symbol="ExCaption" name="txtCaption" x="280" y="100"/>')
     for i in range(6):
