@@ -283,9 +283,10 @@ def credits(path):
 def extras(path):
     """The extras menu "dlg_extras": "txtCaption", the help, options, credits, forum and close
     buttons, the two gated buttons with their "_dis" forms on the same spot, and the buttons of
-    the achievements and the two galleries."""
+    the achievements and the two galleries; and the minigame replay "dlg_minigames"."""
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
-           '<!-- Written by scripts/sample_front_art.py. The extras menu "dlg_extras". -->',
+           '<!-- Written by scripts/sample_front_art.py. The extras menu "dlg_extras" and the minigame replay '
+           '"dlg_minigames". -->',
            '<package name="extras">',
            '  <shape class="ExBack"><rect x="0" y="0" width="1280" height="800" fill="#0d1826" alpha="0.6"/></shape>',
            '  <shape class="ExPanel"><rect x="0" y="0" width="760" height="640" radius="18" fill="#1f2f47" '
@@ -306,6 +307,19 @@ def extras(path):
     for i, name in enumerate(right):
         out.append('    <child symbol="ExButton" name="%s" x="670" y="%d"/>' % (name, 170 + 74 * i))
     out.append('    <child symbol="ExButton" name="btnClose" x="670" y="614"/>')
+    out.append('  </clip>')
+    # The minigame replay "dlg_minigames": "txtCaption", "btn0" .. "btn5" and "btnClose"; a
+    # replayed minigame's view goes over it.
+    out.append('  <text class="MgScreenName" font="DejaVu Sans" size="14" color="#8fa6c1" width="400" height="22" '
+               'align="left">dlg_minigames</text>')
+    out.append('  <clip class="dlg_minigames" frames="1">')
+    out.append('    <child symbol="ExBack" name="back"/>')
+    out.append('    <child symbol="MgScreenName" name="screenName" x="150" y="24"/>')
+    out.append('    <child symbol="ExPanel" name="panel" x="260" y="80"/>')
+    out.append('    <child symbol="ExCaption" name="txtCaption" x="280" y="100"/>')
+    for i in range(6):
+        out.append('    <child symbol="ExButton" name="btn%d" x="%d" y="%d"/>' % (i, 290 + 380 * (i % 2), 200 + 96 * (i // 2)))
+    out.append('    <child symbol="ExButton" name="btnClose" x="480" y="614"/>')
     out.append('  </clip>')
     out.append('</package>')
     Path(path).parent.mkdir(parents=True, exist_ok=True)

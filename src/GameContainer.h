@@ -126,9 +126,8 @@ public:
     /// Takes the outro away without its end.
     void stopOutro();
     void endStory() override;
-    /// The game panel of minigames played outside a game, created on first call.
-    puzzleAdventure::standIns::FreeModePanelStandIn* getGamePanelForFreeMode();
-    void destroyGamePanel();
+    sdk::ui::WindowBase* getGamePanelForFreeMode() override;
+    void destroyGamePanel() override;
     /// The quiz prompt while it is open, or none.
     basegame::script::ui::dialogs::ConfirmDlg* getQuizPrompt() const { return confirmQuizDlg.get(); }
     /// The end quiz from the prompt's Yes until it closes, or none.
@@ -177,10 +176,9 @@ private:
     void registerFlowListeners();
     void onFlowRequest(const std::string& type, platform::Event& event);
     /// A dialog of the flow's table (a stand-in until its screen exists); `onClose` gets its result.
-    std::shared_ptr<sdk::ui::WindowBase> openFlowDialog(
-        const std::string& displayName, const std::string& symbol,
-        std::function<void(const platform::Value&)> onClose = nullptr, platform::Value result = {},
-        const std::vector<basegame::script::ui::dialogs::StandInDlg::Request>& requests = {});
+    std::shared_ptr<sdk::ui::WindowBase> openFlowDialog(const std::string& displayName, const std::string& symbol,
+                                                        std::function<void(const platform::Value&)> onClose = nullptr,
+                                                        platform::Value result = {});
     /// A screen of the flow's table that exists; a failure is logged.
     template <class Screen>
     std::shared_ptr<Screen> openDialog(const platform::Value& symbol, const char* displayName);

@@ -18,6 +18,7 @@
 #include "basegame/script/ui/dialogs/GameMapDlg.h"
 #include "basegame/script/ui/dialogs/HelpScreen.h"
 #include "basegame/script/ui/dialogs/HighScoresDlg.h"
+#include "basegame/script/ui/dialogs/MinigamesDlg.h"
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
 #include "basegame/script/ui/dialogs/SelectModeDlg.h"
 #include "basegame/script/ui/dialogs/SelectUserDlg.h"
@@ -81,9 +82,8 @@ void GameContainer::registerFlowListeners() {
 std::shared_ptr<sdk::ui::WindowBase> GameContainer::openFlowDialog(const std::string& displayName,
                                                                    const std::string& symbol,
                                                                    std::function<void(const Value&)> onClose,
-                                                                   Value result,
-                                                                   const std::vector<StandInDlg::Request>& requests) {
-    auto dlg = StandInDlg::open(displayName, symbol, std::move(result), requests);
+                                                                   Value result) {
+    auto dlg = StandInDlg::open(displayName, symbol, std::move(result));
     if (onClose)
         dlg->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this, onClose](Event& e) {
                                   auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
@@ -205,19 +205,12 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
         openDialog<basegame::script::ui::dialogs::HelpScreen>("mcHelpScreen", "HelpScreen");
         return;
     }
-    struct Row {
-        const char* request;
-        const char* displayName;
-        const char* symbol;
-    };
-    static const Row rows[] = {
-        {GameContainerEvent::SHOW_MINIGAMES, "MinigamesDlg", "dlg_minigames"},
-    };
-    for (const Row& row : rows)
-        if (type == row.request) {
-            openFlowDialog(row.displayName, row.symbol);
-            return;
-        }
+    if (type == GameContainerEvent::SHOW_MINIGAMES) {
+        using basegame::script::ui::dialogs::MinigamesDlg;
+        openDialog<MinigamesDlg>(platform::record({{"name", MinigamesDlg::SYMBOL}, {"library", MinigamesDlg::LIBRARY}}),
+                                 MinigamesDlg::CONTENT_NAME);
+        return;
+    }
 }
 
 template <class Screen>

@@ -156,7 +156,7 @@ void GameContainer::destroyGameScreen() {
     }
 }
 
-puzzleAdventure::standIns::FreeModePanelStandIn* GameContainer::getGamePanelForFreeMode() {
+sdk::ui::WindowBase* GameContainer::getGamePanelForFreeMode() {
     if (!gamePanel) gamePanel = puzzleAdventure::standIns::FreeModePanelStandIn::open();
     return gamePanel.get();
 }

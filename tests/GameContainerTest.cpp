@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GameContainer.h"
+#include "app/support/PackedSample.h"
 #include "app/support/SampleStart.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
@@ -373,40 +374,7 @@ TEST(GameContainerTest, theFlowOpensNoMapWithoutItsArtOneProfileDialogAndTheEdit
 
 namespace {
 
-/// The sample content laid out as the build lays it out: every package folder stands for its
-/// archive at the same place, the other files at theirs.
-struct PackedSample {
-    PackedSample() {
-        const fs::path sample = test::sampleContentDir();
-        for (auto it = fs::recursive_directory_iterator(sample); it != fs::recursive_directory_iterator(); ++it) {
-            const fs::path rel = fs::relative(it->path(), sample);
-            if (rel == "packages") {
-                it.disable_recursion_pending();
-                continue;
-            }
-            if (!it->is_regular_file()) continue;
-            fs::create_directories((dir.path() / rel).parent_path());
-            fs::create_symlink(fs::absolute(it->path()), dir.path() / rel);
-        }
-        for (const auto& entry : fs::recursive_directory_iterator(sample / "packages")) {
-            if (entry.path().filename() != "package.xml") continue;
-            const fs::path rel = fs::relative(entry.path().parent_path(), sample / "packages");
-            fs::create_directories((dir.path() / rel).parent_path());
-            fs::create_directory_symlink(fs::absolute(entry.path().parent_path()),
-                                         dir.path() / (rel.string() + ".zip"));
-        }
-        // What the build makes beside the packages (the cutscene clips) comes from the build's copy.
-        const fs::path built = HOPA_SAMPLE_CONTENT;
-        for (const auto& entry : fs::recursive_directory_iterator(built)) {
-            const fs::path rel = fs::relative(entry.path(), built);
-            if (!entry.is_regular_file() || entry.path().extension() == ".zip" || fs::exists(dir.path() / rel))
-                continue;
-            fs::create_directories((dir.path() / rel).parent_path());
-            fs::create_symlink(fs::absolute(entry.path()), dir.path() / rel);
-        }
-    }
-    test::TempDir dir;
-};
+using test::PackedSample;
 
 /// A game of a profile that has played both the base game and the chapter before, so it
 /// starts without the difficulty dialog or the intro.

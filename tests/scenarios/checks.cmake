@@ -120,6 +120,11 @@ add_test(NAME scenario.sound_silent_menu
          COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --fake-clock --sound silent --script \"$2\" --user-data-dir \"$1\""
                  $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/sound_silent_menu ${hopa_checks}/sound_silent_menu.txt)
 set_tests_properties(scenario.sound_silent_menu PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# The minigame replay stops the menu's music while a minigame runs and plays it again after.
+add_test(NAME scenario.minigame_replay_music
+         COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --fake-clock --sound silent --script \"$2\" --user-data-dir \"$1\""
+                 $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/minigame_replay_music ${hopa_checks}/minigame_replay_music.txt)
+set_tests_properties(scenario.minigame_replay_music PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 # The brain device, its patient and the collectables in the tycoon's ward, and the device's
 # loop in the tycoon's mind.
 add_test(NAME scenario.brain_device

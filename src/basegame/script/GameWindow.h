@@ -18,6 +18,9 @@ class FullSave;
 namespace basegame::script::ui::dialogs {
 class StartScreen;
 }
+namespace sdk::ui {
+class WindowBase;
+}
 
 namespace basegame::script {
 
@@ -45,6 +48,11 @@ public:
     virtual void createStartScreen() = 0;
     /// Forgets the intro, so that its closing starts no game.
     virtual void unreferenceIntroScreen() = 0;
+    /// The game panel of minigames played outside a game, opened on first call; none (logged)
+    /// when it can't open.
+    virtual sdk::ui::WindowBase* getGamePanelForFreeMode() = 0;
+    /// Takes that panel down, if it is open.
+    virtual void destroyGamePanel() = 0;
     /// The application root's services.
     virtual AppShell& shell() = 0;
 };

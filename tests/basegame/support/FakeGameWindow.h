@@ -49,7 +49,9 @@ public:
     std::shared_ptr<puzzleAdventure::data::FullSave> save;
     basegame::script::Game* game = nullptr;
     basegame::script::ui::dialogs::StartScreen* startScreen = nullptr;
-    int settingsStored = 0, storiesEnded = 0, introsForgotten = 0, startScreensBuilt = 0;
+    sdk::ui::WindowBase* freeModePanel = nullptr;
+    int settingsStored = 0, storiesEnded = 0, introsForgotten = 0, startScreensBuilt = 0, panelsAsked = 0,
+        panelsDestroyed = 0;
 
     bool storeSettings() override {
         ++settingsStored;
@@ -62,6 +64,11 @@ public:
     void endStory() override { ++storiesEnded; }
     void createStartScreen() override { ++startScreensBuilt; }
     void unreferenceIntroScreen() override { ++introsForgotten; }
+    sdk::ui::WindowBase* getGamePanelForFreeMode() override {
+        ++panelsAsked;
+        return freeModePanel;
+    }
+    void destroyGamePanel() override { ++panelsDestroyed; }
     basegame::script::AppShell& shell() override { return fakeShell; }
 };
 

@@ -35,25 +35,19 @@ std::shared_ptr<platform::Sprite> button(const std::string& name, const std::str
     return button;
 }
 
-std::shared_ptr<platform::Sprite> panel(const std::string& displayName, const std::string& symbol,
-                                        const std::vector<StandInDlg::Request>& requests) {
-    const double height = kPanelHeight + (requests.empty() ? 0 : 80);
+std::shared_ptr<platform::Sprite> panel(const std::string& displayName, const std::string& symbol) {
     auto root = std::make_shared<platform::Sprite>();
     auto back = std::make_shared<platform::Shape>();
     back->graphics().lineStyle(2, 0xC8A96E, 1);
     back->graphics().beginFill(0x1F2F47, 1);
-    back->graphics().drawRoundRect((kArtWidth - kPanelWidth) / 2, (kArtHeight - height) / 2, kPanelWidth, height, 24,
-                                   24);
+    back->graphics().drawRoundRect((kArtWidth - kPanelWidth) / 2, (kArtHeight - kPanelHeight) / 2, kPanelWidth,
+                                   kPanelHeight, 24, 24);
     back->graphics().endFill();
     root->addChild(back);
-    const double top = (kArtHeight - height) / 2;
+    const double top = (kArtHeight - kPanelHeight) / 2;
     root->addChild(label(displayName + " (stand-in)", 28, 0xFFFFFF, top + 30));
     root->addChild(label(symbol + ": this screen comes later", 18, 0xC8A96E, top + 84));
-    // The further buttons in a row between the captions and the close button.
-    const double left = (kArtWidth - 220 * double(requests.size()) + 20) / 2;
-    for (size_t i = 0; i < requests.size(); ++i)
-        root->addChild(button("btn" + requests[i].request, requests[i].caption, left + 220 * double(i), top + 130));
-    root->addChild(button(StandInDlg::CLOSE_BUTTON, "Close", (kArtWidth - 200) / 2, top + height - 86));
+    root->addChild(button(StandInDlg::CLOSE_BUTTON, "Close", (kArtWidth - 200) / 2, top + kPanelHeight - 86));
     return root;
 }
 }  // namespace
@@ -63,12 +57,9 @@ std::shared_ptr<platform::TextField> StandInDlg::label(const std::string& text, 
     return puzzleAdventure::standIns::standInLabel(text, size, color, x, y, width);
 }
 
-std::shared_ptr<StandInDlg> StandInDlg::open(const std::string& displayName, const std::string& symbol, Value result,
-                                             const std::vector<Request>& requests) {
-    Value names = Value::newList();
-    for (const Request& r : requests) names.list()->push(r.request);
+std::shared_ptr<StandInDlg> StandInDlg::open(const std::string& displayName, const std::string& symbol, Value result) {
     auto dlg = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<StandInDlg>(
-        Value(panel(displayName, symbol, requests)), platform::record({{"result", result}, {"requests", names}}), {},
+        Value(panel(displayName, symbol)), platform::record({{"result", result}}), {},
         platform::record({{"name", displayName}}));
     dlg->Log("Stand-in screen " + displayName + " (" + symbol + ") opened.");
     return dlg;
@@ -76,8 +67,6 @@ std::shared_ptr<StandInDlg> StandInDlg::open(const std::string& displayName, con
 
 StandInDlg::StandInDlg(Content content, Value params) : Dialog(std::move(content), params) {
     result_ = params.isRecord() ? params.get("result") : Value();
-    if (params.isRecord() && params.get("requests").isList())
-        for (const Value& r : params.get("requests").list()->items()) requests_.push_back(r.asString());
 }
 
 void StandInDlg::onConstructed() {
@@ -85,14 +74,6 @@ void StandInDlg::onConstructed() {
     if (auto button = content()->getChildByName(CLOSE_BUTTON))
         closeClicked_ = ListenWindowEvent(*button, platform::MouseEvent::CLICK, [this](Event&) { close(result_); });
     escape_ = ListenInputEvent(sdk::data::KeyCode::ESCAPE, Value(), [this](Event&) { close({}); });
-    for (const std::string& request : requests_)
-        if (auto button = content()->getChildByName("btn" + request))
-            requestClicked_.push_back(ListenWindowEvent(*button, platform::MouseEvent::CLICK, [this, request](Event&) {
-                Value result = platform::record({{"request", request}});
-                if (result_.isRecord())
-                    for (const auto& [key, value] : result_.record()->entries()) result.set(key, value);
-                close(result);
-            }));
 }
 
 void StandInDlg::close(const Value& result) {
@@ -103,7 +84,6 @@ void StandInDlg::close(const Value& result) {
 
 void StandInDlg::Destroy() {
     escape_.reset();
-    requestClicked_.clear();
     Dialog::Destroy();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// Stand-in for the screens of the flow that are not built yet (the minigame replay): a
-// plain panel naming the screen, closed by its button or Escape, so the
-// whole flow can be walked. Its art is drawn here, not taken from a package.
+// Stand-in for the screens of the flow that are not built yet: a plain panel naming the screen, closed by its button or
+// Escape, so the whole flow can be walked. Its art is drawn here, not taken from a package.
 //
 //   auto dlg = StandInDlg::open("ExtrasDlg", "dlg_extras");
 //   dlg->addEventListener(WindowEvent::REMOVE, ...);   // data: its result record, if any
@@ -9,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/core/Value.h"
 #include "sdk/ui/Dialog.h"
@@ -24,17 +22,10 @@ class StandInDlg : public sdk::ui::Dialog {
 public:
     static constexpr const char* CLOSE_BUTTON = "btnClose";
 
-    /// A further button of a stand-in: "btn" + `request`, captioned `caption`; a tap closes the
-    /// stand-in with its result and `request` added under "request" (a screen the real one leads to).
-    struct Request {
-        std::string caption;
-        std::string request;
-    };
-
     /// Opens the stand-in on the dialog stack; `displayName` names its content, `symbol` is
     /// the art the real screen will show. The button sends `result` with "window_removing".
     static std::shared_ptr<StandInDlg> open(const std::string& displayName, const std::string& symbol,
-                                            platform::Value result = {}, const std::vector<Request>& requests = {});
+                                            platform::Value result = {});
 
     StandInDlg(Content content, platform::Value params = {});
 
@@ -52,10 +43,8 @@ private:
     void close(const platform::Value& result);
 
     platform::Value result_;
-    std::vector<std::string> requests_;
     bool closing_ = false;
     platform::ListenerHandle closeClicked_;
-    std::vector<platform::ListenerHandle> requestClicked_;
     platform::ListenerHandle escape_;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/support/PackedSample.h"
 #include "app/support/SampleStart.h"
 #include "basegame/script/ui/dialogs/CollectablesDlg.h"
 #include "basegame/script/ui/dialogs/ConceptsDlg.h"
@@ -36,30 +37,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The sample content with its package folders standing for the packed archives.
-struct PackedSample {
-    PackedSample() {
-        const fs::path sample = test::sampleContentDir();
-        for (auto it = fs::recursive_directory_iterator(sample); it != fs::recursive_directory_iterator(); ++it) {
-            const fs::path rel = fs::relative(it->path(), sample);
-            if (rel == "packages") {
-                it.disable_recursion_pending();
-                continue;
-            }
-            if (!it->is_regular_file()) continue;
-            fs::create_directories((dir.path() / rel).parent_path());
-            fs::create_symlink(fs::absolute(it->path()), dir.path() / rel);
-        }
-        for (const auto& entry : fs::recursive_directory_iterator(sample / "packages")) {
-            if (entry.path().filename() != "package.xml") continue;
-            const fs::path rel = fs::relative(entry.path().parent_path(), sample / "packages");
-            fs::create_directories((dir.path() / rel).parent_path());
-            fs::create_directory_symlink(fs::absolute(entry.path().parent_path()),
-                                         dir.path() / (rel.string() + ".zip"));
-        }
-    }
-    test::TempDir dir;
-};
+using test::PackedSample;
 
 /// What the profile "Tester" (slot 0) holds before the program starts.
 struct Progress {
