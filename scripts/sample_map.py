@@ -63,9 +63,20 @@ def main():
            '  <clip class="MapMarker" frames="2"><child symbol="MapMarker1" from="1" to="1"/>'
            '<child symbol="MapMarker2" from="2" to="2"/><action frame="1" do="stop"/><action frame="2" do="stop"/></clip>',
            '  <shape class="MapBackFace"><rect x="0" y="0" width="140" height="44" radius="8" fill="#7a3a3a" line="#2b1c1c" thickness="2"/></shape>',
+           '  <shape class="MapBackFaceOver"><rect x="0" y="0" width="140" height="44" radius="8" fill="#9a4a4a" line="#2b1c1c" thickness="2"/></shape>',
+           '  <shape class="MapBackFaceDown"><rect x="0" y="0" width="140" height="44" radius="8" fill="#5a2a2a" line="#2b1c1c" thickness="2"/></shape>',
+           '  <shape class="MapBackFaceDis"><rect x="0" y="0" width="140" height="44" radius="8" fill="#6a6a6a" line="#2b1c1c" thickness="2"/></shape>',
+           '  <shape class="MapButtonHitArea"><rect x="0" y="0" width="140" height="44" fill="#000000" alpha="0"/></shape>',
+           '  <clip class="MapButtonHit" frames="1"><child symbol="MapButtonHitArea"/></clip>',
            '  <text class="MapBackCaption" font="DejaVu Sans" size="18" color="#ffffff" width="140" height="26" align="center">Back</text>',
-           '  <clip class="MapBackButton" frames="1"><child symbol="MapBackFace"/><child symbol="MapBackCaption" name="text" y="9"/></clip>',
-           '  <clip class="MapForumButton" frames="1"><child symbol="MapBackFace"/><child symbol="MapBackCaption" name="text" y="9"/></clip>',
+           '  <text class="MapForumCaption" font="DejaVu Sans" size="18" color="#ffffff" width="140" height="26" align="center">Forum</text>',
+           ] + [f'  <clip class="{cls}" frames="8"><label name="up" frame="1"/><label name="over" frame="3"/>'
+                '<label name="down" frame="5"/><label name="dis" frame="7"/>'
+                '<child symbol="MapBackFace" name="bg" from="1" to="2"/><child symbol="MapBackFaceOver" name="bg" from="3" to="4"/>'
+                '<child symbol="MapBackFaceDown" name="bg" from="5" to="6"/><child symbol="MapBackFaceDis" name="bg" from="7" to="8"/>'
+                f'<child symbol="{caption}" name="text" y="9"/><child symbol="MapButtonHit" name="hit"/>'
+                '<action frame="2" do="stop"/><action frame="4" do="stop"/><action frame="6" do="stop"/><action frame="8" do="stop"/></clip>'
+                for cls, caption in (("MapBackButton", "MapBackCaption"), ("MapForumButton", "MapForumCaption"))] + [
            '  <text class="MapTag" font="DejaVu Sans" size="12" color="#b8a98a" width="120" height="18" align="left">mcMapDlg</text>',
            '  <shape class="MapPopupFace"><rect x="0" y="0" width="170" height="40" radius="6" fill="#f2e3c0" line="#3b3024" thickness="2"/></shape>',
            '  <shape class="MapArrowBright"><polygon points="0,0 18,9 0,18" fill="#f0d060" line="#202020" thickness="1"/></shape>',

@@ -895,8 +895,8 @@ TEST_F(EndOfGameTest, theMapSkipsAMarkOfAnUnknownRoomAndReachesOnlyVisitedRooms)
     EXPECT_TRUE(started->log.has("The map's mark \"nowhere\" names no location of the room list; it is skipped."));
     EXPECT_FALSE(node("root.game.MapDlg.mapPages.buttons.nowhere")->visible());
     EXPECT_EQ(map->content()->parent(), window().gameLayer().get()) << "on top of the running game";
-    EXPECT_EQ(map->content()->x(), 128);
-    EXPECT_EQ(map->content()->y(), 16);
+    EXPECT_EQ(map->content()->x(), 0) << "the map fills the layout space";
+    EXPECT_EQ(map->content()->y(), 0);
     int shown = 0;
     for (const auto& mark : map->marks()) {
         SCOPED_TRACE(mark->id());

@@ -23,6 +23,7 @@
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "sdk/events/EventTrans.h"
+#include "sdk/events/GameResizedEvent.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
@@ -96,6 +97,12 @@ void GameMapDlg::build(Services services) {
     auto root = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(content());
     if (!root) return;
     fit();
+    // Over the running game, where a pause screen comes above it; over the menu it stays a dialog.
+    if (services_.window && services_.window->getGame() && services_.window->gameLayer())
+        services_.window->gameLayer()->addChild(content());
+    // The dialogs' own alignment after a resize puts the map back where a full-size dialog stands.
+    resized_ = sdk::managers::GlobalEventMgr::GetInstance().listen(sdk::events::GameResizedEvent::GAME_RESIZED, *this,
+                                                                   [this](Event&) { fit(); });
     pause_ = sdk::managers::GlobalEventMgr::GetInstance().listen(events::GameEvent::PAUSE, *this,
                                                                  [this](Event& e) { onPause(e); });
     if (services_.enablePanel) services_.enablePanel(false);
@@ -136,10 +143,11 @@ void GameMapDlg::fit() {
     const platform::Point design = sdk::managers::SettingsMgr::GetInstance().initialGameSize();
     shown->setWidth(size.x);
     shown->setHeight(size.y);
-    shown->setPosition(std::round((design.x - size.x) / 2), std::round((design.y - size.y) / 2));
-    // Over the running game, where a pause screen comes above it; over the menu it stays a dialog.
-    if (services_.window && services_.window->getGame() && services_.window->gameLayer())
-        services_.window->gameLayer()->addChild(shown);
+    // From where a dialog of the design size stands, half the difference back: the map fills
+    // the layout space.
+    const platform::Point aligned{std::floor((size.x - design.x) / 2 + 0.5), std::floor((size.y - design.y) / 2 + 0.5)};
+    shown->setPosition(aligned.x + std::round((design.x - size.x) / 2),
+                       aligned.y + std::round((design.y - size.y) / 2));
 }
 
 void GameMapDlg::writeLegend(platform::DisplayObjectContainer& pages) {
@@ -383,6 +391,7 @@ void GameMapDlg::Destroy() {
     if (destroyed()) return;
     auto keep = weak_from_this().lock();
     pause_.reset();
+    resized_.reset();
     legendPress_.reset();
     backClick_.reset();
     forumClick_.reset();

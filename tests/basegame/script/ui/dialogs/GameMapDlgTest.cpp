@@ -197,19 +197,18 @@ TEST_F(GameMapDlgTest, thePopupStandsTowardsTheCentreWithTheMarksFrame) {
     auto map = openMap();
     ASSERT_TRUE(map);
     EXPECT_EQ(map->content()->parent(), dialogs.get()) << "no running game: the map stays a dialog";
-    EXPECT_EQ(map->content()->x(), 128);
-    EXPECT_EQ(map->content()->y(), 16);
+    EXPECT_EQ(map->content()->x(), 0) << "the map fills the layout space";
+    EXPECT_EQ(map->content()->y(), 0);
     auto popup = clip(*map, "mapPages.popup");
     EXPECT_FALSE(popup->visible());
     struct Case {
         const char* id;
         double x, y;  // the popup's place, 40 × 40
     } cases[] = {
-        // The map's offset (128, 16) read in the mark's space: the mark's place plus twice the offset.
-        {"agentsWard", 356 + 30, 132 + 30},
-        {"tycoonsMind", 956 - 30 - 40, 132 + 30},
-        {"tycoonsMind2", 956 - 30 - 40, 632 - 30 - 40},
-        {"cellar", 356 + 30, 632 - 30 - 40},
+        {"agentsWard", 100 + 30, 100 + 30},
+        {"tycoonsMind", 700 - 30 - 40, 100 + 30},
+        {"tycoonsMind2", 700 - 30 - 40, 600 - 30 - 40},
+        {"cellar", 100 + 30, 600 - 30 - 40},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -244,7 +243,7 @@ TEST_F(GameMapDlgTest, openingWritesTheTextsAndTurnsThePanelOffUntilTheMapGoes) 
     EXPECT_EQ(clip(*map, "mapPages")->currentFrame(), 1);
     EXPECT_FALSE(clip(*map, "btnForum")->visible()) << "no forum service";
     EXPECT_EQ(panelCalls, std::vector<bool>{false});
-    map->onCloseClick();
+    clip(*map, "back")->dispatchEvent(platform::Event(platform::MouseEvent::CLICK, true));
     game.fw.run(50);
     EXPECT_TRUE(map->destroyed());
     EXPECT_EQ(panelCalls, (std::vector<bool>{false, true}));
