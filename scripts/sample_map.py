@@ -7,7 +7,8 @@ content/sample/packages/gameMap/package.xml, the goal line "goalsTxt" the note l
 Each mark has the frames "enabledLoc", "currentLoc" and "completedLoc", a "highLight" and
 a two-frame "currentLocMarker"; its caption names the room for the player. The popup has one
 frame per mark, labelled with its id. Each mind location has an arrow (bright on frame 1, grey
-on frame 2) and each pair a pulsing circle round its first mark.
+on frame 2) and each pair a pulsing circle round its first mark (held on its first frame until the
+map plays it, so the package's own copy stays still).
 
     python3 scripts/sample_map.py
 """
@@ -17,6 +18,7 @@ import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONFIG = os.path.join(ROOT, "content/sample/basegame/xml/gameConfig.xml")
+CHAPTER_CONFIG = os.path.join(ROOT, "content/sample/Brimwald/xml/gameConfig.xml")
 OUT = os.path.join(ROOT, "content/sample/packages/map/package.xml")
 GOALS_OUT = os.path.join(ROOT, "content/sample/packages/gameMap/package.xml")
 MIND_PAIRS = [("tycoonsMind", "tycoonsMind2"), ("actressesMind", "actressesMind2"),
@@ -25,8 +27,8 @@ MIND_PAIRS = [("tycoonsMind", "tycoonsMind2"), ("actressesMind", "actressesMind2
 SKIP = re.compile(r"^(mg|pf|ho|v[A-Z])|^[A-Z_]+$")
 
 
-def rooms():
-    tree = ET.parse(CONFIG)
+def rooms(config=CONFIG):
+    tree = ET.parse(config)
     out = []
     for r in tree.getroot():
         rid, cls = r.get("id"), r.get("class") or ""
@@ -45,7 +47,9 @@ def caption(rid):
 
 
 def main():
-    ids = rooms()
+    base = rooms()
+    chapter = [rid for rid in rooms(CHAPTER_CONFIG) if rid not in base]
+    ids = base + chapter
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            "<!-- Written by scripts/sample_map.py: the in-game map, a mark per scene of the room list. -->",
            '<package name="map" root="mcMapDlg">',
@@ -68,8 +72,8 @@ def main():
            '  <shape class="MapBackFaceDis"><rect x="0" y="0" width="140" height="44" radius="8" fill="#6a6a6a" line="#2b1c1c" thickness="2"/></shape>',
            '  <shape class="MapButtonHitArea"><rect x="0" y="0" width="140" height="44" fill="#000000" alpha="0"/></shape>',
            '  <clip class="MapButtonHit" frames="1"><child symbol="MapButtonHitArea"/></clip>',
-           '  <text class="MapBackCaption" font="DejaVu Sans" size="18" color="#ffffff" width="140" height="26" align="center">Back</text>',
-           '  <text class="MapForumCaption" font="DejaVu Sans" size="18" color="#ffffff" width="140" height="26" align="center">Forum</text>',
+           '  <text class="MapBackCaption" font="DejaVu Sans" size="18" color="#ffffff" width="140" height="26" align="center">BACK</text>',
+           '  <text class="MapForumCaption" font="DejaVu Sans" size="18" color="#ffffff" width="140" height="26" align="center">FORUM</text>',
            ] + [f'  <clip class="{cls}" frames="8"><label name="up" frame="1"/><label name="over" frame="3"/>'
                 '<label name="down" frame="5"/><label name="dis" frame="7"/>'
                 '<child symbol="MapBackFace" name="bg" from="1" to="2"/><child symbol="MapBackFaceOver" name="bg" from="3" to="4"/>'
@@ -86,7 +90,7 @@ def main():
            '  <shape class="MapCircleWide"><circle x="0" y="0" r="30" line="#a0e0ff" thickness="3"/></shape>',
            '  <shape class="MapCircleNarrow"><circle x="0" y="0" r="25" line="#a0e0ff" thickness="3"/></shape>',
            '  <clip class="MapCircle" frames="20"><child symbol="MapCircleWide" from="1" to="10"/>'
-           '<child symbol="MapCircleNarrow" from="11" to="20"/></clip>',
+           '<child symbol="MapCircleNarrow" from="11" to="20"/><action frame="1" do="stop"/></clip>',
            '  <shape class="MapNoteFace"><rect x="0" y="0" width="200" height="300" radius="6" fill="#e8d9b0" line="#5a4630" thickness="2"/></shape>',
            '  <text class="MapNoteTitle" font="DejaVu Sans" size="15" color="#3b3024" width="180" height="22" align="left" bold="true"> </text>',
            '  <clip class="MapGoalsContainer" frames="1"/>',
@@ -108,12 +112,14 @@ def main():
                    '<child symbol="MapHighLight" name="highLight"/><child symbol="MapMarker" name="currentLocMarker"/>'
                    '<child symbol="MapMarkHit" name="hit"/>'
                    '<action frame="1" do="stop"/><action frame="2" do="stop"/><action frame="3" do="stop"/></clip>')
-    buttons, places = [], {}
-    for i, rid in enumerate(ids):
-        x, y = 240 + (i % 7) * 110, 90 + (i // 7) * 80
-        places[rid] = (x, y)
-        buttons.append(f'<child symbol="MapMark_{rid}" name="{rid}" x="{x}" y="{y}"/>')
-    out.append('  <clip class="MapButtons">' + "".join(buttons) + "</clip>")
+    places = {}
+    for group, cls in ((base, "MapButtons"), (chapter, "MapButtonsChapter")):
+        buttons = []
+        for i, rid in enumerate(group):
+            x, y = 240 + (i % 7) * 110, 90 + (i // 7) * 80
+            places[rid] = (x, y)
+            buttons.append(f'<child symbol="MapMark_{rid}" name="{rid}" x="{x}" y="{y}"/>')
+        out.append(f'  <clip class="{cls}">' + "".join(buttons) + "</clip>")
     pairs = [p for p in MIND_PAIRS if p[0] in places and p[1] in places]
     # An arrow left of each mind location's dot, pointing at it.
     arrows = "".join(f'<child symbol="MapArrow" name="{rid}_arrow" x="{places[rid][0] + 8}" y="{places[rid][1] + 7}"/>'
@@ -127,13 +133,14 @@ def main():
                                             "currentlyObjectives", "locationPatientsMind"]))
     out.append('  <clip class="MapPages" frames="2">' + legend +
                '<child symbol="MapGoalsNote" name="goalsNote" x="14" y="300"/>'
-               '<child symbol="MapArrows" name="arrows"/><child symbol="MapButtons" name="buttons"/>'
-               '<child symbol="MapCircles" name="circles"/><child symbol="MapPopup" name="popup"/>'
+               '<child symbol="MapArrows" name="arrows" from="1" to="1"/><child symbol="MapButtons" name="buttons" from="1" to="1"/>'
+               '<child symbol="MapButtonsChapter" name="buttons" from="2" to="2"/>'
+               '<child symbol="MapCircles" name="circles" from="1" to="1"/><child symbol="MapPopup" name="popup"/>'
                '<action frame="1" do="stop"/><action frame="2" do="stop"/></clip>')
     out.append('  <clip class="mcMapDlg"><child symbol="MapBack" name="bg"/><child symbol="MapPages" name="mapPages"/>'
                '<child symbol="MapForumButton" name="btnForum" x="700" y="700"/>'
                '<child symbol="MapBackButton" name="back" x="860" y="700"/>'
-               '<child symbol="MapTag" name="tag" x="8" y="746"/></clip>')
+               '<child symbol="MapTag" name="screenName" x="8" y="8"/></clip>')
     out.append("</package>")
     write(OUT, out)
     write(GOALS_OUT, ['<?xml version="1.0" encoding="UTF-8"?>',

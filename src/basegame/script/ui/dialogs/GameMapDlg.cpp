@@ -254,8 +254,13 @@ void GameMapDlg::buildCircles(platform::DisplayObjectContainer& pages) {
         const std::string seen = visited(id) ? id : visited(id + "2") ? id + "2" : std::string();
         circle->setVisible(!seen.empty());
         if (seen.empty()) continue;
-        if (circlesInMindLocations(seen))
-            if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(circle)) clip->stop();
+        auto clip = std::dynamic_pointer_cast<platform::MovieClip>(circle);
+        // A circle's art may wait on its first frame until the map shows it.
+        if (circlesInMindLocations(seen)) {
+            if (clip) clip->stop();
+        } else if (clip) {
+            clip->play();
+        }
     }
 }
 

@@ -32,7 +32,7 @@ const char* kMapPackage = R"(<package name="map" root="mcMapDlg">
     <label name="completedLoc" frame="3"/><child symbol="Dot"/><child symbol="Marker" name="currentLocMarker"/>
     <action frame="1" do="stop"/><action frame="2" do="stop"/><action frame="3" do="stop"/></clip>
   <clip class="Arrow" frames="2"><child symbol="Dot"/><action frame="1" do="stop"/><action frame="2" do="stop"/></clip>
-  <clip class="Circle" frames="4"><child symbol="Dot"/></clip>
+  <clip class="Circle" frames="4"><child symbol="Dot"/><action frame="1" do="stop"/></clip>
   <clip class="Popup" frames="4"><label name="agentsWard" frame="1"/><label name="tycoonsMind" frame="2"/>
     <label name="tycoonsMind2" frame="3"/><label name="cellar" frame="4"/><child symbol="Dot"/>
     <action frame="1" do="stop"/><action frame="2" do="stop"/><action frame="3" do="stop"/><action frame="4" do="stop"/></clip>
@@ -103,8 +103,9 @@ struct MapGame {
         window.save = game.record;
     }
 
-    std::shared_ptr<GameMapDlg> openMap() {
+    std::shared_ptr<GameMapDlg> openMap(bool chapter = false) {
         GameMapDlg::Services services;
+        services.chapter = chapter;
         services.enablePanel = [this](bool on) { panelCalls.push_back(on); };
         services.getString = [](const std::string& key) { return "[" + key + "]"; };
         services.window = &window;
@@ -247,6 +248,12 @@ TEST_F(GameMapDlgTest, openingWritesTheTextsAndTurnsThePanelOffUntilTheMapGoes) 
     game.fw.run(50);
     EXPECT_TRUE(map->destroyed());
     EXPECT_EQ(panelCalls, (std::vector<bool>{false, true}));
+
+    map = openMap(true);
+    ASSERT_TRUE(map);
+    EXPECT_EQ(clip(*map, "mapPages")->currentFrame(), 2) << "the chapter's pages";
+    map->onCloseClick();
+    game.fw.run(50);
 }
 
 TEST_F(GameMapDlgTest, theForumButtonShowsTheForumWhereTheShellHasOne) {
