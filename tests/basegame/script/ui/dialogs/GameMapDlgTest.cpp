@@ -41,7 +41,8 @@ const char* kMapPackage = R"(<package name="map" root="mcMapDlg">
   <clip class="Arrows"><child symbol="Arrow" name="tycoonsMind_arrow"/><child symbol="Arrow" name="tycoonsMind2_arrow"/>
     <child symbol="Arrow" name="cellar_arrow"/></clip>
   <clip class="Circles"><child symbol="Circle" name="tycoonsMind_circle"/></clip>
-  <clip class="Note"><child symbol="Field" name="goalsTitle"/><child symbol="Dot" name="goalsContainer"/></clip>
+  <clip class="Holder"/>
+  <clip class="Note"><child symbol="Field" name="goalsTitle"/><child symbol="Holder" name="goalsContainer"/></clip>
   <clip class="Pages" frames="2"><child symbol="Field" name="curentLocation"/><child symbol="Note" name="goalsNote"/>
     <child symbol="Arrows" name="arrows"/><child symbol="Buttons" name="buttons"/><child symbol="Circles" name="circles"/>
     <child symbol="Popup" name="popup"/><action frame="1" do="stop"/><action frame="2" do="stop"/></clip>
@@ -228,6 +229,16 @@ TEST_F(GameMapDlgTest, thePopupStandsTowardsTheCentreWithTheMarksFrame) {
 TEST_F(GameMapDlgTest, openingWritesTheTextsAndTurnsThePanelOffUntilTheMapGoes) {
     window.layer = std::make_shared<platform::Sprite>();
     startGame({"agentsWard"});
+    // One goal open, one reached: the note lists the open one.
+    game.dir.write("gameMap/package.xml", R"(<package name="gameMap" root="goalsTxt">
+        <text class="Line" font="DejaVu Sans" size="12" color="#000000" width="180" height="18"> </text>
+        <clip class="goalsTxt"><child symbol="Line" name="txt"/></clip></package>)");
+    sdk::managers::LibraryMgr::GetInstance().Load(platform::record({{"name", "gameMap"}, {"url", "gameMap"}}));
+    game.fw.run(50);
+    test::RoomsGame::put("goalsString", R"(<goalsString><goals><item id="GOAL3" display_name="Open the box."/>
+        <item id="GOAL4" display_name="Climb the stairs."/></goals></goalsString>)");
+    auto goal = [](const char* id, bool reached) { return platform::record({{"goalId", id}, {"goalState", reached}}); };
+    game.record->setBookGoals(platform::list({goal("GOAL3", false), goal("GOAL4", true)}));
     auto map = openMap();
     ASSERT_TRUE(map);
     auto field = [&](const char* path) {
@@ -241,6 +252,13 @@ TEST_F(GameMapDlgTest, openingWritesTheTextsAndTurnsThePanelOffUntilTheMapGoes) 
             ->getChildByName("goalsNote"));
     EXPECT_EQ(std::dynamic_pointer_cast<platform::TextField>(note->getChildByName("goalsTitle"))->text(),
               "[goalsTitle]");
+    auto list = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(note->getChildByName("goalsContainer"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->numChildren(), 1);
+    auto line = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(list->getChildAt(0));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::TextField>(line->getChildByName("txt"))->text(),
+              "\u2022 Open the box.");
     EXPECT_EQ(clip(*map, "mapPages")->currentFrame(), 1);
     EXPECT_FALSE(clip(*map, "btnForum")->visible()) << "no forum service";
     EXPECT_EQ(panelCalls, std::vector<bool>{false});
