@@ -82,7 +82,7 @@ def main():
                 '<action frame="2" do="stop"/><action frame="4" do="stop"/><action frame="6" do="stop"/><action frame="8" do="stop"/></clip>'
                 for cls, caption in (("MapBackButton", "MapBackCaption"), ("MapForumButton", "MapForumCaption"))] + [
            '  <text class="MapTag" font="DejaVu Sans" size="12" color="#b8a98a" width="120" height="18" align="left">mcMapDlg</text>',
-           '  <shape class="MapPopupFace"><rect x="0" y="0" width="170" height="40" radius="6" fill="#f2e3c0" line="#3b3024" thickness="2"/></shape>',
+           '  <shape class="MapPopupFace"><rect x="1" y="1" width="168" height="38" radius="6" fill="#f2e3c0" line="#3b3024" thickness="2"/></shape>',
            '  <shape class="MapArrowBright"><polygon points="0,0 18,9 0,18" fill="#f0d060" line="#202020" thickness="1"/></shape>',
            '  <shape class="MapArrowGrey"><polygon points="0,0 18,9 0,18" fill="#707070" line="#202020" thickness="1"/></shape>',
            '  <clip class="MapArrow" frames="2"><child symbol="MapArrowBright" from="1" to="1"/>'
