@@ -31,6 +31,7 @@
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
@@ -109,6 +110,13 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
             if (gameScreen && gameScreen->getGamePanel()) gameScreen->getGamePanel()->enableControls(on);
         };
         services.getString = [](const std::string& key) { return basegame::script::utils::getString("MapDlg", key); };
+        services.window = this;
+        services.tutorial = [this]() -> puzzleAdventure::items::ItemTutorial* {
+            auto* panel = gameScreen ? gameScreen->getGamePanel() : nullptr;
+            return panel ? panel->tutorial() : nullptr;
+        };
+        services.owner = &lifetime();
+        services.chapter = GameSettingsMgr::GetInstance().isExtraGame;
         auto map = basegame::script::ui::dialogs::GameMapDlg::open(std::move(services));
         auto mapClosed = [this] {
             dlgMap.reset();

@@ -20,6 +20,7 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "basegame/script/ui/dialogs/CMapItem.h"
 #include "basegame/script/ui/dialogs/GameMapDlg.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
 #include "platform/display/Shape.h"
@@ -869,16 +870,19 @@ TEST_F(EndOfGameTest, theMapSkipsAMarkOfAnUnknownRoomAndReachesOnlyVisitedRooms)
     auto* map = dynamic_cast<basegame::script::ui::dialogs::GameMapDlg*>(window().getMap().get());
     ASSERT_TRUE(map);
     EXPECT_TRUE(started->log.has("The map's mark \"nowhere\" names no location of the room list; it is skipped."));
-    EXPECT_FALSE(node("root.dialogs.MapDlg.mapPages.buttons.nowhere")->visible());
+    EXPECT_FALSE(node("root.game.MapDlg.mapPages.buttons.nowhere")->visible());
+    EXPECT_EQ(map->content()->parent(), window().gameLayer().get()) << "on top of the running game";
+    EXPECT_EQ(map->content()->x(), 0) << "the map fills the layout space";
+    EXPECT_EQ(map->content()->y(), 0);
     int shown = 0;
     for (const auto& mark : map->marks()) {
-        SCOPED_TRACE(mark.id);
-        EXPECT_NE(mark.id, "nowhere");
-        EXPECT_EQ(mark.clip->visible(), mark.enabled);
-        EXPECT_EQ(mark.clip->currentLabel(), mark.status);
-        auto marker = mark.clip->getChildByName("currentLocMarker");
-        EXPECT_EQ(marker->visible(), mark.id == here);
-        shown += mark.enabled;
+        SCOPED_TRACE(mark->id());
+        EXPECT_NE(mark->id(), "nowhere");
+        EXPECT_EQ(mark->content()->visible(), mark->enabled());
+        EXPECT_EQ(mark->content()->currentLabel(), mark->getStatus());
+        auto marker = mark->content()->getChildByName("currentLocMarker");
+        EXPECT_EQ(marker->visible(), mark->id() == here);
+        shown += mark->enabled();
     }
     EXPECT_EQ(shown, 1) << "a new game has visited its first room alone";
     // An unvisited room goes nowhere; the map stays.
@@ -887,7 +891,7 @@ TEST_F(EndOfGameTest, theMapSkipsAMarkOfAnUnknownRoomAndReachesOnlyVisitedRooms)
     EXPECT_TRUE(window().getMap());
     EXPECT_EQ(puzzleAdventure::locations::GameFlowMgr::getInstance().getOpenLocations().front()->getId(), here);
     // The player's own room closes only the map.
-    click("root.dialogs.MapDlg.mapPages.buttons." + here + ".hit");
+    click("root.game.MapDlg.mapPages.buttons." + here + ".hit");
     started->runtime->advance(100);
     EXPECT_FALSE(window().getMap());
     EXPECT_EQ(puzzleAdventure::locations::GameFlowMgr::getInstance().getOpenLocations().size(), 1u);

@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include "basegame/script/ui/dialogs/GameMapDlg.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, SampleRoomArt,
 
 // The tutorial and the triggers name what the sample has: rooms of the list, items of their
 // room files, bubbles of the package "tutorial", texts in all three languages, and goals with
-// a text; the event ids run from 0 without a gap.
+// a text; the event ids run from 0 without a gap, but for the map's legend.
 TEST_F(SampleWorld, theTutorialAndTheTriggersNameWhatExists) {
     pugi::xml_document events, goals, book, videoList;
     ASSERT_TRUE(videoList.load_file((kContent + "basegame/xml/videosConfig.xml").c_str()));
@@ -308,6 +309,11 @@ TEST_F(SampleWorld, theTutorialAndTheTriggersNameWhatExists) {
                         << text << " in " << languages[i];
             }
         }
+    // The map asks for its legend's bubble by the id the game gives it, beyond the rest.
+    const auto legend = static_cast<int>(basegame::script::ui::dialogs::GameMapDlg::LEGEND_EVENT);
+    EXPECT_TRUE(events.select_node(
+        ("//manualEvent/item[@eventItemName='legend' and @eventId='" + std::to_string(legend) + "']").c_str()));
+    ids.erase(legend);
     ASSERT_FALSE(ids.empty());
     EXPECT_EQ(*ids.begin(), 0);
     EXPECT_EQ(*ids.rbegin(), static_cast<int>(ids.size()) - 1);

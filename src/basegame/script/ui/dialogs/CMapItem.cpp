@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/display/MovieClip.h"
+#include "platform/events/InputEvents.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/items/LocationButton.h"
 #include "puzzleAdventure/items/MinigameButton.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
+#include "puzzleAdventure/locations/HiddenObjLocationLogic2.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/ShapesHiddenObject.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
 
 namespace basegame::script::ui::dialogs {
@@ -62,6 +67,31 @@ bool recordSolved(const LocationBase& location) {
     return record && record->isSolved();
 }
 
+int objectsLeft(const LocationBase& scene) {
+    using namespace puzzleAdventure::locations;
+    if (auto* list = dynamic_cast<const HiddenObjLocationLogic*>(&scene)) return list->getItemsLeft();
+    if (auto* reverse = dynamic_cast<const HiddenObjLocationLogic2*>(&scene)) return reverse->itemsLeft;
+    if (auto* shapes = dynamic_cast<const ShapesHiddenObject*>(&scene)) return shapes->_itemsLeft();
+    return 0;
+}
+
+// Three chapter locations whose scene replays with the story: solved once is not enough, the
+// scene must have nothing left for the current story state.
+bool sceneEmptied(const LocationBase& location, const LocationBase& scene) {
+    static const std::pair<const char*, const char*> kScenes[] = {
+        {"houseCaveBW", "hoHouseCave"}, {"actressBW", "hoActress"}, {"officeBW", "hoOffice"}};
+    for (const auto& [room, ho] : kScenes) {
+        if (location.getId() != room || scene.getId() != ho) continue;
+        int left = objectsLeft(scene);
+        if (left == 0) {
+            (void)scene.isGlowingNeeded();  // recounts for the current story state
+            left = objectsLeft(scene);
+        }
+        return left == 0;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool CMapItem::ignoredActivator(const std::string& name) {
@@ -99,7 +129,8 @@ bool CMapItem::checkLocationComplete(const LocationBase& location, const GameFlo
         }
         if (auto button = std::dynamic_pointer_cast<LocationButton>(item)) {
             auto target = LocationBase::of(button->getTargetLocation());
-            if (target && target->isHiddenObjectScene() && !recordSolved(*target)) return false;
+            if (target && target->isHiddenObjectScene() && (!recordSolved(*target) || !sceneEmptied(location, *target)))
+                return false;
             continue;
         }
         if (std::dynamic_pointer_cast<MovedToInventoryItem>(item) && !item->isFound()) return false;
@@ -128,6 +159,59 @@ platform::Point CMapItem::popupPosition(int quarter, double x, double y, double 
         case 3: return {x - POPUP_OFFSET - popupWidth, y - POPUP_OFFSET - popupHeight};
         default: return {x + POPUP_OFFSET, y - POPUP_OFFSET - popupHeight};
     }
+}
+
+CMapItem::CMapItem(std::shared_ptr<platform::MovieClip> clip, const GameFlowMgr* registry)
+    : clip_(std::move(clip)), registry_(registry) {
+    if (!clip_) return;
+    id_ = clip_->name();
+    click_ = clip_->listen(platform::MouseEvent::CLICK, *this, [this](platform::Event&) { send(EVENT_CLICK); });
+    over_ = clip_->listen(platform::MouseEvent::ROLL_OVER, *this, [this](platform::Event&) { send(EVENT_OVER); });
+    out_ = clip_->listen(platform::MouseEvent::ROLL_OUT, *this, [this](platform::Event&) { send(EVENT_OUT); });
+    auto marker = std::dynamic_pointer_cast<platform::MovieClip>(clip_->getChildByName(MARKER_CURRENT_LOCATION));
+    if (marker) {
+        marker->setVisible(false);
+        marker->gotoAndStop(1);
+    }
+    if (registry_) target_ = registry_->getRoom(id_);
+    if (!target_) return;
+    setStatus(statusOf(*target_, registry_));
+}
+
+CMapItem::~CMapItem() { stopListening(); }
+
+bool CMapItem::checkLocationComplete() const { return target_ && checkLocationComplete(*target_, registry_); }
+
+void CMapItem::setStatus(const std::string& status, bool noHighlight) {
+    status_ = status;
+    if (!clip_) return;
+    clip_->gotoAndStop(status);
+    if (auto highlight = clip_->getChildByName("highLight"))
+        highlight->setVisible(!noHighlight && target_ && target_->getHintLogic() != nullptr);
+    if (!target_ || !registry_) return;
+    const auto& open = registry_->getOpenLocations();
+    if (open.empty() || open.front() != target_) return;
+    if (auto marker = std::dynamic_pointer_cast<platform::MovieClip>(clip_->getChildByName(MARKER_CURRENT_LOCATION))) {
+        marker->setVisible(true);
+        marker->gotoAndStop(status == LOC_STATUS_CURRENT ? 2 : 1);
+    }
+}
+
+void CMapItem::send(const char* type) {
+    if (!enabled_) return;
+    platform::Event event(type);
+    dispatchEvent(event);
+}
+
+void CMapItem::stopListening() {
+    click_.reset();
+    over_.reset();
+    out_.reset();
+}
+
+void CMapItem::Destroy() {
+    stopListening();
+    BaseObject::Destroy();
 }
 
 }  // namespace basegame::script::ui::dialogs
