@@ -1,20 +1,12 @@
 #include "puzzleAdventure/standIns/LocationStandIns.h"
 
+#include "puzzleAdventure/standIns/BombStandIn.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::standIns {
 
 const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
-        {"puzzleAdventure.locations.unique.CablewayCar", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.Porch", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.Hallway", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.Kitchen", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.DiningRoom", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.LivingRoom", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.AgentsWard", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.AgentsMind", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.Laboratory", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.TycoonsWard", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.TycoonsMind", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.TycoonsMind2", "puzzleAdventure.locations.LocationBase"},
@@ -42,8 +34,6 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"Brimwald.script.locations.unique.IslandBW", "puzzleAdventure.locations.LocationBase"},
         {"Brimwald.script.locations.unique.LadderBW", "puzzleAdventure.locations.LocationBase"},
         {"Brimwald.script.locations.unique.SecretBW", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.CablewayCarHO", "puzzleAdventure.locations.HOOnlyPuzzles"},
-        {"puzzleAdventure.locations.unique.HOPorch", "puzzleAdventure.locations.HOWithAutoTaking"},
         {"puzzleAdventure.locations.unique.RiverHO", "puzzleAdventure.locations.HiddenObjLocationLogic2"},
         {"puzzleAdventure.puzzleframes.PuzzleFrameBase", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.Safe", "puzzleAdventure.standIns.SampleMinigame"},
@@ -79,7 +69,7 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"Brimwald.script.puzzleframes.BrokenBoatPF", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.puzzleframes.StashPF", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.doorLock.DoorLockMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.bomb.BombMG", "puzzleAdventure.standIns.SampleMinigame"},
+        {"puzzleAdventure.minigames.bomb.BombMG", "puzzleAdventure.standIns.BombStandIn"},
         {"puzzleAdventure.minigames.typewriter.TypewriterMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.tycoonBrain.TycoonBrainMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.actressBrain.ActressBrainMG", "puzzleAdventure.standIns.SampleMinigame"},
@@ -96,6 +86,7 @@ const std::vector<LocationStandIn>& locationStandIns() {
 
 void registerLocationStandIns() {
     auto& registry = sdk::core::ClassRegistry::instance();
+    registry.add(BombStandIn::CLASS_NAME, [] { return std::make_shared<BombStandIn>(); });
     for (const LocationStandIn& row : locationStandIns()) {
         if (registry.has(row.className)) continue;  // built meanwhile
         const std::string madeAs = row.madeAs;
