@@ -106,7 +106,8 @@ public:
     using RoomsGame::room;
     static std::shared_ptr<puzzleAdventure::items::StatedItem> item(const std::string& roomId,
                                                                     const std::string& name) {
-        return std::dynamic_pointer_cast<puzzleAdventure::items::StatedItem>(room(roomId)->getItem(name));
+        auto holder = room(roomId);
+        return holder ? std::dynamic_pointer_cast<puzzleAdventure::items::StatedItem>(holder->getItem(name)) : nullptr;
     }
     static std::string label(const std::string& roomId, const std::string& name) {
         auto found = item(roomId, name);
