@@ -3,7 +3,12 @@
 #include <string>
 
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/SerializeableData.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/items/ItemBase.h"
+#include "puzzleAdventure/locations/unique/Hallway.h"
 #include "puzzleAdventure/locations/unique/StoryGame.h"
+#include "puzzleAdventure/minigames/MinigameBase.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 
 using puzzleAdventure::tools::GameModeMgr;
@@ -24,6 +29,20 @@ protected:
                 {"wildGrass", "seatLock", "hoFull"}, {"toAgentsMind"});
         addRoom("agentsMind", "puzzleAdventure.locations.LocationBase", "", {});
         addRoom("pfBag", "puzzleAdventure.minigames.MinigameBase", "", {});
+        addRoom("hoCablewayCar", "puzzleAdventure.locations.LocationBase",
+                "<item name=\"ITEM=FINAL_ITEM_1\" class=\"puzzleAdventure.items.MovedToInventoryItem\"/>", {},
+                {"ITEM=FINAL_ITEM_1"});
+        std::string events = "<events>";
+        int id = 0;
+        for (const char* name : {"lockpick", "cart", "cablewayCar2"})
+            events += "<manualEvent><item eventId=\"" + std::to_string(++id) + "\" eventItemName=\"" + name +
+                      "\" bubbleMovieName=\"mc_tutorial_07\" messageItemName=\"notNecessaryItem\" messageStringId=\"" +
+                      name + "\"/></manualEvent>";
+        put("tutorialEvents", events + "</events>");
+    }
+    static bool bubble(const std::string& name) {
+        using puzzleAdventure::gamePanel::TutorialMgr;
+        return TutorialMgr::exists() && TutorialMgr::getInstance().messageID(name);
     }
     /// Opens the cable car from the mind and waits until its opening has run.
     void reopenCar() {
@@ -158,4 +177,74 @@ TEST_F(PorchTest, theShelfSolvedOpensTheWayToThePorch) {
     EXPECT_EQ(label("hallway", "danger"), "final");
     room("porch")->canDoAnything();
     EXPECT_TRUE(room("porch")->getItem("toPaintingStuffPF")->getEnabled());
+}
+
+// The tutorial's steps at their moments: the lockpick 400 ms after the bag's close-up is won, the
+// cart once the seat lock is final, the next step 400 ms after an opening with the scene's final
+// item taken.
+TEST_F(CableCarTest, theTutorialFollowsTheBagTheSeatLockAndTheScene) {
+    begin("cablewayCar");
+    ASSERT_TRUE(puzzleAdventure::gamePanel::TutorialMgr::exists());
+    ASSERT_TRUE(puzzleAdventure::gamePanel::TutorialMgr::getInstance().enabled);
+    platform::Event won(puzzleAdventure::minigames::MinigameBase::MINIGAME_WIN);
+    room("pfBag")->dispatchEvent(won);
+    fw.run(350);
+    EXPECT_FALSE(bubble("lockpick"));
+    fw.run(100);
+    EXPECT_TRUE(bubble("lockpick"));
+    putInto("cablewayCar", "seatLock", "final");
+    fw.run(200);
+    EXPECT_TRUE(bubble("cart"));
+    auto finalItem = std::dynamic_pointer_cast<puzzleAdventure::items::ItemBase>(
+        room("hoCablewayCar")->getItem("ITEM=FINAL_ITEM_1"));
+    ASSERT_TRUE(finalItem && finalItem->getSaveData());
+    finalItem->getSaveData()->setFound(true);
+    go("agentsMind");
+    reopenCar();
+    EXPECT_FALSE(bubble("cablewayCar2"));
+    fw.run(450);
+    EXPECT_TRUE(bubble("cablewayCar2"));
+}
+
+namespace {
+
+class HallwayHintTest : public ::testing::Test, public test::StoryGame {
+protected:
+    HallwayHintTest() {
+        withPanel();
+        addRoom(
+            "hallway", "puzzleAdventure.locations.unique.Hallway",
+            stated(
+                "note1",
+                R"(<state label="initial"/><state label="act_1"/><state label="act_2" executeAutomatical="true" nextState="0"/><state label="final"/>)") +
+                button("toStudy", "study"),
+            {"note1"}, {"toStudy"});
+        addRoom("study", "puzzleAdventure.locations.LocationBase", "", {});
+    }
+};
+
+}  // namespace
+
+// With the note open the hint button lights the note until the next tap and spends nothing;
+// leaving with the note open closes it.
+TEST_F(HallwayHintTest, anOpenNoteIsLitAndClosesWhenTheHallwayIsLeft) {
+    begin("hallway");
+    putInto("hallway", "note1", "act_1");
+    fw.run(200);
+    record->setHintsCount(3);
+    auto hallway = std::dynamic_pointer_cast<puzzleAdventure::locations::unique::Hallway>(room("hallway"));
+    ASSERT_TRUE(hallway);
+    hallway->onEnabledHintClick();
+    ASSERT_TRUE(hallway->hintEffect());
+    EXPECT_TRUE(hallway->hintEffect()->visible());
+    EXPECT_EQ(hallway->hintEffect()->x(), 642);
+    EXPECT_EQ(hallway->hintEffect()->y(), 370);
+    EXPECT_EQ(record->getHintsCount(), 3) << "no hint spent";
+    platform::MouseEvent click(platform::MouseEvent::CLICK);
+    hallway->getView()->getLocationMov()->dispatchEvent(click);
+    EXPECT_FALSE(hallway->hintEffect()->visible());
+    go("study");
+    EXPECT_EQ(label("hallway", "note1"), "act_2") << "the open note closed on leaving";
+    go("hallway");
+    EXPECT_EQ(label("hallway", "note1"), "initial");
 }
