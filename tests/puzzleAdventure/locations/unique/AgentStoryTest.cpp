@@ -140,3 +140,29 @@ TEST_F(AgentStoryTest, theBombWonEndsTheStoryFromTheMind) {
     bomb->closeView();
     EXPECT_EQ(storyEnds, 1) << "no end while the game is torn down";
 }
+
+// The dream solved but the ward not yet: the mind sends the player back to the ward after
+// 400 ms. The water done while the mind is open leads to the ward at once.
+TEST_F(AgentStoryTest, theMindLeadsBackToTheWard) {
+    begin("cave");
+    putInto("agentsMind", "hose", "final");
+    go("agentsMind");
+    EXPECT_EQ(label("agentsMind", "hoseHint"), "act_1") << "the first opening's remark item";
+    putInto("agentsWard", "brainAnim", "final");
+    go("cave");
+    putInto("agentsWard", "brainAnim", "initial");
+    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
+    flow.setActiveRoom("agentsMind");
+    flow.getRoom("cave")->closeView();
+    for (int i = 0; i < 100 && !room("agentsMind")->isOpen(); ++i) fw.run(20);
+    fw.run(300);
+    EXPECT_EQ(top(), "agentsMind");
+    fw.run(1500);
+    EXPECT_EQ(top(), "agentsWard");
+    putInto("agentsWard", "brainAnim", "final");
+    go("agentsMind");
+    ASSERT_EQ(top(), "agentsMind") << "with the ward done the mind stays";
+    putInto("agentsMind", "water", "final");
+    fw.run(20);
+    EXPECT_EQ(top(), "agentsWard") << "at once";
+}
