@@ -7,6 +7,7 @@
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/unique/Hallway.h"
+#include "puzzleAdventure/locations/unique/Porch.h"
 #include "puzzleAdventure/locations/unique/StoryGame.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
@@ -129,7 +130,9 @@ protected:
         addRoom("pfCableCarDoor", "puzzleAdventure.puzzleframes.unique.CableCarDoorPF", stated("cache", kTwoStates),
                 {"cache"});
         addRoom("pfPaintingStuff", "puzzleAdventure.minigames.MinigameBase", "", {});
-        addRoom("hoPorch", "puzzleAdventure.locations.LocationBase", "", {});
+        addRoom("hoPorch", "puzzleAdventure.locations.LocationBase",
+                "<item name=\"ITEM=FINAL_ITEM_0\" class=\"puzzleAdventure.items.MovedToInventoryItem\"/>", {},
+                {"ITEM=FINAL_ITEM_0"});
     }
 };
 
@@ -247,4 +250,29 @@ TEST_F(HallwayHintTest, anOpenNoteIsLitAndClosesWhenTheHallwayIsLeft) {
     EXPECT_EQ(label("hallway", "note1"), "act_2") << "the open note closed on leaving";
     go("hallway");
     EXPECT_EQ(label("hallway", "note1"), "initial");
+}
+
+// Back from the porch's scene: without its final item the car-door close-up opens again over the
+// porch; with it the close-up is won from outside and the porch's door closes.
+TEST_F(PorchTest, theWayBackFromTheSceneReopensOrFinishesTheCarDoor) {
+    begin("hallway");
+    putInto("pfShelf", "shelfContainer", "final");
+    auto porch = std::dynamic_pointer_cast<puzzleAdventure::locations::unique::Porch>(room("porch"));
+    ASSERT_TRUE(porch);
+    porch->setExitFromHO(true);
+    go("porch");
+    EXPECT_FALSE(videos().isVideoAttached()) << "the shelf is done: no film";
+    EXPECT_EQ(top(), "pfCableCarDoor");
+    EXPECT_FALSE(porch->getExitFromHO());
+    go("hallway");
+    auto finalItem =
+        std::dynamic_pointer_cast<puzzleAdventure::items::ItemBase>(room("hoPorch")->getItem("ITEM=FINAL_ITEM_0"));
+    ASSERT_TRUE(finalItem && finalItem->getSaveData());
+    finalItem->getSaveData()->setFound(true);
+    porch->setExitFromHO(true);
+    go("porch");
+    EXPECT_EQ(top(), "porch");
+    EXPECT_EQ(label("pfCableCarDoor", "cache"), "final");
+    EXPECT_TRUE(dynamic_cast<puzzleAdventure::data::MinigameData*>(room("pfCableCarDoor")->getSaveData())->isSolved());
+    EXPECT_EQ(label("porch", "closeCarDoor"), "final");
 }
