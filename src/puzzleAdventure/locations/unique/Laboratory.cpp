@@ -70,6 +70,8 @@ void Laboratory::playVideo(const std::string& videoId) {
         });
     });
     enableAllItems(true);
+    // The way out stays locked until the move, also when an entry's disable-all held it.
+    enableBtnBack(false);
 }
 
 void Laboratory::closeView() {

@@ -96,6 +96,7 @@ TEST_F(AgentStoryTest, theMainTableSolvedPlaysTheLaboratoryFilmAndOpensTheMind) 
     EXPECT_TRUE(awarded(1)) << "the first visit";
     ASSERT_EQ(videos().videoId(), "vLaboratory_01");
     EXPECT_EQ(label("laboratory", "containerDeviceCable"), "final");
+    EXPECT_FALSE(room("laboratory")->getItem("back")->getEnabled()) << "the way out is locked";
     record->save();
     EXPECT_EQ(record->getLastLocation(), "agentsMind");
     videos().finish();
