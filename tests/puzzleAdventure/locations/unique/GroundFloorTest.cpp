@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/events/InputEvents.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/unique/StoryGame.h"
 
 namespace {
@@ -16,8 +18,10 @@ protected:
                     stated("inverted_cup", R"(<state label="initial"/><state label="act_1"/><state label="final"/>)") +
                     stated("sleapingNurse", R"(<state label="initial"/><state label="act_1" executeAutomatical="true"/>
                         <state label="final"/>)") +
-                    stated("cache2", R"(<state label="initial"/><state label="final"/>)"),
-                {"cofeeMachine", "inverted_cup", "sleapingNurse", "cache2"});
+                    stated("cache2", R"(<state label="initial"/><state label="final"/>)") +
+                    stated("fullJugContainer", R"(<state label="initial"/><state label="final"/>)") +
+                    "<item name=\"eraser1\" class=\"puzzleAdventure.items.MovedToInventoryItem\"/>",
+                {"cofeeMachine", "inverted_cup", "sleapingNurse", "cache2", "fullJugContainer"}, {"eraser1"});
         addRoom("diningRoom", "puzzleAdventure.locations.unique.DiningRoom",
                 stated("cardHolder", R"(<state label="initial"/><state label="act_1"/><state label="act_2"/>
                     <state label="act_3" executeAutomatical="true" nextState="0"/><state label="final"/>)") +
@@ -26,6 +30,11 @@ protected:
                            R"(<state label="initial"/><state label="act_1" executeAutomatical="true" nextState="0"/>
                         <state label="final"/>)"),
                 {"cardHolder", "stairsHint", "nurse"});
+    }
+    static void click(const std::shared_ptr<platform::DisplayObject>& clip) {
+        ASSERT_TRUE(clip);
+        platform::MouseEvent tap(platform::MouseEvent::CLICK);
+        clip->dispatchEvent(tap);
     }
     bool awarded(int id) const {
         return std::find(probe.achievements.begin(), probe.achievements.end(), id) != probe.achievements.end();
@@ -71,4 +80,28 @@ TEST_F(GroundFloorTest, theCardTakenPlaysTheDiningRoomFilmWithTheHolderDoneAtOnc
     videos().finish();
     ASSERT_FALSE(remarks.empty());
     EXPECT_EQ(remarks.back(), "diningRoom finishVideo/m1");
+}
+
+// The jug container's first tap of a visit finishes the hidden cache; the eraser is offered on
+// every opening; each tap on the stairs makes the dining room's nurse stir while she is awake.
+TEST_F(GroundFloorTest, theJugTheEraserAndTheStairsAnswerTheirTaps) {
+    begin("kitchen");
+    room("kitchen")->getItem("eraser1")->setEnabled(false);
+    go("diningRoom");
+    go("kitchen");
+    EXPECT_TRUE(room("kitchen")->getItem("eraser1")->getEnabled());
+    auto jug = room("kitchen")->getView()->getLocationMov()->getChildByName("fullJugContainer");
+    click(jug);
+    EXPECT_EQ(label("kitchen", "cache2"), "final");
+    go("diningRoom");
+    auto stairs = item("diningRoom", "stairsHint");
+    ASSERT_TRUE(stairs);
+    click(stairs->getContent());
+    EXPECT_EQ(label("diningRoom", "nurse"), "act_1") << "she stirs";
+    putInto("diningRoom", "stairsHint", "final");
+    go("kitchen");
+    go("diningRoom");
+    putInto("diningRoom", "nurse", "initial");
+    click(item("diningRoom", "stairsHint")->getContent());
+    EXPECT_EQ(label("diningRoom", "nurse"), "initial") << "asleep on the stairs: no longer heard";
 }
