@@ -30,6 +30,10 @@ protected:
                            R"(<state label="initial"/><state label="act_1" executeAutomatical="true" nextState="0"/>
                         <state label="final"/>)"),
                 {"cardHolder", "stairsHint", "nurse"});
+        addRoom("livingRoom", "puzzleAdventure.locations.unique.LivingRoom",
+                stated("lidiaPoster", R"(<state label="initial"/><state label="act_1"/><state label="final"/>)",
+                       "puzzleAdventure.items.unique.Poster"),
+                {"lidiaPoster"});
     }
     static void click(const std::shared_ptr<platform::DisplayObject>& clip) {
         ASSERT_TRUE(clip);
@@ -104,4 +108,17 @@ TEST_F(GroundFloorTest, theJugTheEraserAndTheStairsAnswerTheirTaps) {
     putInto("diningRoom", "nurse", "initial");
     click(item("diningRoom", "stairsHint")->getContent());
     EXPECT_EQ(label("diningRoom", "nurse"), "initial") << "asleep on the stairs: no longer heard";
+}
+
+// Until it is found the living room's poster lies above the whole scene, in the view's content
+// over the room's picture.
+TEST_F(GroundFloorTest, theLivingRoomsPosterLiesAboveTheScene) {
+    begin("livingRoom");
+    auto poster = item("livingRoom", "lidiaPoster");
+    ASSERT_TRUE(poster && poster->getContent());
+    auto picture = room("livingRoom")->getView()->getLocationMov();
+    ASSERT_TRUE(picture && picture->parent());
+    EXPECT_EQ(poster->getContent()->parent(), picture->parent());
+    EXPECT_GT(picture->parent()->getChildIndex(poster->getContent().get()),
+              picture->parent()->getChildIndex(picture.get()));
 }
