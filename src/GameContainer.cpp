@@ -20,6 +20,7 @@
 #include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationClasses.h"
+#include "puzzleAdventure/locations/unique/StoryClasses.h"
 #include "puzzleAdventure/minigames/MinigameClasses.h"
 #include "puzzleAdventure/minigames/quiz/QuizMG.h"
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
@@ -99,6 +100,7 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     puzzleAdventure::locations::registerLocationClasses();
     puzzleAdventure::minigames::registerMinigameClasses();
     puzzleAdventure::puzzleframes::registerPuzzleFrameClasses();
+    puzzleAdventure::locations::unique::registerStoryClasses();
     puzzleAdventure::standIns::installMinigameHelp();
     puzzleAdventure::standIns::registerLocationStandIns();
     puzzleAdventure::items::registerItemClasses();

@@ -31,9 +31,10 @@ set(allowed_basegame platform sdk native puzzleAdventure basegame)
 set(allowed_Brimwald platform sdk native puzzleAdventure basegame Brimwald)
 set(layers platform sdk native preloader puzzleAdventure basegame Brimwald)
 
-# The game's folders, bottom first, and those that already keep their order.
-set(game_folders tools sound data items gamePanel locations minigames puzzleframes)
-set(game_folders_held tools sound data items gamePanel locations minigames puzzleframes)
+# The game's folders, bottom first, and those that already keep their order. The story rooms'
+# scripts (locations/unique/, named "stories" here) stand above the close-ups they drive.
+set(game_folders tools sound data items gamePanel locations minigames puzzleframes stories)
+set(game_folders_held tools sound data items gamePanel locations minigames puzzleframes stories)
 
 set(problems "")
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.hpp ${SRC}/*.cpp)
@@ -56,7 +57,10 @@ foreach(rel ${files})
   endif()
   # Within the game, the folder's rank when its order is held.
   set(game_folder "")
-  if(rel MATCHES "^puzzleAdventure/([^/]+)/")
+  if(rel MATCHES "^puzzleAdventure/locations/unique/")
+    set(game_folder stories)
+    list(FIND game_folders stories game_rank)
+  elseif(rel MATCHES "^puzzleAdventure/([^/]+)/")
     if(CMAKE_MATCH_1 IN_LIST game_folders_held)
       set(game_folder "${CMAKE_MATCH_1}")
       list(FIND game_folders "${game_folder}" game_rank)
@@ -78,7 +82,9 @@ foreach(rel ${files})
       elseif(game_folder AND target MATCHES "^puzzleAdventure/")
         # The root files, standIns/ and any folder not in the order stand above every folder.
         set(target_rank -1)
-        if(target MATCHES "^puzzleAdventure/([^/]+)/")
+        if(target MATCHES "^puzzleAdventure/locations/unique/")
+          list(FIND game_folders stories target_rank)
+        elseif(target MATCHES "^puzzleAdventure/([^/]+)/")
           list(FIND game_folders "${CMAKE_MATCH_1}" target_rank)
         endif()
         if(target_rank LESS 0 OR target_rank GREATER game_rank)

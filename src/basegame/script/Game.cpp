@@ -127,6 +127,7 @@ void Game::initialize() {
     auto parts = gamePanel ? puzzleAdventure::locations::GameFlowMgr::GameParts::of(*gamePanel)
                            : puzzleAdventure::locations::GameFlowMgr::GameParts{};
     parts.video = &cutsceneVideos();
+    parts.endStory = [&window = window_] { window.endStory(); };
     flow.setGameParts(std::move(parts));
     flow.startFlow(locationLayer);
     auto room = flow.getActiveRoom();

@@ -265,6 +265,14 @@ bool GameFlowMgr::closeAbove(const std::string& id) {
 
 // --- questions ---
 
+void GameFlowMgr::endStory() const {
+    if (!parts_.endStory) {
+        LogError("The story ends, but no game window plays its end.");
+        return;
+    }
+    parts_.endStory();
+}
+
 GameFlowMgr::Location GameFlowMgr::getRoom(const std::string& id) const {
     auto it = locations.find(id);
     return it == locations.end() ? nullptr : it->second;

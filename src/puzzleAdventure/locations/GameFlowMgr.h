@@ -138,6 +138,8 @@ public:
         std::function<gamePanel::HintMgr*()> hintBar;
         /// The player of the locations' splash videos.
         SplashVideoPlayer* video = nullptr;
+        /// The story's end as the game window plays it: the outro, then the quiz question.
+        std::function<void()> endStory;
         /// The panel's own parts.
         static GameParts of(gamePanel::GamePanelLogic& panel);
     };
@@ -146,6 +148,8 @@ public:
     gamePanel::TutorialMgr* tutorialDriver() const { return parts_.tutorial ? parts_.tutorial() : nullptr; }
     gamePanel::HintMgr* hintBar() const { return parts_.hintBar ? parts_.hintBar() : nullptr; }
     SplashVideoPlayer* videoPlayer() const { return parts_.video; }
+    /// The story's end through the running game's window; nothing (logged) without one.
+    void endStory() const;
 
     /// The item information dialog that findable items open; none until the running game hands it.
     void setItemInfoDialogs(std::shared_ptr<items::ItemInfoDialogs> dialogs) { infoDialogs_ = std::move(dialogs); }

@@ -1,22 +1,12 @@
 #include "puzzleAdventure/standIns/LocationStandIns.h"
 
-#include "puzzleAdventure/standIns/LaboratoryEnding.h"
-#include "puzzleAdventure/standIns/PorchStandIn.h"
+#include "puzzleAdventure/standIns/BombStandIn.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::standIns {
 
 const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
-        {"puzzleAdventure.locations.unique.CablewayCar", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.Porch", "puzzleAdventure.standIns.PorchStandIn"},
-        {"puzzleAdventure.locations.unique.Hallway", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.Kitchen", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.DiningRoom", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.LivingRoom", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.AgentsWard", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.AgentsMind", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.Laboratory", "puzzleAdventure.standIns.LaboratoryEnding"},
         {"puzzleAdventure.locations.unique.TycoonsWard", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.TycoonsMind", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.TycoonsMind2", "puzzleAdventure.locations.LocationBase"},
@@ -44,8 +34,6 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"Brimwald.script.locations.unique.IslandBW", "puzzleAdventure.locations.LocationBase"},
         {"Brimwald.script.locations.unique.LadderBW", "puzzleAdventure.locations.LocationBase"},
         {"Brimwald.script.locations.unique.SecretBW", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.CablewayCarHO", "puzzleAdventure.locations.HOOnlyPuzzles"},
-        {"puzzleAdventure.locations.unique.HOPorch", "puzzleAdventure.locations.HOWithAutoTaking"},
         {"puzzleAdventure.locations.unique.RiverHO", "puzzleAdventure.locations.HiddenObjLocationLogic2"},
         {"puzzleAdventure.puzzleframes.unique.TableTopPF", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.TableSidePF", "puzzleAdventure.standIns.SampleMinigame"},
@@ -70,7 +58,7 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"Brimwald.script.puzzleframes.BrokenBoatPF", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.puzzleframes.StashPF", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.doorLock.DoorLockMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.bomb.BombMG", "puzzleAdventure.standIns.SampleMinigame"},
+        {"puzzleAdventure.minigames.bomb.BombMG", "puzzleAdventure.standIns.BombStandIn"},
         {"puzzleAdventure.minigames.birdFeeding.BirdFeedingMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.frames.FramesMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.codePage.CodePageMG", "puzzleAdventure.standIns.SampleMinigame"},
@@ -92,10 +80,7 @@ const std::vector<LocationStandIn>& locationStandIns() {
 
 void registerLocationStandIns() {
     auto& registry = sdk::core::ClassRegistry::instance();
-    if (!registry.has(PorchStandIn::CLASS_NAME))
-        registry.add(PorchStandIn::CLASS_NAME, [] { return std::make_shared<PorchStandIn>(); });
-    if (!registry.has(LaboratoryEnding::CLASS_NAME))
-        registry.add(LaboratoryEnding::CLASS_NAME, [] { return std::make_shared<LaboratoryEnding>(); });
+    registry.add(BombStandIn::CLASS_NAME, [] { return std::make_shared<BombStandIn>(); });
     for (const LocationStandIn& row : locationStandIns()) {
         if (registry.has(row.className)) continue;  // built meanwhile
         const std::string madeAs = row.madeAs;

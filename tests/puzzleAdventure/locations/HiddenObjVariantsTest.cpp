@@ -9,13 +9,19 @@
 #include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/FindableItem2.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/FragmentaryHiddenObject.h"
 #include "puzzleAdventure/locations/HOOnlyPuzzles.h"
 #include "puzzleAdventure/locations/HOWithAutoTaking.h"
 #include "puzzleAdventure/locations/support/HiddenObjectGame.h"
+#include "puzzleAdventure/locations/unique/Porch.h"
+#include "puzzleAdventure/locations/unique/StoryClasses.h"
+#include "puzzleAdventure/minigames/MinigameClasses.h"
+#include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
+#include "puzzleAdventure/tools/GameModeMgr.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/ui/controls/ButtonBase.h"
@@ -354,6 +360,82 @@ std::vector<std::string> fragmentClips() {
     for (int i = 1; i <= 8; ++i) clips.push_back("ITEM=O" + std::to_string(i));
     for (int i = 1; i <= 8; ++i) clips.push_back("ITEM=O" + std::to_string(i) + "_TOOL");
     return clips;
+}
+
+// The porch's scene over the same objects: entered from the car-door close-up over the porch, it
+// closes both and tells the porch that the player is inside, so it stands alone on the stack.
+class PorchSceneTest : public HOWithAutoTakingTest {
+protected:
+    PorchSceneTest() {
+        puzzleAdventure::locations::unique::registerStoryClasses();
+        puzzleAdventure::minigames::registerMinigameClasses();
+        puzzleAdventure::puzzleframes::registerPuzzleFrameClasses();
+        put("gameConfig", R"(<rooms default="porch">
+            <room id="porch" swfPath="hall" class="puzzleAdventure.locations.unique.Porch"/>
+            <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="mgBook" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+            <minigame id="pfCableCarDoor" swfPath="hall" class="puzzleAdventure.puzzleframes.unique.CableCarDoorPF"/>
+            <room id="hoAttic" swfPath="hoAttic" class="puzzleAdventure.locations.unique.HOPorch"
+                  viewClass="puzzleAdventure.locations.HiddenObjLocationView"/></rooms>)");
+        for (const char* id : {"porch", "pfCableCarDoor"}) put(id, "<items/>");
+        put("hoAttic", roomFile(objects({"ITEM=A", "ITEM=B"})));
+    }
+};
+
+TEST_F(PorchSceneTest, enteringTheSceneClosesTheCloseUpAndThePorchBeneath) {
+    startWithPanel(1);
+    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
+    auto porch = std::dynamic_pointer_cast<puzzleAdventure::locations::unique::Porch>(flow.getRoom("porch"));
+    ASSERT_TRUE(porch && porch->isOpen());
+    flow.setActiveRoom("pfCableCarDoor");
+    fw.run(1000);
+    ASSERT_TRUE(flow.getRoom("pfCableCarDoor")->isOpen());
+    enter();
+    fw.run(1000);
+    EXPECT_FALSE(flow.getRoom("pfCableCarDoor")->isOpen());
+    EXPECT_FALSE(porch->isOpen());
+    EXPECT_TRUE(porch->getExitFromHO());
+    EXPECT_EQ(activeRoom(), "hoAttic");
+    EXPECT_EQ(flow.getOpenLocations().size(), 1u);
+}
+
+// The cable car's puzzle scene over the same puzzles: with the tutorial on, a piece done in
+// the first set with at most ten items left brings the scene's own tutorial step 500 ms later;
+// leaving the scene first cancels it.
+class CablewayCarSceneTest : public HOOnlyPuzzlesTest {
+protected:
+    CablewayCarSceneTest() {
+        puzzleAdventure::locations::unique::registerStoryClasses();
+        puzzleAdventure::tools::GameModeMgr::instance().setMode(puzzleAdventure::tools::GameModeMgr::GAME_MODE_CASUAL);
+        useClass("puzzleAdventure.locations.unique.CablewayCarHO");
+        put("tutorialEvents", R"(<events><manualEvent><item eventId="1" eventItemName="hoAttic"
+            bubbleMovieName="mc_tutorial_07" messageItemName="notNecessaryItem" messageStringId="hoAttic"/>
+            </manualEvent></events>)");
+    }
+    static bool bubble() {
+        using puzzleAdventure::gamePanel::TutorialMgr;
+        return TutorialMgr::exists() && TutorialMgr::getInstance().messageID("hoAttic");
+    }
+};
+
+TEST_F(CablewayCarSceneTest, aPieceDoneNearTheEndBringsTheScenesTutorialStep) {
+    startWithPanel(1);
+    enter();
+    putPart("LAMP");
+    fw.run(400);
+    EXPECT_FALSE(bubble());
+    fw.run(200);
+    EXPECT_TRUE(bubble());
+}
+
+TEST_F(CablewayCarSceneTest, leavingTheSceneFirstCancelsTheStep) {
+    startWithPanel(1);
+    enter();
+    putPart("LAMP");
+    fw.run(100);
+    leave();
+    fw.run(1000);
+    EXPECT_FALSE(bubble());
 }
 
 class FragmentaryHiddenObjectTest : public HiddenObjVariantsTest {

@@ -25,7 +25,6 @@
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
 #include "puzzleAdventure/puzzleframes/unique/HintRuleCloseUps.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/standIns/PorchStandIn.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/effects/Teleport/Teleport.h"
@@ -88,9 +87,6 @@ protected:
         puzzleAdventure::puzzleframes::registerPuzzleFrameClasses();
         sdk::core::ClassRegistry::instance().add(PuzzleFrameBase::CLASS_NAME,
                                                  [] { return std::make_shared<PuzzleFrameBase>(); });
-        sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::PorchStandIn::CLASS_NAME, [] {
-            return std::make_shared<puzzleAdventure::standIns::PorchStandIn>();
-        });
         dir.write("hall/package.xml", test::scenePackage("hall", {"toBox"}));
         dir.write("porch/package.xml", test::scenePackage("porch", {"toCableCarDoorPF"}));
         dir.write("pfBox/package.xml", test::scenePackage("pfBox", {"lid", "gem"}));
@@ -156,7 +152,7 @@ protected:
             <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
             <room id="hoCablewayCar" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
             <room id="hoPorch" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
-            <room id="porch" swfPath="porch" class="puzzleAdventure.standIns.PorchStandIn"/>
+            <room id="porch" swfPath="porch" class="puzzleAdventure.locations.LocationBase"/>
             <minigame id="pfBox" swfPath="pfBox" class="puzzleAdventure.puzzleframes.PuzzleFrameBase"/>
             <minigame id="pfBeam" swfPath="pfBeam" class="puzzleAdventure.puzzleframes.PuzzleFrameBase"/>
             <minigame id="pfShelf" swfPath="pfBox" class="puzzleAdventure.puzzleframes.PuzzleFrameBase"/>
@@ -500,27 +496,6 @@ TEST_F(PuzzleFrameTest, thePorchFinishesTheCableCarDoorWhileItIsClosed) {
     EXPECT_FALSE(door->isAvailable(100)) << "its button no longer leads to work";
     door->closePF();
     EXPECT_EQ(changes, 1) << "the win is recorded once";
-    EXPECT_FALSE(isOpen("pfCableCarDoor"));
-}
-
-// Until the porch's story is built, its stand-in finishes the door when the porch takes the input
-// with the scene behind the door done, and not before.
-TEST_F(PuzzleFrameTest, thePorchStandInFinishesTheCableCarDoorOnceTheSceneBehindItIsDone) {
-    auto door = std::dynamic_pointer_cast<PuzzleFrameBase>(room("pfCableCarDoor"));
-    ASSERT_TRUE(door);
-    GameFlowMgr::getInstance().setActiveRoom("porch");
-    fw.run(1000);
-    ASSERT_TRUE(room("porch")->isOpen());
-    EXPECT_FALSE(door->isSolved()) << "the scene's final item is not found yet";
-
-    found("hoPorch", "ITEM=FINAL_ITEM_0");
-    auto box = open("pfBox");
-    ASSERT_TRUE(box && box->isOpen());
-    EXPECT_FALSE(door->isSolved()) << "nothing happens while the porch lies below";
-    clickClose(*box);
-    fw.run(1500);
-    EXPECT_TRUE(door->isSolved()) << "back on the porch";
-    EXPECT_EQ(std::dynamic_pointer_cast<StatedItem>(door->getItem("cache"))->getCurrentLabelName(), "final");
     EXPECT_FALSE(isOpen("pfCableCarDoor"));
 }
 

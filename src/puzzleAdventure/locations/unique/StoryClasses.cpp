@@ -1,0 +1,39 @@
+#include "puzzleAdventure/locations/unique/StoryClasses.h"
+
+#include "puzzleAdventure/locations/unique/AgentsMind.h"
+#include "puzzleAdventure/locations/unique/AgentsWard.h"
+#include "puzzleAdventure/locations/unique/CablewayCar.h"
+#include "puzzleAdventure/locations/unique/CablewayCarHO.h"
+#include "puzzleAdventure/locations/unique/DiningRoom.h"
+#include "puzzleAdventure/locations/unique/HOPorch.h"
+#include "puzzleAdventure/locations/unique/Hallway.h"
+#include "puzzleAdventure/locations/unique/Kitchen.h"
+#include "puzzleAdventure/locations/unique/Laboratory.h"
+#include "puzzleAdventure/locations/unique/LivingRoom.h"
+#include "puzzleAdventure/locations/unique/Porch.h"
+#include "sdk/core/ClassRegistry.h"
+
+namespace puzzleAdventure::locations::unique {
+
+namespace {
+template <class T>
+void add() {
+    sdk::core::ClassRegistry::instance().add(T::CLASS_NAME, [] { return std::make_shared<T>(); });
+}
+}  // namespace
+
+void registerStoryClasses() {
+    add<CablewayCar>();
+    add<CablewayCarHO>();
+    add<Porch>();
+    add<HOPorch>();
+    add<Hallway>();
+    add<Kitchen>();
+    add<DiningRoom>();
+    add<LivingRoom>();
+    add<AgentsWard>();
+    add<AgentsMind>();
+    add<Laboratory>();
+}
+
+}  // namespace puzzleAdventure::locations::unique
