@@ -4,7 +4,10 @@
 #include <string>
 
 #include "basegame/script/ui/dialogs/CMapItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
 #include "puzzleAdventure/support/RoomsGame.h"
+#include "sdk/core/ClassRegistry.h"
 
 using basegame::script::ui::dialogs::CMapItem;
 
@@ -111,5 +114,72 @@ TEST(CMapItemTest, aLocationIsFinishedWhenNoItemStillWaitsForAnythingButIgnoredA
         auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
         EXPECT_EQ(CMapItem::checkLocationComplete(*hall, &flow), c.complete);
         EXPECT_EQ(CMapItem::statusOf(*hall, &flow) == CMapItem::LOC_STATUS_COMPLETED, c.complete);
+    }
+}
+
+namespace {
+
+// A solved scene whose count of objects left the test sets; the glow test recounts it, as a
+// scene that replays with the story does.
+class CountedScene : public puzzleAdventure::locations::HiddenObjLocationLogic {
+public:
+    static constexpr const char* CLASS_NAME = "test.CountedScene";
+    bool recordSolved() const override { return true; }
+    bool isGlowingNeeded() const override {
+        const_cast<CountedScene*>(this)->itemsLeft = afterRecount;
+        return afterRecount > 0;
+    }
+    void setLeft(int now, int recounted) {
+        itemsLeft = now;
+        afterRecount = recounted;
+    }
+
+private:
+    int afterRecount = 0;
+};
+
+}  // namespace
+
+TEST(CMapItemTest, threeChapterRoomsAreFinishedOnlyWhenTheirSceneHasNothingLeft) {
+    struct Case {
+        const char* name;
+        const char* room;
+        const char* scene;
+        int left, recounted;
+        bool complete;
+    } cases[] = {
+        {"the office's scene emptied", "officeBW", "hoOffice", 0, 0, true},
+        {"objects left in the office's scene", "officeBW", "hoOffice", 2, 0, false},
+        {"the recount finds more for the story state", "actressBW", "hoActress", 0, 3, false},
+        {"the cave house's scene emptied", "houseCaveBW", "hoHouseCave", 0, 0, true},
+        {"another room's solved scene counts as done", "hall", "hoAttic", 2, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::RoomsGame game;
+        sdk::core::ClassRegistry::instance().add(CountedScene::CLASS_NAME,
+                                                 [] { return std::make_shared<CountedScene>(); });
+        game.dir.write(
+            std::string(c.room) + "/package.xml",
+            std::string("<package name=\"") + c.room +
+                "\" root=\"s\"><clip class=\"Room\"><child symbol=\"Thing\" name=\"toScene\"/></clip>" +
+                "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>" +
+                "<clip class=\"Thing\"><child symbol=\"Box\"/></clip>" +
+                "<clip class=\"s\"><child symbol=\"Room\" name=\"room\"/></clip></package>");
+        game.put("inventory", "<inventory/>");
+        game.put("gameConfig", std::string("<rooms default=\"") + c.room + "\"><room id=\"" + c.room + "\" swfPath=\"" +
+                                   c.room + "\" class=\"puzzleAdventure.locations.LocationBase\"/>" + "<room id=\"" +
+                                   c.scene + "\" swfPath=\"" + c.room + "\" class=\"" + CountedScene::CLASS_NAME +
+                                   "\"/></rooms>");
+        game.put(c.scene, "<items/>");
+        game.put(c.room, std::string("<items><items><item name=\"toScene\" class=\"puzzleAdventure.items.") +
+                             "LocationButton\"><target>" + c.scene + "</target></item></items></items>");
+        game.start();
+        auto room = test::RoomsGame::room(c.room);
+        auto scene = std::dynamic_pointer_cast<CountedScene>(test::RoomsGame::room(c.scene));
+        ASSERT_TRUE(room && scene);
+        scene->setLeft(c.left, c.recounted);
+        auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
+        EXPECT_EQ(CMapItem::checkLocationComplete(*room, &flow), c.complete);
     }
 }
