@@ -237,6 +237,8 @@ TEST_F(AchievementsMgrTest, closeGameTakesTheListAtOnceAndTheGamesEndDropsThePop
     tap(std::string(kPopup) + ".panel");
     started->runtime->advance(400);
     ASSERT_TRUE(node(kList));
+    std::weak_ptr<basegame::script::ui::dialogs::AchievementsDlg> list = popup()->openedList();
+    ASSERT_FALSE(list.expired());
     award(AchievementsMgr::LAB_RAT);
     award(AchievementsMgr::CANE_KEEPER);
     EXPECT_EQ(AchievementsMgr::getInstance().queue().size(), 2u);
@@ -250,6 +252,7 @@ TEST_F(AchievementsMgrTest, closeGameTakesTheListAtOnceAndTheGamesEndDropsThePop
     EXPECT_FALSE(node(kPopup));
     started->runtime->advance(3000);
     EXPECT_FALSE(node(kPopup)) << "the queued ones never show";
+    EXPECT_TRUE(list.expired()) << "nothing holds the list once it is gone";
     auto stored = storedRecord();
     ASSERT_TRUE(stored);
     for (const char* id : {"id=\"9\"", "id=\"1\"", "id=\"2\""}) EXPECT_NE(stored->find(id), std::string::npos) << id;

@@ -38,10 +38,8 @@ struct AchievementMessageDlg::ListSession {
     std::unique_ptr<Blurator> backdrop;
     std::weak_ptr<puzzleAdventure::locations::LocationBase> frozen;
     std::weak_ptr<AchievementsDlg> list;
-    platform::ListenerHandle listDestroyed;
 
     void onListDestroyed(const std::shared_ptr<ListSession>& self) {
-        listDestroyed.reset();
         if (auto location = frozen.lock()) {
             if (location->getView()) location->getView()->pauseDecorations(false);
             location->enableAllItems(true);
@@ -198,7 +196,7 @@ void AchievementMessageDlg::makeClickable(bool on) {
 
 void AchievementMessageDlg::openList() {
     if (session_->list.lock()) return;
-    session_->backdrop->blur();
+    if (session_->backdrop) session_->backdrop->blur();
     const auto& open =
         GameFlowMgr::exists() ? GameFlowMgr::getInstance().getOpenLocations() : std::vector<GameFlowMgr::Location>{};
     if (!open.empty() && open.front()) {
@@ -222,11 +220,13 @@ void AchievementMessageDlg::openList() {
         return;
     }
     session->list = list;
-    // Held by the list: the session lives as long as the list, whatever becomes of the pop-up.
-    session->listDestroyed = list->listen(AchievementsDlg::DESTROY_THIS, *list, [session](Event&) {
-        auto keep = session;  // the handler goes as it runs
-        keep->onListDestroyed(keep);
-    });
+    // Held by the list's own listener: the session lives as long as the list, whatever becomes of
+    // the pop-up, and goes with the list even when the list is dropped without its event. A handle
+    // kept in the session would hold the session itself (and the list) in a cycle.
+    list->addEventListener(AchievementsDlg::DESTROY_THIS, platform::Handler::fn([session](Event&) {
+                               auto keep = session;
+                               keep->onListDestroyed(keep);
+                           }));
     if (TutorialMgr* tutor = tutorial()) tutor->swapAchievementsTip(list->content());
 }
 
