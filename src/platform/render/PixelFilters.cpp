@@ -296,6 +296,20 @@ void displace(std::uint32_t* px, int w, int h, const DisplacementMapFilter& f, b
 
 }  // namespace
 
+Point filtersExtent(const FilterList& filters) {
+    Point e;
+    for (const auto& f : filters) {
+        Point p = filterExtent(f);
+        e.x += p.x, e.y += p.y;
+    }
+    return e;
+}
+
+Rectangle grown(const Rectangle& r, Point by) {
+    if (r.isEmpty()) return r;
+    return {r.x - by.x, r.y - by.y, r.width + 2 * by.x, r.height + 2 * by.y};
+}
+
 Point filterExtent(const Filter& filter) {
     if (auto* b = std::get_if<BlurFilter>(&filter))
         return {double(radiusOf(b->blurX) * passesOf(b->quality)), double(radiusOf(b->blurY) * passesOf(b->quality))};

@@ -17,6 +17,10 @@ namespace platform::pixels {
 
 /// How far a filter can move colour beyond the drawing, in pixels on each side.
 Point filterExtent(const Filter& filter);
+/// The reach of a list of filters applied one after another: their extents added.
+Point filtersExtent(const FilterList& filters);
+/// `r` grown by `by` on each side; an empty rectangle stays empty.
+Rectangle grown(const Rectangle& r, Point by);
 
 /// Filters a w × h premultiplied buffer in place. `opaque`: the buffer belongs to an
 /// opaque bitmap (edges are extended instead of fading to transparent; alpha stays 255).

@@ -73,20 +73,6 @@ bool onlyAlpha(const ColorTransform& ct) {
 
 cairo_operator_t operatorOf(BlendMode b) { return b == BlendMode::Add ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER; }
 
-Rectangle grow(const Rectangle& r, Point by) {
-    if (r.isEmpty()) return r;
-    return {r.x - by.x, r.y - by.y, r.width + 2 * by.x, r.height + 2 * by.y};
-}
-
-Point filtersExtent(const FilterList& filters) {
-    Point e;
-    for (const auto& f : filters) {
-        Point p = pixels::filterExtent(f);
-        e.x += p.x, e.y += p.y;
-    }
-    return e;
-}
-
 // Device-space bounds of what a subtree draws, filter spread included. Collapsed
 // children draw nothing and do not count.
 Rectangle deviceBounds(const DisplayObject& node, const Matrix& toDevice) {
@@ -98,7 +84,7 @@ Rectangle deviceBounds(const DisplayObject& node, const Matrix& toDevice) {
             if (m.invertible()) r = r.united(deviceBounds(*child, m));
         }
     }
-    return grow(r, filtersExtent(node.filters()));
+    return pixels::grown(r, pixels::filtersExtent(node.filters()));
 }
 
 Rectangle clipExtents(cairo_t* cr) {
@@ -302,7 +288,7 @@ void paintRaster(Canvas& canvas, const RasterCache::Raster& r, int x, int y, dou
 const RasterCache::Raster* makeRaster(const DisplayObject& node, RasterCache& cache, const RasterKey& key) {
     PixelBox box;
     // A pixel of margin for hairlines, which the bounds count one unit wide at any scale.
-    if (!wholePixels(grow(key.m.applyBounds(node.contentBounds()), {1, 1}), box)) return nullptr;
+    if (!wholePixels(pixels::grown(key.m.applyBounds(node.contentBounds()), {1, 1}), box)) return nullptr;
     if (std::int64_t(box.w) * box.h > kMaxRasterPixels) return nullptr;
     if (!RasterCache::makeRoom(std::size_t(box.w) * 4 * std::size_t(box.h))) return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
@@ -344,7 +330,7 @@ const RasterCache::Raster* reference(const DisplayObject& node, RasterCache& cac
     if (const RasterCache::Raster* r = cache.findReference(level)) return r;
     PixelBox box;
     const Matrix at = Matrix::scaling(level, level);
-    if (!wholePixels(grow(at.applyBounds(node.contentBounds()), {1, 1}), box)) return nullptr;
+    if (!wholePixels(pixels::grown(at.applyBounds(node.contentBounds()), {1, 1}), box)) return nullptr;
     if (std::int64_t(box.w) * box.h > kMaxRasterPixels) return nullptr;
     if (!RasterCache::makeRoom(std::size_t(box.w) * 4 * std::size_t(box.h))) return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
@@ -456,7 +442,7 @@ void drawInside(Canvas& canvas, const DisplayObject& node, const Matrix& toDevic
         if (child->isMask()) continue;
         Matrix m = child->matrix().then(toDevice);
         // A layer's box holds everything that can reach what shows of it, filter spread included.
-        if (frame.cull && !grow(deviceBounds(*child, m), {1, 1}).intersects(canvas.area())) continue;
+        if (frame.cull && !pixels::grown(deviceBounds(*child, m), {1, 1}).intersects(canvas.area())) continue;
         drawNode(canvas, *child, m, rootToDevice, frame, nullptr);
     }
 }
@@ -559,8 +545,8 @@ void paintLayer(Canvas& canvas, const pixels::Picture& picture, cairo_surface_t*
 void drawLayer(Canvas& canvas, const DisplayObject& node, const DisplayObject* mask, const Matrix& drawnAt,
                const Matrix& rootAt, Frame& frame, const Look& look) {
     if (frame.depth >= kMaxLayerDepth) return;
-    Point pad = filtersExtent(node.filters());
-    Rectangle reach = grow(canvas.area(), pad);
+    Point pad = pixels::filtersExtent(node.filters());
+    Rectangle reach = pixels::grown(canvas.area(), pad);
     Matrix toDevice = drawnAt, rootToDevice = rootAt;
     Rectangle bounds = deviceBounds(node, toDevice);
     // Nothing shows beyond the mask's drawing. Only an unfiltered layer is cut to it: a filter
@@ -678,7 +664,7 @@ bool maskAsClip(const DisplayObject& mask, const Matrix& maskToDevice, const Rec
     if (!g->opaqueRectangle(fill, line)) return false;
     // The outline, mitred, adds half its thickness all round; a hairline is one device pixel.
     double half = line < 0 ? 0 : line > 0 ? line / 2 : std::max(1 / std::abs(m.a), 1 / std::abs(m.d)) / 2;
-    const Rectangle r = m.applyBounds(grow(fill, {half, half}));
+    const Rectangle r = m.applyBounds(pixels::grown(fill, {half, half}));
     double x0 = std::max(r.x, area.x), y0 = std::max(r.y, area.y);
     double x1 = std::min(r.right(), area.right()), y1 = std::min(r.bottom(), area.bottom());
     for (double* v : {&x0, &y0, &x1, &y1}) {

@@ -40,23 +40,9 @@ struct Hash {
     }
 };
 
-Rectangle grow(const Rectangle& r, Point by) {
-    if (r.isEmpty()) return r;
-    return {r.x - by.x, r.y - by.y, r.width + 2 * by.x, r.height + 2 * by.y};
-}
-
-Point filtersReach(const FilterList& filters) {
-    Point e;
-    for (const auto& f : filters) {
-        Point p = pixels::filterExtent(f);
-        e.x += p.x, e.y += p.y;
-    }
-    return e;
-}
-
 // Device box of everything a subtree draws, the filters' reach included.
 Rectangle subtreeBox(const DisplayObject& node, const Matrix& toDevice, int depth) {
-    Rectangle r = grow(toDevice.applyBounds(node.contentBounds()), {kEdge, kEdge});
+    Rectangle r = pixels::grown(toDevice.applyBounds(node.contentBounds()), {kEdge, kEdge});
     if (node.isContainer() && depth < kMaxDepth) {
         for (const auto& child : static_cast<const DisplayObjectContainer&>(node).children()) {
             if (child->isMask() || !child->visible()) continue;
@@ -64,7 +50,7 @@ Rectangle subtreeBox(const DisplayObject& node, const Matrix& toDevice, int dept
             if (m.invertible()) r = r.united(subtreeBox(*child, m, depth + 1));
         }
     }
-    return grow(r, filtersReach(node.filters()));
+    return pixels::grown(r, pixels::filtersExtent(node.filters()));
 }
 
 // What a node's own drawing depends on, apart from where and how it is composited.
@@ -173,7 +159,7 @@ void TreeDamage::visit(const DisplayObject& node, const Matrix& toDevice, std::u
         mixMask(node, s, frame_, 0);
         box = subtreeBox(node, toDevice, 0);
     } else {
-        box = grow(toDevice.applyBounds(node.contentBounds()), {kEdge, kEdge});
+        box = pixels::grown(toDevice.applyBounds(node.contentBounds()), {kEdge, kEdge});
     }
     auto [it, added] = notes_.try_emplace(node.serial());
     Note& n = it->second;
