@@ -3,6 +3,7 @@
 
 #include "GameContainer.h"
 
+#include "Brimwald/script/BrimwaldClasses.h"
 #include "basegame/script/CutsceneVideos.h"
 
 #include "basegame/script/MiniGameLoader.h"
@@ -101,6 +102,7 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     puzzleAdventure::minigames::registerMinigameClasses();
     puzzleAdventure::puzzleframes::registerPuzzleFrameClasses();
     puzzleAdventure::locations::unique::registerStoryClasses();
+    Brimwald::script::registerBrimwaldClasses();
     puzzleAdventure::standIns::installMinigameHelp();
     puzzleAdventure::standIns::registerLocationStandIns();
     puzzleAdventure::items::registerItemClasses();
