@@ -11,7 +11,9 @@ void winFromOutside(const std::string& minigameId) {
     if (minigameId != "mgClock" || !locations::GameFlowMgr::exists()) return;
     auto table = std::dynamic_pointer_cast<puzzleframes::unique::Table>(
         locations::GameFlowMgr::getInstance().getRoom("pfTable"));
-    auto taken = table ? std::dynamic_pointer_cast<items::StatedItem>(table->getItem("cache2")) : nullptr;
+    if (!table) return;
+    if (auto letter = std::dynamic_pointer_cast<items::ItemBase>(table->getItem("letter1"))) letter->setHint(false);
+    auto taken = std::dynamic_pointer_cast<items::StatedItem>(table->getItem("cache2"));
     if (taken && taken->getCurrentLabelName() == tools::Constants::ACT_2) table->closePF();
 }
 

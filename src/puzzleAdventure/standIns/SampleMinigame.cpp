@@ -35,8 +35,8 @@ void SampleMinigame::win() {
 }
 
 void SampleMinigame::winGame() {
-    ActivatingMinigame::winGame();
     if (!freeMode) winFromOutside(id);
+    ActivatingMinigame::winGame();
 }
 
 void SampleMinigame::replay() {

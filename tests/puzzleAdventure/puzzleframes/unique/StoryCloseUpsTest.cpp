@@ -186,7 +186,12 @@ protected:
         put("pfDishes", withBack(kDishes));
         put("pfDoor", withBack(kDoor));
         put("hall", "<items><items/></items>");
-        put("agentsWard", heldItems({{"vase", kSix}, {"glue", kThree}, {"towel", kTwo}}));
+        dir.write("ward/package.xml", test::scenePackage("ward", {"toClockMG"}));
+        put("agentsWard",
+            heldItems({{"vase", kSix}, {"glue", kThree}, {"towel", kTwo}},
+                      R"(<item name="toClockMG" class="puzzleAdventure.items.MinigameButton"><target>mgClock</target>
+    <onFound><action type="activateItem" target="pfTable.cache2" state="-1"/>
+      <action type="activateItem" target="pfTable.cache3" state="final"/></onFound></item>)"));
         put("garden",
             heldItems(
                 {{"cacheRoses", kTwo}},
@@ -200,7 +205,8 @@ protected:
             R"(<inventory><i><item name="jug"/><item name="towel"/><item name="letter1"/><item name="doorHook"/></i></inventory>)");
         std::string rooms =
             R"(<rooms default="hall"><room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>)";
-        for (const char* id : {"agentsWard", "garden", "hallway", "tycoonsWard", "tycoonsMind"})
+        rooms += R"(<room id="agentsWard" swfPath="ward" class="puzzleAdventure.locations.LocationBase"/>)";
+        for (const char* id : {"garden", "hallway", "tycoonsWard", "tycoonsMind"})
             rooms += std::string("<room id=\"") + id +
                      "\" swfPath=\"hall\" class=\"puzzleAdventure.locations.LocationBase\"/>";
         for (const auto& [id, cls] : std::map<std::string, std::string>{{"pfTable", Table::CLASS_NAME},
@@ -332,6 +338,42 @@ TEST_F(StoryCloseUpsTest, theWardsClockWinsTheTableOnlyOnceTheJugAndTheTowelAreT
         ASSERT_TRUE(clock);
         clock->win();
         EXPECT_EQ(std::dynamic_pointer_cast<Table>(room("pfTable"))->isSolved(), std::string(taken) == "act_2");
+        GameFlowMgr::getInstance().destroy();
+    }
+}
+
+// The clock reads the table's counter as it is won, before the ward's button moves it on: at
+// act_2 (jug and towel taken) it wins the table, earlier it only counts as one task done.
+TEST_F(StoryCloseUpsTest, theClockWonFromTheWardCountsOnTheTableAndTakesTheLettersHint) {
+    struct Case {
+        const char* before;
+        const char* after;
+        bool tableWon;
+    };
+    for (const Case& c : {Case{"initial", "act_1", false}, Case{"act_2", "final", true}}) {
+        SCOPED_TRACE(c.before);
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
+        restart();
+        item("pfTable", "cache2")->activateNextState(item("pfTable", "cache2")->getStateNumByName(c.before));
+        GameFlowMgr::getInstance().setActiveRoom("agentsWard");
+        fw.run(1000);
+        auto clock = open<puzzleAdventure::standIns::SampleMinigame>("mgClock");
+        ASSERT_TRUE(clock);
+        clock->win();
+        fw.run(3000);
+        EXPECT_EQ(std::dynamic_pointer_cast<Table>(room("pfTable"))->isSolved(), c.tableWon);
+        EXPECT_EQ(label("pfTable", "cache2"), c.after);
+        EXPECT_EQ(label("pfTable", "cache3"), "final");
+        EXPECT_FALSE(item("pfTable", "letter1")->isHintAvailable());
+        if (room("mgClock")->isOpen()) close("mgClock");
+        // The ward's button is done with: its next opening moves nothing on again.
+        GameFlowMgr::getInstance().setActiveRoom("hall");
+        fw.run(1500);
+        restart();
+        GameFlowMgr::getInstance().setActiveRoom("agentsWard");
+        fw.run(1000);
+        EXPECT_EQ(label("pfTable", "cache2"), c.after);
+        EXPECT_EQ(label("pfTable", "cache3"), "final");
         GameFlowMgr::getInstance().destroy();
     }
 }
