@@ -10,6 +10,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/events/Event.h"
 #include "platform/events/InputEvents.h"
+#include "platform/render/Snapshot.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
@@ -139,8 +140,7 @@ void LocationViewBase::show(bool animate) {
     // into it would otherwise share the frame that bound the scene's items.
     tools::OnFrameFuncCaller::getInstance().addRequest([this, alive, holder = contentBitmapHolder] {
         if (alive.expired() || stateType != STATE_OPEN_PLAY || contentBitmapHolder != holder || contentBitmap) return;
-        contentBitmap = takeSnapshot(true);
-        holder->setBitmapData(contentBitmap);
+        placeSnapshot(true);
     });
     PropertyChanger::getInstance().startAnimation(
         contentBitmapHolder, {"alpha"}, {1}, CHANGE_DIALOGS_ANIM_TIME, 0,
@@ -245,8 +245,7 @@ void LocationViewBase::close() {
     bool sized = contentBitmapHolder && content()->width() > 0 && content()->height() > 0;
     if (sized) {
         releaseSnapshotPixels();
-        contentBitmap = takeSnapshot(false);
-        contentBitmapHolder->setBitmapData(contentBitmap);
+        placeSnapshot(false);
         contentBitmapHolder->setAlpha(1);
         contentBitmapHolder->setVisible(true);
         auto* layer = content()->parent();
@@ -296,11 +295,12 @@ void LocationViewBase::onCloseAnimFinished() {
 
 // ---- the snapshot ----
 
-std::shared_ptr<platform::BitmapData> LocationViewBase::takeSnapshot(bool smoothing) const {
-    auto bitmap = std::make_shared<platform::BitmapData>(Constants::WINDOW_WIDTH, Constants::WINDOW_HEIGHT, true, 0);
-    platform::Rectangle clip{0, 0, double(Constants::WINDOW_WIDTH), double(Constants::WINDOW_HEIGHT)};
-    bitmap->draw(*content(), {}, nullptr, platform::BlendMode::Normal, &clip, smoothing);
-    return bitmap;
+void LocationViewBase::placeSnapshot(bool smoothing) {
+    const platform::Rectangle screen{0, 0, double(Constants::WINDOW_WIDTH), double(Constants::WINDOW_HEIGHT)};
+    platform::Snapshot picture = platform::takeSnapshot(*content(), screen, smoothing);
+    contentBitmap = picture.pixels;
+    contentBitmapHolder->setBitmapData(contentBitmap);
+    contentBitmapHolder->setPosition(content()->x() + picture.origin.x, content()->y() + picture.origin.y);
 }
 
 void LocationViewBase::releaseSnapshotPixels() {

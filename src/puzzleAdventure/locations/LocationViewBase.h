@@ -148,8 +148,9 @@ private:
 
     void finishOpening();
     void onSegmentEnded(platform::Event& event);
-    /// A 1280 × 800 copy of the scene clip, drawn even while the clip is hidden.
-    std::shared_ptr<platform::BitmapData> takeSnapshot(bool smoothing) const;
+    /// Draws the scene clip, even while it is hidden, into the fade picture (at most the
+    /// 1280 × 800 screen, cut to what the scene paints) and puts the picture where the scene lies.
+    void placeSnapshot(bool smoothing);
     void releaseSnapshotPixels();
     void stopSnapshotTween();
     void applySceneFixes();

@@ -6,6 +6,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Snapshot.h"
 
 using namespace platform;
 
@@ -244,4 +245,50 @@ TEST(Snapshot, frameStartsFromTheBackgroundColour) {
     EXPECT_EQ(frame.getPixel32(15, 5), 0xFF123456u);
     EXPECT_EQ(frame.getPixel32(5, 5) >> 24, 0xFFu);  // half red over the background stays opaque
     EXPECT_NEAR(red(frame.getPixel32(5, 5)), (255 + 0x12) / 2, 2);
+}
+
+// A picture cut to what the subtree paints holds every pixel a whole-screen one would, in place:
+// filters' reach, nested transforms and the screen's edge included; hidden parts cost nothing.
+TEST(Snapshot, aPictureCutToWhatItPaintsMatchesTheWholeScreen) {
+    const Rectangle screen{0, 0, 160, 120};
+    auto root = std::make_shared<Sprite>();
+    auto blurred = square(30, 40, 6, 0x00FF00);
+    blurred->setFilters({BlurFilter{8, 8, 1}});
+    root->addChild(blurred);
+    auto group = std::make_shared<Sprite>();
+    group->setPosition(70, 20);
+    group->setScale(1.5);
+    group->addChild(square(2.5, 3.25, 10, 0xFF0000, 0.7));  // edges between pixels
+    root->addChild(group);
+    root->addChild(square(150, 110, 40, 0x0000FF));  // runs off the screen
+    auto hidden = square(0, 0, 160, 120, 0xFFFFFF);
+    hidden->setVisible(false);
+    root->addChild(hidden);
+
+    BitmapData whole(160, 120, true, 0);
+    whole.draw(*root, {}, nullptr, BlendMode::Normal, &screen);
+    Snapshot cut = takeSnapshot(*root, screen, false);
+    ASSERT_TRUE(cut.pixels);
+    EXPECT_LT(cut.pixels->width(), 160) << "the hidden cover does not widen it";
+    EXPECT_GE(cut.origin.x, 0);
+    EXPECT_LE(cut.origin.x + cut.pixels->width(), 160);
+    EXPECT_LE(cut.origin.y + cut.pixels->height(), 120);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const int cx = x - int(cut.origin.x), cy = y - int(cut.origin.y);
+            const bool inside = cx >= 0 && cy >= 0 && cx < cut.pixels->width() && cy < cut.pixels->height();
+            ASSERT_EQ(inside ? cut.pixels->getPixel32(cx, cy) : 0u, whole.getPixel32(x, y)) << x << "," << y;
+        }
+}
+
+TEST(Snapshot, aSubtreeThatPaintsNothingOnScreenGivesOneClearPixel) {
+    auto root = std::make_shared<Sprite>();
+    root->addChild(square(500, 500, 10, 0xFF0000));  // beyond the screen
+    for (const Snapshot& shot :
+         {takeSnapshot(*root, {0, 0, 100, 100}, false), takeSnapshot(Sprite(), {0, 0, 100, 100}, true)}) {
+        ASSERT_TRUE(shot.pixels);
+        EXPECT_EQ(shot.pixels->width(), 1);
+        EXPECT_EQ(shot.pixels->height(), 1);
+        EXPECT_EQ(shot.pixels->getPixel32(0, 0), 0u);
+    }
 }

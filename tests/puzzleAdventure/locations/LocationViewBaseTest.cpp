@@ -134,10 +134,13 @@ TEST_F(LocationViewTest, opensByFadingASnapshotOverTheHiddenScene) {
     run(40);
     auto pixels = snapshot->bitmapData();
     ASSERT_TRUE(pixels);
-    EXPECT_EQ(pixels->width(), 1280);
-    EXPECT_EQ(pixels->height(), 800);
-    EXPECT_EQ(pixels->getPixel32(150, 150), 0xFFFF0000u) << "the scene is drawn although it is hidden";
-    EXPECT_EQ(pixels->getPixel32(10, 10) >> 24, 0u) << "transparent where the scene draws nothing";
+    // Cut to what the scene paints, and placed where the scene lies.
+    EXPECT_LT(pixels->width(), 1280);
+    const int dx = int(snapshot->x() - scene->x()), dy = int(snapshot->y() - scene->y());
+    EXPECT_LE(dx, 100);
+    EXPECT_LE(dy, 100);
+    EXPECT_EQ(pixels->getPixel32(150 - dx, 150 - dy), 0xFFFF0000u) << "the scene is drawn although it is hidden";
+    EXPECT_EQ(pixels->getPixel32(0, 0) >> 24, 0u) << "transparent where the scene draws nothing";
     EXPECT_EQ(layer->getChildIndex(snapshot.get()), layer->getChildIndex(scene.get()) + 1);
     EXPECT_FALSE(scene->visible());
     EXPECT_TRUE(snapshot->visible());

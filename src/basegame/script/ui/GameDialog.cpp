@@ -4,6 +4,7 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
+#include "platform/render/Snapshot.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -155,12 +156,14 @@ bool GameDialog::placeSnapshot() {
     freeSnapshot();
     const Content& shown = content();
     if (!shown || !shown->parent()) return false;
-    contentBitmap = std::make_shared<platform::BitmapData>(Constants::WINDOW_WIDTH, Constants::WINDOW_HEIGHT, true, 0);
-    platform::Rectangle clip{0, 0, double(Constants::WINDOW_WIDTH), double(Constants::WINDOW_HEIGHT)};
-    contentBitmap->draw(*shown, {}, nullptr, platform::BlendMode::Normal, &clip);
+    const platform::Rectangle screen{0, 0, double(Constants::WINDOW_WIDTH), double(Constants::WINDOW_HEIGHT)};
+    platform::Snapshot picture = platform::takeSnapshot(*shown, screen, false);
+    contentBitmap = picture.pixels;
     bitmapContainer = std::make_shared<platform::Sprite>();
     bitmapContainer->setName("bitmapContainer");
-    bitmapContainer->addChild(std::make_shared<platform::Bitmap>(contentBitmap));
+    auto bitmap = std::make_shared<platform::Bitmap>(contentBitmap);
+    bitmap->setPosition(picture.origin.x, picture.origin.y);
+    bitmapContainer->addChild(bitmap);
     bitmapContainer->setPosition(shown->x(), shown->y());
     shown->parent()->addChild(bitmapContainer);
     return true;

@@ -148,10 +148,11 @@ TEST_F(GameDialogTest, theFadeInShowsASnapshotOverTheStillInvisibleContent) {
     EXPECT_FALSE(dlg->content()->visible());
     auto picture = std::dynamic_pointer_cast<platform::Bitmap>(dlg->snapshotHolder()->getChildAt(0));
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->bitmapData()->width(), 1280);
-    EXPECT_EQ(picture->bitmapData()->height(), 800);
-    EXPECT_EQ(picture->bitmapData()->getPixel32(50, 50), 0xFFFF0000u) << "drawn although invisible";
-    EXPECT_EQ(picture->bitmapData()->getPixel32(200, 200), 0u);
+    // Cut to what the dialog paints, and placed where that lies.
+    EXPECT_LT(picture->bitmapData()->width(), 1280);
+    const int dx = int(picture->x()), dy = int(picture->y());
+    EXPECT_EQ(picture->bitmapData()->getPixel32(50 - dx, 50 - dy), 0xFFFF0000u) << "drawn although invisible";
+    EXPECT_EQ(picture->bitmapData()->getPixel32(0, 0) >> 24, 0u);
 
     fw.run(100);
     EXPECT_GT(holder->alpha(), 0.3);
