@@ -10,6 +10,9 @@
 #include "puzzleAdventure/locations/unique/Kitchen.h"
 #include "puzzleAdventure/locations/unique/Laboratory.h"
 #include "puzzleAdventure/locations/unique/LivingRoom.h"
+#include "puzzleAdventure/locations/unique/Loft.h"
+#include "puzzleAdventure/locations/unique/Meadow.h"
+#include "puzzleAdventure/locations/unique/PharmacistsMind.h"
 #include "puzzleAdventure/locations/unique/Porch.h"
 #include "sdk/core/ClassRegistry.h"
 
@@ -34,6 +37,9 @@ void registerStoryClasses() {
     add<AgentsWard>();
     add<AgentsMind>();
     add<Laboratory>();
+    add<Loft>();
+    add<Meadow>();
+    add<PharmacistsMind>();
 }
 
 }  // namespace puzzleAdventure::locations::unique
