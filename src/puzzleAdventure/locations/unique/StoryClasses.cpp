@@ -2,6 +2,9 @@
 
 #include "puzzleAdventure/locations/unique/AgentsMind.h"
 #include "puzzleAdventure/locations/unique/AgentsWard.h"
+#include "puzzleAdventure/locations/unique/BoysMind.h"
+#include "puzzleAdventure/locations/unique/BoysMind2.h"
+#include "puzzleAdventure/locations/unique/BoysWard.h"
 #include "puzzleAdventure/locations/unique/CablewayCar.h"
 #include "puzzleAdventure/locations/unique/CablewayCarHO.h"
 #include "puzzleAdventure/locations/unique/DiningRoom.h"
@@ -10,7 +13,11 @@
 #include "puzzleAdventure/locations/unique/Kitchen.h"
 #include "puzzleAdventure/locations/unique/Laboratory.h"
 #include "puzzleAdventure/locations/unique/LivingRoom.h"
+#include "puzzleAdventure/locations/unique/Loft.h"
+#include "puzzleAdventure/locations/unique/Meadow.h"
+#include "puzzleAdventure/locations/unique/PharmacistsMind.h"
 #include "puzzleAdventure/locations/unique/Porch.h"
+#include "puzzleAdventure/locations/unique/SecondFloor.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::locations::unique {
@@ -34,6 +41,13 @@ void registerStoryClasses() {
     add<AgentsWard>();
     add<AgentsMind>();
     add<Laboratory>();
+    add<Loft>();
+    add<Meadow>();
+    add<PharmacistsMind>();
+    add<BoysWard>();
+    add<SecondFloor>();
+    add<BoysMind>();
+    add<BoysMind2>();
 }
 
 }  // namespace puzzleAdventure::locations::unique

@@ -1,0 +1,52 @@
+#include "puzzleAdventure/locations/unique/PharmacistsMind.h"
+
+#include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/tools/Constants.h"
+
+namespace puzzleAdventure::locations::unique {
+
+using items::StatedItem;
+using tools::Constants;
+
+void PharmacistsMind::initGraphics() {
+    LocationBase::initGraphics();
+    cache = steps_.stated("cache");
+    if (StorySteps::isIn(cache, Constants::INITIAL))
+        cacheChanged_ = cache->listen(StatedItem::LABEL_CHANGED_EVENT, *this, [this](platform::Event&) {
+            cacheChanged_.reset();
+            playSecondVideo();
+        });
+    wildGrass = steps_.stated("wildGrass");
+    if (!steps_.visited()) playFirstVideo();
+    else StorySteps::ensure(wildGrass, Constants::FINAL);
+    if (steps_.isSolved(BULBS_MG) && !steps_.videoShown(VIDEO_ID)) playSecondVideo();
+}
+
+void PharmacistsMind::playFirstVideo() {
+    steps_.playVideo(VIDEO_ID_1, [this] {
+        StorySteps::ensure(wildGrass, Constants::FINAL);
+        steps_.remark("finishScene");
+    });
+}
+
+void PharmacistsMind::playSecondVideo() {
+    steps_.playVideo(VIDEO_ID, [this] {
+        steps_.later(0, TIMING, [this] {
+            auto* registryNow = registry();
+            closeView();
+            if (registryNow) registryNow->setActiveRoom(MEADOW);
+        });
+    });
+}
+
+void PharmacistsMind::closeView() {
+    steps_.cancel(0);
+    steps_.stopVideoListening();
+    cacheChanged_.reset();
+    cache.reset();
+    wildGrass.reset();
+    LocationBase::closeView();
+}
+
+}  // namespace puzzleAdventure::locations::unique
