@@ -28,12 +28,6 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"puzzleAdventure.locations.unique.SecondFloor", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.BoysMind", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.BoysMind2", "puzzleAdventure.locations.LocationBase"},
-        {"Brimwald.script.locations.unique.HillBW", "puzzleAdventure.locations.LocationBase"},
-        {"Brimwald.script.locations.unique.VillageBW", "puzzleAdventure.locations.LocationBase"},
-        {"Brimwald.script.locations.unique.LakeBW", "puzzleAdventure.locations.LocationBase"},
-        {"Brimwald.script.locations.unique.IslandBW", "puzzleAdventure.locations.LocationBase"},
-        {"Brimwald.script.locations.unique.LadderBW", "puzzleAdventure.locations.LocationBase"},
-        {"Brimwald.script.locations.unique.SecretBW", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.RiverHO", "puzzleAdventure.locations.HiddenObjLocationLogic2"},
         {"puzzleAdventure.puzzleframes.unique.TableTopPF", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.TableSidePF", "puzzleAdventure.standIns.SampleMinigame"},
@@ -73,7 +67,6 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"puzzleAdventure.minigames.clock.ClockMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.minigames.plane.PlaneMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.minigames.cards.CardsMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"Brimwald.script.minigames.finalGame.FinalGameMG", "puzzleAdventure.standIns.SampleMinigame"},
     };
     return table;
 }
