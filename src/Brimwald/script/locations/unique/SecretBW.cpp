@@ -23,16 +23,21 @@ void SecretBW::initGraphics() {
         if (auto* save = steps_.profile()) save->setGameComplete(true);
         if (!steps_.videoShown(OUTRO_ID)) requestOutro();
     }
-    cages = steps_.room("pfCages");
+    // The cages were won but the game was left before their film ended: the film comes again.
+    if (steps_.isSolved(CAGES_PF) && !steps_.videoShown(VIDEO_ID) && !waitingForOutro()) playCagesFilm();
+    cages = steps_.room(CAGES_PF);
     if (cages)
-        cagesWon_ = cages->listen(
-            puzzleAdventure::minigames::MinigameBase::MINIGAME_WIN, *this,
-            [this](platform::Event&) { steps_.playVideo(VIDEO_ID, [this] { steps_.remark("finishScene"); }); });
+        cagesWon_ = cages->listen(puzzleAdventure::minigames::MinigameBase::MINIGAME_WIN, *this,
+                                  [this](platform::Event&) { playCagesFilm(); });
     if (auto key = getItem("doubleKey"))
         keyFound_ = key->listen(puzzleAdventure::items::FindableItem::ITEM_FOUND, *this, [this](platform::Event&) {
             keyFound_.reset();
             if (auto* save = steps_.profile()) save->setState(DOUBLE_KEY_STATE);
         });
+}
+
+void SecretBW::playCagesFilm() {
+    steps_.playVideo(VIDEO_ID, [this] { steps_.remark("finishScene"); });
 }
 
 void SecretBW::playVideoOnFinalGamePassed() {

@@ -191,7 +191,7 @@ TEST_F(ChapterStoryTest, theRopeOnTheLadderReadiesTheCardsHeardOrNot) {
 }
 
 // The double key raises the chapter's state to 14; the cages won play the secret room's film,
-// and the remark follows its end.
+// and the remark follows its end. A game left during the film plays it at the next opening.
 TEST_F(ChapterStoryTest, theSecretRoomsKeyAndCages) {
     begin("hillBW");
     go("secretBW");
@@ -199,11 +199,18 @@ TEST_F(ChapterStoryTest, theSecretRoomsKeyAndCages) {
     EXPECT_EQ(state(), 14);
     win("pfCages");
     ASSERT_EQ(videos().videoId(), "vSecretBW_01");
+    go("hillBW");  // left during the film
+    videos().unloadVideo();
+    go("secretBW");
+    ASSERT_EQ(videos().videoId(), "vSecretBW_01") << "the film comes again";
     EXPECT_TRUE(remarks.empty());
     videos().finish();
     ASSERT_EQ(remarks.size(), 1u);
     EXPECT_EQ(remarks.back(), "secretBW finishScene/m1");
     EXPECT_TRUE(shown("vSecretBW_01"));
+    go("hillBW");
+    go("secretBW");
+    EXPECT_FALSE(videos().isVideoAttached());
 }
 
 // The final minigame won completes the chapter and, closing, hands the end to the secret room:
