@@ -582,6 +582,7 @@ def item_info(path, items):
     shape("ItemInfoPanel", [rect(0, 0, 520, 490, "#2a2230", 0.95, "#c8a96e", 18)])
     # The screen's name, a small tag in the top left corner.
     text("ItemInfoName", "dlg_itemInfo", 14, 400, 22, "#8fa6c1", align="left")
+    text("ItemInfoNameBW", "bw_dlg_itemInfo", 14, 400, 22, "#8fa6c1", align="left")
     text("ItemInfoPerfect", "Item", 26, 480, 36, "#f2c14e", ' bold="true"')
     text("ItemInfoTxt", "Well found!", 20, 480, 60, "#ffffff", ' multiline="true" wordWrap="true"')
 
@@ -603,15 +604,17 @@ def item_info(path, items):
     text("ItemInfoContinueCaption", "CONTINUE", 18, 200, 24)
     button("ItemInfoContinueButton", 200, 50, "#3a6e3a", '<child symbol="ItemInfoContinueCaption" name="text" y="13"/>')
 
-    out.append('  <clip class="dlg_itemInfo">'
-               '<child symbol="ItemInfoShadeZone" name="shade"/>'
-               '<child symbol="ItemInfoPanel" name="panel" x="378" y="130"/>'
-               '<child symbol="ItemInfoName" name="screenName" x="150" y="24"/>'
-               '<child symbol="ItemInfoPerfect" name="perfect" x="398" y="160"/>'
-               '<child symbol="ItemInfoImage" name="image" x="538" y="276"/>'
-               '<child symbol="ItemInfoTxt" name="txt" x="398" y="484"/>'
-               '<child symbol="ItemInfoCloseButton" name="btnClose" x="842" y="142"/>'
-               '<child symbol="ItemInfoContinueButton" name="btnClose2" x="538" y="552"/></clip>')
+    # The chapter's dialog is the same one under its own name.
+    for symbol, name in (("dlg_itemInfo", "ItemInfoName"), ("bw_dlg_itemInfo", "ItemInfoNameBW")):
+        out.append('  <clip class="%s">'
+                   '<child symbol="ItemInfoShadeZone" name="shade"/>'
+                   '<child symbol="ItemInfoPanel" name="panel" x="378" y="130"/>'
+                   '<child symbol="%s" name="screenName" x="150" y="24"/>'
+                   '<child symbol="ItemInfoPerfect" name="perfect" x="398" y="160"/>'
+                   '<child symbol="ItemInfoImage" name="image" x="538" y="276"/>'
+                   '<child symbol="ItemInfoTxt" name="txt" x="398" y="484"/>'
+                   '<child symbol="ItemInfoCloseButton" name="btnClose" x="842" y="142"/>'
+                   '<child symbol="ItemInfoContinueButton" name="btnClose2" x="538" y="552"/></clip>' % (symbol, name))
     out.append("</package>")
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")

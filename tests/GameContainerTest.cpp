@@ -503,7 +503,10 @@ TEST_F(EndOfGameTest, theOutroPlaysTheGamesOwnVideoAndOnlyTheBaseGamesEndingAsks
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start(c.chapter);
-        if (c.finalLocation) click("root.game.gameScreen.btnEndOfStory");
+        // The chapter's end comes from its final minigame: its game has no stand-in's button.
+        EXPECT_EQ(node("root.game.gameScreen.btnEndOfStory") != nullptr, !c.chapter);
+        if (c.finalLocation && c.chapter) window().endStory();
+        else if (c.finalLocation) click("root.game.gameScreen.btnEndOfStory");
         else window().playOutro();
         EXPECT_TRUE(node("root.game.videoContainer"));
         EXPECT_TRUE(started->log.has(std::string("Attach video \"") + c.video + "\""));

@@ -1,5 +1,12 @@
 #include "Brimwald/script/BrimwaldClasses.h"
 
+#include "Brimwald/script/locations/unique/HillBW.h"
+#include "Brimwald/script/locations/unique/IslandBW.h"
+#include "Brimwald/script/locations/unique/LadderBW.h"
+#include "Brimwald/script/locations/unique/LakeBW.h"
+#include "Brimwald/script/locations/unique/SecretBW.h"
+#include "Brimwald/script/locations/unique/VillageBW.h"
+#include "Brimwald/script/standIns/FinalGameStandIn.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace Brimwald::script {
@@ -15,6 +22,14 @@ void registerBrimwaldClasses() {
     // The chapter's close-ups.
 
     // The chapter's story scripts.
+    add<locations::unique::HillBW>();
+    add<locations::unique::VillageBW>();
+    add<locations::unique::LakeBW>();
+    add<locations::unique::IslandBW>();
+    add<locations::unique::LadderBW>();
+    add<locations::unique::SecretBW>();
+    // Until the final minigame is built, its stand-in ends the chapter.
+    add<standIns::FinalGameStandIn>();
 }
 
 }  // namespace Brimwald::script

@@ -132,7 +132,10 @@ void Game::initialize() {
     flow.startFlow(locationLayer);
     auto room = flow.getActiveRoom();
     Log("The game starts in \"" + (room ? room->getId() : std::string("(no room)")) + "\".");
-    endOfStory_ = puzzleAdventure::standIns::endOfStoryButton(content(), [&window = window_] { window.endStory(); });
+    // The chapter ends by its final minigame; the base story keeps the stand-in's button.
+    if (!GameSettingsMgr::GetInstance().isExtraGame)
+        endOfStory_ =
+            puzzleAdventure::standIns::endOfStoryButton(content(), [&window = window_] { window.endStory(); });
     gameTimer->start();
 }
 

@@ -21,12 +21,6 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"puzzleAdventure.locations.unique.River", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.Bridge", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.Garden", "puzzleAdventure.locations.LocationBase"},
-        {"Brimwald.script.locations.unique.HillBW", "puzzleAdventure.locations.LocationBase"},
-        {"Brimwald.script.locations.unique.VillageBW", "puzzleAdventure.locations.LocationBase"},
-        {"Brimwald.script.locations.unique.LakeBW", "puzzleAdventure.locations.LocationBase"},
-        {"Brimwald.script.locations.unique.IslandBW", "puzzleAdventure.locations.LocationBase"},
-        {"Brimwald.script.locations.unique.LadderBW", "puzzleAdventure.locations.LocationBase"},
-        {"Brimwald.script.locations.unique.SecretBW", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.RiverHO", "puzzleAdventure.locations.HiddenObjLocationLogic2"},
         {"puzzleAdventure.puzzleframes.unique.TableTopPF", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.TableSidePF", "puzzleAdventure.standIns.SampleMinigame"},
@@ -66,7 +60,6 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"puzzleAdventure.minigames.clock.ClockMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.minigames.plane.PlaneMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.minigames.cards.CardsMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"Brimwald.script.minigames.finalGame.FinalGameMG", "puzzleAdventure.standIns.SampleMinigame"},
     };
     return table;
 }
