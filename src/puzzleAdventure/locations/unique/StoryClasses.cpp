@@ -2,15 +2,23 @@
 
 #include "puzzleAdventure/locations/unique/AgentsMind.h"
 #include "puzzleAdventure/locations/unique/AgentsWard.h"
+#include "puzzleAdventure/locations/unique/Backyard.h"
+#include "puzzleAdventure/locations/unique/Bridge.h"
 #include "puzzleAdventure/locations/unique/CablewayCar.h"
 #include "puzzleAdventure/locations/unique/CablewayCarHO.h"
+#include "puzzleAdventure/locations/unique/Cave.h"
 #include "puzzleAdventure/locations/unique/DiningRoom.h"
+#include "puzzleAdventure/locations/unique/Garden.h"
 #include "puzzleAdventure/locations/unique/HOPorch.h"
 #include "puzzleAdventure/locations/unique/Hallway.h"
 #include "puzzleAdventure/locations/unique/Kitchen.h"
 #include "puzzleAdventure/locations/unique/Laboratory.h"
 #include "puzzleAdventure/locations/unique/LivingRoom.h"
+#include "puzzleAdventure/locations/unique/Pit.h"
 #include "puzzleAdventure/locations/unique/Porch.h"
+#include "puzzleAdventure/locations/unique/River.h"
+#include "puzzleAdventure/locations/unique/RiverHO.h"
+#include "puzzleAdventure/locations/unique/SwimmingPool.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::locations::unique {
@@ -34,6 +42,14 @@ void registerStoryClasses() {
     add<AgentsWard>();
     add<AgentsMind>();
     add<Laboratory>();
+    add<Garden>();
+    add<Backyard>();
+    add<Pit>();
+    add<SwimmingPool>();
+    add<Bridge>();
+    add<River>();
+    add<RiverHO>();
+    add<Cave>();
 }
 
 }  // namespace puzzleAdventure::locations::unique
