@@ -6,7 +6,8 @@ the layout will not do, where a clip stands; a room whose package is drawn elsew
 of its room file that the package lacks, and a close-up or minigame not built yet ("standIn") the
 stand-in's panel with its items; "clip" names a clip that the code finds by name but the room
 file does not hold, with its frame labels; "text" a clip in an item's picture holding the text
-fields that the code fills. Everything else comes from the room file that
+fields that the code fills; "slow" the states of an item that play over several frames (an opening that a
+click must not close at once). Everything else comes from the room file that
 the room list names: a clip for each hot spot (the way to another room, a close-up, a minigame or
 a scene), for each stated item with a frame label per state, and for each decorative clip. So a
 room is added by writing its room file and its line here, not code. A scene ("scene") is told
@@ -138,15 +139,16 @@ def field_symbols(prefix, name, fields):
 
 
 FIELDS = {}  # (room id, item) -> [(holder clip, [text fields])], from the descriptions
+SLOW = {}  # (room id, item) -> the states that play over four frames, from the descriptions
 
 
-def item_symbols(prefix, name, labels, automatic, fields=()):
-    """A stated item: a frame label per state (four frames for one that plays on by itself), a
-    face of its own colour that lightens state by state, its name and its state in words, and
-    the clips holding text fields that the code fills."""
+def item_symbols(prefix, name, labels, automatic, fields=(), slow=()):
+    """A stated item: a frame label per state (four frames for one that plays on by itself or
+    that the description calls slow), a face of its own colour that lightens state by state,
+    its name and its state in words, and the clips holding text fields that the code fills."""
     frames, spans = 0, []
-    for auto in automatic or [False]:
-        length = 4 if auto else 1
+    for i, auto in enumerate(automatic or [False]):
+        length = 4 if auto or (i < len(labels) and labels[i] in slow) else 1
         spans.append((frames + 1, frames + length))
         frames += length
     labels = labels or ["initial"]
@@ -228,7 +230,7 @@ def stand_in_package(rid, clips):
     # Up to two rows of six at half size; a busier close-up packs three rows of ten smaller.
     columns, step, scale = (6, 95, 0.55) if len(items) <= 12 else (10, 57, 0.36)
     for i, (name, kind, labels, automatic) in enumerate(items):
-        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()))
+        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()), SLOW.get((rid, name), ()))
         x, y = 232 + (i % columns) * step, 290 + (i // columns) * (80 if columns == 6 else 55)
         children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}" scaleX="{scale}" scaleY="{scale}"/>'
     if any(c[0] == "btnClose" for c in clips):
@@ -253,7 +255,7 @@ def whole_package(rid, title, clips, decor, places, backdrop=None):
     children = ""
     at = layout(clips, decor, places)
     for name, kind, labels, automatic in clips:
-        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()))
+        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()), SLOW.get((rid, name), ()))
         x, y = at[name]
         children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}"/>'
     for name in decor:
@@ -294,7 +296,7 @@ def add_to_package(path, rid, clips, decor, places):
         at = layout(missing, missing_decor, places)
         symbols, children = "", ""
         for name, kind, labels, automatic in missing:
-            symbols += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()))
+            symbols += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()), SLOW.get((rid, name), ()))
             children += f'<child symbol="{prefix}_{name}" name="{name}" x="{at[name][0]}" y="{at[name][1]}"/>'
         for name in missing_decor:
             symbols += decor_symbols(prefix, name)
@@ -472,6 +474,8 @@ def main(content):
             clips.append((clip.get("name"), "item", labels, [False] * len(labels)))
         decor = [d.get("name") for d in room.findall("decor")]
         places = {p.get("name"): (int(p.get("x")), int(p.get("y"))) for p in room.findall("place")}
+        for state in room.findall("slow"):
+            SLOW.setdefault((rid, state.get("item")), set()).update(state.get("states").split())
         for field in room.findall("text"):
             FIELDS.setdefault((rid, field.get("item")), []).append((field.get("clip"), field.get("fields", "txt").split()))
         if room.get("drawn") == "elsewhere":

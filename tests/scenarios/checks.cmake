@@ -108,6 +108,11 @@ add_test(NAME scenario.music_player
          COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --fake-clock --sound silent --script \"$2\" --user-data-dir \"$1\""
                  $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/music_player ${hopa_checks}/music_player.txt)
 set_tests_properties(scenario.music_player PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# The garden's fountain: looped from the garden's opening, held by the pause, stopped at the close.
+add_test(NAME scenario.garden_fountain
+         COMMAND sh -c "rm -rf \"$1\" && exec \"$0\" --headless --fake-clock --sound silent --script \"$2\" --user-data-dir \"$1\""
+                 $<TARGET_FILE:hopa> ${CMAKE_BINARY_DIR}/scenario-data/garden_fountain ${hopa_checks}/garden_fountain.txt)
+set_tests_properties(scenario.garden_fountain PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 # A room's ambient loop from its opening to its fade at the close, and its effects: leaves,
 # sparks and stars in the hallway, rain on the stairs, snow in the study.
 add_test(NAME scenario.room_presentation

@@ -20,6 +20,7 @@
 #include "puzzleAdventure/locations/LocationWork.h"
 #include "puzzleAdventure/locations/hint/HiddenObjLocationSecondHintLogic.h"
 #include "puzzleAdventure/locations/support/HiddenObjectGame.h"
+#include "puzzleAdventure/locations/unique/StoryClasses.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "sdk/events/EventTrans.h"
@@ -41,8 +42,8 @@ std::vector<std::string> clips() {
     std::vector<std::string> out(45);
     for (size_t i = 0; i < out.size(); ++i) out[i] = "filler" + std::to_string(i);
     const std::vector<std::pair<int, std::string>> placed = {
-        {0, "PUZZLE=ARROW"}, {7, "PUZZLE=BELL~1"}, {14, "PUZZLE=LAMP"}, {15, "PUZZLE=BIRD"}, {22, "FOUNTAIN"},
-        {29, "RESULT_0"},    {30, "RESULT_1"},     {37, "WEEDS"},       {44, "back"}};
+        {0, "PUZZLE=ARROW"}, {1, "PUZZLE=STICK"}, {7, "PUZZLE=BELL~1"}, {14, "PUZZLE=LAMP"}, {15, "PUZZLE=BIRD"},
+        {22, "FOUNTAIN"},    {29, "RESULT_0"},    {30, "RESULT_1"},     {37, "WEEDS"},       {44, "back"}};
     for (const auto& [at, name] : placed) out[at] = name;
     return out;
 }
@@ -186,6 +187,31 @@ TEST_F(HiddenObjLocationLogic2Test, visitsFollowTheStoryAndTheSceneRestsBetweenT
     EXPECT_EQ(reverse()->getLogicType(), 1);
     EXPECT_EQ(listed(), std::vector<std::string>{"bird"});
     EXPECT_FALSE(reverse()->getItem("WEEDS")->content()->visible());
+}
+
+// The river's scene: as the end of a visit begins, its stick leaves the picture; until then
+// it shows.
+TEST_F(HiddenObjLocationLogic2Test, theRiversSceneHidesItsStickAsItsEndBegins) {
+    puzzleAdventure::locations::unique::registerStoryClasses();
+    put("gameConfig", R"(<rooms default="hall">
+        <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+        <room id="hoAttic" swfPath="hoAttic" class="puzzleAdventure.locations.unique.RiverHO"
+            viewClass="puzzleAdventure.locations.HiddenObjLocationSecondView"/></rooms>)");
+    put("hoAttic", roomFile());
+    startWithPanel();
+    enterReverse();
+    auto stick = reverse()->getView()->getLocationMov()->getChildByName("PUZZLE=STICK");
+    ASSERT_TRUE(stick);
+    EXPECT_EQ(stick->alpha(), 1);
+    for (auto [object, clip] : std::vector<std::pair<std::string, std::string>>{
+             {"arrow", "PUZZLE=ARROW"}, {"bell", "PUZZLE=BELL~1"}, {"lampshade", "PUZZLE=LAMP"}}) {
+        EXPECT_EQ(drop(object, clip), clip);
+        fw.run(300);
+    }
+    EXPECT_EQ(stick->alpha(), 1) << "the visit goes on";
+    EXPECT_EQ(drop("bulb", "PUZZLE=LAMP"), "PUZZLE=LAMP");
+    fw.run(300);
+    EXPECT_EQ(stick->alpha(), 0);
 }
 
 // The reverse scene zooms and pans like the others once its view has shown, counts no misses,

@@ -2,12 +2,8 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/events/InputEvents.h"
-#include "platform/text/TextField.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
-#include "puzzleAdventure/items/ItemPanel.h"
-#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/items/StatedItem.h"
-#include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
 
 namespace puzzleAdventure::locations::unique {
@@ -34,15 +30,7 @@ void DiningRoom::initGraphics() {
         });
 }
 
-void DiningRoom::fillText() {
-    auto picture = cardHolder ? cardHolder->getContent() : nullptr;
-    auto holder =
-        picture ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(picture->getChildByName("textField"))
-                : nullptr;
-    auto field = holder ? std::dynamic_pointer_cast<platform::TextField>(holder->getChildByName("txt")) : nullptr;
-    auto* panel = world() ? world()->panel() : nullptr;
-    if (field && panel) tools::Auxx::setText(*field, panel->getString("Docs", "doc1"));
-}
+void DiningRoom::fillText() { steps_.writeDocument(cardHolder, "doc1"); }
 
 void DiningRoom::onCardActivated() {
     const std::string label = StorySteps::labelOf(cardHolder);

@@ -2,12 +2,16 @@
 
 #include "puzzleAdventure/locations/unique/AgentsMind.h"
 #include "puzzleAdventure/locations/unique/AgentsWard.h"
+#include "puzzleAdventure/locations/unique/Backyard.h"
 #include "puzzleAdventure/locations/unique/BoysMind.h"
 #include "puzzleAdventure/locations/unique/BoysMind2.h"
 #include "puzzleAdventure/locations/unique/BoysWard.h"
+#include "puzzleAdventure/locations/unique/Bridge.h"
 #include "puzzleAdventure/locations/unique/CablewayCar.h"
 #include "puzzleAdventure/locations/unique/CablewayCarHO.h"
+#include "puzzleAdventure/locations/unique/Cave.h"
 #include "puzzleAdventure/locations/unique/DiningRoom.h"
+#include "puzzleAdventure/locations/unique/Garden.h"
 #include "puzzleAdventure/locations/unique/HOPorch.h"
 #include "puzzleAdventure/locations/unique/Hallway.h"
 #include "puzzleAdventure/locations/unique/Kitchen.h"
@@ -16,8 +20,12 @@
 #include "puzzleAdventure/locations/unique/Loft.h"
 #include "puzzleAdventure/locations/unique/Meadow.h"
 #include "puzzleAdventure/locations/unique/PharmacistsMind.h"
+#include "puzzleAdventure/locations/unique/Pit.h"
 #include "puzzleAdventure/locations/unique/Porch.h"
+#include "puzzleAdventure/locations/unique/River.h"
+#include "puzzleAdventure/locations/unique/RiverHO.h"
 #include "puzzleAdventure/locations/unique/SecondFloor.h"
+#include "puzzleAdventure/locations/unique/SwimmingPool.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::locations::unique {
@@ -48,6 +56,14 @@ void registerStoryClasses() {
     add<SecondFloor>();
     add<BoysMind>();
     add<BoysMind2>();
+    add<Garden>();
+    add<Backyard>();
+    add<Pit>();
+    add<SwimmingPool>();
+    add<Bridge>();
+    add<River>();
+    add<RiverHO>();
+    add<Cave>();
 }
 
 }  // namespace puzzleAdventure::locations::unique

@@ -1,13 +1,18 @@
 #include "puzzleAdventure/locations/unique/StorySteps.h"
 
+#include "platform/text/TextField.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/items/ItemPanel.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/locations/SplashVideoPlayer.h"
+#include "puzzleAdventure/tools/Auxx.h"
+#include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 
 namespace puzzleAdventure::locations::unique {
@@ -46,6 +51,32 @@ void StorySteps::advance(const Stated& item) {
 
 void StorySteps::press(const std::string& button) const {
     if (auto item = location_.getItem(button)) item->onMouseAction();
+}
+
+void StorySteps::closeNote(const Stated& note) {
+    if (note && !isIn(note, tools::Constants::INITIAL)) advance(note);
+}
+
+void StorySteps::writeDocument(const Stated& holder, const std::string& docKey) const {
+    auto picture = holder ? holder->getContent() : nullptr;
+    auto clip = picture
+                    ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(picture->getChildByName("textField"))
+                    : nullptr;
+    auto field = clip ? std::dynamic_pointer_cast<platform::TextField>(clip->getChildByName("txt")) : nullptr;
+    auto* panel = location_.world() ? location_.world()->panel() : nullptr;
+    if (field && panel) tools::Auxx::setText(*field, panel->getString("Docs", docKey));
+}
+
+void StorySteps::documentOnActivated(const Stated& holder, const std::string& docKey) const {
+    const std::string label = labelOf(holder);
+    if (label == tools::Constants::ACT_1 || label == tools::Constants::ACT_2 || label == tools::Constants::ACT_3 ||
+        (holder && !holder->isFound()))
+        writeDocument(holder, docKey);
+}
+
+void StorySteps::documentOnChanged(const Stated& holder, const std::string& docKey) const {
+    const std::string label = labelOf(holder);
+    if (label == tools::Constants::ACT_1 || label == tools::Constants::ACT_3) writeDocument(holder, docKey);
 }
 
 bool StorySteps::isSolved(const std::string& roomId) const {

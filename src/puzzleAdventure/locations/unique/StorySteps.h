@@ -33,6 +33,7 @@ public:
     /// The achievements the scripts award (numbered as the achievements list numbers them).
     static constexpr int CLEAR_MIND = 0;
     static constexpr int LAB_RAT = 1;
+    static constexpr int EXPLORER = 14;
     static constexpr int PERFECTIONIST = 4;
     static constexpr int EXPERT_MINIGAMER = 6;
     static constexpr int ALTRUIST = 12;
@@ -69,6 +70,17 @@ public:
     static void advance(const Stated& item);
     /// Leaves for the button's target as a click would; nothing when the room has no such button.
     void press(const std::string& button) const;
+    /// A note left open closes as its location closes (its journal page comes); one caught
+    /// closing goes back to the start. Nothing for a note at its start.
+    static void closeNote(const Stated& note);
+    /// The document's text (key `docKey` of "Docs") into the card holder's "textField"; nothing
+    /// while its picture has none.
+    void writeDocument(const Stated& holder, const std::string& docKey) const;
+    /// The document's text as its holder enters a state: "act_1", "act_2", "act_3", or any while
+    /// the holder is not yet found.
+    void documentOnActivated(const Stated& holder, const std::string& docKey) const;
+    /// The document's text as the holder's "act_1" or "act_3" has played to its end.
+    void documentOnChanged(const Stated& holder, const std::string& docKey) const;
     /// Whether the close-up or minigame of that id has been won or skipped.
     bool isSolved(const std::string& room) const;
 

@@ -1,0 +1,87 @@
+#include "puzzleAdventure/locations/unique/Backyard.h"
+
+#include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/tools/Constants.h"
+
+namespace puzzleAdventure::locations::unique {
+
+using items::StatedItem;
+using tools::Constants;
+
+void Backyard::initGraphics() {
+    LocationBase::initGraphics();
+    auto wildGrass = steps_.stated("wildGrass");
+    // The grass is set after the move to the pit, so a quit before the next close left it half way.
+    if (StorySteps::isIn(wildGrass, Constants::ACT_1) && steps_.videoShown(VIDEO_ID_2))
+        StorySteps::putInto(wildGrass, Constants::FINAL);
+    cardHolder = steps_.stated("cardHolder2");
+    const bool pitDue = StorySteps::isIn(steps_.stated("cache2"), Constants::FINAL) && !steps_.videoShown(VIDEO_ID_2);
+    if (pitDue) playPitSequence();
+    cache1 = steps_.stated("cache1");
+    if (StorySteps::isIn(cache1, Constants::INITIAL))
+        cacheChanged_ =
+            cache1->listen(StatedItem::LABEL_CHANGED_EVENT, *this, [this](platform::Event&) { onCacheChanged(); });
+    if (cardHolder) {
+        cardActivated_ = cardHolder->listen(StatedItem::LABEL_ACTIVATED_EVENT, *this,
+                                            [this](platform::Event&) { onCardActivated(); });
+        cardChanged_ = cardHolder->listen(StatedItem::LABEL_CHANGED_EVENT, *this,
+                                          [this](platform::Event&) { steps_.documentOnChanged(cardHolder, DOCUMENT); });
+    }
+    // The case file was taken but its film never ended (the game was quit while it played); the
+    // pit's film, when due, goes first and this one waits for the next opening.
+    if (!pitDue && StorySteps::isIn(cardHolder, Constants::FINAL) && !steps_.videoShown(VIDEO_ID_1)) {
+        cardActivated_.reset();
+        playCardVideo();
+    }
+}
+
+void Backyard::onCacheChanged() {
+    cacheChanged_.reset();
+    if (!StorySteps::isIn(cache1, Constants::ACT_1)) return;
+    StorySteps::advance(cache1);
+    otherTaskDone_ = true;
+}
+
+void Backyard::onCardActivated() {
+    steps_.documentOnActivated(cardHolder, DOCUMENT);
+    if (!StorySteps::isIn(cardHolder, Constants::ACT_2)) return;
+    cardActivated_.reset();
+    playCardVideo();
+}
+
+void Backyard::playCardVideo() {
+    steps_.playVideo(VIDEO_ID_1, [this] {
+        if (!otherTaskDone_) return;
+        otherTaskDone_ = false;
+        steps_.remark("finishScene");
+    });
+    StorySteps::ensure(cardHolder, Constants::FINAL);
+}
+
+void Backyard::playPitSequence() {
+    steps_.playVideo(VIDEO_ID_2, [this] {
+        steps_.later(0, TIMING, [this] {
+            auto* flow = registry();
+            auto wildGrass = steps_.stated("wildGrass");
+            closeView();
+            if (flow) flow->setActiveRoom(ROOM_ID_PIT);
+            StorySteps::ensure(wildGrass, Constants::FINAL);
+        });
+    });
+    StorySteps::putInto(steps_.stated("wildGrass"), Constants::ACT_1);
+    StorySteps::ensure(steps_.statedIn(ROOM_ID_PIT, "body"), Constants::ACT_1);
+}
+
+void Backyard::closeView() {
+    steps_.stopVideoListening();
+    cacheChanged_.reset();
+    cardActivated_.reset();
+    cardChanged_.reset();
+    steps_.cancel(0);
+    cache1.reset();
+    cardHolder.reset();
+    LocationBase::closeView();
+}
+
+}  // namespace puzzleAdventure::locations::unique
