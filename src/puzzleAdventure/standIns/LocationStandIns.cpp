@@ -7,9 +7,6 @@ namespace puzzleAdventure::standIns {
 
 const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
-        {"puzzleAdventure.locations.unique.TycoonsWard", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.TycoonsMind", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.TycoonsMind2", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.ActressesWard", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.Balcony", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.GardenCliff", "puzzleAdventure.locations.LocationBase"},

@@ -11,6 +11,9 @@
 #include "puzzleAdventure/locations/unique/Laboratory.h"
 #include "puzzleAdventure/locations/unique/LivingRoom.h"
 #include "puzzleAdventure/locations/unique/Porch.h"
+#include "puzzleAdventure/locations/unique/TycoonsMind.h"
+#include "puzzleAdventure/locations/unique/TycoonsMind2.h"
+#include "puzzleAdventure/locations/unique/TycoonsWard.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::locations::unique {
@@ -34,6 +37,9 @@ void registerStoryClasses() {
     add<AgentsWard>();
     add<AgentsMind>();
     add<Laboratory>();
+    add<TycoonsWard>();
+    add<TycoonsMind>();
+    add<TycoonsMind2>();
 }
 
 }  // namespace puzzleAdventure::locations::unique

@@ -35,8 +35,10 @@ public:
     static constexpr int LAB_RAT = 1;
     static constexpr int PERFECTIONIST = 4;
     static constexpr int EXPERT_MINIGAMER = 6;
+    static constexpr int RESCUER = 11;
     static constexpr int RESOLUTE_DETECTIVE = 15;
     static constexpr int FEARLESS = 18;
+    static constexpr int MIND_TRAVELLER = 20;
     /// The fade mode of every story video: in from black and out again.
     static constexpr int USE_BOTH_FADE_EFFECTS = 3;
     static constexpr int ON_NO_ITEM_USED = 4;
