@@ -7,10 +7,6 @@ namespace puzzleAdventure::standIns {
 
 const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
-        {"puzzleAdventure.locations.unique.ActressesWard", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.Balcony", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.GardenCliff", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.ActressesMind", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.Loft", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.Meadow", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.locations.unique.PharmacistsMind", "puzzleAdventure.locations.LocationBase"},

@@ -1,10 +1,14 @@
 #include "puzzleAdventure/locations/unique/StoryClasses.h"
 
+#include "puzzleAdventure/locations/unique/ActressesMind.h"
+#include "puzzleAdventure/locations/unique/ActressesWard.h"
 #include "puzzleAdventure/locations/unique/AgentsMind.h"
 #include "puzzleAdventure/locations/unique/AgentsWard.h"
+#include "puzzleAdventure/locations/unique/Balcony.h"
 #include "puzzleAdventure/locations/unique/CablewayCar.h"
 #include "puzzleAdventure/locations/unique/CablewayCarHO.h"
 #include "puzzleAdventure/locations/unique/DiningRoom.h"
+#include "puzzleAdventure/locations/unique/GardenCliff.h"
 #include "puzzleAdventure/locations/unique/HOPorch.h"
 #include "puzzleAdventure/locations/unique/Hallway.h"
 #include "puzzleAdventure/locations/unique/Kitchen.h"
@@ -40,6 +44,10 @@ void registerStoryClasses() {
     add<TycoonsWard>();
     add<TycoonsMind>();
     add<TycoonsMind2>();
+    add<ActressesWard>();
+    add<Balcony>();
+    add<GardenCliff>();
+    add<ActressesMind>();
 }
 
 }  // namespace puzzleAdventure::locations::unique
