@@ -7,13 +7,6 @@ namespace puzzleAdventure::standIns {
 
 const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
-        {"puzzleAdventure.locations.unique.TycoonsWard", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.TycoonsMind", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.TycoonsMind2", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.ActressesWard", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.Balcony", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.GardenCliff", "puzzleAdventure.locations.LocationBase"},
-        {"puzzleAdventure.locations.unique.ActressesMind", "puzzleAdventure.locations.LocationBase"},
         {"puzzleAdventure.puzzleframes.unique.TableTopPF", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.TableSidePF", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.Pier", "puzzleAdventure.standIns.SampleMinigame"},

@@ -1,8 +1,11 @@
 #include "puzzleAdventure/locations/unique/StoryClasses.h"
 
+#include "puzzleAdventure/locations/unique/ActressesMind.h"
+#include "puzzleAdventure/locations/unique/ActressesWard.h"
 #include "puzzleAdventure/locations/unique/AgentsMind.h"
 #include "puzzleAdventure/locations/unique/AgentsWard.h"
 #include "puzzleAdventure/locations/unique/Backyard.h"
+#include "puzzleAdventure/locations/unique/Balcony.h"
 #include "puzzleAdventure/locations/unique/BoysMind.h"
 #include "puzzleAdventure/locations/unique/BoysMind2.h"
 #include "puzzleAdventure/locations/unique/BoysWard.h"
@@ -12,6 +15,7 @@
 #include "puzzleAdventure/locations/unique/Cave.h"
 #include "puzzleAdventure/locations/unique/DiningRoom.h"
 #include "puzzleAdventure/locations/unique/Garden.h"
+#include "puzzleAdventure/locations/unique/GardenCliff.h"
 #include "puzzleAdventure/locations/unique/HOPorch.h"
 #include "puzzleAdventure/locations/unique/Hallway.h"
 #include "puzzleAdventure/locations/unique/Kitchen.h"
@@ -26,6 +30,9 @@
 #include "puzzleAdventure/locations/unique/RiverHO.h"
 #include "puzzleAdventure/locations/unique/SecondFloor.h"
 #include "puzzleAdventure/locations/unique/SwimmingPool.h"
+#include "puzzleAdventure/locations/unique/TycoonsMind.h"
+#include "puzzleAdventure/locations/unique/TycoonsMind2.h"
+#include "puzzleAdventure/locations/unique/TycoonsWard.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::locations::unique {
@@ -64,6 +71,13 @@ void registerStoryClasses() {
     add<River>();
     add<RiverHO>();
     add<Cave>();
+    add<TycoonsWard>();
+    add<TycoonsMind>();
+    add<TycoonsMind2>();
+    add<ActressesWard>();
+    add<Balcony>();
+    add<GardenCliff>();
+    add<ActressesMind>();
 }
 
 }  // namespace puzzleAdventure::locations::unique

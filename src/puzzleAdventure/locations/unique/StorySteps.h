@@ -37,10 +37,12 @@ public:
     static constexpr int PERFECTIONIST = 4;
     static constexpr int EXPERT_MINIGAMER = 6;
     static constexpr int ALTRUIST = 12;
+    static constexpr int RESCUER = 11;
     static constexpr int RESOLUTE_DETECTIVE = 15;
     static constexpr int PET_MASTER = 16;
     static constexpr int INVINCIBLE = 17;
     static constexpr int FEARLESS = 18;
+    static constexpr int MIND_TRAVELLER = 20;
     /// The fade mode of every story video: in from black and out again.
     static constexpr int USE_BOTH_FADE_EFFECTS = 3;
     static constexpr int ON_NO_ITEM_USED = 4;

@@ -1,0 +1,117 @@
+#include "puzzleAdventure/locations/unique/ActressesWard.h"
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/text/TextField.h"
+#include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/items/ItemPanel.h"
+#include "puzzleAdventure/items/ItemWorld.h"
+#include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/tools/Auxx.h"
+#include "puzzleAdventure/tools/Constants.h"
+
+namespace puzzleAdventure::locations::unique {
+
+using items::StatedItem;
+using tools::Constants;
+
+namespace {
+constexpr const char* TO_BALCONY = "toBalcony";
+}
+
+void ActressesWard::initGraphics() {
+    LocationBase::initGraphics();
+    enableAllItems(true);
+    auto toBalcony = getItem(TO_BALCONY);
+    danger = steps_.stated("danger");
+    stoneRope = steps_.stated("stoneRope");
+    if (stoneRope)
+        stoneRopeChanged_ = stoneRope->listen(StatedItem::LABEL_CHANGED_EVENT, *this,
+                                              [this](platform::Event&) { onStoneRopeChanged(); });
+    if (steps_.videoShown(BALCONY_VIDEO)) {
+        auto bed = steps_.stated("bed");
+        if (!StorySteps::isIn(stoneRope, Constants::FINAL)) {
+            if (toBalcony) toBalcony->setEnabled(false);
+            StorySteps::ensure(danger, Constants::ACT_1);
+        }
+        // The steps a game quit at the wrong moment can leave undone.
+        if (StorySteps::isIn(stoneRope, Constants::ACT_1) && StorySteps::isIn(bed, Constants::FINAL))
+            StorySteps::advance(stoneRope);
+        if (StorySteps::isIn(stoneRope, Constants::INITIAL) && !StorySteps::isIn(bed, Constants::FINAL))
+            StorySteps::advance(stoneRope);
+        if (StorySteps::isIn(stoneRope, Constants::FINAL)) {
+            StorySteps::ensure(danger, Constants::FINAL);
+            if (toBalcony) toBalcony->setEnabled(true);
+        }
+    }
+    cardHolder = steps_.stated("cardHolder1");
+    if (cardHolder) {
+        cardActivated_ = cardHolder->listen(StatedItem::LABEL_ACTIVATED_EVENT, *this,
+                                            [this](platform::Event&) { onCardActivated(); });
+        cardChanged_ =
+            cardHolder->listen(StatedItem::LABEL_CHANGED_EVENT, *this, [this](platform::Event&) { onCardChanged(); });
+    }
+    if (!steps_.videoShown(VIDEO_ID_1) && StorySteps::isIn(cardHolder, Constants::FINAL)) playVideo();
+}
+
+void ActressesWard::onStoneRopeChanged() {
+    if (!steps_.videoShown(BALCONY_VIDEO) || !StorySteps::isIn(stoneRope, Constants::FINAL) || arms_.running()) return;
+    StorySteps::ensure(danger, Constants::FINAL);
+    if (auto toBalcony = getItem(TO_BALCONY)) toBalcony->setEnabled(true);
+    arms_.start([this] {
+        auto balcony = steps_.room("balcony");
+        if (auto* record = balcony ? balcony->getSaveData() : nullptr) record->setVisited(true);
+    });
+}
+
+void ActressesWard::fillText() {
+    auto picture = cardHolder ? cardHolder->getContent() : nullptr;
+    auto holder =
+        picture ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(picture->getChildByName("textField"))
+                : nullptr;
+    auto field = holder ? std::dynamic_pointer_cast<platform::TextField>(holder->getChildByName("txt")) : nullptr;
+    auto* panel = world() ? world()->panel() : nullptr;
+    if (field && panel) tools::Auxx::setText(*field, panel->getString("Docs", "doc2"));
+}
+
+void ActressesWard::onCardActivated() {
+    const std::string label = StorySteps::labelOf(cardHolder);
+    if (label == Constants::ACT_2) {
+        fillText();
+        cardActivated_.reset();
+        playVideo();
+    } else if (label == Constants::ACT_3 || label == Constants::ACT_1) {
+        fillText();
+    }
+    if (cardHolder && !cardHolder->isFound()) fillText();
+}
+
+void ActressesWard::onCardChanged() {
+    const std::string label = StorySteps::labelOf(cardHolder);
+    if (label == Constants::ACT_3 || label == Constants::ACT_1) fillText();
+}
+
+void ActressesWard::playVideo() {
+    steps_.playVideo(VIDEO_ID_1, [this] { steps_.remark("finishScene"); });
+    StorySteps::ensure(cardHolder, Constants::FINAL);
+}
+
+void ActressesWard::showHintEnded() {
+    steps_.later(0, TIMING, [this] { steps_.remark("finishScene2"); });
+}
+
+void ActressesWard::closeView() {
+    steps_.cancelAll();
+    steps_.stopVideoListening();
+    stoneRopeChanged_.reset();
+    arms_.stop();
+    if (StorySteps::isIn(cardHolder, Constants::ACT_1)) StorySteps::putInto(cardHolder, Constants::INITIAL);
+    cardActivated_.reset();
+    cardChanged_.reset();
+    cardHolder.reset();
+    stoneRope.reset();
+    danger.reset();
+    if (panel_.hasPanel()) panel_.setInput(true);
+    LocationBase::closeView();
+}
+
+}  // namespace puzzleAdventure::locations::unique
