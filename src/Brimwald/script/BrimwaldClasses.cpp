@@ -1,5 +1,8 @@
 #include "Brimwald/script/BrimwaldClasses.h"
 
+#include "Brimwald/script/puzzleframes/BasementPF.h"
+#include "Brimwald/script/puzzleframes/StupidToolsPF.h"
+#include "Brimwald/script/puzzleframes/WardrobePF.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace Brimwald::script {
@@ -13,6 +16,9 @@ template <class T>
 
 void registerBrimwaldClasses() {
     // The chapter's close-ups.
+    add<puzzleframes::BasementPF>();
+    add<puzzleframes::StupidToolsPF>();
+    add<puzzleframes::WardrobePF>();
 
     // The chapter's story scripts.
 }
