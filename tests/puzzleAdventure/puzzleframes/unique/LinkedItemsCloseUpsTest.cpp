@@ -315,6 +315,10 @@ TEST_F(LinkedItemsCloseUpsTest, thePicnicBasketWaitsForTheFireOrPlaysThroughAfte
         if (c.leaveWaiting) {
             close("pfPicnick");
             EXPECT_EQ(label("pfPicnick", "picnickContainer2"), "act_3") << "opened on the way out";
+            restart();
+            open("pfPicnick");
+            played();
+            EXPECT_EQ(label("pfPicnick", "picnickContainer2"), "final") << "and open on the next visit";
             GameFlowMgr::getInstance().destroy();
             continue;
         }
