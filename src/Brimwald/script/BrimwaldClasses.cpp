@@ -6,6 +6,9 @@
 #include "Brimwald/script/locations/unique/LakeBW.h"
 #include "Brimwald/script/locations/unique/SecretBW.h"
 #include "Brimwald/script/locations/unique/VillageBW.h"
+#include "Brimwald/script/puzzleframes/BasementPF.h"
+#include "Brimwald/script/puzzleframes/StupidToolsPF.h"
+#include "Brimwald/script/puzzleframes/WardrobePF.h"
 #include "Brimwald/script/standIns/FinalGameStandIn.h"
 #include "sdk/core/ClassRegistry.h"
 
@@ -20,6 +23,9 @@ template <class T>
 
 void registerBrimwaldClasses() {
     // The chapter's close-ups.
+    add<puzzleframes::BasementPF>();
+    add<puzzleframes::StupidToolsPF>();
+    add<puzzleframes::WardrobePF>();
 
     // The chapter's story scripts.
     add<locations::unique::HillBW>();

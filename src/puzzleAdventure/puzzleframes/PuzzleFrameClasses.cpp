@@ -1,12 +1,17 @@
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
 
 #include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
+#include "puzzleAdventure/puzzleframes/unique/Bench.h"
 #include "puzzleAdventure/puzzleframes/unique/Closet.h"
 #include "puzzleAdventure/puzzleframes/unique/DishesPF.h"
 #include "puzzleAdventure/puzzleframes/unique/Door.h"
 #include "puzzleAdventure/puzzleframes/unique/HintRuleCloseUps.h"
+#include "puzzleAdventure/puzzleframes/unique/HousePF.h"
 #include "puzzleAdventure/puzzleframes/unique/KeysStash.h"
+#include "puzzleAdventure/puzzleframes/unique/LeversPF.h"
 #include "puzzleAdventure/puzzleframes/unique/MainTable.h"
+#include "puzzleAdventure/puzzleframes/unique/OpenedWindow.h"
+#include "puzzleAdventure/puzzleframes/unique/Picnick.h"
 #include "puzzleAdventure/puzzleframes/unique/Rouses.h"
 #include "puzzleAdventure/puzzleframes/unique/Safe.h"
 #include "puzzleAdventure/puzzleframes/unique/Table.h"
@@ -37,6 +42,11 @@ void registerPuzzleFrameClasses() {
     add<unique::Telescope>();
     add<unique::DishesPF>();
     add<unique::Door>();
+    add<unique::Picnick>();
+    add<unique::HousePF>();
+    add<unique::LeversPF>();
+    add<unique::Bench>();
+    add<unique::OpenedWindow>();
 }
 
 }  // namespace puzzleAdventure::puzzleframes
