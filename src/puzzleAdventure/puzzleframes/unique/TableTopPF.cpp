@@ -79,7 +79,9 @@ void TableTopPF::initGraphics() {
     whitePot_ = pictureChild(WHITE);
     if (brushCursor_) {
         showLabel(*this, brushCursor_, Constants::INITIAL);
+        // Carried under the pointer, the brush must not take the presses meant for the table.
         brushCursor_->setMouseEnabled(false);
+        brushCursor_->setMouseChildren(false);
     }
     createHitAreas();
     if (blackPot_) blackPot_->setPosition(771 - offsetX_, 518 - offsetY_);
