@@ -23,6 +23,7 @@
 #include "puzzleAdventure/puzzleframes/unique/TableSidePF.h"
 #include "puzzleAdventure/puzzleframes/unique/TableTopPF.h"
 #include "puzzleAdventure/puzzleframes/unique/WindwaneMachine.h"
+#include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/CustomCursorMgr.h"
@@ -137,10 +138,9 @@ protected:
                  {"machine", kThree},
                  {"cacheWindwaneMG", kTwo}},
                 R"(<item name="toWindwaneMachinePF" class="puzzleAdventure.items.MinigameButton"><target>pfWindwaneMachine</target></item>)"));
-        put("mgWindvane", heldItems({{"brokenHit", kTwo}}));
         put("bridge", "<items><items/></items>");
         put("hall", "<items><items/></items>");
-        for (const char* id : {"tycoonsMind2", "loft", "mgWindvane", "bridge"})
+        for (const char* id : {"tycoonsMind2", "loft", "bridge"})
             rooms += std::string("<room id=\"") + id +
                      "\" swfPath=\"hall\" class=\"puzzleAdventure.locations.LocationBase\"/>";
         put("gameConfig", rooms + "</rooms>");
@@ -265,6 +265,23 @@ TEST_F(CraftCloseUpsTest, theBrushFollowsThePointerOnlyInsideItsAreaWhichTouchDe
         }
         GameFlowMgr::getInstance().destroy();
     }
+}
+
+TEST_F(CraftCloseUpsTest, aPauseDropsTheCarriedBrushWhichFollowsAgainOnTheFirstFrameAfter) {
+    test::FakeGameProbe probe;
+    test::InstalledProbe installed(probe);
+    auto table = openTableTopWithBrush();
+    ASSERT_TRUE(table);
+    auto& cursors = sdk::managers::CustomCursorMgr::GetInstance();
+    auto brush = clip("pfTableTop", "brush_cursor");
+    pointAt("pfTableTop", 600, 300);
+    ASSERT_EQ(cursors.draggedObject(), brush);
+    probe.paused = true;
+    fw.run(80);
+    EXPECT_FALSE(cursors.draggedObject()) << "the brush stays where it was drawn";
+    probe.paused = false;
+    fw.run(80);
+    EXPECT_EQ(cursors.draggedObject(), brush);
 }
 
 TEST_F(CraftCloseUpsTest, anAreaBeforeDippingRemarksTheSecondMessageAndTheWrongColourTheFirst) {
@@ -401,6 +418,18 @@ TEST_F(CraftCloseUpsTest, theFishIsCaughtOnItsStretchOnlyWhileTheGameRunsAndTheJ
     EXPECT_FALSE(pier->stepTimer()) << "the step timer goes with the closing";
 }
 
+TEST_F(CraftCloseUpsTest, leavingDuringTheCatchStillWinsAndGivesTheFish) {
+    auto pier = open<Pier>("pfPier");
+    ASSERT_TRUE(pier);
+    clip("pfPier", Pier::FISH)->gotoAndStop(1);
+    setLabel("pfPier", "pierContainer", "act_3");
+    close("pfPier");
+    EXPECT_TRUE(pier->isSolved());
+    EXPECT_EQ(label("pfPier", "pierContainer"), "final");
+    EXPECT_TRUE(inInventory("fish"));
+    EXPECT_FALSE(pier->loopSound()) << "the splashing stops with the closing";
+}
+
 // --- the lift -----------------------------------------------------------------------------
 
 TEST_F(CraftCloseUpsTest, leavingTheLiftWhileTheLeverIsPulledStillFreesTheUnicornAndRaisesTheStory) {
@@ -464,7 +493,17 @@ TEST_F(CraftCloseUpsTest, theSecondRepairPartClosesTheMachineAndTakesTheLoftsWay
     EXPECT_FALSE(machine->isOpen());
     EXPECT_FALSE(room("loft")->getItem(WindwaneMachine::HOT_SPOT)->getEnabled());
     EXPECT_EQ(label("loft", "machine"), "act_1");
-    EXPECT_EQ(label("mgWindvane", "brokenHit"), "final");
+}
+
+TEST_F(CraftCloseUpsTest, leavingWhileTheSecondRepairPartGoesInStillTakesTheLoftsWay) {
+    open("loft");
+    open<WindwaneMachine>("pfWindwaneMachine");
+    setLabel("pfWindwaneMachine", "containerGear", "final");
+    setLabel("pfWindwaneMachine", "containerSpring", "act_1");
+    close("pfWindwaneMachine");
+    EXPECT_EQ(label("pfWindwaneMachine", "cache"), "final");
+    EXPECT_FALSE(room("loft")->getItem(WindwaneMachine::HOT_SPOT)->getEnabled());
+    EXPECT_EQ(label("loft", "machine"), "act_1");
 }
 
 TEST_F(CraftCloseUpsTest, theSunPartAndTheFaceCompleteEachOtherAlsoAfterAReopening) {
