@@ -26,6 +26,7 @@
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "sdk/events/EventTrans.h"
+#include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/CustomCursorMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/support/Packages.h"
@@ -284,6 +285,24 @@ TEST_F(CraftCloseUpsTest, aPauseDropsTheCarriedBrushWhichFollowsAgainOnTheFirstF
     EXPECT_EQ(cursors.draggedObject(), brush);
 }
 
+TEST_F(CraftCloseUpsTest, withEverythingPlacedTheHintPointsAtTheTableUntilTheWin) {
+    auto table = std::dynamic_pointer_cast<TableTopPF>(room("pfTableTop"));
+    ASSERT_TRUE(table);
+    for (const char* place : {"tableTopContainer1", "tableTopContainer2"}) setLabel("pfTableTop", place, "final");
+    EXPECT_FALSE(table->canDoAnything()) << "the brush is not on the table yet";
+    setLabel("pfTableTop", "tableTopContainer3", "final");
+    EXPECT_TRUE(table->canDoAnything());
+    open<TableTopPF>("pfTableTop");
+    remarks.clear();
+    table->onEnabledHintClick();
+    EXPECT_TRUE(table->pointer().showing());
+    ASSERT_TRUE(table->pointer().clip());
+    EXPECT_DOUBLE_EQ(table->pointer().clip()->x(), TableTopPF::HINT_X);
+    EXPECT_EQ(remarks, (std::vector<std::string>{".hintTry"}));
+    click(room("pfTableTop")->roomClip());
+    EXPECT_FALSE(table->pointer().showing()) << "the next click on the picture hides it";
+}
+
 TEST_F(CraftCloseUpsTest, anAreaBeforeDippingRemarksTheSecondMessageAndTheWrongColourTheFirst) {
     auto table = openTableTopWithBrush();
     ASSERT_TRUE(table);
@@ -504,6 +523,28 @@ TEST_F(CraftCloseUpsTest, leavingWhileTheSecondRepairPartGoesInStillTakesTheLoft
     EXPECT_EQ(label("pfWindwaneMachine", "cache"), "final");
     EXPECT_FALSE(room("loft")->getItem(WindwaneMachine::HOT_SPOT)->getEnabled());
     EXPECT_EQ(label("loft", "machine"), "act_1");
+}
+
+TEST_F(CraftCloseUpsTest, theFaceTakesNothingWhileTheSunPartMoves) {
+    setLabel("pfWindwaneMachine", "cache", "final");
+    setLabel("pfWindwaneMachine", "containerSunPart", "act_1");
+    open("loft");
+    open<WindwaneMachine>("pfWindwaneMachine");
+    auto face = room("pfWindwaneMachine")->getItem("containerFace");
+    auto sunPart = clip("pfWindwaneMachine", "containerSunPart");
+    ASSERT_TRUE(face && sunPart);
+    fw.run(80);
+    EXPECT_TRUE(face->getEnabled());
+    bool ended = false;
+    sdk::managers::AnimationMgr::GetInstance().Play(
+        sunPart, platform::record({{"frames", "1..4"}}),
+        [&ended](const sdk::managers::AnimationMgr::Clip&) { ended = true; });
+    fw.run(40);
+    EXPECT_FALSE(face->getEnabled());
+    fw.run(400);
+    ASSERT_TRUE(ended);
+    fw.run(40);
+    EXPECT_TRUE(face->getEnabled()) << "enabled again on the first still frame";
 }
 
 TEST_F(CraftCloseUpsTest, theSunPartAndTheFaceCompleteEachOtherAlsoAfterAReopening) {
