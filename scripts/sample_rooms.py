@@ -142,10 +142,11 @@ FIELDS = {}  # (room id, item) -> [(holder clip, [text fields])], from the descr
 SLOW = {}  # (room id, item) -> the states that play over four frames, from the descriptions
 
 
-def item_symbols(prefix, name, labels, automatic, fields=(), slow=()):
+def item_symbols(prefix, name, labels, automatic, fields=(), slow=(), loop=False):
     """A stated item: a frame label per state (four frames for one that plays on by itself or
     that the description calls slow), a face of its own colour that lightens state by state,
-    its name and its state in words, and the clips holding text fields that the code fills."""
+    its name and its state in words, and the clips holding text fields that the code fills;
+    a looping one plays its labels on and on."""
     frames, spans = 0, []
     for i, auto in enumerate(automatic or [False]):
         length = 4 if auto or (i < len(labels) and labels[i] in slow) else 1
@@ -163,7 +164,7 @@ def item_symbols(prefix, name, labels, automatic, fields=(), slow=()):
         body += (f'<label name="{label}" frame="{first}"/>'
                  f'<child symbol="{prefix}Face_{name}_{i}" name="face{i}" from="{first}" to="{last}"/>'
                  f'<child symbol="{prefix}State_{name}_{i}" name="state{i}" y="60" from="{first}" to="{last}"/>'
-                 f'<action frame="{last}" do="stop"/>')
+                 + ("" if loop else f'<action frame="{last}" do="stop"/>'))
     holders, placed = field_symbols(prefix, name, fields)
     s += holders
     s += (f'  <clip class="{prefix}_{name}" frames="{frames}">{body}'
@@ -230,7 +231,7 @@ def stand_in_package(rid, clips):
     # Up to two rows of six at half size; a busier close-up packs three rows of ten smaller.
     columns, step, scale = (6, 95, 0.55) if len(items) <= 12 else (10, 57, 0.36)
     for i, (name, kind, labels, automatic) in enumerate(items):
-        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()), SLOW.get((rid, name), ()))
+        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()), SLOW.get((rid, name), ()), kind == "loop")
         x, y = 232 + (i % columns) * step, 290 + (i // columns) * (80 if columns == 6 else 55)
         children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}" scaleX="{scale}" scaleY="{scale}"/>'
     if any(c[0] == "btnClose" for c in clips):
@@ -255,7 +256,7 @@ def whole_package(rid, title, clips, decor, places, backdrop=None):
     children = ""
     at = layout(clips, decor, places)
     for name, kind, labels, automatic in clips:
-        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()), SLOW.get((rid, name), ()))
+        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()), SLOW.get((rid, name), ()), kind == "loop")
         x, y = at[name]
         children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}"/>'
     for name in decor:
@@ -296,7 +297,7 @@ def add_to_package(path, rid, clips, decor, places):
         at = layout(missing, missing_decor, places)
         symbols, children = "", ""
         for name, kind, labels, automatic in missing:
-            symbols += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()), SLOW.get((rid, name), ()))
+            symbols += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()), SLOW.get((rid, name), ()), kind == "loop")
             children += f'<child symbol="{prefix}_{name}" name="{name}" x="{at[name][0]}" y="{at[name][1]}"/>'
         for name in missing_decor:
             symbols += decor_symbols(prefix, name)
@@ -468,10 +469,12 @@ def main(content):
         package = content / "packages" / (entries[rid][: -len(".zip")] + "/package.xml")
         clips = clips_of(docs[rid])
         # Clips the code finds by name that are no items of the room file (dials, keys): a frame
-        # label each, drawn like a stated item.
+        # label each, drawn like a stated item; a looping one (a fish on its round) plays its
+        # labels on and on, four frames each.
         for clip in room.findall("clip"):
             labels = clip.get("labels").split()
-            clips.append((clip.get("name"), "item", labels, [False] * len(labels)))
+            looping = clip.get("loop") == "true"
+            clips.append((clip.get("name"), "loop" if looping else "item", labels, [looping] * len(labels)))
         decor = [d.get("name") for d in room.findall("decor")]
         places = {p.get("name"): (int(p.get("x")), int(p.get("y"))) for p in room.findall("place")}
         for state in room.findall("slow"):

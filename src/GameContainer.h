@@ -134,7 +134,7 @@ public:
     puzzleAdventure::minigames::quiz::QuizMG* getQuiz() const { return minigameQuiz.get(); }
     bool showQuiz() const { return showQuiz_; }
     void setShowQuiz(bool on) { showQuiz_ = on; }
-    bool isOpenStrategyGuide() const { return _isOpenStrategyGuide; }
+    bool isOpenStrategyGuide() const override { return _isOpenStrategyGuide; }
     void setIsOpenStrategyGuide(bool on) { _isOpenStrategyGuide = on; }
 
     // --- the developer's location audit (nothing in the game starts it) ---

@@ -106,3 +106,21 @@ TEST_F(InputRouterTest, keysGoToTheFocusedNodeAndBubble) {
     input.keyDown(65, 'a');
     EXPECT_EQ(log.lines, (std::vector<std::string>{"stage:keyDown", "field:keyDown", "stage:keyDown"}));
 }
+
+TEST_F(InputRouterTest, aShapeFilledWithoutColourStillTakesThePointer) {
+    // Hit areas laid over a picture are drawn at alpha 0: unseen, yet pressable.
+    auto area = std::make_shared<Sprite>();
+    area->setName("area");
+    area->graphics().beginFill(0x000000, 0);
+    area->graphics().drawRect(0, 0, 40, 30);
+    area->graphics().endFill();
+    area->setPosition(20, 20);
+    stage->addChild(area);
+    EXPECT_EQ(input.targetAt(30, 30), area.get());
+    EXPECT_NE(input.targetAt(70, 30), area.get());
+    Log log;
+    area->addEventListener(MouseEvent::CLICK, log.record("area"));
+    input.pointerDown(59, 49);
+    input.pointerUp(59, 49);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"area:click"}));
+}

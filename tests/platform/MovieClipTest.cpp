@@ -87,6 +87,22 @@ TEST_F(MovieClipTest, currentLabelsAreInFrameOrder) {
     EXPECT_EQ(labels[2].frame, 7);
 }
 
+TEST_F(MovieClipTest, theCurrentLabelIsTheLastOneAtOrBeforeThePlayhead) {
+    // A clip's stretches run from one label to the next: a frame between labels belongs to the
+    // earlier one, while the label of the frame itself is only there on the labelled frame.
+    struct Case {
+        int frame;
+        const char* current;
+        const char* onFrame;
+    };
+    for (const Case& c : {Case{1, "up", "up"}, Case{3, "up", ""}, Case{4, "over", "over"}, Case{6, "over", ""},
+                          Case{7, "down", "down"}, Case{10, "down", ""}}) {
+        clip->gotoAndStop(c.frame);
+        EXPECT_EQ(clip->currentLabel(), c.current) << c.frame;
+        EXPECT_EQ(clip->currentFrameLabel(), c.onFrame) << c.frame;
+    }
+}
+
 TEST_F(MovieClipTest, unknownLabelIsAnArgumentError) {
     EXPECT_THROW(clip->gotoAndStop("nowhere"), std::invalid_argument);
 }

@@ -128,6 +128,7 @@ void Game::initialize() {
                            : puzzleAdventure::locations::GameFlowMgr::GameParts{};
     parts.video = &cutsceneVideos();
     parts.endStory = [&window = window_] { window.endStory(); };
+    parts.strategyGuideOpen = [&window = window_] { return window.isOpenStrategyGuide(); };
     flow.setGameParts(std::move(parts));
     flow.startFlow(locationLayer);
     auto room = flow.getActiveRoom();

@@ -55,6 +55,8 @@ public:
     virtual void destroyGamePanel() = 0;
     /// The application root's services.
     virtual AppShell& shell() = 0;
+    /// The strategy guide is open over the game.
+    virtual bool isOpenStrategyGuide() const { return false; }
 };
 
 }  // namespace basegame::script

@@ -140,6 +140,8 @@ public:
         SplashVideoPlayer* video = nullptr;
         /// The story's end as the game window plays it: the outro, then the quiz question.
         std::function<void()> endStory;
+        /// Whether the game window's strategy guide is open.
+        std::function<bool()> strategyGuideOpen;
         /// The panel's own parts.
         static GameParts of(gamePanel::GamePanelLogic& panel);
     };
@@ -150,6 +152,8 @@ public:
     SplashVideoPlayer* videoPlayer() const { return parts_.video; }
     /// The story's end through the running game's window; nothing (logged) without one.
     void endStory() const;
+    /// The game window's strategy guide is open; never without a running game.
+    bool isStrategyGuideOpen() const { return parts_.strategyGuideOpen && parts_.strategyGuideOpen(); }
 
     /// The item information dialog that findable items open; none until the running game hands it.
     void setItemInfoDialogs(std::shared_ptr<items::ItemInfoDialogs> dialogs) { infoDialogs_ = std::move(dialogs); }

@@ -9,14 +9,19 @@
 #include "puzzleAdventure/puzzleframes/unique/HousePF.h"
 #include "puzzleAdventure/puzzleframes/unique/KeysStash.h"
 #include "puzzleAdventure/puzzleframes/unique/LeversPF.h"
+#include "puzzleAdventure/puzzleframes/unique/Lift.h"
 #include "puzzleAdventure/puzzleframes/unique/MainTable.h"
 #include "puzzleAdventure/puzzleframes/unique/OpenedWindow.h"
 #include "puzzleAdventure/puzzleframes/unique/Picnick.h"
+#include "puzzleAdventure/puzzleframes/unique/Pier.h"
 #include "puzzleAdventure/puzzleframes/unique/Rouses.h"
 #include "puzzleAdventure/puzzleframes/unique/Safe.h"
 #include "puzzleAdventure/puzzleframes/unique/Table.h"
 #include "puzzleAdventure/puzzleframes/unique/TableOffice.h"
+#include "puzzleAdventure/puzzleframes/unique/TableSidePF.h"
+#include "puzzleAdventure/puzzleframes/unique/TableTopPF.h"
 #include "puzzleAdventure/puzzleframes/unique/Telescope.h"
+#include "puzzleAdventure/puzzleframes/unique/WindwaneMachine.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::puzzleframes {
@@ -47,6 +52,11 @@ void registerPuzzleFrameClasses() {
     add<unique::LeversPF>();
     add<unique::Bench>();
     add<unique::OpenedWindow>();
+    add<unique::TableTopPF>();
+    add<unique::TableSidePF>();
+    add<unique::Pier>();
+    add<unique::Lift>();
+    add<unique::WindwaneMachine>();
 }
 
 }  // namespace puzzleAdventure::puzzleframes

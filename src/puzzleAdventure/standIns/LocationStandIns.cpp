@@ -7,11 +7,6 @@ namespace puzzleAdventure::standIns {
 
 const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
-        {"puzzleAdventure.puzzleframes.unique.TableTopPF", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.puzzleframes.unique.TableSidePF", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.puzzleframes.unique.Pier", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.puzzleframes.unique.Lift", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.puzzleframes.unique.WindwaneMachine", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.Shelf", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.Shelves", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.puzzleframes.unique.MedicineCloset", "puzzleAdventure.standIns.SampleMinigame"},

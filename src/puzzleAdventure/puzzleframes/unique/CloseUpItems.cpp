@@ -62,6 +62,20 @@ void stepOnIn(const std::string& roomId, const std::string& name) {
     saveLater(roomId);
 }
 
+void settleAutomaticStates(const locations::LocationBase& location) {
+    for (const auto& entry : location.getItemsArrInstant()) {
+        auto item = std::dynamic_pointer_cast<items::StatedItem>(entry);
+        if (!item) continue;
+        // Bounded: states that lead back to each other stop after one round.
+        for (std::size_t step = 0; step < item->getTotalStatesNumber(); ++step) {
+            if (item->getCurrentState().attr("executeAutomatical") != "true") break;
+            const int before = item->getStateIndex();
+            item->activateNextState();
+            if (item->getStateIndex() == before) break;
+        }
+    }
+}
+
 void fillText(const std::shared_ptr<items::IDynamicItem>& item, const std::string& clip, const std::string& text) {
     auto picture = item ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(item->content()) : nullptr;
     auto holder =

@@ -33,6 +33,9 @@ void stepOn(const std::shared_ptr<items::StatedItem>& item);
 void moveIn(const std::string& roomId, const std::string& name, const std::string& label);
 /// `stepOn` on another location's item, which is then marked for saving.
 void stepOnIn(const std::string& roomId, const std::string& name);
+/// Runs the automatic steps that the location's animations left undone, item by item, so that
+/// a state left half-way ends where its segments would have taken it.
+void settleAutomaticStates(const locations::LocationBase& location);
 /// Writes the text into the field "txt" of the child `clip` of the item's picture.
 void fillText(const std::shared_ptr<items::IDynamicItem>& item, const std::string& clip, const std::string& text);
 
