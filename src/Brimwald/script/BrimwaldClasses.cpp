@@ -1,5 +1,8 @@
 #include "Brimwald/script/BrimwaldClasses.h"
 
+#include "Brimwald/script/puzzleframes/BrokenBoatPF.h"
+#include "Brimwald/script/puzzleframes/StashPF.h"
+#include "Brimwald/script/puzzleframes/WagonPF.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace Brimwald::script {
@@ -13,6 +16,9 @@ template <class T>
 
 void registerBrimwaldClasses() {
     // The chapter's close-ups.
+    add<puzzleframes::WagonPF>();
+    add<puzzleframes::BrokenBoatPF>();
+    add<puzzleframes::StashPF>();
 
     // The chapter's story scripts.
 }

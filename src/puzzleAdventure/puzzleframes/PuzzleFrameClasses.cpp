@@ -1,17 +1,24 @@
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
 
 #include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
+#include "puzzleAdventure/puzzleframes/unique/Bag.h"
+#include "puzzleAdventure/puzzleframes/unique/BigBook.h"
 #include "puzzleAdventure/puzzleframes/unique/Closet.h"
 #include "puzzleAdventure/puzzleframes/unique/DishesPF.h"
 #include "puzzleAdventure/puzzleframes/unique/Door.h"
 #include "puzzleAdventure/puzzleframes/unique/HintRuleCloseUps.h"
 #include "puzzleAdventure/puzzleframes/unique/KeysStash.h"
 #include "puzzleAdventure/puzzleframes/unique/MainTable.h"
+#include "puzzleAdventure/puzzleframes/unique/MedicineCloset.h"
 #include "puzzleAdventure/puzzleframes/unique/Rouses.h"
 #include "puzzleAdventure/puzzleframes/unique/Safe.h"
+#include "puzzleAdventure/puzzleframes/unique/Shelf.h"
+#include "puzzleAdventure/puzzleframes/unique/Shelves.h"
 #include "puzzleAdventure/puzzleframes/unique/Table.h"
 #include "puzzleAdventure/puzzleframes/unique/TableOffice.h"
 #include "puzzleAdventure/puzzleframes/unique/Telescope.h"
+#include "puzzleAdventure/puzzleframes/unique/TreePF.h"
+#include "puzzleAdventure/puzzleframes/unique/VinesPF.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::puzzleframes {
@@ -37,6 +44,13 @@ void registerPuzzleFrameClasses() {
     add<unique::Telescope>();
     add<unique::DishesPF>();
     add<unique::Door>();
+    add<unique::Shelf>();
+    add<unique::VinesPF>();
+    add<unique::Shelves>();
+    add<unique::MedicineCloset>();
+    add<unique::TreePF>();
+    add<unique::Bag>();
+    add<unique::BigBook>();
 }
 
 }  // namespace puzzleAdventure::puzzleframes

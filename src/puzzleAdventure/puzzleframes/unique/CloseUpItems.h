@@ -33,6 +33,12 @@ void stepOn(const std::shared_ptr<items::StatedItem>& item);
 void moveIn(const std::string& roomId, const std::string& name, const std::string& label);
 /// `stepOn` on another location's item, which is then marked for saving.
 void stepOnIn(const std::string& roomId, const std::string& name);
+/// Whether the profile's list of shown videos holds the id; false without a running game.
+bool videoShown(const std::string& videoId);
+/// The profile's story state; 0 without a running game.
+double storyState();
+/// Raises the profile's story state to `state`; a higher one stays.
+void raiseStoryState(double state);
 /// Writes the text into the field "txt" of the child `clip` of the item's picture.
 void fillText(const std::shared_ptr<items::IDynamicItem>& item, const std::string& clip, const std::string& text);
 
