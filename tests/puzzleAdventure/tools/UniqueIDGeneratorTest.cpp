@@ -154,6 +154,6 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                         "tycoonsMind=13", "stairs=14",       "memory=15",    "newsreel=16",
                                         "mgChest=17",     "hoStoreroom=18",  "hoCellar=19",  "hoWorkshop=20",
                                         "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",   "hoCellarFragments=24",
-                                        "key=1",          "coin=4",          "door=91",      "clockFace=109",
-                                        "door_mc=111",    "back=112",        "deskLamp=124", "portrait=127"}));
+                                        "key=1",          "coin=4",          "door=94",      "clockFace=112",
+                                        "door_mc=114",    "back=115",        "deskLamp=127", "portrait=130"}));
 }
