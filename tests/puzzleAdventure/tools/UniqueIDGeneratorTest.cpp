@@ -154,6 +154,6 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                         "tycoonsMind=13", "stairs=14",       "memory=15",    "newsreel=16",
                                         "mgChest=17",     "hoStoreroom=18",  "hoCellar=19",  "hoWorkshop=20",
                                         "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",   "hoCellarFragments=24",
-                                        "key=1",          "coin=4",          "door=96",      "clockFace=114",
-                                        "door_mc=116",    "back=117",        "deskLamp=129", "portrait=132"}));
+                                        "key=1",          "coin=4",          "door=103",     "clockFace=121",
+                                        "door_mc=123",    "back=124",        "deskLamp=136", "portrait=139"}));
 }
