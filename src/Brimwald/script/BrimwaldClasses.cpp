@@ -7,7 +7,10 @@
 #include "Brimwald/script/locations/unique/SecretBW.h"
 #include "Brimwald/script/locations/unique/VillageBW.h"
 #include "Brimwald/script/puzzleframes/BasementPF.h"
+#include "Brimwald/script/puzzleframes/BrokenBoatPF.h"
+#include "Brimwald/script/puzzleframes/StashPF.h"
 #include "Brimwald/script/puzzleframes/StupidToolsPF.h"
+#include "Brimwald/script/puzzleframes/WagonPF.h"
 #include "Brimwald/script/puzzleframes/WardrobePF.h"
 #include "Brimwald/script/standIns/FinalGameStandIn.h"
 #include "sdk/core/ClassRegistry.h"
@@ -26,6 +29,9 @@ void registerBrimwaldClasses() {
     add<puzzleframes::BasementPF>();
     add<puzzleframes::StupidToolsPF>();
     add<puzzleframes::WardrobePF>();
+    add<puzzleframes::WagonPF>();
+    add<puzzleframes::BrokenBoatPF>();
+    add<puzzleframes::StashPF>();
 
     // The chapter's story scripts.
     add<locations::unique::HillBW>();

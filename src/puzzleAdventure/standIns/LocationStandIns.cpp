@@ -7,15 +7,6 @@ namespace puzzleAdventure::standIns {
 
 const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
-        {"puzzleAdventure.puzzleframes.unique.Shelf", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.puzzleframes.unique.Shelves", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.puzzleframes.unique.MedicineCloset", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.puzzleframes.unique.TreePF", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.puzzleframes.unique.Bag", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.puzzleframes.unique.BigBook", "puzzleAdventure.standIns.SampleMinigame"},
-        {"Brimwald.script.puzzleframes.WagonPF", "puzzleAdventure.standIns.SampleMinigame"},
-        {"Brimwald.script.puzzleframes.BrokenBoatPF", "puzzleAdventure.standIns.SampleMinigame"},
-        {"Brimwald.script.puzzleframes.StashPF", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.doorLock.DoorLockMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.bomb.BombMG", "puzzleAdventure.standIns.BombStandIn"},
         {"puzzleAdventure.minigames.birdFeeding.BirdFeedingMG", "puzzleAdventure.standIns.SampleMinigame"},

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -74,6 +75,29 @@ void settleAutomaticStates(const locations::LocationBase& location) {
             if (item->getStateIndex() == before) break;
         }
     }
+}
+
+namespace {
+data::FullSave* profile() { return GameFlowMgr::exists() ? GameFlowMgr::getInstance().profile() : nullptr; }
+}  // namespace
+
+bool videoShown(const std::string& videoId) {
+    auto* save = profile();
+    if (!save) return false;
+    const platform::Value shown = save->getShownVideos();
+    if (const auto* list = shown.list())
+        for (const auto& id : list->items())
+            if (id.asString() == videoId) return true;
+    return false;
+}
+
+double storyState() {
+    auto* save = profile();
+    return save ? save->getState() : 0;
+}
+
+void raiseStoryState(double state) {
+    if (auto* save = profile(); save && save->getState() < state) save->setState(state);
 }
 
 void fillText(const std::shared_ptr<items::IDynamicItem>& item, const std::string& clip, const std::string& text) {

@@ -36,6 +36,12 @@ void stepOnIn(const std::string& roomId, const std::string& name);
 /// Runs the automatic steps that the location's animations left undone, item by item, so that
 /// a state left half-way ends where its segments would have taken it.
 void settleAutomaticStates(const locations::LocationBase& location);
+/// Whether the profile's list of shown videos holds the id; false without a running game.
+bool videoShown(const std::string& videoId);
+/// The profile's story state; 0 without a running game.
+double storyState();
+/// Raises the profile's story state to `state`; a higher one stays.
+void raiseStoryState(double state);
 /// Writes the text into the field "txt" of the child `clip` of the item's picture.
 void fillText(const std::shared_ptr<items::IDynamicItem>& item, const std::string& clip, const std::string& text);
 

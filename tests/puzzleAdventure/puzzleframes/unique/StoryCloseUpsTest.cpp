@@ -19,6 +19,7 @@
 #include "puzzleAdventure/puzzleframes/unique/Table.h"
 #include "puzzleAdventure/puzzleframes/unique/Telescope.h"
 #include "puzzleAdventure/standIns/SampleMinigame.h"
+#include "puzzleAdventure/support/LabelledPackage.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "sdk/managers/LibraryMgr.h"
 #include "sdk/support/Packages.h"
@@ -30,24 +31,7 @@ using namespace puzzleAdventure::puzzleframes::unique;
 
 namespace {
 
-// A room package whose items have a labelled segment of two frames per state, so that states
-// play and end as they do in the game.
-using Clips = std::map<std::string, std::vector<std::string>>;
-std::string labelledPackage(const std::string& name, const Clips& clips) {
-    std::string out =
-        "<package name=\"" + name + "\" root=\"" + name + "Scene\">\n" +
-        "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>\n";
-    std::string room = "<clip class=\"Room\" frames=\"1\">";
-    for (const auto& [clip, labels] : clips) {
-        out += "<clip class=\"C_" + clip + "\" frames=\"" + std::to_string(2 * labels.size()) + "\">";
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            out += "<label name=\"" + labels[i] + "\" frame=\"" + std::to_string(2 * i + 1) + "\"/>";
-        out += "<child symbol=\"Box\"/></clip>\n";
-        room += "<child symbol=\"C_" + clip + "\" name=\"" + clip + "\"/>";
-    }
-    return out + room + "</clip>\n<clip class=\"" + name +
-           "Scene\" frames=\"1\"><child symbol=\"Room\" name=\"room\"/></clip>\n</package>\n";
-}
+using test::labelledPackage;
 
 const std::vector<std::string> kTwo{"initial", "final"};
 const std::vector<std::string> kThree{"initial", "act_1", "final"};
