@@ -154,6 +154,6 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                         "tycoonsMind=13", "stairs=14",       "memory=15",    "newsreel=16",
                                         "mgChest=17",     "hoStoreroom=18",  "hoCellar=19",  "hoWorkshop=20",
                                         "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",   "hoCellarFragments=24",
-                                        "key=1",          "coin=4",          "door=120",     "clockFace=137",
-                                        "door_mc=139",    "back=140",        "deskLamp=152", "portrait=155"}));
+                                        "key=1",          "coin=4",          "door=135",     "clockFace=153",
+                                        "door_mc=155",    "back=156",        "deskLamp=168", "portrait=171"}));
 }

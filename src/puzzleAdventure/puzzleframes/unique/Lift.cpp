@@ -16,17 +16,6 @@ using items::StatedItem;
 using locations::GameFlowMgr;
 using tools::Constants;
 
-namespace {
-void raiseStory(double state) {
-    if (auto profile = GameFlowMgr::currentProfile()) profile->setState(state);
-}
-
-double storyState() {
-    auto profile = GameFlowMgr::currentProfile();
-    return profile ? profile->getState() : 0;
-}
-}  // namespace
-
 void Lift::initGraphics() {
     PuzzleFrameBase::initGraphics();
     liftContainer1_ = stated(*this, "liftContainer1");
@@ -73,7 +62,7 @@ void Lift::coverLoft() {
 
 void Lift::onChangedCache() {
     if (labelOf(cache_) != Constants::FINAL) return;
-    raiseStory(STORY_STATE);
+    raiseStoryState(STORY_STATE);
     cacheChanged_.reset();
 }
 
@@ -84,7 +73,7 @@ void Lift::closeView() {
         liftContainer1_.reset();
     }
     auto cache = cache_ ? cache_ : std::dynamic_pointer_cast<StatedItem>(getItem("cache"));
-    if (storyState() < STORY_STATE && labelOf(cache) == Constants::FINAL) raiseStory(STORY_STATE);
+    if (labelOf(cache) == Constants::FINAL) raiseStoryState(STORY_STATE);
     cacheChanged_.reset();
     cache_.reset();
     PuzzleFrameBase::closeView();

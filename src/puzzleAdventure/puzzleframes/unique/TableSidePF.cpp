@@ -115,7 +115,7 @@ void TableSidePF::showHint(const std::string& item) {
 }
 
 void TableSidePF::onGlueFound() {
-    if (auto profile = GameFlowMgr::currentProfile()) profile->setState(GLUE_STORY_STATE);
+    raiseStoryState(GLUE_STORY_STATE);  // never lowered
     if (auto ward = roomOf("agentsWard"))
         if (auto way = ward->getItem("toAgentsWardHO")) {
             way->setEnabled(true);
