@@ -1134,7 +1134,7 @@ def journal(path):
     text("PageText", " ", 15, 300, 300, "#2a1f18", "left")
     text("PageSecond", " ", 13, 300, 80, "#5a2a2a", "left")
     button("ShowVideo", 180, 44, "#3a4e7a", "WATCH")
-    stories = ["page%d" % n for n in list(range(1, 9)) + [12, 19, 20, 21, 22, 23, 36]]
+    stories = ["page%d" % n for n in list(range(1, 9)) + [12, 17, 19, 20, 21, 22, 23, 36]]
     docs = ["vIntro", "vTycoonsWard_01", "vDiary_01"]
     for kind, ids in (("Story", stories), ("Docs", docs)):
         frames = len(ids) + 1

@@ -317,23 +317,31 @@ TEST_F(SampleWorld, theTutorialAndTheTriggersNameWhatExists) {
     ASSERT_FALSE(ids.empty());
     EXPECT_EQ(*ids.begin(), 0);
     EXPECT_EQ(*ids.rbegin(), static_cast<int>(ids.size()) - 1);
-    for (const pugi::xpath_node& found : goals.select_nodes("//location")) {
-        pugi::xml_node location = found.node();
-        SCOPED_TRACE(location.attribute("id").value());
-        // A film's row names the film, not a room.
-        if (std::string(location.parent().name()) == "videoFinished")
-            EXPECT_TRUE(videos.find_child_by_attribute("video", "id", location.attribute("id").value()));
-        else EXPECT_TRUE(registered(location.attribute("id").value()));
-        for (const char* list : {"addedGoalId", "deletedGoalId"})
-            for (const auto& goal : split(location.attribute(list).value(), ','))
-                for (int i = 0; i < 3; ++i)
-                    EXPECT_TRUE(tables[i]
-                                    .document_element()
-                                    .child("goalsString")
-                                    .child("goals")
-                                    .find_child_by_attribute("item", "id", goal.c_str()))
-                        << goal << " in " << languages[i];
-    }
+    // Both games read the one goals file; a chapter room's goals are the chapter's goal texts.
+    pugi::xml_document chapterRooms;
+    ASSERT_TRUE(chapterRooms.load_file((kContent + "Brimwald/xml/gameConfig.xml").c_str()));
+    const auto inChapter = [&chapterRooms](const std::string& id) {
+        for (pugi::xml_node node : chapterRooms.document_element().children())
+            if (id == node.attribute("id").value()) return true;
+        return false;
+    };
+    for (const char* rows : {"//location", "//item"})
+        for (const pugi::xpath_node& found : goals.select_nodes(rows)) {
+            pugi::xml_node row = found.node();
+            const std::string room = row.attribute(std::string(rows) == "//item" ? "locationId" : "id").value();
+            SCOPED_TRACE(room);
+            // A film's row names the film, not a room.
+            if (std::string(row.parent().name()) == "videoFinished")
+                EXPECT_TRUE(videos.find_child_by_attribute("video", "id", room.c_str()));
+            else EXPECT_TRUE(registered(room) || inChapter(room));
+            const char* table = inChapter(room) ? "goalsStringBW" : "goalsString";
+            for (const char* list : {"addedGoalId", "deletedGoalId"})
+                for (const auto& goal : split(row.attribute(list).value(), ','))
+                    for (int i = 0; i < 3; ++i)
+                        EXPECT_TRUE(tables[i].document_element().child(table).child("goals").find_child_by_attribute(
+                            "item", "id", goal.c_str()))
+                            << goal << " in " << languages[i] << table;
+        }
     for (pugi::xml_node location : book.document_element().child("locationEntered").children("location"))
         EXPECT_TRUE(registered(location.attribute("id").value())) << location.attribute("id").value();
 }
