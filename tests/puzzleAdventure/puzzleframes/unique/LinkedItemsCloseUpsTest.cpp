@@ -34,7 +34,7 @@ namespace {
 // One item's states in a line: "initial:needs=unlocker1 act_1:plays act_2:waits final". A state
 // says "needs=X" (its activator), "waits" (activator "unknown"), "plays" (plays on) or "to=N"
 // (its next state); a bare label is a plain tap.
-struct Spec {
+struct ItemRow {
     std::string name;
     std::string states;
     std::string found;  // the <onFound> actions as written in a room file
@@ -55,15 +55,15 @@ std::vector<std::string> split(const std::string& text) {
     return out;
 }
 
-std::vector<std::string> labelsOf(const Spec& spec) {
+std::vector<std::string> labelsOf(const ItemRow& row) {
     std::vector<std::string> labels;
-    for (const std::string& state : split(spec.states)) labels.push_back(state.substr(0, state.find(':')));
+    for (const std::string& state : split(row.states)) labels.push_back(state.substr(0, state.find(':')));
     return labels;
 }
 
-std::string itemXml(const Spec& spec) {
-    std::string out = "<item name=\"" + spec.name + "\" class=\"" + spec.cls + "\">";
-    for (const std::string& state : split(spec.states)) {
+std::string itemXml(const ItemRow& row) {
+    std::string out = "<item name=\"" + row.name + "\" class=\"" + row.cls + "\">";
+    for (const std::string& state : split(row.states)) {
         std::string label = state.substr(0, state.find(':'));
         std::string attrs;
         for (std::size_t at = state.find(':'); at != std::string::npos; at = state.find(':', at + 1)) {
@@ -75,7 +75,7 @@ std::string itemXml(const Spec& spec) {
         }
         out += "<state label=\"" + label + "\"" + attrs + "/>";
     }
-    if (!spec.found.empty()) out += "<onFound>" + spec.found + "</onFound>";
+    if (!row.found.empty()) out += "<onFound>" + row.found + "</onFound>";
     return out + "</item>";
 }
 
@@ -87,8 +87,8 @@ std::string enable(const std::string& target) { return "<action type=\"enable\" 
 const char* kTake = "puzzleAdventure.items.MovedToInventoryItem";
 
 // The close-ups' items as the sample has them, without remarks and sounds.
-const std::map<std::string, std::vector<Spec>>& closeUps() {
-    static const std::map<std::string, std::vector<Spec>> table = {
+const std::map<std::string, std::vector<ItemRow>>& closeUps() {
+    static const std::map<std::string, std::vector<ItemRow>> table = {
         {"pfBasement",
          {{"containerUnlocker1", "initial:needs=unlocker1 act_1:plays act_2:waits final",
            activate("locckersHint", "-1")},
@@ -144,19 +144,19 @@ const std::map<std::string, std::string>& classes() {
 
 // A package whose stated items have a labelled segment of two frames per state, so that
 // states play and end as in the game.
-std::string labelledPackage(const std::string& name, const std::vector<Spec>& items) {
+std::string labelledPackage(const std::string& name, const std::vector<ItemRow>& items) {
     std::string out =
         "<package name=\"" + name + "\" root=\"" + name + "Scene\">\n" +
         "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>\n";
     std::string room = "<clip class=\"Room\" frames=\"1\">";
-    for (const Spec& spec : items) {
-        std::vector<std::string> labels = labelsOf(spec);
+    for (const ItemRow& row : items) {
+        std::vector<std::string> labels = labelsOf(row);
         if (labels.empty()) labels = {"initial"};
-        out += "<clip class=\"C_" + spec.name + "\" frames=\"" + std::to_string(2 * labels.size()) + "\">";
+        out += "<clip class=\"C_" + row.name + "\" frames=\"" + std::to_string(2 * labels.size()) + "\">";
         for (std::size_t i = 0; i < labels.size(); ++i)
             out += "<label name=\"" + labels[i] + "\" frame=\"" + std::to_string(2 * i + 1) + "\"/>";
         out += "<child symbol=\"Box\"/></clip>\n";
-        room += "<child symbol=\"C_" + spec.name + "\" name=\"" + spec.name + "\"/>";
+        room += "<child symbol=\"C_" + row.name + "\" name=\"" + row.name + "\"/>";
     }
     return out + room + "</clip>\n<clip class=\"" + name +
            "Scene\" frames=\"1\"><child symbol=\"Room\" name=\"room\"/></clip>\n</package>\n";
@@ -177,9 +177,9 @@ protected:
         put("islandBW", R"(<items><items><item name="box" class="puzzleAdventure.items.StatedItem">
             <state label="initial" nextStateActivator="unknown"/><state label="final"/></item></items></items>)");
         for (const auto& [id, items] : closeUps()) {
-            std::vector<Spec> drawn = items;
+            std::vector<ItemRow> drawn = items;
             std::string body;
-            for (const Spec& spec : items) body += itemXml(spec);
+            for (const ItemRow& row : items) body += itemXml(row);
             for (const char* take : {"cards2", "flags2", "cutter", "dagger"}) {
                 body += std::string("<item name=\"") + take + "\" class=\"" + kTake + "\"/>";
                 drawn.push_back({take, "", "", kTake});
