@@ -1,5 +1,6 @@
 #include "platform/render/Snapshot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/DisplayObjectContainer.h"
@@ -32,7 +33,8 @@ Snapshot takeSnapshot(const DisplayObject& node, const Rectangle& within, bool s
     const double left = std::max(within.x, std::floor(area.x) - 1), top = std::max(within.y, std::floor(area.y) - 1);
     const double right = std::min(within.right(), std::ceil(area.right()) + 1);
     const double bottom = std::min(within.bottom(), std::ceil(area.bottom()) + 1);
-    auto bitmap = std::make_shared<BitmapData>(int(right - left), int(bottom - top), true, 0);
+    // At least one pixel either way, however narrow the area given.
+    auto bitmap = std::make_shared<BitmapData>(std::max(1, int(right - left)), std::max(1, int(bottom - top)), true, 0);
     const Rectangle clip{0, 0, right - left, bottom - top};
     bitmap->draw(node, Matrix::translation(-left, -top), nullptr, BlendMode::Normal, &clip, smoothing);
     return {bitmap, {left, top}};

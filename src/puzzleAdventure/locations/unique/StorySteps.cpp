@@ -30,7 +30,13 @@ StorySteps::Stated StorySteps::stated(const std::string& name) const {
 StorySteps::Stated StorySteps::statedIn(const std::string& roomId, const std::string& name) const {
     auto other = room(roomId);
     auto item = other ? std::dynamic_pointer_cast<items::StatedItem>(other->getItem(name)) : nullptr;
-    if (!item) location_.LogError("No stated item \"" + name + "\" in \"" + roomId + "\".");
+    if (!item) {
+        location_.LogError("No stated item \"" + name + "\" in \"" + roomId + "\".");
+        return nullptr;
+    }
+    // Scripts reach into another room to change it: its record goes with the next save, or a
+    // change made while that room is closed would be lost.
+    if (auto* registry = location_.registry()) registry->addRoomToSave(other);
     return item;
 }
 

@@ -55,7 +55,8 @@ public:
     // --- items ---
     /// The location's stated item of that name; none (logged) when the room file has none.
     Stated stated(const std::string& name) const;
-    /// A stated item of another room of the registry; none (logged) without it.
+    /// A stated item of another room of the registry, whose record then goes with the next save;
+    /// none (logged) without it.
     Stated statedIn(const std::string& room, const std::string& name) const;
     /// A room of the running game's registry; none without it.
     std::shared_ptr<LocationBase> room(const std::string& id) const;

@@ -185,6 +185,12 @@ TEST_F(ChapterStoryTest, theRopeOnTheLadderReadiesTheCardsHeardOrNot) {
         go("hillBW");
         EXPECT_EQ(label("mgCards", "cache"), "act_1");
         EXPECT_EQ(label("mgCards", "ropeLump"), "final");
+        // The cards were never opened: their change still reaches the save.
+        go("villageBW");
+        puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
+        begin("hillBW");
+        EXPECT_EQ(label("mgCards", "cache"), "act_1") << "after a reload";
+        EXPECT_EQ(label("mgCards", "ropeLump"), "final") << "after a reload";
         puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
         sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
     }
