@@ -433,9 +433,9 @@ public:
         input.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
         started->runtime->advance(40);
     }
-    /// The outro of the final location, skipped by a click, up to the quiz question.
+    /// The outro of the final location, as its win ends the story, up to the quiz question.
     void reachQuizPrompt() {
-        click("root.game.gameScreen.btnEndOfStory");
+        window().endStory();
         started->runtime->advance(100);
         advanceUntil([this] { return window().getQuizPrompt() && node("root.game.ConfirmDlgYesNo.btnClose0.hit"); });
         started->runtime->advance(600);  // its fade-in
@@ -503,10 +503,8 @@ TEST_F(EndOfGameTest, theOutroPlaysTheGamesOwnVideoAndOnlyTheBaseGamesEndingAsks
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start(c.chapter);
-        // The chapter's end comes from its final minigame: its game has no stand-in's button.
-        EXPECT_EQ(node("root.game.gameScreen.btnEndOfStory") != nullptr, !c.chapter);
-        if (c.finalLocation && c.chapter) window().endStory();
-        else if (c.finalLocation) click("root.game.gameScreen.btnEndOfStory");
+        // Both stories end as their final location's win does.
+        if (c.finalLocation) window().endStory();
         else window().playOutro();
         EXPECT_TRUE(node("root.game.videoContainer"));
         EXPECT_TRUE(started->log.has(std::string("Attach video \"") + c.video + "\""));

@@ -28,7 +28,6 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/minigames/book/JournalTriggers.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/HiddenObjDisplayNamesMgr.h"
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
@@ -133,10 +132,6 @@ void Game::initialize() {
     flow.startFlow(locationLayer);
     auto room = flow.getActiveRoom();
     Log("The game starts in \"" + (room ? room->getId() : std::string("(no room)")) + "\".");
-    // The chapter ends by its final minigame; the base story keeps the stand-in's button.
-    if (!GameSettingsMgr::GetInstance().isExtraGame)
-        endOfStory_ =
-            puzzleAdventure::standIns::endOfStoryButton(content(), [&window = window_] { window.endStory(); });
     gameTimer->start();
 }
 
@@ -338,11 +333,8 @@ void Game::Destroy() {
     gamePanel.reset();
     // The screen's clip comes from the game package and serves the next game too: what this
     // game put on it goes.
-    for (auto* added : {static_cast<platform::DisplayObject*>(locationLayer.get()),
-                        static_cast<platform::DisplayObject*>(endOfStory_.get())})
-        if (added && added->parent()) added->parent()->removeChild(added);
+    if (locationLayer && locationLayer->parent()) locationLayer->parent()->removeChild(locationLayer.get());
     locationLayer.reset();
-    endOfStory_.reset();
     auto& animations = sdk::managers::AnimationMgr::GetInstance();
     for (const auto& clip : animations.GetAnimationsList()) animations.Stop(clip);
     WindowBase::Destroy();

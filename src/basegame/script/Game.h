@@ -92,7 +92,6 @@ private:
 
     std::shared_ptr<puzzleAdventure::gamePanel::GamePanelLogic> gamePanel;
     std::shared_ptr<platform::DisplayObjectContainer> locationLayer;
-    std::shared_ptr<platform::Sprite> endOfStory_;
     bool pause = false;
     bool bGameFinish = false;
     bool escapeListening = false;

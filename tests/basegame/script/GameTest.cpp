@@ -210,9 +210,9 @@ TEST_F(GameTest, aGameTakesDownWhatItsStartPutUpOnTheScreenThatTheNextGameReuses
         SCOPED_TRACE(run);
         auto next = std::make_shared<Game>(screen, platform::record({{"parentContent", layer}}), window);
         next->initialize();
-        for (const char* name : {"locations", "btnEndOfStory"}) EXPECT_EQ(count(*screen, name), 1) << name;
+        EXPECT_EQ(count(*screen, "locations"), 1);
         next->setGameFinish(true);
         next->Destroy();
-        for (const char* name : {"locations", "btnEndOfStory"}) EXPECT_EQ(count(*screen, name), 0) << name;
+        EXPECT_EQ(count(*screen, "locations"), 0);
     }
 }
