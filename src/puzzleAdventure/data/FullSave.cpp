@@ -253,6 +253,13 @@ bool FullSave::addAchievement(double id) {
     return true;
 }
 
+bool FullSave::hasShownVideo(const std::string& id) {
+    const Value list = listOf(getData(DT_SHOWN_VIDEOS));
+    for (const Value& v : list.list()->items())
+        if (textOf(v) == id) return true;
+    return false;
+}
+
 bool FullSave::addText(const char* key, const std::string& value) {
     Value list = listOf(getData(key));
     for (const Value& v : list.list()->items())

@@ -158,6 +158,8 @@ public:
     platform::Value getShownVideos() { return listOf(getData(DT_SHOWN_VIDEOS)); }
     void setShownVideos(const platform::Value& v) { setData(DT_SHOWN_VIDEOS, listOf(v)); }
     bool addShownVideo(const std::string& id) { return addText(DT_SHOWN_VIDEOS, id); }
+    /// Whether the film of that id has been shown in this game.
+    bool hasShownVideo(const std::string& id);
     /// The strategy guide's spread; none until set on this record (loading does not restore it).
     std::optional<double> getGuideCurIndex();
     void setGuideCurIndex(double v) { setData("guideCurInd", v); }

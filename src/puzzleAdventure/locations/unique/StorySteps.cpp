@@ -100,12 +100,7 @@ data::FullSave* StorySteps::profile() const {
 
 bool StorySteps::videoShown(const std::string& videoId) const {
     auto* save = profile();
-    if (!save) return false;
-    const platform::Value shown = save->getShownVideos();
-    if (const auto* list = shown.list())
-        for (const auto& id : list->items())
-            if (id.asString() == videoId) return true;
-    return false;
+    return save && save->hasShownVideo(videoId);
 }
 
 bool StorySteps::visited() const {

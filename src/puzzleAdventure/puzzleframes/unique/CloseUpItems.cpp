@@ -83,12 +83,7 @@ data::FullSave* profile() { return GameFlowMgr::exists() ? GameFlowMgr::getInsta
 
 bool videoShown(const std::string& videoId) {
     auto* save = profile();
-    if (!save) return false;
-    const platform::Value shown = save->getShownVideos();
-    if (const auto* list = shown.list())
-        for (const auto& id : list->items())
-            if (id.asString() == videoId) return true;
-    return false;
+    return save && save->hasShownVideo(videoId);
 }
 
 double storyState() {
