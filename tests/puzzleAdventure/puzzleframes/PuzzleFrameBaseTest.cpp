@@ -388,7 +388,7 @@ void found(const std::string& roomId, const std::string& item) {
     ASSERT_TRUE(taken && taken->getSaveData()) << roomId << "." << item;
     taken->getSaveData()->setFound(true);
 }
-void label(const std::string& roomId, const std::string& item, const std::string& to) {
+void putInto(const std::string& roomId, const std::string& item, const std::string& to) {
     auto stated = std::dynamic_pointer_cast<StatedItem>(GameFlowMgr::getInstance().getRoom(roomId)->getItem(item));
     ASSERT_TRUE(stated) << roomId << "." << item;
     stated->activateNextState(stated->getStateNumByName(to));
@@ -410,7 +410,7 @@ TEST_F(PuzzleFrameTest, eachHintRuleDecidesInItsOwnStatesAndLeavesTheRestToTheIt
         {"the car door with the lever through", "pfCarDoor",
          [] {
              found("hoCablewayCar", "ITEM=FINAL_ITEM_1");
-             label("pfCarDoor", "up", "final");
+             putInto("pfCarDoor", "up", "final");
          },
          BASE},
         {"the old chest once the form is taken, although the chest is still shut", "pfOldChest",
@@ -419,7 +419,7 @@ TEST_F(PuzzleFrameTest, eachHintRuleDecidesInItsOwnStatesAndLeavesTheRestToTheIt
         {"the gems: crown part taken, string pulled", "pfGems",
          [] {
              found("pfGems", "crownPart");
-             label("pfGems", "stringContainer", "act_1");
+             putInto("pfGems", "stringContainer", "act_1");
          },
          NO},
         {"the gems: crown part taken, string still in place", "pfGems", [] { found("pfGems", "crownPart"); }, BASE},
@@ -448,19 +448,19 @@ TEST_F(PuzzleFrameTest, eachHintRuleDecidesInItsOwnStatesAndLeavesTheRestToTheIt
         {"the trench with only the bullets", "pfTrench", [] { found("pfTrench", "bullets"); }, BASE},
         {"the cable-car door open, its way enabled, the porch's final item 0 not found", "pfCableCarDoor",
          [] {
-             label("pfCableCarDoor", "cableCarDoorContainer", "final");
+             putInto("pfCableCarDoor", "cableCarDoorContainer", "final");
              GameFlowMgr::getInstance().getRoom("pfCableCarDoor")->getItem("toPorchHO")->setEnabled(true);
          },
          YES},
         {"the cable-car door open but its way disabled", "pfCableCarDoor",
          [] {
-             label("pfCableCarDoor", "cableCarDoorContainer", "final");
+             putInto("pfCableCarDoor", "cableCarDoorContainer", "final");
              GameFlowMgr::getInstance().getRoom("pfCableCarDoor")->getItem("toPorchHO")->setEnabled(false);
          },
          BASE},
         {"the cable-car door once the porch's final item 0 is found", "pfCableCarDoor",
          [] {
-             label("pfCableCarDoor", "cableCarDoorContainer", "final");
+             putInto("pfCableCarDoor", "cableCarDoorContainer", "final");
              GameFlowMgr::getInstance().getRoom("pfCableCarDoor")->getItem("toPorchHO")->setEnabled(true);
              found("hoPorch", "ITEM=FINAL_ITEM_0");
          },

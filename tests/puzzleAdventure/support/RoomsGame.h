@@ -25,11 +25,13 @@
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/items/ItemDrag.h"
+#include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/book/JournalTriggers.h"
+#include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
 #include "puzzleAdventure/support/FakeVideoPlayer.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -113,6 +115,35 @@ public:
     }
     static std::shared_ptr<puzzleAdventure::locations::LocationBase> room(const std::string& id) {
         return puzzleAdventure::locations::GameFlowMgr::getInstance().getRoom(id);
+    }
+    /// Makes the room the active one, as the way to it does, and lets its opening play.
+    template <class Room = puzzleAdventure::puzzleframes::PuzzleFrameBase>
+    std::shared_ptr<Room> open(const std::string& id) {
+        puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom(id);
+        fw.run(1000);
+        return std::dynamic_pointer_cast<Room>(room(id));
+    }
+    /// Closes the room as its way back does, and lets its closing play.
+    void close(const std::string& id) {
+        room(id)->closeView();
+        fw.run(1500);
+    }
+    /// The game again from what it stored, as after a quit.
+    void restart() {
+        puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
+        if (panel && !panel->destroyed()) panel->Destroy();
+        panel.reset();
+        start();
+    }
+    static std::shared_ptr<puzzleAdventure::items::StatedItem> item(const std::string& roomId,
+                                                                    const std::string& name) {
+        auto holder = room(roomId);
+        return holder ? std::dynamic_pointer_cast<puzzleAdventure::items::StatedItem>(holder->getItem(name)) : nullptr;
+    }
+    /// The item's current label; "(none)" without such a stated item.
+    static std::string label(const std::string& roomId, const std::string& name) {
+        auto stated = item(roomId, name);
+        return stated ? stated->getCurrentLabelName() : "(none)";
     }
     /// Carries a tool named like an inventory item, with a small picture in the room's clip.
     void carry(const std::string& name, const std::string& roomId = "hall") {

@@ -161,27 +161,10 @@ protected:
         sdk::managers::CustomCursorMgr::GetInstance().Destroy();
     }
 
-    template <class CloseUp = PuzzleFrameBase>
-    std::shared_ptr<CloseUp> open(const std::string& id) {
-        GameFlowMgr::getInstance().setActiveRoom(id);
-        fw.run(1000);
-        return std::dynamic_pointer_cast<CloseUp>(room(id));
-    }
-    void close(const std::string& id) {
-        room(id)->closeView();
-        fw.run(1500);
-    }
-    static std::shared_ptr<StatedItem> item(const std::string& roomId, const std::string& name) {
-        return std::dynamic_pointer_cast<StatedItem>(room(roomId)->getItem(name));
-    }
     static void setLabel(const std::string& roomId, const std::string& name, const std::string& to) {
         auto stated = item(roomId, name);
         ASSERT_TRUE(stated) << roomId << "." << name;
         stated->activateNextState(stated->getStateNumByName(to));
-    }
-    static std::string label(const std::string& roomId, const std::string& name) {
-        auto stated = item(roomId, name);
-        return stated ? stated->getCurrentLabelName() : "(none)";
     }
     static std::shared_ptr<platform::MovieClip> clip(const std::string& roomId, const std::string& name) {
         auto picture = room(roomId)->roomClip();

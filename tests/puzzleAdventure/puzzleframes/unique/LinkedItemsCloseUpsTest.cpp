@@ -202,23 +202,6 @@ protected:
         fw.run(1000);
         ASSERT_TRUE(room(id)->isOpen()) << id;
     }
-    void close(const std::string& id) {
-        room(id)->closeView();
-        fw.run(1500);
-    }
-    void restart() {
-        GameFlowMgr::getInstance().destroy();
-        if (panel && !panel->destroyed()) panel->Destroy();
-        panel.reset();
-        start();
-    }
-    static std::shared_ptr<StatedItem> item(const std::string& roomId, const std::string& name) {
-        return std::dynamic_pointer_cast<StatedItem>(room(roomId)->getItem(name));
-    }
-    static std::string label(const std::string& roomId, const std::string& name) {
-        auto it = item(roomId, name);
-        return it ? it->getCurrentLabelName() : "(none)";
-    }
     /// As the right tool or a tap does: the item's next state, without waiting for its segment.
     static void use(const std::string& roomId, const std::string& name) { item(roomId, name)->activateNextState(); }
     void played() { fw.run(1500); }

@@ -207,33 +207,10 @@ protected:
             });
     }
 
-    template <class CloseUp>
-    std::shared_ptr<CloseUp> open(const std::string& id) {
-        GameFlowMgr::getInstance().setActiveRoom(id);
-        fw.run(1000);
-        return std::dynamic_pointer_cast<CloseUp>(room(id));
-    }
-    void close(const std::string& id) {
-        room(id)->closeView();
-        fw.run(1500);
-    }
-    void restart() {
-        GameFlowMgr::getInstance().destroy();
-        if (panel && !panel->destroyed()) panel->Destroy();
-        panel.reset();
-        start();
-    }
-    static std::shared_ptr<StatedItem> item(const std::string& roomId, const std::string& name) {
-        return std::dynamic_pointer_cast<StatedItem>(room(roomId)->getItem(name));
-    }
     static void setLabel(const std::string& roomId, const std::string& name, const std::string& to) {
         auto stated = item(roomId, name);
         ASSERT_TRUE(stated) << roomId << "." << name;
         stated->activateNextState(stated->getStateNumByName(to));
-    }
-    static std::string labelOf(const std::string& roomId, const std::string& name) {
-        auto stated = item(roomId, name);
-        return stated ? stated->getCurrentLabelName() : "(none)";
     }
     static void click(const std::shared_ptr<platform::MovieClip>& clip) {
         platform::MouseEvent press(platform::MouseEvent::CLICK);
@@ -305,7 +282,7 @@ TEST_F(LockCloseUps, theWinningDialsSurviveAReloadStayDisabledAndTheHandleThenOp
     // Wrong dials: the handle's try ends with the remark.
     setLabel("pfSafe", "safeContainer", "act_3");
     fw.run(500);
-    EXPECT_EQ(labelOf("pfSafe", "safeContainer"), "act_2");
+    EXPECT_EQ(label("pfSafe", "safeContainer"), "act_2");
     ASSERT_FALSE(remarks.empty());
     EXPECT_EQ(remarks.back(), "safeContainer.m2");
     safe->turnArrow(3);
@@ -323,8 +300,8 @@ TEST_F(LockCloseUps, theWinningDialsSurviveAReloadStayDisabledAndTheHandleThenOp
     remarks.clear();
     setLabel("pfSafe", "safeContainer", "act_3");
     fw.run(800);
-    EXPECT_EQ(labelOf("pfSafe", "safeContainer"), "final");
-    EXPECT_EQ(labelOf("pfSafe", "openSafe"), "final");
+    EXPECT_EQ(label("pfSafe", "safeContainer"), "final");
+    EXPECT_EQ(label("pfSafe", "openSafe"), "final");
     EXPECT_TRUE(room("pfSafe")->getItem("map0")->getEnabled());
     for (const auto& remark : remarks) EXPECT_NE(remark, "safeContainer.m2") << "no remark once the dials are right";
 }
@@ -401,7 +378,7 @@ TEST_F(LockCloseUps, theDeveloperKeyOpensTheSafeBeforeTheRing) {
     auto safe = open<Safe>("pfSafe");
     safe->onWinCheatPressed();
     fw.run(800);
-    EXPECT_EQ(labelOf("pfSafe", "safeContainer"), "final");
+    EXPECT_EQ(label("pfSafe", "safeContainer"), "final");
     EXPECT_TRUE(safe->isFinished());
 }
 
@@ -446,7 +423,7 @@ TEST_F(KeypadCode, theCodeOpensTheStashAtNormalSpeedAndWithPressesDuringTheAnima
         EXPECT_EQ(keyLabels(*stash)[4], "act_2") << "the pressed keys stay down";
         setLabel("pfKeysStash", "cacheVentCode", "act_1");
         fw.run(500);
-        EXPECT_EQ(labelOf("pfKeysStash", "cacheVentCode"), "final") << "the handle opens the cache";
+        EXPECT_EQ(label("pfKeysStash", "cacheVentCode"), "final") << "the handle opens the cache";
         close("pfKeysStash");
     }
 }
@@ -469,7 +446,7 @@ TEST_F(KeypadCode, theHandleBeforeTheCodeGivesItsRemarkAndDropsBack) {
     auto stash = openLiveKeypad();
     setLabel("pfKeysStash", "cacheVentCode", "act_1");
     fw.run(500);
-    EXPECT_EQ(labelOf("pfKeysStash", "cacheVentCode"), "initial");
+    EXPECT_EQ(label("pfKeysStash", "cacheVentCode"), "initial");
     ASSERT_FALSE(remarks.empty());
     EXPECT_EQ(remarks.back(), "handle.m1");
     press(*stash, {1, 2}, 300);
@@ -501,7 +478,7 @@ TEST_F(LockCloseUps, theMainTablesLastSegmentLocksTheMapUntilTheNextLocationOpen
     panel->setMapButtonEnabled(true);
     EXPECT_TRUE(panel->disableMap) << "a later request leaves the lock";
     fw.run(3000);
-    EXPECT_EQ(labelOf("pfMainTable", "finalAnim"), "final");
+    EXPECT_EQ(label("pfMainTable", "finalAnim"), "final");
     EXPECT_FALSE(room("pfMainTable")->isOpen()) << "its goal reached, the close-up closes";
     GameFlowMgr::getInstance().setActiveRoom("pfSafe");
     fw.run(1000);
@@ -529,7 +506,7 @@ protected:
     }
     static std::vector<std::string> buttonLabels() {
         std::vector<std::string> out;
-        for (int i = 0; i < 4; ++i) out.push_back(labelOf("pfCloset", "btn" + std::to_string(i)));
+        for (int i = 0; i < 4; ++i) out.push_back(label("pfCloset", "btn" + std::to_string(i)));
         return out;
     }
 };
@@ -542,10 +519,10 @@ TEST_F(ClosetOrder, theRightOrderOpensTheClosetAndAnyOtherThrowsAllFourBack) {
     fw.run(500);
     EXPECT_TRUE(closet->getPresses().empty());
     EXPECT_EQ(buttonLabels(), std::vector<std::string>(4, "act_1")) << "thrown back and up again";
-    EXPECT_EQ(labelOf("pfCloset", "bkg"), "initial");
+    EXPECT_EQ(label("pfCloset", "bkg"), "initial");
     for (size_t i : {0u, 1u, 2u, 3u}) press(i);
     fw.run(800);
-    EXPECT_EQ(labelOf("pfCloset", "bkg"), "final");
+    EXPECT_EQ(label("pfCloset", "bkg"), "final");
     EXPECT_EQ(buttonLabels(), std::vector<std::string>(4, "final"));
     EXPECT_TRUE(room("pfCloset")->getItem("shovel")->getEnabled());
 }

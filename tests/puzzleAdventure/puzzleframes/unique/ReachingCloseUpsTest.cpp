@@ -208,28 +208,6 @@ protected:
         start();
     }
 
-    std::shared_ptr<PuzzleFrameBase> open(const std::string& id) {
-        GameFlowMgr::getInstance().setActiveRoom(id);
-        fw.run(1000);
-        return std::dynamic_pointer_cast<PuzzleFrameBase>(room(id));
-    }
-    void close(const std::string& id) {
-        room(id)->closeView();
-        fw.run(1500);
-    }
-    void restart() {
-        GameFlowMgr::getInstance().destroy();
-        if (panel && !panel->destroyed()) panel->Destroy();
-        panel.reset();
-        start();
-    }
-    static std::shared_ptr<StatedItem> item(const std::string& roomId, const std::string& name) {
-        return std::dynamic_pointer_cast<StatedItem>(room(roomId)->getItem(name));
-    }
-    static std::string label(const std::string& roomId, const std::string& name) {
-        auto it = item(roomId, name);
-        return it ? it->getCurrentLabelName() : "(none)";
-    }
     /// As a tap or the right tool does: the next state, without waiting for its segment.
     static void step(const std::string& roomId, const std::string& name) { item(roomId, name)->activateNextState(); }
     /// A tap on a take item: its flight to the inventory starts.

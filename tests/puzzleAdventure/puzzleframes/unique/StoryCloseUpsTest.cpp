@@ -211,29 +211,6 @@ protected:
         start();
     }
 
-    template <class CloseUp = PuzzleFrameBase>
-    std::shared_ptr<CloseUp> open(const std::string& id) {
-        GameFlowMgr::getInstance().setActiveRoom(id);
-        fw.run(1000);
-        return std::dynamic_pointer_cast<CloseUp>(room(id));
-    }
-    void close(const std::string& id) {
-        room(id)->closeView();
-        fw.run(1500);
-    }
-    void restart() {
-        GameFlowMgr::getInstance().destroy();
-        if (panel && !panel->destroyed()) panel->Destroy();
-        panel.reset();
-        start();
-    }
-    static std::shared_ptr<StatedItem> item(const std::string& roomId, const std::string& name) {
-        return std::dynamic_pointer_cast<StatedItem>(room(roomId)->getItem(name));
-    }
-    static std::string label(const std::string& roomId, const std::string& name) {
-        auto it = item(roomId, name);
-        return it ? it->getCurrentLabelName() : "(none)";
-    }
     /// As the right tool on the item does: its next state (by its own `nextState`), then its segment.
     void use(const std::string& roomId, const std::string& name) {
         item(roomId, name)->activateNextState();
