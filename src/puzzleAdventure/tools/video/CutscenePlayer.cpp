@@ -477,8 +477,10 @@ void CutscenePlayer::musicStep(double factor) {
 void CutscenePlayer::resetMusic() {
     if (isMusicVolumeReset_) return;
     isMusicVolumeReset_ = true;
+    // A room without a playlist, or the intro before any room, has no music to give back:
+    // normal play, so a note, not an error.
     if (bPlayMusic_ && hooks_.restartMusic && !hooks_.restartMusic())
-        sdk::managers::LogMgr::GetInstance().LogError("The music did not start again after \"" + id_ + "\".", kTag);
+        sdk::managers::LogMgr::GetInstance().Log("The music did not start again after \"" + id_ + "\".", kTag);
     musicStep(1);
 }
 

@@ -109,7 +109,7 @@ protected:
         h.stopMusic = [this](double ms) { musicCalls.push_back("stop " + std::to_string(int(ms))); };
         h.restartMusic = [this] {
             musicCalls.push_back("restart");
-            return true;
+            return musicRestarts;
         };
         h.enableRoomItems = [this](bool on) { itemsOn.push_back(on); };
         h.restartGoal = [this] { ++goalRestarts; };
@@ -161,7 +161,8 @@ protected:
     ScriptedNativePlayer native;
     std::shared_ptr<platform::Sprite> content;
     std::unique_ptr<CutscenePlayer> player;
-    bool gameRunning = true, gamePaused = false, musicPlaying = true, cheat = false, boxWithoutField = false;
+    bool gameRunning = true, gamePaused = false, musicPlaying = true, cheat = false, boxWithoutField = false,
+         musicRestarts = true;
     std::vector<double> musicVolumes;
     std::vector<std::string> musicCalls, events, log;
     std::vector<bool> itemsOn;
@@ -208,6 +209,15 @@ TEST_F(CutscenePlayerTest, aSubtitleBoxWithoutATextFieldIsLoggedAndTheVideoPlays
     EXPECT_TRUE(player->subtitles()->visible());
     runTo(s, 4600);
     EXPECT_EQ(player->lastCuePoint(), 3) << "every cue still fires";
+}
+
+TEST_F(CutscenePlayerTest, noMusicToGiveBackAfterTheVideoIsANoteNotAnError) {
+    musicRestarts = false;  // a room without a playlist
+    const double s = start("vScenes");
+    runTo(s, 4600);
+    ASSERT_EQ(player->lastCuePoint(), 3);
+    EXPECT_TRUE(fw.log.contains("The music did not start again after \"vScenes\"."));
+    EXPECT_FALSE(fw.log.contains("ERROR: The music did not start again"));
 }
 
 TEST_F(CutscenePlayerTest, theButtonsShowAfterSixSecondsOfUnpausedTimeWithOrWithoutCues) {
