@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -27,6 +28,8 @@ std::string avError(int code) {
 // Larger than any video the game shows; a bigger picture is refused before it is decoded.
 constexpr int kMaxSide = 4096;
 
+bool sizeFits(int width, int height) { return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide; }
+
 }  // namespace
 
 // What the worker owns; made and freed on its thread only.
@@ -40,6 +43,17 @@ struct MediaDecoder::Codecs {
     AVFrame* frame = nullptr;
     int pictureStream = -1;
     int soundStream = -1;
+    // What the scaler was made for: a picture of another size or format needs a new one.
+    int scaledWidth = 0, scaledHeight = 0, scaledFormat = -1;
+
+    bool rescale(int width, int height, int format, const DecoderOptions& to) {
+        if (scaler && width == scaledWidth && height == scaledHeight && format == scaledFormat) return true;
+        sws_freeContext(scaler);
+        scaler = sws_getContext(width, height, AVPixelFormat(format), to.width, to.height, AV_PIX_FMT_BGRA,
+                                SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaledWidth = width, scaledHeight = height, scaledFormat = format;
+        return scaler != nullptr;
+    }
 
     ~Codecs() {
         av_frame_free(&frame);
@@ -127,6 +141,7 @@ void MediaDecoder::seek(double seconds) {
         ++seekGeneration_;
         pictures_.clear();
         sound_.clear();
+        soundKnown_ = false;
     }
     changed_.notify_all();
 }
@@ -142,6 +157,13 @@ std::size_t MediaDecoder::readSound(std::uint8_t* out, std::size_t bytes) {
 void MediaDecoder::dropSound(std::size_t bytes) {
     std::lock_guard lock(mutex_);
     sound_.erase(sound_.begin(), sound_.begin() + static_cast<std::ptrdiff_t>(std::min(bytes, sound_.size())));
+}
+
+std::optional<double> MediaDecoder::soundPosition() const {
+    std::lock_guard lock(mutex_);
+    if (!soundKnown_ || seekTo_ || (state_.load() == State::Ended && sound_.empty())) return std::nullopt;
+    const double bytesPerSecond = double(options_.soundRate) * options_.soundChannels * 2;
+    return std::max(0.0, soundEnd_ - double(sound_.size()) / bytesPerSecond);
 }
 
 std::size_t MediaDecoder::soundBuffered() const {
@@ -164,17 +186,23 @@ void MediaDecoder::run() {
     av_dict_set(&openOptions, "protocol_whitelist", "file", 0);  // local files only, never the network
     int rc = avformat_open_input(&c.format, path_.c_str(), nullptr, &openOptions);
     av_dict_free(&openOptions);
-    if (rc < 0) return fail(avError(rc));
-    if ((rc = avformat_find_stream_info(c.format, nullptr)) < 0) return fail(avError(rc));
+    if (rc < 0) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path_, ec) && std::filesystem::file_size(path_, ec) == 0 && !ec)
+            return fail("the file is empty");
+        return fail("cannot open the file: " + avError(rc));
+    }
+    if ((rc = avformat_find_stream_info(c.format, nullptr)) < 0)
+        return fail("cannot read the file's streams: " + avError(rc));
     c.pictureStream = av_find_best_stream(c.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (c.pictureStream < 0) return fail("no video stream");
+    if (c.pictureStream < 0) return fail("no video stream in the file");
     std::string why;
     if (!(c.picture = c.openCodec(c.pictureStream, why))) return fail(why);
-    if (c.picture->width <= 0 || c.picture->height <= 0 || c.picture->width > kMaxSide || c.picture->height > kMaxSide)
-        return fail("picture size out of range");
-    c.scaler = sws_getContext(c.picture->width, c.picture->height, c.picture->pix_fmt, options_.width, options_.height,
-                              AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!c.scaler) return fail("no scaler for the picture");
+    if (!sizeFits(c.picture->width, c.picture->height))
+        return fail("picture size " + std::to_string(c.picture->width) + " x " + std::to_string(c.picture->height) +
+                    " out of range (at most " + std::to_string(kMaxSide) + " a side)");
+    if (!c.rescale(c.picture->width, c.picture->height, c.picture->pix_fmt, options_))
+        return fail("no scaler for the picture");
 
     if (options_.soundRate > 0) {
         int s = av_find_best_stream(c.format, AVMEDIA_TYPE_AUDIO, -1, c.pictureStream, nullptr, 0);
@@ -214,6 +242,8 @@ void MediaDecoder::run() {
                         ? 0
                         : double(ts - (ps->start_time != AV_NOPTS_VALUE ? ps->start_time : 0)) * pictureBase;
         if (at + pictureLength <= dropBefore + 1e-6) return;
+        // The size may change midway (a new sequence); a picture that fits nothing is left out.
+        if (!sizeFits(f->width, f->height) || !c.rescale(f->width, f->height, f->format, options_)) return;
         DecodedPicture picture;
         picture.seconds = at;
         picture.argb.resize(std::size_t(options_.width) * options_.height);
@@ -243,6 +273,12 @@ void MediaDecoder::run() {
         bytes.resize(std::size_t(got) * options_.soundChannels * 2);
         std::lock_guard lock(mutex_);
         if (generation != seekGeneration_) return;
+        // The sound clock: where the newest sample queued ends.
+        const double length = double(got) / options_.soundRate;
+        if (f->pts != AV_NOPTS_VALUE)
+            soundEnd_ = double(f->pts) * av_q2d(c.format->streams[c.soundStream]->time_base) + length;
+        else soundEnd_ = (soundKnown_ ? soundEnd_ : std::max(0.0, dropBefore)) + length;
+        soundKnown_ = true;
         sound_.insert(sound_.end(), bytes.begin(), bytes.end());
         if (sound_.size() > maxSound)
             sound_.erase(sound_.begin(), sound_.begin() + static_cast<std::ptrdiff_t>(sound_.size() - maxSound));

@@ -10,8 +10,9 @@
 //      that drops its oldest bytes when nobody reads it.
 //  [x] Seek: to the key frame before the target, then decoding forward, the pictures before the
 //      target dropped.
+//  [x] A picture whose size or format changes midway gets a scaler of its own size.
+//  [x] The sound's clock: the time of the sound handed to the mixer, for the picture to follow.
 // Missing:
-//  [ ] Files whose picture changes size midway are scaled from their first size.
 //  [ ] Subtitles, chapters and cue points stored inside the file are ignored.
 //
 // Only the main thread calls the public members but `readSound`, which the mixer's thread calls.
@@ -74,6 +75,9 @@ public:
     /// Drops buffered sound (the reader fell too far behind the picture).
     void dropSound(std::size_t bytes);
     std::size_t soundBuffered() const;
+    /// Seconds of the file reached by the sound read so far; none before the first sound since
+    /// the open or the last seek, and none once the sound has run out at the end.
+    std::optional<double> soundPosition() const;
 
 private:
     void run();
@@ -90,6 +94,8 @@ private:
     std::deque<DecodedPicture> pictures_;
     std::deque<std::uint8_t> sound_;
     std::string error_;
+    double soundEnd_ = 0;
+    bool soundKnown_ = false;
     bool stop_ = false;
     std::optional<double> seekTo_;
     std::uint64_t seekGeneration_ = 0;

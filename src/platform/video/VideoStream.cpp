@@ -58,7 +58,10 @@ void VideoConnection::close() {
     pending_.reset();
 }
 
-VideoStream::VideoStream() = default;
+// The mixer plays in real time: under the fake clock its sound is no clock the run can repeat.
+VideoStream::VideoStream() : followSound_(!(TimeSource::installed() && TimeSource::clock().isFake())) {}
+
+std::string VideoStream::error() const { return decoder_ ? decoder_->error() : std::string(); }
 
 VideoStream::~VideoStream() {
     *alive_ = false;
@@ -157,6 +160,17 @@ void VideoStream::schedule() {
         *pumping_);
 }
 
+void VideoStream::followSoundClock() {
+    // The picture due is the one at the sound's clock: the mixer's rate and the platform clock
+    // drift apart. Between pumps, and once the sound has run out, the platform clock goes on
+    // from the last sound time.
+    if (!followSound_ || !sound_ || !decoder_) return;
+    if (auto heard = decoder_->soundPosition()) {
+        basePosition_ = *heard;
+        baseMs_ = nowMs();
+    }
+}
+
 void VideoStream::report(VideoStatus status) {
     if (onStatus_) onStatus_(status);
 }
@@ -185,6 +199,7 @@ void VideoStream::pump() {
         return;
     }
     if (phase_ != Phase::Playing || paused_) return;
+    followSoundClock();
     double t = time();
     if (auto picture = decoder_->pictureAt(t, workerWaitMs())) {
         lastPicture_ = picture->seconds;

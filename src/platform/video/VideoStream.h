@@ -3,10 +3,10 @@
 //
 // The file is read and decoded on a worker thread (`MediaDecoder`); everything here runs on
 // the main thread. Statuses reach their handler from the call queue, between frame ticks,
-// never from inside a call on the stream. The stream's time follows the platform clock (the
-// fake one in tests), as the sound channels' positions do; pictures are shown when their
-// time has come, and under the fake clock the main thread waits for the worker so that a
-// run repeats exactly.
+// never from inside a call on the stream. The stream's time follows the sound the mixer has
+// taken while the clip's sound plays on the real clock, else the platform clock (the fake one
+// in tests); pictures are shown when their time has come, and under the fake clock the main
+// thread waits for the worker so that a run repeats exactly.
 //
 // Implemented:
 //  [x] connect (local files only): "connection ready" on the next turn.
@@ -15,7 +15,8 @@
 //  [x] "playback started" once the first picture is decoded, "playback stopped" then
 //      "buffer empty" at the end of the file, "stream not found" when it cannot be opened.
 //  [x] The sound through the mixer when a sound device is open: a channel of its own beside
-//      the music, at the stream's volume, fed from the decoder by the mixer's thread.
+//      the music, at the stream's volume, fed from the decoder by the mixer's thread; the
+//      picture follows the sound's clock (on the real clock; the fake one keeps its own).
 // Missing:
 //  [ ] Buffer time is kept but does not change how far ahead the worker decodes.
 //  [ ] A buffer that runs dry midway (a slow disk) stalls the picture but reports nothing.
@@ -80,6 +81,12 @@ public:
     /// Stops, lets the file go and reports nothing more.
     void close();
 
+    /// Why the file cannot play, once "stream not found" was reported; else empty.
+    std::string error() const;
+    /// Whether a clip with sound shows its pictures at the sound's clock (the default on the
+    /// real clock) or at the platform clock (the default under the fake one).
+    void setClockFollowsSound(bool on) { followSound_ = on; }
+
     /// The mixer channel of the video's sound while it plays, else none.
     const SoundChannel* soundChannel() const { return sound_.get(); }
 
@@ -90,6 +97,7 @@ private:
     enum class Phase { Idle, Opening, Playing, Ended, Failed };
     void schedule();
     void report(VideoStatus status);
+    void followSoundClock();
     void startSound();
     void feedSound();
     void stopSound();
@@ -102,6 +110,7 @@ private:
     std::shared_ptr<SoundFeed> feed_;
     Phase phase_ = Phase::Idle;
     bool paused_ = false;
+    bool followSound_ = true;
     double bufferTime_ = 0.1;
     double volume_ = 1;
     double basePosition_ = 0;  ///< seconds at baseMs_

@@ -294,6 +294,20 @@ void AllHiddenObjects::openVisit(const std::string& scene, int visit) {
     closeView();
 }
 
+bool isDeveloperMenuRoom(const sdk::data::Xml* roomList, const std::string& id) {
+    if (!roomList || id.empty()) return false;
+    static const char* const kMenus[] = {"AllMinigames", "AllPuzzleFrames", "AllVideos", "AllHiddenObjects"};
+    std::size_t seen = 0;
+    for (pugi::xml_node room : roomList->node().children()) {
+        if (++seen > 10000) break;  // far beyond any room list
+        if (id != room.attribute("id").value()) continue;
+        std::string cls = room.attribute("class").value();
+        const std::string last = cls.substr(cls.find_last_of('.') + 1);
+        return std::find(std::begin(kMenus), std::end(kMenus), last) != std::end(kMenus);
+    }
+    return false;
+}
+
 void AllHiddenObjects::closeView() {
     closeVisits();
     JumpMenu::closeView();

@@ -17,7 +17,15 @@ namespace platform {
 class MovieClip;
 }
 
+namespace sdk::data {
+class Xml;
+}
+
 namespace puzzleAdventure::locations {
+
+/// Whether the room list names `id` as one of the developer's jump menus (by its class): its
+/// room file is a developer's, which never stops a player's game.
+bool isDeveloperMenuRoom(const sdk::data::Xml* roomList, const std::string& id);
 
 /// What the four menus share: their entries, the buttons made in the room clip, the grid.
 class JumpMenu : public LocationBase {

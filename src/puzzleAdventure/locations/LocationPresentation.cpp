@@ -106,6 +106,13 @@ void LocationPresentation::destroy() {
 // --- ambient sound ---
 
 void LocationPresentation::playAmbientSound() {
+    // What stopped the ambient loop (a story film) stopped the brain device's loop with it: a
+    // mind room that is open gives the device its sound back too.
+    if (deviceStopped_ && location_.isOpen() && !location_.isMinigame() && containsWord(location_.getId(), "mind")) {
+        deviceStopped_ = false;
+        auto* panel = location_.gamePanel();
+        if (auto* power = panel ? panel->getBtnPower() : nullptr) power->checkBrain(location_.getId());
+    }
     if (ambientChannel_ || ambientSound_.empty()) return;
     ambientChannel_ = sound::PlayersMgr::instance().playSound(ambientSound_, 0, 0);
 }
@@ -121,6 +128,7 @@ void LocationPresentation::stopAmbientSound() {
     auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
     if (top && top.get() != &location_ && containsWord(top->getId(), "mind")) return;
     sdk::managers::SoundMgr::GetInstance().StopSound(device, AMBIENT_FADE);
+    deviceStopped_ = true;
 }
 
 // --- music ---

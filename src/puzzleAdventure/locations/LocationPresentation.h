@@ -160,6 +160,7 @@ private:
     std::string ambientSound_;
     std::vector<std::string> musicTracks_;
     sdk::managers::SoundMgr::SoundRecord ambientChannel_;
+    bool deviceStopped_ = false;  // the brain device's loop went with the ambient sound
     std::shared_ptr<tools::effects::particles::Leafs> leafsEffect_;
     std::shared_ptr<tools::effects::particles::Snowfall> snowEffect_;
     std::shared_ptr<tools::GameTimer> hallucinationTimer_;

@@ -144,10 +144,8 @@ std::optional<MusicPosition> Player::getPositionSound() const {
     if (!currentSound_ || currentSound_->soundName().empty()) return std::nullopt;
     const auto& channel = currentSound_->soundChannel();
     if (!channel || !channel->active()) return std::nullopt;
-    const Playlist* list = playlist();
-    std::optional<std::string> track = list ? list->currentTrackID() : std::nullopt;
-    if (!track || track->empty()) return std::nullopt;
-    return MusicPosition{*track, currentSound_->position()};
+    // The track that sounds: the list may already be the next room's, not yet played.
+    return MusicPosition{currentSound_->soundName(), currentSound_->position()};
 }
 
 void Player::destroy() {

@@ -58,7 +58,7 @@ public:
     /// Ends a gap; fades the held track out (0: at once). The track stays held through its fade,
     /// and a second stop ends the fade at once. Leaves `isPlaying` as it is.
     void stopCurrentSound(double fadeOutMs = 0);
-    /// The current playlist's track at its index and the live position, while a track sounds
+    /// The sounding track (whatever the list now holds) and its live position, while one sounds
     /// (not during a gap, after a stop has released it, or while the game is paused).
     std::optional<MusicPosition> getPositionSound() const;
 

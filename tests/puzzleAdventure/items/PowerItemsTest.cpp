@@ -13,6 +13,7 @@
 #include "puzzleAdventure/items/GetPowerItem.h"
 #include "puzzleAdventure/items/UsePowerItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
+#include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/LabeledMovieLogic.h"
@@ -401,4 +402,33 @@ TEST_F(MindSoundTest, oneDeviceLoopFromMindToMindAndNoneOutside) {
     EXPECT_EQ(deviceLoops(), 1);
     leave("tycoonsMind", "tycoonsWard");
     EXPECT_EQ(deviceLoops(), 0);
+}
+
+// A mind room's first-entry film stops the ambient sound and the device loop with it; the
+// film's end gives both back.
+TEST_F(MindSoundTest, theDeviceLoopComesBackWithTheAmbientSoundAfterAFilm) {
+    auto& sounds = sdk::managers::SoundMgr::GetInstance();
+    ASSERT_TRUE(sounds.soundCardAvailable());
+    sounds.setSoundRoot(HOPA_SAMPLE_CONTENT);
+    sounds.Load(platform::record({{"name", "device_effect"}, {"url", "sounds/ambient.ogg"}}));
+    fw.run(100);
+    put("gameConfig", R"(<rooms default="tycoonsWard">
+        <room id="tycoonsMind" swfPath="mgTreat" class="puzzleAdventure.locations.LocationBase"/>
+        <room id="tycoonsWard" swfPath="mgTreat" class="puzzleAdventure.locations.LocationBase"/>
+      </rooms>)");
+    start();
+    record->addPower("power1");
+    GameFlowMgr::getInstance().setActiveRoom("tycoonsMind");
+    fw.run(1000);
+    ASSERT_EQ(deviceLoops(), 1);
+    auto mind = room("tycoonsMind");
+    mind->presentation().stopAmbientSound();  // the film starts
+    fw.run(1000);
+    EXPECT_EQ(deviceLoops(), 0);
+    mind->presentation().playAmbientSound();  // the film has ended
+    fw.run(100);
+    EXPECT_EQ(deviceLoops(), 1) << "the device sounds again";
+    mind->presentation().playAmbientSound();
+    fw.run(100);
+    EXPECT_EQ(deviceLoops(), 1) << "once";
 }

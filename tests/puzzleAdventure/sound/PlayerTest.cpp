@@ -142,6 +142,23 @@ TEST_F(PlayerTest, thePositionIsKnownOnlyWhileATrackSounds) {
     EXPECT_FALSE(player().getPositionSound()) << "after a stop released it";
 }
 
+// Leaving a hidden-object scene, the next room's list may take over while the scene's track
+// plays on; the position stored then is still that track's.
+TEST_F(PlayerTest, thePositionNamesTheSoundingTrackWhateverTheListHoldsNow) {
+    setList({"Music3", "Music4"});
+    player().play(1);
+    fw.run(1000);
+    player().clearPlaylist();
+    player().addTracks({"Music2"});  // the new list is not played yet: the track plays on
+    ASSERT_EQ(sounding(), "Music4");
+    auto where = player().getPositionSound();
+    ASSERT_TRUE(where) << "a track sounds, so its position is known";
+    EXPECT_EQ(*where, (MusicPosition{"Music4", 1000}));
+    player().clearPlaylist();
+    ASSERT_TRUE(player().getPositionSound()) << "with an empty list too";
+    EXPECT_EQ(*player().getPositionSound(), (MusicPosition{"Music4", 1000}));
+}
+
 TEST_F(PlayerTest, stopsEndTheGapAndASecondStopEndsAFadeAtOnce) {
     setList({"Music6", "Music4"});
     player().play();

@@ -23,7 +23,9 @@ std::vector<CuePoint> CuePoints::read(const sdk::data::Xml* document, const std:
     std::vector<CuePoint> cues;
     if (!document) return cues;
     auto& log = sdk::managers::LogMgr::GetInstance();
+    std::size_t index = 0;
     for (pugi::xml_node node : document->node().children("CuePoint")) {
+        const std::size_t position = index++;
         if (cues.size() == MAX_CUES) {
             log.LogError("Cue points of \"" + videoId + "\" beyond " + std::to_string(MAX_CUES) + " left out.", kTag);
             break;
@@ -35,8 +37,9 @@ std::vector<CuePoint> CuePoints::read(const sdk::data::Xml* document, const std:
         char* end = nullptr;
         cue.time = std::strtod(time.c_str(), &end);
         if (time.empty() || *end != '\0' || !std::isfinite(cue.time) || cue.time < 0) {
-            log.LogError("Cue point " + std::to_string(cues.size()) + " of \"" + videoId + "\" has no time (\"" + time +
-                             "\"); left out.",
+            // Named by its place in the document and its id: the count kept so far says neither.
+            log.LogError("Cue point " + std::to_string(position) + " (id \"" + cue.id + "\") of \"" + videoId +
+                             "\" has no time (\"" + time + "\"); left out.",
                          kTag);
             continue;
         }

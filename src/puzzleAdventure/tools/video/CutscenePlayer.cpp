@@ -59,6 +59,18 @@ CutscenePlayer::~CutscenePlayer() {
 
 // --- helpers ---------------------------------------------------------------------------------
 
+std::shared_ptr<platform::TextField> CutscenePlayer::findTextField(platform::DisplayObjectContainer& box) {
+    // The art decides the order of the band and the line: the line is the box's text field,
+    // wherever it stands; one level of nesting is searched for art that groups them.
+    for (int i = 0; i < box.numChildren(); ++i)
+        if (auto field = std::dynamic_pointer_cast<platform::TextField>(box.getChildAt(i))) return field;
+    for (int i = 0; i < box.numChildren(); ++i)
+        if (auto group = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(box.getChildAt(i)))
+            for (int j = 0; j < group->numChildren(); ++j)
+                if (auto field = std::dynamic_pointer_cast<platform::TextField>(group->getChildAt(j))) return field;
+    return nullptr;
+}
+
 void CutscenePlayer::log(const std::string& text) const {
     if (hooks_.log) hooks_.log(text);
     else sdk::managers::LogMgr::GetInstance().Log(text, "Video");
@@ -154,6 +166,10 @@ void CutscenePlayer::attachVideo(const std::shared_ptr<platform::DisplayObjectCo
         subtitles_->addChild(std::make_shared<platform::TextField>());
     }
     subtitles_->setName("videoSubtitles");
+    subtitleField_ = findTextField(*subtitles_);
+    if (subtitleField_.expired())
+        sdk::managers::LogMgr::GetInstance().LogError(
+            "The subtitle box \"videoSubtitles\" has no text field: \"" + id + "\" plays without subtitles.", kTag);
     subtitles_->setVisible(false);
     subtitles_->setPosition(-128, TEXT_POSITION);
     putOnTop(subtitles_);
@@ -430,9 +446,8 @@ void CutscenePlayer::handleCue(int n) {
 }
 
 void CutscenePlayer::setSubtitle(const std::string& text) {
-    if (!subtitles_ || subtitles_->numChildren() == 0) return;
-    auto* field = dynamic_cast<platform::TextField*>(subtitles_->getChildAt(0).get());
-    if (!field) return;
+    auto field = subtitleField_.lock();
+    if (!subtitles_ || !field) return;
     sdk::ui::WindowUtils::setText(*field, text);
     field->setY(SUBTITLES_FIELD_HEIGHT / 2 - field->height() / 2);
 }
@@ -462,8 +477,10 @@ void CutscenePlayer::musicStep(double factor) {
 void CutscenePlayer::resetMusic() {
     if (isMusicVolumeReset_) return;
     isMusicVolumeReset_ = true;
+    // A room without a playlist, or the intro before any room, has no music to give back:
+    // normal play, so a note, not an error.
     if (bPlayMusic_ && hooks_.restartMusic && !hooks_.restartMusic())
-        sdk::managers::LogMgr::GetInstance().LogError("The music did not start again after \"" + id_ + "\".", kTag);
+        sdk::managers::LogMgr::GetInstance().Log("The music did not start again after \"" + id_ + "\".", kTag);
     musicStep(1);
 }
 

@@ -25,6 +25,10 @@
 #include "sdk/data/Xml.h"
 #include "sdk/utils/timers/TimerContinuing.h"
 
+namespace platform {
+class TextField;
+}
+
 namespace puzzleAdventure::tools::video {
 
 /// "playback_started" and "playback_finished" of the player; `id` names the video.
@@ -164,6 +168,7 @@ private:
     void showButtons();
     void handleCue(int n);
     void setSubtitle(const std::string& text);
+    static std::shared_ptr<platform::TextField> findTextField(platform::DisplayObjectContainer& box);
     void showSubtitles();
     void fadeOutSubtitles();
     void musicStep(double factor);
@@ -188,6 +193,7 @@ private:
     std::shared_ptr<sdk::data::Xml> strings_;
     std::shared_ptr<platform::DisplayObjectContainer> container_;
     std::shared_ptr<platform::DisplayObjectContainer> subtitles_;
+    std::weak_ptr<platform::TextField> subtitleField_;
     std::shared_ptr<platform::Sprite> btnContinue_, btnSkip_;
     bool continueEnabled_ = false, skipEnabled_ = false;
     std::shared_ptr<platform::DisplayObject> fader_, black_;

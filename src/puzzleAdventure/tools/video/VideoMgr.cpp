@@ -204,6 +204,9 @@ void VideoMgr::onStatus(VideoStatus status) {
             break;
         case VideoStatus::StreamNotFound:
             sdk::managers::LogMgr::GetInstance().LogError("StreamNotFound " + flvPath_, kTag);
+            // The file may exist and still not play: the decoder says why.
+            if (std::string why = stream_ ? stream_->error() : std::string(); !why.empty())
+                sdk::managers::LogMgr::GetInstance().LogError("Video \"" + id_ + "\" (" + flvPath_ + "): " + why, kTag);
             cutscene_.streamNotFound("StreamNotFound " + flvPath_);
             break;
     }

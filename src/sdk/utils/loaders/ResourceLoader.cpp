@@ -1,5 +1,7 @@
 #include "sdk/utils/loaders/ResourceLoader.h"
 
+#include <deque>
+
 #include "platform/time/TimeSource.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/LoadEvent.h"
@@ -26,6 +28,11 @@ auto guarded(const platform::Lifetime& life, Fn fn) {
 }  // namespace
 
 ResourceLoader::ResourceLoader(const Value& libraries, const Value& xmls, Options options) {
+    for (int i = 0; i < 2; ++i) {
+        std::deque<RequestData::Entry> listed;
+        RequestData::appendEntries(i == 0 ? libraries : xmls, listed);
+        for (const auto& entry : listed) urls_[i].emplace(entry.name, entry.url);
+    }
     const platform::Lifetime& life = lifetime();
     RequestData::Handler progress = guarded(
         life, [this](platform::Event& e, const std::string& name, const Value& p) { progressStep(e, name, p); });
@@ -88,7 +95,9 @@ void ResourceLoader::storeStep(const std::string& name, const Value& text) {
 }
 
 void ResourceLoader::failStep(const std::string& name, const std::string& dataType) {
-    failed_.push_back({name, dataType});
+    const auto& urls = urls_[dataType == RequestData::BINARY ? 0 : 1];
+    auto url = urls.find(name);
+    failed_.push_back({name, dataType, url == urls.end() ? std::string() : url->second});
 }
 
 bool ResourceLoader::failed(const std::string& name) const {

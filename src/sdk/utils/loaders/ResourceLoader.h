@@ -33,6 +33,8 @@ public:
         std::string name;
         /// "binary" for a package, "text" for a document.
         std::string dataType;
+        /// The file as the list names it, for the line that says which one stopped a phase.
+        std::string url;
         bool operator==(const FailedEntry&) const = default;
     };
 
@@ -60,6 +62,7 @@ private:
     size_t filesCount_ = 0;
     int fileTypesCountLeft_ = 2;
     std::vector<FailedEntry> failed_;
+    std::map<std::string, std::string> urls_[2];  // by name: the packages', the documents'
     bool completed_ = false;
 };
 

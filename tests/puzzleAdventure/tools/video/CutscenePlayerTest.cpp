@@ -82,16 +82,21 @@ protected:
             <s id="2"><str>Second line</str></s></vScenes></videoStrings>)");
         CutscenePlayer::Hooks h;
         h.content = [this] { return content; };
-        h.symbol = [](const std::string& name) -> std::shared_ptr<platform::DisplayObject> {
+        h.symbol = [this](const std::string& name) -> std::shared_ptr<platform::DisplayObject> {
             if (name != "videoSubtitles") return nullptr;
+            // As the sample's art builds it: the band below, then the line's field.
             auto box = std::make_shared<platform::Sprite>();
-            auto field = std::make_shared<platform::TextField>();
-            field->setHeight(30);
-            box->addChild(field);
             auto band = std::make_shared<platform::Shape>();
+            band->setName("band");
             band->graphics().beginFill(0, 1);
             band->graphics().drawRect(0, 0, 1280, 75);
             box->addChild(band);
+            if (!boxWithoutField) {
+                auto field = std::make_shared<platform::TextField>();
+                field->setName("txt");
+                field->setHeight(30);
+                box->addChild(field);
+            }
             return box;
         };
         h.getString = [](const std::string&, const std::string& key) { return key; };
@@ -104,7 +109,7 @@ protected:
         h.stopMusic = [this](double ms) { musicCalls.push_back("stop " + std::to_string(int(ms))); };
         h.restartMusic = [this] {
             musicCalls.push_back("restart");
-            return true;
+            return musicRestarts;
         };
         h.enableRoomItems = [this](bool on) { itemsOn.push_back(on); };
         h.restartGoal = [this] { ++goalRestarts; };
@@ -156,7 +161,8 @@ protected:
     ScriptedNativePlayer native;
     std::shared_ptr<platform::Sprite> content;
     std::unique_ptr<CutscenePlayer> player;
-    bool gameRunning = true, gamePaused = false, musicPlaying = true, cheat = false;
+    bool gameRunning = true, gamePaused = false, musicPlaying = true, cheat = false, boxWithoutField = false,
+         musicRestarts = true;
     std::vector<double> musicVolumes;
     std::vector<std::string> musicCalls, events, log;
     std::vector<bool> itemsOn;
@@ -169,9 +175,9 @@ TEST_F(CutscenePlayerTest, cuesFireOneATickInDocumentOrderAndTheSubtitleBoxStand
     ASSERT_EQ(player->lastCuePoint(), 0);
     auto* box = player->subtitles();
     ASSERT_TRUE(box);
-    auto* field = dynamic_cast<platform::TextField*>(box->getChildAt(0).get());
+    auto* field = dynamic_cast<platform::TextField*>(box->getChildByName("txt").get());
     ASSERT_TRUE(field);
-    EXPECT_EQ(field->text(), "First line") << "URL escapes decoded";
+    EXPECT_EQ(field->text(), "First line") << "URL escapes decoded, in the field behind the band";
     EXPECT_TRUE(box->visible());
     EXPECT_DOUBLE_EQ(box->y(), CutscenePlayer::TEXT_POSITION + box->height() / 2);
     EXPECT_LT(box->alpha(), 1) << "still fading in";
@@ -192,6 +198,26 @@ TEST_F(CutscenePlayerTest, cuesFireOneATickInDocumentOrderAndTheSubtitleBoxStand
     EXPECT_DOUBLE_EQ(box->alpha(), 0);
     EXPECT_EQ(musicCalls, (std::vector<std::string>{"stop 3000", "restart"}))
         << "the music stops over 3 s at the attach and restarts at the last scene's end";
+}
+
+TEST_F(CutscenePlayerTest, aSubtitleBoxWithoutATextFieldIsLoggedAndTheVideoPlaysOn) {
+    boxWithoutField = true;
+    const double s = start("vScenes");
+    EXPECT_TRUE(fw.log.contains("has no text field: \"vScenes\" plays without subtitles"));
+    runTo(s, 600);
+    EXPECT_EQ(player->lastCuePoint(), 0);
+    EXPECT_TRUE(player->subtitles()->visible());
+    runTo(s, 4600);
+    EXPECT_EQ(player->lastCuePoint(), 3) << "every cue still fires";
+}
+
+TEST_F(CutscenePlayerTest, noMusicToGiveBackAfterTheVideoIsANoteNotAnError) {
+    musicRestarts = false;  // a room without a playlist
+    const double s = start("vScenes");
+    runTo(s, 4600);
+    ASSERT_EQ(player->lastCuePoint(), 3);
+    EXPECT_TRUE(fw.log.contains("The music did not start again after \"vScenes\"."));
+    EXPECT_FALSE(fw.log.contains("ERROR: The music did not start again"));
 }
 
 TEST_F(CutscenePlayerTest, theButtonsShowAfterSixSecondsOfUnpausedTimeWithOrWithoutCues) {

@@ -88,6 +88,7 @@ TEST(CuePointsTest, cuesKeepDocumentOrderAndABadTimeIsLeftOutWithALine) {
         <CuePoint id="2"><Time> 4 </Time><Type>SceneStart</Type></CuePoint>
         <CuePoint id="3"><Time>soon</Time><Type>SceneEnd</Type></CuePoint>
         <CuePoint id="4"><Time>6.25</Time><Type>Chapter</Type></CuePoint>
+        <CuePoint id="5"><Time></Time><Type>SceneEnd</Type></CuePoint>
     </CuePoints>)");
     auto cues = CuePoints::read(doc.get(), "vA");
     ASSERT_EQ(cues.size(), 4u);
@@ -96,7 +97,10 @@ TEST(CuePointsTest, cuesKeepDocumentOrderAndABadTimeIsLeftOutWithALine) {
     EXPECT_EQ(cues[2].time, 4) << "an earlier time stays where the document puts it";
     EXPECT_EQ(cues[3].id, "4");
     EXPECT_EQ(cues[3].type, "Chapter");
-    EXPECT_TRUE(fw.log.contains("Cue point 3 of \"vA\" has no time"));
+    // Each dropped cue is named by its own place and id, not by the number kept before it.
+    EXPECT_TRUE(fw.log.contains("Cue point 3 (id \"3\") of \"vA\" has no time (\"soon\")"));
+    EXPECT_TRUE(fw.log.contains("Cue point 5 (id \"5\") of \"vA\" has no time"));
+    EXPECT_FALSE(fw.log.contains("Cue point 4 ("));
 }
 
 TEST(CuePointsTest, anEmptyOrMissingDocumentHasNoCuesAndAHugeOneIsBounded) {

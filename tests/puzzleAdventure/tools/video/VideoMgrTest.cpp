@@ -250,6 +250,10 @@ TEST_F(VideoMgrTest, aMissingFileSaysStreamNotFoundAndTearsDownCleanly) {
     EXPECT_TRUE(native.has("VideoMgr: stream not found"));
     EXPECT_EQ(cutscene.notFound, "StreamNotFound basegame/res/videos/kitchen_01.flv");
     EXPECT_TRUE(fw.log.contains("StreamNotFound basegame/res/videos/kitchen_01.flv"));
+    EXPECT_TRUE(
+        fw.log.contains("Video \"vKitchen_01\" (basegame/res/videos/kitchen_01.flv): cannot open the file: "
+                        "No such file or directory"))
+        << "the decoder's reason beside it";
     EXPECT_EQ(cutscene.starts, 0);
     player->tearDown();
     EXPECT_EQ(content->numChildren(), 0);

@@ -108,7 +108,9 @@ TEST_F(ResourceLoaderTest, FailedFilesAreRecordedAndLoggedButThePhaseCompletes) 
     EXPECT_EQ(events.back(), "complete");
     EXPECT_EQ(std::count(events.begin(), events.end(), "complete"), 1);
     using F = ResourceLoader::FailedEntry;
-    EXPECT_EQ(loader.failedEntries(), (std::vector<F>{{"gone", "binary"}, {"missing", "text"}, {"broken", "text"}}));
+    EXPECT_EQ(loader.failedEntries(), (std::vector<F>{{"gone", "binary", "gone.zip"},
+                                                      {"missing", "text", "xml/missing.xml"},
+                                                      {"broken", "text", "xml/broken.xml"}}));
     EXPECT_TRUE(loader.failed("gone"));
     EXPECT_FALSE(loader.failed("local"));
     EXPECT_TRUE(DataMgr::GetInstance().GetData("missing").isNone());

@@ -8,6 +8,7 @@
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/locations/DeveloperMenus.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/HiddenObjDisplayNamesMgr.h"
@@ -62,10 +63,19 @@ void LoadingScreen::onLoaderProgress(Event&) {
 
 void LoadingScreen::onLoadingComplete(Event&) {
     if (building_ || closing_) return;
-    if (!loader_->failedEntries().empty()) {
-        std::string names;
-        for (const auto& failed : loader_->failedEntries()) names += (names.empty() ? "" : ", ") + failed.name;
-        fail("The game could not load " + names + ".");
+    std::string stopped;
+    auto roomList = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig"));
+    for (const auto& failed : loader_->failedEntries()) {
+        const std::string file = "\"" + (failed.url.empty() ? failed.name : failed.url) + "\"";
+        // A developer's jump menu opens empty; the player's game goes on.
+        if (failed.dataType == "text" && puzzleAdventure::locations::isDeveloperMenuRoom(roomList.get(), failed.name)) {
+            LogError("The developer menu \"" + failed.name + "\" could not load " + file + "; it stays empty.");
+            continue;
+        }
+        stopped += (stopped.empty() ? "" : ", ") + file + " (" + failed.name + ")";
+    }
+    if (!stopped.empty()) {
+        fail("The game could not load " + stopped + ".");
         return;
     }
     building_ = true;

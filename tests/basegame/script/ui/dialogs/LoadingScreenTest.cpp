@@ -7,6 +7,7 @@
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/DialogMgr.h"
+#include "sdk/managers/EmbeddedResourcesMgr.h"
 #include "sdk/managers/SettingsMgr.h"
 #include "sdk/support/Framework.h"
 #include "sdk/utils/loaders/ResourceLoader.h"
@@ -77,7 +78,7 @@ TEST_F(LoadingScreenTest, withoutALoaderOrWithFailedFilesItSaysSoAndCloses) {
              {{"loader", std::make_shared<sdk::utils::loaders::ResourceLoader>(
                              Value::newList(),
                              platform::list({platform::record({{"name", "rooms"}, {"url", "no/such/rooms.xml"}})}))}}),
-         "The game could not load rooms."},
+         "The game could not load \"no/such/rooms.xml\" (rooms)."},
     };
     for (auto& c : cases) {
         results.clear();
@@ -87,5 +88,42 @@ TEST_F(LoadingScreenTest, withoutALoaderOrWithFailedFilesItSaysSoAndCloses) {
         EXPECT_EQ(results[0].asString(), LoadingScreen::RESULT_FAILED) << c.logged;
         EXPECT_TRUE(fw.log.contains(c.logged)) << c.logged;
         EXPECT_DOUBLE_EQ(settings().frameRate(), 25) << "never left at 200";
+    }
+}
+
+// A developer's jump-menu file never stops a player's game; any other file that cannot load
+// stops it, and the line names the file.
+TEST_F(LoadingScreenTest, aDamagedDeveloperMenuFileIsLoggedAndTheGameGoesOn) {
+    auto& embedded = sdk::managers::EmbeddedResourcesMgr::GetInstance();
+    embedded.AddResource("t_gameConfig", R"(<rooms default="hall">
+        <room id="PUZZLE_FRAMES" class="puzzleAdventure.locations.AllPuzzleFrames" avialableFromState="0"/>
+        <room id="hall" class="puzzleAdventure.locations.LocationBase" avialableFromState="0"/></rooms>)");
+    embedded.AddResource("t_PUZZLE_FRAMES", "<items><group></items>");
+    embedded.AddResource("t_hall", "<items><group></items>");
+    auto entry = [](const char* name, const char* url) { return platform::record({{"name", name}, {"url", url}}); };
+    struct Case {
+        const char* name;
+        Value xmls;
+        bool fails;
+        const char* logged;
+    } cases[] = {
+        {"developerMenu",
+         platform::list({entry("gameConfig", "t/gameConfig.xml"), entry("PUZZLE_FRAMES", "t/PUZZLE_FRAMES.xml")}),
+         false, "The developer menu \"PUZZLE_FRAMES\" could not load \"t/PUZZLE_FRAMES.xml\"; it stays empty."},
+        {"playersRoom",
+         platform::list({entry("gameConfig", "t/gameConfig.xml"), entry("PUZZLE_FRAMES", "t/PUZZLE_FRAMES.xml"),
+                         entry("hall", "t/hall.xml")}),
+         true, "The game could not load \"t/hall.xml\" (hall)."},
+    };
+    for (auto& c : cases) {
+        results.clear();
+        open(platform::record(
+            {{"loader", std::make_shared<sdk::utils::loaders::ResourceLoader>(Value::newList(), c.xmls)}}));
+        for (int i = 0; i < 40 && results.empty(); ++i) run(1);
+        ASSERT_EQ(results.size(), 1u) << c.name;
+        EXPECT_EQ(results[0].isString() && results[0].asString() == LoadingScreen::RESULT_FAILED, c.fails) << c.name;
+        EXPECT_TRUE(fw.log.contains(c.logged)) << c.name;
+        if (puzzleAdventure::locations::GameFlowMgr::exists())
+            puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
     }
 }
