@@ -7,7 +7,7 @@ of its room file that the package lacks, and a close-up or minigame not built ye
 stand-in's panel with its items; "clip" names a clip that the code finds by name but the room
 file does not hold, with its frame labels; "text" a clip in an item's picture holding the text
 fields that the code fills; "slow" the states of an item that play over several frames (an opening that a
-click must not close at once). Everything else comes from the room file that
+click must not close at once); "frames" the labels an item's picture has besides its states. Everything else comes from the room file that
 the room list names: a clip for each hot spot (the way to another room, a close-up, a minigame or
 a scene), for each stated item with a frame label per state, and for each decorative clip. So a
 room is added by writing its room file and its line here, not code. A scene ("scene") is told
@@ -475,6 +475,12 @@ def main(content):
             labels = clip.get("labels").split()
             looping = clip.get("loop") == "true"
             clips.append((clip.get("name"), "loop" if looping else "item", labels, [looping] * len(labels)))
+        # Frames an item's picture shows besides its states (the brush resting in a colour).
+        for extra in room.findall("frames"):
+            for i, (name, kind, labels, automatic) in enumerate(clips):
+                if name == extra.get("item") and kind == "item":
+                    more = extra.get("labels").split()
+                    clips[i] = (name, kind, labels + more, automatic + [False] * len(more))
         decor = [d.get("name") for d in room.findall("decor")]
         places = {p.get("name"): (int(p.get("x")), int(p.get("y"))) for p in room.findall("place")}
         for state in room.findall("slow"):

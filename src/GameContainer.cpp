@@ -263,10 +263,12 @@ bool GameContainer::storeSettings() {
     users.StoreData(record);
     // Removed profiles' stores go in the same write as the list without them; kept for the
     // next store until that write (maybe the end of a group) succeeds.
+    // Only what this write carries is gone once it lands: a profile removed meanwhile waits
+    // for the next one.
     return SaveMgr::GetInstance().SaveData(
         GameSettingsMgr::SAVE_TYPE_SETTINGS, record, GAME_NAME, users.removedStores(),
-        [this, alive = lifetime().watch()](bool written) {
-            if (written) GameUsersMgr::GetInstance().storesRemoved();
+        [this, carried = users.removalsCarried(), alive = lifetime().watch()](bool written) {
+            if (written) GameUsersMgr::GetInstance().storesRemoved(carried);
             else if (!alive.expired()) LogError("The settings were not stored; the next store tries again.");
         });
 }

@@ -21,14 +21,19 @@ void AbstractSave::save() {
         return;
     }
     bDataSaved = true;
+    const bool hadChanges = changesToWrite_;
+    changesToWrite_ = false;
     try {
         // A write held by a group is told its outcome later; an unwritten record writes again next time.
         SaveMgr::GetInstance().SaveData(storageId, getSaveData(), storageName, {},
-                                        [this, alive = lifetime().watch()](bool written) {
-                                            if (!written && !alive.expired()) bDataSaved = false;
+                                        [this, hadChanges, alive = lifetime().watch()](bool written) {
+                                            if (written || alive.expired()) return;
+                                            bDataSaved = false;
+                                            changesToWrite_ = changesToWrite_ || hadChanges;
                                         });
     } catch (const std::exception& e) {
         bDataSaved = false;
+        changesToWrite_ = changesToWrite_ || hadChanges;
         LogError("Record " + std::to_string(storageId) + " of \"" + storageName + "\" not written: " + e.what());
     }
 }
@@ -54,6 +59,7 @@ int AbstractSave::load() {
         if (saveData.has(key)) changed.set(key, saveData.get(key));
     unreadChanges.clear();
     parseSaveData(code == SaveMgr::LOAD_DATA_OK ? stored : Value());
+    changesToWrite_ = false;
     for (const auto& [key, value] : changed.record()->entries()) setData(key, value);
     return code;
 }
@@ -67,6 +73,7 @@ void AbstractSave::setData(const std::string& key, const Value& value) {
     if (!bDataLoaded) unreadChanges.insert(key);
     saveData.set(key, value);
     bDataSaved = false;
+    changesToWrite_ = true;
 }
 
 Value AbstractSave::getSaveData() {

@@ -34,6 +34,9 @@ public:
     const std::string& getStorageName() const { return storageName; }
     void setStorageName(const std::string& name) { storageName = name; }
     virtual void destroy();
+    /// Changed by the game since it was read or last written (the defaults and the read
+    /// itself are no change).
+    bool hasChangesToWrite() const { return changesToWrite_; }
 
     // Readers of stored values, which come back as text.
     static double numberOf(const platform::Value& v, double fallback = 0);
@@ -44,6 +47,13 @@ public:
 
 protected:
     void setData(const std::string& key, const platform::Value& value);
+    /// A part of the record outside its keys changed.
+    void markChanged() {
+        changesToWrite_ = true;
+        bDataSaved = false;
+    }
+    /// What the record holds now is what is stored (or its defaults): nothing to write.
+    void forgetChanges() { changesToWrite_ = false; }
 
     unsigned storageId;
     std::string storageName;
@@ -52,6 +62,9 @@ protected:
     bool bDataLoaded = false;
     bool bDataSaved = false;
     platform::Value saveData = platform::Value::newRecord();
+
+private:
+    bool changesToWrite_ = false;
 };
 
 }  // namespace puzzleAdventure::data

@@ -173,8 +173,10 @@ void FullSave::storeResumeLocation() {
         return;
     }
     const auto& open = OpenLocations::openLocations;
-    if (open.empty()) return;
-    const auto& bottom = open.front();
+    // The game resumes in a room: a minigame or close-up, even one left beneath a room, never.
+    auto room = std::find_if(open.begin(), open.end(), [](const auto& l) { return !l.minigame; });
+    if (room == open.end()) return;
+    const auto& bottom = *room;
     if (bottom.needSavePrevLocationIfComplete && !bottom.glowingNeeded)
         setData("location", bottom.prevLocationId.empty() ? bottom.id : bottom.prevLocationId);
     else setData("location", bottom.id);
@@ -211,6 +213,9 @@ void FullSave::saveDataAndOpenDialogs(const std::string& name) {
         if (name.empty() || name == open.name) saveLocation(open.id);
     for (const auto& id : OpenLocations::locationsToSave) saveLocation(id);
     OpenLocations::locationsToSave.clear();
+    // Whatever else the game changed, in a location open or not, lands with this save too.
+    for (const auto& [number, record] : hLocationSaves)
+        if (record && record->hasChangesToWrite()) record->save();
 }
 
 void FullSave::setState(double state, bool force) {

@@ -70,12 +70,17 @@ LocationData::LocationData() {
     setData("hallucinationTimer", defaultHallucinationTimer());
     setData("musikParam", defaultMusikParam());
     unreadChanges.clear();  // defaults, not changes: the read replaces them
+    forgetChanges();
 }
 
 SerializeableData& LocationData::getItemData(const std::string& clipPath, const NewItemSave& newSave) {
     std::string number = UniqueIDGenerator::getObjectId(clipPath, UniqueIDGenerator::ID_ITEM);
     auto& held = hItems[number];
-    if (!held) held = newSave();
+    if (!held) {
+        held = newSave();
+        // A change made from anywhere, the location open or not, is written with the next save.
+        held->setOnChange([this] { markChanged(); });
+    }
     return *held;
 }
 

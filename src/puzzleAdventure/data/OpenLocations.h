@@ -15,6 +15,8 @@ struct OpenLocations {
         bool needSavePrevLocationIfComplete = false;
         bool glowingNeeded = true;
         std::string prevLocationId;
+        /// A minigame or close-up (the journal too): never where the game resumes.
+        bool minigame = false;
     };
     /// Bottom-most first.
     static inline std::vector<OpenLocation> openLocations;

@@ -60,7 +60,7 @@ void SerializeableData::setData(const std::string& name, const Value& value) {
         return;
     }
     storedData.set(name, value);
-    bDataChanged = true;
+    changed();
 }
 
 std::string SerializeableData::serialize() const {
@@ -88,6 +88,7 @@ void SerializeableData::restore(const std::optional<std::string>& text) {
 }
 
 void SerializeableData::destroy() {
+    onChange_ = nullptr;
     dataToSave.clear();
     storedData = Value::newRecord();
 }
@@ -177,7 +178,7 @@ void ActivatedItemData::addActivator(const std::string& id) {
         return;
     }
     getActivators().list()->push(id);
-    bDataChanged = true;
+    changed();
 }
 
 }  // namespace puzzleAdventure::data

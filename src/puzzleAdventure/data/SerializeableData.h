@@ -9,6 +9,7 @@
 //   store(item.serialize());      // "1%%0%%0"
 //   other.restore("1");           // found, the rest false
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     /// Stores and raises the changed flag; a value that cannot be written is refused with a log line.
     virtual void setData(const std::string& name, const platform::Value& value);
     virtual bool isDataChanged() const { return bDataChanged; }
+    /// Told of every later change of a field (not of a restore): the record that holds this
+    /// one writes it with the next save, whoever made the change.
+    void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
     virtual void destroy();
 
 protected:
@@ -63,8 +67,13 @@ protected:
     std::vector<Field> dataToSave;
     platform::Value storedData = platform::Value::newRecord();
     bool bDataChanged = false;
+    void changed() {
+        bDataChanged = true;
+        if (onChange_) onChange_();
+    }
 
 private:
+    std::function<void()> onChange_;
     const Field* field(const std::string& name) const;
 };
 

@@ -531,7 +531,8 @@ void StatedItem::onItemFind() {
             taken->onMouseAction();
             itemToAddName.clear();
             HiddenObjItem::onItemFind();
-        } else if (content_) {
+        } else if (content_ && location && location->isOpen()) {
+            // A location closing or closed lands no flight: the item goes to the inventory at once.
             playGameSound(tools::SoundConstants::SND23);
             if (saveData) saveData->setFound(true);
             bAnimationPlayed = true;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <set>
+#include <string_view>
 
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/OpenLocations.h"
@@ -116,12 +117,47 @@ void GameFlowMgr::startFlow(const std::shared_ptr<platform::DisplayObjectContain
     std::string last = record_ ? record_->getLastLocation() : "";
     if (!last.empty()) {
         // A room list changed since the save must not keep the game from starting.
-        if (locations.count(last)) startRoomId = last;
-        else
+        if (!locations.count(last))
             LogError("The saved location \"" + last + "\" is not in the room list; the game starts in \"" +
                      defaultRoomId + "\".");
+        else if (!locations[last]->isMinigame()) startRoomId = last;
+        else {
+            // The game resumes in a room, never in a minigame or close-up (an older save may
+            // name one): in the room whose way leads to it.
+            std::string room = roomLeadingTo(last);
+            Log("The saved location \"" + last + "\" is a minigame or close-up; the game resumes in \"" +
+                (room.empty() ? defaultRoomId : room) + "\".");
+            if (!room.empty()) startRoomId = room;
+        }
     }
     if (!setActiveRoom(startRoomId) && startRoomId != defaultRoomId) setActiveRoom(defaultRoomId);
+}
+
+std::string GameFlowMgr::roomLeadingTo(const std::string& id) const {
+    // A close-up may open from a minigame: follow the ways back a few steps, never round.
+    constexpr int MAX_STEPS = 8;
+    std::string wanted = id;
+    std::set<std::string> seen{id};
+    for (int step = 0; step < MAX_STEPS; ++step) {
+        std::string holder;
+        for (const auto& [roomId, location] : locations) {
+            if (roomId == wanted || seen.count(roomId)) continue;
+            auto file = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData(roomId));
+            if (!file) continue;
+            pugi::xml_node way = file->node().find_node([&wanted](pugi::xml_node node) {
+                return std::string_view(node.name()) == "target" && wanted == node.text().get();
+            });
+            if (!way) continue;
+            holder = roomId;
+            // A room wins over a minigame that also leads there.
+            if (!location->isMinigame()) break;
+        }
+        if (holder.empty()) return "";
+        if (!locations.at(holder)->isMinigame()) return holder;
+        seen.insert(holder);
+        wanted = holder;
+    }
+    return "";
 }
 
 void GameFlowMgr::align() {
@@ -241,6 +277,11 @@ void GameFlowMgr::pop(LocationBase* location) {
     top->setEnabled(true);
     // The ways back and the map button are the top location's again.
     if (auto* panel = runningPanel()) {
+        // A minigame hides the bar while it is open; a room on top has it again, whatever was
+        // left open or closed beneath.
+        if (!top->isMinigame())
+            if (auto* content = panel->getPanelContent())
+                if (auto clip = content->getContent()) clip->setVisible(true);
         panel->setMapButtonEnabled(true);
         top->passCloseItem();
         top->passBackItem();
@@ -376,7 +417,7 @@ void GameFlowMgr::publishOpenLocations() const {
     seen.clear();
     for (const auto& l : locationsStack)
         seen.push_back({l->getId(), l->getName(), l->needSavePrevLocationIfComplete(), l->isGlowingNeeded(),
-                        l->getPrevLocationID()});
+                        l->getPrevLocationID(), l->isMinigame()});
     auto& queued = data::OpenLocations::locationsToSave;
     queued.clear();
     for (const auto& l : locationsToSave) queued.push_back(l->getId());

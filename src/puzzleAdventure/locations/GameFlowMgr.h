@@ -182,6 +182,9 @@ private:
     void pop(locations::LocationBase* location);
     /// What the profile's record reads of the stack and the save queue.
     void publishOpenLocations() const;
+    /// The room (not a minigame or close-up) whose room file has a way to `id`, through the
+    /// minigames that lead there; "" for none.
+    std::string roomLeadingTo(const std::string& id) const;
 
     std::map<std::string, Location> locations;
     std::vector<Location> locationsStack;

@@ -169,6 +169,10 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     customCursor = std::make_unique<items::CustomCursor4Item>(true);
     if (auto* panel = gamePanel()) {
         if (bUpdatePanelContentClass) panel->setPanelContentClass(getGamePanelClass());
+        // A room opening over a minigame left open beneath it shows the bar the minigame hid.
+        if (!isMinigame())
+            if (auto* content = panel->getPanelContent())
+                if (auto clip = content->getContent()) clip->setVisible(true);
         panel->showTemporary();
         hintLogic = getNewHintLogic();
         hintLogic->onAttachView(view, *this);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
@@ -295,6 +296,36 @@ TEST_F(FullSaveTest, theResumeLocationFollowsChainAndOpenLocations) {
     EXPECT_TRUE(fw.log.contains("chainedLocation set, use: cellar"));
 }
 
+// The game resumes in a room: never in a minigame or close-up, not even one left at the bottom
+// of the stack beneath a room.
+TEST_F(FullSaveTest, theResumeLocationIsNeverAMinigameOrCloseUp) {
+    FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
+    save.load();
+    struct Case {
+        const char* what;
+        std::vector<OpenLocations::OpenLocation> open;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"a minigame over its room",
+         {{"meadow", "meadow", false, true, ""}, {"mgBrain", "mgBrain", false, true, "", true}},
+         "meadow"},
+        {"a minigame left beneath a room",
+         {{"mgBrain", "mgBrain", false, true, "", true}, {"pharmacistsMind", "pharmacistsMind", false, true, ""}},
+         "pharmacistsMind"},
+        {"a close-up over a minigame beneath a room",
+         {{"pfCages", "pfCages", false, true, "", true},
+          {"mgBrain", "mgBrain", false, true, "", true},
+          {"hall", "hall", false, true, ""}},
+         "hall"},
+    };
+    for (const Case& c : cases) {
+        OpenLocations::openLocations = c.open;
+        save.save();
+        EXPECT_EQ(stored(0, "settings1").get("location").asString(), c.expected) << c.what;
+    }
+}
+
 TEST_F(FullSaveTest, savingWithANameWritesThatOpenLocationAndTheQueue) {
     FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
     save.load();
@@ -315,6 +346,37 @@ TEST_F(FullSaveTest, savingWithANameWritesThatOpenLocationAndTheQueue) {
     EXPECT_FALSE(stored(4, "settings1").isNone());
     EXPECT_FALSE(stored(1, "settings1").isNone()) << "the inventory record is written on every save";
     EXPECT_TRUE(OpenLocations::locationsToSave.empty());
+}
+
+// A script may change a record while its location is neither open nor queued (a close-up
+// finished from the room beside it): the next save writes it all the same. Records left as
+// they were read are not written.
+TEST_F(FullSaveTest, aRecordChangedFromAnywhereIsWrittenWithTheNextSave) {
+    FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
+    save.load();
+    for (const char* id : {"porch", "pfDoor", "attic", "cellar"}) save.getLocationData(id, plain)->load();
+    auto stated = [] { return std::make_unique<puzzleAdventure::data::StatedItemData>(); };
+    auto& cache = dynamic_cast<puzzleAdventure::data::StatedItemData&>(
+        save.getLocationData("pfDoor", plain)->getItemData("room.cache", stated));
+    cache.setState(2);
+    save.getLocationData("attic", plain)->setVisited(true);
+    OpenLocations::openLocations = {{"porch", "porch", false, true, ""}};
+    save.saveDataAndOpenDialogs();
+    PlayerInteractionMgr::GetInstance().finishSaves();
+    auto type = [](const char* id) {
+        return static_cast<unsigned>(std::stoul(UniqueIDGenerator::getObjectId(id, UniqueIDGenerator::ID_LOCATION))) +
+               1;
+    };
+    const std::string item = UniqueIDGenerator::getObjectId("room.cache", UniqueIDGenerator::ID_ITEM);
+    EXPECT_EQ(stored(type("pfDoor"), "settings1").get(item).asString(), cache.serialize());
+    EXPECT_TRUE(stored(type("attic"), "settings1").get("visited").asBool());
+    EXPECT_TRUE(stored(type("cellar"), "settings1").isNone()) << "unchanged since it was read";
+
+    // Written once: a later change of the same record is written again.
+    cache.setState(3);
+    save.saveDataAndOpenDialogs();
+    PlayerInteractionMgr::GetInstance().finishSaves();
+    EXPECT_EQ(stored(type("pfDoor"), "settings1").get(item).asString(), cache.serialize());
 }
 
 // Open or queued locations the room list never named get no number when saved.

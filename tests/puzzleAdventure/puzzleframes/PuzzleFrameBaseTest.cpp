@@ -32,6 +32,7 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/SaveMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
 #include "sdk/support/Packages.h"
@@ -468,6 +469,9 @@ TEST_F(PuzzleFrameTest, eachHintRuleDecidesInItsOwnStatesAndLeavesTheRestToTheIt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case from a fresh profile: what one case changes is saved as its game ends.
+        if (GameFlowMgr::exists()) GameFlowMgr::getInstance().destroy();
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
         restart();
         c.set();
         auto closeUp = std::dynamic_pointer_cast<PuzzleFrameBase>(room(c.id));

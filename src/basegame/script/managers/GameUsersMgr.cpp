@@ -48,9 +48,8 @@ bool GameUsersMgr::AddUser(const std::string& name, unsigned gameMode) {
     int slot = -1;
     for (int i = 0; i < static_cast<int>(MAX_USERS_COUNT) && slot < 0; ++i) {
         if (used[i]) continue;
-        bool removed = std::find(removedSlots_.begin(), removedSlots_.end(), i) != removedSlots_.end();
-        if (removed || (!save.HasDataStorage(FullSave::getSaveFileName(i, false)) &&
-                        !save.HasDataStorage(FullSave::getSaveFileName(i, true))))
+        if (isRemoved(i) || (!save.HasDataStorage(FullSave::getSaveFileName(i, false)) &&
+                             !save.HasDataStorage(FullSave::getSaveFileName(i, true))))
             slot = i;
     }
     if (slot < 0) {
@@ -61,9 +60,9 @@ bool GameUsersMgr::AddUser(const std::string& name, unsigned gameMode) {
     // Emptying a reused slot and the fresh record land together (with the caller's group,
     // the settings that list the profile too).
     SaveMgr::Group together;
-    if (std::find(removedSlots_.begin(), removedSlots_.end(), slot) != removedSlots_.end()) {
+    if (isRemoved(slot)) {
         // The removed profile's inventory, rooms or chapter must not pass to the new one.
-        removedSlots_.erase(std::find(removedSlots_.begin(), removedSlots_.end(), slot));
+        forgetRemoval(slot);
         save.RemoveDataStorage(FullSave::getSaveFileName(slot, false));
         save.RemoveDataStorage(FullSave::getSaveFileName(slot, true));
     }
@@ -80,19 +79,35 @@ void GameUsersMgr::RemoveUser(const std::string& name) {
     // The stores go with the next store of the settings, in the same write: a kill in
     // between leaves the profile listed and whole, never listed and gone.
     int slot = usersList[index].saveNum;
-    if (std::find(removedSlots_.begin(), removedSlots_.end(), slot) == removedSlots_.end())
-        removedSlots_.push_back(slot);
+    if (!isRemoved(slot)) removedSlots_.push_back({slot, ++removalSerial_});
     usersList.erase(usersList.begin() + index);
     if (index <= currentUserId && currentUserId != 0) --currentUserId;
 }
 
 std::vector<std::string> GameUsersMgr::removedStores() const {
     std::vector<std::string> stores;
-    for (int slot : removedSlots_) {
-        stores.push_back(FullSave::getSaveFileName(slot, false));
-        stores.push_back(FullSave::getSaveFileName(slot, true));
+    for (const Removal& removal : removedSlots_) {
+        stores.push_back(FullSave::getSaveFileName(removal.slot, false));
+        stores.push_back(FullSave::getSaveFileName(removal.slot, true));
     }
     return stores;
+}
+
+void GameUsersMgr::storesRemoved(unsigned carried) {
+    removedSlots_.erase(std::remove_if(removedSlots_.begin(), removedSlots_.end(),
+                                       [carried](const Removal& removal) { return removal.serial <= carried; }),
+                        removedSlots_.end());
+}
+
+bool GameUsersMgr::isRemoved(int slot) const {
+    return std::any_of(removedSlots_.begin(), removedSlots_.end(),
+                       [slot](const Removal& removal) { return removal.slot == slot; });
+}
+
+void GameUsersMgr::forgetRemoval(int slot) {
+    removedSlots_.erase(std::remove_if(removedSlots_.begin(), removedSlots_.end(),
+                                       [slot](const Removal& removal) { return removal.slot == slot; }),
+                        removedSlots_.end());
 }
 
 void GameUsersMgr::RewriteUserSave(const std::string& name, bool bonus) {

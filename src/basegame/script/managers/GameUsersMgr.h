@@ -47,8 +47,12 @@ public:
     /// The stores of the profiles removed since the settings were last restored or stored:
     /// the game window deletes them in the same write as the settings record.
     std::vector<std::string> removedStores() const;
-    /// The settings record without the removed profiles has been stored.
-    void storesRemoved() { removedSlots_.clear(); }
+    /// Marks what a store of the settings carries of the removals: hand it back to
+    /// `storesRemoved` once that store is written.
+    unsigned removalsCarried() const { return removalSerial_; }
+    /// The settings record carrying the removals up to `carried` has been stored: those stores
+    /// are gone. A profile removed after that store was queued keeps its stores listed.
+    void storesRemoved(unsigned carried);
     /// Empties the main-story (or, with `bonus`, the chapter) store, keeping name and achievements.
     void RewriteUserSave(const std::string& name, bool bonus = false);
 
@@ -82,7 +86,15 @@ private:
 
     std::vector<UserData> usersList;
     int currentUserId = -1;
-    std::vector<int> removedSlots_;
+    /// A removed profile's slot, with the order of its removal.
+    struct Removal {
+        int slot;
+        unsigned serial;
+    };
+    bool isRemoved(int slot) const;
+    void forgetRemoval(int slot);
+    std::vector<Removal> removedSlots_;
+    unsigned removalSerial_ = 0;
 };
 
 }  // namespace basegame::script::managers

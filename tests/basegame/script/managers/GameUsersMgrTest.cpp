@@ -146,12 +146,37 @@ TEST_F(GameUsersMgrTest, removedProfilesStoresGoWithTheNextStoreOfTheList) {
     Value record = Value::newRecord();
     users().StoreData(record);
     ASSERT_TRUE(SaveMgr::GetInstance().SaveData(1, record, "settings", users().removedStores()));
-    users().storesRemoved();
+    users().storesRemoved(users().removalsCarried());
     EXPECT_FALSE(holds("settings0", 0));
     EXPECT_FALSE(holds("settings0", 1));
     EXPECT_FALSE(holds("bw_settings0", 0));
     EXPECT_TRUE(holds("settings1", 0));
     EXPECT_TRUE(users().removedStores().empty());
+}
+
+// A store of the list carries the removals made before it: a profile removed while that store
+// is on its way keeps its stores listed until a later store deletes them, so that its slot is
+// not left holding data that no list names.
+TEST_F(GameUsersMgrTest, aWrittenStoreClearsOnlyTheRemovalsItCarried) {
+    users().AddUser("First");
+    users().AddUser("Second");
+    users().AddUser("Kept");
+    users().RemoveUser("First");
+    const unsigned carried = users().removalsCarried();
+    users().RemoveUser("Second");
+    users().storesRemoved(carried);
+    EXPECT_EQ(users().removedStores(), (std::vector<std::string>{"settings1", "bw_settings1"}));
+    users().storesRemoved(users().removalsCarried());
+    EXPECT_TRUE(users().removedStores().empty());
+
+    // A slot reused and removed again is a new removal, not the one an earlier store carried.
+    users().RemoveUser("Kept");
+    const unsigned before = users().removalsCarried();
+    ASSERT_TRUE(users().AddUser("Again"));
+    EXPECT_EQ(slots(), "2") << "the only slot free of data";
+    users().RemoveUser("Again");
+    users().storesRemoved(before);
+    EXPECT_EQ(users().removedStores(), (std::vector<std::string>{"settings2", "bw_settings2"}));
 }
 
 TEST_F(GameUsersMgrTest, aSlotFreedInThisRunIsEmptiedForTheNewProfile) {

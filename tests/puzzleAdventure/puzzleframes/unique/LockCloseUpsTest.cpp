@@ -26,6 +26,7 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
+#include "sdk/managers/SaveMgr.h"
 #include "sdk/support/Packages.h"
 
 using puzzleAdventure::data::HintData;
@@ -365,6 +366,9 @@ TEST_F(LockCloseUps, theSafeSaysWhetherThereIsAnythingToDoByTheFirstRuleThatAppl
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case from a fresh profile: what one case changes is saved as its game ends.
+        if (GameFlowMgr::exists()) GameFlowMgr::getInstance().destroy();
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
         restart();
         c.set();
         auto safe = std::dynamic_pointer_cast<Safe>(room("pfSafe"));
