@@ -7,6 +7,7 @@
 
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/OpenLocations.h"
+#include "puzzleAdventure/data/SavePoints.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
@@ -155,6 +156,7 @@ bool GameFlowMgr::setActiveRoom(const std::string& id) {
     if (!locationsStack.empty()) locationsStack.back()->setEnabled(false);
     locationsStack.push_back(location);
     publishOpenLocations();
+    data::SavePoints::mark("room " + id);
     platform::Event pushed(SET_ACTIVE_ROOM);
     dispatchEvent(pushed);
 
@@ -396,6 +398,7 @@ void GameFlowMgr::destroy() {
         if (view) view->onCloseAnimFinished();
     }
     roomChange_.reset();  // with the last autosaves; a package still on its way writes nothing
+    data::SavePoints::mark("");
     locationLayer.reset();
     for (auto& [id, location] : locations) {
         location->destroy();
