@@ -10,6 +10,7 @@
 #include "platform/display/Shape.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/SavePoints.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
@@ -125,6 +126,7 @@ void GameContainer::unreferenceIntroScreen() {
 
 void GameContainer::initGame() {
     if (!gameScreen || !playerSave) return;
+    puzzleAdventure::data::SavePoints::markOwnSave("game start");
     sdk::managers::SaveMgr::Group startRecords;  // the game start's records in one transaction
     puzzleAdventure::tools::GameModeMgr::instance().setMode(playerSave->getGameMode());
     const auto* user = GameUsersMgr::GetInstance().getUserData();

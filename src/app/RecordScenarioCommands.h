@@ -1,9 +1,13 @@
 #pragma once
-// Scenario command that prints what the record store holds, so scripts can
+// Scenario commands about the record store, so scripts can
 // check what the game wrote:
 //
 //   records-print STORE [LAST_TYPE]   every stored record of types 0..LAST_TYPE (default 511)
 //                                     of the store, each as "record STORE TYPE" and its text
+//   count-writes                      from now on, counts the transactions of the profiles'
+//                                     stores queued after each room change and each save
+//                                     made in a room, up to the next one
+//   expect-writes-per-change MAX      none of them was followed by more than MAX
 
 namespace platform {
 class ScenarioRunner;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "puzzleAdventure/data/OpenLocations.h"
+#include "puzzleAdventure/data/SavePoints.h"
 #include "puzzleAdventure/data/StateChangedEvent.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
@@ -205,6 +206,9 @@ void FullSave::saveLocation(const std::string& locationId) {
 }
 
 void FullSave::saveDataAndOpenDialogs(const std::string& name) {
+    SavePoints::markOwnSave("save in " + (OpenLocations::openLocations.empty()
+                                              ? std::string("no location")
+                                              : OpenLocations::openLocations.back().id));
     // The profile's record, its inventory and the locations' records land together.
     sdk::managers::SaveMgr::Group together;
     save();

@@ -11,6 +11,7 @@
 #include "sdk/managers/AnimationMgr.h"
 #include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/SaveMgr.h"
 #include "sdk/utils/NameList.h"
 
 namespace puzzleAdventure::gamePanel {
@@ -71,7 +72,9 @@ void GoalsDlgLogic::markShown(const std::string& goalId) {
     for (Value& goal : goals.list()->items())
         if (data::FullSave::textOf(goal.get("goalId")) == goalId) goal.set("goalShow", true);
     record->setBookGoals(goals);
-    record->save();
+    // Inside a room change the flag lands with it; a goal shown later in the room waits for the
+    // room's next save, so the banner never writes a transaction of its own (shown twice at worst).
+    if (sdk::managers::SaveMgr::GetInstance().grouped()) record->save();
 }
 
 std::string GoalsDlgLogic::goalText(const std::string& goalId) const {

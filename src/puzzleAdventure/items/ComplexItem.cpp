@@ -1,6 +1,7 @@
 #include "puzzleAdventure/items/ComplexItem.h"
 
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/data/SavePoints.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/DragableItem.h"
 #include "puzzleAdventure/items/ItemWorld.h"
@@ -164,7 +165,10 @@ void ComplexItem::onComponentAnimStart(ItemBase* component) {
     if (saveData) saveData->setFound(true);
     for (const auto& c : itemsArr)
         if (auto* record = c->getSaveData()) record->setFound(true);
-    if (auto* record = location->getSaveData()) record->save();
+    if (auto* record = location->getSaveData()) {
+        data::SavePoints::markOwnSave("done " + name);
+        record->save();
+    }
 }
 
 void ComplexItem::onComponentFound(ItemBase* component) {

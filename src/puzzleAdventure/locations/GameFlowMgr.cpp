@@ -8,6 +8,7 @@
 
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/OpenLocations.h"
+#include "puzzleAdventure/data/SavePoints.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
@@ -191,6 +192,7 @@ bool GameFlowMgr::setActiveRoom(const std::string& id) {
     if (!locationsStack.empty()) locationsStack.back()->setEnabled(false);
     locationsStack.push_back(location);
     publishOpenLocations();
+    data::SavePoints::mark("room " + id);
     platform::Event pushed(SET_ACTIVE_ROOM);
     dispatchEvent(pushed);
 
@@ -437,6 +439,7 @@ void GameFlowMgr::destroy() {
         if (view) view->onCloseAnimFinished();
     }
     roomChange_.reset();  // with the last autosaves; a package still on its way writes nothing
+    data::SavePoints::mark("");
     locationLayer.reset();
     for (auto& [id, location] : locations) {
         location->destroy();

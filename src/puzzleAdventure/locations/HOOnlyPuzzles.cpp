@@ -5,6 +5,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/data/SavePoints.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
@@ -114,6 +115,7 @@ void HOOnlyPuzzles::onFinalItemFound() {
 void HOOnlyPuzzles::markSolved() {
     if (auto* record = hiddenObjSave()) {
         record->setSolved(true);
+        data::SavePoints::markOwnSave("solved " + getId());
         record->save();
     }
 }

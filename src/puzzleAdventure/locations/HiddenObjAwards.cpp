@@ -2,6 +2,7 @@
 
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/data/SavePoints.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 
@@ -16,6 +17,7 @@ void HiddenObjAwards::visitEnded(data::HiddenObjLocationData* record, int visit,
     if (!chapter && last && progress) progress->setEntry(progress->getEntry() + 1);
     if (record) {
         if (chapter || last) record->setSolved(true);
+        data::SavePoints::markOwnSave("visit ended");
         record->save();
     }
     if (!chapter && last && progress && progress->getEntry() == HO_COUNT && !progress->getHint())

@@ -2,6 +2,7 @@
 
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/data/SavePoints.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "sdk/managers/SaveMgr.h"
@@ -29,6 +30,7 @@ void LocationRecord::read() {
 void LocationRecord::saveWithProfile() {
     if (location_.isFreeMode()) return;
     const auto record = GameFlowMgr::currentProfile();
+    data::SavePoints::markOwnSave("close " + location_.getId());
     // One transaction; this location's own record too, should its view have closed at
     // once and taken it off the stack already.
     sdk::managers::SaveMgr::Group together;

@@ -270,6 +270,7 @@ bool PlayerInteractionMgr::SaveRecords(const std::vector<platform::RecordWrite>&
     if (!writer_) writer_ = std::make_unique<platform::RecordWriter>(recordDatabasePath());
     save.ticket = writer_->enqueue(writes, removedStores);
     queued_.push_back(std::move(save));
+    if (queuedObserver_) queuedObserver_(writes, removedStores);
     return true;
 }
 

@@ -131,6 +131,11 @@ public:
     void finishSaves();
     /// Saves queued whose writers have not been told yet.
     size_t savesQueued() const { return queued_.size(); }
+    /// Told of every transaction handed to the writer thread, as it is queued (for counting
+    /// what a step of play writes); none by default.
+    using QueuedObserver = std::function<void(const std::vector<platform::RecordWrite>& writes,
+                                              const std::vector<std::string>& removedStores)>;
+    void setQueuedObserver(QueuedObserver observer) { queuedObserver_ = std::move(observer); }
     /// Database file of the records; defaults to $XDG_DATA_HOME/hopa/records.db. Finishes the
     /// saves queued for an open one, then closes it.
     void setRecordDatabasePath(const std::string& path);
@@ -175,6 +180,7 @@ private:
     std::unique_ptr<platform::RecordDatabase> records_;  // the main thread's, for reading
     std::unique_ptr<platform::RecordWriter> writer_;
     std::deque<QueuedSave> queued_;
+    QueuedObserver queuedObserver_;
     std::deque<platform::RecordWriter::Outcome> finished_;  // taken from the writer, not yet told
 };
 

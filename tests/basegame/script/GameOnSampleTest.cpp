@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "GameContainer.h"
 #include "app/support/SampleStart.h"
@@ -142,11 +143,13 @@ TEST_F(GameOnSampleTest, aPauseHoldsTheRoomsLoopsSoAStillPauseScreenDrawsNothing
 TEST_F(GameOnSampleTest, aRoomChangeIsOneTransactionWithTheEntrysGoalOnTheBanner) {
     struct Case {
         const char* room;
+        std::vector<const char*> storedShown;  // goals the change's transaction stores as shown
         const char* why;
     } cases[] = {
-        {"landing", "a first visit, whose entry announces a goal"},
-        {"hallway", "back to a room seen before"},
-        {"landing", "a second visit"},
+        {"study", {"GOAL2"}, "a first visit, whose entry announces two goals, the second 2.4 s later"},
+        {"landing", {"GOAL3", "GOAL4"}, "the goal shown late in the room left lands with this change"},
+        {"hallway", {"GOAL4"}, "back to a room seen before"},
+        {"landing", {"GOAL4"}, "a second visit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -156,15 +159,18 @@ TEST_F(GameOnSampleTest, aRoomChangeIsOneTransactionWithTheEntrysGoalOnTheBanner
         ASSERT_TRUE(flow.setActiveRoom(c.room));  // as a location button leaves its room
         here->closeView();
         advanceUntil([&] { return flow.getActiveRoom()->getView() != nullptr; });
-        started->runtime->advance(1500);
+        started->runtime->advance(3000);  // the banner's goals, a late one among them
         sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
         EXPECT_EQ(platform::RecordDatabase::commits() - before, 1u);
         // That one holds both ends: the autosave's record of the room entered, and the profile
-        // with the goal its entry announced.
+        // with the goals shown on the banner since the last change.
         ASSERT_NE(locationRecordType(c.room), 0u);
         EXPECT_TRUE(storedRecord(locationRecordType(c.room)));
-        EXPECT_NE(storedRecord(0).value_or("").find(R"(goalId="GOAL4" goalState="false" goalShow="true")"),
-                  std::string::npos);
+        const std::string profile = storedRecord(0).value_or("");
+        for (const char* goal : c.storedShown)
+            EXPECT_NE(profile.find("goalId=\"" + std::string(goal) + "\" goalState=\"false\" goalShow=\"true\""),
+                      std::string::npos)
+                << goal;
     }
 }
 

@@ -100,13 +100,32 @@ TEST_F(GoalsBannerTest, twoNewGoalsComeInTurnAreSavedAsShownAndTheBannerHides) {
     EXPECT_TRUE(shown("GOAL14"));
     EXPECT_FALSE(banner->isAnimationGoals());
     EXPECT_EQ(clip->currentFrame(), 1);
-    // Both flags are in what the profile stores.
+    const auto storedFlags = [] {
+        FullSave stored(FullSave::MODE_FULL, 0, false);
+        stored.load();
+        int flagged = 0;
+        const platform::Value goals = stored.getBookGoals();
+        for (const auto& goal : goals.list()->items()) flagged += FullSave::flagOf(goal.get("goalShow"));
+        return flagged;
+    };
+    // Outside a room change the banner writes no transaction of its own: both flags go with the
+    // profile's next save.
+    EXPECT_EQ(storedFlags(), 0);
+    record->save();
+    EXPECT_EQ(storedFlags(), 2);
+}
+
+TEST_F(GoalsBannerTest, aGoalShownDuringARoomChangeIsStoredWithIt) {
+    open({"GOAL13"});
+    {
+        sdk::managers::SaveMgr::Group change;
+        banner->onGoalsUpdated("GOAL13|");
+    }
     FullSave stored(FullSave::MODE_FULL, 0, false);
     stored.load();
-    int flagged = 0;
     const platform::Value goals = stored.getBookGoals();
-    for (const auto& goal : goals.list()->items()) flagged += FullSave::flagOf(goal.get("goalShow"));
-    EXPECT_EQ(flagged, 2);
+    ASSERT_EQ(goals.list()->items().size(), 1u);
+    EXPECT_TRUE(FullSave::flagOf(goals.list()->items()[0].get("goalShow")));
 }
 
 TEST_F(GoalsBannerTest, aGoalAnnouncedBeforeIsPassedOverAndTheNewOnesBehindItStillShow) {

@@ -2,10 +2,12 @@
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/SavePoints.h"
 #include "puzzleAdventure/items/FindableItem.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/tools/Constants.h"
+#include "sdk/managers/SaveMgr.h"
 
 namespace puzzleAdventure::locations::unique {
 
@@ -61,6 +63,8 @@ void ActressesMind::playFirstVideo() {
 
 void ActressesMind::playSecondVideo() {
     if (auto* save = steps_.profile()) {
+        data::SavePoints::markOwnSave("save in " + getId());
+        sdk::managers::SaveMgr::Group together;  // both writes in one transaction
         save->saveDataAndOpenDialogs();
         save->save();
     }

@@ -2,10 +2,12 @@
 
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/SavePoints.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/SplashVideoPlayer.h"
 #include "puzzleAdventure/tools/Constants.h"
+#include "sdk/managers/SaveMgr.h"
 
 namespace puzzleAdventure::locations::unique {
 
@@ -82,6 +84,8 @@ void TycoonsWard::afterVideo() {
     StorySteps::ensure(wildGrass, Constants::FINAL);
     steps_.award(StorySteps::RESCUER);
     if (auto* save = steps_.profile()) {
+        data::SavePoints::markOwnSave("save in " + getId());
+        sdk::managers::SaveMgr::Group together;  // both writes in one transaction
         save->saveDataAndOpenDialogs();
         save->save();
     }
