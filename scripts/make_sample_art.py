@@ -575,14 +575,12 @@ def item_info(path, items):
         body.append('<child symbol="%sHit" name="hit" depth="100"/></clip>' % cls)
         out.append("  " + "".join(body))
 
-    # Under the corner tag the shade is solid, so the tag of the room beneath does not show through.
-    shape("ItemInfoShade", [rect(0, 0, 1280, 800, "#000000", 0.45), rect(144, 16, 300, 48, "#1a1520")])
+    # No corner tag of its own: the dialog stands over a room, whose own tag stays readable.
+    shape("ItemInfoShade", [rect(0, 0, 1280, 800, "#000000", 0.45)])
     # A clip, so that the shade takes the taps meant for the scene beneath.
     out.append('  <clip class="ItemInfoShadeZone"><child symbol="ItemInfoShade"/></clip>')
-    shape("ItemInfoPanel", [rect(0, 0, 520, 490, "#2a2230", 0.95, "#c8a96e", 18)])
-    # The screen's name, a small tag in the top left corner.
-    text("ItemInfoName", "dlg_itemInfo", 14, 400, 22, "#8fa6c1", align="left")
-    text("ItemInfoNameBW", "bw_dlg_itemInfo", 14, 400, 22, "#8fa6c1", align="left")
+    # Opaque: the room's hot spots must not show through the item's picture.
+    shape("ItemInfoPanel", [rect(0, 0, 520, 490, "#2a2230", 1, "#c8a96e", 18)])
     text("ItemInfoPerfect", "Item", 26, 480, 36, "#f2c14e", ' bold="true"')
     text("ItemInfoTxt", "Well found!", 20, 480, 60, "#ffffff", ' multiline="true" wordWrap="true"')
 
@@ -605,16 +603,15 @@ def item_info(path, items):
     button("ItemInfoContinueButton", 200, 50, "#3a6e3a", '<child symbol="ItemInfoContinueCaption" name="text" y="13"/>')
 
     # The chapter's dialog is the same one under its own name.
-    for symbol, name in (("dlg_itemInfo", "ItemInfoName"), ("bw_dlg_itemInfo", "ItemInfoNameBW")):
+    for symbol in ("dlg_itemInfo", "bw_dlg_itemInfo"):
         out.append('  <clip class="%s">'
                    '<child symbol="ItemInfoShadeZone" name="shade"/>'
                    '<child symbol="ItemInfoPanel" name="panel" x="378" y="130"/>'
-                   '<child symbol="%s" name="screenName" x="150" y="24"/>'
                    '<child symbol="ItemInfoPerfect" name="perfect" x="398" y="160"/>'
                    '<child symbol="ItemInfoImage" name="image" x="538" y="276"/>'
                    '<child symbol="ItemInfoTxt" name="txt" x="398" y="484"/>'
                    '<child symbol="ItemInfoCloseButton" name="btnClose" x="842" y="142"/>'
-                   '<child symbol="ItemInfoContinueButton" name="btnClose2" x="538" y="552"/></clip>' % (symbol, name))
+                   '<child symbol="ItemInfoContinueButton" name="btnClose2" x="538" y="552"/></clip>' % symbol)
     out.append("</package>")
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")
@@ -1081,10 +1078,11 @@ def reverse_slot_pictures(path):
 
 
 def journal(path):
-    """The journal, drawn for 1280 x 800: an open book over the scene with two tabs ("btn_story",
-    "btn_docs"), the way out ("btnClose", where the stand-in panels have theirs), the play time
-    ("txtTime") and one page turner per tab ("storyPages", "docsPages"), each a spread of two page
-    clips with a frame per page id and "EMPTY"; a document frame carries "btnShowVideo"."""
+    """The journal, drawn for 1280 x 800 and centred in what shows of it: an open book over the
+    scene with two tabs ("btn_story", "btn_docs"), the way out ("btnClose", under the book, clear
+    of its pages), the play time ("txtTime") and one page turner per tab ("storyPages",
+    "docsPages"), each a spread of two page clips with a frame per page id and "EMPTY"; a document
+    frame carries "btnShowVideo"."""
     out = []
 
     def rect(x, y, w, h, fill, alpha=1.0, line=None, radius=0):
@@ -1125,9 +1123,9 @@ def journal(path):
     out.append('     tabs, its way out, the play time and a page turner per tab; each page clip has a frame per')
     out.append('     page id and "EMPTY", a document frame its show-video button. -->')
     out.append('<package name="mgBook" root="BookScene">')
-    shape("BookShade", [rect(-128, -32, 1280, 800, "#000000", 0.6)])
-    shape("BookCover", [rect(132, 90, 760, 500, "#5a3a22", 1, "#2a1f18", 16)])
-    shape("BookCoverBW", [rect(132, 90, 760, 500, "#2a4a5a", 1, "#1a2a30", 16)])
+    shape("BookShade", [rect(0, 0, 1280, 800, "#000000", 0.6)])
+    shape("BookCover", [rect(260, 90, 760, 500, "#5a3a22", 1, "#2a1f18", 16)])
+    shape("BookCoverBW", [rect(260, 90, 760, 500, "#2a4a5a", 1, "#1a2a30", 16)])
     out.append('  <clip class="BookBackground" frames="2"><action frame="1" do="stop"/><action frame="2" do="stop"/>'
                '<child symbol="BookCover" from="1" to="1"/><child symbol="BookCoverBW" from="2" to="2"/></clip>')
     shape("PageSheet", [rect(0, 0, 340, 420, "#efe6cf", 1, "#8a6a2a", 4)])
@@ -1151,13 +1149,13 @@ def journal(path):
         body += ['<action frame="%d" do="stop"/>' % f for f in range(1, frames + 1)]
         body.append('</clip>')
         out.append("  " + "".join(body))
-        out.append('  <clip class="%sSpread"><child symbol="%sPage" name="pageLeft" x="162"/>'
-                   '<child symbol="%sPage" name="pageRight" x="522"/></clip>' % (kind, kind, kind))
+        out.append('  <clip class="%sSpread"><child symbol="%sPage" name="pageLeft" x="290"/>'
+                   '<child symbol="%sPage" name="pageRight" x="650"/></clip>' % (kind, kind, kind))
         button("%sTurnBack" % kind, 60, 40, "#6b4f2a", "1")
         button("%sTurnOn" % kind, 60, 40, "#6b4f2a", "2")
         out.append('  <clip class="%sTurner"><child symbol="%sSpread" name="spinningContent" y="120"/>'
-                   '<child symbol="%sTurnBack" name="btnDec" x="162" y="550"/>'
-                   '<child symbol="%sTurnOn" name="btnInc" x="802" y="550"/></clip>' % (kind, kind, kind, kind))
+                   '<child symbol="%sTurnBack" name="btnDec" x="290" y="550"/>'
+                   '<child symbol="%sTurnOn" name="btnInc" x="930" y="550"/></clip>' % (kind, kind, kind, kind))
     button("TabStory", 160, 44, "#6b4f2a", "STORY")
     button("TabDocs", 160, 44, "#6b4f2a", "DOCUMENTS")
     text("BookTime", "00:00:00", 16, 160, 24, "#f2c14e")
@@ -1166,12 +1164,12 @@ def journal(path):
     hit("BookCloseHit", 200, 56)
     out.append('  <clip class="BookClose"><child symbol="BookCloseFace" name="face"/>'
                '<child symbol="BookCloseCaption" name="label" y="16"/><child symbol="BookCloseHit" name="hit"/></clip>')
-    out.append('  <clip class="BookRoom"><child symbol="TabStory" name="btn_story" x="300" y="60"/>'
-               '<child symbol="TabDocs" name="btn_docs" x="480" y="60"/>'
-               '<child symbol="BookClose" name="btnClose" x="542" y="400"/></clip>')
+    out.append('  <clip class="BookRoom"><child symbol="TabStory" name="btn_story" x="428" y="60"/>'
+               '<child symbol="TabDocs" name="btn_docs" x="608" y="60"/>'
+               '<child symbol="BookClose" name="btnClose" x="540" y="600"/></clip>')
     out.append('  <clip class="BookScene"><child symbol="BookShade" name="shade"/><child symbol="BookBackground" name="bgBW"/>'
                '<child symbol="StoryTurner" name="storyPages"/><child symbol="DocsTurner" name="docsPages"/>'
-               '<child symbol="BookRoom" name="room"/><child symbol="BookTime" name="txtTime" x="160" y="610"/></clip>')
+               '<child symbol="BookRoom" name="room"/><child symbol="BookTime" name="txtTime" x="300" y="616"/></clip>')
     out.append('</package>')
     Path(path).parent.mkdir(parents=True, exist_ok=True)
     Path(path).write_text("\n".join(out) + "\n", encoding="utf-8")

@@ -243,6 +243,17 @@ def stand_in_package(rid, clips):
     return s + "</package>\n"
 
 
+# A close-up's frame window: x 341 to 941, y 146 to 596.
+FRAME_X, FRAME_Y, FRAME_RIGHT, FRAME_BOTTOM = 341, 146, 941, 596
+# The way back's clip: its 160 × 90 hit zone with its caption under it.
+BACK_W, BACK_H = 160, 118
+
+
+def inside_frame(x, y):
+    """A close-up's way back moved, where it would hang off the frame, to just inside it."""
+    return (min(max(x, FRAME_X), FRAME_RIGHT - BACK_W), min(max(y, FRAME_Y), FRAME_BOTTOM - BACK_H))
+
+
 def whole_package(rid, title, clips, decor, places, backdrop=None):
     prefix = rid[:1].upper() + rid[1:]
     s = '<?xml version="1.0" encoding="UTF-8"?>\n'
@@ -255,6 +266,8 @@ def whole_package(rid, title, clips, decor, places, backdrop=None):
     s += text(f"{prefix}Title", title, 30, "#ffffff", 800, bold=True)
     children = ""
     at = layout(clips, decor, places)
+    if rid.startswith("pf") and "back" in at:
+        at["back"] = inside_frame(*at["back"])
     for name, kind, labels, automatic in clips:
         s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()), SLOW.get((rid, name), ()), kind == "loop")
         x, y = at[name]

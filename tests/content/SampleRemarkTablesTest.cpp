@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -97,4 +98,30 @@ TEST_F(SampleRemarkTables, aReverseScenesTextOnlyEntryHasItsClip) {
         }
     }
     EXPECT_GT(checked, 0) << "no text-only entry in the sample";
+}
+
+// A hint's marker comes with a remark from the active table's "locationHintMessages": the base
+// game's table and the chapter's (its own section of both string files, merged) hold a line for
+// every id the hint logic asks for, in every language.
+TEST(SampleHintRemarks, bothTablesHaveEveryHintLineInEveryLanguage) {
+    const char* ids[] = {"toolbarItem", "activeItem", "hint", "hintNav", "noHint_1", "noHint_2"};
+    struct Table {
+        const char* section;
+        std::vector<const char*> files;
+    };
+    const Table tables[] = {{"hintMessages", {"stringsSE.xml"}},
+                            {"hintMessagesBW", {"stringsSE.xml", "stringsBW.xml"}}};
+    for (const char* lang : {"", "FR/", "DE/"})
+        for (const Table& table : tables) {
+            std::set<std::string> found;
+            for (const char* file : table.files) {
+                pugi::xml_document doc;
+                ASSERT_TRUE(doc.load_file((kContent + "basegame/xml/strings/" + lang + file).c_str())) << lang << file;
+                pugi::xml_node lines = doc.document_element().child(table.section).child("locationHintMessages");
+                for (pugi::xml_node msg : lines.children("msg"))
+                    if (*msg.child("str").text().get()) found.insert(msg.attribute("id").value());
+            }
+            for (const char* id : ids)
+                EXPECT_TRUE(found.count(id)) << "\"" << lang << "\" " << table.section << " has no line " << id;
+        }
 }

@@ -452,3 +452,75 @@ TEST_F(SampleWorld, theItemsHoldTheTextFieldsTheirCodeWrites) {
         EXPECT_TRUE(std::dynamic_pointer_cast<platform::TextField>(childByPath(scene->getChildByName("room"), f.path)));
     }
 }
+
+namespace {
+
+/// The bounds of a node of a package's clip, in that clip's own space.
+platform::Rectangle boundsIn(const std::shared_ptr<platform::DisplayObject>& root, const std::string& path) {
+    auto node = childByPath(root, path);
+    return node ? node->getBounds(root.get()) : platform::Rectangle{};
+}
+
+bool within(const platform::Rectangle& inner, const platform::Rectangle& outer) {
+    return !inner.isEmpty() && inner.left() >= outer.left() && inner.right() <= outer.right() &&
+           inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
+}
+
+// What shows of a scene or dialog drawn for 1280 × 800: the middle 1024 columns, the bottom 768 rows.
+const platform::Rectangle kShown{128, 32, 1024, 768};
+
+}  // namespace
+
+// A close-up stands in its frame's window over the room: its way back (the arrow and its caption)
+// lies inside that window, not over the frame's edge.
+TEST_F(SampleWorld, everyCloseUpsWayBackLiesInsideItsFrame) {
+    const platform::Rectangle window{341, 146, 600, 450};
+    int checked = 0;
+    for (const Entry& e : entries) {
+        if (e.id.rfind("pf", 0) != 0) continue;
+        auto package = platform::AssetPackage::load(kContent + e.swfPath);
+        ASSERT_TRUE(package) << e.swfPath;
+        auto scene = package->content();
+        if (!childByPath(scene, "room.back")) continue;
+        ++checked;
+        const platform::Rectangle back = boundsIn(scene, "room.back");
+        EXPECT_TRUE(within(back, window))
+            << e.id << ": the way back spans " << back.x << "," << back.y << " " << back.width << "x" << back.height;
+    }
+    EXPECT_GT(checked, 30);
+}
+
+// The dialogs over the running game as a player sees them: the item dialog's panel hides the room
+// (opaque) and it carries no name tag of its own; the journal's book stands in the middle of what
+// shows, its way out clear of its pages.
+TEST(SampleDialogArt, theItemDialogAndTheJournalSitWhereAPlayerReadsThem) {
+    auto info = platform::AssetPackage::load(kContent + "itemInfo.zip");
+    ASSERT_TRUE(info);
+    for (const char* symbol : {"dlg_itemInfo", "bw_dlg_itemInfo"}) {
+        SCOPED_TRACE(symbol);
+        auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(info->instantiate(symbol));
+        ASSERT_TRUE(clip);
+        EXPECT_FALSE(clip->getChildByName("screenName"));
+        auto panel = clip->getChildByName("panel");
+        ASSERT_TRUE(panel);
+        // Drawn without its shade on a clear sheet, the panel's inside beside the picture is opaque.
+        clip->getChildByName("shade")->setVisible(false);
+        const platform::Rectangle at = panel->getBounds(clip.get());
+        platform::BitmapData shot(1, 1, true, 0x00000000);
+        platform::Renderer::draw(*clip, shot, platform::Matrix::translation(-(at.x + 12), -(at.y + at.height / 2)));
+        EXPECT_EQ(shot.getPixel32(0, 0) >> 24, 0xFFu) << "the room shows through the panel";
+    }
+
+    auto book = platform::AssetPackage::load(kContent + "basegame/res/rooms/minigames/book.zip");
+    ASSERT_TRUE(book);
+    auto scene = book->content();
+    ASSERT_TRUE(scene);
+    const platform::Rectangle cover = boundsIn(scene, "bgBW");
+    EXPECT_NEAR(cover.x + cover.width / 2, kShown.x + kShown.width / 2, 2);
+    EXPECT_TRUE(within(boundsIn(scene, "shade"), platform::Rectangle{0, 0, 1280, 800}));
+    EXPECT_TRUE(within(kShown, boundsIn(scene, "shade"))) << "the shade leaves part of the window uncovered";
+    const platform::Rectangle close = boundsIn(scene, "room.btnClose");
+    EXPECT_TRUE(within(close, kShown));
+    for (const char* page : {"storyPages.spinningContent.pageLeft", "storyPages.spinningContent.pageRight"})
+        EXPECT_FALSE(close.intersects(boundsIn(scene, page))) << "the way out stands on " << page;
+}

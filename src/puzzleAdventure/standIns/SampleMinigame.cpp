@@ -39,6 +39,16 @@ void SampleMinigame::winGame() {
     ActivatingMinigame::winGame();
 }
 
+void SampleMinigame::onFinalAnimEnd() {
+    auto final = finalAnimItem();
+    if (!freeMode && !bFinalAnimIsPlaying && isOpen() && final && !final->isFound()) {
+        hideBtnReplay();
+        playFinalAnim();  // its "itemFound" comes back here, the item found
+        return;
+    }
+    ActivatingMinigame::onFinalAnimEnd();
+}
+
 void SampleMinigame::replay() {
     Log("Minigame stand-in \"" + id + "\" starts again.");
     auto group = getHItemByGroups().find(NODE_ITEMS);

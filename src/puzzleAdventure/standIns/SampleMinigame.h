@@ -43,6 +43,9 @@ public:
     void winGame() override;
     /// Every unfound stated item of the puzzle but the final animation back to its first state.
     void replay() override;
+    /// Goals reached before the final animation played: it plays first (its item may carry the
+    /// reward, which then flies to the bar), and its end closes the minigame.
+    void onFinalAnimEnd() override;
 
 private:
     platform::ListenerHandle winClick_;

@@ -350,8 +350,11 @@ TEST_F(MinigameBaseTest, aClickGoalAndAFoundGoalWinInTheirOrder) {
     EXPECT_TRUE(clock->isOpen());
     landed(clock, "pendulum");
     EXPECT_TRUE(clock->isSolved());
-    EXPECT_EQ(wins, 1);
+    EXPECT_TRUE(clock->isFinalAnimPlaying()) << "the final animation plays before the closing";
+    EXPECT_EQ(wins, 0);
     fw.run(1500);
+    EXPECT_EQ(stated(clock, "finalAnim").getCurrentLabelName(), "final");
+    EXPECT_EQ(wins, 1);
     EXPECT_FALSE(clock->isOpen());
     EXPECT_EQ(held(), (std::vector<std::string>{"coin", "key", "gem"})) << "win rewards, then the closing's";
     EXPECT_EQ(record->getState(), 3);
@@ -360,6 +363,37 @@ TEST_F(MinigameBaseTest, aClickGoalAndAFoundGoalWinInTheirOrder) {
     EXPECT_TRUE(clock->isGameCompleted());
     EXPECT_FALSE(clock->isAvailable(100)) << "a solved minigame is closed to the player";
     EXPECT_FALSE(room("hall")->getItem("toClock")->getEnabled());
+}
+
+// A reward carried by the final animation's item: the goals reached, the minigame stays open while
+// the animation plays and its item is found (the reward's flight to the bar), and closes after it,
+// the reward given once and after the goal item.
+TEST_F(MinigameBaseTest, theFinalAnimationsRewardArrivesBeforeTheClosing) {
+    std::string file = kClock;
+    file.replace(file.find("<inventory>coin</inventory><inventory>key</inventory>"),
+                 std::string("<inventory>coin</inventory><inventory>key</inventory>").size(), "");
+    const std::string lastState = "<state label=\"final\"/></item>\n    </items>";
+    file.replace(file.find(lastState), lastState.size(),
+                 "<state label=\"final\"/><addedItemName>coin</addedItemName></item>\n    </items>");
+    put("mgClock", file);
+    put("inventory", R"(<inventory><i><item name="coin"/><item name="key"/><item name="gem"/>
+        <item name="pendulum"/></i></inventory>)");
+    restart();
+    auto clock = open("mgClock");
+    stated(clock, "hands").activateNextState(2);
+    click(clock, "pendulum");
+    record->getInventoryData()->addItem("pendulum", true);
+    landed(clock, "pendulum");
+    EXPECT_TRUE(clock->isOpen());
+    EXPECT_TRUE(clock->isFinalAnimPlaying());
+    EXPECT_EQ(wins, 0);
+    fw.run(3000);
+    EXPECT_TRUE(stated(clock, "finalAnim").isFound());
+    // The closing (its own reward) runs at the item's "itemFound", before the item hands its over.
+    EXPECT_EQ(held(), (std::vector<std::string>{"pendulum", "gem", "coin"}));
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(clock->isOpen());
 }
 
 // The last open goal a click goal: the win is recorded at the click; leaving before its find
