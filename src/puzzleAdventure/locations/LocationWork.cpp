@@ -106,6 +106,7 @@ LocationWork::Item LocationWork::getWayToNextLocation() const {
         if (current < 0) continue;
         if (from >= 0) reached[from][current] = 1;
         processed.push_back(room.get());
+        room->repairBeforeHint();
         if (!room->canDoAnything()) {
             offerTutorial(location_.tutorial(), "cart");
             for (auto& next : room->work().getNeighbours(true, processed)) {
