@@ -41,8 +41,8 @@ StorySteps::Stated StorySteps::statedIn(const std::string& roomId, const std::st
 }
 
 std::shared_ptr<LocationBase> StorySteps::room(const std::string& id) const {
-    if (auto* registry = location_.registry()) return registry->getRoom(id);
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(id) : nullptr;
+    auto* registry = location_.registry();
+    return registry ? registry->getRoom(id) : nullptr;
 }
 
 std::string StorySteps::labelOf(const Stated& item) { return item ? item->getCurrentLabelName() : std::string(); }
@@ -94,8 +94,8 @@ bool StorySteps::isSolved(const std::string& roomId) const {
 // --- the profile ---
 
 data::FullSave* StorySteps::profile() const {
-    if (auto* registry = location_.registry()) return registry->profile();
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord().get() : nullptr;
+    auto* registry = location_.registry();
+    return registry ? registry->profile() : nullptr;
 }
 
 bool StorySteps::videoShown(const std::string& videoId) const {
