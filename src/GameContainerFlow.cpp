@@ -117,6 +117,7 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
         };
         services.owner = &lifetime();
         services.chapter = GameSettingsMgr::GetInstance().isExtraGame;
+        services.rooms = gameScreen ? gameScreen->rooms() : nullptr;
         auto map = basegame::script::ui::dialogs::GameMapDlg::open(std::move(services));
         auto mapClosed = [this] {
             dlgMap.reset();

@@ -32,9 +32,10 @@ set(allowed_Brimwald platform sdk native puzzleAdventure basegame Brimwald)
 set(layers platform sdk native preloader puzzleAdventure basegame Brimwald)
 
 # The game's folders, bottom first, and those that already keep their order. The story rooms'
-# scripts (locations/unique/, named "stories" here) stand above the close-ups they drive.
-set(game_folders tools sound data items gamePanel locations minigames puzzleframes stories)
-set(game_folders_held tools sound data items gamePanel locations minigames puzzleframes stories)
+# scripts (locations/unique/, named "stories" here) stand above the close-ups they drive; the
+# hint logic (locations/hint/, "hints") below the location engine it serves.
+set(game_folders tools sound data items gamePanel hints locations minigames puzzleframes stories)
+set(game_folders_held tools sound data items gamePanel hints locations minigames puzzleframes stories)
 
 set(problems "")
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.hpp ${SRC}/*.cpp)
@@ -60,6 +61,9 @@ foreach(rel ${files})
   if(rel MATCHES "^puzzleAdventure/locations/unique/")
     set(game_folder stories)
     list(FIND game_folders stories game_rank)
+  elseif(rel MATCHES "^puzzleAdventure/locations/hint/")
+    set(game_folder hints)
+    list(FIND game_folders hints game_rank)
   elseif(rel MATCHES "^puzzleAdventure/([^/]+)/")
     if(CMAKE_MATCH_1 IN_LIST game_folders_held)
       set(game_folder "${CMAKE_MATCH_1}")
@@ -84,6 +88,8 @@ foreach(rel ${files})
         set(target_rank -1)
         if(target MATCHES "^puzzleAdventure/locations/unique/")
           list(FIND game_folders stories target_rank)
+        elseif(target MATCHES "^puzzleAdventure/locations/hint/")
+          list(FIND game_folders hints target_rank)
         elseif(target MATCHES "^puzzleAdventure/([^/]+)/")
           list(FIND game_folders "${CMAKE_MATCH_1}" target_rank)
         endif()

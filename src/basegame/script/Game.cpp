@@ -122,6 +122,7 @@ void Game::initialize() {
     content()->addChild(locationLayer);
     createGamePanel();
     auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
+    rooms_ = &flow;
     // The locations and their items reach the panel, its tutorial and its message bar through it.
     auto parts = gamePanel ? puzzleAdventure::locations::GameFlowMgr::GameParts::of(*gamePanel)
                            : puzzleAdventure::locations::GameFlowMgr::GameParts{};
@@ -326,6 +327,7 @@ void Game::Destroy() {
     // The registry goes with the panel's parts it was handed, before the panel itself.
     if (puzzleAdventure::locations::GameFlowMgr::exists())
         puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
+    rooms_ = nullptr;
     // The game's art is reused by the next game: it must not stay held.
     if (content()) content()->setPlayheadsHeld(false);
     puzzleAdventure::tools::HiddenObjDisplayNamesMgr::GetInstance().destroy();

@@ -25,6 +25,9 @@ namespace platform {
 class MovieClip;
 class Sprite;
 }  // namespace platform
+namespace puzzleAdventure::locations {
+class GameFlowMgr;
+}
 namespace puzzleAdventure::gamePanel {
 class GamePanelLogic;
 }
@@ -61,6 +64,8 @@ public:
     void initialize();
     /// None before `initialize`, and when the package "gamePanel" has no usable panel.
     puzzleAdventure::gamePanel::GamePanelLogic* getGamePanel() const { return gamePanel.get(); }
+    /// The room registry this game started; none before `initialize` and once it is destroyed.
+    puzzleAdventure::locations::GameFlowMgr* rooms() const { return rooms_; }
     bool paused() const { return pause; }
     /// The game window that owns the game.
     GameWindow& window() const { return window_; }
@@ -91,6 +96,7 @@ private:
     void createGamePanel();
 
     std::shared_ptr<puzzleAdventure::gamePanel::GamePanelLogic> gamePanel;
+    puzzleAdventure::locations::GameFlowMgr* rooms_ = nullptr;
     std::shared_ptr<platform::DisplayObjectContainer> locationLayer;
     bool pause = false;
     bool bGameFinish = false;

@@ -64,8 +64,11 @@ public:
     /// A minigame answers whether it was completed or skipped.
     virtual bool isGameCompleted() const = 0;
     virtual bool isGlowingNeeded() const = 0;
-    /// Whether the player can make progress here now.
+    /// Whether the player can make progress here now; a question only, asked after the repair below.
     virtual bool canDoAnything() const = 0;
+    /// Puts right what the story may have left half done here, so that the question above gets
+    /// a true answer: the hint's search for work and the map call it before they ask.
+    virtual void repairBeforeHint() {}
     virtual data::LocationData* getSaveData() const = 0;
     /// A scene that ends when its last puzzle is done answers true.
     virtual bool endsWithItsPuzzles() const = 0;

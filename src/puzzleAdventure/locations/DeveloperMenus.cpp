@@ -123,8 +123,8 @@ void AllMinigames::buildList(const std::string& prefix) {
                          [](const Entry& a, const Entry& b) { return a.displayName < b.displayName; });
     for (const Entry& entry : entries) {
         const std::string text = entry.displayName.empty() ? entry.name.substr(2) : entry.displayName;
-        makeButton(text, [name = entry.name] {
-            if (GameFlowMgr::exists()) GameFlowMgr::getInstance().setActiveRoom(name);
+        makeButton(text, [this, name = entry.name] {
+            if (auto* rooms = registry()) rooms->setActiveRoom(name);
         });
     }
 }
@@ -264,8 +264,8 @@ void AllHiddenObjects::closeVisits() {
 }
 
 void AllHiddenObjects::openVisit(const std::string& scene, int visit) {
-    if (!GameFlowMgr::exists()) return;
-    auto& flow = GameFlowMgr::getInstance();
+    if (!registry()) return;
+    auto& flow = *registry();
     auto location = flow.getRoom(scene);
     if (!location) {
         LogError("No hidden-object scene \"" + scene + "\" in the room list.");

@@ -106,9 +106,7 @@ std::vector<std::pair<LocationBase::Item, pugi::xml_node>> LocationBase::createI
     tables.duplicate = [this](pugi::xml_node element) -> Item {
         const std::string source = element.attribute("source").value();
         const size_t dot = source.find('.');
-        auto owner = dot == std::string::npos || !GameFlowMgr::exists()
-                         ? nullptr
-                         : GameFlowMgr::getInstance().getRoom(source.substr(0, dot));
+        auto owner = dot == std::string::npos || !registry_ ? nullptr : registry_->getRoom(source.substr(0, dot));
         Item copied = owner ? owner->getItem(source.substr(dot + 1)) : nullptr;
         if (!copied)
             LogError("Room file of \"" + id + "\": the duplicate \"" + source +
@@ -230,9 +228,9 @@ void LocationBase::showView() {
 }
 
 void LocationBase::initGraphics() {
-    if (GameFlowMgr::exists())
-        roomPushed_ = GameFlowMgr::getInstance().listen(GameFlowMgr::SET_ACTIVE_ROOM, *this,
-                                                        [this](platform::Event&) { onRoomPushed(); });
+    if (registry_)
+        roomPushed_ =
+            registry_->listen(GameFlowMgr::SET_ACTIVE_ROOM, *this, [this](platform::Event&) { onRoomPushed(); });
     std::shared_ptr<platform::DisplayObjectContainer> room = view ? view->getLocationMov() : nullptr;
     if (view && !room) LogError("Location \"" + id + "\": its scene has no clip \"room\"; no item is shown.");
     // The back button first: an item "back" binds to the clip it creates.
@@ -282,8 +280,8 @@ std::unique_ptr<hint::HintLogic> LocationBase::getNewHintLogic() { return std::m
 // --- covering ---
 
 void LocationBase::onRoomPushed() {
-    if (!view || !GameFlowMgr::exists()) return;
-    auto top = GameFlowMgr::getInstance().getActiveRoom();
+    if (!view || !registry_) return;
+    auto top = registry_->getActiveRoom();
     if (!top || top.get() == this) return;
     if (top->needBlurParentLocation()) {
         view->addBlurEffect();
@@ -318,7 +316,8 @@ void LocationBase::onCoverClosed(LocationBase* cover) {
     covers_.erase(cover);
     // Resumed only when nothing else still covers it (a minigame closing over a close-up leaves
     // the room beneath the close-up paused).
-    const auto& stack = GameFlowMgr::getInstance().getOpenLocations();
+    if (!registry_) return;
+    const auto& stack = registry_->getOpenLocations();
     auto self = std::find_if(stack.begin(), stack.end(), [this](const auto& l) { return l.get() == this; });
     if (self == stack.end()) return;
     for (auto above = self + 1; above != stack.end(); ++above)
@@ -435,7 +434,7 @@ bool LocationBase::canDoAnything() const { return work_->itemsOfferWork(); }
 
 void LocationBase::onEnabledHintClick() {
     // An item of the top room may answer the button first (an open postcard closes).
-    if (auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr)
+    if (auto top = registry_ ? registry_->getActiveRoom() : nullptr)
         for (const auto& item : top->getItemsArrInstant()) item->onHintRequested();
     if (hintLogic) hintLogic->startHighlightByHintOnLocation();
 }

@@ -23,8 +23,8 @@
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/ListenerHandle.h"
-#include "puzzleAdventure/gamePanel/PanelLocation.h"
 #include "puzzleAdventure/items/ItemHost.h"
+#include "puzzleAdventure/locations/hint/HintedLocation.h"
 #include "sdk/core/BaseObject.h"
 #include "sdk/data/Xml.h"
 
@@ -37,6 +37,7 @@ class Blurator;
 }
 
 namespace puzzleAdventure::data {
+class FullSave;
 class HintData;
 class LocationData;
 }  // namespace puzzleAdventure::data
@@ -68,7 +69,7 @@ class GameFlowMgr;
 class LocationViewBase;
 class LocationWork;
 
-class LocationBase : public sdk::core::BaseObject, public items::ItemHost, public gamePanel::PanelLocation {
+class LocationBase : public sdk::core::BaseObject, public items::ItemHost, public hint::HintedLocation {
 public:
     using Item = std::shared_ptr<items::IDynamicItem>;
     using Items = std::vector<Item>;
@@ -146,7 +147,7 @@ public:
     /// The hint button was pressed while the hint logic counts no hints: the location's remark.
     virtual void onDisabledHintClick();
     /// The hint marker draws above the whole game window (kinds of hidden-object scenes).
-    virtual bool hintMarkerAboveGameWindow() const { return false; }
+    bool hintMarkerAboveGameWindow() const override { return false; }
     /// An item started, or finished, the animation that takes it from the scene; scenes follow them.
     void onItemRemoveAnimStart(items::IDynamicItem& item) override { (void)item; }
     void onItemRemoved(items::IDynamicItem& item) override { (void)item; }
@@ -190,10 +191,15 @@ public:
     /// The running game's parts as this location reaches them; none without a game. The panel
     /// answers none in free mode as well; `runningPanel` answers it in free mode too.
     gamePanel::GamePanelLogic* gamePanel() const;
-    gamePanel::GamePanelLogic* runningPanel() const;
-    gamePanel::TutorialMgr* tutorial() const;
+    gamePanel::GamePanelLogic* runningPanel() const override;
+    gamePanel::TutorialMgr* tutorial() const override;
     gamePanel::HintMgr* hintBar() const;
     gamePanel::PanelHintLogic* panelHints() const override;
+    /// What the hint logic asks of the game around it, as the registry that made it answers.
+    hint::HintedLocation* hintTop() const override;
+    data::FullSave* hintProfile() const override;
+    std::shared_ptr<platform::DisplayObjectContainer> hintLayer() const override;
+    items::ItemBase* hintWayOn() override;
     /// The record is a minigame's, and solved.
     bool recordSolved() const override;
     /// The view is playing its opening.

@@ -1,8 +1,11 @@
 // What a location reaches of the running game around it: its panel, the tutorial and the
 // message bar, as the registry that made it answers them.
 
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationWork.h"
 
 namespace puzzleAdventure::locations {
 
@@ -15,5 +18,17 @@ gamePanel::GamePanelLogic* LocationBase::runningPanel() const {
 gamePanel::TutorialMgr* LocationBase::tutorial() const { return registry_ ? registry_->tutorialDriver() : nullptr; }
 
 gamePanel::HintMgr* LocationBase::hintBar() const { return registry_ ? registry_->hintBar() : nullptr; }
+
+hint::HintedLocation* LocationBase::hintTop() const { return registry_ ? registry_->getActiveRoom().get() : nullptr; }
+
+data::FullSave* LocationBase::hintProfile() const { return registry_ ? registry_->profileRecord().get() : nullptr; }
+
+std::shared_ptr<platform::DisplayObjectContainer> LocationBase::hintLayer() const {
+    return registry_ ? registry_->getLocationLayer() : nullptr;
+}
+
+items::ItemBase* LocationBase::hintWayOn() {
+    return dynamic_cast<items::ItemBase*>(work().getWayToNextLocation().get());
+}
 
 }  // namespace puzzleAdventure::locations

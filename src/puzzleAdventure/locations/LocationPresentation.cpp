@@ -88,7 +88,7 @@ void LocationPresentation::onOpened() {
     // Only the top location hands it on, so that a minigame over a room does not give it twice.
     goalsForward_ =
         sdk::managers::GlobalEventMgr::GetInstance().listen(ADD_BOOK_GOAL, location_, [this](platform::Event& e) {
-            if (GameFlowMgr::exists() && !GameFlowMgr::getInstance().isLocationActive(&location_)) return;
+            if (location_.registry() && !location_.registry()->isLocationActive(&location_)) return;
             if (auto* panel = location_.runningPanel()) panel->onGoalsUpdate(e);
         });
     addBookPageOnLocationEntered();
@@ -125,7 +125,7 @@ void LocationPresentation::stopAmbientSound() {
     auto device = power ? power->getSoundEffect() : nullptr;
     if (!device) return;
     // A mind room entered before this one closed has started the loop anew: that one is its own.
-    auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    auto top = location_.registry() ? location_.registry()->getActiveRoom() : nullptr;
     if (top && top.get() != &location_ && containsWord(top->getId(), "mind")) return;
     sdk::managers::SoundMgr::GetInstance().StopSound(device, AMBIENT_FADE);
     deviceStopped_ = true;
@@ -390,8 +390,8 @@ void LocationPresentation::showPowerMessage() {
     std::string message = "beforePlace";
     if (containsWord(location_.getId(), "mind")) {
         message = "inMind";
-    } else if (GameFlowMgr::exists()) {
-        auto ward = GameFlowMgr::getInstance().getRoom("tycoonsWard");
+    } else if (location_.registry()) {
+        auto ward = location_.registry()->getRoom("tycoonsWard");
         if (ward && ward->getSaveData() && ward->getSaveData()->isVisited()) message = "wrongPlace";
     }
     showSimpleMessage(message, true, "power");
@@ -434,8 +434,8 @@ void LocationPresentation::createBtnBack() {
     try {
         auto back = location_.getItem(tools::Constants::BACK);
         auto backHo = location_.getItem(tools::Constants::BACK_HO);
-        if (!location_.isFreeMode() && location_.runningPanel() && GameFlowMgr::exists() &&
-            GameFlowMgr::getInstance().getLocationLayer() && GameFlowMgr::getInstance().isLocationActive(&location_))
+        if (!location_.isFreeMode() && location_.runningPanel() && location_.registry() &&
+            location_.registry()->getLocationLayer() && location_.registry()->isLocationActive(&location_))
             location_.passBackItem();
         if (!back && !backHo) return;
         auto room = location_.roomClip();
@@ -468,10 +468,10 @@ void LocationPresentation::playSplashVideo(const std::string& videoId, int fadeF
         splashQueue_.push_back({videoId, fadeFlags, std::move(container), std::move(onEnd)});
         return;
     }
-    if (location_.getId() != GameFlowMgr::BOOK_ID && GameFlowMgr::exists() &&
-        !GameFlowMgr::getInstance().isBookClosedOrClosing()) {
+    if (location_.getId() != GameFlowMgr::BOOK_ID && location_.registry() &&
+        !location_.registry()->isBookClosedOrClosing()) {
         heldForBook_ = SplashRequest{videoId, fadeFlags, std::move(container), std::move(onEnd)};
-        bookClosed_ = GameFlowMgr::getInstance().listen(GameFlowMgr::CLOSE_BOOK, location_, [this](platform::Event&) {
+        bookClosed_ = location_.registry()->listen(GameFlowMgr::CLOSE_BOOK, location_, [this](platform::Event&) {
             bookClosed_.reset();
             auto held = std::move(heldForBook_);
             heldForBook_.reset();
@@ -525,8 +525,8 @@ void LocationPresentation::onSplashFinished(const std::string& videoId) {
     videoStarted_.reset();
     videoFinished_.reset();
     const auto& view = location_.getView();
-    if (GameFlowMgr::exists())
-        if (const auto& record = GameFlowMgr::getInstance().profileRecord()) record->addShownVideo(videoId);
+    if (location_.registry())
+        if (const auto& record = location_.registry()->profileRecord()) record->addShownVideo(videoId);
     if (view) {
         view->pauseDecorations(false);
         setLeafsEffectPaused(false);

@@ -37,7 +37,7 @@ void LocationRecord::saveWithProfile() {
     if (record) record->saveDataAndOpenDialogs();
     if (record && save_) save_->save();
     // The queued records are written: the next close need not write them again.
-    if (record && GameFlowMgr::exists()) GameFlowMgr::getInstance().clearLocationsToSave();
+    if (record && location_.registry()) location_.registry()->clearLocationsToSave();
 }
 
 bool LocationRecord::solved() const {

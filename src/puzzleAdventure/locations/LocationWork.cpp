@@ -57,8 +57,8 @@ bool LocationWork::itemsOfferWork() const {
 std::vector<std::shared_ptr<LocationBase>> LocationWork::getNeighbours(
     bool skipLocked, const std::vector<const LocationBase*>& exclude) const {
     std::vector<std::shared_ptr<LocationBase>> rooms;
-    if (!GameFlowMgr::exists()) return rooms;
-    const auto& flow = GameFlowMgr::getInstance();
+    if (!location_.registry()) return rooms;
+    const auto& flow = *location_.registry();
     const double state = flow.profileRecord() ? flow.profileRecord()->getState() : 0;
     for (const auto& item : location_.getItemsArrInstant()) {
         auto target = LocationBase::of(item->leadsTo());
@@ -73,8 +73,8 @@ std::vector<std::shared_ptr<LocationBase>> LocationWork::getNeighbours(
 LocationWork::Item LocationWork::getWayToNextLocation() const {
     // A minigame leads back out.
     if (location_.isMinigame() && !location_.needBlurParentLocation()) return location_.getItem("back");
-    if (!GameFlowMgr::exists()) return nullptr;
-    const std::vector<std::string> ids = GameFlowMgr::getInstance().getAllRoomsIDs();
+    if (!location_.registry()) return nullptr;
+    const std::vector<std::string> ids = location_.registry()->getAllRoomsIDs();
     std::map<std::string, int> number;
     for (int i = 0; i < static_cast<int>(ids.size()); ++i) number[ids[i]] = i;
     auto numberOf = [&](const LocationBase& room) {
@@ -106,6 +106,7 @@ LocationWork::Item LocationWork::getWayToNextLocation() const {
         if (current < 0) continue;
         if (from >= 0) reached[from][current] = 1;
         processed.push_back(room.get());
+        room->repairBeforeHint();
         if (!room->canDoAnything()) {
             offerTutorial(location_.tutorial(), "cart");
             for (auto& next : room->work().getNeighbours(true, processed)) {
@@ -214,8 +215,7 @@ void LocationWork::removeDeveloperKeys() {
 }
 
 void LocationWork::onPickerKeyDown() {
-    if (pickerKeyPressed_ || !GameFlowMgr::exists() || GameFlowMgr::getInstance().getActiveRoom().get() != &location_)
-        return;
+    if (pickerKeyPressed_ || !location_.registry() || location_.registry()->getActiveRoom().get() != &location_) return;
     pickerUp_ = location_.listenKey(sdk::data::KeyCode::F2, {}, sdk::managers::GlobalEventMgr::KEY_UP,
                                     [this] { onPickerKeyUp(); });
     pickerKeyPressed_ = true;
@@ -243,7 +243,7 @@ bool LocationWork::addActivatorsForItem(items::IDynamicItem& item) {
     if (item.isFound()) return false;
     data::InventoryData* held = GameFlowMgr::profileInventory();
     if (!held) return false;
-    auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    auto top = location_.registry() ? location_.registry()->getActiveRoom() : nullptr;
     const bool inMinigame = top && top->isMinigame();
     const std::vector<std::string> names =
         item.activatorsToPick(!inMinigame || top->getItem(item.getName()).get() == &item);

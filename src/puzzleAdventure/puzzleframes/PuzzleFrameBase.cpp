@@ -177,8 +177,8 @@ void PuzzleFrameBase::closeView() {
         detach(mask);
         mask.reset();
     }
-    if (GameFlowMgr::exists()) {
-        const auto& stack = GameFlowMgr::getInstance().getOpenLocations();
+    if (auto* rooms = registry()) {
+        const auto& stack = rooms->getOpenLocations();
         if (!stack.empty() && stack.front() && stack.front().get() != this) stack.front()->cleanBlur();
     }
     if (btnClose) {

@@ -637,7 +637,8 @@ TEST_F(GamePanelTest, theCaptionFollowsTheKindOfHintLogic) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        record->setHintsCount(c.count);
+        // A logic of no location keeps its own count.
+        c.logic->setHintsCount(c.count);
         panel->showQuestionMark(true);
         panel->updateHintCounterVisible(c.logic.get());
         EXPECT_EQ(counter->visible(), c.caption);

@@ -11,7 +11,7 @@ void BrokenBoatPF::initGraphics() {
     PuzzleFrameBase::initGraphics();
     // The record is marked visited only once the view has shown: this is the first opening.
     auto* record = getSaveData();
-    if (record && !record->isVisited()) raiseStoryState(STORY_STATE);
+    if (record && !record->isVisited()) raiseStoryState(*this, STORY_STATE);
 }
 
 }  // namespace Brimwald::script::puzzleframes

@@ -4,7 +4,7 @@
 #include "platform/time/Random.h"
 #include "puzzleAdventure/items/ComplexItem.h"
 #include "puzzleAdventure/items/DragableItem.h"
-#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/hint/HintedLocation.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 
 namespace puzzleAdventure::locations::hint {
@@ -51,7 +51,7 @@ items::ItemBase* HiddenObjLocationHintLogic::chooseTarget() const {
     return list[index];
 }
 
-void HiddenObjLocationHintLogic::startHighlightByHint(LocationBase*) {
+void HiddenObjLocationHintLogic::startHighlightByHint(HintedLocation*) {
     if (!tmpItemsList || tmpItemsList->empty() || !hintEffect) return;
     items::ItemBase* target = chooseTarget();
     if (!target) return;

@@ -28,7 +28,7 @@ public:
     /// A lower count is refused while there are no candidates.
     void setHintsCount(double count) override;
     /// Marks one candidate and spends a hint; nothing without candidates.
-    virtual void startHighlightByHint(LocationBase* location = nullptr);
+    virtual void startHighlightByHint(HintedLocation* location = nullptr);
     void hideHint() override;
     void onCloseView() override;
 

@@ -6,8 +6,7 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/InventoryForReverseHO.h"
 #include "puzzleAdventure/items/StatedItem.h"
-#include "puzzleAdventure/locations/GameFlowMgr.h"
-#include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/hint/HintedLocation.h"
 
 namespace puzzleAdventure::locations::hint {
 
@@ -36,14 +35,14 @@ items::ItemBase* HiddenObjLocationSecondHintLogic::chooseSpot() {
     if (inventory && !inventory->getInventoryHOItems().empty()) {
         std::string name = inventory->getInventoryHOItems().front();
         for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        auto room = location_ ? location_ : topLocation().get();
+        auto* room = location_ ? location_ : topLocation();
         if (auto* spot = room ? dynamic_cast<items::ItemBase*>(room->getItem(SPOT_PREFIX + name).get()) : nullptr)
             return spot;
     }
     return list.front();
 }
 
-void HiddenObjLocationSecondHintLogic::startHighlightByHint(LocationBase*) {
+void HiddenObjLocationSecondHintLogic::startHighlightByHint(HintedLocation*) {
     if (!tmpItemsList || tmpItemsList->empty() || !hintEffect) return;
     items::ItemBase* target = chooseSpot();
     if (!target) return;

@@ -17,7 +17,7 @@ public:
     static constexpr double MARKER_SCALE = 1024.0 / 1280.0;
 
     /// The location argument is not read.
-    void startHighlightByHint(LocationBase* location = nullptr) override;
+    void startHighlightByHint(HintedLocation* location = nullptr) override;
     /// Also fades the hidden-object inventory's highlight out.
     void hideHint() override;
 

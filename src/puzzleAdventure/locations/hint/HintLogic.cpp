@@ -13,10 +13,7 @@
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/LocationButtonWithPuzzle.h"
 #include "puzzleAdventure/items/MinigameButton.h"
-#include "puzzleAdventure/locations/GameFlowMgr.h"
-#include "puzzleAdventure/locations/LocationBase.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/locations/LocationWork.h"
+#include "puzzleAdventure/locations/hint/HintedLocation.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -73,11 +70,16 @@ HintLogic::~HintLogic() {
     targetClick_.reset();
 }
 
-data::FullSave* HintLogic::save() const { return GameFlowMgr::currentProfile().get(); }
+data::FullSave* HintLogic::save() const { return owner_ ? owner_->hintProfile() : nullptr; }
+
+const data::InventoryData* HintLogic::bag() const {
+    data::FullSave* record = save();
+    return record ? record->getInventoryData() : nullptr;
+}
 
 // --- attaching and closing ---
 
-void HintLogic::onAttachView(const std::shared_ptr<LocationViewBase>& view, LocationBase& location) {
+void HintLogic::onAttachView(const std::shared_ptr<void>& view, HintedLocation& location) {
     auto& bus = sdk::managers::GlobalEventMgr::GetInstance();
     pause_ = bus.listen(GAME_PAUSE, *this, [this](platform::Event&) { onPause(); });
     bookOpened_ = bus.listen(BOOK_OPENED, *this, [this](platform::Event&) { onPause(); });
@@ -146,10 +148,7 @@ std::shared_ptr<MovieClip> HintLogic::makePanelClip(const char* symbol) {
 
 gamePanel::GamePanelLogic* HintLogic::panel() const { return owner_ ? owner_->runningPanel() : nullptr; }
 
-std::shared_ptr<LocationBase> HintLogic::topLocation() const {
-    GameFlowMgr* rooms = owner_ ? owner_->registry() : nullptr;
-    return rooms ? rooms->getActiveRoom() : nullptr;
-}
+HintedLocation* HintLogic::topLocation() const { return owner_ ? owner_->hintTop() : nullptr; }
 
 bool HintLogic::topIsMinigame() const {
     auto top = topLocation();
@@ -157,8 +156,7 @@ bool HintLogic::topIsMinigame() const {
 }
 
 platform::Point HintLogic::stagePointOf(platform::Point locationPoint) const {
-    GameFlowMgr* rooms = owner_ ? owner_->registry() : nullptr;
-    const auto& layer = rooms ? rooms->getLocationLayer() : nullptr;
+    const auto layer = owner_ ? owner_->hintLayer() : nullptr;
     return layer ? layer->localToGlobal(locationPoint) : locationPoint;
 }
 
@@ -201,7 +199,7 @@ bool HintLogic::tutorialLetsTheClickThrough() {
 bool HintLogic::admitsMirrorClick() {
     if (hardcore() || locationView.expired() || !location_) return false;
     auto top = topLocation();
-    if (!top || top.get() != location_ || top->getId() == GameFlowMgr::BOOK_ID) return false;
+    if (!top || top != location_ || top->getId() == BOOK_ID) return false;
     if (!tutorialLetsTheClickThrough()) return false;
     return !mustShowHintsLeftText() || getHintsCount() > 0;
 }
@@ -270,7 +268,7 @@ namespace {
 using Step = items::IDynamicItem::WorkStep;
 
 // Not found, enabled, and (where asked) open to hints.
-items::ItemBase* candidate(const LocationBase::Item& item, bool hintTest) {
+items::ItemBase* candidate(const std::shared_ptr<items::IDynamicItem>& item, bool hintTest) {
     auto* base = dynamic_cast<items::ItemBase*>(item.get());
     if (!base || base->isFound() || !base->getEnabled()) return nullptr;
     if (hintTest && !base->isHintAvailable()) return nullptr;
@@ -285,7 +283,7 @@ void markHinted(items::ItemBase& item) {
 
 items::ItemBase* HintLogic::checkTItem() {
     if (!location_) return nullptr;
-    const data::InventoryData* bag = GameFlowMgr::profileInventory();
+    const data::InventoryData* bag = this->bag();
     for (const auto& item : location_->getItemsArrInstant()) {
         auto* take = candidate(item, true);
         if (!take || !take->isHintTarget(Step::take, bag)) continue;
@@ -298,7 +296,7 @@ items::ItemBase* HintLogic::checkTItem() {
 
 items::ItemBase* HintLogic::checkPSItem() {
     if (!location_) return nullptr;
-    const data::InventoryData* bag = GameFlowMgr::profileInventory();
+    const data::InventoryData* bag = this->bag();
     for (const auto& item : location_->getItemsArrInstant()) {
         auto* base = candidate(item, true);
         if (!base) continue;
@@ -313,7 +311,7 @@ items::ItemBase* HintLogic::checkPSItem() {
 
 items::ItemBase* HintLogic::checkMGItem() {
     if (!location_) return nullptr;
-    const data::InventoryData* bag = GameFlowMgr::profileInventory();
+    const data::InventoryData* bag = this->bag();
     for (const auto& item : location_->getItemsArrInstant()) {
         auto* button = candidate(item, false);
         if (!button || !button->isHintTarget(Step::minigame, bag)) continue;
@@ -325,7 +323,7 @@ items::ItemBase* HintLogic::checkMGItem() {
 
 items::ItemBase* HintLogic::checkHOItem() {
     if (!location_) return nullptr;
-    const data::InventoryData* bag = GameFlowMgr::profileInventory();
+    const data::InventoryData* bag = this->bag();
     for (const auto& item : location_->getItemsArrInstant()) {
         auto* button = candidate(item, false);
         if (!button || !button->isHintTarget(Step::hiddenObjectScene, bag)) continue;
@@ -340,7 +338,7 @@ items::ItemBase* HintLogic::chooseTarget() {
     if (auto* item = checkPSItem()) return item;
     if (auto* item = checkMGItem()) return item;
     if (auto* item = checkHOItem()) return item;
-    return location_ ? dynamic_cast<items::ItemBase*>(location_->work().getWayToNextLocation().get()) : nullptr;
+    return location_ ? location_->hintWayOn() : nullptr;
 }
 
 // --- running a hint ---
@@ -359,7 +357,7 @@ void HintLogic::startHighlightByHintOnLocation() {
     hintItem = target;
 
     // What the target needs from the inventory; none for targets that need nothing.
-    const data::InventoryData* bag = GameFlowMgr::profileInventory();
+    const data::InventoryData* bag = this->bag();
     const std::optional<std::string> needed = target->hintActivator(bag, topIsMinigame());
     const bool arrowTarget = !target->usesActivators() && target->getNavHintType().has_value();
 

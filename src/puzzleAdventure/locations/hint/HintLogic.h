@@ -19,6 +19,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/events/ListenerHandle.h"
 #include "puzzleAdventure/gamePanel/PanelHintLogic.h"
+#include "puzzleAdventure/items/ItemWorld.h"
 #include "sdk/core/BaseObject.h"
 
 namespace platform {
@@ -27,7 +28,8 @@ class MovieClip;
 }  // namespace platform
 namespace puzzleAdventure::data {
 class FullSave;
-}
+class InventoryData;
+}  // namespace puzzleAdventure::data
 namespace puzzleAdventure::items {
 class IDynamicItem;
 class ItemBase;
@@ -36,13 +38,9 @@ class ItemBase;
 namespace puzzleAdventure::gamePanel {
 class GamePanelLogic;
 }
-namespace puzzleAdventure::locations {
-class GameFlowMgr;
-class LocationBase;
-class LocationViewBase;
-}  // namespace puzzleAdventure::locations
-
 namespace puzzleAdventure::locations::hint {
+
+class HintedLocation;
 
 class HintLogic : public sdk::core::BaseObject, public gamePanel::PanelHintLogic {
 public:
@@ -55,6 +53,7 @@ public:
     static constexpr const char* ARROW_SYMBOL = "mc_navigationHintEffect_01";
     static constexpr const char* PANEL_LIBRARY = "gamePanel";
     static constexpr const char* MESSAGES_SECTION = "locationHintMessages";
+    static constexpr const char* BOOK_ID = items::ItemWorld::BOOK_ID;
     /// Where a target named "back" is pointed at, in the art's coordinates.
     static constexpr double BACK_HINT_X = 640, BACK_HINT_Y = 625;
     /// The location layer's offset in the game window (layout 1024 x 768 against art 1280 x 800).
@@ -64,8 +63,9 @@ public:
     ~HintLogic() override;
 
     /// Starts the logic for the location that is opening: bus listeners, the mirror's clicks
-    /// (not in hardcore), counting on, the marker and the arrow made hidden.
-    void onAttachView(const std::shared_ptr<LocationViewBase>& view, LocationBase& location);
+    /// (not in hardcore), counting on, the marker and the arrow made hidden. The view is kept
+    /// weakly: the logic stands while it lives.
+    void onAttachView(const std::shared_ptr<void>& view, HintedLocation& location);
     /// Early in the location's closing: off the bus, marker and arrow off the display.
     void cleanAttach();
     /// Late in the location's closing: hides, drops marker, arrow, view and the mirror's clicks.
@@ -122,16 +122,16 @@ protected:
     static std::shared_ptr<platform::MovieClip> makePanelClip(const char* symbol);
     /// The stage point of a point of the location layer.
     platform::Point stagePointOf(platform::Point locationPoint) const;
-    /// The running game's panel and the top location, as its location's registry answers them;
-    /// none for a location made on its own.
+    /// The running game's panel and the top location, as its location answers them; none for a
+    /// location made on its own.
     gamePanel::GamePanelLogic* panel() const;
-    std::shared_ptr<LocationBase> topLocation() const;
+    HintedLocation* topLocation() const;
     bool topIsMinigame() const;
 
-    std::weak_ptr<LocationViewBase> locationView;
-    LocationBase* location_ = nullptr;
+    std::weak_ptr<void> locationView;
+    HintedLocation* location_ = nullptr;
     /// The location it was last attached to, which owns it: kept after its view closes.
-    LocationBase* owner_ = nullptr;
+    HintedLocation* owner_ = nullptr;
     std::shared_ptr<platform::MovieClip> mcGamePanelHint;
     std::shared_ptr<platform::MovieClip> hintEffect;
     std::shared_ptr<platform::MovieClip> navigationHintEffect;
@@ -153,6 +153,7 @@ private:
     void fadeIn(const std::shared_ptr<platform::MovieClip>& clip);
     void listenToTarget();
     data::FullSave* save() const;
+    const data::InventoryData* bag() const;
 
     unsigned mode_;
     double localCount_ = 0;  // without a profile's record

@@ -97,10 +97,9 @@ void ActressesMind::onAnimChanged() {
     }
 }
 
-bool ActressesMind::canDoAnything() const {
+void ActressesMind::repairBeforeHint() {
     if (StorySteps::isIn(actressAnim, Constants::INITIAL))
         if (auto item = getItem("mosaic")) item->setEnabled(false);
-    return LocationBase::canDoAnything();
 }
 
 void ActressesMind::closeView() {

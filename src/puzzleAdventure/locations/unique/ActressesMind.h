@@ -23,7 +23,8 @@ public:
 
     void initGraphics() override;
     void closeView() override;
-    bool canDoAnything() const override;
+    /// Before the memories the mosaic stays disabled.
+    void repairBeforeHint() override;
     const StorySteps& steps() const { return steps_; }
 
 private:

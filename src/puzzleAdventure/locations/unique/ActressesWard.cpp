@@ -1,12 +1,7 @@
 #include "puzzleAdventure/locations/unique/ActressesWard.h"
 
-#include "platform/display/DisplayObjectContainer.h"
-#include "platform/text/TextField.h"
 #include "puzzleAdventure/data/LocationData.h"
-#include "puzzleAdventure/items/ItemPanel.h"
-#include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/items/StatedItem.h"
-#include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/Constants.h"
 
 namespace puzzleAdventure::locations::unique {
@@ -63,15 +58,7 @@ void ActressesWard::onStoneRopeChanged() {
     });
 }
 
-void ActressesWard::fillText() {
-    auto picture = cardHolder ? cardHolder->getContent() : nullptr;
-    auto holder =
-        picture ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(picture->getChildByName("textField"))
-                : nullptr;
-    auto field = holder ? std::dynamic_pointer_cast<platform::TextField>(holder->getChildByName("txt")) : nullptr;
-    auto* panel = world() ? world()->panel() : nullptr;
-    if (field && panel) tools::Auxx::setText(*field, panel->getString("Docs", "doc2"));
-}
+void ActressesWard::fillText() { steps_.writeDocument(cardHolder, "doc2"); }
 
 void ActressesWard::onCardActivated() {
     const std::string label = StorySteps::labelOf(cardHolder);
@@ -85,10 +72,7 @@ void ActressesWard::onCardActivated() {
     if (cardHolder && !cardHolder->isFound()) fillText();
 }
 
-void ActressesWard::onCardChanged() {
-    const std::string label = StorySteps::labelOf(cardHolder);
-    if (label == Constants::ACT_3 || label == Constants::ACT_1) fillText();
-}
+void ActressesWard::onCardChanged() { steps_.documentOnChanged(cardHolder, "doc2"); }
 
 void ActressesWard::playVideo() {
     steps_.playVideo(VIDEO_ID_1, [this] { steps_.remark("finishScene"); });

@@ -29,12 +29,20 @@ void Balcony::initGraphics() {
         if (auto item = getItem(name)) item->setEnabled(true);
 }
 
-bool Balcony::canDoAnything() const {
+bool Balcony::firstVisitWaits() const {
     auto ward = steps_.room(WARD);
     auto toBalcony = ward ? ward->getItem("toBalcony") : nullptr;
-    if (!steps_.videoShown(VIDEO_ID_1) && toBalcony && toBalcony->getEnabled()) return true;
+    return !steps_.videoShown(VIDEO_ID_1) && toBalcony && toBalcony->getEnabled();
+}
+
+void Balcony::repairBeforeHint() {
+    if (firstVisitWaits()) return;
     if (StorySteps::isIn(steps_.statedIn(WARD, "stoneRope"), Constants::FINAL))
         if (auto letter = getItem("letterPart1")) letter->setEnabled(true);
+}
+
+bool Balcony::canDoAnything() const {
+    if (firstVisitWaits()) return true;
     if (!StorySteps::isIn(steps_.statedIn(WARD, "danger"), Constants::FINAL)) return false;
     return LocationBase::canDoAnything();
 }

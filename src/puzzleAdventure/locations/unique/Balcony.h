@@ -18,9 +18,13 @@ public:
     void closeView() override;
     /// Whether the balcony holds work; it also frees the letter once the stone rope is done.
     bool canDoAnything() const override;
+    /// Once the ward's stone rope is final, the letter's first part is enabled.
+    void repairBeforeHint() override;
     const StorySteps& steps() const { return steps_; }
 
 private:
+    /// The first visit's film is still to come and the way in is open: work as it stands.
+    bool firstVisitWaits() const;
     StorySteps steps_{*this};
 };
 

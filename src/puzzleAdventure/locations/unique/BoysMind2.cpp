@@ -19,13 +19,7 @@ void BoysMind2::initGraphics() {
 
 void BoysMind2::onBigBookWon() {
     bigBookWon_.reset();
-    steps_.playVideo(VIDEO_ID, [this] {
-        steps_.later(0, TIMING, [this] {
-            auto* registryNow = registry();
-            closeView();
-            if (registryNow) registryNow->setActiveRoom(SECOND_FLOOR);
-        });
-    });
+    steps_.playVideoThenGo(VIDEO_ID, TIMING, SECOND_FLOOR);
 }
 
 void BoysMind2::closeView() {

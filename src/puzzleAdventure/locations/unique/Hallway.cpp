@@ -68,13 +68,12 @@ void Hallway::showHint() {
     steps_.later(0, TIMING, [this] { steps_.remark("finishScene"); });
 }
 
-bool Hallway::canDoAnything() const {
+void Hallway::repairBeforeHint() {
     auto toPorch = getItem(TO_PORCH);
     if (steps_.isSolved("pfShelf") && toPorch && !toPorch->getEnabled()) {
         toPorch->setEnabled(true);
         StorySteps::putInto(steps_.stated("danger"), Constants::FINAL);
     }
-    return LocationBase::canDoAnything();
 }
 
 void Hallway::closeView() {

@@ -28,7 +28,8 @@ public:
     void onEnabledHintClick() override;
     /// The remark that follows the porch's film, 500 ms later.
     void showHint();
-    bool canDoAnything() const override;
+    /// Once the shelf is solved: the way to the porch enabled and the danger final.
+    void repairBeforeHint() override;
     const StorySteps& steps() const { return steps_; }
     const std::shared_ptr<platform::MovieClip>& hintEffect() const { return navigationHintEffect; }
 

@@ -61,13 +61,8 @@ void Laboratory::playVideo(const std::string& videoId) {
     auto* save = steps_.profile();
     // Every save from now on resumes the profile in the agent's mind.
     if (save && flow) save->setChainedLocation(flow->getLocationId(ROOM_ID_AGENTS_MIND));
-    steps_.playVideo(videoId, [this] {
-        steps_.later(0, TIMING, [this] {
-            auto* registryNow = registry();
-            closeView();
-            if (auto* profileNow = steps_.profile()) profileNow->setChainedLocation(std::nullopt);
-            if (registryNow) registryNow->setActiveRoom(ROOM_ID_AGENTS_MIND);
-        });
+    steps_.playVideoThenGo(videoId, TIMING, ROOM_ID_AGENTS_MIND, [this] {
+        if (auto* profileNow = steps_.profile()) profileNow->setChainedLocation(std::nullopt);
     });
     enableAllItems(true);
     // The way out stays locked until the move, also when an entry's disable-all held it.

@@ -30,15 +30,7 @@ void PharmacistsMind::playFirstVideo() {
     });
 }
 
-void PharmacistsMind::playSecondVideo() {
-    steps_.playVideo(VIDEO_ID, [this] {
-        steps_.later(0, TIMING, [this] {
-            auto* registryNow = registry();
-            closeView();
-            if (registryNow) registryNow->setActiveRoom(MEADOW);
-        });
-    });
-}
+void PharmacistsMind::playSecondVideo() { steps_.playVideoThenGo(VIDEO_ID, TIMING, MEADOW); }
 
 void PharmacistsMind::closeView() {
     steps_.cancel(0);

@@ -59,20 +59,25 @@ void Porch::playVideo() {
     });
 }
 
-bool Porch::canDoAnything() const {
+bool Porch::firstVisitWaits() const {
     auto hallway = steps_.room("hallway");
     auto toPorch = hallway ? hallway->getItem("toPorch") : nullptr;
-    if (!steps_.videoShown(VIDEO_ID_1) && toPorch && toPorch->getEnabled()) return true;
+    return !steps_.videoShown(VIDEO_ID_1) && toPorch && toPorch->getEnabled();
+}
+
+void Porch::repairBeforeHint() {
+    // Before the first visit the porch is work as it stands; nothing to mend yet.
+    if (firstVisitWaits() || !steps_.isSolved(SHELF_PF)) return;
     auto danger = steps_.statedIn("hallway", "danger");
-    if (steps_.isSolved(SHELF_PF)) {
-        if (!StorySteps::isIn(danger, Constants::FINAL)) StorySteps::putInto(danger, Constants::FINAL);
-        // The hint logic asks through a const view; the repairs are the porch's own.
-        auto& self = const_cast<Porch&>(*this);
-        self.enableAllItems(true);
-        if (!steps_.isSolved("pfPaintingStuff"))
-            if (auto painting = getItem("toPaintingStuffPF")) painting->setEnabled(true);
-    }
-    if (!StorySteps::isIn(danger, Constants::FINAL)) return false;
+    if (!StorySteps::isIn(danger, Constants::FINAL)) StorySteps::putInto(danger, Constants::FINAL);
+    enableAllItems(true);
+    if (!steps_.isSolved("pfPaintingStuff"))
+        if (auto painting = getItem("toPaintingStuffPF")) painting->setEnabled(true);
+}
+
+bool Porch::canDoAnything() const {
+    if (firstVisitWaits()) return true;
+    if (!StorySteps::isIn(steps_.statedIn("hallway", "danger"), Constants::FINAL)) return false;
     return LocationBase::canDoAnything();
 }
 

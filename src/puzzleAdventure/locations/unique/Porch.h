@@ -23,9 +23,14 @@ public:
     void playVideo();
     /// Whether the porch holds work; it also repairs the states the shelf's end leaves.
     bool canDoAnything() const override;
+    /// Once the shelf is solved: the hallway's danger final, the porch's items and its way to the
+    /// painting stuff enabled again.
+    void repairBeforeHint() override;
     const StorySteps& steps() const { return steps_; }
 
 private:
+    /// The first visit's film is still to come and the way in is open: work as it stands.
+    bool firstVisitWaits() const;
     /// The close-up is won from outside and its button goes for good.
     void finishCarDoor();
     StorySteps steps_{*this};

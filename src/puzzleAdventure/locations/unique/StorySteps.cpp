@@ -41,8 +41,8 @@ StorySteps::Stated StorySteps::statedIn(const std::string& roomId, const std::st
 }
 
 std::shared_ptr<LocationBase> StorySteps::room(const std::string& id) const {
-    if (auto* registry = location_.registry()) return registry->getRoom(id);
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(id) : nullptr;
+    auto* registry = location_.registry();
+    return registry ? registry->getRoom(id) : nullptr;
 }
 
 std::string StorySteps::labelOf(const Stated& item) { return item ? item->getCurrentLabelName() : std::string(); }
@@ -85,6 +85,22 @@ void StorySteps::documentOnChanged(const Stated& holder, const std::string& docK
     if (label == tools::Constants::ACT_1 || label == tools::Constants::ACT_3) writeDocument(holder, docKey);
 }
 
+void StorySteps::playVideoThenGo(const std::string& videoId, double ms, const std::string& roomId,
+                                 std::function<void()> onLeave) {
+    playVideo(videoId, [this, ms, roomId, onLeave = std::move(onLeave)] {
+        later(0, ms, [this, roomId, onLeave] {
+            // Copied first: the closing cancels this very step, and may leave the location
+            // without its registry.
+            auto* rooms = location_.registry();
+            const std::string target = roomId;
+            const auto leave = onLeave;
+            location_.closeView();
+            if (leave) leave();
+            if (rooms) rooms->setActiveRoom(target);
+        });
+    });
+}
+
 bool StorySteps::isSolved(const std::string& roomId) const {
     auto other = room(roomId);
     auto* record = other ? dynamic_cast<data::MinigameData*>(other->getSaveData()) : nullptr;
@@ -94,8 +110,8 @@ bool StorySteps::isSolved(const std::string& roomId) const {
 // --- the profile ---
 
 data::FullSave* StorySteps::profile() const {
-    if (auto* registry = location_.registry()) return registry->profile();
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord().get() : nullptr;
+    auto* registry = location_.registry();
+    return registry ? registry->profile() : nullptr;
 }
 
 bool StorySteps::videoShown(const std::string& videoId) const {

@@ -100,6 +100,10 @@ public:
     /// Stops listening for the end of the story video.
     void stopVideoListening() { videoFinished_.reset(); }
     bool waitingForVideo() const { return videoFinished_.connected(); }
+    /// A story video, then after `ms` (slot 0) this location closes, `onLeave` runs and the
+    /// location `roomId` opens.
+    void playVideoThenGo(const std::string& videoId, double ms, const std::string& roomId,
+                         std::function<void()> onLeave = {});
 
     // --- delayed steps (real time: they do not stop while the game is paused) ---
     void later(int slot, double ms, std::function<void()> step);

@@ -61,8 +61,7 @@ void TycoonsMind2::onArmsDone() {
     auto porch = steps_.room("porch");
     if (!porch) return;
     if (auto* record = porch->getSaveData()) record->setVisited(true);
-    // Asked for its repairs of the porch's items, not for its answer.
-    porch->canDoAnything();
+    porch->repairBeforeHint();
 }
 
 void TycoonsMind2::closeView() {

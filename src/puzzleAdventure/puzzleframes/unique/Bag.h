@@ -3,25 +3,18 @@
 // way out is held while the lockpick flies to the inventory, and the close-up closes itself
 // when it arrives.
 
-#include <memory>
-
-#include "platform/events/ListenerHandle.h"
-#include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
+#include "puzzleAdventure/puzzleframes/unique/HeldWayOutCloseUp.h"
 
 namespace puzzleAdventure::puzzleframes::unique {
 
-class Bag : public PuzzleFrameBase {
+class Bag : public HeldWayOutCloseUp {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.puzzleframes.unique.Bag";
 
-    void initGraphics() override;
-    /// Leaves the back item usable for the next opening, however it was closed.
-    void closeView() override;
+    Bag() : HeldWayOutCloseUp("lockpick") {}
 
 private:
-    void onLockpickFlies();
-
-    platform::ListenerHandle flight_;
+    bool holdsWayOut() const override;
 };
 
 }  // namespace puzzleAdventure::puzzleframes::unique

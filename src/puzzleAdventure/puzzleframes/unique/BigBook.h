@@ -3,20 +3,15 @@
 // scheme; while it flies to the inventory the way out is held, and the close-up closes itself
 // when it arrives.
 
-#include "platform/events/ListenerHandle.h"
-#include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
+#include "puzzleAdventure/puzzleframes/unique/HeldWayOutCloseUp.h"
 
 namespace puzzleAdventure::puzzleframes::unique {
 
-class BigBook : public PuzzleFrameBase {
+class BigBook : public HeldWayOutCloseUp {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.puzzleframes.unique.BigBook";
 
-    void initGraphics() override;
-    void closeView() override;
-
-private:
-    platform::ListenerHandle flight_;
+    BigBook() : HeldWayOutCloseUp("scheme") {}
 };
 
 }  // namespace puzzleAdventure::puzzleframes::unique

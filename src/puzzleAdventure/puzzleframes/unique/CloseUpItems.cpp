@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -12,8 +13,9 @@ namespace puzzleAdventure::puzzleframes::unique::closeUpItems {
 
 using locations::GameFlowMgr;
 
-std::shared_ptr<locations::LocationBase> roomOf(const std::string& id) {
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(id) : nullptr;
+std::shared_ptr<locations::LocationBase> roomOf(const locations::LocationBase& asker, const std::string& id) {
+    auto* registry = asker.registry();
+    return registry ? registry->getRoom(id) : nullptr;
 }
 
 std::shared_ptr<items::StatedItem> stated(const locations::LocationBase& location, const std::string& name) {
@@ -22,8 +24,9 @@ std::shared_ptr<items::StatedItem> stated(const locations::LocationBase& locatio
     return item;
 }
 
-std::shared_ptr<items::StatedItem> stated(const std::string& roomId, const std::string& name) {
-    auto room = roomOf(roomId);
+std::shared_ptr<items::StatedItem> statedIn(const locations::LocationBase& asker, const std::string& roomId,
+                                            const std::string& name) {
+    auto room = roomOf(asker, roomId);
     return room ? stated(*room, name) : nullptr;
 }
 
@@ -46,21 +49,20 @@ void stepOn(const std::shared_ptr<items::StatedItem>& item) {
     if (item->getStateIndex() < last) item->activateNextState(item->getStateIndex() + 1);
 }
 
-namespace {
-void saveLater(const std::string& roomId) {
-    if (auto room = roomOf(roomId)) GameFlowMgr::getInstance().addRoomToSave(room);
-}
-}  // namespace
-
-void moveIn(const std::string& roomId, const std::string& name, const std::string& label) {
-    if (moveTo(stated(roomId, name), label)) saveLater(roomId);
+void saveLater(const locations::LocationBase& asker, const std::shared_ptr<locations::LocationBase>& room) {
+    if (auto* registry = asker.registry(); registry && room) registry->addRoomToSave(room);
 }
 
-void stepOnIn(const std::string& roomId, const std::string& name) {
-    auto item = stated(roomId, name);
+void moveIn(const locations::LocationBase& asker, const std::string& roomId, const std::string& name,
+            const std::string& label) {
+    if (moveTo(statedIn(asker, roomId, name), label)) saveLater(asker, roomOf(asker, roomId));
+}
+
+void stepOnIn(const locations::LocationBase& asker, const std::string& roomId, const std::string& name) {
+    auto item = statedIn(asker, roomId, name);
     if (!item) return;
     stepOn(item);
-    saveLater(roomId);
+    saveLater(asker, roomOf(asker, roomId));
 }
 
 void settleAutomaticStates(const locations::LocationBase& location) {
@@ -78,21 +80,35 @@ void settleAutomaticStates(const locations::LocationBase& location) {
 }
 
 namespace {
-data::FullSave* profile() { return GameFlowMgr::exists() ? GameFlowMgr::getInstance().profile() : nullptr; }
+data::FullSave* profile(const locations::LocationBase& asker) {
+    auto* registry = asker.registry();
+    return registry ? registry->profile() : nullptr;
+}
 }  // namespace
 
-bool videoShown(const std::string& videoId) {
-    auto* save = profile();
+bool videoShown(const locations::LocationBase& asker, const std::string& videoId) {
+    auto* save = profile(asker);
     return save && save->hasShownVideo(videoId);
 }
 
-double storyState() {
-    auto* save = profile();
+double storyState(const locations::LocationBase& asker) {
+    auto* save = profile(asker);
     return save ? save->getState() : 0;
 }
 
-void raiseStoryState(double state) {
-    if (auto* save = profile(); save && save->getState() < state) save->setState(state);
+void raiseStoryState(const locations::LocationBase& asker, double state) {
+    if (auto* save = profile(asker); save && save->getState() < state) save->setState(state);
+}
+
+void remarkNoItemUsed(locations::LocationBase& asker, const std::string& item, const std::string& msgID,
+                      bool skipCurrent) {
+    auto hint = std::make_shared<data::HintData>();
+    hint->type = data::HintData::ON_NO_ITEM_USED;
+    hint->item = item;
+    hint->msgID = msgID;
+    hint->skipCurrent = skipCurrent;
+    hint->setLocation(&asker);
+    data::HintData::send(hint);
 }
 
 void fillText(const std::shared_ptr<items::IDynamicItem>& item, const std::string& clip, const std::string& text) {

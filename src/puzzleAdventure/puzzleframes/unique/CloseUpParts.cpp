@@ -6,9 +6,9 @@
 
 namespace puzzleAdventure::puzzleframes::unique {
 
-std::shared_ptr<locations::LocationBase> roomOf(const std::string& id) {
-    using locations::GameFlowMgr;
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(id) : nullptr;
+std::shared_ptr<locations::LocationBase> roomOf(const locations::LocationBase& asker, const std::string& id) {
+    auto* registry = asker.registry();
+    return registry ? registry->getRoom(id) : nullptr;
 }
 
 std::shared_ptr<items::StatedItem> statedItem(const locations::LocationBase& location, const std::string& name) {

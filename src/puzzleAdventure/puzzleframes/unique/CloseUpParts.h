@@ -14,8 +14,8 @@ class LocationBase;
 
 namespace puzzleAdventure::puzzleframes::unique {
 
-/// The registered room of that id; none without a game or for an unknown id.
-std::shared_ptr<locations::LocationBase> roomOf(const std::string& id);
+/// The room of that id in the registry that made `asker`; none without one or for an unknown id.
+std::shared_ptr<locations::LocationBase> roomOf(const locations::LocationBase& asker, const std::string& id);
 /// The item of that name as a stated item; none for anything else.
 std::shared_ptr<items::StatedItem> statedItem(const locations::LocationBase& location, const std::string& name);
 /// The item's current label; "" for none.

@@ -11,8 +11,8 @@ using items::StatedItem;
 using tools::Constants;
 
 namespace {
-bool foundIn(const std::string& roomId, const std::string& item) {
-    auto room = roomOf(roomId);
+bool foundIn(const locations::LocationBase& asker, const std::string& roomId, const std::string& item) {
+    auto room = roomOf(asker, roomId);
     return room && room->isItemFound(item);
 }
 }  // namespace
@@ -49,8 +49,8 @@ bool DishesPF::canDoAnything() const {
     const std::string dishes = labelOf(stated(*this, "dishesContainer1"));
     const std::string crank = labelOf(stated(*this, "dishesContainer3"));
     const std::string hopper = labelOf(stated(*this, "dishesContainer2"));
-    if (dishes == Constants::INITIAL && foundIn("tycoonsMind", "sponge")) return true;
-    if (crank != Constants::INITIAL && hopper == Constants::INITIAL && !foundIn("tycoonsWard", "cofeeBeans"))
+    if (dishes == Constants::INITIAL && foundIn(*this, "tycoonsMind", "sponge")) return true;
+    if (crank != Constants::INITIAL && hopper == Constants::INITIAL && !foundIn(*this, "tycoonsWard", "cofeeBeans"))
         return false;
     if (hopper == Constants::ACT_1) return true;
     if (hopper == Constants::FINAL && crank == Constants::ACT_1) return true;

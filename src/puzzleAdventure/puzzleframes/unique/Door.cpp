@@ -28,7 +28,7 @@ void Door::initGraphics() {
 }
 
 void Door::onHookActivated() {
-    if (labelOf(doorHookContainer) == Constants::ACT_2) moveIn(HALLWAY, "lock4", Constants::ACT_1);
+    if (labelOf(doorHookContainer) == Constants::ACT_2) moveIn(*this, HALLWAY, "lock4", Constants::ACT_1);
 }
 
 void Door::onPlateActivated() {
@@ -47,7 +47,7 @@ void Door::onPlateChanged() {
 void Door::closeView() {
     if (doorHookContainer && labelOf(doorContainer1) == Constants::ACT_1 && !doorHookContainer->isFound()) {
         doorHookContainer->setIsTakeItem(true);
-        moveIn(HALLWAY, "lock4", Constants::FINAL);
+        moveIn(*this, HALLWAY, "lock4", Constants::FINAL);
         moveTo(doorHookContainer, Constants::FINAL);
     }
     hookActivated_.reset();

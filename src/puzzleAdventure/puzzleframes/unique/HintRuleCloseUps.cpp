@@ -7,15 +7,14 @@
 
 namespace puzzleAdventure::puzzleframes::unique {
 
-using locations::GameFlowMgr;
-
 namespace {
-std::shared_ptr<locations::LocationBase> roomOf(const std::string& id) {
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(id) : nullptr;
+std::shared_ptr<locations::LocationBase> roomOf(const locations::LocationBase& asker, const std::string& id) {
+    auto* registry = asker.registry();
+    return registry ? registry->getRoom(id) : nullptr;
 }
 
-bool foundIn(const std::string& roomId, const std::string& item) {
-    auto room = roomOf(roomId);
+bool foundIn(const locations::LocationBase& asker, const std::string& roomId, const std::string& item) {
+    auto room = roomOf(asker, roomId);
     return room && room->isItemFound(item);
 }
 
@@ -32,7 +31,7 @@ bool enabled(const locations::LocationBase& location, const std::string& name) {
 }  // namespace
 
 bool CarDoor::canDoAnything() const {
-    if (labelOf(*this, "up") != "final" && foundIn("hoCablewayCar", "ITEM=FINAL_ITEM_1")) return true;
+    if (labelOf(*this, "up") != "final" && foundIn(*this, "hoCablewayCar", "ITEM=FINAL_ITEM_1")) return true;
     return PuzzleFrameBase::canDoAnything();
 }
 
@@ -48,7 +47,7 @@ bool GemsPF::canDoAnything() const {
 }
 
 bool PaintingStuffPF::canDoAnything() const {
-    auto shelf = roomOf("pfShelf");
+    auto shelf = roomOf(*this, "pfShelf");
     if (shelf && shelf->recordSolved()) return true;
     return PuzzleFrameBase::canDoAnything();
 }
@@ -60,7 +59,7 @@ bool Trench::canDoAnything() const {
 
 bool CableCarDoorPF::canDoAnything() const {
     if (enabled(*this, "toPorchHO") && labelOf(*this, "cableCarDoorContainer") == "final" &&
-        !foundIn("hoPorch", "ITEM=FINAL_ITEM_0"))
+        !foundIn(*this, "hoPorch", "ITEM=FINAL_ITEM_0"))
         return true;
     return PuzzleFrameBase::canDoAnything();
 }

@@ -3,6 +3,7 @@
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/puzzleframes/unique/CloseUpItems.h"
 #include "puzzleAdventure/puzzleframes/unique/CloseUpParts.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "sdk/events/SoundChannelDataEvent.h"
@@ -57,7 +58,7 @@ void KeysStash::initGraphics() {
 }
 
 bool KeysStash::isLive() const {
-    auto table = roomOf(MAIN_TABLE_ID);
+    auto table = roomOf(*this, MAIN_TABLE_ID);
     auto stamp = containerStamp ? containerStamp : statedItem(*this, "containerStamp");
     auto keys = buttonsContainer ? buttonsContainer : statedItem(*this, "buttonsContainer");
     return labelOf(stamp) == "final" && labelOf(keys) == "final" && table &&
@@ -134,12 +135,7 @@ void KeysStash::onHandleChanged() {
         moveTo(cacheVentCode, "final");
         return;
     }
-    auto hint = std::make_shared<data::HintData>();
-    hint->type = data::HintData::ON_NO_ITEM_USED;
-    hint->item = "handle";
-    hint->msgID = "m1";
-    hint->setLocation(this);
-    data::HintData::send(hint);
+    closeUpItems::remarkNoItemUsed(*this, "handle", "m1");
     moveTo(cacheVentCode, UP);
 }
 

@@ -31,20 +31,20 @@ void Lift::initGraphics() {
 void Lift::onLiftEnd() {
     if (labelOf(liftContainer1_) == Constants::ACT_4) {
         coverLoft();
-        if (auto loft = roomOf(LOFT)) loft->closeView();
+        if (auto loft = roomOf(*this, LOFT)) loft->closeView();
         closeView();
-        GameFlowMgr::getInstance().setActiveRoom(BRIDGE);
+        if (auto* rooms = registry()) rooms->setActiveRoom(BRIDGE);
     }
     if (liftChanged_.connected() && labelOf(liftContainer1_) == Constants::ACT_3) leverPulled();
 }
 
 void Lift::leverPulled() {
     stepOn(stated(*this, "cache3"));
-    moveIn(LOFT, "liftOpen", Constants::ACT_2);
+    moveIn(*this, LOFT, "liftOpen", Constants::ACT_2);
 }
 
 void Lift::coverLoft() {
-    auto loft = roomOf(LOFT);
+    auto loft = roomOf(*this, LOFT);
     const auto& loftView = loft ? loft->getView() : nullptr;
     const auto& ownContent = view ? view->content() : nullptr;
     auto* layer = ownContent ? ownContent->parent() : nullptr;
@@ -62,7 +62,7 @@ void Lift::coverLoft() {
 
 void Lift::onChangedCache() {
     if (labelOf(cache_) != Constants::FINAL) return;
-    raiseStoryState(STORY_STATE);
+    raiseStoryState(*this, STORY_STATE);
     cacheChanged_.reset();
 }
 
@@ -73,7 +73,7 @@ void Lift::closeView() {
         liftContainer1_.reset();
     }
     auto cache = cache_ ? cache_ : std::dynamic_pointer_cast<StatedItem>(getItem("cache"));
-    if (labelOf(cache) == Constants::FINAL) raiseStoryState(STORY_STATE);
+    if (labelOf(cache) == Constants::FINAL) raiseStoryState(*this, STORY_STATE);
     cacheChanged_.reset();
     cache_.reset();
     PuzzleFrameBase::closeView();

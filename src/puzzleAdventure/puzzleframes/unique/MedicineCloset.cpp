@@ -19,12 +19,13 @@ void MedicineCloset::initGraphics() {
 }
 
 void MedicineCloset::onContainerChanged() {
-    if (labelOf(medicineClosetContainer) == Constants::FINAL) raiseStoryState(STORY_STATE);
+    if (labelOf(medicineClosetContainer) == Constants::FINAL) raiseStoryState(*this, STORY_STATE);
 }
 
 void MedicineCloset::closeView() {
     // Past its first state the cutter was used: the rest plays on by itself.
-    if (medicineClosetContainer && labelOf(medicineClosetContainer) != Constants::INITIAL) raiseStoryState(STORY_STATE);
+    if (medicineClosetContainer && labelOf(medicineClosetContainer) != Constants::INITIAL)
+        raiseStoryState(*this, STORY_STATE);
     changed_.reset();
     medicineClosetContainer.reset();
     PuzzleFrameBase::closeView();

@@ -29,9 +29,9 @@ void Rouses::initGraphics() {
 
 void Rouses::onBushActivated() {
     if (labelOf(rousesContainer) != Constants::ACT_1) return;
-    if (auto telescope = std::dynamic_pointer_cast<Telescope>(roomOf(TELESCOPE))) telescope->winPF();
+    if (auto telescope = std::dynamic_pointer_cast<Telescope>(roomOf(*this, TELESCOPE))) telescope->winPF();
     else LogError("Close-up \"" + id + "\": no telescope close-up \"" + TELESCOPE + "\" to win.");
-    stepOnIn(GARDEN, "cacheRoses");
+    stepOnIn(*this, GARDEN, "cacheRoses");
 }
 
 bool Rouses::canDoAnything() const {

@@ -7,6 +7,7 @@
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/items/ItemWorld.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/puzzleframes/unique/CloseUpItems.h"
 #include "puzzleAdventure/puzzleframes/unique/CloseUpParts.h"
 #include "puzzleAdventure/puzzleframes/unique/data/SafeData.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
@@ -51,7 +52,7 @@ void Safe::initGraphics() {
         if (!clip) LogError("Close-up \"" + id + "\": its picture has no dial \"arrow" + std::to_string(i) + "\".");
         arrows.push_back(clip);
     }
-    auto office = roomOf(TABLE_OFFICE_ID);
+    auto office = roomOf(*this, TABLE_OFFICE_ID);
     tableOfficeContainer = office ? statedItem(*office, "tableOfficeContainer") : nullptr;
     if (arrowsReady()) {
         enableArrows(true);
@@ -154,12 +155,7 @@ void Safe::onContainerChanged() {
 
 void Safe::sendWrongRemark() {
     if (isFinish) return;
-    auto hint = std::make_shared<puzzleAdventure::data::HintData>();
-    hint->type = puzzleAdventure::data::HintData::ON_NO_ITEM_USED;
-    hint->item = "safeContainer";
-    hint->msgID = "m2";
-    hint->setLocation(this);
-    puzzleAdventure::data::HintData::send(hint);
+    closeUpItems::remarkNoItemUsed(*this, "safeContainer", "m2");
 }
 
 void Safe::onEnabledHintClick() {
@@ -174,7 +170,7 @@ void Safe::onEnabledHintClick() {
 bool Safe::canDoAnything() const {
     const std::string safe = labelOf(safeContainer ? safeContainer : statedItem(*this, "safeContainer"));
     const std::string masks = labelOf(masksContainer ? masksContainer : statedItem(*this, "masksContainer"));
-    auto office = roomOf(TABLE_OFFICE_ID);
+    auto office = roomOf(*this, TABLE_OFFICE_ID);
     const std::string table = office ? labelOf(statedItem(*office, "tableOfficeContainer")) : std::string();
     if (table == INITIAL && safe != INITIAL && masks != INITIAL) return false;
     if (isItemFound("map0") && isItemFound("heartKey")) return false;

@@ -15,7 +15,7 @@ void Shelf::initGraphics() {
     shelfContainer = stated(*this, CONTAINER);
     if (!shelfContainer) return;
     // The porch's script may have opened it already; the result is the same.
-    if (videoShown(PORCH_VIDEO) && labelOf(shelfContainer) == Constants::INITIAL)
+    if (videoShown(*this, PORCH_VIDEO) && labelOf(shelfContainer) == Constants::INITIAL)
         moveTo(shelfContainer, Constants::ACT_1);
     changed_ = shelfContainer->listen(StatedItem::LABEL_CHANGED_EVENT, *this,
                                       [this](platform::Event&) { onContainerChanged(); });

@@ -19,7 +19,7 @@ void Shelves::initGraphics() {
 }
 
 void Shelves::onKeyActivated() {
-    if (labelOf(paperKeyContainer) == Constants::ACT_1) moveIn(MIND, "openShelf", Constants::ACT_1);
+    if (labelOf(paperKeyContainer) == Constants::ACT_1) moveIn(*this, MIND, "openShelf", Constants::ACT_1);
 }
 
 void Shelves::closeView() {

@@ -57,15 +57,15 @@ void Table::keepWardInStep(const Stated& container) {
     auto cache = stated(*this, "cache");
     if (container == tableContainer3 && starting == Constants::ACT_1) stepOn(cache);
     if (labelOf(tableContainer1) != Constants::INITIAL && labelOf(tableContainer2) != Constants::INITIAL)
-        moveIn(WARD, "vase", Constants::ACT_3);
-    if (labelOf(tableContainer3) == Constants::ACT_1) moveIn(WARD, "glue", Constants::ACT_1);
-    else if (labelOf(tableContainer3) == Constants::FINAL) moveIn(WARD, "glue", Constants::FINAL);
+        moveIn(*this, WARD, "vase", Constants::ACT_3);
+    if (labelOf(tableContainer3) == Constants::ACT_1) moveIn(*this, WARD, "glue", Constants::ACT_1);
+    else if (labelOf(tableContainer3) == Constants::FINAL) moveIn(*this, WARD, "glue", Constants::FINAL);
     if (starting != Constants::ACT_2) return;
     stepOn(cache);
     if (labelOf(cache) != Constants::ACT_1) return;
     // The first of the three steps: the ward's vase shows which part went in first.
-    if (container == tableContainer1) moveIn(WARD, "vase", Constants::ACT_1);
-    else if (container == tableContainer2) moveIn(WARD, "vase", Constants::ACT_2);
+    if (container == tableContainer1) moveIn(*this, WARD, "vase", Constants::ACT_1);
+    else if (container == tableContainer2) moveIn(*this, WARD, "vase", Constants::ACT_2);
 }
 
 void Table::onLetter() {
@@ -92,7 +92,7 @@ void Table::closePF() {
     if (isSolved()) return;
     winGame();
     // Won while closed: no closing of its own saves it.
-    if (auto self = roomOf(id)) locations::GameFlowMgr::getInstance().addRoomToSave(self);
+    if (auto self = roomOf(*this, id)) saveLater(*this, self);
 }
 
 void Table::closeView() {

@@ -94,9 +94,9 @@ void TableSidePF::onActivatedContainer(int place) {
     if (auto profile = GameFlowMgr::currentProfile())
         if (auto* inventory = profile->getInventoryData()) inventory->removeItem(KNIFE);
     rightCutMade_ = true;
-    if (auto number = stated(MIND, "namber")) {
+    if (auto number = statedIn(*this, MIND, "namber")) {
         number->activateNextState(place - (PLACES - RIGHT_PLACES));
-        if (auto mind = roomOf(MIND)) GameFlowMgr::getInstance().addRoomToSave(mind);
+        if (auto mind = roomOf(*this, MIND)) saveLater(*this, mind);
     }
 }
 
@@ -104,22 +104,14 @@ void TableSidePF::onClickItem() {
     if (!cutRunning_) showHint("click");
 }
 
-void TableSidePF::showHint(const std::string& item) {
-    auto hint = std::make_shared<data::HintData>();
-    hint->type = data::HintData::ON_NO_ITEM_USED;
-    hint->item = item;
-    hint->msgID = "m1";
-    hint->skipCurrent = true;
-    hint->setLocation(this);
-    data::HintData::send(hint);
-}
+void TableSidePF::showHint(const std::string& item) { remarkNoItemUsed(*this, item, "m1", true); }
 
 void TableSidePF::onGlueFound() {
-    raiseStoryState(GLUE_STORY_STATE);  // never lowered
-    if (auto ward = roomOf("agentsWard"))
+    raiseStoryState(*this, GLUE_STORY_STATE);  // never lowered
+    if (auto ward = roomOf(*this, "agentsWard"))
         if (auto way = ward->getItem("toAgentsWardHO")) {
             way->setEnabled(true);
-            GameFlowMgr::getInstance().addRoomToSave(ward);
+            saveLater(*this, ward);
         }
 }
 

@@ -178,8 +178,8 @@ void TableTopPF::onMoveBrush() {
     const platform::Point at = room->globalToLocal(cursors().pointerPosition());
     const bool inside =
         at.x >= BRUSH_LEFT && at.x <= BRUSH_RIGHT && at.y >= BRUSH_TOP - offsetY_ && at.y <= BRUSH_BOTTOM - offsetY_;
-    const bool covered = locations::GameFlowMgr::getInstance().isBookOpen() ||
-                         locations::GameFlowMgr::getInstance().isStrategyGuideOpen() ||
+    auto* rooms = registry();
+    const bool covered = (rooms && rooms->isBookOpen()) || (rooms && rooms->isStrategyGuideOpen()) ||
                          tools::GameProbe::get().gamePaused();
     if (covered || !inside) {
         CursorController::setCursorByType(CursorType::DEFAULT);
@@ -250,12 +250,7 @@ void TableTopPF::playOnce(sdk::managers::SoundMgr::SoundRecord& channel, platfor
 
 void TableTopPF::showHintMsg(const std::string& message) {
     if (auto* bar = hintBar(); bar && bar->hintShowing()) bar->hideCurrentHint();
-    auto hint = std::make_shared<data::HintData>();
-    hint->type = data::HintData::ON_NO_ITEM_USED;
-    hint->item = "wrongColor";
-    hint->msgID = message;
-    hint->setLocation(this);
-    data::HintData::send(hint);
+    remarkNoItemUsed(*this, "wrongColor", message);
 }
 
 bool TableTopPF::containersPlaced() const {

@@ -13,13 +13,15 @@ using tools::Constants;
 
 void Telescope::initGraphics() {
     PuzzleFrameBase::initGraphics();
-    if (labelOf(stated(Rouses::ID, "rousa")) == Constants::INITIAL) moveIn(Rouses::ID, "rousa", Constants::ACT_1);
+    if (labelOf(statedIn(*this, Rouses::ID, "rousa")) == Constants::INITIAL)
+        moveIn(*this, Rouses::ID, "rousa", Constants::ACT_1);
 }
 
 bool Telescope::canDoAnything() const {
-    auto garden = roomOf(Rouses::GARDEN);
+    auto garden = roomOf(*this, Rouses::GARDEN);
     auto button = garden ? garden->getItem("toTelescopePF") : nullptr;
-    if (labelOf(stated(Rouses::ID, "rousa")) == Constants::INITIAL && button && button->getEnabled()) return true;
+    if (labelOf(statedIn(*this, Rouses::ID, "rousa")) == Constants::INITIAL && button && button->getEnabled())
+        return true;
     return PuzzleFrameBase::canDoAnything();
 }
 
@@ -27,7 +29,7 @@ void Telescope::winPF() {
     if (isSolved()) return;
     winGame();
     // Won while closed: no closing of its own saves it.
-    if (auto self = roomOf(id)) locations::GameFlowMgr::getInstance().addRoomToSave(self);
+    if (auto self = roomOf(*this, id)) saveLater(*this, self);
 }
 
 }  // namespace puzzleAdventure::puzzleframes::unique

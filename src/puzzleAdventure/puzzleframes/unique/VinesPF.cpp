@@ -23,10 +23,10 @@ void VinesPF::onVinesActivated() {
     // Heard once, whatever the state entered.
     activated_.reset();
     if (labelOf(vinesContainer) != Constants::ACT_1) return;
-    auto cache = stated(BACKYARD, "cache1");
+    auto cache = statedIn(*this, BACKYARD, "cache1");
     if (cache && cache->getTotalStatesNumber() > CACHE_ACT_1) {
         cache->activateNextState(CACHE_ACT_1);
-        locations::GameFlowMgr::getInstance().addRoomToSave(roomOf(BACKYARD));
+        saveLater(*this, roomOf(*this, BACKYARD));
     }
     if (isOpen()) closeView();
 }

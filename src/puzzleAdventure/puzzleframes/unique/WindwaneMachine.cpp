@@ -79,8 +79,8 @@ void WindwaneMachine::linkParts() {
 }
 
 void WindwaneMachine::keepLoftSunInStep() {
-    moveIn(LOFT, "cacheSun", Constants::ACT_1);
-    moveIn(LOFT, "sunState", Constants::ACT_2);
+    moveIn(*this, LOFT, "cacheSun", Constants::ACT_1);
+    moveIn(*this, LOFT, "sunState", Constants::ACT_2);
 }
 
 void WindwaneMachine::onChangedPartFace() {
@@ -95,11 +95,11 @@ void WindwaneMachine::onActivatedPartFace() {
 }
 
 void WindwaneMachine::hideHotSpot() {
-    auto loft = roomOf(LOFT);
+    auto loft = roomOf(*this, LOFT);
     auto spot = loft ? loft->getItem(HOT_SPOT) : nullptr;
     if (!spot) return;
     spot->setEnabled(false, false);
-    GameFlowMgr::getInstance().addRoomToSave(loft);
+    saveLater(*this, loft);
 }
 
 void WindwaneMachine::onLabelActivated() {

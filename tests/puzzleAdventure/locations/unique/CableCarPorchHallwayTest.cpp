@@ -164,8 +164,8 @@ TEST_F(PorchTest, thePorchFilmSendsThePlayerBackAndTheDangerBlocksTheWay) {
     EXPECT_EQ(label("hallway", "danger"), "act_1");
 }
 
-// Once the shelf close-up is solved the hint's question opens the way again: the danger goes
-// and the porch's items come back.
+// Once the shelf close-up is solved the repair before a hint opens the way again: the danger
+// goes and the porch's items come back. The question alone changes nothing.
 TEST_F(PorchTest, theShelfSolvedOpensTheWayToThePorch) {
     begin("hallway");
     go("porch");
@@ -175,10 +175,14 @@ TEST_F(PorchTest, theShelfSolvedOpensTheWayToThePorch) {
     auto* shelf = dynamic_cast<puzzleAdventure::data::MinigameData*>(room("pfShelf")->getSaveData());
     ASSERT_TRUE(shelf);
     shelf->setSolved(true);
+    EXPECT_FALSE(room("porch")->canDoAnything()) << "the danger still stands";
     room("hallway")->canDoAnything();
+    EXPECT_FALSE(room("hallway")->getItem("toPorch")->getEnabled()) << "asking is no repair";
+    EXPECT_NE(label("hallway", "danger"), "final");
+    room("hallway")->repairBeforeHint();
     EXPECT_TRUE(room("hallway")->getItem("toPorch")->getEnabled());
     EXPECT_EQ(label("hallway", "danger"), "final");
-    room("porch")->canDoAnything();
+    room("porch")->repairBeforeHint();
     EXPECT_TRUE(room("porch")->getItem("toPaintingStuffPF")->getEnabled());
 }
 

@@ -254,6 +254,7 @@ class GoalsLogicTest : public ::testing::Test {
 protected:
     GoalsLogicTest() {
         test::RoomsGame::put("goalsString", R"(<goalsString><goals>
+            <item id="GOAL1" display_name="Find the key."/>
             <item id="GOAL3" display_name="Open the box."/><item id="GOAL4" display_name="Climb the stairs."/>
             <item id="GOAL5" display_name="Read the letter."/><item id="GOAL6" display_name=""/>
           </goals></goalsString>)");
@@ -296,6 +297,7 @@ TEST_F(GoalsLogicTest, theNewestOpenGoalStandsOnTopAndTheOthersFiveApartBelow) {
     const auto& t = list.texts();
     EXPECT_NE(textOf(t[2]).find("Read the letter."), std::string::npos);
     EXPECT_NE(textOf(t[0]).find("Open the box."), std::string::npos);
+    for (const auto& text : t) EXPECT_EQ(textOf(text).find("Find the key."), std::string::npos) << "a done goal";
     EXPECT_EQ(t[2]->y(), 0);
     EXPECT_DOUBLE_EQ(t[1]->y(), t[2]->y() + t[2]->height() + 5);
     EXPECT_DOUBLE_EQ(t[0]->y(), t[1]->y() + t[1]->height() + 5);

@@ -138,8 +138,9 @@ bool CMapItem::checkLocationComplete(const LocationBase& location, const GameFlo
     return true;
 }
 
-std::string CMapItem::statusOf(const LocationBase& location, const GameFlowMgr* registry) {
+std::string CMapItem::statusOf(LocationBase& location, const GameFlowMgr* registry) {
     if (checkLocationComplete(location, registry)) return LOC_STATUS_COMPLETED;
+    location.repairBeforeHint();
     return location.canDoAnything() ? LOC_STATUS_CURRENT : LOC_STATUS_ENABLED;
 }
 

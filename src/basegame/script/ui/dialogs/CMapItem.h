@@ -51,7 +51,7 @@ public:
     static bool checkLocationComplete(const puzzleAdventure::locations::LocationBase& location,
                                       const puzzleAdventure::locations::GameFlowMgr* registry);
     /// "completedLoc", else "currentLoc" when the player can do something there, else "enabledLoc".
-    static std::string statusOf(const puzzleAdventure::locations::LocationBase& location,
+    static std::string statusOf(puzzleAdventure::locations::LocationBase& location,
                                 const puzzleAdventure::locations::GameFlowMgr* registry);
     /// 1 top left, 2 top right, 3 bottom right, 4 bottom left of a map of that size; none on a
     /// half line.

@@ -54,9 +54,9 @@ std::shared_ptr<platform::DisplayObjectContainer> child(const platform::DisplayO
     return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(parent.getChildByName(name));
 }
 
-bool visited(const std::string& id) {
-    if (!GameFlowMgr::exists()) return false;
-    auto room = GameFlowMgr::getInstance().getRoom(id);
+bool visited(const GameFlowMgr* rooms, const std::string& id) {
+    if (!rooms) return false;
+    auto room = rooms->getRoom(id);
     auto* record = room ? room->getSaveData() : nullptr;
     return record && record->isVisited();
 }
@@ -197,8 +197,8 @@ void GameMapDlg::buildMarks(platform::DisplayObjectContainer& pages) {
                 arrows_.push_back(arrow);
     }
     auto buttons = child(pages, "buttons");
-    if (!buttons || !GameFlowMgr::exists()) return;
-    auto& flow = GameFlowMgr::getInstance();
+    if (!buttons || !services_.rooms) return;
+    auto& flow = *services_.rooms;
     size_t handledArrows = 0;
     for (int i = 0; i < buttons->numChildren(); ++i) {
         if (marks_.size() >= MAX_MARKS) {
@@ -218,7 +218,7 @@ void GameMapDlg::buildMarks(platform::DisplayObjectContainer& pages) {
             clip->setVisible(false);
             continue;
         }
-        const bool shown = visited(mark->id());
+        const bool shown = visited(services_.rooms, mark->id());
         clip->setVisible(shown);
         if (shown) {
             const std::string id = mark->id();
@@ -245,13 +245,14 @@ void GameMapDlg::buildCircles(platform::DisplayObjectContainer& pages) {
         auto circle = circles->getChildAt(i);
         if (!circle) continue;
         const std::string id = stem(circle->name(), "_circle");
-        if (id.empty() || !GameFlowMgr::exists() || !GameFlowMgr::getInstance().getRoom(id) ||
-            !GameFlowMgr::getInstance().getRoom(id + "2")) {
+        if (id.empty() || !services_.rooms || !services_.rooms->getRoom(id) || !services_.rooms->getRoom(id + "2")) {
             LogError("The map's circle \"" + circle->name() + "\" names no pair of locations; it is hidden.");
             circle->setVisible(false);
             continue;
         }
-        const std::string seen = visited(id) ? id : visited(id + "2") ? id + "2" : std::string();
+        const std::string seen = visited(services_.rooms, id)         ? id
+                                 : visited(services_.rooms, id + "2") ? id + "2"
+                                                                      : std::string();
         circle->setVisible(!seen.empty());
         if (seen.empty()) continue;
         auto clip = std::dynamic_pointer_cast<platform::MovieClip>(circle);
@@ -345,10 +346,10 @@ void GameMapDlg::onPause(Event& event) {
 bool GameMapDlg::blurred() const { return blur_ && blur_->overlay(); }
 
 void GameMapDlg::travelTo(const std::string& id) {
-    if (closed_ || !GameFlowMgr::exists()) return;
-    auto& flow = GameFlowMgr::getInstance();
+    if (closed_ || !services_.rooms) return;
+    auto& flow = *services_.rooms;
     auto target = flow.getRoom(id);
-    if (!target || !visited(id)) return;
+    if (!target || !visited(services_.rooms, id)) return;
     auto open = flow.getOpenLocations();
     if (!open.empty()) {
         auto here = open.front();
@@ -375,8 +376,8 @@ void GameMapDlg::onCloseClick() {
     if (closed_) return;
     closed_ = true;
     auto* guide = tutorial();
-    if (guide && guide->tutorialEnabled() && services_.owner && GameFlowMgr::exists()) {
-        auto active = GameFlowMgr::getInstance().getActiveRoom();
+    if (guide && guide->tutorialEnabled() && services_.owner && services_.rooms) {
+        auto active = services_.rooms->getActiveRoom();
         if (active && active->getId() == "agentsWard")
             platform::callLater(
                 COLLECTABLES_DELAY,

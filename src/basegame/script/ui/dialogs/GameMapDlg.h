@@ -24,6 +24,9 @@ namespace puzzleAdventure::items {
 class CustomCursor4Item;
 class ItemTutorial;
 }  // namespace puzzleAdventure::items
+namespace puzzleAdventure::locations {
+class GameFlowMgr;
+}
 namespace puzzleAdventure::minigames::book {
 class GoalsLogic;
 }
@@ -65,6 +68,8 @@ public:
         const platform::Lifetime* owner = nullptr;
         /// The bonus chapter's map: its pages' second frame and the chapter's goals.
         bool chapter = false;
+        /// The running game's room registry: the marks, the travel; none shows no rooms.
+        puzzleAdventure::locations::GameFlowMgr* rooms = nullptr;
     };
 
     static std::shared_ptr<GameMapDlg> open(Services services);

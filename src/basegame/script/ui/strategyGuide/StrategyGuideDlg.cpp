@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basegame/script/AppShell.h"
+#include "basegame/script/Game.h"
 #include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameEvent.h"
 #include "basegame/script/managers/GameVersionMgr.h"
@@ -235,8 +236,8 @@ void StrategyGuideDlg::onCloseClick() {
     playSound(puzzleAdventure::tools::SoundConstants::SND43);
     RemoveWindow();
     announce(events::GameEvent::BOOK_CLOSE, true);
-    if (window_.getGame() && puzzleAdventure::locations::GameFlowMgr::exists())
-        if (auto room = puzzleAdventure::locations::GameFlowMgr::getInstance().getActiveRoom()) {
+    if (auto* rooms = window_.getGame() ? window_.getGame()->rooms() : nullptr)
+        if (auto room = rooms->getActiveRoom()) {
             if (room->getView()) room->getView()->pauseDecorations(false);
             room->pause(false);
         }

@@ -112,6 +112,7 @@ struct MapGame {
         services.window = &window;
         services.tutorial = [this] { return &tutorial; };
         services.owner = &owner;
+        services.rooms = &puzzleAdventure::locations::GameFlowMgr::getInstance();
         auto map = GameMapDlg::open(std::move(services));
         game.fw.run(20);
         return map;
