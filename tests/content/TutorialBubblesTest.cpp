@@ -141,3 +141,25 @@ TEST(SampleTutorialBubbles, standOnTheScreenBesideTheirTargetsWithTheirTailsTowa
         }
     }
 }
+
+TEST(SampleTutorialQuestion, comesWithTheFirstRoomOfANewGameAndItsGoalWithIt) {
+    pugi::xml_document config, events, goals;
+    ASSERT_TRUE(config.load_file((kSample + "basegame/xml/gameConfig.xml").c_str()));
+    ASSERT_TRUE(events.load_file((kSample + "basegame/xml/tutorialEvents.xml").c_str()));
+    ASSERT_TRUE(goals.load_file((kSample + "basegame/xml/goalsEvents.xml").c_str()));
+    const std::string first = config.select_node("//rooms").node().attribute("default").value();
+    ASSERT_FALSE(first.empty());
+    pugi::xml_node question;
+    for (pugi::xml_node kind : events.child("events").children())
+        for (pugi::xml_node event : kind.children("item"))
+            if (!question && std::string(event.attribute("messageItemName").value()) == TutorialMgr::CONFIRM_DLG)
+                question = event;
+    ASSERT_TRUE(question);
+    EXPECT_STREQ(question.parent().name(), TutorialMgr::EVENT_LOCATION_VISIT);
+    EXPECT_EQ(question.attribute("eventItemName").value(), first);
+    EXPECT_TRUE(std::string(question.attribute("location").value()).empty() ||
+                question.attribute("location").value() == first);
+    // The goal the answer brings is looked up by the room the question is answered in.
+    EXPECT_TRUE(goals.select_node(("//afterTutorialStart/location[@id='" + first + "']").c_str()))
+        << "no goal after the tutorial's start in " << first;
+}

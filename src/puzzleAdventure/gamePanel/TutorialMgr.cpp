@@ -181,12 +181,47 @@ std::optional<TutorialMgr::TutorialEvent> TutorialMgr::findEvent(const std::stri
 
 // --- showing ---
 
+std::optional<TutorialMgr::Question> TutorialMgr::findQuestion() const {
+    auto xml = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData(EVENTS_DATA));
+    if (!xml) return std::nullopt;
+    size_t seen = 0;
+    for (pugi::xml_node group : xml->node().children())
+        for (pugi::xml_node item : group.children("item")) {
+            if (++seen > MAX_EVENTS) return std::nullopt;
+            if (std::string(item.attribute("messageItemName").value()) != CONFIRM_DLG) continue;
+            std::string key = item.attribute("eventItemName").value();
+            if (key.empty()) key = item.attribute("locationActive").value();
+            // The first event under that kind and key is the one that shows.
+            auto event = findEvent(group.name(), key);
+            if (!event || event->text("messageItemName") != CONFIRM_DLG) return std::nullopt;
+            return Question{group.name(), key, std::move(*event)};
+        }
+    return std::nullopt;
+}
+
 bool TutorialMgr::showMessage(const std::string& kind, const std::string& key) {
     if (hardcore() || !enabled || !baseMovie_) return false;
+    // While the question is open or waits for a pause, no trigger may end it or show a bubble.
+    if (confirm_ || putOff_) return false;
     auto event = findEvent(kind, key);
     if (!event) return false;
     data::FullSave* record = save();
     if (!record || record->getTutorialEventState(static_cast<unsigned>(event->id))) return false;
+    if (kind != EVENT_LOCATION_FINISH && event->text("messageItemName") != CONFIRM_DLG)
+        if (auto question = findQuestion();
+            question && !record->getTutorialEventState(static_cast<unsigned>(question->event.id))) {
+            // No bubble before the player has said whether to play the tutorial: whatever
+            // trigger comes first asks, and its own bubble may come again later.
+            Log("Tutorial trigger \"" + kind + "\" \"" + key + "\" comes before the question: it asks first.");
+            return showEvent(question->kind, question->key, question->event);
+        }
+    return showEvent(kind, key, *event);
+}
+
+bool TutorialMgr::showEvent(const std::string& kind, const std::string& key, const TutorialEvent& found) {
+    data::FullSave* record = save();
+    if (!record || record->getTutorialEventState(static_cast<unsigned>(found.id))) return false;
+    const TutorialEvent* event = &found;
     auto active = activeRoom();
     const std::string location = event->text("location");
     if (!location.empty() && (!active || active->getId() != location)) {

@@ -171,6 +171,14 @@ private:
     };
 
     std::optional<TutorialEvent> findEvent(const std::string& kind, const std::string& key) const;
+    /// The opening question's event with the trigger that shows it.
+    struct Question {
+        std::string kind, key;
+        TutorialEvent event;
+    };
+    std::optional<Question> findQuestion() const;
+    /// Shows what a trigger brings, for the event found for it.
+    bool showEvent(const std::string& kind, const std::string& key, const TutorialEvent& event);
     /// `chain`: trigger the bubble that follows the removed one.
     bool removeBubble(const std::string* item, bool save, bool chain);
     void openConfirm(const std::string& kind, const std::string& key);

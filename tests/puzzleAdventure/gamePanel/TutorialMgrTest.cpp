@@ -164,6 +164,65 @@ TEST_F(TutorialTest, theFirstTriggerAsksAndYesLeadsToTheFirstBubbleThroughItsFol
     EXPECT_EQ(tutorial.skipButton()->text(), "GamePanel.btn_skipTutorial");
 }
 
+TEST_F(TutorialTest, noBubbleShowsBeforeTheQuestionIsAnsweredWhicheverTriggerComesFirst) {
+    struct Case {
+        const char* kind;
+        const char* key;
+    };
+    for (const Case& first : {Case{TutorialMgr::EVENT_MANUAL_EVENT, "cart"}, Case{TutorialMgr::EVENT_ITEM_FOUND, "key"},
+                              Case{TutorialMgr::EVENT_CLOSE_TUTORIAL_DLG, "1"}}) {
+        SCOPED_TRACE(std::string(first.kind) + " " + first.key);
+        record = std::make_shared<FullSave>(FullSave::MODE_FULL, 0, false);
+        questions.clear();
+        auto& tutorial = make();
+        EXPECT_TRUE(tutorial.showMessage(first.kind, first.key));
+        EXPECT_EQ(questions, std::vector<std::string>{"Play the tutorial?"});
+        EXPECT_TRUE(bubbles().empty());
+        EXPECT_FALSE(tutorial.isMessageShow());
+        // A bubble up at the last save, from before the question was asked, asks too.
+        EXPECT_EQ(record->getTutorialMsgEvent(), TutorialMgr::EVENT_LOCATION_VISIT);
+        EXPECT_EQ(record->getTutorialMsgItem(), "hall");
+
+        // While it is open, nothing else shows or ends it, and its answer still counts.
+        EXPECT_FALSE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "cart"));
+        EXPECT_FALSE(tutorial.showMessage(TutorialMgr::EVENT_LOCATION_FINISH, "mgLock"));
+        EXPECT_FALSE(tutorial.showMessage(TutorialMgr::EVENT_LOCATION_VISIT, "hall"));
+        EXPECT_TRUE(bubbles().empty());
+        EXPECT_EQ(questions.size(), 1u);
+        EXPECT_FALSE(record->getTutorialEventState(0));
+        EXPECT_EQ(tutorial.state(), 0);
+        box->answer("btnYes");
+        EXPECT_EQ(tutorial.eventId(), 1) << "the answer leads on as the question's own trigger would";
+        EXPECT_EQ(bubbles(), std::vector<std::string>{"mc_tutorial_07"});
+        // The first trigger's bubble was not used up by the question.
+        EXPECT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_MANUAL_EVENT, "cart"));
+        EXPECT_EQ(tutorial.eventId(), 5);
+        tutorial.destroy();
+    }
+}
+
+TEST_F(TutorialTest, aBubbleSavedBeforeTheQuestionWasAskedAsksOnTheNextStart) {
+    record->setTutorialMsgShown(true);
+    record->setTutorialMsgEvent(TutorialMgr::EVENT_MANUAL_EVENT);
+    record->setTutorialMsgItem("cart");
+    auto& tutorial = make();
+    EXPECT_TRUE(tutorial.showSavedMessage());
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(bubbles().empty());
+}
+
+TEST_F(TutorialTest, noAfterATriggerDuringTheQuestionStillEndsTheTutorial) {
+    auto& tutorial = make();
+    ASSERT_TRUE(tutorial.showMessage(TutorialMgr::EVENT_LOCATION_VISIT, "hall"));
+    // A finish ends the bubble on show; the question's stand-in must not count as one.
+    tutorial.showMessage(TutorialMgr::EVENT_LOCATION_FINISH, "mgLock");
+    EXPECT_TRUE(tutorial.messageShown());
+    box->answer("btnNo");
+    EXPECT_FALSE(tutorial.enabled);
+    EXPECT_TRUE(record->getTutorialEventState(TutorialMgr::MAX_STATE));
+    EXPECT_TRUE(bubbles().empty());
+}
+
 TEST_F(TutorialTest, noEndsTheTutorialForGoodAndTheProfileKeepsItOff) {
     auto& tutorial = answered("btnNo");
     EXPECT_FALSE(tutorial.enabled);

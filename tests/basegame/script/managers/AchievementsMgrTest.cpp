@@ -295,6 +295,8 @@ TEST_F(AchievementsMgrTest, overTheFinalMinigameThePopUpNeverTakesTaps) {
 TEST_F(AchievementsMgrTest, theTutorialsBubbleAboutThePopUpHoldsItUntilTheBubbleGoes) {
     auto& tutorial = puzzleAdventure::gamePanel::TutorialMgr::getInstance();
     tutorial.enabled = true;
+    // The player has said Yes to the tutorial's question (the sample's event 0): bubbles may come.
+    started->root->gameContainer()->getCurSave()->setTutorialEventState(0);
     award(AchievementsMgr::EAGLE_EYE);
     started->runtime->advance(1100);
     ASSERT_TRUE(tutorial.isMessageShow());
