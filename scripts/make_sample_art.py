@@ -205,7 +205,11 @@ def game_panel(path):
                '<child symbol="ReplayInventory" name="inventory">'
                '<key frame="1" x="40" y="0" tween="linear"/><key frame="8" x="40" y="-236" tween="linear"/>'
                '<key frame="9" x="40" y="-236" tween="linear"/><key frame="16" x="40" y="0"/></child></clip>')
-    button("MapButton", 90, 80, "#2a6e6e", "MAP", 16)
+    # A folded map drawn, not written: the button reads the same in every language, and its
+    # tooltip "fieldMap" names it in the player's.
+    shape("MapButtonIcon", ['<polygon points="17,22 35,16 55,22 73,16 73,60 55,66 35,60 17,66" fill="#e8d9b0" line="#2a1f18" thickness="2"/>',
+                            rect(34, 17, 2, 43, "#2a1f18"), rect(54, 23, 2, 43, "#2a1f18")])
+    button("MapButton", 90, 80, "#2a6e6e", extra='<child symbol="MapButtonIcon" name="icon"/>')
     text("MapTip", "Map", 16, 160, 24)
 
     # Hint mirror: background (mirror or shield) with the recharge display, button and caption.
@@ -322,11 +326,10 @@ def game_panel(path):
                '<child symbol="HintClip" name="hint" x="1040" y="662"/>'
                '<child symbol="MenuButton" name="menu" x="1165" y="720"/>'
                '<child symbol="MenuButtonDe" name="menu_de" x="1165" y="720"/></clip>')
+    # An arrow without words, the same in every language.
     shape("BackArrow", [rect(0, 0, 100, 56, "#d8c7a0", 0.9, "#2a1f18", 10),
-                        '<polygon points="14,28 40,10 40,46" fill="#2a1f18"/>'])
-    text("BackCaption", "Back", 16, 56, 24, "#2a1f18", "left")
-    out.append('  <clip class="BackButton"><child symbol="BackArrow" name="face"/>'
-               '<child symbol="BackCaption" name="caption" x="44" y="16"/></clip>')
+                        '<polygon points="14,28 40,8 40,20 84,20 84,36 40,36 40,48" fill="#2a1f18"/>'])
+    out.append('  <clip class="BackButton"><child symbol="BackArrow" name="face"/></clip>')
     out.append('  <clip class="dlg_gamePanel"><child symbol="PanelHidingContent" name="hidingContent"/>'
                '<child symbol="BackButton" name="btnIngameBacktrack" x="20" y="638"/></clip>')
     # The message bar: drawn by the game window over everything, taking no clicks. It fades in
