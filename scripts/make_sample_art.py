@@ -1107,18 +1107,20 @@ def journal(path):
         shape(cls + "Area", [rect(0, 0, w, h, "#000000", 0.01)])
         out.append('  <clip class="%s"><child symbol="%sArea"/></clip>' % (cls, cls))
 
-    def button(cls, w, h, fill, caption, size=16):
+    def button(cls, w, h, fill, caption, size=16, field=None):
         faces = {"up": fill, "over": "#f2c14e", "down": "#8a6a2a", "dis": "#5a5a5a"}
         for state, colour in faces.items():
             shape("%s_%s" % (cls, state), [rect(0, 0, w, h, colour, 1, "#2a1f18", 8)])
         hit(cls + "Hit", w, h)
+        field = field or size + 12
         body = ['<clip class="%s" frames="8">' % cls]
         for i, state in enumerate(faces):
             body.append('<label name="%s" frame="%d"/>' % (state, 2 * i + 1))
             body.append('<action frame="%d" do="stop"/>' % (2 * i + 2))
             body.append('<child symbol="%s_%s" name="face" from="%d" to="%d"/>' % (cls, state, 2 * i + 1, 2 * i + 2))
-        text(cls + "Caption", caption, size, w, 24, "#ffffff")
-        body.append('<child symbol="%sCaption" name="text" y="%g"/>' % (cls, h / 2 - 12))
+        # Room for the font's whole height, capitals with accents included.
+        text(cls + "Caption", caption, size, w, field, "#ffffff")
+        body.append('<child symbol="%sCaption" name="text" y="%g"/>' % (cls, h / 2 - field / 2))
         body.append('<child symbol="%sHit" name="hit" depth="100"/>' % cls)
         body.append("</clip>")
         out.append("  " + "".join(body))
@@ -1161,7 +1163,8 @@ def journal(path):
         out.append('  <clip class="%sTurner"><child symbol="%sSpread" name="spinningContent" y="120"/>'
                    '<child symbol="%sTurnBack" name="btnDec" x="162" y="550"/>'
                    '<child symbol="%sTurnOn" name="btnInc" x="802" y="550"/></clip>' % (kind, kind, kind, kind))
-    button("TabStory", 160, 44, "#6b4f2a", "STORY")
+    # The journal writes its story tab larger in French (26) and German (20).
+    button("TabStory", 160, 44, "#6b4f2a", "STORY", field=38)
     button("TabDocs", 160, 44, "#6b4f2a", "DOCUMENTS")
     text("BookTime", "00:00:00", 16, 160, 24, "#f2c14e")
     shape("BookCloseFace", [rect(0, 0, 200, 56, "#7a3a3a", 1, "#2b1c1c", 10)])

@@ -112,8 +112,7 @@ struct Walk {
             fault << "cut at its sides (" << std::lround(width) << " px in " << std::lround(f.boxWidth() - 4) << ")";
         else if (height > f.boxHeight() - 2 + SLACK)
             fault << "cut below (" << std::lround(height) << " px in " << std::lround(f.boxHeight() - 2) << ")";
-        else if (auto edge = offStage(f); !edge.empty())
-            fault << "cut at the window's " << edge << " edge";
+        else if (auto edge = offStage(f); !edge.empty()) fault << "cut at the window's " << edge << " edge";
         if (words && !inRoom) {
             const std::string key = folded(text);
             auto it = words->english.find(key);
@@ -136,8 +135,8 @@ struct Walk {
         }
         if (right <= left) return {};
         double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-        for (platform::Point p : {platform::Point{left, top}, platform::Point{right, top}, platform::Point{left, bottom},
-                                  platform::Point{right, bottom}}) {
+        for (platform::Point p : {platform::Point{left, top}, platform::Point{right, top},
+                                  platform::Point{left, bottom}, platform::Point{right, bottom}}) {
             const platform::Point g = f.localToGlobal(p);
             minX = std::min(minX, g.x), maxX = std::max(maxX, g.x);
             minY = std::min(minY, g.y), maxY = std::max(maxY, g.y);
@@ -165,8 +164,7 @@ struct Walk {
 
 }  // namespace
 
-void addTextScenarioCommands(ScenarioRunner& runner, std::string dataDir,
-                             std::function<std::string()> languagePrefix) {
+void addTextScenarioCommands(ScenarioRunner& runner, std::string dataDir, std::function<std::string()> languagePrefix) {
     runner.addCommand("expect-texts-fit", [dataDir, languagePrefix](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: expect-texts-fit");
         return [dataDir, languagePrefix](ScenarioRunner& r) {
