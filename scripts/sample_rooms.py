@@ -118,8 +118,10 @@ def button_symbols(prefix, name, target=""):
     if not ways and kind:
         s += text(f"{prefix}Kind_{name}", kind, 13, "#101010", 160)
         inner = f'<child symbol="{prefix}Kind_{name}" name="kind" y="34"/>'
-    # Two lines for a long name ("Small wrench container"), under the face.
-    s += text(f"{prefix}Caption_{name}", words(name), 15, "#ffffff", 160, lines=2)
+    # Two lines under the face for a long name only: a taller caption would catch the pointer
+    # over whatever lies below it.
+    caption = words(name)
+    s += text(f"{prefix}Caption_{name}", caption, 15, "#ffffff", 160, lines=2 if len(caption) > 16 else 1)
     s += f'  <shape class="{prefix}HitArea_{name}"><rect x="0" y="0" width="160" height="90" fill="#000000" alpha="0.01"/></shape>\n'
     s += f'  <clip class="{prefix}HitZone_{name}"><child symbol="{prefix}HitArea_{name}"/></clip>\n'
     s += (f'  <clip class="{prefix}_{name}"><child symbol="{prefix}Face_{name}" name="face"/>{inner}'
