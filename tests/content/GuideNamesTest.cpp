@@ -98,7 +98,8 @@ bool namesRoom(const std::string& phrase, const std::vector<std::vector<std::str
     for (const auto& room : rooms) {
         if (room.size() != words.size()) continue;
         bool all = true;
-        for (std::size_t i = 0; i < words.size() && all; ++i) all = !words[i].empty() && room[i].rfind(words[i], 0) == 0;
+        for (std::size_t i = 0; i < words.size() && all; ++i)
+            all = !words[i].empty() && room[i].rfind(words[i], 0) == 0;
         if (all) return true;
     }
     return false;
@@ -166,7 +167,8 @@ TEST(GuideNamesTest, aNameTheSampleDoesNotHaveIsReported) {
         "<li>L'<b>Éponge</b> et l'<b>épée</b>.</li>"
         "</ul></page></chapter></guide></xml>"));
     const Marked marked = markedPhrases(guide);
-    EXPECT_EQ(unknownItems(marked, itemNames("")), (std::vector<std::string>{"gem on the seat", "lamp", "Éponge", "épée"}));
+    EXPECT_EQ(unknownItems(marked, itemNames("")),
+              (std::vector<std::string>{"gem on the seat", "lamp", "Éponge", "épée"}));
     EXPECT_EQ(unknownRooms(marked, mapRooms()), std::vector<std::string>{"attic stairs"});
     // Another language's name is no name of this one; an accented capital is the same name.
     EXPECT_EQ(unknownItems(marked, itemNames("FR/")),
