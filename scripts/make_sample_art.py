@@ -205,7 +205,11 @@ def game_panel(path):
                '<child symbol="ReplayInventory" name="inventory">'
                '<key frame="1" x="40" y="0" tween="linear"/><key frame="8" x="40" y="-236" tween="linear"/>'
                '<key frame="9" x="40" y="-236" tween="linear"/><key frame="16" x="40" y="0"/></child></clip>')
-    button("MapButton", 90, 80, "#2a6e6e", "MAP", 16)
+    # A folded map drawn, not written: the button reads the same in every language, and its
+    # tooltip "fieldMap" names it in the player's.
+    shape("MapButtonIcon", ['<polygon points="17,22 35,16 55,22 73,16 73,60 55,66 35,60 17,66" fill="#e8d9b0" line="#2a1f18" thickness="2"/>',
+                            rect(34, 17, 2, 43, "#2a1f18"), rect(54, 23, 2, 43, "#2a1f18")])
+    button("MapButton", 90, 80, "#2a6e6e", extra='<child symbol="MapButtonIcon" name="icon"/>')
     text("MapTip", "Map", 16, 160, 24)
 
     # Hint mirror: background (mirror or shield) with the recharge display, button and caption.
@@ -322,11 +326,10 @@ def game_panel(path):
                '<child symbol="HintClip" name="hint" x="1040" y="662"/>'
                '<child symbol="MenuButton" name="menu" x="1165" y="720"/>'
                '<child symbol="MenuButtonDe" name="menu_de" x="1165" y="720"/></clip>')
+    # An arrow without words, the same in every language.
     shape("BackArrow", [rect(0, 0, 100, 56, "#d8c7a0", 0.9, "#2a1f18", 10),
-                        '<polygon points="14,28 40,10 40,46" fill="#2a1f18"/>'])
-    text("BackCaption", "Back", 16, 56, 24, "#2a1f18", "left")
-    out.append('  <clip class="BackButton"><child symbol="BackArrow" name="face"/>'
-               '<child symbol="BackCaption" name="caption" x="44" y="16"/></clip>')
+                        '<polygon points="14,28 40,8 40,20 84,20 84,36 40,36 40,48" fill="#2a1f18"/>'])
+    out.append('  <clip class="BackButton"><child symbol="BackArrow" name="face"/></clip>')
     out.append('  <clip class="dlg_gamePanel"><child symbol="PanelHidingContent" name="hidingContent"/>'
                '<child symbol="BackButton" name="btnIngameBacktrack" x="20" y="638"/></clip>')
     # The message bar: drawn by the game window over everything, taking no clicks. It fades in
@@ -1102,18 +1105,20 @@ def journal(path):
         shape(cls + "Area", [rect(0, 0, w, h, "#000000", 0.01)])
         out.append('  <clip class="%s"><child symbol="%sArea"/></clip>' % (cls, cls))
 
-    def button(cls, w, h, fill, caption, size=16):
+    def button(cls, w, h, fill, caption, size=16, field=None):
         faces = {"up": fill, "over": "#f2c14e", "down": "#8a6a2a", "dis": "#5a5a5a"}
         for state, colour in faces.items():
             shape("%s_%s" % (cls, state), [rect(0, 0, w, h, colour, 1, "#2a1f18", 8)])
         hit(cls + "Hit", w, h)
+        field = field or size + 12
         body = ['<clip class="%s" frames="8">' % cls]
         for i, state in enumerate(faces):
             body.append('<label name="%s" frame="%d"/>' % (state, 2 * i + 1))
             body.append('<action frame="%d" do="stop"/>' % (2 * i + 2))
             body.append('<child symbol="%s_%s" name="face" from="%d" to="%d"/>' % (cls, state, 2 * i + 1, 2 * i + 2))
-        text(cls + "Caption", caption, size, w, 24, "#ffffff")
-        body.append('<child symbol="%sCaption" name="text" y="%g"/>' % (cls, h / 2 - 12))
+        # Room for the font's whole height, capitals with accents included.
+        text(cls + "Caption", caption, size, w, field, "#ffffff")
+        body.append('<child symbol="%sCaption" name="text" y="%g"/>' % (cls, h / 2 - field / 2))
         body.append('<child symbol="%sHit" name="hit" depth="100"/>' % cls)
         body.append("</clip>")
         out.append("  " + "".join(body))
@@ -1156,7 +1161,8 @@ def journal(path):
         out.append('  <clip class="%sTurner"><child symbol="%sSpread" name="spinningContent" y="120"/>'
                    '<child symbol="%sTurnBack" name="btnDec" x="290" y="550"/>'
                    '<child symbol="%sTurnOn" name="btnInc" x="930" y="550"/></clip>' % (kind, kind, kind, kind))
-    button("TabStory", 160, 44, "#6b4f2a", "STORY")
+    # The journal writes its story tab larger in French (26) and German (20).
+    button("TabStory", 160, 44, "#6b4f2a", "STORY", field=38)
     button("TabDocs", 160, 44, "#6b4f2a", "DOCUMENTS")
     text("BookTime", "00:00:00", 16, 160, 24, "#f2c14e")
     shape("BookCloseFace", [rect(0, 0, 200, 56, "#7a3a3a", 1, "#2b1c1c", 10)])

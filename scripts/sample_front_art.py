@@ -294,18 +294,21 @@ def extras(path):
            '  <text class="ExCaption" font="DejaVu Sans" size="32" color="#c9a45c" width="720" height="46" '
            'align="center" bold="true"> </text>']
     out += button("ExButton", 320, 54, " ")
+    # The two gated buttons name their lock too, longer than a column holds in every language.
+    out += button("ExWideButton", 700, 54, " ")
     out.append('  <clip class="dlg_extras" frames="1">')
     out.append('    <child symbol="ExBack" name="back"/>')
     out.append('    <child symbol="ExPanel" name="panel" x="260" y="80"/>')
     out.append('    <child symbol="ExCaption" name="txtCaption" x="280" y="100"/>')
-    left = ["btnPlayExtra", "btnMinigames", "btnAchievements", "btnConcepts", "btnCollectableItems"]
+    for i, name in enumerate(["btnPlayExtra", "btnMinigames"]):
+        for form in (name, name + "_dis"):
+            out.append('    <child symbol="ExWideButton" name="%s" x="290" y="%d"/>' % (form, 170 + 74 * i))
+    left = ["btnAchievements", "btnConcepts", "btnCollectableItems"]
     right = ["btnExtrasHelp", "btnExtrasOptions", "btnExtrasCredits", "btnForum"]
     for i, name in enumerate(left):
-        out.append('    <child symbol="ExButton" name="%s" x="290" y="%d"/>' % (name, 170 + 74 * i))
-        if i < 2:
-            out.append('    <child symbol="ExButton" name="%s_dis" x="290" y="%d"/>' % (name, 170 + 74 * i))
+        out.append('    <child symbol="ExButton" name="%s" x="290" y="%d"/>' % (name, 318 + 74 * i))
     for i, name in enumerate(right):
-        out.append('    <child symbol="ExButton" name="%s" x="670" y="%d"/>' % (name, 170 + 74 * i))
+        out.append('    <child symbol="ExButton" name="%s" x="670" y="%d"/>' % (name, 318 + 74 * i))
     out.append('    <child symbol="ExButton" name="btnClose" x="670" y="614"/>')
     out.append('  </clip>')
     # The minigame replay "dlg_minigames": "txtCaption", "btn0" .. "btn5" and "btnClose"; a

@@ -128,9 +128,19 @@ def main():
     circles = "".join(f'<child symbol="MapCircle" name="{first}_circle" x="{places[first][0] + 48}" y="{places[first][1] + 16}"/>'
                       for first, _ in pairs)
     out.append('  <clip class="MapCircles">' + circles + "</clip>")
-    legend = "".join(f'<child symbol="MapLegend" name="{n}" x="24" y="{120 + k * 30}"/>'
-                     for k, n in enumerate(["curentLocation", "locationAvailable", "locationCompleted",
-                                            "currentlyObjectives", "locationPatientsMind"]))
+    # Each legend line beside a sample of what it names: the mark's three colours, the ring of a
+    # room with work left and the arrow of a mind.
+    samples = [("curentLocation", "MapDotCurrent"), ("locationAvailable", "MapDotEnabled"),
+               ("locationCompleted", "MapDotCompleted"), ("currentlyObjectives", "MapRing"),
+               ("locationPatientsMind", "MapArrow")]
+    legend = ""
+    for k, (n, mark) in enumerate(samples):
+        y = 120 + k * 30
+        if mark == "MapArrow":
+            legend += f'<child symbol="{mark}" name="{n}_mark" x="24" y="{y + 2}"/>'
+        else:  # a mark's shapes stand round (48, 16); at 0.6 that is (28.8, 9.6)
+            legend += f'<child symbol="{mark}" name="{n}_mark" x="4" y="{y + 2}" scaleX="0.6" scaleY="0.6"/>'
+        legend += f'<child symbol="MapLegend" name="{n}" x="52" y="{y}"/>'
     out.append('  <clip class="MapPages" frames="2">' + legend +
                '<child symbol="MapGoalsNote" name="goalsNote" x="14" y="300"/>'
                '<child symbol="MapArrows" name="arrows" from="1" to="1"/><child symbol="MapButtons" name="buttons" from="1" to="1"/>'

@@ -90,10 +90,13 @@ def clips_of(room_file):
     return out
 
 
-def text(cls, words_, size, colour, width, align="center", bold=False):
+def text(cls, words_, size, colour, width, align="center", bold=False, lines=1):
+    """A text field; with `lines` above 1 it wraps its words onto that many lines."""
     b = ' bold="true"' if bold else ""
+    wrap = ' multiline="true" wordWrap="true"' if lines > 1 else ""
+    height = size + 8 if lines == 1 else lines * (size + 4) + 6
     return (f'  <text class="{cls}" font="DejaVu Sans" size="{size}" color="{colour}" width="{width}" '
-            f'height="{size + 8}" align="{align}"{b}>{escape(words_)}</text>\n')
+            f'height="{height}" align="{align}"{b}{wrap}>{escape(words_)}</text>\n')
 
 
 KINDS = (("pf", "close-up"), ("mg", "minigame"), ("ho", "scene"))
@@ -115,7 +118,10 @@ def button_symbols(prefix, name, target=""):
     if not ways and kind:
         s += text(f"{prefix}Kind_{name}", kind, 13, "#101010", 160)
         inner = f'<child symbol="{prefix}Kind_{name}" name="kind" y="34"/>'
-    s += text(f"{prefix}Caption_{name}", words(name), 15, "#ffffff", 160)
+    # Two lines under the face for a long name only: a taller caption would catch the pointer
+    # over whatever lies below it.
+    caption = words(name)
+    s += text(f"{prefix}Caption_{name}", caption, 15, "#ffffff", 160, lines=2 if len(caption) > 16 else 1)
     s += f'  <shape class="{prefix}HitArea_{name}"><rect x="0" y="0" width="160" height="90" fill="#000000" alpha="0.01"/></shape>\n'
     s += f'  <clip class="{prefix}HitZone_{name}"><child symbol="{prefix}HitArea_{name}"/></clip>\n'
     s += (f'  <clip class="{prefix}_{name}"><child symbol="{prefix}Face_{name}" name="face"/>{inner}'
@@ -127,15 +133,20 @@ def button_symbols(prefix, name, target=""):
 def field_symbols(prefix, name, fields):
     """An item's text holders: per holder a clip of its name with its empty text fields, which
     the code fills; returned with the children that place them under the item's caption."""
-    s, children = "", ""
-    for i, (holder, texts) in enumerate(fields):
+    s, children, y = "", "", 28
+    for holder, texts in fields:
         inner = ""
         for j, field in enumerate(texts):
-            s += text(f"{prefix}Text_{name}_{holder}_{field}", " ", 11, "#f0f0f0", 150)
-            inner += f'<child symbol="{prefix}Text_{name}_{holder}_{field}" name="{field}" y="{j * 18}"/>'
+            # A sentence of the tables wraps onto three lines in every language.
+            s += text(f"{prefix}Text_{name}_{holder}_{field}", " ", 10, "#f0f0f0", 150, lines=3)
+            inner += f'<child symbol="{prefix}Text_{name}_{holder}_{field}" name="{field}" y="{j * FIELD_STEP}"/>'
         s += f'  <clip class="{prefix}Holder_{name}_{holder}">{inner}</clip>\n'
-        children += f'<child symbol="{prefix}Holder_{name}_{holder}" name="{holder}" y="{28 + i * 18}"/>'
+        children += f'<child symbol="{prefix}Holder_{name}_{holder}" name="{holder}" y="{y}"/>'
+        y += len(texts) * FIELD_STEP
     return s, children
+
+
+FIELD_STEP = 44  # three wrapped lines of a text holder's field
 
 
 FIELDS = {}  # (room id, item) -> [(holder clip, [text fields])], from the descriptions
@@ -153,17 +164,19 @@ def item_symbols(prefix, name, labels, automatic, fields=(), slow=(), loop=False
         spans.append((frames + 1, frames + length))
         frames += length
     labels = labels or ["initial"]
-    s = text(f"{prefix}Caption_{name}", words(name), 14, "#ffffff", 150)
-    s += f'  <shape class="{prefix}HitArea_{name}"><rect x="0" y="0" width="150" height="90" fill="#000000" alpha="0.01"/></shape>\n'
+    # An item whose picture holds texts stands taller, to show them whole under its name.
+    height = 90 if not fields else 60 + sum(len(texts) for _, texts in fields) * FIELD_STEP
+    s = text(f"{prefix}Caption_{name}", words(name), 14, "#ffffff", 150, lines=2)
+    s += f'  <shape class="{prefix}HitArea_{name}"><rect x="0" y="0" width="150" height="{height}" fill="#000000" alpha="0.01"/></shape>\n'
     s += f'  <clip class="{prefix}HitZone_{name}"><child symbol="{prefix}HitArea_{name}"/></clip>\n'
     body = ""
     for i, (label, (first, last)) in enumerate(zip(labels, spans)):
         shade = hue(name + label, i > 0)
-        s += f'  <shape class="{prefix}Face_{name}_{i}"><rect x="0" y="0" width="150" height="90" radius="6" fill="{shade}" line="#f0f0f0" thickness="2"/></shape>\n'
+        s += f'  <shape class="{prefix}Face_{name}_{i}"><rect x="0" y="0" width="150" height="{height}" radius="6" fill="{shade}" line="#f0f0f0" thickness="2"/></shape>\n'
         s += text(f"{prefix}State_{name}_{i}", "state " + label.replace("_", " "), 12, "#f0f0f0", 150)
         body += (f'<label name="{label}" frame="{first}"/>'
                  f'<child symbol="{prefix}Face_{name}_{i}" name="face{i}" from="{first}" to="{last}"/>'
-                 f'<child symbol="{prefix}State_{name}_{i}" name="state{i}" y="60" from="{first}" to="{last}"/>'
+                 f'<child symbol="{prefix}State_{name}_{i}" name="state{i}" y="{height - 30}" from="{first}" to="{last}"/>'
                  + ("" if loop else f'<action frame="{last}" do="stop"/>'))
     holders, placed = field_symbols(prefix, name, fields)
     s += holders

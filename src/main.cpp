@@ -14,6 +14,7 @@
 #include "app/RandomPlayScenarioCommands.h"
 #include "app/RecordScenarioCommands.h"
 #include "app/SoundScenarioCommands.h"
+#include "app/TextScenarioCommands.h"
 #include "platform/app/ProcessEnvironment.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
         app::addOptionsScenarioCommands(*runner);
         app::addSoundScenarioCommands(*runner);
         app::addRandomPlayScenarioCommands(*runner);
+        app::addTextScenarioCommands(*runner, cl.dataDir, [root] { return root->getLocalizationPrefix(); });
         runner->setLayoutToStage([root](platform::Point p) { return root->localToGlobal(p); });
         code = runner->runFile(cl.script);
     }

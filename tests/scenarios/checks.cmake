@@ -139,3 +139,5 @@ set_tests_properties(scenario.brain_device PROPERTIES ENVIRONMENT "SDL_VIDEODRIV
 # Every location of the base game's and the chapter's room lists opens without a missing package or
 # clip, the developer menus list them, and a save naming a room that is gone starts in the default room.
 hopa_check(world_rooms ${CMAKE_BINARY_DIR}/content/sample $<BOOL:${HOPA_DEVELOPER_KEYS}>)
+# The early screens in the three languages: no text cut or left in English.
+hopa_check(texts_fit ${CMAKE_BINARY_DIR}/content/sample)

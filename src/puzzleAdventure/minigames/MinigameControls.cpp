@@ -19,6 +19,7 @@
 #include "puzzleAdventure/minigames/MinigameBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
+#include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/CursorType.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
@@ -283,6 +284,9 @@ void MinigameBase::showBtnReplay() {
             bkg->setMouseEnabled(false);
     }
     replayAnim->gotoAndStop(1);
+    // Centred across the drawing window, whose sides the narrower screens cut off.
+    const platform::Rectangle box = replayAnim->getBounds(replayAnim.get());
+    if (box.width > 0) replayAnim->setX(std::round(tools::Constants::WINDOW_WIDTH / 2.0 - (box.x + box.width / 2)));
     const int hide = replayAnim->timeline().frameOfLabel("hide");
     replayAnimEnd_ = playTowards(*this, replayAnim, hide > 0 ? hide : replayAnim->totalFrames(), nullptr);
 }

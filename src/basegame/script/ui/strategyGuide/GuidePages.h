@@ -43,7 +43,7 @@ public:
     static constexpr int CHAPTER_BUTTONS_COUNT = 7;
 
     static constexpr double AREA_X = 100, AREA_Y = 100, AREA_WIDTH = 785, AREA_HEIGHT = 480;
-    static constexpr double AREA_HEIGHT_LONG = 550, COLUMN_GAP = 120;
+    static constexpr double AREA_HEIGHT_LONG = 490, COLUMN_GAP = 120;
     static constexpr int COLUMNS = 2;
 
     /// A picture of the page shown: its number, its flow element and its clip.

@@ -142,8 +142,8 @@ TEST_F(GuidePagesTest, theLongerFrenchPagesGetTheTallerArea) {
         const char* page;
         double height;
     };
-    const std::vector<Case> cases = {{"FR/", "PAGE_7", 550},  {"", "PAGE_7", 480},    {"DE/", "PAGE_7", 480},
-                                     {"FR/", "PAGE_54", 550}, {"FR/", "PAGE_8", 480}, {"FR/", "CONTENTS", 480}};
+    const std::vector<Case> cases = {{"FR/", "PAGE_7", 490},  {"", "PAGE_7", 480},    {"DE/", "PAGE_7", 480},
+                                     {"FR/", "PAGE_54", 490}, {"FR/", "PAGE_8", 480}, {"FR/", "CONTENTS", 480}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prefix) + c.page);
         EXPECT_EQ(GuidePages::pageArea(c.prefix, c.page).height, c.height);
@@ -155,7 +155,7 @@ TEST_F(GuidePagesTest, theLongerFrenchPagesGetTheTallerArea) {
     for (const auto& line : sheet->composition().lines) lowest = std::max(lowest, line.y);
     EXPECT_FALSE(sheet->composition().overflow);
     EXPECT_EQ(sheet->composition().lines.back().column, 0);
-    EXPECT_LE(lowest, 550);
+    EXPECT_LE(lowest, 490);
 }
 
 TEST_F(GuidePagesTest, theContentsPageShowsItsTitleAndSevenChapterButtonsOnly) {
