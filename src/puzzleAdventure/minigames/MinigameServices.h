@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/events/ListenerHandle.h"
 #include "platform/core/Object.h"
+#include "platform/events/ListenerHandle.h"
 #include "sdk/managers/SoundMgr.h"
 
 namespace puzzleAdventure::data {

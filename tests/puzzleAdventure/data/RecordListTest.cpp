@@ -38,9 +38,16 @@ TEST(RecordListTest, numbersReadTheStoresTextsWhole) {
         Value entry;
         std::optional<double> want;  // NaN checked apart
     } cases[] = {
-        {Value(3.5), 3.5},       {Value("-90"), -90.0},  {Value("1e2"), 100.0}, {Value("Infinity"), INFINITY},
-        {Value("-Infinity"), -INFINITY}, {Value("12px"), std::nullopt}, {Value(""), std::nullopt},
-        {Value(" 1"), std::nullopt},     {Value("0x10"), std::nullopt}, {Value("inf"), std::nullopt},
+        {Value(3.5), 3.5},
+        {Value("-90"), -90.0},
+        {Value("1e2"), 100.0},
+        {Value("Infinity"), INFINITY},
+        {Value("-Infinity"), -INFINITY},
+        {Value("12px"), std::nullopt},
+        {Value(""), std::nullopt},
+        {Value(" 1"), std::nullopt},
+        {Value("0x10"), std::nullopt},
+        {Value("inf"), std::nullopt},
         {Value(), std::nullopt},
     };
     for (const auto& c : cases) {

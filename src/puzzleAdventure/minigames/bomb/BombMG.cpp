@@ -24,9 +24,7 @@ bool countsFor(int orientation, double angle) {
     return angle == 90 || angle == -90;
 }
 
-bool isStoredAngle(double angle) {
-    return angle == 180 || angle == -180 || angle == 90 || angle == -90 || angle == 0;
-}
+bool isStoredAngle(double angle) { return angle == 180 || angle == -180 || angle == 90 || angle == -90 || angle == 0; }
 }  // namespace
 
 BombMG::BombMG() = default;

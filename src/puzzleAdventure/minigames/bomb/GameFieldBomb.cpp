@@ -46,7 +46,8 @@ void GameFieldBomb::set(const Cell& cell, int value) {
 }
 
 std::optional<GameFieldBomb::Cell> GameFieldBomb::checkEmptyPlace(const Cell& cell) const {
-    const Cell tries[] = {{cell[0] - 1, cell[1]}, {cell[0] + 1, cell[1]}, {cell[0], cell[1] - 1}, {cell[0], cell[1] + 1}};
+    const Cell tries[] = {
+        {cell[0] - 1, cell[1]}, {cell[0] + 1, cell[1]}, {cell[0], cell[1] - 1}, {cell[0], cell[1] + 1}};
     for (const Cell& next : tries)
         if (at(next) == 0) return next;
     return std::nullopt;
