@@ -27,6 +27,8 @@ data::FullSave* GameMinigameServices::profile() const { return locations::GameFl
 
 void GameMinigameServices::addAchievement(int id) { tools::GameProbe::get().addAchievement(id); }
 
+bool GameMinigameServices::awardShowing() const { return tools::GameProbe::get().awardShowing(); }
+
 void GameMinigameServices::reportGameEvent(const std::string& eventId, const std::optional<std::string>& param) {
     native::Pellacord::getInstance().reportGameEvent(eventId, param);
 }

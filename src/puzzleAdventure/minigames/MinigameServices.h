@@ -43,6 +43,8 @@ public:
     /// The current profile's progress; none without a game.
     virtual data::FullSave* profile() const = 0;
     virtual void addAchievement(int id) = 0;
+    /// An award's pop-up shows now or waits its turn.
+    virtual bool awardShowing() const = 0;
     virtual void reportGameEvent(const std::string& eventId, const std::optional<std::string>& param) = 0;
     /// Whether a game runs (none in a replay from the extras).
     virtual bool gameRunning() const = 0;
@@ -61,6 +63,7 @@ public:
     Sound playSound(const std::string& id) override;
     data::FullSave* profile() const override;
     void addAchievement(int id) override;
+    bool awardShowing() const override;
     void reportGameEvent(const std::string& eventId, const std::optional<std::string>& param) override;
     bool gameRunning() const override;
     void callLater(double delayMs, std::function<void()> fn, const platform::Lifetime& guard) override;

@@ -294,10 +294,29 @@ void BombMG::closeView() {
     soundMouseClick.release();
     const bool ending = isWin && !isFinishGame && !gameFinishing();
     isWin = false;
-    if (ending)
-        if (auto* finale = dynamic_cast<StoryFinale*>(services().room(FINAL_LOCATION).get()))
-            finale->playVideoOnFinalGamePassed();
+    if (ending) {
+        endWait_ = std::make_unique<platform::Lifetime>();
+        startStoryEnd();
+    }
     ActivatingMinigame::closeView();
+}
+
+void BombMG::gameFinish() {
+    isFinishGame = true;
+    endWait_.reset();
+}
+
+// The outro hides the panel, where the award pop-ups show: they are seen to their end first.
+void BombMG::startStoryEnd() {
+    if (!endWait_ || isFinishGame || gameFinishing()) return;
+    if (services().awardShowing()) {
+        services().callLater(
+            AWARD_WAIT_STEP, [this] { startStoryEnd(); }, *endWait_);
+        return;
+    }
+    endWait_.reset();
+    if (auto* finale = dynamic_cast<StoryFinale*>(services().room(FINAL_LOCATION).get()))
+        finale->playVideoOnFinalGamePassed();
 }
 
 }  // namespace puzzleAdventure::minigames::bomb

@@ -31,6 +31,8 @@ public:
     static constexpr int PERFECTIONIST = 4;
     static constexpr int EXPERT_MINIGAMER = 6;
     static constexpr double MOVE_TIME = 500;
+    /// Milliseconds between two looks whether the win's award pop-ups have gone.
+    static constexpr double AWARD_WAIT_STEP = 100;
     /// At most this many plates and rows are read from a stored position.
     static constexpr size_t MAX_STORED = 16;
 
@@ -44,7 +46,7 @@ public:
     void skipGame() override;
     void onAllContainersFilled() override;
     /// The running game ends and closes it: the closing starts no end of the story.
-    void gameFinish() { isFinishGame = true; }
+    void gameFinish();
 
     /// A click on a plate; the plates send it, tests call it.
     void onClickPlate(ItemBomb& plate);
@@ -69,6 +71,7 @@ private:
     void startTweenAnimation(ItemBomb& plate, int dx, int dy);
     void onAnimationFinish(ItemBomb& plate, unsigned move);
     void cleanItems();
+    void startStoryEnd();
     BombData* bombRecord() const;
 
     std::unique_ptr<GameFieldBomb> field;
@@ -82,6 +85,8 @@ private:
     std::shared_ptr<platform::DisplayObject> tweenRoot_;
     /// Counts the moves; a move's end that finds another count (a closing came between) is dropped.
     unsigned move_ = 0;
+    /// Guards the wait for the award pop-ups before the story's end; ended by a game's teardown.
+    std::unique_ptr<platform::Lifetime> endWait_;
 };
 
 }  // namespace puzzleAdventure::minigames::bomb
