@@ -48,6 +48,11 @@ public:
     void addAchievement(int id) const override {
         if (id >= 0) managers::AchievementsMgr::getInstance().addAchievement(unsigned(id));
     }
+    bool awardShowing() const override {
+        if (!managers::AchievementsMgr::exists()) return false;
+        auto& mgr = managers::AchievementsMgr::getInstance();
+        return mgr.achievmentsMsgDlg() || !mgr.queue().empty();
+    }
     void achievmentsDlgExtraRemove() const override {
         if (!managers::AchievementsMgr::exists()) return;
         if (auto* popup = managers::AchievementsMgr::getInstance().achievmentsMsgDlg())

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "native/Pellacord.h"
 #include "platform/display/MovieClip.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
@@ -61,6 +60,11 @@ std::unique_ptr<locations::hint::HintLogic> MinigameBase::getNewHintLogic() {
 }
 
 data::MinigameData* MinigameBase::minigameRecord() const { return dynamic_cast<data::MinigameData*>(getSaveData()); }
+
+MinigameServices& MinigameBase::services() {
+    if (!services_) services_ = std::make_shared<GameMinigameServices>(*this);
+    return *services_;
+}
 
 bool MinigameBase::isSolved() const {
     auto* record = minigameRecord();
@@ -125,7 +129,7 @@ void MinigameBase::attachView(const std::shared_ptr<locations::LocationViewBase>
         if (auto* panel = runningPanel()) panel->showTemporary(true);
         changeBtnBack();
         if (isBtnReplay()) showBtnReplay();
-        native::Pellacord::getInstance().reportGameEvent("logMiniGameStart", id);
+        services().reportGameEvent("logMiniGameStart", id);
     }
     showQuestionMark();
     if (freeMode) {
@@ -231,7 +235,7 @@ void MinigameBase::logGameCompletion() {
     if (skipPressed || gameCompletionRecorded) return;
     Log("logGameCompletion");
     gameCompletionRecorded = true;
-    native::Pellacord::getInstance().reportGameEvent("logMiniGameFinished", id);
+    services().reportGameEvent("logMiniGameFinished", id);
 }
 
 void MinigameBase::checkAchievement() {
@@ -409,9 +413,9 @@ void MinigameBase::showInventory() {
     auto* content = panel->getPanelContent();
     if (auto clip = content ? content->getContent() : nullptr) clip->setVisible(true);
     bool sceneAndJournal = false;
-    if (GameFlowMgr::exists()) {
+    if (auto* flow = registry()) {
         bool scene = false, journal = false;
-        for (const auto& open : GameFlowMgr::getInstance().getOpenLocations()) {
+        for (const auto& open : flow->getOpenLocations()) {
             if (!open) continue;
             scene = scene || isHiddenObjectKind(*open);
             journal = journal || open->getId() == GameFlowMgr::BOOK_ID;
@@ -503,7 +507,7 @@ void MinigameBase::onEnabledHintClick() {
 // --- developer keys ---
 
 void MinigameBase::onWinCheatPressed() {
-    auto* video = GameFlowMgr::exists() ? GameFlowMgr::getInstance().videoPlayer() : nullptr;
+    auto* video = registry() ? registry()->videoPlayer() : nullptr;
     if ((video && video->isVideoAttached()) || id == GameFlowMgr::BOOK_ID) return;
     winAndClose();
 }

@@ -19,6 +19,7 @@
 #include "platform/events/ListenerHandle.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
+#include "puzzleAdventure/minigames/MinigameServices.h"
 
 namespace platform {
 class MovieClip;
@@ -176,6 +177,11 @@ public:
     /// F4: a two-stage minigame fills its containers.
     virtual void onFillContainersCheat() {}
 
+    // --- what it reaches outside itself ---
+    /// The services handed to it: the running game's unless a test handed others.
+    MinigameServices& services();
+    void setServices(std::shared_ptr<MinigameServices> services) { services_ = std::move(services); }
+
     // --- what it holds (read by tests and by the panel's parts) ---
     const std::vector<std::string>& getInventoryItemsOnWin() const { return inventoryItemsOnWin; }
     const std::vector<std::string>& getInventoryItemsOnClose() const { return inventoryItemsOnClose; }
@@ -231,6 +237,7 @@ private:
     void dispatchWin();
     void replaceHintLogic();
 
+    std::shared_ptr<MinigameServices> services_;
     std::vector<platform::ListenerHandle> goalListeners_;
     platform::ListenerHandle difficulty_, skipTick_, skipClick_, skipShow_, holderAnim_, confirmClosed_, replayClick_,
         replayAnimEnd_, helpClosed_, finalAnimFound_, hintClicked_;

@@ -103,7 +103,7 @@ void MinigameBase::showSkipButton() {
     skip->setEnabled(charged);
     if (charged) {
         const bool dragging = items::ItemBase::getMouseItem() != nullptr;
-        const bool onTop = GameFlowMgr::exists() && GameFlowMgr::getInstance().isLocationActive(this);
+        const bool onTop = registry() && registry()->isLocationActive(this);
         if (dragging || !onTop) skip->setEnabled(false);
         skipClick_ =
             skip->listen(sdk::ui::controls::ButtonEvent::CLICK, *this, [this](platform::Event&) { onSkipClick(); });
@@ -220,7 +220,7 @@ void MinigameBase::onConfirmDialogExit(const std::string& answer) {
     if (answer == "btnYes") {
         if (const auto profile = GameFlowMgr::currentProfile()) profile->setSkip(true);
         skipPressed = true;
-        native::Pellacord::getInstance().reportGameEvent("logMiniGameSkipped", id);
+        services().reportGameEvent("logMiniGameSkipped", id);
         skipGame();
     }
     tools::GameProbe::get().enableEscape(true);

@@ -1,6 +1,5 @@
 #include "puzzleAdventure/standIns/LocationStandIns.h"
 
-#include "puzzleAdventure/standIns/BombStandIn.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::standIns {
@@ -8,7 +7,6 @@ namespace puzzleAdventure::standIns {
 const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
         {"puzzleAdventure.minigames.doorLock.DoorLockMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.bomb.BombMG", "puzzleAdventure.standIns.BombStandIn"},
         {"puzzleAdventure.minigames.birdFeeding.BirdFeedingMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.frames.FramesMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.codePage.CodePageMG", "puzzleAdventure.standIns.SampleMinigame"},
@@ -29,7 +27,6 @@ const std::vector<LocationStandIn>& locationStandIns() {
 
 void registerLocationStandIns() {
     auto& registry = sdk::core::ClassRegistry::instance();
-    registry.add(BombStandIn::CLASS_NAME, [] { return std::make_shared<BombStandIn>(); });
     for (const LocationStandIn& row : locationStandIns()) {
         if (registry.has(row.className)) continue;  // built meanwhile
         const std::string madeAs = row.madeAs;

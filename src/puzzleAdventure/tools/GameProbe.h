@@ -32,6 +32,8 @@ public:
     virtual bool playingChapter() const { return false; }
     /// Grants an achievement to the current profile, where the game's rules allow it.
     virtual void addAchievement(int id) const { (void)id; }
+    /// An award's pop-up shows now or waits its turn.
+    virtual bool awardShowing() const { return false; }
     /// Closes the achievements list that the award pop-up showing now opened, if any: a video
     /// that starts must not play under it.
     virtual void achievmentsDlgExtraRemove() const {}

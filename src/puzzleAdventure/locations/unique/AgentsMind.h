@@ -7,10 +7,11 @@
 #include "platform/events/ListenerHandle.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/unique/StorySteps.h"
+#include "puzzleAdventure/minigames/StoryFinale.h"
 
 namespace puzzleAdventure::locations::unique {
 
-class AgentsMind : public LocationBase {
+class AgentsMind : public LocationBase, public minigames::StoryFinale {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.locations.unique.AgentsMind";
     static constexpr double TIMING = 400;
@@ -21,7 +22,7 @@ public:
     void closeView() override;
     /// The base game's finale: the panel and the scene go, the outro plays over the game
     /// window, the quiz question follows it; the mind closes once the outro has started.
-    void playVideoOnFinalGamePassed();
+    void playVideoOnFinalGamePassed() override;
     const StorySteps& steps() const { return steps_; }
 
 private:

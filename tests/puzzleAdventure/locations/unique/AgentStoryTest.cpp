@@ -8,7 +8,7 @@
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/locations/unique/AgentsMind.h"
 #include "puzzleAdventure/locations/unique/StoryGame.h"
-#include "puzzleAdventure/standIns/BombStandIn.h"
+#include "puzzleAdventure/minigames/bomb/BombMG.h"
 #include "sdk/ui/controls/ButtonBase.h"
 
 namespace {
@@ -18,9 +18,6 @@ constexpr const char* kTwoStates = R"(<state label="initial"/><state label="fina
 class AgentStoryTest : public ::testing::Test, public test::StoryGame {
 protected:
     AgentStoryTest() {
-        sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::BombStandIn::CLASS_NAME, [] {
-            return std::make_shared<puzzleAdventure::standIns::BombStandIn>();
-        });
         withPanel();
         addRoom("agentsWard", "puzzleAdventure.locations.unique.AgentsWard",
                 stated("wildGrass", kTwoStates) + stated("brainAnim", R"(<state label="initial"/><state label="act_1"/>
@@ -45,7 +42,7 @@ protected:
         addRoom("cave", "puzzleAdventure.locations.LocationBase", stated("frozenPipe", kTwoStates), {"frozenPipe"});
         addRoom("pfMainTable", "puzzleAdventure.minigames.MinigameBase", stated("finalAnim", kTwoStates),
                 {"finalAnim"});
-        addRoom("mgBomb", "puzzleAdventure.standIns.BombStandIn", "", {});
+        addRoom("mgBomb", "puzzleAdventure.minigames.bomb.BombMG", "", {});
     }
     bool awarded(int id) const {
         return std::find(probe.achievements.begin(), probe.achievements.end(), id) != probe.achievements.end();
@@ -113,22 +110,22 @@ TEST_F(AgentStoryTest, theMainTableSolvedPlaysTheLaboratoryFilmAndOpensTheMind) 
     EXPECT_EQ(record->getLastLocation(), "cave") << "the chain is cleared";
 }
 
-// The bomb won and closing ends the story from the mind: the profile's story is complete, the
-// panel and the scene go, the game window plays the end; once the outro starts the mind
-// closes with the panel left hidden. A game torn down with the bomb open plays no end.
+// The bomb won (here skipped, which wins and closes at once) ends the story from the mind: the
+// profile's story is complete, the panel and the scene go, the game window plays the end; once
+// the outro starts the mind closes with the panel left hidden. A game torn down with the bomb
+// open plays no end.
 TEST_F(AgentStoryTest, theBombWonEndsTheStoryFromTheMind) {
     begin("cave");
     putInto("agentsWard", "brainAnim", "final");
     go("agentsMind");
-    auto bomb = std::dynamic_pointer_cast<puzzleAdventure::standIns::BombStandIn>(room("mgBomb"));
+    auto bomb = std::dynamic_pointer_cast<puzzleAdventure::minigames::bomb::BombMG>(room("mgBomb"));
     ASSERT_TRUE(bomb);
     puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom("mgBomb");
     fw.run(1500);
     ASSERT_EQ(top(), "mgBomb");
-    bomb->winGame();
+    bomb->skipGame();
     EXPECT_TRUE(record->isGameComplete());
-    EXPECT_TRUE(awarded(4));
-    bomb->closeView();
+    EXPECT_FALSE(awarded(4)) << "a skip earns none of the bomb's awards";
     EXPECT_EQ(storyEnds, 1);
     EXPECT_FALSE(panel->content()->visible());
     videos().attachVideo(nullptr, "vOutro");
@@ -136,9 +133,12 @@ TEST_F(AgentStoryTest, theBombWonEndsTheStoryFromTheMind) {
     EXPECT_FALSE(room("agentsMind")->isOpen()) << "closed once the outro plays";
     EXPECT_FALSE(panel->content()->visible()) << "the panel stays hidden";
 
+    puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom("mgBomb");
+    fw.run(1500);
+    ASSERT_EQ(top(), "mgBomb");
     probe.finishing = true;
-    bomb->winGame();
-    bomb->closeView();
+    bomb->gameFinish();
+    bomb->skipGame();
     EXPECT_EQ(storyEnds, 1) << "no end while the game is torn down";
 }
 

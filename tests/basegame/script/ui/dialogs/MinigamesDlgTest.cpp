@@ -83,6 +83,13 @@ protected:
         advance(10);
     }
     /// A tap with the pointer at the middle of the node, as the player taps.
+    /// The bomb's start layout solved by its plates, as a player clicks them.
+    void solveBomb() {
+        for (int plate : {6, 7, 5, 0, 1, 5, 3, 4, 0, 3, 4, 2, 7, 4, 5, 1, 3, 5, 2, 7}) {
+            tap(std::string(DLG) + ".mgBomb.room.gameContainer.item" + std::to_string(plate));
+            advance(600);
+        }
+    }
     void tap(const std::string& path) {
         auto target = node(path);
         ASSERT_TRUE(target) << path;
@@ -99,12 +106,13 @@ protected:
     MinigamesDlg* dialog() const {
         return dynamic_cast<MinigamesDlg*>(sdk::ui::WindowBase::holderWindowOf(node(DLG).get()));
     }
-    /// Waits up to two seconds for the minigame's stand-in panel to show.
+    /// Waits up to two seconds for the minigame to show: the bomb's field, another's stand-in panel.
     bool runs(const std::string& id) {
-        for (int i = 0; i < 200 && !node(std::string(DLG) + "." + id + ".room.btnWin"); ++i) advance(10);
+        const std::string shown =
+            std::string(DLG) + "." + id + (id == "mgBomb" ? ".room.gameContainer" : ".room.btnWin");
+        for (int i = 0; i < 200 && !node(shown); ++i) advance(10);
         advance(100);
-        return dialog() && dialog()->minigame() && dialog()->minigame()->isOpen() &&
-               node(std::string(DLG) + "." + id + ".room.btnWin");
+        return dialog() && dialog()->minigame() && dialog()->minigame()->isOpen() && node(shown);
     }
     /// Every record of the profile's and the settings' stores, as text.
     std::map<std::pair<std::string, int>, std::string> records() const {
@@ -158,7 +166,8 @@ TEST_F(MinigamesDlgTest, aReplayWonOrLeftChangesNoRecordGrantsNothingAndGivesThe
         ASSERT_TRUE(runs(c.id));
         EXPECT_TRUE(node("root.dialogs.GamePanel")) << "over the free-mode panel";
         EXPECT_FALSE(menu->musicPlaying());
-        if (c.win) tap(std::string(DLG) + "." + c.id + ".room.btnWin.hit");
+        if (c.win && std::string(c.id) == "mgBomb") solveBomb();
+        else if (c.win) tap(std::string(DLG) + "." + c.id + ".room.btnWin.hit");
         else tap("root.dialogs.GamePanel.hidingContent.menu");
         advance(200);
         EXPECT_FALSE(dialog()->minigame()) << "the list is back";
@@ -166,7 +175,6 @@ TEST_F(MinigamesDlgTest, aReplayWonOrLeftChangesNoRecordGrantsNothingAndGivesThe
         EXPECT_FALSE(node("root.dialogs.GamePanel")) << "the panel goes with it";
         EXPECT_EQ(menu->musicPlaying(), music) << "the menu's music again";
     }
-    EXPECT_EQ(count("Minigame stand-in \"mgBomb\" won."), 1u);
     EXPECT_EQ(count("Minigame stand-in \"mgNumbers\" won."), 1u);
     EXPECT_EQ(count("granted"), 0u) << "no award";
 
@@ -196,7 +204,7 @@ TEST_F(MinigamesDlgTest, theCloseKeysAndTheOtherButtonsWaitWhileAMinigameLoadsOr
     ASSERT_TRUE(dialog()) << "the keys do not close it while a minigame runs";
     EXPECT_TRUE(dialog()->minigame()->isOpen());
     // Its own way out, then Enter closes the list.
-    tap(std::string(DLG) + ".mgBomb.room.btnClose.hit");
+    tap("root.dialogs.GamePanel.hidingContent.menu");
     advance(600);
     EXPECT_FALSE(dialog()->minigame());
     key(KeyCode::ENTER);
@@ -207,8 +215,8 @@ TEST_F(MinigamesDlgTest, theCloseKeysAndTheOtherButtonsWaitWhileAMinigameLoadsOr
 
 TEST_F(MinigamesDlgTest, aReplayWhoseFilesFailIsToldAndTheListStaysUsable) {
     const std::string good =
-        R"(<minigame id="mgBomb" swfPath="basegame/res/rooms/minigames/standIn.zip" )"
-        R"(xmlPath="basegame/xml/rooms/minigames/mgBomb.xml" class="puzzleAdventure.minigames.bomb.BombMG"/>)";
+        R"(<minigame id="mgBomb" swfPath="basegame/res/rooms/minigames/mgBomb.zip" )"
+        R"(xmlPath="basegame/xml/rooms/minigames/bomb.xml" class="puzzleAdventure.minigames.bomb.BombMG"/>)";
     const struct {
         const char* name;
         std::string entry;
@@ -268,7 +276,7 @@ TEST_F(MinigamesDlgTest, aReplayWhoseFilesFailIsToldAndTheListStaysUsable) {
         // The list still replays the good one, and its keys close it.
         tap(std::string(DLG) + ".btn0.hit");
         ASSERT_TRUE(runs("mgBomb"));
-        tap(std::string(DLG) + ".mgBomb.room.btnWin.hit");
+        solveBomb();
         advance(200);
         key(KeyCode::ESCAPE);
         advance(600);
@@ -279,10 +287,9 @@ TEST_F(MinigamesDlgTest, aReplayWhoseFilesFailIsToldAndTheListStaysUsable) {
 TEST_F(MinigamesDlgTest, aListNotLoadedOffersNothingAndALongOneOnlyItsFirstSix) {
     std::string seven;
     for (int i = 0; i < 7; ++i)
-        seven +=
-            "<minigame id=\"mg" + std::to_string(i) +
-            "\" swfPath=\"basegame/res/rooms/minigames/standIn.zip\" "
-            "xmlPath=\"basegame/xml/rooms/minigames/mgBomb.xml\" class=\"puzzleAdventure.minigames.bomb.BombMG\"/>";
+        seven += "<minigame id=\"mg" + std::to_string(i) +
+                 "\" swfPath=\"basegame/res/rooms/minigames/mgBomb.zip\" "
+                 "xmlPath=\"basegame/xml/rooms/minigames/bomb.xml\" class=\"puzzleAdventure.minigames.bomb.BombMG\"/>";
     const struct {
         const char* name;
         std::string list;
@@ -306,7 +313,7 @@ TEST_F(MinigamesDlgTest, aListNotLoadedOffersNothingAndALongOneOnlyItsFirstSix) 
         tap(std::string(DLG) + ".btn0.hit");
         advance(1000);
         EXPECT_EQ(dialog()->minigame() != nullptr, c.offered > 0);
-        if (c.offered) tap(std::string(DLG) + ".mg0.room.btnWin.hit");
+        if (c.offered) tap("root.dialogs.GamePanel.hidingContent.menu");
         advance(200);
         key(KeyCode::ESCAPE);
         advance(600);
