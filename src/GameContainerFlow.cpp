@@ -125,7 +125,10 @@ void GameContainer::onFlowRequest(const std::string& type, Event&) {
         };
         if (!map) return mapClosed();
         dlgMap = map;
+        // Escape closes the map; it does not pause the game behind it.
+        if (gameScreen) gameScreen->enableEscapeListener(false);
         map->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this, mapClosed](Event&) {
+                                  if (gameScreen) gameScreen->enableEscapeListener(true);
                                   // Once the closing map's own handlers have returned.
                                   platform::callLater(1, mapClosed, lifetime());
                               }));

@@ -14,6 +14,7 @@
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/managers/GameVersionMgr.h"
+#include "platform/app/CursorBackend.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
 #include "platform/core/Value.h"
@@ -27,6 +28,7 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "sdk/events/WindowEvent.h"
+#include "sdk/managers/CustomCursorMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SettingsMgr.h"
 #include "sdk/managers/SoundMgr.h"
@@ -131,6 +133,16 @@ std::string joined(const platform::Value& list) {
     return out;
 }
 
+/// Which pointers a player sees now: the system's ("system"), the drawn one ("drawn"), both or none.
+std::string pointersShown() {
+    const bool system = platform::cursorBackend().pointerVisible();
+    auto drawn = sdk::managers::CustomCursorMgr::GetInstance().cursorSprite();
+    bool drawnShown = drawn && drawn->parent();
+    for (auto* node = drawn.get(); drawnShown && node; node = node->parent()) drawnShown = node->visible();
+    if (system && drawnShown) return "both";
+    return system ? "system" : drawnShown ? "drawn" : "none";
+}
+
 const std::map<std::string, Getter>& getters() {
     auto volume = [](auto& t) { return platform::Value(t.volume()).asString(); };
     auto muted = [](auto& t) { return flagText(t.muted()); };
@@ -151,6 +163,7 @@ const std::map<std::string, Getter>& getters() {
         {"version", [] { return GameVersionMgr::GetInstance().GetVersionString(); }},
         {"storyState", [] { return platform::Value(storyRecord().getState()).asString(); }},
         {"cursor", [] { return puzzleAdventure::tools::CursorController::currentCursorType(); }},
+        {"pointers", [] { return pointersShown(); }},
     };
     return table;
 }

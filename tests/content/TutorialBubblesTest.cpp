@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <pugixml.hpp>
@@ -88,10 +89,37 @@ Target panelPart(const std::string& path) {
     return {"", moved(part->getBounds(panel.get()), 0.8, {0, 128})};
 }
 
+/// The map's legend, which the map shows over the game at the layout's origin.
+Target mapLegend() {
+    auto map = make("map", "mcMapDlg");
+    Rectangle box;
+    bool any = false;
+    for (const char* row :
+         {"curentLocation", "locationAvailable", "locationCompleted", "currentlyObjectives", "locationPatientsMind"}) {
+        auto part = find(map, std::string("mapPages.") + row);
+        EXPECT_TRUE(part) << "the map has no legend row " << row;
+        if (!part) continue;
+        const Rectangle r = part->getBounds(map.get());
+        if (!any) box = r;
+        const double right = std::max(box.right(), r.right()), bottom = std::max(box.bottom(), r.bottom());
+        box.x = std::min(box.x, r.x);
+        box.y = std::min(box.y, r.y);
+        box.width = right - box.x;
+        box.height = bottom - box.y;
+        any = true;
+    }
+    return {"", box};
+}
+
+std::string text(const Rectangle& r) {
+    return std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " + std::to_string(int(r.width)) + "x" +
+           std::to_string(int(r.height));
+}
+
 }  // namespace
 
 TEST(SampleTutorialBubbles, standOnTheScreenBesideTheirTargetsWithTheirTailsTowardsThem) {
-    // Each event's target as the player sees it; an event left out points at nothing in particular.
+    // Each event's target as the player sees it; a bubble with none points at nothing in particular.
     const std::map<int, Target> targets = {
         {1, {"the goals banner", panelPart("hidingContent.inventoryAnim.inventory.goalsAnim").box}},
         {2, {"the key", roomItem("hallway", "keyOnFloor").box}},
@@ -101,7 +129,17 @@ TEST(SampleTutorialBubbles, standOnTheScreenBesideTheirTargetsWithTheirTailsTowa
         {9, {"the hint button", panelPart("hidingContent.hint").box}},
         {10, {"the music box", roomItem("landing", "musicBox").box}},
         {11, {"the bag's first slot", panelPart("hidingContent.inventoryAnim.inventory.hint").box}},
+        {8, {"the way up into the car", roomItem("cablewayCar", "toCablewayCarHO").box}},
+        {15, {"the car's door", roomItem("cablewayCar", "toCarDoorPF").box}},
+        {16, {"the seat lock", roomItem("cablewayCar", "seatLock").box}},
+        {18, {"the card holder", roomItem("diningRoom", "cardHolder").box}},
+        {19, {"the journal button", panelPart("hidingContent.book").box}},
+        {20, {"the letter", roomItem("agentsWard", "letter4").box}},
+        {31, {"the map's legend", mapLegend().box}},
     };
+    // Their targets stand in dialogs or panels this check does not build: the journal's pages,
+    // the award pop-up, the achievements list, the scene's puzzle instruction, the collectables.
+    const std::set<int> unchecked = {6, 12, 13, 17, 21};
     pugi::xml_document events;
     ASSERT_TRUE(events.load_file((kSample + "basegame/xml/tutorialEvents.xml").c_str()));
     const Rectangle screen{0, 0, TutorialMgr::SCREEN_WIDTH, TutorialMgr::SCREEN_HEIGHT};
@@ -126,7 +164,10 @@ TEST(SampleTutorialBubbles, standOnTheScreenBesideTheirTargetsWithTheirTailsTowa
                 << "off the screen: " << whole.x << ", " << whole.y << " to " << whole.right() << ", "
                 << whole.bottom();
             auto found = targets.find(id);
-            if (found == targets.end()) continue;
+            if (found == targets.end()) {
+                EXPECT_TRUE(unchecked.count(id)) << "the bubble points at nothing in particular";
+                continue;
+            }
             const Target& target = found->second;
             SCOPED_TRACE(target.what);
             auto face = bubble->getChildByName("face");
@@ -134,10 +175,12 @@ TEST(SampleTutorialBubbles, standOnTheScreenBesideTheirTargetsWithTheirTailsTowa
             ASSERT_TRUE(face && tail);
             const Rectangle faceBox = moved(face->getBounds(bubble.get()), 1, at);
             const Rectangle tailBox = moved(tail->getBounds(bubble.get()), 1, at);
-            EXPECT_FALSE(overlap(faceBox, target.box)) << "the bubble covers it";
+            EXPECT_FALSE(overlap(faceBox, target.box))
+                << "the bubble " << text(faceBox) << " covers it at " << text(target.box);
             EXPECT_LT(gap(target.box, centre(tailBox)), gap(target.box, centre(faceBox)))
                 << "the tail turns away from it";
-            EXPECT_LE(apart(target.box, tailBox), 12) << "the tail stops short of it";
+            EXPECT_LE(apart(target.box, tailBox), 12)
+                << "the tail " << text(tailBox) << " stops short of it at " << text(target.box);
         }
     }
 }

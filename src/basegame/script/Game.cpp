@@ -28,6 +28,7 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/minigames/book/JournalTriggers.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/HiddenObjDisplayNamesMgr.h"
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
@@ -225,6 +226,9 @@ void Game::onPause(Event& event) {
         if (auto* carried = puzzleAdventure::items::ItemDrag::getInstance().getMouseItem();
             carried && carried->mustDropOnPause())
             puzzleAdventure::items::ItemDrag::getInstance().stop();
+        // One pointer under the pause screen: the room's cursor (a drawn hand, the close-up's
+        // grid) goes with the room; the screen's own buttons set theirs.
+        puzzleAdventure::tools::CursorController::setGameDefaultCursor();
         blurator->blur();
         try {
             pauseScreen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<ui::PauseScreen>(

@@ -22,6 +22,7 @@
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/effects/Blurator.h"
+#include "sdk/data/KeyCode.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/GameResizedEvent.h"
 #include "sdk/managers/DialogMgr.h"
@@ -112,6 +113,8 @@ void GameMapDlg::build(Services services) {
     if (back_)
         backClick_ =
             ListenWindowEvent(*back_, sdk::ui::controls::ButtonEvent::CLICK, [this](Event&) { onCloseClick(); });
+    // Escape is the way back, as in the other dialogs that have one.
+    escape_ = ListenInputEvent(sdk::data::KeyCode::ESCAPE, Value(), [this](Event&) { onCloseClick(); });
     forum_ = createButton("btnForum", true);
     if (forum_) {
         if (!services_.window || !services_.window->shell().canShowForum()) {
@@ -375,6 +378,7 @@ void GameMapDlg::onForumClick() {
 void GameMapDlg::onCloseClick() {
     if (closed_) return;
     closed_ = true;
+    Log("The map closes.");
     auto* guide = tutorial();
     if (guide && guide->tutorialEnabled() && services_.owner && services_.rooms) {
         auto active = services_.rooms->getActiveRoom();
@@ -389,6 +393,7 @@ void GameMapDlg::onCloseClick() {
     }
     backClick_.reset();
     forumClick_.reset();
+    escape_.reset();
     if (goals_) goals_->Destroy();
     // Once the tap that closed it is over.
     platform::callLater(
@@ -403,6 +408,7 @@ void GameMapDlg::Destroy() {
     legendPress_.reset();
     backClick_.reset();
     forumClick_.reset();
+    escape_.reset();
     for (auto* button : {&back_, &forum_}) {
         if (*button && !(*button)->destroyed()) (*button)->Destroy();
         button->reset();

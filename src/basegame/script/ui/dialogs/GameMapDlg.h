@@ -114,7 +114,7 @@ private:
     std::vector<std::shared_ptr<platform::MovieClip>> arrows_;
     std::shared_ptr<platform::MovieClip> popup_;
     std::shared_ptr<sdk::ui::controls::ButtonInscribed> back_, forum_;
-    platform::ListenerHandle backClick_, forumClick_, pause_, resized_, legendPress_;
+    platform::ListenerHandle backClick_, forumClick_, pause_, resized_, legendPress_, escape_;
     std::unique_ptr<puzzleAdventure::minigames::book::GoalsLogic> goals_;
     std::unique_ptr<puzzleAdventure::tools::effects::Blurator> blur_;
     std::unique_ptr<puzzleAdventure::items::CustomCursor4Item> cursor_;

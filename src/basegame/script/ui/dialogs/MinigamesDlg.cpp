@@ -75,7 +75,7 @@ MinigamesDlg::MinigamesDlg(Content content, Value params, GameWindow& window)
         clicks_.push_back(
             ListenWindowEvent(*button, sdk::ui::controls::ButtonEvent::CLICK, [this](Event&) { close(); }));
     }
-    escape_ = ListenInputEvent(KeyCode::ESCAPE, {}, [this](Event&) { close(); });
+    escape_ = ListenInputEvent(KeyCode::ESCAPE, {}, [this](Event&) { onEscape(); });
     enter_ = ListenInputEvent(KeyCode::ENTER, {}, [this](Event&) { close(); });
     managers::GameSettingsMgr::GetInstance().isFreeMode = true;
     size_t offered = 0;
@@ -242,6 +242,16 @@ void MinigamesDlg::resumeMenu() {
         menu->playIdleAnimations();
         menu->playMusic();
     }
+}
+
+void MinigamesDlg::onEscape() {
+    // The way back: out of a running replay as its panel's menu does, else out of the list.
+    if (minigame_ && minigame_->isOpen()) {
+        Log("Replay of \"" + minigame_->getId() + "\" left by Escape.");
+        minigame_->closeView();
+        return;
+    }
+    close();
 }
 
 void MinigamesDlg::close() {

@@ -74,6 +74,7 @@ private:
     void dropLoader();
     void dropMinigame();
     void resumeMenu();
+    void onEscape();
     void close();
 
     GameWindow& window_;

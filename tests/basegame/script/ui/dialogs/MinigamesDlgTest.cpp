@@ -199,11 +199,19 @@ TEST_F(MinigamesDlgTest, theCloseKeysAndTheOtherButtonsWaitWhileAMinigameLoadsOr
     ASSERT_TRUE(runs("mgBomb"));
     EXPECT_EQ(dialog()->minigame()->getId(), "mgBomb");
     EXPECT_EQ(count("Replay of \"mgNumbers\""), 0u);
-    for (unsigned code : {KeyCode::ESCAPE, KeyCode::ENTER}) key(code);
+    key(KeyCode::ENTER);
     advance(600);
-    ASSERT_TRUE(dialog()) << "the keys do not close it while a minigame runs";
+    ASSERT_TRUE(dialog()) << "Enter does not close it while a minigame runs";
     EXPECT_TRUE(dialog()->minigame()->isOpen());
+    // Escape is the way back out of the minigame, not out of the list.
+    key(KeyCode::ESCAPE);
+    advance(600);
+    ASSERT_TRUE(dialog()) << "Escape leaves the minigame, not the list";
+    EXPECT_FALSE(dialog()->minigame());
+    EXPECT_EQ(count("Replay of \"mgBomb\" left by Escape"), 1u);
     // Its own way out, then Enter closes the list.
+    press(std::string(DLG) + ".btn1");
+    ASSERT_TRUE(runs("mgBomb"));
     tap("root.dialogs.GamePanel.hidingContent.menu");
     advance(600);
     EXPECT_FALSE(dialog()->minigame());
