@@ -200,7 +200,8 @@ TEST_F(GameFlowMgrTest, aSaveNamingAMinigameResumesInTheRoomLeadingToIt) {
       </rooms>)");
     put("cellar", R"(<items><items><item name="lamp" class="test.Item"/>
         <item name="toLock" class="test.Item"><target>mgLock</target></item></items></items>)");
-    put("mgLock", R"(<items><items><item name="toPlate" class="test.Item"><target>pfPlate</target></item></items></items>)");
+    put("mgLock",
+        R"(<items><items><item name="toPlate" class="test.Item"><target>pfPlate</target></item></items></items>)");
     struct Case {
         const char* saved;
         const char* resumed;
