@@ -509,6 +509,10 @@ void StatedItem::onLabelChanged(platform::Event& event) {
     if (alive.expired()) return;
     checkItemEffects();
     updateUnlockableItems();
+    // The item may have been sent on while an earlier segment played: the new state's segment
+    // waits behind it, and only its own end goes on by itself.
+    auto ended = labelesLogic ? labelesLogic->getActiveLabel() : nullptr;
+    if (ended && ended->name != getCurrentState().label) return;
     if (getCurrentState().attr(PARAM_NEED_EXEC) == "true") trigger();
 }
 

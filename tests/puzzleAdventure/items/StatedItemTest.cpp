@@ -314,6 +314,28 @@ TEST_F(StatedItemTest, aFinalStateThatGivesAnItemRunsItsOnFoundActionsOnceAndAdd
     EXPECT_TRUE(d->getContent()->visible()) << "the drawer's own clip stays in the scene";
 }
 
+// Sent on from inside its own segment's start, the item plays the state it was sent to before
+// going on by itself: the ended segment's end is not taken for the new state's.
+TEST_F(StatedItemTest, aStateSentOnWhileItsSegmentPlaysIsShownBeforeItGoesOnByItself) {
+    put("hall", roomFile(R"(<state label="initial"/><state label="act_1" executeAutomatical="true"/>
+        <state label="act_2" executeAutomatical="true"/><state label="final"/>)"));
+    start();
+    auto d = drawer();
+    platform::ListenerHandle sendOn = d->listen(StatedItem::LABEL_ACTIVATED_EVENT, listener_, [&](platform::Event&) {
+        if (d->getCurrentLabelName() == "act_1") d->activateNextState(2);
+    });
+    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(d->getContent());
+    ASSERT_TRUE(clip);
+    d->activateNextState(1);
+    std::vector<std::string> shown;
+    for (int step = 0; step < 100; ++step) {
+        if (shown.empty() || shown.back() != clip->currentLabel()) shown.push_back(clip->currentLabel());
+        fw.run(10);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"act_1", "act_2", "final"}));
+    EXPECT_EQ(d->getCurrentLabelName(), "final");
+}
+
 TEST_F(StatedItemTest, anAutomaticChainReachesFinalAtOnceWhenTheRoomIsEnteredAgain) {
     // "act_1" plays for three seconds, longer than the room takes to close.
     put("hall", roomFile(R"(<state label="initial"/><state label="act_1" executeAutomatical="true" fps="1"/>

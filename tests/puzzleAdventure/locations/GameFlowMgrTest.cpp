@@ -188,6 +188,43 @@ TEST_F(GameFlowMgrTest, theGameStartsAtTheDefaultThenWhereItWasLeftAndFallsBackW
     EXPECT_TRUE(fw.log.contains("The saved location \"cellar\" is not in the room list; the game starts in \"hall\"."));
 }
 
+// A save naming a minigame or close-up (from before the game resumed only in rooms) starts in
+// the room whose way leads to it, through a minigame that leads there; with none, in the default.
+TEST_F(GameFlowMgrTest, aSaveNamingAMinigameResumesInTheRoomLeadingToIt) {
+    put("gameConfig", R"(<rooms default="hall">
+        <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+        <room id="cellar" swfPath="cellar" class="puzzleAdventure.locations.LocationBase"/>
+        <minigame id="mgLock" swfPath="mgLock" class="test.Covering"/>
+        <minigame id="pfPlate" swfPath="mgLock" class="test.Covering"/>
+        <minigame id="mgLone" swfPath="mgLock" class="test.Covering"/>
+      </rooms>)");
+    put("cellar", R"(<items><items><item name="lamp" class="test.Item"/>
+        <item name="toLock" class="test.Item"><target>mgLock</target></item></items></items>)");
+    put("mgLock",
+        R"(<items><items><item name="toPlate" class="test.Item"><target>pfPlate</target></item></items></items>)");
+    struct Case {
+        const char* saved;
+        const char* resumed;
+    };
+    for (const Case& c : {Case{"mgLock", "cellar"}, Case{"pfPlate", "cellar"}, Case{"mgLone", "hall"}}) {
+        SCOPED_TRACE(c.saved);
+        {
+            struct Older : FullSave {
+                using FullSave::FullSave;
+                using FullSave::setData;
+            } save(FullSave::MODE_FULL, 0, false);
+            save.load();
+            save.setData("location", c.saved);
+            save.save();
+            sdk::managers::PlayerInteractionMgr::GetInstance().finishSaves();
+        }
+        start();
+        EXPECT_EQ(top(), c.resumed);
+        EXPECT_EQ(GameFlowMgr::getInstance().getOpenLocations().size(), 1u);
+        end();
+    }
+}
+
 // A push whose package never comes leaves the player where they were, with the input back.
 TEST_F(GameFlowMgrTest, aLocationWhosePackageFailsIsClosedAndTheOneBelowTakesInputAgain) {
     start();

@@ -376,6 +376,26 @@ TEST_F(StoryCloseUpsTest, rosesOpenedBeforeTheTelescopeLeaveTheRoseAndTheBushAsT
     EXPECT_FALSE(std::dynamic_pointer_cast<Telescope>(room("pfTelescope"))->isSolved());
 }
 
+// With the beans in, a turn of the crank shows the grinding before the crank rests and the drawer
+// opens on the powder.
+TEST_F(StoryCloseUpsTest, theGrinderShowsItsGrindingWithTheBeansIn) {
+    open("pfDishes");
+    use("pfDishes", "dishesContainer4");
+    use("pfDishes", "dishesContainer2");
+    ASSERT_EQ(label("pfDishes", "cache"), "final");
+    ASSERT_EQ(label("pfDishes", "dishesContainer3"), "act_1");
+    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(item("pfDishes", "dishesContainer3")->getContent());
+    ASSERT_TRUE(clip);
+    item("pfDishes", "dishesContainer3")->activateNextState();
+    std::vector<std::string> shown;
+    for (int step = 0; step < 100; ++step) {
+        if (shown.empty() || shown.back() != clip->currentLabel()) shown.push_back(clip->currentLabel());
+        fw.run(10);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"act_2", "act_4", "final"}));
+    EXPECT_EQ(label("pfDishes", "shuhlyada_anim"), "final");
+}
+
 TEST_F(StoryCloseUpsTest, theGrinderOpensItsDrawerEmptyUntilTheBeansAreInAndLeavingWhileGrindingKeepsThePowder) {
     open("pfDishes");
     use("pfDishes", "dishesContainer4");

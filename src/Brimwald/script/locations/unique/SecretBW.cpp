@@ -27,13 +27,24 @@ void SecretBW::initGraphics() {
     if (steps_.isSolved(CAGES_PF) && !steps_.videoShown(VIDEO_ID) && !waitingForOutro()) playCagesFilm();
     cages = steps_.room(CAGES_PF);
     if (cages)
-        cagesWon_ = cages->listen(puzzleAdventure::minigames::MinigameBase::MINIGAME_WIN, *this,
-                                  [this](platform::Event&) { playCagesFilm(); });
+        cagesWon_ =
+            cages->listen(puzzleAdventure::minigames::MinigameBase::MINIGAME_WIN, *this, [this](platform::Event&) {
+                applyFinaleRule();
+                playCagesFilm();
+            });
     if (auto key = getItem("doubleKey"))
         keyFound_ = key->listen(puzzleAdventure::items::FindableItem::ITEM_FOUND, *this, [this](platform::Event&) {
             keyFound_.reset();
             if (auto* save = steps_.profile()) save->setState(DOUBLE_KEY_STATE);
+            // The new state makes the button look at its target again: the cages still decide.
+            applyFinaleRule();
         });
+    applyFinaleRule();
+}
+
+void SecretBW::applyFinaleRule() {
+    // The button's own gate waits for the double key's state; the cages are the script's to wait for.
+    if (auto way = getItem(FINAL_GAME_BUTTON)) way->setEnabled(steps_.isSolved(CAGES_PF));
 }
 
 void SecretBW::playCagesFilm() {

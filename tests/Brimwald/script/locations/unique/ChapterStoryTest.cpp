@@ -9,6 +9,7 @@
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/FindableItem.h"
+#include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/unique/StoryGame.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
@@ -44,8 +45,10 @@ protected:
         addRoom("secretBW", "Brimwald.script.locations.unique.SecretBW",
                 stated("theEnd", R"(<state label="initial"/><state label="act_1" executeAutomatical="true"/>
                     <state label="final"/>)") +
-                    R"(<item name="doubleKey" class="puzzleAdventure.items.MovedToInventoryItem"/>)",
-                {"theEnd"}, {"doubleKey"});
+                    R"(<item name="doubleKey" class="puzzleAdventure.items.MovedToInventoryItem"/>
+                       <item name="toFinalGameMG" class="puzzleAdventure.items.MinigameButton">
+                         <target>mgFinalgame</target><availableFromState>14</availableFromState></item>)",
+                {"theEnd"}, {"doubleKey", "toFinalGameMG"});
         addRoom("mgPlane", "puzzleAdventure.minigames.MinigameBase", stated("finalAnim", kTwoStates), {"finalAnim"});
         addRoom("pfBasement", "puzzleAdventure.minigames.MinigameBase", stated("finalAnim", kTwoStates), {"finalAnim"});
         addRoom("pfCages", "puzzleAdventure.minigames.MinigameBase", stated("finalAnim", kTwoStates), {"finalAnim"});
@@ -217,6 +220,45 @@ TEST_F(ChapterStoryTest, theSecretRoomsKeyAndCages) {
     go("hillBW");
     go("secretBW");
     EXPECT_FALSE(videos().isVideoAttached());
+}
+
+// The way to the final minigame opens only with both the double key and the cages won, in
+// either order, and stays open at the next start.
+TEST_F(ChapterStoryTest, theFinalMinigameWaitsForTheKeyAndTheCages) {
+    for (bool keyFirst : {true, false}) {
+        SCOPED_TRACE(keyFirst ? "the key first" : "the cages first");
+        if (keyFirst) begin("hillBW");
+        else {
+            // A new chapter: the game torn down saves, so its store goes after that.
+            puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
+            sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
+            restart();
+        }
+        go("secretBW");
+        auto open = [] {
+            auto way =
+                std::dynamic_pointer_cast<puzzleAdventure::items::ItemBase>(room("secretBW")->getItem("toFinalGameMG"));
+            return way && way->isAvailable();
+        };
+        EXPECT_FALSE(open()) << "a new chapter";
+        // The cages' film holds the room's items while it plays.
+        auto cages = [this] {
+            win("pfCages");
+            videos().finish();
+            fw.run(1000);
+        };
+        if (keyFirst) take("secretBW", "doubleKey");
+        else cages();
+        EXPECT_FALSE(open()) << "one of the two";
+        if (keyFirst) cages();
+        else take("secretBW", "doubleKey");
+        EXPECT_TRUE(open()) << "both";
+        go("hillBW");
+        restart();
+        go("secretBW");
+        EXPECT_TRUE(open()) << "the next start";
+        go("hillBW");
+    }
 }
 
 // The final minigame won completes the chapter and, closing, hands the end to the secret room:
