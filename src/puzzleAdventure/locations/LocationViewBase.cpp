@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/assets/AssetPackage.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
@@ -288,9 +289,34 @@ void LocationViewBase::onCloseAnimFinished() {
         platform::callLater(0, [player] {});
     }
     LocationBase* location = locationParams;
+    std::shared_ptr<DisplayObject> scene = content();
     RemoveWindow();
-    if (location) sdk::managers::LibraryMgr::GetInstance().Unload(platform::Value(location->getId()));
+    if (location) releasePackage(location->getId(), scene);
     locationParams = nullptr;
+}
+
+void LocationViewBase::releasePackage(const std::string& id, const std::shared_ptr<DisplayObject>& scene) {
+    auto& libraries = sdk::managers::LibraryMgr::GetInstance();
+    std::shared_ptr<platform::AssetPackage> current = libraries.GetLibrary(id);
+    if (!current) {
+        libraries.Unload(platform::Value(id));  // says that there is none
+        return;
+    }
+    // A way straight back may have read the room's package anew while this view closed: that
+    // one is the next view's.
+    if (current->unloaded() || current->content() != scene) return;
+    // Freeing a room's package is a frame's work of its own: queued once this frame is over,
+    // since the queue may still take a step in the frame the view went on.
+    std::weak_ptr<platform::AssetPackage> shown = current;
+    platform::callLater(0, [id, shown] {
+        tools::OnFrameFuncCaller::getInstance().addRequest([id, shown] {
+            auto package = shown.lock();
+            if (!package) return;
+            auto& libraries = sdk::managers::LibraryMgr::GetInstance();
+            if (libraries.GetLibrary(id) == package) libraries.Unload(platform::Value(id));
+            else package->unload();  // read anew meanwhile: only this view's own goes
+        });
+    });
 }
 
 // ---- the snapshot ----

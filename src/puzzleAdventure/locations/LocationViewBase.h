@@ -152,6 +152,8 @@ private:
     /// 1280 × 800 screen, cut to what the scene paints) and puts the picture where the scene lies.
     void placeSnapshot(bool smoothing);
     void releaseSnapshotPixels();
+    /// Unloads the room's package on a later frame, if it is the one whose scene this view showed.
+    static void releasePackage(const std::string& id, const std::shared_ptr<platform::DisplayObject>& scene);
     void stopSnapshotTween();
     void applySceneFixes();
     void hideBottomMostScene();

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/assets/PackageError.h"
+#include "platform/assets/PackageLoad.h"
 #include "platform/core/ProcessMemory.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
@@ -190,27 +191,33 @@ void LibraryMgr::loadEntry(const Request& request, const data::RequestData::Entr
     console("Load " + path);
     std::string address = path + "?newfile=" + std::to_string(static_cast<long long>(platform::nowMs()));
     fs::path file = packageRoot_.empty() ? fs::path(address) : fs::path(packageRoot_) / address;
+    // Read on a thread of its own: a slow disk never holds up a frame.
+    auto read = std::make_shared<platform::PackageLoad>(file.string());
     platform::callLater(
-        1,
-        [this, request, file] {
-            std::shared_ptr<platform::AssetPackage> package;
-            try {
-                package = platform::AssetPackage::load(file.string());
-            } catch (const std::exception& e) {
-                fail(request, LoadEvent::IO_ERROR, e.what());
-                return;
-            }
-            LoadEvent open(LoadEvent::OPEN);
-            data::ContentRequests::runHandlers(request, open, Value(request));
-            // The whole package is read at once: one report of its full size.
-            std::string plain = file.string().substr(0, file.string().rfind('?'));
-            std::error_code ec;
-            double size = static_cast<double>(fs::is_regular_file(plain, ec) ? fs::file_size(plain, ec) : 1);
-            LoadEvent progress(LoadEvent::PROGRESS, size, size);
-            data::ContentRequests::runHandlers(request, progress, Value(request));
-            complete(request, package);
-        },
-        lifetime());
+        1, [this, request, read] { finishRead(request, read); }, lifetime());
+}
+
+void LibraryMgr::finishRead(const Request& request, const std::shared_ptr<platform::PackageLoad>& read) {
+    // In real time a read not done yet is looked at again soon; under a fake clock it is waited
+    // for, so that a run repeats exactly.
+    if (!read->ready() && !platform::TimeSource::clock().isFake()) {
+        platform::callLater(
+            kReadPollMs, [this, request, read] { finishRead(request, read); }, lifetime());
+        return;
+    }
+    std::shared_ptr<platform::AssetPackage> package;
+    try {
+        package = read->take();
+    } catch (const std::exception& e) {
+        fail(request, LoadEvent::IO_ERROR, e.what());
+        return;
+    }
+    LoadEvent open(LoadEvent::OPEN);
+    data::ContentRequests::runHandlers(request, open, Value(request));
+    // The whole package is read at once: one report of its full size.
+    LoadEvent progress(LoadEvent::PROGRESS, read->fileSize(), read->fileSize());
+    data::ContentRequests::runHandlers(request, progress, Value(request));
+    complete(request, package);
 }
 
 void LibraryMgr::complete(const Request& request, std::shared_ptr<platform::AssetPackage> package) {

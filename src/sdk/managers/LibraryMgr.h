@@ -14,6 +14,9 @@
 //   libs.Load(record({{"name", "cursors"}, {"url", "cursors.zip"}}), onLoaded);
 //   auto arrow = libs.GetDefinitionFromLibrary("CursorArrow").create();
 //
+// A package file is read on a thread of its own (platform::PackageLoad); what it
+// answers (events, callbacks, the table) runs on the main thread, in request order.
+//
 // Implemented: queue, path / compiled-in / expansion sources, filter stripping,
 // lookup, unload with the memory lines, expansion check and video extraction
 // with its wait text. Missing: the native memory log (no native library yet).
@@ -25,6 +28,7 @@
 #include <vector>
 
 #include "platform/archive/ZipArchive.h"
+#include "platform/assets/PackageLoad.h"
 #include "platform/assets/PackageSet.h"
 #include "platform/core/Value.h"
 #include "platform/display/Stage.h"
@@ -115,6 +119,9 @@ private:
 
     void startHead();
     void loadEntry(const Request& request, const data::RequestData::Entry& entry);
+    /// How soon, in real time, a package read still running is looked at again.
+    static constexpr double kReadPollMs = 4;
+    void finishRead(const Request& request, const std::shared_ptr<platform::PackageLoad>& read);
     void complete(const Request& request, std::shared_ptr<platform::AssetPackage> package);
     void fail(const Request& request, const std::string& kind, const std::string& why);
     /// The head file is done (failed or not): the request goes on with its next one.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "basegame/script/managers/GameUsersMgr.h"
+#include "platform/assets/AssetPackage.h"
 #include "platform/display/MovieClip.h"
 #include "platform/support/TempDir.h"
 #include "puzzleAdventure/data/FullSave.h"
@@ -508,4 +509,29 @@ TEST_F(GameFlowMgrTest, aLocationOpenedWithoutTheFocusWaitsForTheResumeToStartIt
     sdk::events::EventTrans resume("game_pause", platform::Value(false));
     bus.dispatchEvent(resume);
     EXPECT_EQ(music.playlist()->tracks(), (std::vector<std::string>{"Music3"}));
+}
+
+// A room left lets go of its package on a frame after the one its view went on, and only of
+// the package it showed.
+TEST_F(GameFlowMgrTest, aRoomLeftUnloadsItsOwnPackageOnALaterFrame) {
+    start();
+    auto& flow = GameFlowMgr::getInstance();
+    auto& libraries = sdk::managers::LibraryMgr::GetInstance();
+    auto hall = flow.getRoom("hall");
+    std::shared_ptr<platform::AssetPackage> shown = libraries.GetLibrary("hall");
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(hall->getView());
+    flow.setActiveRoom("cellar");
+    fw.run(1000);
+    hall->closeView();
+    int frame = 0;
+    for (; frame < 200 && hall->getView(); ++frame) fw.run(10);
+    ASSERT_FALSE(hall->getView()) << "the hall closed";
+    EXPECT_FALSE(shown->unloaded()) << "not on the frame its view went";
+    for (int more = 0; more < 5 && libraries.GetLibrary("hall"); ++more) fw.run(10);
+    EXPECT_FALSE(libraries.GetLibrary("hall"));
+    EXPECT_TRUE(shown->unloaded());
+    ASSERT_TRUE(libraries.GetLibrary("cellar")) << "the room still open keeps its own";
+    EXPECT_FALSE(libraries.GetLibrary("cellar")->unloaded());
+    EXPECT_TRUE(flow.getRoom("cellar")->getView()->getLocationMov());
 }
