@@ -593,7 +593,7 @@ TEST_F(SampleWorld, theMessageBarAndTheSkipButtonCoverNoSpot) {
                 package ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(package->content()) : nullptr;
             ASSERT_TRUE(scene) << swf;
             auto room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"));
-            if (!room) continue;  // a minigame drawn whole by its own view
+            ASSERT_TRUE(room) << swf;
             // The scene as the location layer shows it in the layout.
             auto toLayout = [&](platform::Rectangle r) {
                 r.x += GameFlowMgr::LAYER_X;
