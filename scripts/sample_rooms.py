@@ -27,6 +27,9 @@ from xml.sax.saxutils import escape
 WIDTH, HEIGHT = 1280, 800
 # What shows of a 1280 × 800 scene: the middle 1024 columns and the bottom 768 rows.
 SHOWN_X, SHOWN_Y, SHOWN_W = 128, 32, 1024
+# The items' grid starts below what the game lays over the top of every scene: the message bar
+# and, at the top right, the tutorial's skip button under it (to the scene's y 131).
+ITEMS_TOP = 132
 BUTTON_CLASSES = ("LocationButton", "MinigameButton", "CloseLocationButton")
 BEGIN_CLIPS, END_CLIPS = "  <!-- story clips: written by scripts/sample_rooms.py -->", "  <!-- end of story clips -->"
 BEGIN_CHILDREN, END_CHILDREN = "<!-- story children: written by scripts/sample_rooms.py -->", "<!-- end of story children -->"
@@ -209,7 +212,7 @@ def layout(clips, decor, places):
         for i, name in enumerate(names):
             at[name] = (SHOWN_X + 20 + i * min(step, 190), y)
     for i, name in enumerate(items):
-        at[name] = (SHOWN_X + 30 + (i % 6) * 165, 110 + (i // 6) * 120)
+        at[name] = (SHOWN_X + 30 + (i % 6) * 165, ITEMS_TOP + (i // 6) * 120)
     for i, name in enumerate(decor):
         at[name] = (SHOWN_X + SHOWN_W - 130, 370 + i * 70)
     at.update(places)

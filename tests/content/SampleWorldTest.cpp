@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -15,9 +16,15 @@
 #include "platform/assets/AssetPackage.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
+#include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
+#include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/managers/SettingsMgr.h"
 
 namespace {
 
@@ -523,4 +530,105 @@ TEST(SampleDialogArt, theItemDialogAndTheJournalSitWhereAPlayerReadsThem) {
     EXPECT_TRUE(within(close, kShown));
     for (const char* page : {"storyPages.spinningContent.pageLeft", "storyPages.spinningContent.pageRight"})
         EXPECT_FALSE(close.intersects(boundsIn(scene, page))) << "the way out stands on " << page;
+}
+
+namespace {
+
+/// A package's symbol as the game makes it.
+std::shared_ptr<platform::DisplayObject> symbolOf(const std::string& package, const std::string& symbol) {
+    auto loaded = platform::AssetPackage::load(kContent + package);
+    return loaded ? loaded->instantiate(symbol) : nullptr;
+}
+
+std::string describe(const platform::Rectangle& r) {
+    std::ostringstream out;
+    out << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    return out.str();
+}
+
+}  // namespace
+
+// What the game lays over every location, in the layout's space: the message bar (scaled from
+// the art's size to the layout's, at the top) and the tutorial's skip button just below it.
+// No room, close-up, scene or minigame of either list has a spot or an item under them; a
+// decoration that takes no taps may lie there, but not over a spot.
+TEST_F(SampleWorld, theMessageBarAndTheSkipButtonCoverNoSpot) {
+    using puzzleAdventure::gamePanel::GamePanelLogic;
+    using puzzleAdventure::gamePanel::TutorialMgr;
+    using puzzleAdventure::locations::GameFlowMgr;
+    const platform::Point layout = sdk::managers::PlayerInteractionMgr::GetInstance().originalGameSize();
+    const platform::Point art = sdk::managers::SettingsMgr::GetInstance().initialGameSize();
+    auto bar = symbolOf("gamePanel.zip", GamePanelLogic::HINT_PANEL_SYMBOL);
+    auto skip = symbolOf("tutorial.zip", TutorialMgr::SKIP_SYMBOL);
+    ASSERT_TRUE(bar && skip);
+    // Both stand in the game's layer, which is the layout's space.
+    auto layer = std::make_shared<platform::Sprite>();
+    layer->addChild(bar);
+    layer->addChild(skip);
+    bar->setScale(layout.x / art.x);
+    bar->setY(0);
+    skip->setPosition(TutorialMgr::SKIP_X, bar->y() + bar->height());
+    const struct {
+        const char* name;
+        platform::Rectangle box;
+    } covers[] = {{"the message bar", bar->getBounds(layer.get())}, {"the skip button", skip->getBounds(layer.get())}};
+    for (const auto& cover : covers) ASSERT_FALSE(cover.box.isEmpty()) << cover.name;
+
+    pugi::xml_node chapter = config.child("config").child("resources").child("game").child("brimwald").child("xmls");
+    pugi::xml_document chapterRooms;
+    pugi::xml_node chapterList = chapter.find_child_by_attribute("xml", "name", "gameConfig");
+    ASSERT_TRUE(chapterList && chapterRooms.load_file((kContent + chapterList.attribute("url").value()).c_str()));
+    int checked = 0;
+    for (const auto& [documents, list] :
+         {std::pair{game, rooms.document_element()}, std::pair{chapter, chapterRooms.document_element()}})
+        for (pugi::xml_node entry : list.children()) {
+            const std::string id = entry.attribute("id").value(), swf = entry.attribute("swfPath").value();
+            if (swf.empty() || swf == "basegame/res/rooms/testLocation.zip") continue;
+            SCOPED_TRACE(id);
+            pugi::xml_node url = documents.find_child_by_attribute("xml", "name", id.c_str());
+            pugi::xml_document roomFile;
+            ASSERT_TRUE(url && roomFile.load_file((kContent + url.attribute("url").value()).c_str()));
+            auto package = platform::AssetPackage::load(kContent + swf);
+            auto scene =
+                package ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(package->content()) : nullptr;
+            ASSERT_TRUE(scene) << swf;
+            auto room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"));
+            ASSERT_TRUE(room) << swf;
+            // The scene as the location layer shows it in the layout.
+            auto toLayout = [&](platform::Rectangle r) {
+                r.x += GameFlowMgr::LAYER_X;
+                r.y += GameFlowMgr::LAYER_Y;
+                return r;
+            };
+            std::vector<std::pair<std::string, platform::Rectangle>> spots, decorations;
+            for (const pugi::xpath_node& found : roomFile.select_nodes("//item")) {
+                std::string path = found.node().attribute("movName").value();
+                if (path.empty()) path = found.node().attribute("name").value();
+                if (path == "BACK") path = "back";  // as the engine binds it
+                if (auto clip = childByPath(room, path))
+                    spots.emplace_back(path, toLayout(clip->getBounds(scene.get())));
+            }
+            // A find-list scene's objects come from its lists as well: every clip of its room is one.
+            const bool findList =
+                std::string(entry.attribute("viewClass").value()).find("HiddenObj") != std::string::npos;
+            for (int i = 0; i < room->numChildren(); ++i) {
+                auto child = room->getChildAt(i);
+                if (endsWithD(child->name()))
+                    decorations.emplace_back(child->name(), toLayout(child->getBounds(scene.get())));
+                else if (findList) spots.emplace_back(child->name(), toLayout(child->getBounds(scene.get())));
+            }
+            for (const auto& cover : covers) {
+                for (const auto& [name, box] : spots)
+                    EXPECT_FALSE(box.intersects(cover.box)) << name << " (" << describe(box) << ") lies under "
+                                                            << cover.name << " (" << describe(cover.box) << ")";
+                for (const auto& [name, box] : decorations) {
+                    if (!box.intersects(cover.box)) continue;
+                    for (const auto& [spot, at] : spots)
+                        EXPECT_FALSE(box.intersects(at))
+                            << "the decoration " << name << " under " << cover.name << " covers " << spot;
+                }
+            }
+            ++checked;
+        }
+    EXPECT_GT(checked, 100);
 }

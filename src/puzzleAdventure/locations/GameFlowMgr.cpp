@@ -163,9 +163,7 @@ std::string GameFlowMgr::roomLeadingTo(const std::string& id) const {
 
 void GameFlowMgr::align() {
     if (!locationLayer) return;
-    // The layout is 1280 × 800 and the bridge's picture 1024 × 768: the middle columns and the
-    // bottom rows of a scene fall on it.
-    locationLayer->setPosition(std::round((1024.0 - 1280.0) / 2), std::round(768.0 - 800.0));
+    locationLayer->setPosition(LAYER_X, LAYER_Y);
 }
 
 const std::shared_ptr<data::FullSave>& GameFlowMgr::currentProfile() {

@@ -54,6 +54,9 @@ public:
     static constexpr const char* BOOK_ID = items::ItemWorld::BOOK_ID;
     /// Far beyond a real room list; a hostile one can't make locations without end.
     static constexpr size_t MAX_LOCATIONS = 1000;
+    /// Where the location layer stands in the layout: scenes are drawn for 1280 × 800 and the
+    /// layout is 1024 × 768, so the middle columns and the bottom rows of a scene show.
+    static constexpr double LAYER_X = -128, LAYER_Y = -32;
 
     /// A view class of the room list's `viewClass`: made over the scene clip in the layer.
     using ViewFactory = std::function<std::shared_ptr<locations::LocationViewBase>(
