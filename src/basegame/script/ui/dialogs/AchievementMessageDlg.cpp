@@ -196,6 +196,9 @@ void AchievementMessageDlg::makeClickable(bool on) {
 
 void AchievementMessageDlg::openList() {
     if (session_->list.lock()) return;
+    // The tap answers the bubble about the pop-up first; its removal starts the pop-up's fade.
+    if (TutorialMgr* tutor = tutorial(); tutor && tutor->isMessageShow() && tutor->messageID(TUTORIAL_EVENT))
+        tutor->hideMessage();
     if (session_->backdrop) session_->backdrop->blur();
     const auto& open =
         GameFlowMgr::exists() ? GameFlowMgr::getInstance().getOpenLocations() : std::vector<GameFlowMgr::Location>{};
