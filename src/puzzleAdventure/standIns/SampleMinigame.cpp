@@ -3,7 +3,11 @@
 #include "platform/display/MovieClip.h"
 #include "platform/events/InputEvents.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/data/InventoryData.h"
+#include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/standIns/OutsideWins.h"
 
@@ -47,6 +51,22 @@ void SampleMinigame::onFinalAnimEnd() {
         return;
     }
     ActivatingMinigame::onFinalAnimEnd();
+}
+
+void SampleMinigame::setFinalStates() {
+    // Without this a skipped minigame keeps the goal item the player never took (the clock's
+    // key), and whatever waits for that item can never be done.
+    const auto& goals = getItemsToFind();
+    const auto profile = locations::GameFlowMgr::currentProfile();
+    auto* inventory = profile ? profile->getInventoryData() : nullptr;
+    if (!goals || !inventory) return;
+    for (const ItemToFind& goal : *goals) {
+        auto taken = std::dynamic_pointer_cast<items::MovedToInventoryItem>(getItem(goal.name));
+        if (!taken || taken->isFound() || taken->isAnimationPlayed() || taken->itemToAddName.empty()) continue;
+        Log("Minigame \"" + id + "\": skipped, its goal \"" + goal.name + "\" gives \"" + taken->itemToAddName + "\".");
+        inventory->addItem(taken->itemToAddName);
+        taken->itemToAddName.clear();
+    }
 }
 
 void SampleMinigame::replay() {

@@ -46,6 +46,8 @@ public:
     /// Goals reached before the final animation played: it plays first (its item may carry the
     /// reward, which then flies to the bar), and its end closes the minigame.
     void onFinalAnimEnd() override;
+    /// A skip reaches no goal: the goals taken into the inventory are given as taken.
+    void setFinalStates() override;
 
 private:
     platform::ListenerHandle winClick_;

@@ -94,6 +94,9 @@ void StorySteps::playVideoThenGo(const std::string& videoId, double ms, const st
             auto* rooms = location_.registry();
             const std::string target = roomId;
             const auto leave = onLeave;
+            // A minigame skipped over this room is still open above it: it closes first, or it
+            // would stay beneath the next room with no way out of it.
+            if (rooms && !rooms->isRoomActive(location_)) rooms->closeAbove(location_.getId());
             location_.closeView();
             if (leave) leave();
             if (rooms) rooms->setActiveRoom(target);
