@@ -9,6 +9,7 @@
 #include "app/DialogScenarioCommands.h"
 #include "app/FrameworkScenarioCommands.h"
 #include "app/GameScenarioCommands.h"
+#include "app/MinigameScenarioCommands.h"
 #include "app/NativeScenarioCommands.h"
 #include "app/OptionsScenarioCommands.h"
 #include "app/RandomPlayScenarioCommands.h"
@@ -128,6 +129,9 @@ int main(int argc, char** argv) {
         app::addOptionsScenarioCommands(*runner);
         app::addSoundScenarioCommands(*runner);
         app::addRandomPlayScenarioCommands(*runner);
+#if HOPA_DEVELOPER_KEYS
+        app::addMinigameScenarioCommands(*runner, cl.dataDir);
+#endif
         app::addTextScenarioCommands(*runner, cl.dataDir, [root] { return root->getLocalizationPrefix(); });
         runner->setLayoutToStage([root](platform::Point p) { return root->localToGlobal(p); });
         code = runner->runFile(cl.script);

@@ -141,3 +141,5 @@ set_tests_properties(scenario.brain_device PROPERTIES ENVIRONMENT "SDL_VIDEODRIV
 hopa_check(world_rooms ${CMAKE_BINARY_DIR}/content/sample $<BOOL:${HOPA_DEVELOPER_KEYS}>)
 # The early screens in the three languages: no text cut or left in English.
 hopa_check(texts_fit ${CMAKE_BINARY_DIR}/content/sample)
+# The developer's command that opens one minigame on a fresh profile (only with the developer keys).
+hopa_check(open_minigame $<BOOL:${HOPA_DEVELOPER_KEYS}>)

@@ -1,0 +1,19 @@
+#pragma once
+// The developer's way into one minigame without the story (built only with the developer keys):
+//
+//   open-minigame ID [MODE]   a fresh profile "ID" (difficulty MODE, default casual) whose game
+//                             starts in the room leading to the minigame ID, the items its
+//                             containers take put in the bar, and the minigame opened over it
+
+#include <string>
+
+namespace platform {
+class ScenarioRunner;
+}  // namespace platform
+
+namespace app {
+
+/// `dataDir`: the content folder, whose room list names the minigames.
+void addMinigameScenarioCommands(platform::ScenarioRunner& runner, const std::string& dataDir);
+
+}  // namespace app
