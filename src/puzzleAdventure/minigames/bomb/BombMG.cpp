@@ -202,13 +202,14 @@ void BombMG::loadGame() {
     if (!record || !field || items.size() != static_cast<size_t>(ITEMS_VALUE)) return;
     const Value position = record->getPosition();
     if (!position.isRecord()) return;
-    const auto rows = data::RecordList::entries(position.get("matrix"), MAX_STORED);
-    if (rows.empty()) return;
     auto refuse = [this](const std::string& why) {
         LogError("The bomb's stored position is left out (" + why + "); the plates start again.");
         field->restart();
         for (const auto& plate : items) plate->replay();
     };
+    // Every save writes the field's rows: a position without them is damaged, not new.
+    const auto rows = data::RecordList::entries(position.get("matrix"), MAX_STORED);
+    if (rows.empty()) return refuse("the field has no rows");
     if (rows.size() != static_cast<size_t>(GameFieldBomb::FIELD_HEIGHT)) return refuse("the field has another size");
     std::vector<std::vector<int>> matrix;
     int empty = 0;
