@@ -13,6 +13,7 @@
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
+#include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
@@ -534,4 +535,61 @@ TEST_F(GameFlowMgrTest, aRoomLeftUnloadsItsOwnPackageOnALaterFrame) {
     ASSERT_TRUE(libraries.GetLibrary("cellar")) << "the room still open keeps its own";
     EXPECT_FALSE(libraries.GetLibrary("cellar")->unloaded());
     EXPECT_TRUE(flow.getRoom("cellar")->getView()->getLocationMov());
+}
+
+namespace {
+
+// The running game's panel over a room, minigames and a second room.
+class GameFlowMgrPanelTest : public ::testing::Test, public test::RoomsGame {
+protected:
+    GameFlowMgrPanelTest() {
+        for (const char* name : {"hall", "cellar", "mgLock", "mgClock"})
+            dir.write(std::string(name) + "/package.xml", test::scenePackage(name, {}));
+        put("inventory", R"(<inventory><tools><item name="Key"/></tools></inventory>)");
+        put("gameConfig", R"(<rooms default="hall">
+            <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+            <room id="cellar" swfPath="cellar" class="puzzleAdventure.locations.LocationBase"/>
+            <minigame id="mgLock" swfPath="mgLock" class="puzzleAdventure.locations.LocationBase"/>
+            <minigame id="mgClock" swfPath="mgClock" class="puzzleAdventure.locations.LocationBase"/>
+          </rooms>)");
+        for (const char* name : {"hall", "cellar", "mgLock", "mgClock"}) put(name, "<items/>");
+        withPanel();
+        start();
+    }
+    std::shared_ptr<platform::DisplayObjectContainer> bar() const {
+        auto* content = panel ? panel->getPanelContent() : nullptr;
+        return content ? content->getContent() : nullptr;
+    }
+    /// As an open minigame does: the bar goes while it is on top.
+    void openMinigame(const std::string& id) {
+        open<LocationBase>(id);
+        bar()->setVisible(false);
+    }
+};
+
+}  // namespace
+
+// A minigame hides the bar; whatever closes or opens, a room on top shows it again and a
+// minigame on top keeps it hidden.
+TEST_F(GameFlowMgrPanelTest, theBarShowsWheneverARoomIsOnTop) {
+    ASSERT_TRUE(bar());
+    ASSERT_TRUE(bar()->visible());
+
+    // A room opened over a minigame left open beneath it (a way taken by a script).
+    openMinigame("mgLock");
+    open<LocationBase>("cellar");
+    EXPECT_EQ(GameFlowMgr::getInstance().getActiveRoom()->getId(), "cellar");
+    EXPECT_TRUE(bar()->visible()) << "a room opened over a minigame";
+
+    // A minigame over a minigame: closing the upper one leaves a minigame on top.
+    close("cellar");
+    openMinigame("mgClock");
+    close("mgClock");
+    EXPECT_EQ(GameFlowMgr::getInstance().getActiveRoom()->getId(), "mgLock");
+    EXPECT_FALSE(bar()->visible()) << "a minigame is on top";
+
+    // The last minigame closed: the room beneath is on top.
+    close("mgLock");
+    EXPECT_EQ(GameFlowMgr::getInstance().getActiveRoom()->getId(), "hall");
+    EXPECT_TRUE(bar()->visible()) << "a minigame closed over a room";
 }
