@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "GameContainer.h"
+#include "basegame/script/Game.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -42,13 +43,15 @@ void GameContainer::reloadLocation(const std::string& id) {
         0,
         [this, id] {
             cleanPerformanceTest();
-            if (!GameFlowMgr::exists()) return;
-            if (auto room = GameFlowMgr::getInstance().getRoom(id); room && room->isOpen()) room->closeView();
+            auto* rooms = gameScreen ? gameScreen->rooms() : nullptr;
+            if (!rooms) return;
+            if (auto room = rooms->getRoom(id); room && room->isOpen()) room->closeView();
             platform::callLater(
                 2000,
                 [this, id] {
-                    if (!GameFlowMgr::exists()) return;
-                    GameFlowMgr::getInstance().setActiveRoom(id);
+                    auto* rooms = gameScreen ? gameScreen->rooms() : nullptr;
+                    if (!rooms) return;
+                    rooms->setActiveRoom(id);
                     auditWhenShown(id);
                 },
                 lifetime());
@@ -59,8 +62,8 @@ void GameContainer::reloadLocation(const std::string& id) {
 void GameContainer::nextLocation() {
     cleanPerformanceTest();
     perfCounters_ = {};
-    if (!GameFlowMgr::exists()) return;
-    auto& flow = GameFlowMgr::getInstance();
+    if (!gameScreen || !gameScreen->rooms()) return;
+    auto& flow = *gameScreen->rooms();
     auto top = flow.getActiveRoom();
     std::vector<std::string> ids = flow.getAllRoomsIDs();
     ids.erase(std::remove(ids.begin(), ids.end(), SKIPPED_LOCATION), ids.end());
@@ -76,8 +79,9 @@ void GameContainer::nextLocation() {
 }
 
 void GameContainer::auditWhenShown(const std::string& id, int tries) {
-    if (!GameFlowMgr::exists()) return;
-    auto room = GameFlowMgr::getInstance().getRoom(id);
+    auto* rooms = gameScreen ? gameScreen->rooms() : nullptr;
+    if (!rooms) return;
+    auto room = rooms->getRoom(id);
     auto view = room ? room->getView() : nullptr;
     if (view && view->getState() == LocationViewBase::STATE_NORMAL) {
         initPerformanceTest(view);

@@ -77,11 +77,18 @@ double numberArg(const std::string& text) {
 
 std::string flagText(bool b) { return b ? "true" : "false"; }
 
+/// The room registry of the game the window runs; none before a game has started or after it.
+GameFlowMgr* runningRooms() {
+    GameContainer* window = GameContainer::GetInstance();
+    basegame::script::Game* game = window ? window->getGame() : nullptr;
+    return game ? game->rooms() : nullptr;
+}
+
 /// The running game's save, whose story state gates items.
 puzzleAdventure::data::FullSave& storyRecord() {
-    if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().profileRecord())
-        throw std::runtime_error("no game is running");
-    return *GameFlowMgr::getInstance().profileRecord();
+    auto* rooms = runningRooms();
+    if (!rooms || !rooms->profileRecord()) throw std::runtime_error("no game is running");
+    return *rooms->profileRecord();
 }
 
 using Setter = std::function<void(const std::string&)>;
@@ -346,16 +353,16 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
         std::string id = l.args[0];
         // As a location button does: the target on top of the stack of open locations.
         return [id](ScenarioRunner&) {
-            if (!GameFlowMgr::exists() || !GameFlowMgr::getInstance().getActiveRoom())
-                throw std::runtime_error("no game with open locations runs");
-            if (!GameFlowMgr::getInstance().setActiveRoom(id)) throw std::runtime_error("no location '" + id + "'");
+            auto* rooms = runningRooms();
+            if (!rooms || !rooms->getActiveRoom()) throw std::runtime_error("no game with open locations runs");
+            if (!rooms->setActiveRoom(id)) throw std::runtime_error("no location '" + id + "'");
         };
     });
     runner.addCommand("performance-test", [](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: performance-test");
         // The developer's location audit, started for the top location as the game window offers it.
         return [](ScenarioRunner&) {
-            auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+            auto top = runningRooms() ? runningRooms()->getActiveRoom() : nullptr;
             if (!top || !top->getView()) throw std::runtime_error("no open location to measure");
             gameWindow().initPerformanceTest(top->getView());
         };
@@ -363,7 +370,7 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
     runner.addCommand("close-location", [](const ScenarioLine& l) -> ScenarioAction {
         if (!l.args.empty()) throw std::invalid_argument("usage: close-location");
         return [](ScenarioRunner&) {
-            auto top = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+            auto top = runningRooms() ? runningRooms()->getActiveRoom() : nullptr;
             if (!top || !top->isOpen()) throw std::runtime_error("no open location to close");
             top->closeView();
         };
@@ -373,11 +380,12 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
         std::string id = l.args[0];
         // As a location button that leaves its room: push the target, then close the room beneath.
         return [id](ScenarioRunner& runner) {
-            auto here = GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+            auto here = runningRooms() ? runningRooms()->getActiveRoom() : nullptr;
             if (!here) throw std::runtime_error("no game with open locations runs");
             // A hot spot is there to tap only once its room has opened, over a few frames.
             for (int frame = 0; frame < 250 && !here->getView(); ++frame) runner.frames(1);
-            if (!GameFlowMgr::getInstance().setActiveRoom(id)) throw std::runtime_error("no location '" + id + "'");
+            if (!runningRooms() || !runningRooms()->setActiveRoom(id))
+                throw std::runtime_error("no location '" + id + "'");
             if (here->isOpen()) here->closeView();
         };
     });
@@ -386,8 +394,8 @@ void addGameScenarioCommands(ScenarioRunner& runner) {
         // The stack of open locations, bottom first.
         return [want](ScenarioRunner&) {
             std::vector<std::string> got;
-            if (GameFlowMgr::exists())
-                for (const auto& open : GameFlowMgr::getInstance().getOpenLocations()) got.push_back(open->getId());
+            if (auto* rooms = runningRooms())
+                for (const auto& open : rooms->getOpenLocations()) got.push_back(open->getId());
             if (got != want) {
                 std::string text;
                 for (const auto& id : got) text += (text.empty() ? "" : " ") + id;

@@ -17,12 +17,12 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
-#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/book/JournalTriggers.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/FakeVideoPlayer.h"
+#include "puzzleAdventure/support/RunningRegistry.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -182,7 +182,7 @@ protected:
         services.getString = [](const std::string& section, const std::string& key) { return section + "." + key; };
         services.save = [this] { return record; };
         services.messageBarHolder = gameScreen;
-        services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
+        services.rooms = test::runningPanelRooms();
         services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
         services.video = &testSupport::FakeVideoPlayer::getInstance();
         panel = sdk::ui::WindowBase::CreateWindow<GamePanelLogic>(

@@ -38,12 +38,12 @@ std::shared_ptr<sdk::managers::data::SoundType> soundType(int id) {
     return sdk::managers::SoundMgr::GetInstance().GetSoundType(platform::Value(static_cast<double>(id)));
 }
 
-std::shared_ptr<puzzleAdventure::locations::LocationBase> activeRoom() {
-    if (!puzzleAdventure::locations::GameFlowMgr::exists()) return nullptr;
-    return puzzleAdventure::locations::GameFlowMgr::getInstance().getActiveRoom();
-}
-
 Game* runningGame() { return currentWindow ? currentWindow->getGame() : nullptr; }
+
+std::shared_ptr<puzzleAdventure::locations::LocationBase> activeRoom() {
+    auto* rooms = runningGame() ? runningGame()->rooms() : nullptr;
+    return rooms ? rooms->getActiveRoom() : nullptr;
+}
 
 CutscenePlayer::Hooks hooks() {
     CutscenePlayer::Hooks h;

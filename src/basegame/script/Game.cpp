@@ -121,9 +121,9 @@ void Game::initialize() {
     locationLayer = std::make_shared<platform::Sprite>();
     locationLayer->setName("locations");
     content()->addChild(locationLayer);
-    createGamePanel();
     auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
     rooms_ = &flow;
+    createGamePanel();
     // The locations and their items reach the panel, its tutorial and its message bar through it.
     auto parts = gamePanel ? puzzleAdventure::locations::GameFlowMgr::GameParts::of(*gamePanel)
                            : puzzleAdventure::locations::GameFlowMgr::GameParts{};
@@ -167,7 +167,7 @@ void Game::createGamePanel() {
             sdk::ui::WindowBase::CreateWindow<ui::controls::ButtonPower>(Value(std::move(clip)), params, {}, {},
                                                                          [&window] { return window.getCurSave(); }));
     };
-    services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
+    services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>([this] { return rooms_; });
     services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
     services.video = &cutsceneVideos();
     try {

@@ -46,7 +46,10 @@ public:
     bool lowEffects() const override { return managers::GameSettingsMgr::GetInstance().isPerformance; }
     bool playingChapter() const override { return managers::GameSettingsMgr::GetInstance().isExtraGame; }
     void addAchievement(int id) const override {
-        if (id >= 0) managers::AchievementsMgr::getInstance().addAchievement(unsigned(id));
+        if (id < 0) return;
+        const Game* game = Game::current();
+        auto* rooms = game ? game->rooms() : nullptr;
+        managers::AchievementsMgr::getInstance().addAchievement(unsigned(id), rooms ? rooms->profile() : nullptr);
     }
     bool awardShowing() const override {
         if (!managers::AchievementsMgr::exists()) return false;

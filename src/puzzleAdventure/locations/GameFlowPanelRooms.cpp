@@ -8,11 +8,11 @@
 namespace puzzleAdventure::locations {
 
 std::shared_ptr<gamePanel::PanelLocation> GameFlowPanelRooms::activeLocation() const {
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr;
+    return flow() ? flow()->getActiveRoom() : nullptr;
 }
 
 std::shared_ptr<gamePanel::PanelLocation> GameFlowPanelRooms::location(const std::string& id) const {
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getRoom(id) : nullptr;
+    return flow() ? flow()->getRoom(id) : nullptr;
 }
 
 gamePanel::PanelLocation* GameFlowPanelRooms::locationOf(const items::IDynamicItem& item) const {
@@ -24,37 +24,33 @@ std::shared_ptr<gamePanel::PanelLocation> GameFlowPanelRooms::locationOf(const d
 }
 
 void GameFlowPanelRooms::askFromActive(data::HintData& remark) const {
-    remark.setLocation(GameFlowMgr::exists() ? GameFlowMgr::getInstance().getActiveRoom() : nullptr);
+    remark.setLocation(flow() ? flow()->getActiveRoom() : nullptr);
 }
 
-std::size_t GameFlowPanelRooms::openCount() const {
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getOpenLocations().size() : 0;
-}
+std::size_t GameFlowPanelRooms::openCount() const { return flow() ? flow()->getOpenLocations().size() : 0; }
 
-bool GameFlowPanelRooms::isOpen(const std::string& id) const {
-    return GameFlowMgr::exists() && GameFlowMgr::getInstance().doOpenLocationsContain(id);
-}
+bool GameFlowPanelRooms::isOpen(const std::string& id) const { return flow() && flow()->doOpenLocationsContain(id); }
 
 void GameFlowPanelRooms::setActive(const std::string& id) {
-    if (GameFlowMgr::exists()) GameFlowMgr::getInstance().setActiveRoom(id);
+    if (auto* rooms = flow()) rooms->setActiveRoom(id);
 }
 
 void GameFlowPanelRooms::setBookActive(bool open) {
-    if (GameFlowMgr::exists()) GameFlowMgr::getInstance().setBookActive(open);
+    if (auto* rooms = flow()) rooms->setBookActive(open);
 }
 
 void GameFlowPanelRooms::setMapActive(bool active) {
-    if (GameFlowMgr::exists()) GameFlowMgr::getInstance().setMapActive(active);
+    if (auto* rooms = flow()) rooms->setMapActive(active);
 }
 
-bool GameFlowPanelRooms::isEnding() const { return GameFlowMgr::exists() && GameFlowMgr::getInstance().isEnding(); }
+bool GameFlowPanelRooms::isEnding() const { return flow() && flow()->isEnding(); }
 
 std::shared_ptr<platform::DisplayObjectContainer> GameFlowPanelRooms::locationLayer() const {
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().getLocationLayer() : nullptr;
+    return flow() ? flow()->getLocationLayer() : nullptr;
 }
 
 std::shared_ptr<data::FullSave> GameFlowPanelRooms::profileRecord() const {
-    return GameFlowMgr::exists() ? GameFlowMgr::getInstance().profileRecord() : nullptr;
+    return flow() ? flow()->profileRecord() : nullptr;
 }
 
 }  // namespace puzzleAdventure::locations

@@ -394,8 +394,8 @@ void LocationBase::closeViewOnLaterFrame() {
     });
 }
 
-bool LocationBase::gameFinishing() {
-    return tools::GameProbe::get().gameFinishing() || (GameFlowMgr::exists() && GameFlowMgr::getInstance().isEnding());
+bool LocationBase::gameFinishing() const {
+    return tools::GameProbe::get().gameFinishing() || (registry_ && registry_->isEnding());
 }
 
 void LocationBase::onViewRemoved(platform::Event&) {

@@ -103,6 +103,8 @@ public:
     /// the message bar; none for a location made on its own.
     void setRegistry(GameFlowMgr* registry) { registry_ = registry; }
     GameFlowMgr* registry() const { return registry_; }
+    /// The profile's record as that registry keeps it; none without one.
+    data::FullSave* profileRecord() const;
     /// The location behind an item host (every host is one); none for none.
     static std::shared_ptr<LocationBase> of(const std::shared_ptr<items::ItemHost>& host) {
         return std::dynamic_pointer_cast<LocationBase>(host);
@@ -281,7 +283,7 @@ protected:
     void closeViewOnLaterFrame();
     /// The running game is being ended (to the menu or on exit): closings run at once, nothing
     /// leads on.
-    static bool gameFinishing();
+    bool gameFinishing() const;
     /// The covering location closes.
     void onCoverClosed(LocationBase* cover);
     /// Builds the groups and items of `root` into the tables; answers the items made, in order.

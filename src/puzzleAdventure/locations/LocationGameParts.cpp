@@ -21,7 +21,9 @@ gamePanel::HintMgr* LocationBase::hintBar() const { return registry_ ? registry_
 
 hint::HintedLocation* LocationBase::hintTop() const { return registry_ ? registry_->getActiveRoom().get() : nullptr; }
 
-data::FullSave* LocationBase::hintProfile() const { return registry_ ? registry_->profileRecord().get() : nullptr; }
+data::FullSave* LocationBase::profileRecord() const { return registry_ ? registry_->profileRecord().get() : nullptr; }
+
+data::FullSave* LocationBase::hintProfile() const { return profileRecord(); }
 
 std::shared_ptr<platform::DisplayObjectContainer> LocationBase::hintLayer() const {
     return registry_ ? registry_->getLocationLayer() : nullptr;

@@ -333,8 +333,9 @@ void LocationPresentation::dropHallucinationTimer() {
 }
 
 void LocationPresentation::checkHallucination(bool flag) {
-    if (!GameFlowMgr::exists()) return;
-    for (const auto& location : GameFlowMgr::getInstance().getOpenLocations()) {
+    auto* flow = location_.registry();
+    if (!flow) return;
+    for (const auto& location : flow->getOpenLocations()) {
         const auto& timer = location ? location->presentation().hallucinationTimer() : nullptr;
         if (!timer) continue;
         if (flag) timer->start();

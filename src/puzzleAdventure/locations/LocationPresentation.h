@@ -100,7 +100,7 @@ public:
     // --- hallucination ---
     void initHallucination();
     /// Starts (true) or stops (false) the hallucination timer of every open location.
-    static void checkHallucination(bool flag);
+    void checkHallucination(bool flag);
     const std::shared_ptr<tools::GameTimer>& hallucinationTimer() const { return hallucinationTimer_; }
 
     // --- remarks and journal events ---

@@ -144,7 +144,7 @@ void ActivatingMinigame::showMessage() {
 
 bool ActivatingMinigame::canDoAnything() const {
     if (areContainersFilled()) return MinigameBase::canDoAnything();
-    const auto profile = GameFlowMgr::currentProfile();
+    auto* profile = profileRecord();
     const data::InventoryData* held = profile ? profile->getInventoryData() : nullptr;
     if (!held) return false;
     for (const Item& container : containers()) {

@@ -216,7 +216,7 @@ void MinigameBase::playEntranceSound() {
 void MinigameBase::winGame() {
     if (freeMode) return;
     if (canShowSkipBtn()) hideSkipButton();
-    const auto profile = GameFlowMgr::currentProfile();
+    auto* profile = profileRecord();
     if (auto* inventory = profile ? profile->getInventoryData() : nullptr)
         for (const std::string& name : inventoryItemsOnWin) inventory->addItem(name);
     if (auto* record = minigameRecord()) record->setSolved(true);
@@ -328,7 +328,7 @@ void MinigameBase::closeView() {
     if (canShowSkipBtn()) hideSkipButton(false);
     if (needHideInventory()) showInventory();
     if (isSolved()) {
-        const auto profile = GameFlowMgr::currentProfile();
+        auto* profile = profileRecord();
         if (auto* inventory = profile ? profile->getInventoryData() : nullptr)
             for (const std::string& name : inventoryItemsOnClose) inventory->addItem(name);
     }
@@ -393,7 +393,7 @@ bool MinigameBase::isAvailable(double state) const {
 
 bool MinigameBase::isGlowingNeeded() const {
     if (bShouldOpenAlways) return !isSolved();
-    const auto profile = GameFlowMgr::currentProfile();
+    auto* profile = profileRecord();
     return isAvailable(profile ? profile->getState() : 0);
 }
 

@@ -74,7 +74,9 @@ public:
     static constexpr const char* HELP_DLG_CLOSED = "closeDlg";
     /// Makes the help dialog of a minigame id (the running game's `MgmHintDlg`), handed down
     /// from above; none: there is no help.
-    using HelpDialogMaker = std::function<std::shared_ptr<sdk::ui::WindowBase>(const std::string& minigameId)>;
+    /// Made for the minigame of that id over the running game's panel (none in free mode).
+    using HelpDialogMaker = std::function<std::shared_ptr<sdk::ui::WindowBase>(const std::string& minigameId,
+                                                                               gamePanel::GamePanelLogic* panel)>;
     static void setHelpDialogMaker(HelpDialogMaker maker);
     /// A file names at most this many goals and rewards; the rest is left out with a log line.
     static constexpr size_t MAX_FILE_ENTRIES = 200;

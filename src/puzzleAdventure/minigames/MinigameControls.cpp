@@ -41,8 +41,7 @@ namespace {
 
 bool hardcore() { return tools::GameModeMgr::instance().mode() == tools::GameModeMgr::GAME_MODE_HARDCORE; }
 
-bool ownsPowers() {
-    const auto profile = GameFlowMgr::currentProfile();
+bool ownsPowers(data::FullSave* profile) {
     if (!profile) return false;
     const platform::Value powers = profile->getPowers();
     return powers.list() && !powers.list()->items().empty();
@@ -95,7 +94,7 @@ void MinigameBase::showSkipButton() {
         holder->setMouseEnabled(true);
         if (auto clip = std::dynamic_pointer_cast<MovieClip>(holder)) {
             holderAnim_.reset();
-            if (ownsPowers()) holderAnim_ = playTowards(*this, clip, clip->totalFrames(), nullptr);
+            if (ownsPowers(profileRecord())) holderAnim_ = playTowards(*this, clip, clip->totalFrames(), nullptr);
             else clip->gotoAndStop(clip->totalFrames());
         }
     }
@@ -178,10 +177,10 @@ void MinigameBase::hideSkipButton(bool logCompletion) {
     auto holder = holderOf(skip);
     auto clip = std::dynamic_pointer_cast<MovieClip>(holder);
     auto* power = panel->getBtnPower();
-    if (!ownsPowers() || !clip) {
+    if (!ownsPowers(profileRecord()) || !clip) {
         if (holder) holder->setVisible(false);
         if (clip) clip->gotoAndStop(1);
-        if (power && ownsPowers()) power->button().setVisible(true);
+        if (power && ownsPowers(profileRecord())) power->button().setVisible(true);
         return;
     }
     auto finish = [clip, panel] {
@@ -218,7 +217,7 @@ void MinigameBase::onConfirmDialogExit(const std::string& answer) {
     confirmDlg.reset();
     Log("Minigame \"" + id + "\": the skip is answered " + (answer.empty() ? std::string("with nothing") : answer));
     if (answer == "btnYes") {
-        if (const auto profile = GameFlowMgr::currentProfile()) profile->setSkip(true);
+        if (auto* profile = profileRecord()) profile->setSkip(true);
         skipPressed = true;
         services().reportGameEvent("logMiniGameSkipped", id);
         skipGame();
@@ -315,7 +314,7 @@ void MinigameBase::setHelpDialogMaker(HelpDialogMaker maker) { helpDialogMaker()
 void MinigameBase::showHintMessage() {
     if (!btnReplay || !btnReplay->enabled() || dlgMgHelp || !helpDialogMaker()) return;
     try {
-        dlgMgHelp = helpDialogMaker()(id);
+        dlgMgHelp = helpDialogMaker()(id, runningPanel());
     } catch (const std::exception& e) {
         LogError("Minigame \"" + id + "\": no help dialog (" + e.what() + ").");
         return;

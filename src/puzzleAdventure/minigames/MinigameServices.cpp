@@ -23,7 +23,7 @@ MinigameServices::Sound GameMinigameServices::playSound(const std::string& id) {
     return sound::PlayersMgr::instance().playSound(id);
 }
 
-data::FullSave* GameMinigameServices::profile() const { return locations::GameFlowMgr::currentProfile().get(); }
+data::FullSave* GameMinigameServices::profile() const { return owner_.profileRecord(); }
 
 void GameMinigameServices::addAchievement(int id) { tools::GameProbe::get().addAchievement(id); }
 

@@ -7,10 +7,9 @@
 
 namespace puzzleAdventure::standIns {
 
-void winFromOutside(const std::string& minigameId) {
-    if (minigameId != "mgClock" || !locations::GameFlowMgr::exists()) return;
-    auto table = std::dynamic_pointer_cast<puzzleframes::unique::Table>(
-        locations::GameFlowMgr::getInstance().getRoom("pfTable"));
+void winFromOutside(const std::string& minigameId, locations::GameFlowMgr* rooms) {
+    if (minigameId != "mgClock" || !rooms) return;
+    auto table = std::dynamic_pointer_cast<puzzleframes::unique::Table>(rooms->getRoom("pfTable"));
     if (!table) return;
     if (auto letter = std::dynamic_pointer_cast<items::ItemBase>(table->getItem("letter1"))) letter->setHint(false);
     auto taken = std::dynamic_pointer_cast<items::StatedItem>(table->getItem("cache2"));

@@ -5,10 +5,15 @@
 
 #include <string>
 
+namespace puzzleAdventure::locations {
+class GameFlowMgr;
+}
+
 namespace puzzleAdventure::standIns {
 
 /// Runs the outside wins of the minigame of that id, as it is being won: before its own win is
-/// announced, so the table's counter is read before the ward's button moves it on.
-void winFromOutside(const std::string& minigameId);
+/// announced, so the table's counter is read before the ward's button moves it on. `rooms` is
+/// the registry that made the minigame; none does nothing.
+void winFromOutside(const std::string& minigameId, locations::GameFlowMgr* rooms);
 
 }  // namespace puzzleAdventure::standIns

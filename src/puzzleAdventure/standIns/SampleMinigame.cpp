@@ -39,7 +39,7 @@ void SampleMinigame::win() {
 }
 
 void SampleMinigame::winGame() {
-    if (!freeMode) winFromOutside(id);
+    if (!freeMode) winFromOutside(id, registry());
     ActivatingMinigame::winGame();
 }
 

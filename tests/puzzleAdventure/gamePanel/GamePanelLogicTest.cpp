@@ -22,12 +22,12 @@
 #include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/MovedToInventoryItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
-#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/minigames/book/JournalTriggers.h"
 #include "puzzleAdventure/support/FakeVideoPlayer.h"
+#include "puzzleAdventure/support/RunningRegistry.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -187,7 +187,7 @@ protected:
         services.language = language;
         services.freeMode = freeMode;
         services.extraGame = chapter;
-        services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
+        services.rooms = test::runningPanelRooms();
         services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
         services.video = &testSupport::FakeVideoPlayer::getInstance();
         panel = sdk::ui::WindowBase::CreateWindow<GamePanelLogic>(

@@ -11,9 +11,9 @@
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/gamePanel/HintMgr.h"
 #include "puzzleAdventure/items/ItemBase.h"
-#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
+#include "puzzleAdventure/support/RunningRegistry.h"
 #include "sdk/core/BaseObject.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/EventTrans.h"
@@ -90,7 +90,7 @@ protected:
         panel = std::dynamic_pointer_cast<platform::MovieClip>(package->instantiate("mc_hint_panel"));
         fw.stage->addChild(panel);
         bar().setMovies(panel, std::make_shared<platform::MovieClip>());
-        bar().setRooms(std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>());
+        bar().setRooms(test::runningPanelRooms());
         showed_ = bar().listen(HintMgr::HINT_WAS_SHOWED, listener_,
                                [this](platform::Event&) { events.push_back("showed " + field()->text()); });
         hided_ =
@@ -366,7 +366,7 @@ TEST_F(HintMgrTest, aMirrorMessageUsesTheUpperPanelWhichStaysCurrentUntilAnother
         platform::AssetPackage::load(HOPA_SAMPLE_CONTENT "/gamePanel.zip")->instantiate("mc_hint_panel"));
     fw.stage->addChild(upper);
     bar().setMovies(panel, upper);
-    bar().setRooms(std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>());
+    bar().setRooms(test::runningPanelRooms());
     send(request(HintData::SIMPLE_MESSAGE, "hall", "", "upper"));
     EXPECT_FALSE(bar().hintShowing()) << "not shown automatically";
     send(request(HintData::SIMPLE_MESSAGE, "hall", "", "upperAuto"));
@@ -382,7 +382,7 @@ TEST_F(HintMgrTest, aMirrorMessageUsesTheUpperPanelWhichStaysCurrentUntilAnother
 
     // The sample's upper panel is an empty clip: a message for it is dropped before anything changes.
     bar().setMovies(panel, std::make_shared<platform::MovieClip>());
-    bar().setRooms(std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>());
+    bar().setRooms(test::runningPanelRooms());
     send(request(HintData::SIMPLE_MESSAGE, "hall", "", "upperAuto"));
     EXPECT_FALSE(bar().hintShowing());
 }

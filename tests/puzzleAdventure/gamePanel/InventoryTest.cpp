@@ -13,8 +13,8 @@
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/ItemDrag.h"
-#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/support/RoomsGame.h"
+#include "puzzleAdventure/support/RunningRegistry.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/ui/controls/ButtonBase.h"
 
@@ -82,7 +82,7 @@ protected:
                                                            platform::record({{"createdImmediately", true}}));
         // No panel: the bar reaches the rooms and the tutorial as the panel would hand them.
         puzzleAdventure::gamePanel::PanelContentServices parts;
-        parts.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
+        parts.rooms = test::runningPanelRooms();
         parts.tutorial = [] { return TutorialMgr::exists() ? &TutorialMgr::getInstance() : nullptr; };
         bar->attach(std::move(parts));
         bar->activate("");

@@ -194,22 +194,29 @@ TEST_F(PanelRoomsTest, mapJournalAndGuideGoToTheHandedRoomsAndTheStateRiseToTheH
 }
 
 TEST(GameFlowPanelRoomsTest, withoutARegistryNothingIsOpenAndRequestsAreDropped) {
+    using puzzleAdventure::locations::GameFlowPanelRooms;
     test::Framework fw;
-    ASSERT_FALSE(puzzleAdventure::locations::GameFlowMgr::exists());
-    puzzleAdventure::locations::GameFlowPanelRooms rooms;
-    rooms.setActive("hall");
-    rooms.setBookActive(true);
-    rooms.setMapActive(true);
-    EXPECT_FALSE(puzzleAdventure::locations::GameFlowMgr::exists()) << "asking makes no registry";
-    EXPECT_EQ(rooms.activeLocation(), nullptr);
-    EXPECT_EQ(rooms.location("hall"), nullptr);
-    EXPECT_EQ(rooms.openCount(), 0u);
-    EXPECT_FALSE(rooms.isOpen("hall"));
-    EXPECT_FALSE(rooms.isEnding());
-    EXPECT_EQ(rooms.locationLayer(), nullptr);
-    EXPECT_EQ(rooms.profileRecord(), nullptr);
-    puzzleAdventure::data::HintData remark;
-    rooms.askFromActive(remark);
-    EXPECT_FALSE(remark.hasLocation());
-    EXPECT_EQ(rooms.locationOf(remark), nullptr);
+    // A game that hands no source, and one whose source answers none (before its start, after its end).
+    for (auto source : {GameFlowPanelRooms::Registry(), GameFlowPanelRooms::Registry([] {
+                            return static_cast<puzzleAdventure::locations::GameFlowMgr*>(nullptr);
+                        })}) {
+        SCOPED_TRACE(source ? "a source answering none" : "no source");
+        ASSERT_FALSE(puzzleAdventure::locations::GameFlowMgr::exists());
+        GameFlowPanelRooms rooms(source);
+        rooms.setActive("hall");
+        rooms.setBookActive(true);
+        rooms.setMapActive(true);
+        EXPECT_FALSE(puzzleAdventure::locations::GameFlowMgr::exists()) << "asking makes no registry";
+        EXPECT_EQ(rooms.activeLocation(), nullptr);
+        EXPECT_EQ(rooms.location("hall"), nullptr);
+        EXPECT_EQ(rooms.openCount(), 0u);
+        EXPECT_FALSE(rooms.isOpen("hall"));
+        EXPECT_FALSE(rooms.isEnding());
+        EXPECT_EQ(rooms.locationLayer(), nullptr);
+        EXPECT_EQ(rooms.profileRecord(), nullptr);
+        puzzleAdventure::data::HintData remark;
+        rooms.askFromActive(remark);
+        EXPECT_FALSE(remark.hasLocation());
+        EXPECT_EQ(rooms.locationOf(remark), nullptr);
+    }
 }

@@ -11,10 +11,10 @@
 #include "puzzleAdventure/items/InteractiveItem.h"
 #include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/items/LabeledItem.h"
-#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/FakeItemWorld.h"
+#include "puzzleAdventure/support/RunningRegistry.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/core/ClassRegistry.h"
@@ -214,7 +214,7 @@ TEST_F(LabeledItemTest, itemsFollowTheMessageBarsUpperPanel) {
     auto package = platform::AssetPackage::load(HOPA_SAMPLE_CONTENT "/gamePanel.zip");
     auto panel = [&] { return std::dynamic_pointer_cast<MovieClip>(package->instantiate("mc_hint_panel")); };
     HintMgr::getInstance().setMovies(panel(), panel());
-    HintMgr::getInstance().setRooms(std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>());
+    HintMgr::getInstance().setRooms(test::runningPanelRooms());
     auto lampClip = labelled("lamp");
     auto backClip = labelled("back");
     backClip->setX(100);

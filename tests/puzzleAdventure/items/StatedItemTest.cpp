@@ -16,10 +16,10 @@
 #include "puzzleAdventure/gamePanel/ItemFromInventory.h"
 #include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/StatedItem.h"
-#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
+#include "puzzleAdventure/support/RunningRegistry.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/SoundMgr.h"
@@ -530,7 +530,7 @@ TEST_F(StatedItemTest, anInventoryToolSpendsItsStayEntriesAndOneWaitedForAmongOt
         auto place = std::make_shared<platform::Sprite>();
         RoomsGame::room("hall")->getView()->getLocationMov()->addChild(place);
         slot->setContent(place);
-        slot->setRooms(std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>());
+        slot->setRooms(test::runningPanelRooms());
         slot->ItemBase::setName(c.tool);
         tool = slot;
         ItemDrag::getInstance().start(tool);

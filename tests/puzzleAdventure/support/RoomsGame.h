@@ -27,12 +27,12 @@
 #include "puzzleAdventure/items/ItemDrag.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
-#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/book/JournalTriggers.h"
 #include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
 #include "puzzleAdventure/support/FakeVideoPlayer.h"
+#include "puzzleAdventure/support/RunningRegistry.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "puzzleAdventure/tools/PropertyChangerByArray.h"
@@ -211,7 +211,7 @@ private:
         services.getString = [](const std::string& section, const std::string& key) { return section + "." + key; };
         services.save = [this] { return record; };
         services.messageBarHolder = gameWindow;
-        services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
+        services.rooms = test::runningPanelRooms();
         services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
         services.video = &testSupport::FakeVideoPlayer::getInstance();
         services.confirm = confirm;

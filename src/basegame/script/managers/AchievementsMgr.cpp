@@ -6,7 +6,6 @@
 #include "basegame/script/ui/dialogs/AchievementMessageDlg.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
-#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/SoundConstants.h"
 #include "sdk/events/WindowEvent.h"
@@ -42,11 +41,9 @@ void AchievementsMgr::destroy() {
 AchievementsMgr::AchievementsMgr() = default;
 AchievementsMgr::~AchievementsMgr() = default;
 
-void AchievementsMgr::addAchievement(unsigned id, bool notify) {
+void AchievementsMgr::addAchievement(unsigned id, puzzleAdventure::data::FullSave* record, bool notify) {
     if (ignored(id) || id >= ACHIEVEMENTS_NUMBER) return;
     if (!GameVersionMgr::isBrimwaldIfLoaded() || GameSettingsMgr::GetInstance().isExtraGame) return;
-    if (!puzzleAdventure::locations::GameFlowMgr::exists()) return;
-    const auto& record = puzzleAdventure::locations::GameFlowMgr::getInstance().profileRecord();
     if (!record || !record->addAchievement(id)) return;
     Log("Achievement " + std::to_string(id) + " granted.");
     if (!notify) return;

@@ -3,7 +3,7 @@
 // counts, records it in the running profile's progress and announces it with the award
 // pop-up, one pop-up at a time, the rest queued first in, first out.
 //
-//   AchievementsMgr::getInstance().addAchievement(AchievementsMgr::EAGLE_EYE);
+//   AchievementsMgr::getInstance().addAchievement(AchievementsMgr::EAGLE_EYE, game->rooms()->profile());
 //   ...
 //   AchievementsMgr::destroy();   // with the running game: no pop-up or queued id survives it
 //
@@ -18,6 +18,9 @@
 
 namespace basegame::script::ui::dialogs {
 class AchievementMessageDlg;
+}
+namespace puzzleAdventure::data {
+class FullSave;
 }
 
 namespace basegame::script::managers {
@@ -61,9 +64,10 @@ public:
     AchievementsMgr();
     ~AchievementsMgr() override;
 
-    /// Records `id` in the running profile; when new and `notify`, shows its pop-up (queued
-    /// behind one that shows). Without a running game's panel the award is recorded silently.
-    void addAchievement(unsigned id, bool notify = true);
+    /// Records `id` in the running profile's `record`; when new and `notify`, shows its pop-up
+    /// (queued behind one that shows). Without a running game's panel the award is recorded
+    /// silently; without a record it is dropped.
+    void addAchievement(unsigned id, puzzleAdventure::data::FullSave* record, bool notify = true);
     /// The pop-up showing now, or none.
     ui::dialogs::AchievementMessageDlg* achievmentsMsgDlg() const { return popup_.get(); }
     /// Ids whose pop-up is still to come.

@@ -82,7 +82,7 @@ void BookLogic::setParams(const std::string& newId, const std::string& path, con
 }
 
 bool BookLogic::onAddPage(const std::string& pages) {
-    data::FullSave* record = locations::GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profileRecord();
     if (!record) return false;
     bool added = false;
     for (const std::string& id : idsOf(pages)) {
@@ -102,7 +102,7 @@ bool BookLogic::onAddPage(const std::string& pages) {
 }
 
 bool BookLogic::onAddGoal(const std::string& goals) {
-    data::FullSave* record = locations::GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profileRecord();
     if (!record) return false;
     const size_t bar = goals.find('|');
     bool changed = false;
@@ -135,11 +135,10 @@ bool BookLogic::diaryTimerRunning() const { return diaryTimer_ != nullptr; }
 
 void BookLogic::onDiaryTimer() {
     stopDiaryTimer();
-    if (!locations::GameFlowMgr::exists()) return;
-    auto& flow = locations::GameFlowMgr::getInstance();
-    if (flow.isBookOpen()) return;
+    auto* flow = registry();
+    if (!flow || flow->isBookOpen()) return;
     if (auto* panel = runningPanel()) panel->setBookDisplaying(true);
-    flow.setBookActive(true);
+    flow->setBookActive(true);
 }
 
 unsigned BookLogic::getAnimationFlags() const {
@@ -156,7 +155,7 @@ void BookLogic::initGraphics() {
     sdk::managers::SoundMgr::GetInstance().PauseTypeSounds(true, Value(double(tools::SoundConstants::GAME_SOUND_TYPE)));
     enterKey_ =
         listenKey(sdk::data::KeyCode::ENTER, {}, sdk::managers::GlobalEventMgr::KEY_UP, [this] { onEnterKey(); });
-    data::FullSave* record = locations::GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profileRecord();
     auto* panel = runningPanel();
     BookView* bv = bookView();
     if (bv && record) {
@@ -271,9 +270,9 @@ void BookLogic::showTab(bool story) {
 }
 
 void BookLogic::onEnterKey() {
-    if (presentation().isVideoAttached() || !locations::GameFlowMgr::exists()) return;
+    if (presentation().isVideoAttached() || !registry()) return;
     if (auto* panel = runningPanel()) panel->setBookDisplaying(false);
-    locations::GameFlowMgr::getInstance().setBookActive(false);
+    registry()->setBookActive(false);
 }
 
 void BookLogic::onStoryClick() { showTab(true); }
@@ -344,12 +343,11 @@ void BookLogic::closeView() {
     const bool wasOpen = isOpen();
     // Every way out goes through the flow, which tells the scenes below that the journal closed
     // (a film held for it plays then) and clears the tweens' book flag.
-    if (wasOpen && locations::GameFlowMgr::exists()) {
-        auto& flow = locations::GameFlowMgr::getInstance();
-        if (!flow.isClosingBook() && !flow.isEnding() && !tools::GameProbe::get().gameFinishing() && view &&
+    if (auto* flow = registry(); wasOpen && flow) {
+        if (!flow->isClosingBook() && !flow->isEnding() && !tools::GameProbe::get().gameFinishing() && view &&
             view->getState() == locations::LocationViewBase::STATE_NORMAL) {
             if (auto* panel = runningPanel()) panel->setBookDisplaying(false);
-            flow.setBookActive(false);
+            flow->setBookActive(false);
             return;
         }
     }
@@ -360,7 +358,7 @@ void BookLogic::closeView() {
     }
     enterKey_.reset();
     stopDiaryTimer();
-    data::FullSave* record = locations::GameFlowMgr::currentProfile().get();
+    data::FullSave* record = profileRecord();
     if (BookView* bv = bookView(); bv && record && wasOpen) record->setBookCurIndex(bv->getCurrentStoryPageIndex());
     releaseScreen();
     auto* panel = runningPanel();

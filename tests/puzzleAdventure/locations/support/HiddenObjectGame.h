@@ -13,12 +13,12 @@
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/hiddenObject/HiddenItemsList.h"
-#include "puzzleAdventure/locations/GameFlowPanelRooms.h"
 #include "puzzleAdventure/locations/HiddenObjLocationLogic.h"
 #include "puzzleAdventure/locations/LocationClasses.h"
 #include "puzzleAdventure/minigames/book/JournalTriggers.h"
 #include "puzzleAdventure/support/FakeVideoPlayer.h"
 #include "puzzleAdventure/support/RoomsGame.h"
+#include "puzzleAdventure/support/RunningRegistry.h"
 #include "sdk/support/Packages.h"
 #include "sdk/ui/WindowBase.h"
 
@@ -129,7 +129,7 @@ public:
         services.getString = [](const std::string& section, const std::string& key) { return section + "." + key; };
         services.save = [this] { return record; };
         services.messageBarHolder = panelLayer;
-        services.rooms = std::make_shared<puzzleAdventure::locations::GameFlowPanelRooms>();
+        services.rooms = test::runningPanelRooms();
         services.journal = std::make_shared<puzzleAdventure::minigames::book::JournalTriggers>();
         services.video = &testSupport::FakeVideoPlayer::getInstance();
         fw.stage->addChild(panelLayer);

@@ -57,9 +57,8 @@ namespace {
 TutorialMgr* tutorial() { return TutorialMgr::exists() ? &TutorialMgr::getInstance() : nullptr; }
 
 // The final minigame: the room list's entry of its class.
-bool finalMinigameActive() {
-    if (!GameFlowMgr::exists()) return false;
-    auto active = GameFlowMgr::getInstance().getActiveRoom();
+bool finalMinigameActive(const GameFlowMgr* flow) {
+    auto active = flow ? flow->getActiveRoom() : nullptr;
     if (!active) return false;
     auto rooms = sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig"));
     if (!rooms) return false;
@@ -100,6 +99,11 @@ AchievementMessageDlg::AchievementMessageDlg(Content content, Value params, Game
 }
 
 AchievementMessageDlg::~AchievementMessageDlg() = default;
+
+puzzleAdventure::locations::GameFlowMgr* AchievementMessageDlg::rooms() const {
+    const Game* game = window_.getGame();
+    return game ? game->rooms() : nullptr;
+}
 
 void AchievementMessageDlg::align() {
     GameDialog::align();
@@ -142,7 +146,7 @@ void AchievementMessageDlg::onConstructed() {
 }
 
 void AchievementMessageDlg::startInteraction() {
-    if (!finalMinigameActive()) makeClickable(true);
+    if (!finalMinigameActive(rooms())) makeClickable(true);
     TutorialMgr* tutor = tutorial();
     if (!tutor || !tutor->enabled) return;
     if (!tutor->isMessageShow()) {
@@ -200,8 +204,7 @@ void AchievementMessageDlg::openList() {
     if (TutorialMgr* tutor = tutorial(); tutor && tutor->isMessageShow() && tutor->messageID(TUTORIAL_EVENT))
         tutor->hideMessage();
     if (session_->backdrop) session_->backdrop->blur();
-    const auto& open =
-        GameFlowMgr::exists() ? GameFlowMgr::getInstance().getOpenLocations() : std::vector<GameFlowMgr::Location>{};
+    const auto open = rooms() ? rooms()->getOpenLocations() : std::vector<GameFlowMgr::Location>{};
     if (!open.empty() && open.front()) {
         const auto& location = open.front();
         if (location->getView()) location->getView()->pauseDecorations(true);

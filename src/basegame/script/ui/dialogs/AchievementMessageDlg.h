@@ -15,6 +15,9 @@
 namespace puzzleAdventure::gamePanel {
 class GamePanelLogic;
 }
+namespace puzzleAdventure::locations {
+class GameFlowMgr;
+}
 
 namespace basegame::script {
 class GameWindow;
@@ -71,6 +74,8 @@ private:
     void makeClickable(bool on);
     void openList();
     void onTutorialRemoved(platform::Event& event);
+    /// The registry of the game its window runs; none once that game has ended.
+    puzzleAdventure::locations::GameFlowMgr* rooms() const;
 
     GameWindow& window_;
     unsigned id_ = 0;
