@@ -30,26 +30,27 @@ namespace bomb = puzzleAdventure::minigames::bomb;
 constexpr int kWidth = 1024, kHeight = 768;
 constexpr const char* kRoom = "root.game.gameScreen.locations..room";
 
-/// The game on the bomb, its cover open; null when it does not get there.
+/// The game on the bomb, its cover open: the bomb's scene clip, or null when it does not get there.
 std::shared_ptr<platform::DisplayObject> openBomb(StartedGame& game) {
     if (!game.reachMenu() || !game.reachRoom()) return nullptr;
     auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
     if (!flow.setActiveRoom("mgBomb")) return nullptr;
-    std::shared_ptr<platform::DisplayObject> room;
+    std::shared_ptr<platform::DisplayObjectContainer> scene, room;
     for (int waited = 0; waited < 20000 && !room; waited += 100) {
         game.runtime().advance(100);
         auto top = flow.getActiveRoom();
-        if (top && top->getId() == "mgBomb" && top->getView()) room = game.runtime().stage().findByPath(kRoom);
+        scene = top && top->getId() == "mgBomb" && top->getView() ? top->getView()->content() : nullptr;
+        if (scene && scene->stage())
+            room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"));
     }
-    if (!room || !room->parent()) return nullptr;
+    if (!room) return nullptr;
     game.runtime().advance(1000);
-    auto* clips = dynamic_cast<platform::DisplayObjectContainer*>(room.get());
-    auto cover = std::dynamic_pointer_cast<platform::MovieClip>(clips->getChildByName("coverAnim"));
-    auto seam = std::dynamic_pointer_cast<platform::MovieClip>(clips->getChildByName("bombContainer"));
+    auto cover = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName("coverAnim"));
+    auto seam = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName("bombContainer"));
     if (!cover || !seam) return nullptr;
     cover->gotoAndStop("final");
     seam->gotoAndStop("used");
-    return std::static_pointer_cast<platform::DisplayObject>(room->parent()->shared_from_this());
+    return scene;
 }
 
 void BM_BombFrame_renderer(benchmark::State& state) {
