@@ -42,10 +42,14 @@ inline constexpr std::array<std::array<int, 2>, ITEMS_VALUE> START_CELLS = {{
 }};
 // clang-format on
 
-/// The art's geometry: the field clip "gameContainer" in the scene and the side of a cell (a
-/// plate is exactly one cell). The field's place fits the cell offsets of `GameFieldBomb`.
+/// The art's geometry: the field clip "gameContainer" in the scene's room clip and the side of a
+/// cell (a plate is exactly one cell). The field's place fits the cell offsets of
+/// `GameFieldBomb`. The scene is drawn for 1280 x 800 like a room's, its room clip at the
+/// layout's window (`ROOM_X`, `ROOM_Y`).
 inline constexpr double FIELD_X = 340;
 inline constexpr double FIELD_Y = 190;
+inline constexpr double ROOM_X = 128;
+inline constexpr double ROOM_Y = 32;
 inline constexpr double CELL = 100;
 
 }  // namespace puzzleAdventure::minigames::bomb

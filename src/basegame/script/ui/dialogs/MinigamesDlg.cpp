@@ -13,6 +13,7 @@
 #include "basegame/script/ui/dialogs/StartScreen.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -181,8 +182,11 @@ void MinigamesDlg::align() {
 }
 
 void MinigamesDlg::placeView(const std::shared_ptr<LocationViewBase>& view) const {
-    // A scene is drawn in the layout's space, the dialog in the art's, which it centres.
-    if (view && view->content() && content()) view->content()->setPosition(-content()->x(), -content()->y());
+    // The scene stands where the game's location layer puts it in play, whatever the dialog's
+    // own centring, so the replay looks as the story does.
+    using puzzleAdventure::locations::GameFlowMgr;
+    if (view && view->content() && content())
+        view->content()->setPosition(GameFlowMgr::LAYER_X - content()->x(), GameFlowMgr::LAYER_Y - content()->y());
 }
 
 void MinigamesDlg::onMinigameRemoving() {

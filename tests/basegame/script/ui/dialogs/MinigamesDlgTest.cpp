@@ -18,7 +18,9 @@
 #include "basegame/script/ui/dialogs/StartScreen.h"
 #include "platform/display/MovieClip.h"
 #include "platform/store/RecordDatabase.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/minigames/bomb/BombLayout.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/ui/WindowBase.h"
 #include "sdk/ui/controls/ButtonEvent.h"
@@ -184,6 +186,30 @@ TEST_F(MinigamesDlgTest, aReplayWonOrLeftChangesNoRecordGrantsNothingAndGivesThe
     EXPECT_FALSE(GameSettingsMgr::GetInstance().isFreeMode) << "a game started now saves normally";
     EXPECT_TRUE(records() == before);
     EXPECT_EQ(platform::RecordDatabase::commits(), commits) << "nothing written at all";
+}
+
+// The replayed bomb stands where the story's location layer puts it: the same picture as in
+// play, its field and its way back inside the window.
+TEST_F(MinigamesDlgTest, theReplayedSceneStandsWhereThePlayedOneDoes) {
+    using puzzleAdventure::locations::GameFlowMgr;
+    namespace bomb = puzzleAdventure::minigames::bomb;
+    start();
+    press(std::string(DLG) + ".btn1");
+    ASSERT_TRUE(runs("mgBomb"));
+    auto& stage = started->runtime->stage();
+    auto room = node(std::string(DLG) + ".mgBomb.room");
+    ASSERT_TRUE(room && room->parent());
+    const platform::Point origin = room->parent()->localToGlobal({0, 0});
+    EXPECT_DOUBLE_EQ(origin.x, GameFlowMgr::LAYER_X);
+    EXPECT_DOUBLE_EQ(origin.y, GameFlowMgr::LAYER_Y);
+    const platform::Rectangle field = node(std::string(DLG) + ".mgBomb.room.gameContainer")->getBounds(&stage);
+    EXPECT_DOUBLE_EQ(field.x, GameFlowMgr::LAYER_X + bomb::ROOM_X + bomb::FIELD_X);
+    EXPECT_DOUBLE_EQ(field.y, GameFlowMgr::LAYER_Y + bomb::ROOM_Y + bomb::FIELD_Y);
+    const platform::Rectangle back = node(std::string(DLG) + ".mgBomb.room.back")->getBounds(&stage);
+    EXPECT_GE(back.x, 0);
+    EXPECT_GE(back.y, 0);
+    EXPECT_LE(back.right(), 1024);
+    EXPECT_LE(back.bottom(), 768);
 }
 
 TEST_F(MinigamesDlgTest, theCloseKeysAndTheOtherButtonsWaitWhileAMinigameLoadsOrRuns) {
