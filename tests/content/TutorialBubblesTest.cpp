@@ -7,20 +7,27 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include <pugixml.hpp>
 
+#include "basegame/script/ui/dialogs/AchievementMessageDlg.h"
 #include "platform/assets/AssetPackage.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
+#include "puzzleAdventure/locations/HOOnlyPuzzles.h"
 
 namespace {
 
 using platform::Point;
 using platform::Rectangle;
+using puzzleAdventure::gamePanel::GamePanelLogic;
 using puzzleAdventure::gamePanel::TutorialMgr;
+
+// The art is drawn for 1280 x 800; the layout space is 1024 x 768.
+constexpr double kDrawnWidth = 1280, kDrawnHeight = 800;
+constexpr double kPanelScale = TutorialMgr::SCREEN_WIDTH / kDrawnWidth;
 
 const std::string kSample = std::string(HOPA_TEST_DATA) + "/../../content/sample/";
 
@@ -80,13 +87,74 @@ Target roomItem(const std::string& room, const std::string& clip) {
     return {"", moved(item->getBounds(scene.get()), 1, {-TutorialMgr::MARGIN_X, -TutorialMgr::MARGIN_Y})};
 }
 
-/// A part of the game panel, which is drawn for 1280 x 800 and scaled onto the layout's width.
+/// The panel's content in the layout: scaled onto the layout's width and standing on its bottom.
+Rectangle fromPanel(const Rectangle& r) {
+    const double y =
+        (1 - kPanelScale) * GamePanelLogic::LAYOUT_BOTTOM - std::round(kDrawnHeight - TutorialMgr::SCREEN_HEIGHT);
+    return moved(r, kPanelScale, {0, y});
+}
+
+/// Where a dialog's content stands in its parent: the drawn art centred on the layout.
+Point dialogOrigin() {
+    return {std::floor((TutorialMgr::SCREEN_WIDTH - kDrawnWidth) / 2 + 0.5),
+            std::floor((TutorialMgr::SCREEN_HEIGHT - kDrawnHeight) / 2 + 0.5)};
+}
+
+/// A part of the game panel.
 Target panelPart(const std::string& path) {
     auto panel = make("gamePanel", "dlg_gamePanel");
     auto part = find(panel, path);
     EXPECT_TRUE(part) << "the panel has no " << path;
     if (!part) return {"", {}};
-    return {"", moved(part->getBounds(panel.get()), 0.8, {0, 128})};
+    return {"", fromPanel(part->getBounds(panel.get()))};
+}
+
+/// The instruction a puzzles-only scene puts on the panel's list art.
+Target puzzleInstruction() {
+    using puzzleAdventure::locations::HOOnlyPuzzles;
+    auto panel = make("gamePanel", "dlg_gamePanel");
+    auto holder = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        find(panel, "hidingContent.inventoryAnim.inventory"));
+    auto field = make(HOOnlyPuzzles::FIELD_LIBRARY, HOOnlyPuzzles::FIELD_SYMBOL);
+    EXPECT_TRUE(holder && field) << "no list art or no instruction clip";
+    if (!holder || !field) return {"", {}};
+    field->setPosition(HOOnlyPuzzles::FIELD_X, HOOnlyPuzzles::FIELD_Y);
+    holder->addChild(field);
+    return {"", fromPanel(field->getBounds(panel.get()))};
+}
+
+/// The award pop-up: put in the panel's content, scaled down and moved below the message bar.
+Target awardPopUp() {
+    using basegame::script::ui::dialogs::AchievementMessageDlg;
+    auto panel = make("gamePanel", "dlg_gamePanel");
+    auto bar = make("gamePanel", GamePanelLogic::HINT_PANEL_SYMBOL);
+    auto popUp = make(AchievementMessageDlg::LIBRARY, AchievementMessageDlg::SYMBOL);
+    EXPECT_TRUE(panel && bar && popUp) << "no panel, message bar or pop-up clip";
+    if (!panel || !bar || !popUp) return {"", {}};
+    bar->setScale(kPanelScale);
+    const Point at = dialogOrigin();
+    popUp->setScale(AchievementMessageDlg::SCALE);
+    popUp->setPosition(at.x, at.y + bar->height());
+    panel->addChild(popUp);
+    return {"", fromPanel(popUp->getBounds(panel.get()))};
+}
+
+/// A part of a dialog that opens over the game, in the layout.
+Target dialogPart(const std::string& folder, const std::string& symbol, const std::string& path) {
+    auto dialog = make(folder, symbol);
+    auto part = find(dialog, path);
+    EXPECT_TRUE(part) << symbol << " has no " << path;
+    if (!part) return {"", {}};
+    return {"", moved(part->getBounds(dialog.get()), 1, dialogOrigin())};
+}
+
+/// A page spread of the journal, which is drawn like a room.
+Target journalPages() {
+    auto book = make("basegame/res/rooms/minigames/book", "BookScene");
+    auto pages = find(book, "storyPages.spinningContent");
+    EXPECT_TRUE(pages) << "the journal has no pages";
+    if (!pages) return {"", {}};
+    return {"", moved(pages->getBounds(book.get()), 1, {-TutorialMgr::MARGIN_X, -TutorialMgr::MARGIN_Y})};
 }
 
 /// The map's legend, which the map shows over the game at the layout's origin.
@@ -126,20 +194,22 @@ TEST(SampleTutorialBubbles, standOnTheScreenBesideTheirTargetsWithTheirTailsTowa
         {3, {"the bag's first slot", panelPart("hidingContent.inventoryAnim.inventory.hint").box}},
         {4, {"the door", roomItem("hallway", "door_mc").box}},
         {5, {"the journal button", panelPart("hidingContent.book").box}},
+        {6, {"the journal's pages", journalPages().box}},
         {9, {"the hint button", panelPart("hidingContent.hint").box}},
         {10, {"the music box", roomItem("landing", "musicBox").box}},
         {11, {"the bag's first slot", panelPart("hidingContent.inventoryAnim.inventory.hint").box}},
+        {12, {"the award pop-up", awardPopUp().box}},
+        {13, {"the achievements list", dialogPart("achievements", "dlg_achievements", "items.list.viewportMask").box}},
         {8, {"the way up into the car", roomItem("cablewayCar", "toCablewayCarHO").box}},
         {15, {"the car's door", roomItem("cablewayCar", "toCarDoorPF").box}},
         {16, {"the seat lock", roomItem("cablewayCar", "seatLock").box}},
+        {17, {"the car scene's puzzle instruction", puzzleInstruction().box}},
         {18, {"the card holder", roomItem("diningRoom", "cardHolder").box}},
         {19, {"the journal button", panelPart("hidingContent.book").box}},
         {20, {"the letter", roomItem("agentsWard", "letter4").box}},
+        {21, {"the ward's collectable", roomItem("agentsWard", "letter4").box}},
         {31, {"the map's legend", mapLegend().box}},
     };
-    // Their targets stand in dialogs or panels this check does not build: the journal's pages,
-    // the award pop-up, the achievements list, the scene's puzzle instruction, the collectables.
-    const std::set<int> unchecked = {6, 12, 13, 17, 21};
     pugi::xml_document events;
     ASSERT_TRUE(events.load_file((kSample + "basegame/xml/tutorialEvents.xml").c_str()));
     const Rectangle screen{0, 0, TutorialMgr::SCREEN_WIDTH, TutorialMgr::SCREEN_HEIGHT};
@@ -165,7 +235,7 @@ TEST(SampleTutorialBubbles, standOnTheScreenBesideTheirTargetsWithTheirTailsTowa
                 << whole.bottom();
             auto found = targets.find(id);
             if (found == targets.end()) {
-                EXPECT_TRUE(unchecked.count(id)) << "the bubble points at nothing in particular";
+                ADD_FAILURE() << "the bubble points at nothing in particular";
                 continue;
             }
             const Target& target = found->second;
