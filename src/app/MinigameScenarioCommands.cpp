@@ -45,7 +45,8 @@ bool roomListNamesMinigame(const std::string& dataDir, const std::string& id) {
     if (id.rfind("mg", 0) != 0) return false;
     const std::string path = (std::filesystem::path(dataDir) / ROOM_LIST).string();
     pugi::xml_document list;
-    if (!list.load_file(path.c_str())) throw std::runtime_error("open-minigame: the room list " + path + " can't be read");
+    if (!list.load_file(path.c_str()))
+        throw std::runtime_error("open-minigame: the room list " + path + " can't be read");
     for (pugi::xml_node entry : list.document_element().children())
         if (id == entry.attribute("id").value()) return true;
     return false;
@@ -115,12 +116,14 @@ void addMinigameScenarioCommands(ScenarioRunner& runner, const std::string& data
             mode = static_cast<unsigned>(n);
         }
         return [dataDir, id, mode](ScenarioRunner& r) {
-            if (!GameContainer::GetInstance()) throw std::runtime_error("open-minigame: the game window is not open yet");
+            if (!GameContainer::GetInstance())
+                throw std::runtime_error("open-minigame: the game window is not open yet");
             if (GameFlowMgr::exists()) throw std::runtime_error("open-minigame: a game runs already");
             if (!roomListNamesMinigame(dataDir, id))
                 throw std::runtime_error("open-minigame: the room list names no minigame '" + id + "'");
             makeFreshProfile(id, mode);
-            basegame::script::events::GameContainerEvent start(basegame::script::events::GameContainerEvent::GAME_START);
+            basegame::script::events::GameContainerEvent start(
+                basegame::script::events::GameContainerEvent::GAME_START);
             sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(start);
             waitForRoom(r);
             fillBarForContainers(id);

@@ -182,8 +182,7 @@ Stored nearWin(double plate3Angle) {
 class BombMGTest : public ::testing::Test, public test::RoomsGame {
 protected:
     BombMGTest() {
-        puzzleAdventure::tools::GameModeMgr::instance().setMode(
-            puzzleAdventure::tools::GameModeMgr::GAME_MODE_CASUAL);
+        puzzleAdventure::tools::GameModeMgr::instance().setMode(puzzleAdventure::tools::GameModeMgr::GAME_MODE_CASUAL);
         puzzleAdventure::minigames::registerMinigameClasses();
         probe.running = true;
         dir.write("hall/package.xml", test::scenePackage("hall", {}));
