@@ -180,11 +180,15 @@ void InteractiveItem::applyOnFinish(std::size_t index) {
                 if (alive.expired() || itemIndex >= actionsOnFound.size()) return;
                 applyAction(actionsOnFound[itemIndex]);
             });
-    } else if (type == Action::ACTION_LOAD) {
-        if (auto* flow = world()) flow->setActiveRoom(action.target);
-    } else if (type == Action::ACTION_UNLOAD_LOAD) {
-        if (location) location->closeView();
-        if (auto* flow = world(); flow && !action.target.empty()) flow->setActiveRoom(action.target);
+    } else if (type == Action::ACTION_LOAD || type == Action::ACTION_UNLOAD_LOAD) {
+        const bool unload = type == Action::ACTION_UNLOAD_LOAD;
+        // The way first: a room already closed could not close what is still open over it.
+        auto* flow = world();
+        if (flow && !(unload && action.target.empty())) {
+            if (location) flow->takeWay(*location, action.target);
+            else flow->setActiveRoom(action.target);
+        }
+        if (unload && location) location->closeView();
     } else if (type == Action::ACTION_ACTIVATE_ITEM) {
         if (action.state.empty()) return;
         std::shared_ptr<ItemHost> other;

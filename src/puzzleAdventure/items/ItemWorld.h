@@ -52,6 +52,9 @@ public:
     virtual bool isRoomAvailable(const std::string& id) const = 0;
     /// Pushes the location and opens it; false for an id that is not registered.
     virtual bool setActiveRoom(const std::string& id) = 0;
+    /// A way from `from` to `id`, as a room's script or way takes it: what is open over `from`
+    /// closes first, then `id` is pushed, unless it is on top already. False for an unknown id.
+    virtual bool takeWay(const ItemHost& from, const std::string& id) = 0;
     /// A way back to a location open beneath the top: those above it close. False when it is
     /// not open beneath the top.
     virtual bool closeAbove(const std::string& id) = 0;

@@ -230,11 +230,10 @@ void LocationButton::onMouseAction() {
     if (!flow || targetName.empty()) return;
     // Back to a location still open beneath: what lies above it closes, and it is not opened twice.
     if (flow->closeAbove(targetName)) return;
-    // A script may take this way while a minigame or close-up is still open over the room:
-    // they close first, or they would be left beneath the next room with nothing to leave them by.
-    if (location && !flow->isRoomActive(*location)) flow->closeAbove(location->getId());
-    auto active = flow->activeRoom();
-    if (!active || active->getId() != targetName) flow->setActiveRoom(targetName);
+    // A script may take this way while a minigame or close-up is still open over the room.
+    if (location) flow->takeWay(*location, targetName);
+    else if (auto active = flow->activeRoom(); !active || active->getId() != targetName)
+        flow->setActiveRoom(targetName);
     if (location && location->isOpen()) location->closeView();
 }
 

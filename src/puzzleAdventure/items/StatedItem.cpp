@@ -376,7 +376,8 @@ void StatedItem::startMinigame() {
         auto* record = closed ? dynamic_cast<data::MinigameData*>(closed->getSaveData()) : nullptr;
         if (record && record->isSolved()) activateNextState();
     });
-    flow->setActiveRoom(game);
+    if (location) flow->takeWay(*location, game);
+    else flow->setActiveRoom(game);
 }
 
 void StatedItem::makeDefaultAction() {

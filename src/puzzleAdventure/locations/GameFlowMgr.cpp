@@ -290,6 +290,15 @@ void GameFlowMgr::pop(LocationBase* location) {
     top->presentation().playMusicTracks();
 }
 
+bool GameFlowMgr::takeWay(const items::ItemHost& from, const std::string& id) {
+    Location active = getActiveRoom();
+    if (active && active->getId() == id) return true;
+    // Left beneath the next room, a minigame or close-up would have nothing to leave it by: the
+    // bar would stay hidden and the game would resume into it.
+    if (!isRoomActive(from)) closeAbove(from.getId());
+    return setActiveRoom(id);
+}
+
 bool GameFlowMgr::closeAbove(const std::string& id) {
     auto below = std::find_if(locationsStack.rbegin() + (locationsStack.empty() ? 0 : 1), locationsStack.rend(),
                               [&id](const Location& l) { return l->getId() == id; });

@@ -82,6 +82,10 @@ public:
     void startFlow(const std::shared_ptr<platform::DisplayObjectContainer>& clip);
     /// Pushes the location and opens it; false (logged) for an id that is not registered.
     bool setActiveRoom(const std::string& id) override;
+    /// A way from `from` to `id`: when `from` is open beneath the top (a minigame or close-up
+    /// left open over it while its script goes on), the locations above it close first, so none
+    /// stays beneath the next room. Nothing changes when `id` is on top already.
+    bool takeWay(const items::ItemHost& from, const std::string& id) override;
 
     /// A way back to a location already open beneath the top: the locations above it close
     /// (those still loading leave at once), and nothing is pushed. False when the location is

@@ -593,3 +593,46 @@ TEST_F(GameFlowMgrPanelTest, theBarShowsWheneverARoomIsOnTop) {
     EXPECT_EQ(GameFlowMgr::getInstance().getActiveRoom()->getId(), "hall");
     EXPECT_TRUE(bar()->visible()) << "a minigame closed over a room";
 }
+
+// A room's script takes a way while minigames are still open over the room (one skipped, not
+// won, waits for the player to leave): they close first, so the next room stands alone, with its
+// bar, and nothing is left beneath it to resume into.
+TEST_F(GameFlowMgrPanelTest, aWayTakenByAScriptClosesWhatIsOpenOverItsRoomFirst) {
+    using Ids = std::vector<std::string>;
+    auto stack = [] {
+        Ids ids;
+        for (const auto& location : GameFlowMgr::getInstance().getOpenLocations()) ids.push_back(location->getId());
+        return ids;
+    };
+    const struct {
+        const char* name;
+        Ids openOver;
+    } cases[] = {
+        {"nothing over the room", {}},
+        {"a minigame over the room", {"mgLock"}},
+        {"a minigame over a minigame", {"mgLock", "mgClock"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(stack(), Ids{"hall"});
+        for (const auto& id : c.openOver) openMinigame(id);
+        // As the room's script does: the way, then its own close.
+        auto hall = room("hall");
+        EXPECT_TRUE(GameFlowMgr::getInstance().takeWay(*hall, "cellar"));
+        hall->closeView();
+        fw.run(1500);
+        EXPECT_EQ(stack(), Ids{"cellar"});
+        EXPECT_TRUE(bar()->visible());
+        for (const auto& id : c.openOver) EXPECT_FALSE(room(id)->isOpen()) << id;
+        open<LocationBase>("hall");
+        close("cellar");
+    }
+
+    // A way to the location already on top closes nothing and pushes nothing.
+    openMinigame("mgLock");
+    EXPECT_TRUE(GameFlowMgr::getInstance().takeWay(*room("hall"), "mgLock"));
+    fw.run(1000);
+    EXPECT_EQ(stack(), (Ids{"hall", "mgLock"}));
+    EXPECT_TRUE(room("mgLock")->isOpen());
+    EXPECT_FALSE(GameFlowMgr::getInstance().takeWay(*room("hall"), "nowhere"));
+}

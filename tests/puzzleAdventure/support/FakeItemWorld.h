@@ -23,6 +23,7 @@ public:
         opened.push_back(id);
         return false;
     }
+    bool takeWay(const puzzleAdventure::items::ItemHost&, const std::string& id) override { return setActiveRoom(id); }
     bool closeAbove(const std::string&) override { return false; }
     void addRoomToSave(const Room&) override {}
     const std::shared_ptr<platform::DisplayObjectContainer>& getLocationLayer() const override { return layer; }

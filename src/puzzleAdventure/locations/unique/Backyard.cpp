@@ -64,8 +64,9 @@ void Backyard::playPitSequence() {
         steps_.later(0, TIMING, [this] {
             auto* flow = registry();
             auto wildGrass = steps_.stated("wildGrass");
+            // The way first: the closing would leave what is still open over the yard.
+            if (flow) flow->takeWay(*this, ROOM_ID_PIT);
             closeView();
-            if (flow) flow->setActiveRoom(ROOM_ID_PIT);
             StorySteps::ensure(wildGrass, Constants::FINAL);
         });
     });

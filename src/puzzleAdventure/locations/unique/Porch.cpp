@@ -34,7 +34,7 @@ void Porch::initGraphics() {
     exitFromHO = false;
     if (!sceneDone) {
         // Back to where the scene was entered.
-        if (auto* flow = registry()) flow->setActiveRoom(CAR_DOOR_PF);
+        if (auto* flow = registry()) flow->takeWay(*this, CAR_DOOR_PF);
         return;
     }
     finishCarDoor();

@@ -94,12 +94,10 @@ void StorySteps::playVideoThenGo(const std::string& videoId, double ms, const st
             auto* rooms = location_.registry();
             const std::string target = roomId;
             const auto leave = onLeave;
-            // A minigame skipped over this room is still open above it: it closes first, or it
-            // would stay beneath the next room with no way out of it.
-            if (rooms && !rooms->isRoomActive(location_)) rooms->closeAbove(location_.getId());
+            // Taken before the room closes: a minigame skipped over it is still open above it.
+            if (rooms) rooms->takeWay(location_, target);
             location_.closeView();
             if (leave) leave();
-            if (rooms) rooms->setActiveRoom(target);
         });
     });
 }

@@ -38,7 +38,7 @@ void TycoonsMind::initGraphics() {
 bool TycoonsMind::tasksDone() const { return StorySteps::isIn(steps_.statedIn(WARD, "cache2"), Constants::FINAL); }
 
 void TycoonsMind::toWard() {
-    if (auto* flow = registry()) flow->setActiveRoom(WARD);
+    if (auto* flow = registry()) flow->takeWay(*this, WARD);
     closeView();
 }
 

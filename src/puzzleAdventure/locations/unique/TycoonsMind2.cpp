@@ -53,7 +53,7 @@ void TycoonsMind2::initGraphics() {
 
 void TycoonsMind2::onCloseUpWon() {
     if (!StorySteps::isIn(steps_.statedIn(WARD, "cache2"), Constants::FINAL)) return;
-    if (auto* flow = registry()) flow->setActiveRoom(WARD);
+    if (auto* flow = registry()) flow->takeWay(*this, WARD);
     closeView();
 }
 

@@ -31,9 +31,10 @@ void Lift::initGraphics() {
 void Lift::onLiftEnd() {
     if (labelOf(liftContainer1_) == Constants::ACT_4) {
         coverLoft();
+        // The way first: the closings would leave what is still open over the lift.
+        if (auto* rooms = registry()) rooms->takeWay(*this, BRIDGE);
         if (auto loft = roomOf(*this, LOFT)) loft->closeView();
         closeView();
-        if (auto* rooms = registry()) rooms->setActiveRoom(BRIDGE);
     }
     if (liftChanged_.connected() && labelOf(liftContainer1_) == Constants::ACT_3) leverPulled();
 }
