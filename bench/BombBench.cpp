@@ -28,7 +28,6 @@ using bench::StartedGame;
 namespace bomb = puzzleAdventure::minigames::bomb;
 
 constexpr int kWidth = 1024, kHeight = 768;
-constexpr const char* kRoom = "root.game.gameScreen.locations..room";
 
 /// The game on the bomb, its cover open: the bomb's scene clip, or null when it does not get there.
 std::shared_ptr<platform::DisplayObject> openBomb(StartedGame& game) {
