@@ -91,7 +91,7 @@ void TableSidePF::onActivatedContainer(int place) {
     const std::vector<Stated> all = places_;
     for (const Stated& other : all)
         if (other) other->activateNextState(3);
-    if (auto profile = GameFlowMgr::currentProfile())
+    if (auto* profile = profileRecord())
         if (auto* inventory = profile->getInventoryData()) inventory->removeItem(KNIFE);
     rightCutMade_ = true;
     if (auto number = statedIn(*this, MIND, "namber")) {
