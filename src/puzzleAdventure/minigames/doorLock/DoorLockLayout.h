@@ -20,7 +20,7 @@ inline constexpr int FIELD_WIDTH = COLUMNS * SIZE_SQUARE;
 inline constexpr int FIELD_HEIGHT = ROWS * SIZE_SQUARE;
 
 struct FigureShape {
-    int count;                                       // squares used of `squares`
+    int count;                                            // squares used of `squares`
     std::array<std::array<int, 2>, MAX_SQUARES> squares;  // [row, column] from the anchor cell
 };
 

@@ -82,7 +82,8 @@ void DoorLockMG::initGraphics() {
     isLoadSave = true;
     startDoorLock();
     if (tutorialRuns())
-        firstTap_ = room->listen(platform::MouseEvent::MOUSE_DOWN, *this, [this](platform::Event&) { onClickTutorial(); });
+        firstTap_ =
+            room->listen(platform::MouseEvent::MOUSE_DOWN, *this, [this](platform::Event&) { onClickTutorial(); });
 }
 
 void DoorLockMG::startDoorLock() {
@@ -381,7 +382,8 @@ void DoorLockMG::onClickTutorial() {
     firstTap_.reset();
     if (creationTimer || !tutorialRuns() || countClickPart >= TUTORIAL_DROPS) return;
     creationTimer = std::make_shared<tools::GameTimer>(TUTORIAL_TIME, 1);
-    tutTick_ = creationTimer->listen(platform::TimerEvent::TIMER, *this, [this](platform::Event&) { onStepTutorial(); });
+    tutTick_ =
+        creationTimer->listen(platform::TimerEvent::TIMER, *this, [this](platform::Event&) { onStepTutorial(); });
     creationTimer->start();
 }
 

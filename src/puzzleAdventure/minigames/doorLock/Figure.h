@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/events/ListenerHandle.h"
 #include "platform/display/Geometry.h"
+#include "platform/events/ListenerHandle.h"
 #include "puzzleAdventure/minigames/doorLock/DoorLockLayout.h"
 #include "sdk/core/BaseObject.h"
 

@@ -12,8 +12,8 @@
 #include "platform/support/RecordedLog.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/HintData.h"
-#include "puzzleAdventure/data/RecordList.h"
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/data/RecordList.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
@@ -26,10 +26,10 @@
 #include "puzzleAdventure/minigames/doorLock/Figure.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
-#include "sdk/support/Packages.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/support/Packages.h"
 
 namespace doorLock = puzzleAdventure::minigames::doorLock;
 using doorLock::DoorLockMG;
@@ -126,7 +126,15 @@ struct Drop {
     Cell to;
 };
 constexpr std::array<Drop, 9> kWinningDrops = {{
-    {7, {3, 1}}, {4, {2, 6}}, {1, {0, 3}}, {5, {3, 3}}, {3, {3, 5}}, {6, {1, 0}}, {1, {2, 0}}, {2, {2, 1}}, {6, {2, 4}},
+    {7, {3, 1}},
+    {4, {2, 6}},
+    {1, {0, 3}},
+    {5, {3, 3}},
+    {3, {3, 5}},
+    {6, {1, 0}},
+    {1, {2, 0}},
+    {2, {2, 1}},
+    {6, {2, 4}},
 }};
 
 // One of the other nine fills of the lower rows.
@@ -200,7 +208,8 @@ protected:
     /// Presses piece n (1..7) in the middle of its first square.
     void press(const DoorLockMG& mg, int n) {
         const auto& figure = mg.getFigures().at(n - 1);
-        auto image = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(figure->content)->getChildByName("image");
+        auto image =
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(figure->content)->getChildByName("image");
         const platform::Point at = figure->content->localToGlobal({kSquare / 2.0, kSquare / 2.0});
         platform::MouseEvent down(platform::MouseEvent::MOUSE_DOWN);
         down.stageX = at.x, down.stageY = at.y;
@@ -233,7 +242,9 @@ protected:
         release();
         fw.run(50);
     }
-    void drag(const DoorLockMG& mg, const Drop& drop) { drag(mg, drop.figure, cellX(drop.to.column), cellY(drop.to.row)); }
+    void drag(const DoorLockMG& mg, const Drop& drop) {
+        drag(mg, drop.figure, cellX(drop.to.column), cellY(drop.to.row));
+    }
 
     static std::vector<Cell> cells(const DoorLockMG& mg) {
         std::vector<Cell> out;
@@ -270,10 +281,16 @@ TEST(DoorLockFigureTest, theSnapBoundsAreStrictOnEverySide) {
         Cell cell;
     } cases[] = {
         // piece 1 is 204 x 306: inside for 199 < x < 811, 64 < y < 370
-        {1, 200, 115, true, {0, 0}},  {1, 199, 115, false, {}},      {1, 810, 115, true, {0, 5}},
-        {1, 811, 115, false, {}},      {1, 250, 65, true, {0, 0}},   {1, 250, 64, false, {}},
-        {1, 250, 369, true, {2, 0}},   {1, 250, 370, false, {}},     {1, 300, 165, true, {0, 0}},
-        {1, 301, 166, true, {1, 1}},   // 51 / 102 is a half: upward
+        {1, 200, 115, true, {0, 0}},
+        {1, 199, 115, false, {}},
+        {1, 810, 115, true, {0, 5}},
+        {1, 811, 115, false, {}},
+        {1, 250, 65, true, {0, 0}},
+        {1, 250, 64, false, {}},
+        {1, 250, 369, true, {2, 0}},
+        {1, 250, 370, false, {}},
+        {1, 300, 165, true, {0, 0}},
+        {1, 301, 166, true, {1, 1}},                        // 51 / 102 is a half: upward
         {3, 964 + 50 - 102, 625 + 50 - 102, true, {4, 6}},  // the single square at the far corner
         {3, 964 + 51 - 102, 400, false, {}},
     };
@@ -328,11 +345,11 @@ TEST_F(DoorLockMGTest, overlapsAndDropsOffTheGridGoBack) {
         double x, y;
         Cell expected;
     } cases[] = {
-        {3, cellX(3), cellY(0), {0, 0}},           // onto piece 4
-        {3, cellX(1), cellY(0), {0, 1}},           // a free cell
-        {4, cellX(3), cellY(1), {1, 3}},           // down by one, over its own squares
-        {6, cellX(0) - 51, cellY(4), {4, 0}},      // half a square out on the left
-        {6, cellX(0) - 50, cellY(3) + 40, {3, 0}}, // less: the nearest cell
+        {3, cellX(3), cellY(0), {0, 0}},            // onto piece 4
+        {3, cellX(1), cellY(0), {0, 1}},            // a free cell
+        {4, cellX(3), cellY(1), {1, 3}},            // down by one, over its own squares
+        {6, cellX(0) - 51, cellY(4), {4, 0}},       // half a square out on the left
+        {6, cellX(0) - 50, cellY(3) + 40, {3, 0}},  // less: the nearest cell
     };
     auto mg = openLock();
     for (const Case& c : cases) {
@@ -378,7 +395,8 @@ TEST_F(DoorLockMGTest, threePlacedPiecesComeBackAfterARestart) {
     restart();
     const Value pairs = data().getPosition().get("savePosition");
     ASSERT_EQ(puzzleAdventure::data::RecordList::entries(pairs, 16).size(), 7u);
-    const auto first = puzzleAdventure::data::RecordList::numbers(puzzleAdventure::data::RecordList::entries(pairs, 16)[0], 2);
+    const auto first =
+        puzzleAdventure::data::RecordList::numbers(puzzleAdventure::data::RecordList::entries(pairs, 16)[0], 2);
     ASSERT_TRUE(first);
     EXPECT_EQ(*first, (std::vector<double>{cellY(0), cellX(3)})) << "[y, x] of piece 1";
     mg = openLock();
@@ -442,7 +460,8 @@ TEST_F(DoorLockMGTest, aDamagedArrangementGivesTheStartLayout) {
         return position;
     };
     std::vector<std::vector<Value>> good;
-    for (const auto& start : doorLock::START_POSITION) good.push_back({Value(cellY(start.row)), Value(cellX(start.column))});
+    for (const auto& start : doorLock::START_POSITION)
+        good.push_back({Value(cellY(start.row)), Value(cellX(start.column))});
     struct Case {
         const char* what;
         Value position;

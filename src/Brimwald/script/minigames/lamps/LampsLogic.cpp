@@ -36,9 +36,8 @@ void LampsLogic::listen(const std::shared_ptr<platform::MovieClip>& clip, bool l
         const int n = lamp ? lampNumber(raw->name()) : -1;
         if (!lamp || (n >= 0 && isActive(n))) CursorController::setCursorByType(CursorType::HAND_TOUCH);
     }));
-    listeners_.push_back(clip->listen(MouseEvent::ROLL_OUT, *this, [](platform::Event&) {
-        CursorController::setCursorByType(CursorType::DEFAULT);
-    }));
+    listeners_.push_back(clip->listen(
+        MouseEvent::ROLL_OUT, *this, [](platform::Event&) { CursorController::setCursorByType(CursorType::DEFAULT); }));
 }
 
 void LampsLogic::resetPositions() {

@@ -15,8 +15,8 @@ LampsMG::~LampsMG() = default;
 void LampsMG::initGraphics() {
     MinigameBase::initGraphics();
     auto room = view ? view->getLocationMov() : nullptr;
-    auto field = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room ? room->getChildByName(GAME_FIELD)
-                                                                                  : nullptr);
+    auto field =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room ? room->getChildByName(GAME_FIELD) : nullptr);
     if (!field) {
         LogError("The lamps' picture has no \"" + std::string(GAME_FIELD) + "\"; nothing lights.");
         return;

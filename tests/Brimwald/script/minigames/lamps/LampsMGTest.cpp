@@ -181,7 +181,7 @@ TEST(LampsLogicTest, lampNumbersComeFromTheClipName) {
     struct Case {
         const char* name;
         int number;
-    } cases[] = {{"lamp0", 0}, {"lamp9", 9}, {"lamp10", 10}, {"lamp11", 11}, {"lamp12", -1},
+    } cases[] = {{"lamp0", 0}, {"lamp9", 9},  {"lamp10", 10},   {"lamp11", 11}, {"lamp12", -1},
                  {"lamp", -1}, {"lampx", -1}, {"selector", -1}, {"lamp100", -1}};
     for (const Case& c : cases) EXPECT_EQ(LampsLogic::lampNumber(c.name), c.number) << c.name;
 }
