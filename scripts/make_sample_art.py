@@ -1340,7 +1340,7 @@ def lamps(path):
            '<package name="mgLamps" root="MgLampsScene">']
     add = out.append
     add('  <shape class="LampsShade"><rect x="0" y="0" width="1280" height="800" fill="#000000" alpha="0.6"/></shape>')
-    add('  <shape class="LampsBoard"><rect x="150" y="130" width="760" height="520" radius="18" fill="#5b4a36" line="#2a2218" thickness="4"/></shape>')
+    add('  <shape class="LampsBoard"><rect x="150" y="80" width="760" height="440" radius="18" fill="#5b4a36" line="#2a2218" thickness="4"/></shape>')
     for kind, body, ring in (("Black", "#1c1c22", "#8a8a96"), ("White", "#ecebe4", "#4a4a52")):
         add('  <shape class="LampCase%s"><rect x="0" y="0" width="100" height="130" radius="14" fill="%s" line="%s" thickness="4"/></shape>'
             % (kind, body, ring))
@@ -1367,13 +1367,13 @@ def lamps(path):
     add('  <clip class="LampsSelector" frames="2"><child symbol="SelectorBack" name="back" from="1" to="2"/>'
         '<child symbol="SelectorBlack" name="black" from="1" to="1"/><child symbol="SelectorWhite" name="white" from="2" to="2"/>'
         '<action frame="1" do="stop"/><action frame="2" do="stop"/></clip>')
-    field = "".join('<child symbol="Lamp%d" name="lamp%d" x="%d" y="%d"/>' % (n, n, 190 + 120 * (n % 6), 170 + 200 * (n // 6))
+    field = "".join('<child symbol="Lamp%d" name="lamp%d" x="%d" y="%d"/>' % (n, n, 190 + 120 * (n % 6), 100 + 170 * (n // 6))
                     for n in range(len(frames)))
     add('  <clip class="LampsField"><child symbol="LampsBoard" name="board"/>%s'
-        '<child symbol="LampsSelector" name="selector" x="430" y="570"/></clip>' % field)
+        '<child symbol="LampsSelector" name="selector" x="430" y="440"/></clip>' % field)
     add('  <shape class="LampsBackFace"><polygon points="30,0 60,0 60,50 80,50 45,85 10,50 30,50" fill="#799fad" alpha="0.85" line="#101010" thickness="2"/></shape>')
     add('  <clip class="LampsBack"><child symbol="LampsBackFace" name="face"/></clip>')
-    add('  <clip class="MgLampsRoom"><child symbol="LampsField" name="gameField"/><child symbol="LampsBack" name="back" x="40" y="560"/></clip>')
+    add('  <clip class="MgLampsRoom"><child symbol="LampsField" name="gameField"/><child symbol="LampsBack" name="back" x="40" y="420"/></clip>')
     add('  <clip class="MgLampsScene"><child symbol="LampsShade" name="shade"/><child symbol="MgLampsRoom" name="room" x="128" y="32"/></clip>')
     add('</package>')
     path.parent.mkdir(parents=True, exist_ok=True)
