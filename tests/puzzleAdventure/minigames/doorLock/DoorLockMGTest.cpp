@@ -584,3 +584,53 @@ TEST_F(DoorLockMGTest, withTheTutorialOffNothingIsCountedOrAsked) {
     EXPECT_FALSE(bubble("mgDoorLock"));
     EXPECT_FALSE(bubble("mgDoorLockSkip"));
 }
+
+// While the door's animation plays nothing is picked up, replay and the hint change nothing; a
+// drop left half-way by a closing leaves no piece on the pointer and the panel enabled.
+TEST_F(DoorLockMGTest, pressesDuringTheFinalAnimationDoNothing) {
+    std::array<Cell, 7> almost = {{{2, 0}, {2, 1}, {3, 5}, {2, 6}, {3, 3}, {1, 4}, {3, 1}}};
+    data().setPosition(stored(almost));
+    auto mg = openLock();
+    drag(*mg, 6, cellX(4), cellY(2));
+    ASSERT_TRUE(mg->isWon());
+    ASSERT_EQ(finalAnim(), "act_1");
+    pointer_ = mg->getFigures()[0]->content->localToGlobal({51, 51});
+    press(*mg, 1);
+    EXPECT_FALSE(mg->isDragging());
+    mg->replay();
+    mg->onEnabledHintClick();
+    EXPECT_FALSE(mg->getHelpDlg());
+    std::vector<Cell> goal;
+    for (const auto& cell : doorLock::WIN_POSITION) goal.push_back({cell[0], cell[1]});
+    EXPECT_EQ(cells(*mg), goal);
+    fw.run(3000);
+    EXPECT_FALSE(mg->isOpen());
+}
+
+// A closing within the half second after the third drop drops the tutorial's request with it:
+// no bubble shows over the room beneath.
+TEST_F(DoorLockMGTest, aClosingDropsTheWaitingTutorialRequest) {
+    setTutorial(true);
+    auto mg = openLock();
+    for (int k = 0; k < 3; ++k) drag(*mg, 3, cellX(1 + k % 2), cellY(0));
+    close("mgDoorLock");
+    fw.run(1000);
+    EXPECT_FALSE(bubble("mgDoorLock"));
+    EXPECT_FALSE(mg->tutorialTimerRunning());
+}
+
+// Opened outside a game (free mode) the win closes it and stores nothing of the profile's game.
+TEST_F(DoorLockMGTest, aWinInFreeModeChangesNothingOfTheProfile) {
+    probe.free = true;
+    probe.running = false;
+    restart();
+    auto mg = openLock();
+    ASSERT_TRUE(mg->isOpen());
+    for (const Drop& drop : kWinningDrops) drag(*mg, drop);
+    ASSERT_TRUE(mg->isWon());
+    fw.run(3000);
+    EXPECT_FALSE(mg->isOpen());
+    EXPECT_FALSE(data().isSolved());
+    EXPECT_FALSE(data().getPosition().isRecord()) << "no arrangement stored";
+    EXPECT_TRUE(probe.achievements.empty());
+}
