@@ -60,7 +60,8 @@ OpenLock openLock(StartedGame& game) {
 // The stage point of a piece's first square, where a player takes it.
 platform::Point grip(const lock::Figure& figure) {
     const auto& square = figure.aSquare.front();
-    return figure.content->localToGlobal({lock::SIZE_SQUARE * (square[1] + 0.5), lock::SIZE_SQUARE * (square[0] + 0.5)});
+    return figure.content->localToGlobal(
+        {lock::SIZE_SQUARE * (square[1] + 0.5), lock::SIZE_SQUARE * (square[0] + 0.5)});
 }
 
 void frames(benchmark::State& state, bool carrying) {
@@ -203,7 +204,8 @@ public:
                           side - 4, 6);
                 fillStroke(cr, kColours[i], 0x101010, 3);
             }
-            show(cr, pieceNumbers_[i], px + shape.squares[0][1] * side, py + shape.squares[0][0] * side + side / 2 - 26);
+            show(cr, pieceNumbers_[i], px + shape.squares[0][1] * side,
+                 py + shape.squares[0][0] * side + side / 2 - 26);
         }
         // The bolt and the way back.
         roundRect(cr, fx + lock::COLUMNS * side + 2, fy + lock::ROWS * side / 2 - 18, 44, 36, 8);

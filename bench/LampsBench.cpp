@@ -60,8 +60,7 @@ std::shared_ptr<platform::DisplayObjectContainer> openLamps(StartedGame& game) {
 
 std::shared_ptr<platform::DisplayObjectContainer> child(const std::shared_ptr<platform::DisplayObjectContainer>& holder,
                                                         const std::string& name) {
-    return holder ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(holder->getChildByName(name))
-                  : nullptr;
+    return holder ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(holder->getChildByName(name)) : nullptr;
 }
 
 void frames(benchmark::State& state, bool clicking) {
