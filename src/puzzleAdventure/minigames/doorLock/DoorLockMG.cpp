@@ -225,6 +225,8 @@ void DoorLockMG::onDragFigure(Figure& figure) {
         if (auto* up = dynamic_cast<MouseEvent*>(&e)) onPointerMove(up->stageX, up->stageY);
         stopDragFigure();
     });
+    // A pointer that leaves the window lets go of the piece where it was last seen.
+    dragLeave_ = stage->listen(MouseEvent::MOUSE_LEAVE, *this, [this](platform::Event&) { stopDragFigure(); });
     soundStartDrag.play(services(), SOUND_START_DRAG);
 }
 
@@ -237,6 +239,7 @@ void DoorLockMG::onPointerMove(double stageX, double stageY) {
 void DoorLockMG::endDragListening() {
     dragMove_.reset();
     dragRelease_.reset();
+    dragLeave_.reset();
 }
 
 void DoorLockMG::stopDragFigure() {

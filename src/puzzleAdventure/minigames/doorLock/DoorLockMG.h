@@ -116,7 +116,8 @@ private:
     double dragOffsetX = 0, dragOffsetY = 0;
 
     std::vector<platform::ListenerHandle> dragStarts_;
-    platform::ListenerHandle tutShown_, tutRemoved_, firstTap_, tutTick_, finalLabel_, dragMove_, dragRelease_;
+    platform::ListenerHandle tutShown_, tutRemoved_, firstTap_, tutTick_, finalLabel_, dragMove_, dragRelease_,
+        dragLeave_;
     /// Ends with each opening: a tutorial request still waiting is dropped with it.
     std::unique_ptr<platform::Lifetime> opening_;
 };

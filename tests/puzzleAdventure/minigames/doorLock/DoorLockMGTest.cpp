@@ -522,6 +522,7 @@ TEST_F(DoorLockMGTest, aDragHoldsThePanelAndAClosingEndsIt) {
     close("mgDoorLock");
     EXPECT_FALSE(mg->isDragging());
     release();
+    EXPECT_EQ(mg->getFigures().size(), 0u) << "the closing let go of the pieces";
     mg = openLock();
     EXPECT_EQ(cells(*mg), startCells());
     EXPECT_EQ(mg->getFigures()[2]->content->alpha(), 1);
@@ -633,4 +634,17 @@ TEST_F(DoorLockMGTest, aWinInFreeModeChangesNothingOfTheProfile) {
     EXPECT_FALSE(data().isSolved());
     EXPECT_FALSE(data().getPosition().isRecord()) << "no arrangement stored";
     EXPECT_TRUE(probe.achievements.empty());
+}
+
+// A pointer that leaves the window lets go of the piece where it was last seen.
+TEST_F(DoorLockMGTest, thePointerLeavingTheWindowDropsThePiece) {
+    auto mg = openLock();
+    pointer_ = mg->getFigures()[2]->content->localToGlobal({51, 51});
+    press(*mg, 3);
+    moveTo(*mg, 3, cellX(1), cellY(0));
+    platform::MouseEvent leave(platform::MouseEvent::MOUSE_LEAVE);
+    fw.stage->dispatchEvent(leave);
+    EXPECT_FALSE(mg->isDragging());
+    EXPECT_EQ(cells(*mg)[2], (Cell{0, 1}));
+    EXPECT_EQ(mg->getFigures()[2]->content->alpha(), 1);
 }
