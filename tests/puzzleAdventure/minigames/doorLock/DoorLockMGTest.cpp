@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -382,6 +383,75 @@ TEST_F(DoorLockMGTest, aWrongFillRaisesTheRemarkAgainAfterAReopen) {
     EXPECT_EQ(cells(*mg), asCells(kWrongFill));
     EXPECT_EQ(remarksOf("notCorrectly.m1"), 2u);
     EXPECT_FALSE(mg->isWon());
+}
+
+// Every way the seven pieces fill the three lower rows, found by trying each piece at the first
+// free cell in turn.
+std::vector<std::array<Cell, 7>> lowerRowFills() {
+    std::vector<std::array<Cell, 7>> fills;
+    std::array<std::array<int, doorLock::COLUMNS>, doorLock::ROWS> grid{};
+    std::array<Cell, 7> at{};
+    std::array<bool, 7> used{};
+    std::function<void()> next = [&] {
+        int row = -1, column = -1;
+        for (int r = 2; r < doorLock::ROWS && row < 0; ++r)
+            for (int c = 0; c < doorLock::COLUMNS && row < 0; ++c)
+                if (grid[r][c] == 0) row = r, column = c;
+        if (row < 0) {
+            fills.push_back(at);
+            return;
+        }
+        for (int i = 0; i < 7; ++i) {
+            if (used[i]) continue;
+            const auto& shape = doorLock::SHAPES[i];
+            // The anchor that puts the piece's topmost-leftmost square on the free cell.
+            int top = 9, left = 9;
+            for (int k = 0; k < shape.count; ++k)
+                if (shape.squares[k][0] < top || (shape.squares[k][0] == top && shape.squares[k][1] < left))
+                    top = shape.squares[k][0], left = shape.squares[k][1];
+            const int ar = row - top, ac = column - left;
+            bool fits = true;
+            for (int k = 0; k < shape.count && fits; ++k) {
+                const int r = ar + shape.squares[k][0], c = ac + shape.squares[k][1];
+                fits = r >= 2 && r < doorLock::ROWS && c >= 0 && c < doorLock::COLUMNS && grid[r][c] == 0;
+            }
+            if (!fits) continue;
+            for (int k = 0; k < shape.count; ++k) grid[ar + shape.squares[k][0]][ac + shape.squares[k][1]] = i + 1;
+            used[i] = true;
+            at[i] = {ar, ac};
+            next();
+            used[i] = false;
+            for (int k = 0; k < shape.count; ++k) grid[ar + shape.squares[k][0]][ac + shape.squares[k][1]] = 0;
+        }
+    };
+    next();
+    return fills;
+}
+
+// The lower rows fill in ten ways: the winning arrangement wins at the opening, each of the nine
+// others raises the remark and wins nothing.
+TEST_F(DoorLockMGTest, onlyTheWinningFillOfTheTenWins) {
+    const auto fills = lowerRowFills();
+    ASSERT_EQ(fills.size(), 10u);
+    std::array<Cell, 7> goal{};
+    for (size_t i = 0; i < goal.size(); ++i) goal[i] = {doorLock::WIN_POSITION[i][0], doorLock::WIN_POSITION[i][1]};
+    ASSERT_NE(std::find(fills.begin(), fills.end(), goal), fills.end());
+    ASSERT_NE(std::find(fills.begin(), fills.end(), kWrongFill), fills.end());
+    for (const auto& fill : fills) {
+        if (fill == goal) continue;
+        data().setPosition(stored(fill));
+        const size_t before = remarksOf("notCorrectly.m1");
+        auto mg = openLock();
+        ASSERT_EQ(cells(*mg), asCells(fill));
+        EXPECT_FALSE(mg->isWon());
+        EXPECT_EQ(remarksOf("notCorrectly.m1"), before + 1);
+        close("mgDoorLock");
+    }
+    data().setPosition(stored(goal));
+    auto mg = openLock();
+    EXPECT_TRUE(mg->isWon()) << "a stored winning arrangement wins at the opening";
+    fw.run(3000);
+    EXPECT_TRUE(data().isSolved());
 }
 
 // Three pieces placed, a quit, a new game from storage: the same places, and the record's shape
