@@ -1350,5 +1350,7 @@ if __name__ == "__main__":
     video_player(root.parent / "videoPlayer/package.xml")
     journal(root.parent / "basegame/res/rooms/minigames/book/package.xml")
     bomb(root.parent / "basegame/res/rooms/minigames/mgBomb/package.xml")
+    import sample_typewriter
+    sample_typewriter.typewriter(root.parent / "basegame/res/rooms/minigames/mgTypewriter/package.xml")
     # Last: the story rooms' whitebox, which adds to packages drawn above.
     sample_rooms.main(content)
