@@ -41,9 +41,8 @@ void Button::addListeners() {
     listeners_.push_back(content->listen(MouseEvent::ROLL_OVER, *this, [](platform::Event&) {
         CursorController::setCursorByType(CursorType::HAND_TOUCH);
     }));
-    listeners_.push_back(content->listen(MouseEvent::ROLL_OUT, *this, [](platform::Event&) {
-        CursorController::setCursorByType(CursorType::DEFAULT);
-    }));
+    listeners_.push_back(content->listen(
+        MouseEvent::ROLL_OUT, *this, [](platform::Event&) { CursorController::setCursorByType(CursorType::DEFAULT); }));
 }
 
 void Button::removeListeners() { listeners_.clear(); }

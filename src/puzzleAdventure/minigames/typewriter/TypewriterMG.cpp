@@ -73,7 +73,8 @@ std::optional<bool> flagOf(const Value& v) {
 }
 
 /// Exactly `count` labels of `allowed`; none otherwise.
-std::optional<std::vector<std::string>> labelsOf(const Value& stored, size_t count, bool (*allowed)(const std::string&)) {
+std::optional<std::vector<std::string>> labelsOf(const Value& stored, size_t count,
+                                                 bool (*allowed)(const std::string&)) {
     const auto entries = data::RecordList::entries(stored, TypewriterMG::MAX_STORED);
     if (entries.size() != count) return std::nullopt;
     std::vector<std::string> out;
@@ -271,13 +272,13 @@ void TypewriterMG::playValve(int from, int to) {
     if (!valve) return;
     valveAnimating_ = true;
     std::weak_ptr<const void> alive = lifetime().watch();
-    AnimationMgr::GetInstance().Play(
-        valve, platform::record({{"frames", std::to_string(from) + ".." + std::to_string(to)}}),
-        [this, alive](const AnimationMgr::Clip&) {
-            if (alive.expired()) return;
-            valveAnimating_ = false;
-            onValveEnd();
-        });
+    AnimationMgr::GetInstance().Play(valve,
+                                     platform::record({{"frames", std::to_string(from) + ".." + std::to_string(to)}}),
+                                     [this, alive](const AnimationMgr::Clip&) {
+                                         if (alive.expired()) return;
+                                         valveAnimating_ = false;
+                                         onValveEnd();
+                                     });
 }
 
 void TypewriterMG::onValveEnd() {
@@ -521,7 +522,8 @@ void TypewriterMG::onEnter() {
     playValve(valve->currentFrame(), valveFrame(currentPositionReserve));
     currentPosition = currentPositionReserve;
     clearPaper();
-    for (size_t i = 0; i < aTextReserve.size() && i < static_cast<size_t>(NUMBER_TEXT); ++i) setSlot(i, aTextReserve[i]);
+    for (size_t i = 0; i < aTextReserve.size() && i < static_cast<size_t>(NUMBER_TEXT); ++i)
+        setSlot(i, aTextReserve[i]);
     const auto imprints = aTextBackReserve;
     for (size_t i = 0; i < imprints.size() && i < static_cast<size_t>(NUMBER_TEXT); ++i)
         for (const std::string& label : imprints[i]) createTextBack(label, static_cast<int>(i) + 1);
@@ -608,7 +610,8 @@ bool TypewriterMG::atLabel(const Clip& clip, const std::string& label) {
 }
 
 bool TypewriterMG::keysLive() const {
-    return !aButton.empty() && std::all_of(aButton.begin(), aButton.end(), [](const auto& b) { return b->listening(); });
+    return !aButton.empty() &&
+           std::all_of(aButton.begin(), aButton.end(), [](const auto& b) { return b->listening(); });
 }
 
 void TypewriterMG::updateButtonListeners(bool on) {
@@ -634,9 +637,8 @@ void TypewriterMG::updateEnterListeners(bool on) {
     enterListeners_.push_back(enter->listen(MouseEvent::ROLL_OVER, *this, [](platform::Event&) {
         CursorController::setCursorByType(CursorType::HAND_TOUCH);
     }));
-    enterListeners_.push_back(enter->listen(MouseEvent::ROLL_OUT, *this, [](platform::Event&) {
-        CursorController::setCursorByType(CursorType::DEFAULT);
-    }));
+    enterListeners_.push_back(enter->listen(
+        MouseEvent::ROLL_OUT, *this, [](platform::Event&) { CursorController::setCursorByType(CursorType::DEFAULT); }));
 }
 
 bool TypewriterMG::checkWin() {
@@ -680,11 +682,12 @@ void TypewriterMG::playVideo(const std::string& videoId) {
     auto* videos = registry() ? registry()->videoPlayer() : nullptr;
     const bool playable = videos && videos->hasVideo(videoId);
     if (videos)
-        videoFinished_ = videos->playbackEvents().listen(
-            locations::VideoPlaybackEvent::PLAYBACK_FINISHED, *this, [this, videoId](platform::Event& e) {
-                auto* finished = e.as<locations::VideoPlaybackEvent>();
-                if (finished && finished->id == videoId) onVideoPlaybackFinished();
-            });
+        videoFinished_ = videos->playbackEvents().listen(locations::VideoPlaybackEvent::PLAYBACK_FINISHED, *this,
+                                                         [this, videoId](platform::Event& e) {
+                                                             auto* finished = e.as<locations::VideoPlaybackEvent>();
+                                                             if (finished && finished->id == videoId)
+                                                                 onVideoPlaybackFinished();
+                                                         });
     presentation().playSplashVideo(videoId, 3);
     presentation().stopAmbientSound();
     // A film the player cannot play ends at once: the story goes on as after it.

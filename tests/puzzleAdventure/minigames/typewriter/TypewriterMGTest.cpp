@@ -191,9 +191,10 @@ TEST(TypewriterButtonTest, theIndexGivesFormAndColour) {
         int index;
         const char* form;
         const char* color;
-    } cases[] = {{1, "left", "blue"},   {3, "left", "white"}, {5, "right", "red"},  {8, "stand", "red"},
-                 {10, "a", "white"},    {11, "B(big)", "blue"}, {12, "e", "red"}, {13, "R(big)", "red"},
-                 {14, "r", "red"},      {0, "", ""},           {15, "", ""}};
+    } cases[] = {{1, "left", "blue"}, {3, "left", "white"},  {5, "right", "red"},
+                 {8, "stand", "red"}, {10, "a", "white"},    {11, "B(big)", "blue"},
+                 {12, "e", "red"},    {13, "R(big)", "red"}, {14, "r", "red"},
+                 {0, "", ""},         {15, "", ""}};
     test::Framework fw;
     puzzleAdventure::minigames::MinigameBase owner;
     Sounds services(owner);
@@ -435,9 +436,9 @@ TEST_F(TypewriterMGTest, theRecordKeepsTheMachineWithTheCarriageOnThePaper) {
     ASSERT_TRUE(text.isRecord());
     std::vector<std::string> keys;
     for (const auto& entry : text.record()->entries()) keys.push_back(entry.first);
-    EXPECT_EQ(keys, (std::vector<std::string>{"cursorPosition", "isLastClick", "saveBackTextReserve", "saveButton",
-                                              "saveBackText", "saveText", "saveTextReserve",
-                                              "currentPositionReserve"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"cursorPosition", "isLastClick", "saveBackTextReserve", "saveButton",
+                                        "saveBackText", "saveText", "saveTextReserve", "currentPositionReserve"}));
     EXPECT_EQ(text.get("cursorPosition").asNumber(), 12);
     EXPECT_EQ(text.get("isLastClick").asBool(), true);
     EXPECT_EQ(text.get("currentPositionReserve").asNumber(), 11);
@@ -445,7 +446,8 @@ TEST_F(TypewriterMGTest, theRecordKeepsTheMachineWithTheCarriageOnThePaper) {
     paper[10] = "s";
     EXPECT_EQ(labelsIn(text.get("saveText")), paper);
     EXPECT_EQ(labelsIn(text.get("saveTextReserve")), paper);
-    EXPECT_EQ(labelsIn(text.get("saveButton")), (std::vector<std::string>{"act_1", "act_1", "act_1", "act_1", "act_1"}));
+    EXPECT_EQ(labelsIn(text.get("saveButton")),
+              (std::vector<std::string>{"act_1", "act_1", "act_1", "act_1", "act_1"}));
     EXPECT_EQ(listsIn(text.get("saveBackText")), std::vector<std::vector<std::string>>(12));
     EXPECT_EQ(listsIn(text.get("saveBackTextReserve")), std::vector<std::vector<std::string>>(12));
 }
@@ -462,14 +464,18 @@ TEST_F(TypewriterMGTest, aDamagedRecordStartsTheBlankPaper) {
         {"an unknown letter", [](Value& v) { v.set("saveText", texts(std::vector<std::string>(12, "x"))); }},
         {"carriage at 0", [](Value& v) { v.set("cursorPosition", Value(0)); }},
         {"carriage at 15", [](Value& v) { v.set("cursorPosition", Value(15)); }},
-        {"seven imprints", [](Value& v) {
+        {"seven imprints",
+         [](Value& v) {
              std::vector<std::vector<std::string>> back(12);
              back[2] = std::vector<std::string>(7, "a");
              v.set("saveBackText", lists(back));
          }},
         {"undo without a snapshot", [](Value& v) { v.set("isLastClick", Value(true)); }},
         {"no flag", [](Value& v) { v.set("isLastClick", Value("maybe")); }},
-        {"a key cap state", [](Value& v) { v.set("saveButton", texts({"act_1", "act_1", "gone", "act_1", "act_1"})); }},
+        {"a key cap state",
+         [](Value& v) {
+             v.set("saveButton", texts({"act_1", "act_1", "gone", "act_1", "act_1"}));
+         }},
     };
     for (const Case& c : cases) {
         Stored stored;
