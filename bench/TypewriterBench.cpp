@@ -56,10 +56,11 @@ std::shared_ptr<platform::DisplayObject> openTypewriter(StartedGame& game) {
     if (!game.reachMenu() || !game.reachRoom()) return nullptr;
     auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
     auto typewriter = flow.getRoom("mgTypewriter");
-    auto* record = typewriter ? dynamic_cast<puzzleAdventure::data::ActivatingMinigameData*>(typewriter->getSaveData())
-                              : nullptr;
-    auto cache = typewriter ? std::dynamic_pointer_cast<puzzleAdventure::items::StatedItem>(typewriter->getItem("cache"))
-                            : nullptr;
+    auto* record =
+        typewriter ? dynamic_cast<puzzleAdventure::data::ActivatingMinigameData*>(typewriter->getSaveData()) : nullptr;
+    auto cache = typewriter
+                     ? std::dynamic_pointer_cast<puzzleAdventure::items::StatedItem>(typewriter->getItem("cache"))
+                     : nullptr;
     if (!record || !cache) return nullptr;
     record->setContainersFilled(true);
     cache->activateNextState(cache->getStateNumByName("final"));
@@ -137,17 +138,14 @@ public:
             const std::string sign = index <= 9 ? forms[(index - 1) / 3] : letters[index - 10];
             const unsigned colour = index <= 9 ? kKeyColours[(index - 1) % 3] : kLetterKeyColours[index - 10];
             const unsigned ink = colour == 0xece6d6 ? 0x2a1f18 : 0xffffff;
-            keys_.push_back({label(cr, sign, 30, true, kKey), label(cr, std::to_string(k), 13, false, kKey), colour, ink});
+            keys_.push_back(
+                {label(cr, sign, 30, true, kKey), label(cr, std::to_string(k), 13, false, kKey), colour, ink});
         }
         for (int i = 0; i < kTyped; ++i) letters_.push_back(label(cr, shown(tw::WIN_TEXT[i]), 34, true, kSlotW));
-        goal_ = label(cr, "Type the name: Rupert Brads", 22, true, 700);
-        keyHelp_ = label(cr, "Each key: its sign, then its colour, then its number, 0.3 s apart", 14, false, 700);
-        undo_ = label(cr, "Undo", 15, false, 90);
-        bars_ = label(cr, "Type bar", 14, false, 120);
+        goal_ = label(cr, "Rupert Brads", 26, true, 700);
+        undo_ = label(cr, "\u21b6", 22, true, 90);
         bar_ = label(cr, "t", 34, true, 120);
-        ready_ = label(cr, "Ready to type", 15, false, 150);
-        caps_ = label(cr, "Key caps", 13, false, 150);
-        back_ = label(cr, "Back", 15, false, 90);
+        ready_ = label(cr, "\u2713", 24, true, 150);
         cairo_destroy(cr);
     }
     ~RawTypewriter() {
@@ -156,8 +154,7 @@ public:
             cairo_scaled_font_destroy(k.number.font);
         }
         for (auto& l : letters_) cairo_scaled_font_destroy(l.font);
-        for (auto* l : {&goal_, &keyHelp_, &undo_, &bars_, &bar_, &ready_, &caps_, &back_})
-            cairo_scaled_font_destroy(l->font);
+        for (auto* l : {&goal_, &undo_, &bar_, &ready_}) cairo_scaled_font_destroy(l->font);
         cairo_surface_destroy(target_);
     }
     RawTypewriter(const RawTypewriter&) = delete;
@@ -174,7 +171,6 @@ public:
         roundRect(cr, 120, 100, 800, 560, 24);
         fillStroke(cr, 0x3b2f2a, 0x1a1210, 4);
         show(cr, goal_, 160, 232, 0xf2c14e);
-        show(cr, keyHelp_, 160, 264, 0xe8dcc0);
         cairo_move_to(cr, 30, 490);
         const double flame[][2] = {{20, 10}, {32, 34}, {44, 0}, {60, 40}, {70, 20}, {80, 60}, {0, 60}};
         cairo_move_to(cr, 30, 490);
@@ -184,17 +180,17 @@ public:
         // the plates
         roundRect(cr, 860, 360, 150, 44, 8);
         fillStroke(cr, 0x2b2430, 0xc8a96e, 2);
-        show(cr, ready_, 860, 371, 0xa0e8a0);
+        show(cr, ready_, 860, 366, 0xa0e8a0);
         roundRect(cr, 860, 414, 150, 44, 8);
         fillStroke(cr, 0x2b2430, 0xc8a96e, 2);
-        show(cr, caps_, 860, 416, 0xe8dcc0);
         for (int d = 0; d < 5; ++d) {
-            cairo_arc(cr, 860 + 27 + 24 * d, 444, 7, 0, 2 * M_PI);
+            cairo_arc(cr, 860 + 27 + 24 * d, 436, 7, 0, 2 * M_PI);
+            stroke(cr, 0xf2c14e, 2);
+            cairo_arc(cr, 860 + 27 + 24 * d, 436, 7, 0, 2 * M_PI);
             fill(cr, 0xf2c14e, 1);
         }
         roundRect(cr, 880, 250, 120, 90, 8);
         fillStroke(cr, 0x2b2430, 0xc8a96e, 2);
-        show(cr, bars_, 880, 256, 0xe8dcc0);
         show(cr, bar_, 880, 282, 0xf2c14e);
         // the eraser in its holder
         roundRect(cr, 505, 72, 100, 28, 10);
@@ -254,7 +250,6 @@ public:
         setColour(cr, 0x799fad, 0.85);
         cairo_fill_preserve(cr);
         stroke(cr, 0x101010, 2);
-        show(cr, back_, 0, 88, 0xffffff);
         cairo_restore(cr);
         cairo_destroy(cr);
         cairo_surface_flush(target_);
@@ -329,7 +324,7 @@ private:
     cairo_surface_t* target_ = nullptr;
     std::vector<Key> keys_;
     std::vector<Label> letters_;
-    Label goal_, keyHelp_, undo_, bars_, bar_, ready_, caps_, back_;
+    Label goal_, undo_, bar_, ready_;
 };
 
 void BM_TypewriterFrame_raw_cairo(benchmark::State& state) {

@@ -2,7 +2,7 @@
 TypewriterLayout.h: its 23 keys (each shows its form, its colour and its number), the carriage
 "valve" with its twelve slots, its marker and its wipe, the undo lever "enter", the imprint symbol
 "textBack", the type bars "mechanism", the filling stage's sockets, the eraser's holder and the
-goal written above the paper."""
+goal, the name written under the paper. No words: it reads the same in every language."""
 
 import re
 from pathlib import Path
@@ -99,11 +99,9 @@ def typewriter(path):
     add('  <clip class="TwHitZone"><child symbol="TwHit"/></clip>')
 
     # The goal above the paper and how to read the keys.
-    text("TwGoalCaption", "Type the name: " + " ".join("".join(shown(l) or " " for l in t["goal"]).split()), 22, 700,
-         30, "#f2c14e", True)
-    text("TwKeyCaption", "Each key: its sign, then its colour, then its number, 0.3 s apart", 14, 700, 22, "#e8dcc0")
-    add('  <clip class="TwGoal"><child symbol="TwGoalCaption" name="title"/>'
-        '<child symbol="TwKeyCaption" name="keys" y="32"/></clip>')
+    # No words on the machine: the goal is the name itself, the help text says the rest.
+    text("TwGoalCaption", "".join(shown(l) or " " for l in t["goal"]), 26, 700, 34, "#f2c14e", True)
+    add('  <clip class="TwGoal"><child symbol="TwGoalCaption" name="title"/></clip>')
 
     # A slot: one frame a letter; the imprint: the same letters, faint, a little off.
     letters = t["letters"]
@@ -175,7 +173,7 @@ def typewriter(path):
     shape("TwLeverBase", rect(-30, 40, 60, 24, "#5d4a3c", line="#1a1210", radius=6))
     shape("TwLeverArm", rect(-6, -80, 12, 80, "#b9a27a", line="#1a1210", radius=4) +
           '<circle x="0" y="-86" r="14" fill="#f2c14e" line="#1a1210" thickness="2"/>')
-    text("TwLeverCaption", "Undo", 15, 90, 22, "#e8dcc0")
+    text("TwLeverCaption", "\u21b6", 22, 90, 28, "#e8dcc0", True)
     shape("TwLeverHit", rect(-40, -110, 80, 180, "#000000", 0.01))
     add('  <clip class="TwLeverHitZone"><child symbol="TwLeverHit"/></clip>')
     add('  <clip class="TwEnter" frames="9"><label name="initial" frame="1"/><label name="act_1" frame="2"/>'
@@ -191,13 +189,12 @@ def typewriter(path):
     # The type bars: the stroke each state stands for.
     strokes = ["", "R", "a", "B", "e", "r", "t", "t", "u", "p", "r", "B", "b", "s", "d", "s", "r", "a", ""]
     shape("TwBars", rect(0, 0, 120, 90, "#2b2430", line="#c8a96e", radius=8))
-    text("TwBarsCaption", "Type bar", 14, 120, 20, "#e8dcc0")
     for i, letter in enumerate(strokes):
         text("TwBarsLetter%d" % i, letter, 34, 120, 44, "#f2c14e", True)
     labels = ['<label name="initial" frame="1"/>'] + ['<label name="act_%d" frame="%d"/>' % (i, i + 1) for i in
                                                       range(1, 18)] + ['<label name="final" frame="19"/>']
     add('  <clip class="TwMechanism" frames="19">%s<child symbol="TwBars" name="face"/>'
-        '<child symbol="TwBarsCaption" name="title" y="6"/>%s%s</clip>'
+        '%s%s</clip>'
         % ("".join(labels), "".join('<child symbol="TwBarsLetter%d" name="letter" y="32" from="%d" to="%d"/>'
                                     % (i, i + 1, i + 1) for i in range(19)),
            "".join('<action frame="%d" do="stop"/>' % (i + 1) for i in range(19))))
@@ -224,9 +221,9 @@ def typewriter(path):
         '<action frame="2" do="stop"/></clip>')
     shape("TwEraserSlot", rect(0, 0, 120, 40, "#1a1210", 0.6, line="#f2c14e", radius=8))
     shape("TwEraser", rect(10, 6, 100, 28, "#ac5bab", line="#2a1f18", radius=10))
-    text("TwEraserCaption", "Eraser", 14, 120, 20, "#f2c14e")
+    shape("TwEraserOutline", rect(10, 6, 100, 28, line="#f2c14e", radius=10))
     add('  <clip class="TwEraserContainer" frames="2"><label name="initial" frame="1"/><label name="used" frame="2"/>'
-        '<child symbol="TwEraserSlot" name="face" from="1" to="1"/><child symbol="TwEraserCaption" name="title" y="10" from="1" to="1"/>'
+        '<child symbol="TwEraserSlot" name="face" from="1" to="1"/><child symbol="TwEraserOutline" name="outline" from="1" to="1"/>'
         '<action frame="1" do="stop"/><action frame="2" do="stop"/></clip>')
     add('  <clip class="TwEraserHolder" frames="6"><label name="initial" frame="1"/><label name="act_1" frame="2"/>'
         '<label name="final" frame="6"/><child symbol="TwEraser" name="eraser" from="2" to="6">'
@@ -235,19 +232,20 @@ def typewriter(path):
 
     # The state plates: locked until every container is filled; a dot for each cap put in.
     shape("TwPlate", rect(0, 0, 150, 44, "#2b2430", line="#c8a96e", radius=8))
-    text("TwLocked", "Keys missing", 15, 150, 22, "#e8a0a0")
-    text("TwReady", "Ready to type", 15, 150, 22, "#a0e8a0")
+    text("TwLocked", "\u2717", 24, 150, 30, "#e8a0a0", True)
+    text("TwReady", "\u2713", 24, 150, 30, "#a0e8a0", True)
     add('  <clip class="TwCache" frames="2"><label name="initial" frame="1"/><label name="final" frame="2"/>'
-        '<child symbol="TwPlate" name="face"/><child symbol="TwLocked" name="locked" y="11" from="1" to="1"/>'
-        '<child symbol="TwReady" name="ready" y="11" from="2" to="2"/>'
+        '<child symbol="TwPlate" name="face"/><child symbol="TwLocked" name="locked" y="6" from="1" to="1"/>'
+        '<child symbol="TwReady" name="ready" y="6" from="2" to="2"/>'
         '<action frame="1" do="stop"/><action frame="2" do="stop"/></clip>')
     shape("TwDot", '<circle x="0" y="0" r="7" fill="#f2c14e"/>')
-    text("TwCapsCaption", "Key caps", 13, 150, 18, "#e8dcc0")
-    dots = "".join('<child symbol="TwDot" name="dot%d" x="%d" y="30" from="%d" to="6"/>' % (d, 27 + 24 * d, d + 2)
+    shape("TwDotEmpty", '<circle x="0" y="0" r="7" line="#f2c14e" thickness="2"/>')
+    dots = "".join('<child symbol="TwDotEmpty" name="ring%d" x="%d" y="22"/>' % (d, 27 + 24 * d) for d in range(5))
+    dots += "".join('<child symbol="TwDot" name="dot%d" x="%d" y="22" from="%d" to="6"/>' % (d, 27 + 24 * d, d + 2)
                    for d in range(5))
     names = ["initial", "act_1", "act_2", "act_3", "act_4", "final"]
     add('  <clip class="TwCacheButtons" frames="6">%s<child symbol="TwPlate" name="face"/>'
-        '<child symbol="TwCapsCaption" name="title" y="2"/>%s%s</clip>'
+        '%s%s</clip>'
         % ("".join('<label name="%s" frame="%d"/>' % (n, i + 1) for i, n in enumerate(names)), dots,
            "".join('<action frame="%d" do="stop"/>' % (i + 1) for i in range(6))))
     shape("TwNothing", rect(0, 0, 2, 2, "#000000", 0.0))
@@ -259,8 +257,7 @@ def typewriter(path):
         '<child symbol="TwNothing" name="face"/><action frame="1" do="stop"/><action frame="2" do="stop"/></clip>')
 
     shape("TwBackFace", '<polygon points="30,0 60,0 60,50 80,50 45,85 10,50 30,50" fill="#799fad" alpha="0.85" line="#101010" thickness="2"/>')
-    text("TwBackCaption", "Back", 15, 90, 23, "#ffffff")
-    add('  <clip class="TwBack"><child symbol="TwBackFace" name="face"/><child symbol="TwBackCaption" name="label" y="88"/></clip>')
+    add('  <clip class="TwBack"><child symbol="TwBackFace" name="face"/></clip>')
 
     # The room: containers and sockets under the keys, so a key once in takes the taps.
     kids = ['<child symbol="TwCase" name="case"/>', '<child symbol="TwGoal" name="goal" x="160" y="232"/>',
