@@ -564,3 +564,45 @@ TEST_F(TypewriterMGTest, theSkipWinsOverTheUnfinishedPaper) {
     EXPECT_EQ(label("tycoonsWard", "cache2"), "act_1");
     EXPECT_EQ(top(), "tycoonsMind");
 }
+
+// A form strike that completes the name wins at the next tick, once; the key's colour and number
+// steps still run and move the carriage.
+TEST_F(TypewriterMGTest, aFormStrikeWinsAtTheNextTickOnce) {
+    Stored stored;
+    stored.text.assign(tw::WIN_TEXT.begin(), tw::WIN_TEXT.end());
+    stored.text[0] = "space";
+    filled();
+    data().setText(stored.toValue());
+    auto m = openIt();
+    click(m->getButtons().at(7)->content);  // key 8: "R" at once, then right, right
+    fw.run(100);
+    EXPECT_FALSE(m->isWon());
+    fw.run(300);
+    EXPECT_TRUE(m->isWon());
+    EXPECT_EQ(changes, 1);
+    fw.run(1000);
+    EXPECT_EQ(m->getCurrentPosition(), 3);
+    EXPECT_FALSE(m->sequenceRunning());
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(m->keysLive());
+    videos().finish();
+    fw.run(1500);
+    EXPECT_EQ(wins, 1);
+}
+
+// Closed in the middle of a key's steps, nothing of it runs afterwards: no strike, no carriage
+// move, no keys woken on a closed scene, and the record stays as the closing stored it.
+TEST_F(TypewriterMGTest, aClosingStopsTheSequence) {
+    filled();
+    auto m = openIt();
+    click(m->getButtons().at(5)->content);  // key 6: "e" at once, right, then "r"
+    fw.run(400);
+    ASSERT_TRUE(m->sequenceRunning());
+    close("mgTypewriter");
+    const Value stored = data().getText();
+    fw.run(2000);
+    EXPECT_FALSE(m->sequenceRunning());
+    EXPECT_EQ(m->getText()[1], "space") << "the number's strike never comes";
+    EXPECT_EQ(labelsIn(data().getText().get("saveText")), labelsIn(stored.get("saveText")));
+    EXPECT_EQ(data().getText().get("cursorPosition").asNumber(), 2);
+}
