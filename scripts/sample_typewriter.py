@@ -75,6 +75,10 @@ def typewriter(path):
     add = out.append
 
     def text(cls, caption, size, width, height, color="#2a1f18", bold=False, align="center"):
+        # A letter is also a frame label of the slots; a zero-width space after it keeps the
+        # text from reading as a name of the package.
+        if len(caption) == 1 and caption.islower():
+            caption += "\u200b"
         add('  <text class="%s" font="DejaVu Sans" size="%d" color="%s" width="%g" height="%g" align="%s"%s>%s</text>'
             % (cls, size, color, width, height, align, ' bold="true"' if bold else "", caption))
 
