@@ -256,15 +256,18 @@ TEST_F(TypewriterMGTest, theThirteenKeysWinAndTheStoryGoesOnToTheWard) {
 }
 
 // Tick by tick: key 1 at slot 11 runs past the end twice, each time for one tick; key 5 at
-// slot 12 strikes "p", advances past the end and comes back, imprinting "p" twice.
+// slot 12 strikes "p", advances past the end and comes back, imprinting "p" twice; key 3 at
+// slot 1 runs past the left end twice and strikes "t" there.
 TEST_F(TypewriterMGTest, theCarriagePastTheEndTakesOneTickAndComesBack) {
     struct Case {
         int slot, key;
         std::vector<int> positions;  // after the press, then after each tick
-        std::vector<std::string> imprints12;
+        int slotSeen;
+        std::vector<std::string> imprints;
     } cases[] = {
-        {11, 1, {12, 13, 12, 13, 12}, {}},
-        {12, 5, {13, 12, 12, 12, 13, 12}, {"p", "p"}},
+        {11, 1, {12, 13, 12, 13, 12}, 12, {}},
+        {12, 5, {13, 12, 12, 12, 13, 12}, 12, {"p", "p"}},
+        {1, 3, {14, 1, 14, 1, 1}, 1, {"t"}},
     };
     for (const Case& c : cases) {
         Stored stored;
@@ -281,7 +284,7 @@ TEST_F(TypewriterMGTest, theCarriagePastTheEndTakesOneTickAndComesBack) {
             EXPECT_EQ(m->sequenceRunning(), t + 1 < c.positions.size()) << "key " << c.key << " tick " << t;
             fw.run(300);
         }
-        EXPECT_EQ(imprints(*m, 12), c.imprints12) << "key " << c.key;
+        EXPECT_EQ(imprints(*m, c.slotSeen), c.imprints) << "key " << c.key;
         EXPECT_TRUE(m->keysLive());
         close("mgTypewriter");
         freshGame();
