@@ -212,6 +212,7 @@ void TypewriterMG::activateGame() {
     if (labelOf(stated("cache")) != Constants::FINAL || started_ || !valve) return;
     cacheChanged_.reset();
     playValve(valve->currentFrame(), valveFrame(1));
+    services().playSound(CARRIAGE_SOUND);
     showHint("startTypewriter", "m1");
     listenersOn = true;
     startTypewriter();
