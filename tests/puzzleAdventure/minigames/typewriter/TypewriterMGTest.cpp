@@ -312,6 +312,8 @@ TEST_F(TypewriterMGTest, theLeverUndoesOnePressAndASlotKeepsSixImprints) {
     EXPECT_EQ(m->getCurrentPosition(), 4);
     leverClick();
     EXPECT_FALSE(m->keysLive()) << "not while the lever is pulled";
+    m->replay();
+    EXPECT_FALSE(m->resetRunning()) << "no wipe while the lever is pulled";
     fw.run(1000);
     EXPECT_EQ(m->getCurrentPosition(), 1);
     EXPECT_EQ(m->getText()[0], "t") << "one press only is undone";
