@@ -1546,5 +1546,7 @@ if __name__ == "__main__":
     bomb(root.parent / "basegame/res/rooms/minigames/mgBomb/package.xml")
     door_lock(root.parent / "basegame/res/rooms/minigames/mgDoorLock/package.xml")
     lamps(root.parent / "Brimwald/res/rooms/minigames/mgLamps/package.xml")
+    import sample_typewriter
+    sample_typewriter.typewriter(root.parent / "basegame/res/rooms/minigames/mgTypewriter/package.xml")
     # Last: the story rooms' whitebox, which adds to packages drawn above.
     sample_rooms.main(content)
