@@ -6,6 +6,8 @@
 #include "puzzleAdventure/minigames/bomb/BombMG.h"
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
+#include "puzzleAdventure/minigames/bookShelf/BookShelfMG.h"
+#include "puzzleAdventure/minigames/frames/FramesMG.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::minigames {
@@ -15,6 +17,8 @@ void registerMinigameClasses() {
     registry.add(MinigameBase::CLASS_NAME, [] { return std::make_shared<MinigameBase>(); });
     registry.add(ActivatingMinigame::CLASS_NAME, [] { return std::make_shared<ActivatingMinigame>(); });
     registry.add(bomb::BombMG::CLASS_NAME, [] { return std::make_shared<bomb::BombMG>(); });
+    registry.add(bookShelf::BookShelfMG::CLASS_NAME, [] { return std::make_shared<bookShelf::BookShelfMG>(); });
+    registry.add(frames::FramesMG::CLASS_NAME, [] { return std::make_shared<frames::FramesMG>(); });
     registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });
     locations::GameFlowMgr::registerViewClass(book::BookView::CLASS_NAME, [](auto scene, auto layer) {
         return std::make_shared<book::BookView>(scene, platform::record({{"parentContent", layer}}));
