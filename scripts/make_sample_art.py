@@ -1220,11 +1220,11 @@ def book_shelf(path):
            '<package name="mgBookShelf" root="MgBookShelfScene">']
     add = out.append
     add('  <shape class="ShelfShade"><rect x="0" y="0" width="1280" height="800" fill="#000000" alpha="0.6"/></shape>')
-    add('  <shape class="ShelfCase"><rect x="0" y="0" width="380" height="560" radius="10" fill="#6b4a2b" line="#2a1a0e" thickness="4"/>'
-        '<rect x="20" y="180" width="340" height="14" fill="#3e2a17"/><rect x="20" y="370" width="340" height="14" fill="#3e2a17"/></shape>')
+    add('  <shape class="ShelfCase"><rect x="2" y="2" width="376" height="456" radius="10" fill="#6b4a2b" line="#2a1a0e" thickness="4"/>'
+        '<rect x="20" y="150" width="340" height="14" fill="#3e2a17"/><rect x="20" y="300" width="340" height="14" fill="#3e2a17"/></shape>')
     add('  <text class="ShelfCaption" font="DejaVu Sans" size="20" color="#ffffff" width="380" height="28" align="center">Book shelf</text>')
-    add('  <shape class="ShelfSlotFace"><rect x="0" y="0" width="380" height="380" fill="#ffffff" alpha="0.01"/></shape>')
-    add('  <shape class="ShelfSlotDone"><rect x="1.5" y="1.5" width="377" height="377" fill="#ffffff" alpha="0.01" line="#f2c14e" thickness="3"/></shape>')
+    add('  <shape class="ShelfSlotFace"><rect x="0" y="0" width="380" height="290" fill="#ffffff" alpha="0.01"/></shape>')
+    add('  <shape class="ShelfSlotDone"><rect x="1.5" y="1.5" width="377" height="287" fill="#ffffff" alpha="0.01" line="#f2c14e" thickness="3"/></shape>')
     add('  <clip class="ShelfContainer" frames="2"><label name="initial" frame="1"/><label name="used" frame="2"/>'
         '<child symbol="ShelfSlotFace" name="face" from="1" to="1"/><child symbol="ShelfSlotDone" name="faceDone" from="2" to="2"/>'
         '<action frame="1" do="stop"/><action frame="2" do="stop"/></clip>')
@@ -1294,12 +1294,13 @@ def book_shelf(path):
             '<polygon points="%s" fill="#f2c14e"/></shape>' % (way, cell - 2, cell - 2, points))
         parts += '<label name="%s" frame="%d"/><child symbol="ShelfArrow_%s" name="arrow" from="%d" to="%d"/><action frame="%d" do="stop"/>' % (way, i + 1, way, i + 1, i + 1, i + 1)
     add('  <clip class="direction" frames="4">%s</clip>' % parts)
-    # The shelf opening, and the letter part it gives.
-    add('  <shape class="ShelfOpen"><rect x="0" y="0" width="380" height="120" radius="10" fill="#3f7a3a" line="#1c2b22" thickness="3"/></shape>')
-    add('  <text class="ShelfOpenCaption" font="DejaVu Sans" size="22" color="#ffffff" width="380" height="30" align="center" bold="true">The shelf opens</text>')
+    # The compartment that hides the letter part: shut, then sliding down and away, then gone.
+    add('  <shape class="ShelfCover"><rect x="1.5" y="1.5" width="137" height="117" radius="6" fill="#4a321c" line="#2a1a0e" thickness="3"/>'
+        '<circle x="70" y="60" r="8" fill="#c8a96e"/></shape>')
+    add('  <text class="ShelfCoverCaption" font="DejaVu Sans" size="14" color="#f2c14e" width="140" height="20" align="center">Locked</text>')
     add('  <clip class="ShelfFinal" frames="10"><label name="initial" frame="1"/><label name="act_1" frame="2"/><label name="final" frame="10"/>'
-        '<child symbol="ShelfOpen" name="face" from="2" to="10"><key frame="2" alpha="0" tween="linear"/><key frame="9" alpha="1"/></child>'
-        '<child symbol="ShelfOpenCaption" name="label" y="44" from="2" to="10"/>'
+        '<child symbol="ShelfCover" name="face" from="1" to="9"><key frame="2" y="0" alpha="1" tween="linear"/><key frame="9" y="40" alpha="0"/></child>'
+        '<child symbol="ShelfCoverCaption" name="label" y="84" from="1" to="1"/>'
         '<action frame="1" do="stop"/><action frame="10" do="stop"/></clip>')
     add('  <shape class="ShelfLetterFace"><rect x="0" y="0" width="120" height="80" fill="#f4ecd8" line="#2a1f18" thickness="2"/>'
         '<rect x="14" y="18" width="90" height="6" fill="#8a7a66"/><rect x="14" y="36" width="70" height="6" fill="#8a7a66"/></shape>')
@@ -1308,7 +1309,7 @@ def book_shelf(path):
     add('  <shape class="ShelfBackFace"><polygon points="30,0 60,0 60,50 80,50 45,85 10,50 30,50" fill="#799fad" alpha="0.85" line="#101010" thickness="2"/></shape>')
     add('  <text class="ShelfBackCaption" font="DejaVu Sans" size="15" color="#ffffff" width="90" height="23" align="center">Back</text>')
     add('  <clip class="ShelfBack"><child symbol="ShelfBackFace" name="face"/><child symbol="ShelfBackCaption" name="label" y="88"/></clip>')
-    sx, sy = 60, 120
+    sx, sy = 60, 100
     add('  <clip class="MgBookShelfRoom"><child symbol="ShelfCase" name="case" x="%g" y="%g"/>'
         '<child symbol="ShelfCaption" name="caption" x="%g" y="%g"/>'
         '<child symbol="ShelfPlate1" name="plateAnim1" x="%g" y="%g"/>'
@@ -1317,12 +1318,12 @@ def book_shelf(path):
         '<child symbol="ShelfContainer" name="bookShelfContainer" x="%g" y="%g"/>'
         '<child symbol="ShelfBoard" name="gameField" x="%g" y="%g"/>'
         '<child symbol="ShelfGoalCaption" name="goalCaption" x="%g" y="%g"/>'
-        '<child symbol="ShelfFinal" name="finalAnim" x="%g" y="%g"/>'
         '<child symbol="ShelfLetter" name="letterPart3" x="%g" y="%g"/>'
+        '<child symbol="ShelfFinal" name="finalAnim" x="%g" y="%g"/>'
         '<child symbol="ShelfHelpHit" name="helpHit" x="%g" y="%g"/>'
-        '<child symbol="ShelfBack" name="back" x="40" y="600"/></clip>'
-        % (sx, sy, sx, sy - 34, sx + 30, sy + 60, sx + 210, sy + 60, sx + 130, sy + 250, sx, sy,
-           fx, fy, fx - 50, fy + 3 * cell + 20, sx, sy + 420, sx + 230, sy + 440, sx + 115, sy + 480))
+        '<child symbol="ShelfBack" name="back" x="470" y="530"/></clip>'
+        % (sx, sy, sx, sy - 34, sx + 30, sy + 40, sx + 230, sy + 40, sx + 130, sy + 185, sx, sy,
+           fx, fy, fx - 50, fy + 3 * cell + 20, sx + 230, sy + 320, sx + 220, sy + 315, sx + 30, sy + 340))
     add('  <clip class="MgBookShelfScene"><child symbol="ShelfShade" name="shade"/><child symbol="MgBookShelfRoom" name="room" x="%g" y="%g"/></clip>'
         % (room_x, room_y))
     add('</package>')

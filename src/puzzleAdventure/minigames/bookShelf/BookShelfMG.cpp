@@ -87,7 +87,14 @@ void BookShelfMG::initGraphics() {
     helpHit = stated(HELP_HIT);
     if (helpHit && helpHit->getCurrentLabelName() != FINAL && helpHit->getContent()) {
         auto clip = helpHit->getContent();
-        if (auto* parent = room->parent()) parent->addChild(clip);  // above the minigame's picture
+        if (auto* parent = room->parent()) {
+            // Above the minigame's picture, where it stood on the screen.
+            const platform::Point at = clip->parent() ? clip->parent()->localToGlobal({clip->x(), clip->y()})
+                                                      : platform::Point{clip->x(), clip->y()};
+            parent->addChild(clip);
+            const platform::Point local = parent->globalToLocal(at);
+            clip->setPosition(local.x, local.y);
+        }
         clip->setMouseEnabled(true);
         helpHit->setEnabled(true);
         helpClick_ = clip->listen(platform::MouseEvent::CLICK, *this, [this](platform::Event&) { onHelpClick(); });
@@ -116,6 +123,7 @@ void BookShelfMG::createDirection(int column, int row, const char* direction) {
     }
     const double w = clip->width();
     clip->setPosition(w * column, w * row);
+    clip->setName(direction);  // found by its way, by a scenario as by a reader of the tree
     gameField->addChild(clip);
     auto arrow = std::make_shared<Direction>(clip, direction);
     directions.push_back(arrow);
@@ -362,9 +370,7 @@ void BookShelfMG::onWinCheatPressed() {
 
 bool BookShelfMG::canShowSkipBtn() const { return !finalReached(FINAL) && ActivatingMinigame::canShowSkipBtn(); }
 bool BookShelfMG::isBtnReplay() const { return !finalReached(FINAL) && ActivatingMinigame::isBtnReplay(); }
-bool BookShelfMG::needHideInventory() const {
-    return !finalReached(FINAL) && ActivatingMinigame::needHideInventory();
-}
+bool BookShelfMG::needHideInventory() const { return !finalReached(FINAL) && ActivatingMinigame::needHideInventory(); }
 
 // --- closing ---
 

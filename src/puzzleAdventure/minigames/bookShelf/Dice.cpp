@@ -42,11 +42,10 @@ Dice::Dice(std::shared_ptr<platform::MovieClip> clip, MinigameServices& services
     if (content) {
         anim = std::dynamic_pointer_cast<platform::MovieClip>(content->getChildByName("anim"));
         for (int i = 0; i < 4; ++i)
-            if (auto border =
-                    std::dynamic_pointer_cast<platform::MovieClip>(content->getChildByName("border" + std::to_string(i))))
+            if (auto border = std::dynamic_pointer_cast<platform::MovieClip>(
+                    content->getChildByName("border" + std::to_string(i))))
                 borders.push_back(border);
-            else
-                LogError("The die has no side \"border" + std::to_string(i) + "\"; its sides show less.");
+            else LogError("The die has no side \"border" + std::to_string(i) + "\"; its sides show less.");
     }
     if (anim) {
         anim->gotoAndStop(1);

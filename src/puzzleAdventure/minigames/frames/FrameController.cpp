@@ -28,8 +28,8 @@ bool FrameController::init(platform::DisplayObjectContainer& container, std::sha
         if (!buttons_[i]) continue;
         using platform::MouseEvent;
         const int index = static_cast<int>(i);
-        buttonListeners_.push_back(buttons_[i]->listen(MouseEvent::CLICK, *this,
-                                                       [this, index](platform::Event&) { onButtonClick(index); }));
+        buttonListeners_.push_back(
+            buttons_[i]->listen(MouseEvent::CLICK, *this, [this, index](platform::Event&) { onButtonClick(index); }));
         buttonListeners_.push_back(buttons_[i]->listen(MouseEvent::ROLL_OVER, *this, [](platform::Event&) {
             tools::CursorController::setCursorByType(tools::CursorType::HAND_TOUCH);
         }));
@@ -83,9 +83,7 @@ void FrameController::onButtonClick(int index) {
 void FrameController::shift(int kind, int line) {
     const bool isRow = kind < 2;
     const bool towardStart = kind == 0 || kind == 2;
-    auto cellOf = [&](int i) -> std::shared_ptr<Frame>& {
-        return isRow ? (*frames_)[line][i] : (*frames_)[i][line];
-    };
+    auto cellOf = [&](int i) -> std::shared_ptr<Frame>& { return isRow ? (*frames_)[line][i] : (*frames_)[i][line]; };
     auto place = [&](int k) -> const platform::DisplayObject& {
         return isRow ? *anchor(line + 1, k) : *anchor(k, line + 1);
     };

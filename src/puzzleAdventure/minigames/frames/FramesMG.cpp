@@ -73,7 +73,8 @@ void FramesMG::initGraphics() {
     }
     buttons.clear();
     for (int i = 0; i < NUM_BTNS; ++i) {
-        buttons.push_back(std::dynamic_pointer_cast<platform::MovieClip>(roomClip->getChildByName("b" + std::to_string(i))));
+        buttons.push_back(
+            std::dynamic_pointer_cast<platform::MovieClip>(roomClip->getChildByName("b" + std::to_string(i))));
         if (!buttons.back()) LogError("The frames' scene has no button \"b" + std::to_string(i) + "\".");
     }
     // A replay from the extras runs without the game, which otherwise drives the tweens.

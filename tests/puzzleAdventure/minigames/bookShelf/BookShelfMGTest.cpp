@@ -19,18 +19,18 @@
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/minigames/MinigameClasses.h"
 #include "puzzleAdventure/minigames/MinigameServices.h"
-#include "puzzleAdventure/minigames/bookShelf/BookShellData.h"
 #include "puzzleAdventure/minigames/bookShelf/BookShelfLayout.h"
 #include "puzzleAdventure/minigames/bookShelf/BookShelfMG.h"
+#include "puzzleAdventure/minigames/bookShelf/BookShellData.h"
 #include "puzzleAdventure/minigames/bookShelf/Dice.h"
 #include "puzzleAdventure/minigames/bookShelf/Direction.h"
 #include "puzzleAdventure/minigames/bookShelf/Field.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
-#include "sdk/support/Packages.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/support/Packages.h"
 
 namespace shelf = puzzleAdventure::minigames::bookShelf;
 using platform::Value;
@@ -145,9 +145,7 @@ protected:
     std::shared_ptr<BookShelfMG> theShelf() const {
         return std::dynamic_pointer_cast<BookShelfMG>(room("mgBookShelf"));
     }
-    shelf::BookShellData& data() const {
-        return dynamic_cast<shelf::BookShellData&>(*theShelf()->getSaveData());
-    }
+    shelf::BookShellData& data() const { return dynamic_cast<shelf::BookShellData&>(*theShelf()->getSaveData()); }
     /// Hands the shelf the test's services and opens it, its container filled unless told not.
     std::shared_ptr<BookShelfMG> openShelf(bool filled = true) {
         auto mg = theShelf();
@@ -195,8 +193,9 @@ protected:
         std::vector<int> out;
         const auto& clip = theShelf()->getDice()->getContent();
         for (int i = 0; i < 4; ++i)
-            out.push_back(std::dynamic_pointer_cast<platform::MovieClip>(clip->getChildByName("border" + std::to_string(i)))
-                              ->currentFrame());
+            out.push_back(
+                std::dynamic_pointer_cast<platform::MovieClip>(clip->getChildByName("border" + std::to_string(i)))
+                    ->currentFrame());
         return out;
     }
     int topFrame() const { return theShelf()->getDice()->getContent()->currentFrame(); }
@@ -304,12 +303,9 @@ TEST_F(BookShelfMGTest, theArrowsAreTheNeighboursInsideTheBoard) {
         Cell at;
         std::vector<std::string> ways;
     } cases[] = {
-        {{0, 0}, {"right", "down"}},
-        {{2, 0}, {"left", "down"}},
-        {{0, 2}, {"right", "up"}},
-        {{1, 0}, {"left", "right", "down"}},
-        {{0, 1}, {"right", "up", "down"}},
-        {{1, 1}, {"left", "right", "up", "down"}},
+        {{0, 0}, {"right", "down"}},       {{2, 0}, {"left", "down"}},
+        {{0, 2}, {"right", "up"}},         {{1, 0}, {"left", "right", "down"}},
+        {{0, 1}, {"right", "up", "down"}}, {{1, 1}, {"left", "right", "up", "down"}},
     };
     for (const Case& c : cases) {
         freshGame();
@@ -388,12 +384,8 @@ TEST_F(BookShelfMGTest, oneTapOnTheHitAreaAsksForOneRemark) {
         std::vector<std::string> placed;
         std::string remark;
     } cases[] = {
-        {{}, "m1"},
-        {{"plate1"}, "m4"},
-        {{"plate2"}, "m4"},
-        {{"plate1", "plate2"}, "m3"},
-        {{"cube"}, "m5"},
-        {{"plate2", "cube"}, "m5"},
+        {{}, "m1"},       {{"plate1"}, "m4"},         {{"plate2"}, "m4"}, {{"plate1", "plate2"}, "m3"},
+        {{"cube"}, "m5"}, {{"plate2", "cube"}, "m5"},
     };
     for (const Case& c : cases) {
         freshGame();
@@ -536,9 +528,18 @@ TEST_F(BookShelfMGTest, aDamagedPositionGivesTheStart) {
         const char* what;
         std::function<Value()> make;
     } cases[] = {
-        {"a net that is no die", [&] { return storedAt({1, 1}, mirrored); }},
-        {"a top that is not the net's", [] { return storedPosition({1, 1}, shelf::START_COMBINATION, 100, 100, 3); }},
-        {"a die off its cell", [] { return storedPosition({1, 1}, shelf::START_COMBINATION, 250, 100, 1); }},
+        {"a net that is no die",
+         [&] {
+             return storedAt({1, 1}, mirrored);
+         }},
+        {"a top that is not the net's",
+         [] {
+             return storedPosition({1, 1}, shelf::START_COMBINATION, 100, 100, 3);
+         }},
+        {"a die off its cell",
+         [] {
+             return storedPosition({1, 1}, shelf::START_COMBINATION, 250, 100, 1);
+         }},
         {"two dice on the board",
          [] {
              Value v = storedAt({1, 1});
@@ -554,7 +555,8 @@ TEST_F(BookShelfMGTest, aDamagedPositionGivesTheStart) {
              v.set("matrix", two);
              return v;
          }},
-        {"a text for a net", [] {
+        {"a text for a net",
+         [] {
              Value v = storedAt({1, 1});
              v.set("combination", Value("nonsense"));
              return v;
