@@ -27,10 +27,10 @@ inline constexpr Layout WIN_STATES = {{
 /// The art's geometry: the container "gameContainer" in the scene's room clip, its 5 x 5
 /// anchors one `CELL` apart from (0, 0) (board cell (r, c) on anchor (r + 1, c + 1)), the side of
 /// a frame. The scene is drawn for 1280 x 800, its room clip at (`ROOM_X`, `ROOM_Y`).
-inline constexpr double CONTAINER_X = 187;
-inline constexpr double CONTAINER_Y = 20;
-inline constexpr double CELL = 130;
-inline constexpr double FRAME = 120;
+inline constexpr double CONTAINER_X = 212;
+inline constexpr double CONTAINER_Y = -10;
+inline constexpr double CELL = 120;
+inline constexpr double FRAME = 110;
 inline constexpr double ROOM_X = 128;
 inline constexpr double ROOM_Y = 32;
 

@@ -139,7 +139,8 @@ std::optional<Layout> FramesMG::storedLayout() {
 // --- moves ---
 
 void FramesMG::onFrameStateChanged() {
-    saveLayout();
+    // A replay from the extras leaves the profile's game as it was.
+    if (!freeMode) saveLayout();
     updateIndicators();
     if (layout() != WIN_STATES) return;
     if (freeMode) {
