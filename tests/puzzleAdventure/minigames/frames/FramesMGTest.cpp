@@ -176,8 +176,7 @@ TEST_F(FramesMGTest, eachShiftMovesItsLineByOneCell) {
         mg->replay();
         shift(*mg, c.button);
         const Layout now = mg->layout();
-        const std::array<int, 3> line =
-            c.row ? now[0] : std::array<int, 3>{now[0][0], now[1][0], now[2][0]};
+        const std::array<int, 3> line = c.row ? now[0] : std::array<int, 3>{now[0][0], now[1][0], now[2][0]};
         EXPECT_EQ(line, c.line) << "b" << c.button;
         int onBoard = 0;
         EXPECT_EQ(shown(*mg, &onBoard), now) << "b" << c.button;
@@ -349,9 +348,18 @@ TEST_F(FramesMGTest, aDamagedLayoutGivesTheStart) {
              for (int i = 1; i < 9; ++i) out.set("f" + std::to_string(i), v.get("f" + std::to_string(i)));
              return out;
          }},
-        {"a state out of range", [] { return stored({{{1, 4, 7}, {2, 5, 8}, {3, 6, 10}}}); }},
-        {"a state twice", [] { return stored({{{1, 4, 7}, {2, 5, 8}, {3, 6, 6}}}); }},
-        {"an odd arrangement", [] { return stored({{{4, 1, 7}, {2, 5, 8}, {3, 6, 9}}}); }},
+        {"a state out of range",
+         [] {
+             return stored({{{1, 4, 7}, {2, 5, 8}, {3, 6, 10}}});
+         }},
+        {"a state twice",
+         [] {
+             return stored({{{1, 4, 7}, {2, 5, 8}, {3, 6, 6}}});
+         }},
+        {"an odd arrangement",
+         [] {
+             return stored({{{4, 1, 7}, {2, 5, 8}, {3, 6, 9}}});
+         }},
         {"a text", [] { return Value("f0=1"); }},
     };
     for (const Case& c : cases) {
