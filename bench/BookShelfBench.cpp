@@ -85,7 +85,8 @@ class RawShelf {
 public:
     RawShelf() : p_(kWidth, kHeight) {
         caption_ = p_.label("Book shelf", 20, false, 380);
-        for (const char* name : {"Plate 1", "Plate 2", "Die"}) places_.push_back(p_.label(name, 15, true, 120, 0x2a1f18));
+        for (const char* name : {"Plate 1", "Plate 2", "Die"})
+            places_.push_back(p_.label(name, 15, true, 120, 0x2a1f18));
         goal_ = p_.label(std::to_string(shelf::WIN_FACE), 44, true, shelf::CELL, 0xf2c14e);
         goalCaption_ = p_.label("Goal: 5 on top in the gold cell", 18, false, 3 * shelf::CELL + 100, 0xf2c14e);
         top_ = p_.label("1", 36, true, shelf::CELL);

@@ -263,6 +263,29 @@ TEST_F(FramesMGTest, aReplayIsNotStoredUntilTheNextMove) {
     EXPECT_EQ(mg->layout(), moved);
 }
 
+// A replay or a skip during a move abandons it: its end reports nothing (no save, no indicators,
+// no win test) and the new layout stands at once.
+TEST_F(FramesMGTest, aReplayOrSkipDuringAMoveAbandonsIt) {
+    auto mg = openFrames();
+    shift(*mg, 0);
+    const Value stored = data().getPosition();
+    shift(*mg, 6, 100);
+    mg->replay();
+    EXPECT_EQ(mg->layout(), fr::START_STATES);
+    EXPECT_EQ(shown(*mg), fr::START_STATES);
+    fw.run(600);
+    EXPECT_EQ(mg->layout(), fr::START_STATES);
+    EXPECT_EQ(shown(*mg), fr::START_STATES);
+    EXPECT_EQ(data().getPosition().get("f0").asNumber(), stored.get("f0").asNumber());
+    EXPECT_EQ(data().getPosition().get("f3").asNumber(), stored.get("f3").asNumber());
+    shift(*mg, 6, 100);
+    mg->skipGame();
+    fw.run(600);
+    EXPECT_EQ(mg->layout(), fr::WIN_STATES);
+    EXPECT_EQ(shown(*mg), fr::WIN_STATES);
+    EXPECT_EQ(indicators(*mg), (std::vector<int>{10, 10, 10}));
+}
+
 // A closing during a move abandons it: the record keeps the layout before it.
 TEST_F(FramesMGTest, aMoveCutShortByTheClosingIsNotStored) {
     auto mg = openFrames();
