@@ -93,6 +93,7 @@ public:
         for (int n : {4, 3, 2, 5}) sides_.push_back(p_.label(std::to_string(n), 13, true, 22, 0x2a1f18));
         locked_ = p_.label("Locked", 14, false, 140, 0xf2c14e);
         help_ = p_.label("Look closer", 16, false, 150);
+        letter_ = p_.label("Letter part", 14, false, 120);
         back_ = p_.label("Back", 15, false, 90);
     }
 
@@ -147,6 +148,10 @@ public:
         // The letter part under its locked compartment, the hit area, the way back.
         cairo_rectangle(cr, sx + 230, sy + 320, 120, 80);
         P::fillStroke(cr, 0xf4ecd8, 0x2a1f18, 2);
+        cairo_rectangle(cr, sx + 244, sy + 338, 90, 6);
+        cairo_rectangle(cr, sx + 244, sy + 356, 70, 6);
+        P::fill(cr, 0x8a7a66);
+        p_.show(cr, letter_, sx + 230, sy + 404);
         P::roundRect(cr, sx + 221.5, sy + 316.5, 137, 117, 6);
         P::fillStroke(cr, 0x4a321c, 0x2a1a0e, 3);
         cairo_arc(cr, sx + 290, sy + 375, 8, 0, 2 * M_PI);
@@ -162,7 +167,7 @@ public:
 
 private:
     MinigamePainter p_;
-    size_t caption_ = 0, goal_ = 0, goalCaption_ = 0, top_ = 0, locked_ = 0, help_ = 0, back_ = 0;
+    size_t caption_ = 0, goal_ = 0, goalCaption_ = 0, top_ = 0, locked_ = 0, help_ = 0, letter_ = 0, back_ = 0;
     std::vector<size_t> places_, sides_;
 };
 
