@@ -2,6 +2,7 @@
 // The brain minigames of the other three patients: the same strips, their own fixed strips and
 // their own record under their own key.
 
+#include "puzzleAdventure/minigames/tycoonBrain/BrainLayout.h"
 #include "puzzleAdventure/minigames/tycoonBrain/TycoonBrainMG.h"
 
 namespace puzzleAdventure::minigames::tycoonBrain {
@@ -9,7 +10,7 @@ namespace puzzleAdventure::minigames::tycoonBrain {
 class ActressBrainMG : public TycoonBrainMG {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.minigames.actressBrain.ActressBrainMG";
-    ActressBrainMG() : TycoonBrainMG({"img6"}) {}
+    ActressBrainMG() : TycoonBrainMG(fixedList(ACTRESS_FIXED)) {}
 
 protected:
     std::unique_ptr<data::LocationData> getNewSave() const override;

@@ -37,22 +37,16 @@ void Image::init(double x, double y) {
 
 void Image::placeFirst(double v) {
     v = whole(v);
-    if (v < BAND_TOP)
-        mc1->setY(mc2->y() + SCREEN_HEIGHT);
-    else if (v > BAND_BOTTOM)
-        mc1->setY(mc2->y() - SCREEN_HEIGHT);
-    else
-        mc1->setY(v);
+    if (v < BAND_TOP) mc1->setY(mc2->y() + SCREEN_HEIGHT);
+    else if (v > BAND_BOTTOM) mc1->setY(mc2->y() - SCREEN_HEIGHT);
+    else mc1->setY(v);
 }
 
 void Image::placeSecond(double v) {
     v = whole(v);
-    if (v < BAND_TOP)
-        mc2->setY(mc1->y() + SCREEN_HEIGHT);
-    else if (v > BAND_BOTTOM)
-        mc2->setY(mc1->y() - SCREEN_HEIGHT);
-    else
-        mc2->setY(v < mc1->y() ? mc1->y() - SCREEN_HEIGHT : mc1->y() + SCREEN_HEIGHT);
+    if (v < BAND_TOP) mc2->setY(mc1->y() + SCREEN_HEIGHT);
+    else if (v > BAND_BOTTOM) mc2->setY(mc1->y() - SCREEN_HEIGHT);
+    else mc2->setY(v < mc1->y() ? mc1->y() - SCREEN_HEIGHT : mc1->y() + SCREEN_HEIGHT);
 }
 
 void Image::addListeners() {
@@ -89,8 +83,8 @@ void Image::press() {
     haveY_ = false;
     // The moves and the release are taken from the whole stage, so that a release over the
     // panel or outside the room still ends the drag.
-    platform::EventDispatcher* source = hooks_.room ? static_cast<platform::EventDispatcher*>(hooks_.room->stage())
-                                                    : nullptr;
+    platform::EventDispatcher* source =
+        hooks_.room ? static_cast<platform::EventDispatcher*>(hooks_.room->stage()) : nullptr;
     if (!source) source = hooks_.room.get();
     if (!source) return;
     using platform::MouseEvent;

@@ -12,6 +12,7 @@
 #include "puzzleAdventure/locations/LocationPresentation.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/tycoonBrain/BrainData.h"
+#include "puzzleAdventure/minigames/tycoonBrain/BrainLayout.h"
 #include "puzzleAdventure/minigames/tycoonBrain/Image.h"
 #include "puzzleAdventure/tools/CursorController.h"
 #include "puzzleAdventure/tools/CursorType.h"
@@ -39,7 +40,7 @@ constexpr double BAND_TOP = TycoonBrainMG::screenY - TycoonBrainMG::screenHeight
 constexpr double BAND_BOTTOM = TycoonBrainMG::screenY + TycoonBrainMG::screenHeight;
 }  // namespace
 
-TycoonBrainMG::TycoonBrainMG() : TycoonBrainMG({"img2", "img7"}) {}
+TycoonBrainMG::TycoonBrainMG() : TycoonBrainMG(fixedList(TYCOON_FIXED)) {}
 TycoonBrainMG::TycoonBrainMG(std::vector<std::string> fixed) : fixedImg(std::move(fixed)) {}
 TycoonBrainMG::~TycoonBrainMG() = default;
 
@@ -77,7 +78,9 @@ void TycoonBrainMG::initGraphics() {
         Image::Hooks hooks;
         hooks.services = &services();
         hooks.room = room;
-        hooks.fixedPressed = [this] { presentation().sendRequest(data::HintData::ON_NO_ITEM_USED, FIXED_ITEM, "m1", Value(), false); };
+        hooks.fixedPressed = [this] {
+            presentation().sendRequest(data::HintData::ON_NO_ITEM_USED, FIXED_ITEM, "m1", Value(), false);
+        };
         startYPositions.push_back(first->y());
         images.push_back(std::make_shared<Image>(first, second, first->x(), first->y(), std::move(hooks),
                                                  fixed ? Image::TYPE_FIXED : Image::TYPE_DEFAULT));
@@ -116,8 +119,7 @@ void TycoonBrainMG::saveGame() {
 }
 
 void TycoonBrainMG::refuseRecord(const std::string& why) {
-    LogError("The brain picture's stored strips of \"" + id + "\" are left out (" + why +
-             "); the strips start again.");
+    LogError("The brain picture's stored strips of \"" + id + "\" are left out (" + why + "); the strips start again.");
 }
 
 void TycoonBrainMG::loadGame() {
@@ -129,7 +131,8 @@ void TycoonBrainMG::loadGame() {
     const auto ys = data::RecordList::numbers(position.get("savePosition"), imagesCount);
     if (!ys) return refuseRecord("not one number a strip");
     for (double y : *ys)
-        if (!std::isfinite(y) || y < BAND_TOP || y > BAND_BOTTOM) return refuseRecord("a strip stands outside its band");
+        if (!std::isfinite(y) || y < BAND_TOP || y > BAND_BOTTOM)
+            return refuseRecord("a strip stands outside its band");
     for (size_t i = 0; i < images.size(); ++i) images[i]->init(images[i]->mc1->x(), (*ys)[i]);
 }
 
@@ -143,6 +146,7 @@ bool TycoonBrainMG::chekWin() {
     for (size_t i = 1; i < images.size(); ++i)
         if (!near(images[i]->mc1->y()) && !near(images[i]->mc2->y())) return false;
     isWin = true;
+    Log("Brain strips \"" + id + "\": lined up.");
     stopStrips();
     tools::CursorController::setCursorByType(tools::CursorType::DEFAULT);
     startFinalAnimation();
@@ -199,11 +203,12 @@ void TycoonBrainMG::startImageAnimation(size_t index) {
     std::weak_ptr<const void> alive = lifetime().watch();
     // Plain tweens: the glide goes on while the game is paused.
     const unsigned always = tools::TweenerBase::FLAG_UNPAUSED;
-    tweener.startEased(lead, {"y"}, {double(screenY)}, animSpeed * 1000, tools::Ease::QuadInOut, 0,
-                       [this, alive, finale] {
-                           if (!alive.expired()) animationFinish(finale);
-                       },
-                       always);
+    tweener.startEased(
+        lead, {"y"}, {double(screenY)}, animSpeed * 1000, tools::Ease::QuadInOut, 0,
+        [this, alive, finale] {
+            if (!alive.expired()) animationFinish(finale);
+        },
+        always);
     tweener.startEased(other, {"y"}, {otherEnd}, animSpeed * 1000, tools::Ease::QuadInOut, 0, nullptr, always);
     tweens.push_back(lead);
     tweens.push_back(other);

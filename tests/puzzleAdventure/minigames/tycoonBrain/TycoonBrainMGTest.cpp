@@ -43,7 +43,8 @@ std::string brainPackage(const std::string& name) {
         for (int copy = 1; copy <= 2; ++copy)
             strips += "<child symbol=\"Strip\" name=\"img" + std::to_string(n) + "_" + std::to_string(copy) +
                       "\" x=\"" + std::to_string(80 * n) + "\" y=\"" + std::to_string(kArtY[n - 1]) + "\"/>";
-    return "<package name=\"" + name + "\" root=\"Scene\">\n"
+    return "<package name=\"" + name +
+           "\" root=\"Scene\">\n"
            "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>\n"
            "<shape class=\"Band\"><rect x=\"0\" y=\"0\" width=\"70\" height=\"485\" fill=\"#00ff00\"/></shape>\n"
            "<clip class=\"Thing\" frames=\"1\"><child symbol=\"Box\"/></clip>\n"
@@ -170,14 +171,14 @@ TEST_F(TycoonBrainTest, theCopiesStayStackedAndWrapAtTheBand) {
     struct Case {
         double init, move, first, second;
     } cases[] = {
-        {160, 0, 160, 645},      // at home: second copy below
-        {161, 0, 161, -324},     // one lower: second copy above
-        {160, 10, 170, -315},    // moved down 10: the second jumps above
-        {645, 0, 645, 160},      // the band's bottom edge is inside
-        {-325, 0, -325, 160},    // and its top edge
-        {640, 10, -330, 155},    // the first leaves the band: the pair does not advance
-        {-320, -10, 650, 165},   // the same upwards
-        {300.7, 0, 300, -185},   // whole pixels
+        {160, 0, 160, 645},     // at home: second copy below
+        {161, 0, 161, -324},    // one lower: second copy above
+        {160, 10, 170, -315},   // moved down 10: the second jumps above
+        {645, 0, 645, 160},     // the band's bottom edge is inside
+        {-325, 0, -325, 160},   // and its top edge
+        {640, 10, -330, 155},   // the first leaves the band: the pair does not advance
+        {-320, -10, 650, 165},  // the same upwards
+        {300.7, 0, 300, -185},  // whole pixels
     };
     for (const Case& c : cases) {
         strip.init(strip.mc1->x(), c.init);
@@ -246,11 +247,11 @@ TEST_F(TycoonBrainTest, aStripTwentyPixelsOffLinesUpAndTwentyOneDoesNot) {
         double first, stripFive;
         bool wins;
     } cases[] = {
-        {160, 180, true}, {160, 140, true}, {160, 181, false}, {160, 139, false},
-        {200, 180, true},    // strip 1 at 200 and -285
-        {-300, 165, true},   // strip 1 at -300 and 185; strip 5 at 165 and -320
-        {-300, 164, false},  // 21 from 185, its other copy 21 from -300
-        {645, 625, true},    // the band's edge: strip 1's other copy at 160
+        {160, 180, true},   {160, 140, true}, {160, 181, false},
+        {160, 139, false},  {200, 180, true},  // strip 1 at 200 and -285
+        {-300, 165, true},                     // strip 1 at -300 and 185; strip 5 at 165 and -320
+        {-300, 164, false},                    // 21 from 185, its other copy 21 from -300
+        {645, 625, true},                      // the band's edge: strip 1's other copy at 160
     };
     for (const Case& c : cases) {
         std::vector<double> ys(10, c.first);
@@ -322,8 +323,7 @@ TEST_F(TycoonBrainTest, skipGlidesEveryStripHomeFromWhereItStands) {
     third.pointerMove(50);
     EXPECT_FALSE(third.dragging()) << "strips are locked in the finale";
     fw.run(2250 + 760);
-    for (const auto& strip : game->getImages())
-        EXPECT_TRUE(strip->mc1->y() == 160 || strip->mc2->y() == 160);
+    for (const auto& strip : game->getImages()) EXPECT_TRUE(strip->mc1->y() == 160 || strip->mc2->y() == 160);
     EXPECT_EQ(game->getAnimCount(), 10);
     fw.run(2000);
     EXPECT_FALSE(game->isOpen());
