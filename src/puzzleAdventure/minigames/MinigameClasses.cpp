@@ -7,6 +7,7 @@
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
 #include "puzzleAdventure/minigames/tycoonBrain/BrainVariants.h"
+#include "puzzleAdventure/minigames/windvane/WindvaneMG.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::minigames {
@@ -21,6 +22,7 @@ void registerMinigameClasses() {
                  [] { return std::make_shared<tycoonBrain::ActressBrainMG>(); });
     registry.add(tycoonBrain::BoyBrainMG::CLASS_NAME, [] { return std::make_shared<tycoonBrain::BoyBrainMG>(); });
     registry.add(tycoonBrain::PharmaBrainMG::CLASS_NAME, [] { return std::make_shared<tycoonBrain::PharmaBrainMG>(); });
+    registry.add(windvane::WindvaneMG::CLASS_NAME, [] { return std::make_shared<windvane::WindvaneMG>(); });
     registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });
     locations::GameFlowMgr::registerViewClass(book::BookView::CLASS_NAME, [](auto scene, auto layer) {
         return std::make_shared<book::BookView>(scene, platform::record({{"parentContent", layer}}));

@@ -14,7 +14,6 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"puzzleAdventure.minigames.frogs.FrogsMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.typewriter.TypewriterMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.bulbs.BulbsMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.windvane.WindvaneMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.clock.ClockMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.minigames.plane.PlaneMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.minigames.cards.CardsMG", "puzzleAdventure.standIns.SampleMinigame"},
