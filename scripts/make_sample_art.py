@@ -1368,7 +1368,7 @@ def windvane(path):
     add('  <text class="VaneBackCaption" font="DejaVu Sans" size="15" color="#ffffff" width="90" height="23" align="center">Back</text>')
     add('  <clip class="VaneBack"><child symbol="VaneBackFace" name="face"/><child symbol="VaneBackCaption" name="label" y="88"/></clip>')
     add('  <clip class="MgWindvaneRoom"><child symbol="VaneSky" name="sky"/>'
-        '<child symbol="VaneMechanism" name="brokenHit" x="20" y="16"/>'
+        '<child symbol="VaneMechanism" name="brokenHit" x="10" y="72"/>'
         '<child symbol="VaneLines" name="linesContent"/><child symbol="VaneField" name="gameField0"/>'
         '<child symbol="VaneBack" name="back" x="10" y="530"/></clip>')
     add('  <clip class="MgWindvaneScene"><child symbol="VaneShade" name="shade"/><child symbol="MgWindvaneRoom" name="room" x="%g" y="%g"/></clip>'
