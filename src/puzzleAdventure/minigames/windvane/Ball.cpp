@@ -11,9 +11,7 @@ std::uint32_t randomColour() {
 }
 }  // namespace
 
-Ball::Ball(double radius) : colour_(randomColour()) {
-    setRadius(radius);
-}
+Ball::Ball(double radius) : colour_(randomColour()) { setRadius(radius); }
 
 void Ball::setRadius(double r) {
     radius_ = r;

@@ -92,16 +92,16 @@ void WindvaneMG::initGraphics() {
     dynamicItems.clear();
     dynamicItemsCoord.clear();
     room = view ? view->getLocationMov() : nullptr;
-    gameField = room ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName(GAME_FIELD))
-                     : nullptr;
+    gameField =
+        room ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName(GAME_FIELD)) : nullptr;
     if (!gameField) {
         LogError("The windvane's scene has no field \"" + std::string(GAME_FIELD) + "\"; its vanes stay still.");
         return;
     }
     static std::minstd_rand draws{std::random_device{}()};
     for (int i = 0; i < ITEMS_VALUE; ++i) {
-        auto vane =
-            std::dynamic_pointer_cast<platform::MovieClip>(gameField->getChildByName("dynamicItem" + std::to_string(i)));
+        auto vane = std::dynamic_pointer_cast<platform::MovieClip>(
+            gameField->getChildByName("dynamicItem" + std::to_string(i)));
         if (!vane) {
             LogError("The windvane's field has no vane \"dynamicItem" + std::to_string(i) +
                      "\"; the puzzle cannot be played.");
@@ -234,12 +234,9 @@ void WindvaneMG::pointerMove(Point p) {
 void WindvaneMG::release() {
     if (!enable || draggedItem < 0) return;
     auto& vane = dynamicItems[draggedItem];
-    if (vane->y() >= DROP_LIMIT)
-        startDrop(vane->x(), RETURN_Y, true);
-    else if (vane->alpha() < 1)
-        pushOut();
-    else
-        checkWin();
+    if (vane->y() >= DROP_LIMIT) startDrop(vane->x(), RETURN_Y, true);
+    else if (vane->alpha() < 1) pushOut();
+    else checkWin();
     endDrag();
     if (gameField && draggedItem >= 0 && !isVideoShow)
         gameField->setChildIndex(dynamicItems[draggedItem].get(), gameField->numChildren() - 1);
@@ -260,7 +257,9 @@ void WindvaneMG::pushOut() {
             const Point centre = at(*ball);
             const double d = distance(moving, centre);
             if (d >= DISC_GAP) continue;
-            if (d > 0) moving = {centre.x + (moving.x - centre.x) / d * DISC_GAP, centre.y + (moving.y - centre.y) / d * DISC_GAP};
+            if (d > 0)
+                moving = {centre.x + (moving.x - centre.x) / d * DISC_GAP,
+                          centre.y + (moving.y - centre.y) / d * DISC_GAP};
             break;
         }
         bool failed = false;
@@ -304,8 +303,7 @@ void WindvaneMG::onFinishBallAnim(unsigned drop) {
     if (drop != drop_ || !dropping_) return;
     dropping_ = false;
     enable = false;
-    if (draggedItem >= 0 && draggedItem < static_cast<int>(dynamicItems.size()))
-        dynamicItems[draggedItem]->setAlpha(1);
+    if (draggedItem >= 0 && draggedItem < static_cast<int>(dynamicItems.size())) dynamicItems[draggedItem]->setAlpha(1);
     // The lit states are judged where the vane has come to rest, not where it was let go.
     verifyItems();
     if (connections) connections->isWin();

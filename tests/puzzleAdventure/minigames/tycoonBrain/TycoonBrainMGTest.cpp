@@ -361,3 +361,21 @@ TEST_F(TycoonBrainTest, theRecordKeepsThePositionsUnderItsOwnKey) {
         fw.run(1500);
     }
 }
+
+// Closed in the middle of the finale (the game leaves for the menu): the glides and the timer
+// stop with it, the strips are stored where they stood, and nothing fires afterwards.
+TEST_F(TycoonBrainTest, closingDuringTheFinaleStopsItsGlidesAndTimer) {
+    data("mgBoyBrain").setPosition(positions(std::vector<double>(10, 402)));
+    auto game = openBrain("mgBoyBrain");
+    drag(*game, 4, 0);
+    ASSERT_TRUE(game->isWon());
+    fw.run(400);
+    game->closeView();
+    const Value stored = data("mgBoyBrain").getPosition().get("savePosition");
+    ASSERT_EQ(stored.list()->size(), 10u);
+    EXPECT_LT(stored.list()->at(0).asNumber(), 402) << "strip 1 had started";
+    EXPECT_EQ(stored.list()->at(9).asNumber(), 402) << "strip 10 had not";
+    fw.run(5000);
+    EXPECT_EQ(game->getAnimCount(), 0) << "no glide ended after the closing";
+    EXPECT_TRUE(data("mgBoyBrain").isSolved()) << "the closing recorded the win";
+}
