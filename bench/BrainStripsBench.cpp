@@ -3,7 +3,7 @@
 // pixel a frame: per iteration a pointer move wraps the strip, the game's frame tick runs and
 // the scene is drawn into a layout-sized frame. Beside it, the same picture drawn with cairo
 // alone: the case, the twenty strip copies (their bands and brain slices) clipped to the
-// window, the numbers and the caption laid out once beforehand. The target is at most 1.3 times
+// window, the numbers laid out once beforehand. The target is at most 1.3 times
 // the floor. A win test over the ten strips runs at every release; its cost is measured too.
 // Counters: `tick_ms` and `draw_ms`, the mean of each half of the renderer's frame.
 
@@ -100,7 +100,6 @@ public:
         target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
         cairo_t* cr = cairo_create(target_);
         for (int n = 1; n <= brain::STRIPS; ++n) numbers_.push_back(label(cr, std::to_string(n), 20, true, 80));
-        caption_ = label(cr, "Line every strip up with strip 1", 18, false, 800);
         back_ = label(cr, "Back", 15, false, 90);
         cairo_destroy(cr);
         for (int n = 0; n < brain::STRIPS; ++n) {
@@ -110,7 +109,6 @@ public:
     }
     ~RawBrain() {
         for (auto& l : numbers_) cairo_scaled_font_destroy(l.font);
-        cairo_scaled_font_destroy(caption_.font);
         cairo_scaled_font_destroy(back_.font);
         cairo_surface_destroy(target_);
     }
@@ -159,7 +157,6 @@ public:
         cairo_rectangle(cr, x0 - 2, top - 2, total + 4, h + 4);
         stroke(cr, 0xf2c14e, 4);
         for (int n = 0; n < brain::STRIPS; ++n) show(cr, numbers_[n], x0 + n * w, top - 34);
-        show(cr, caption_, x0, top - 70);
         show(cr, back_, -10, 648);
         cairo_destroy(cr);
         cairo_surface_flush(target_);
@@ -235,7 +232,7 @@ private:
 
     cairo_surface_t* target_ = nullptr;
     std::vector<Label> numbers_;
-    Label caption_, back_;
+    Label back_;
     std::vector<double> ys_;
 };
 

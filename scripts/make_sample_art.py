@@ -1215,7 +1215,7 @@ def brain_strips(minigames):
     brain of two tones with its folds) cut into ten strips, each strip twice ("img" + n + "_1" and
     "_2", 485 px high, its copies placed at their start y), seen through the window from y 160 to
     645 (the rest masked); the strip numbers above the window, a padlock over each strip the
-    minigame fixes, the final animation "finalAnim" and the way back."""
+    minigame fixes, the final animation "finalAnim" and the way back (its help tells the goal)."""
     count, width, x0, starts, fixed, room_x, room_y = brain_tables()
     top, height = 160, 485
     total = count * width
@@ -1275,7 +1275,6 @@ def brain_strips(minigames):
         for name in fixed_strips:
             n = int(name[3:])
             marks.append('<child symbol="BrainLock" name="lock%d" x="%g" y="%g"/>' % (n, x0 + (n - 0.5) * width, top + height + 22))
-        add('  <text class="BrainCaption" font="DejaVu Sans" size="18" color="#f2c14e" width="%g" height="26" align="center">Line every strip up with strip 1</text>' % total)
         add('  <shape class="BrainTreated"><rect x="0" y="0" width="%g" height="%g" fill="#ffffff" alpha="0.5"/></shape>' % (total, height))
         add('  <text class="BrainTreatedCaption" font="DejaVu Sans" size="30" color="#1a1020" width="%g" height="40" align="center" bold="true">Treated</text>' % total)
         add('  <clip class="BrainFinal" frames="12"><label name="initial" frame="1"/><label name="act_1" frame="2"/><label name="final" frame="12"/>'
@@ -1288,10 +1287,9 @@ def brain_strips(minigames):
         add('  <clip class="%sRoom"><child symbol="BrainCase" name="case"/>'
             '<child symbol="BrainWindow" name="stripsMask" masks="strips"/><child symbol="BrainStrips" name="strips"/>'
             '<child symbol="BrainFrame" name="frame"/>%s'
-            '<child symbol="BrainCaption" name="caption" x="%g" y="%g"/>'
             '<child symbol="BrainFinal" name="finalAnim" x="%g" y="%g"/>'
             '<child symbol="BrainBack" name="back" x="-10" y="560"/></clip>'
-            % (mg, "".join(marks), x0, top - 70, x0, top))
+            % (mg, "".join(marks), x0, top))
         add('  <clip class="%sScene"><child symbol="BrainShade" name="shade"/><child symbol="%sRoom" name="room" x="%g" y="%g"/></clip>'
             % (mg, mg, room_x, room_y))
         add('</package>')
