@@ -1273,9 +1273,9 @@ def frogs(path):
             '<circle x="-12" y="-44" r="8" fill="#ffffff" line="#1b1d20" thickness="2"/><circle x="12" y="-44" r="8" fill="#ffffff" line="#1b1d20" thickness="2"/>'
             '<circle x="-12" y="-44" r="3" fill="#000000"/><circle x="12" y="-44" r="3" fill="#000000"/></shape>' % (i + 1, colour))
         add('  <text class="FrogNumber%d" font="DejaVu Sans" size="20" color="#ffffff" width="40" height="26" align="center" bold="true">%d</text>' % (i + 1, i + 1))
-        add('  <clip class="Frog%d"><child symbol="FrogBody%d" name="body"/><child symbol="FrogNumber%d" name="number" x="-20" y="-38"/></clip>'
+        add('  <clip class="Frog%d"><child symbol="FrogBody%d" name="body" scaleX="0.85" scaleY="0.85"/><child symbol="FrogNumber%d" name="number" x="-20" y="-34"/></clip>'
             % (i + 1, i + 1, i + 1))
-        add('  <shape class="FrogShine%d"><ellipse x="-36" y="-52" width="72" height="56" fill="#fff6a0" alpha="0.55" line="#ffffff" thickness="3"/></shape>' % (i + 1))
+        add('  <shape class="FrogShine%d"><ellipse x="-31" y="-45" width="62" height="48" fill="#fff6a0" alpha="0.55" line="#ffffff" thickness="3"/></shape>' % (i + 1))
         add('  <clip class="FrogShineClip%d"><child symbol="FrogShine%d"/></clip>' % (i + 1, i + 1))
     # The arrows: a pad right of the board; frames 2 to 10 show the press.
     pad_x, pad_y, step = 905, 420, 78
@@ -1346,7 +1346,7 @@ def frogs(path):
     room.append('<child symbol="FrogsContainer" name="containerDoubleFrogs" x="%g" y="%g"/>' % (x1 - cw / 2, y1 - 50))
     room.append('<child symbol="FrogsStart" name="startAnim"/>')
     room.append('<child symbol="FrogsFinal" name="finalAnim" x="%g" y="60"/>' % (g["BOARD_CENTER_X"] - 160))
-    room.append('<child symbol="FrogsBack" name="back" x="40" y="560"/>')
+    room.append('<child symbol="FrogsBack" name="back" x="40" y="480"/>')
     add('  <clip class="MgFrogsRoom">%s</clip>' % "".join(room))
     add('  <clip class="MgFrogsScene"><child symbol="FrogsShade" name="shade"/><child symbol="MgFrogsRoom" name="room" x="%g" y="%g"/></clip>'
         % (g["ROOM_X"], g["ROOM_Y"]))

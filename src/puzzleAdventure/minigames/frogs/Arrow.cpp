@@ -18,6 +18,13 @@ std::shared_ptr<platform::DisplayObject> child(const std::shared_ptr<platform::D
     return container ? container->getChildByName(name) : nullptr;
 }
 
+// Set as the code's own, so the frames of "arrowsHits" keep it instead of the art's.
+void setHitAlpha(const std::shared_ptr<platform::DisplayObject>& hit, double alpha) {
+    if (!hit) return;
+    hit->setAlpha(alpha);
+    hit->setPosition(hit->x(), hit->y());
+}
+
 void setMouse(const std::shared_ptr<platform::DisplayObject>& object, bool on) {
     if (auto* interactive = dynamic_cast<platform::InteractiveObject*>(object.get())) interactive->setMouseEnabled(on);
 }
@@ -43,7 +50,7 @@ Arrow::Arrow(const std::string& clipName, int type, FrogsMG& game) : game_(game)
         setMouse(body_, false);
     }
     setMouse(arrowHit_, false);
-    if (arrowHit_) arrowHit_->setAlpha(HIT_ALPHA_OUT);
+    setHitAlpha(arrowHit_, HIT_ALPHA_OUT);
 }
 
 Arrow::~Arrow() = default;
@@ -53,7 +60,8 @@ void Arrow::addListeners() {
     using platform::MouseEvent;
     listeners_.push_back(hit_->listen(MouseEvent::ROLL_OVER, *this, [this](platform::Event&) { onOver(); }));
     listeners_.push_back(hit_->listen(MouseEvent::ROLL_OUT, *this, [this](platform::Event&) { onOut(); }));
-    listeners_.push_back(hit_->listen(MouseEvent::CLICK, *this, [this](platform::Event&) { game_.arrowClickHandler(*this); }));
+    listeners_.push_back(
+        hit_->listen(MouseEvent::CLICK, *this, [this](platform::Event&) { game_.arrowClickHandler(*this); }));
 }
 
 void Arrow::removeListeners() { listeners_.clear(); }
@@ -61,14 +69,14 @@ void Arrow::removeListeners() { listeners_.clear(); }
 void Arrow::onOver() {
     tools::CursorController::setCursorByType(tools::CursorType::HAND_TOUCH);
     if (auto hits = game_.arrowsHits()) hits->gotoAndStop(2);
-    if (arrowHit_) arrowHit_->setAlpha(HIT_ALPHA_OVER);
+    setHitAlpha(arrowHit_, HIT_ALPHA_OVER);
     soundOver_.play(game_.services(), "SND337");
 }
 
 void Arrow::onOut() {
     tools::CursorController::setCursorByType(tools::CursorType::DEFAULT);
     if (auto hits = game_.arrowsHits()) hits->gotoAndStop(1);
-    if (arrowHit_) arrowHit_->setAlpha(HIT_ALPHA_OUT);
+    setHitAlpha(arrowHit_, HIT_ALPHA_OUT);
 }
 
 void Arrow::playPress(std::function<void()> onEnd) {

@@ -14,7 +14,8 @@ Frog::Frog(std::shared_ptr<platform::MovieClip> clip, int type, int column, int 
 }
 
 void Frog::init(int column, int row) {
-    if (cellX >= 0 && !game_.frogStandsOn({cellX, cellY}, this)) game_.setCell({cellX, cellY}, FrogsMG::CELL_STATE_FREE);
+    if (cellX >= 0 && !game_.frogStandsOn({cellX, cellY}, this))
+        game_.setCell({cellX, cellY}, FrogsMG::CELL_STATE_FREE);
     cellX = column;
     cellY = row;
     if (body_) {

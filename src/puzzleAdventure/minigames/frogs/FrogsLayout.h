@@ -34,9 +34,9 @@ inline constexpr std::array<Cell, FROG_COUNT> FROGS_WIN = {{{3, 7}, {3, 3}, {8, 
 /// `COEFFICIENT_OF_RESIZING` about `BOARD_CENTER_X`. The room clip stands at the layout's
 /// window (`ROOM_X`, `ROOM_Y`) of a scene drawn for 1280 x 800.
 inline constexpr double BOARD_CENTER_X = 470;
-inline constexpr double NEAR_ROW_Y = 650;
-inline constexpr double NEAR_ROW_WIDTH = 660;
-inline constexpr double NEAR_ROW_GAP = 44;
+inline constexpr double NEAR_ROW_Y = 505;
+inline constexpr double NEAR_ROW_WIDTH = 600;
+inline constexpr double NEAR_ROW_GAP = 36;
 inline constexpr double ROOM_X = 128;
 inline constexpr double ROOM_Y = 32;
 

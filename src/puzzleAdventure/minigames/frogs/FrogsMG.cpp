@@ -136,7 +136,8 @@ void FrogsMG::initGraphics() {
     for (size_t i = 0; i < FROGS.size(); ++i) {
         auto clip = std::dynamic_pointer_cast<platform::MovieClip>(room_->getChildByName(FROGS[i].clip));
         if (!clip) {
-            LogError("The frogs' scene has no frog \"" + std::string(FROGS[i].clip) + "\"; the frogs cannot be played.");
+            LogError("The frogs' scene has no frog \"" + std::string(FROGS[i].clip) +
+                     "\"; the frogs cannot be played.");
             frogs.clear();
             sortObjects.clear();
             return;
@@ -219,9 +220,9 @@ void FrogsMG::showAllArrows() {
 void FrogsMG::arrowClickHandler(Arrow& arrow) {
     if (!arrow.armed() || frogs.size() != static_cast<size_t>(FROG_COUNT)) return;
     hideAllArrowsExcept(arrow);
-    tools::CursorController::setCursorByType(tools::CursorType::DEFAULT);
+    // The area goes plain as when the pointer leaves it, and "arrowsHits" shows the press.
+    arrow.onOut();
     if (arrowsHits_) arrowsHits_->gotoAndStop(2);
-    if (arrow.arrowHit()) arrow.arrowHit()->setAlpha(Arrow::HIT_ALPHA_OUT);
     // The lines in the arrow's order, the line furthest ahead first: a frog right behind another
     // follows it, and no frog moves twice.
     const bool byColumn = arrow.stepX() != 0;
@@ -300,8 +301,8 @@ void FrogsMG::startFinalAnim() {
         return;
     }
     bFinalAnimIsPlaying = true;
-    finalAnimListener_ = finalAnim->listen(items::StatedItem::LABEL_ACTIVATED_EVENT, *this,
-                                           [this](platform::Event&) { onFinalAnim(); });
+    finalAnimListener_ =
+        finalAnim->listen(items::StatedItem::LABEL_ACTIVATED_EVENT, *this, [this](platform::Event&) { onFinalAnim(); });
     finalAnim->activateNextState(1);
 }
 
