@@ -3,6 +3,7 @@
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/minigames/ActivatingMinigame.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
+#include "puzzleAdventure/minigames/birdFeeding/BirdFeedingMG.h"
 #include "puzzleAdventure/minigames/bomb/BombMG.h"
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
@@ -15,6 +16,7 @@ void registerMinigameClasses() {
     auto& registry = sdk::core::ClassRegistry::instance();
     registry.add(MinigameBase::CLASS_NAME, [] { return std::make_shared<MinigameBase>(); });
     registry.add(ActivatingMinigame::CLASS_NAME, [] { return std::make_shared<ActivatingMinigame>(); });
+    registry.add(birdFeeding::BirdFeedingMG::CLASS_NAME, [] { return std::make_shared<birdFeeding::BirdFeedingMG>(); });
     registry.add(bomb::BombMG::CLASS_NAME, [] { return std::make_shared<bomb::BombMG>(); });
     registry.add(frogs::FrogsMG::CLASS_NAME, [] { return std::make_shared<frogs::FrogsMG>(); });
     registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });

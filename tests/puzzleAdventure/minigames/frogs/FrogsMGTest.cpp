@@ -67,7 +67,8 @@ std::string frogsPackage() {
            "<action frame=\"1\" do=\"stop\"/><action frame=\"2\" do=\"stop\"/></clip>\n"
            "<clip class=\"Anim\" frames=\"8\"><label name=\"initial\" frame=\"1\"/><label name=\"act_1\" frame=\"2\"/>"
            "<label name=\"final\" frame=\"7\"/><child symbol=\"Box\"/></clip>\n"
-           "<clip class=\"LongAnim\" frames=\"30\"><label name=\"initial\" frame=\"1\"/><label name=\"act_1\" frame=\"2\"/>"
+           "<clip class=\"LongAnim\" frames=\"30\"><label name=\"initial\" frame=\"1\"/><label name=\"act_1\" "
+           "frame=\"2\"/>"
            "<label name=\"final\" frame=\"29\"/><child symbol=\"Box\"/></clip>\n"
            "<clip class=\"Room\" frames=\"1\">" +
            rows + frogsClips + arrows + shines +
@@ -162,7 +163,9 @@ Value storedCells(const Cells& cells) {
     return storedCells(pairs);
 }
 
-Cells startCells() { return {frogs::FROGS_START[0], frogs::FROGS_START[1], frogs::FROGS_START[2], frogs::FROGS_START[3]}; }
+Cells startCells() {
+    return {frogs::FROGS_START[0], frogs::FROGS_START[1], frogs::FROGS_START[2], frogs::FROGS_START[3]};
+}
 Cells winCells() { return {frogs::FROGS_WIN[0], frogs::FROGS_WIN[1], frogs::FROGS_WIN[2], frogs::FROGS_WIN[3]}; }
 
 // The 35 presses that win from the start.
@@ -238,8 +241,7 @@ protected:
     /// The stored cells, read as the game reads them back.
     Cells storedPosition() const {
         Cells out{};
-        const auto pairs =
-            puzzleAdventure::data::RecordList::entries(data().getPosition().get("savePosition"), 8);
+        const auto pairs = puzzleAdventure::data::RecordList::entries(data().getPosition().get("savePosition"), 8);
         EXPECT_EQ(pairs.size(), 4u);
         for (size_t i = 0; i < pairs.size() && i < 4; ++i) {
             const auto xy = puzzleAdventure::data::RecordList::numbers(pairs[i], 2);
@@ -442,15 +444,42 @@ TEST_F(FrogsMGTest, aDamagedPositionGivesTheStartCells) {
         const char* what;
         std::function<Value()> make;
     } cases[] = {
-        {"three frogs", [&] { return storedCells({good[0], good[1], good[2]}); }},
-        {"five frogs", [&] { return storedCells({good[0], good[1], good[2], good[3], good[0]}); }},
-        {"a pair of one", [&] { return storedCells({good[0], good[1], good[2], {Value(1)}}); }},
-        {"a text", [&] { return storedCells({good[0], good[1], good[2], {Value("x"), Value(2)}}); }},
-        {"off the board", [&] { return storedCells({good[0], good[1], good[2], {Value(12), Value(2)}}); }},
-        {"a negative row", [&] { return storedCells({good[0], good[1], good[2], {Value(2), Value(-1)}}); }},
-        {"half a cell", [&] { return storedCells({good[0], good[1], good[2], {Value(2.5), Value(2)}}); }},
-        {"on the bar", [&] { return storedCells({good[0], good[1], good[2], {Value(5), Value(5)}}); }},
-        {"two on one cell", [&] { return storedCells({good[0], good[1], good[2], good[0]}); }},
+        {"three frogs",
+         [&] {
+             return storedCells({good[0], good[1], good[2]});
+         }},
+        {"five frogs",
+         [&] {
+             return storedCells({good[0], good[1], good[2], good[3], good[0]});
+         }},
+        {"a pair of one",
+         [&] {
+             return storedCells({good[0], good[1], good[2], {Value(1)}});
+         }},
+        {"a text",
+         [&] {
+             return storedCells({good[0], good[1], good[2], {Value("x"), Value(2)}});
+         }},
+        {"off the board",
+         [&] {
+             return storedCells({good[0], good[1], good[2], {Value(12), Value(2)}});
+         }},
+        {"a negative row",
+         [&] {
+             return storedCells({good[0], good[1], good[2], {Value(2), Value(-1)}});
+         }},
+        {"half a cell",
+         [&] {
+             return storedCells({good[0], good[1], good[2], {Value(2.5), Value(2)}});
+         }},
+        {"on the bar",
+         [&] {
+             return storedCells({good[0], good[1], good[2], {Value(5), Value(5)}});
+         }},
+        {"two on one cell",
+         [&] {
+             return storedCells({good[0], good[1], good[2], good[0]});
+         }},
     };
     for (const Case& c : cases) {
         freshGame();
