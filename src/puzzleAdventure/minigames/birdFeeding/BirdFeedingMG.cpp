@@ -107,7 +107,8 @@ void BirdFeedingMG::initGraphics() {
     for (int i = 0; i < BIRD_COUNT; ++i) {
         auto clip = clipOf(room_, "bird" + std::to_string(i + 1));
         if (!clip) {
-            LogError("The bird feeding's scene has no \"bird" + std::to_string(i + 1) + "\"; the birds cannot be played.");
+            LogError("The bird feeding's scene has no \"bird" + std::to_string(i + 1) +
+                     "\"; the birds cannot be played.");
             birds.clear();
             return;
         }
@@ -263,8 +264,8 @@ void BirdFeedingMG::checkWin() {
     finalAnim = finalAnimItem();
     if (!finalAnim) return;
     if (finalAnim->content()) raise(*room_, finalAnim->content());
-    finalAnimListener_ = finalAnim->listen(items::StatedItem::LABEL_ACTIVATED_EVENT, *this,
-                                           [this](platform::Event&) { onFinalAnim(); });
+    finalAnimListener_ =
+        finalAnim->listen(items::StatedItem::LABEL_ACTIVATED_EVENT, *this, [this](platform::Event&) { onFinalAnim(); });
     finalAnim->activateNextState(1);
 }
 
@@ -375,9 +376,9 @@ void BirdFeedingMG::addBodies() {
     pivotDef.allowSleep = false;
     pivotDef.shapes = {phys::Shape::box(px2M(1), px2M(1), phys::Material{})};
     phys::Body* pivot = world->createBody(pivotDef);
-    revoluteJoint = world->createRevoluteJoint(
-        beam, pivot, {0, 0}, {0, 0},
-        {true, -BEAM_LIMIT * phys::kRadiansPerDegree, BEAM_LIMIT * phys::kRadiansPerDegree});
+    revoluteJoint =
+        world->createRevoluteJoint(beam, pivot, {0, 0}, {0, 0},
+                                   {true, -BEAM_LIMIT * phys::kRadiansPerDegree, BEAM_LIMIT * phys::kRadiansPerDegree});
     auto feeder = [&](const std::shared_ptr<platform::MovieClip>& clip) {
         phys::BodyDef def;
         def.position = {px2M(clip->x()), px2M(clip->y())};
@@ -432,9 +433,7 @@ void BirdFeedingMG::update() {
     checkWin();
 }
 
-double BirdFeedingMG::beamAngle() const {
-    return scales_ ? scales_->rotation() : 0;
-}
+double BirdFeedingMG::beamAngle() const { return scales_ ? scales_->rotation() : 0; }
 
 std::array<double, 2> BirdFeedingMG::feederMasses() const {
     if (!feederA || !feederB) return {0, 0};
@@ -502,7 +501,8 @@ void BirdFeedingMG::loadGame() {
                 for (size_t i = 0; i < birds.size(); ++i) {
                     birds[i]->feeder = nullptr;
                     birds[i]->init(places[i].first, places[i].second);
-                    if (places[i].first == Bird::POSITION_ON_BRANCH) birds[i]->feederPosition = std::max(0, places[i].second);
+                    if (places[i].first == Bird::POSITION_ON_BRANCH)
+                        birds[i]->feederPosition = std::max(0, places[i].second);
                 }
             }
         }
