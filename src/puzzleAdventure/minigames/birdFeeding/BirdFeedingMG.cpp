@@ -412,12 +412,16 @@ void BirdFeedingMG::setWeight() {
 
 void BirdFeedingMG::setImpulse() {
     if (!feederA || !feederB) return;
+    settle();
+    soundSettle_.play(services(), "SND333");
+}
+
+void BirdFeedingMG::settle() {
     const double massA = feederA->mass(), massB = feederB->mass();
     if (massA > massB) feederA->applyImpulseToCentre({0, 5});
     else if (massA < massB) feederB->applyImpulseToCentre({0, 5});
     else if (feedersMC[0]->y() < feedersMC[1]->y()) feederA->applyImpulseToCentre({0, 10});
     else if (feedersMC[0]->y() > feedersMC[1]->y()) feederB->applyImpulseToCentre({0, 10});
-    soundSettle_.play(services(), "SND333");
 }
 
 void BirdFeedingMG::update() {
@@ -427,7 +431,13 @@ void BirdFeedingMG::update() {
     updateBirdsOnFeeder(feeder1, Bird::POSITION_ON_LEFT_FEEDER);
     updateBirdsOnFeeder(feeder2, Bird::POSITION_ON_RIGHT_FEEDER);
     if (!feederA || !feederB || feederA->mass() != feederB->mass()) return;
-    if (std::abs(feederA->position().y - feederB->position().y) > phys::px2M(LEVEL_PX)) return;
+    if (std::abs(feederA->position().y - feederB->position().y) > phys::px2M(LEVEL_PX)) {
+        // Equal loads rest wherever the beam stops: a last landing while it swung away can leave
+        // it off level for good. At rest it is settled once more, so an equal split levels.
+        if (std::abs(feederA->linearVelocity().y) < REST_SPEED && std::abs(feederB->linearVelocity().y) < REST_SPEED)
+            settle();
+        return;
+    }
     feederA->setAwake(false);
     feederB->setAwake(false);
     checkWin();

@@ -43,6 +43,8 @@ public:
     /// The feeders count as level within this many pixels.
     static constexpr double LEVEL_PX = 2;
     static constexpr double FEEDER_WIDTH = 200;
+    /// Metres a second under which a feeder counts as at rest.
+    static constexpr double REST_SPEED = 0.05;
     static constexpr const char* GUARD = "guard";
 
     BirdFeedingMG();
@@ -76,6 +78,8 @@ public:
     /// The feeders' masses from their seats, then the settle impulse.
     void setWeight();
     void setImpulse();
+    /// The settle impulse alone: down on the heavier feeder, or on the higher one of equal loads.
+    void settle();
     /// One frame of the play: a step, the pictures, the seated birds, the balance test.
     void update();
 

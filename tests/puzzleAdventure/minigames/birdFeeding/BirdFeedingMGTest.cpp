@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,11 @@ std::string birdsPackage() {
            "<label name=\"final\" frame=\"7\"/><child symbol=\"Box\"/></clip>\n"
            "<clip class=\"Room\" frames=\"1\">"
            "<child symbol=\"Thing\" name=\"guard\"" +
-           at(bf::SCALES_X, bf::SCALES_Y) + "/><child symbol=\"Thing\" name=\"scales\"" + at(bf::SCALES_X, bf::SCALES_Y) +
-           "/><child symbol=\"Thing\" name=\"partScales\"" + at(bf::SCALES_X, bf::SCALES_Y) +
-           "/><child symbol=\"Feeder\" name=\"feeder1\"" + at(bf::FEEDER1_X, bf::FEEDER_Y) +
-           "/><child symbol=\"Feeder\" name=\"feeder2\"" + at(bf::FEEDER2_X, bf::FEEDER_Y) + "/>" + birds +
+           at(bf::SCALES_X, bf::SCALES_Y) + "/><child symbol=\"Thing\" name=\"scales\"" +
+           at(bf::SCALES_X, bf::SCALES_Y) + "/><child symbol=\"Thing\" name=\"partScales\"" +
+           at(bf::SCALES_X, bf::SCALES_Y) + "/><child symbol=\"Feeder\" name=\"feeder1\"" +
+           at(bf::FEEDER1_X, bf::FEEDER_Y) + "/><child symbol=\"Feeder\" name=\"feeder2\"" +
+           at(bf::FEEDER2_X, bf::FEEDER_Y) + "/>" + birds +
            "<child symbol=\"Thing\" name=\"back\"/><child symbol=\"Thing\" name=\"birdFeedingContainer\"/>"
            "<child symbol=\"Anim\" name=\"startAnim\"/><child symbol=\"Anim\" name=\"finalAnim\"/></clip>\n"
            "<clip class=\"scene\" frames=\"1\"><child symbol=\"Room\" name=\"room\"/></clip>\n"
@@ -179,7 +181,9 @@ protected:
         sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
         restart();
     }
-    std::shared_ptr<BirdFeedingMG> theGame() const { return std::dynamic_pointer_cast<BirdFeedingMG>(room("mgBirdFeeding")); }
+    std::shared_ptr<BirdFeedingMG> theGame() const {
+        return std::dynamic_pointer_cast<BirdFeedingMG>(room("mgBirdFeeding"));
+    }
     bf::BirdFeedingData& data() const { return dynamic_cast<bf::BirdFeedingData&>(*theGame()->getSaveData()); }
 
     std::shared_ptr<BirdFeedingMG> openGame(bool filled = true) {
@@ -213,7 +217,8 @@ protected:
     }
     static Places places(const BirdFeedingMG& mg) {
         Places out;
-        for (const auto& bird : mg.getBirds()) out.push_back({bird->position, bird->position == B ? 0 : bird->feederPosition});
+        for (const auto& bird : mg.getBirds())
+            out.push_back({bird->position, bird->position == B ? 0 : bird->feederPosition});
         return out;
     }
     /// The kinds on a feeder, largest first, from its seats.
@@ -234,8 +239,8 @@ protected:
                     EXPECT_EQ(bird->position, side) << what << ": seat " << seat;
                     EXPECT_EQ(bird->feederPosition, seat) << what << ": side " << side;
                 }
-        const int onFeeders = static_cast<int>(std::count_if(mg.getBirds().begin(), mg.getBirds().end(),
-                                                             [](const auto& b) { return b->position >= L; }));
+        const int onFeeders = static_cast<int>(
+            std::count_if(mg.getBirds().begin(), mg.getBirds().end(), [](const auto& b) { return b->position >= L; }));
         EXPECT_EQ(seated, onFeeders) << what;
     }
     std::string label(const char* name) const { return test::RoomsGame::label("mgBirdFeeding", name); }
@@ -274,6 +279,31 @@ TEST_F(BirdFeedingMGTest, theThirteenThirteenSplitLevelsAndWins) {
     EXPECT_NEAR(mg->feederHeights()[0], mg->feederHeights()[1], 2.5);
     EXPECT_TRUE(mg->getItem("guard")->getEnabled());
     EXPECT_FALSE(data().isSolved()) << "the guard's pickup completes it";
+}
+
+// The level beam does not hang on the order or the pace of the sends: thirteen plays of 13 and
+// 13 in other orders, at other paces and frame rates, level each time, also the play whose last
+// landing comes while the beam swings away from level (it rests off level, and is settled again).
+TEST_F(BirdFeedingMGTest, thirteenPlaysOfTheSplitLevelThirteenTimes) {
+    std::mt19937 order(90);
+    for (int play = 0; play < 13; ++play) {
+        freshGame();
+        auto mg = openGame();
+        std::vector<std::pair<int, int>> sends;
+        for (int i : play % 2 ? kLeft13 : kRight13) sends.push_back({i, play % 2 ? L : R});
+        for (int i : play % 2 ? kRight13 : kLeft13) sends.push_back({i, play % 2 ? R : L});
+        if (play > 1) std::shuffle(sends.begin(), sends.end(), order);
+        const double step = 10 + 10 * (play % 4);  // 100 down to 25 frames a second
+        for (const auto& [bird, side] : sends) {
+            send(*mg, bird, side);
+            fw.run(double(order() % 900), step);
+        }
+        for (int t = 0; t < 200 && !mg->isWon(); ++t) fw.run(100, step);
+        EXPECT_TRUE(mg->isWon()) << "play " << play << " angle " << mg->beamAngle() << " masses "
+                                 << mg->feederMasses()[0] << "/" << mg->feederMasses()[1] << " heights "
+                                 << mg->feederHeights()[0] << "/" << mg->feederHeights()[1];
+        closeGame();
+    }
 }
 
 // Unequal loads never pass the test, even from the level start.
@@ -445,10 +475,20 @@ TEST_F(BirdFeedingMGTest, theSkipArrangesEveryLegalLayoutAndWins) {
         {"all on the branch", allOnBranch()},
         {"a few each side", layout({{0, {L, 0}}, {1, {L, 1}}, {9, {R, 0}}, {2, {R, 1}}})},
         {"both 4s left, a 3 right", layout({{0, {L, 0}}, {7, {L, 1}}, {5, {R, 3}}})},
-        {"all on feeders, unequal", layout({{0, {L, 0}}, {1, {L, 1}}, {5, {L, 2}}, {2, {L, 3}}, {4, {L, 4}}, {6, {L, 5}},
-                                            {7, {R, 0}}, {8, {R, 1}}, {3, {R, 2}}, {10, {R, 3}}, {9, {R, 4}}})},
-        {"eight on the right", layout({{0, {R, 0}}, {7, {R, 1}}, {1, {R, 2}}, {5, {R, 3}}, {2, {R, 4}}, {3, {R, 5}},
-                                       {4, {R, 6}}, {6, {R, 7}}})},
+        {"all on feeders, unequal", layout({{0, {L, 0}},
+                                            {1, {L, 1}},
+                                            {5, {L, 2}},
+                                            {2, {L, 3}},
+                                            {4, {L, 4}},
+                                            {6, {L, 5}},
+                                            {7, {R, 0}},
+                                            {8, {R, 1}},
+                                            {3, {R, 2}},
+                                            {10, {R, 3}},
+                                            {9, {R, 4}}})},
+        {"eight on the right",
+         layout(
+             {{0, {R, 0}}, {7, {R, 1}}, {1, {R, 2}}, {5, {R, 3}}, {2, {R, 4}}, {3, {R, 5}}, {4, {R, 6}}, {6, {R, 7}}})},
     };
     for (const Case& c : cases) {
         freshGame();
@@ -516,8 +556,14 @@ TEST_F(BirdFeedingMGTest, aDamagedRecordGivesTheBranch) {
         const char* what;
         std::function<Value()> make;
     } cases[] = {
-        {"ten birds", [] { return stored(Places(10, Place{B, 0})); }},
-        {"twelve birds", [] { return stored(Places(12, Place{B, 0})); }},
+        {"ten birds",
+         [] {
+             return stored(Places(10, Place{B, 0}));
+         }},
+        {"twelve birds",
+         [] {
+             return stored(Places(12, Place{B, 0}));
+         }},
         {"a text", [&] { return with(3, pair(Value("x"), Value(0))); }},
         {"a place of 5", [&] { return with(3, pair(Value(5), Value(0))); }},
         {"a seat of 9", [&] { return with(3, pair(Value(L), Value(9))); }},
