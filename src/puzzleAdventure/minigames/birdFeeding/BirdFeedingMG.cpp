@@ -78,6 +78,7 @@ int BirdFeedingMG::seatCount(int side) const {
 void BirdFeedingMG::initGraphics() {
     ActivatingMinigame::initGraphics();
     isWin = false;
+    damageTold_ = false;
     auto scene = view ? view->getLocationMov() : nullptr;
     if (!scene) return;
     room_ = scene;
@@ -504,7 +505,10 @@ void BirdFeedingMG::loadGame() {
                 places.emplace_back(where, seat);
             }
             if (!why.empty()) {
-                LogError("The bird feeding's stored position is left out (" + why + "); the birds start again.");
+                // The opening reads the record twice: one line says it.
+                if (!damageTold_)
+                    LogError("The bird feeding's stored position is left out (" + why + "); the birds start again.");
+                damageTold_ = true;
             } else {
                 feeder1.fill(nullptr);
                 feeder2.fill(nullptr);

@@ -132,6 +132,8 @@ private:
     Seats feeder1{}, feeder2{};
     std::vector<Bird*> birdsToReplace;
     bool isWin = false;
+    /// A damaged record was told in this opening.
+    bool damageTold_ = false;
     std::unique_ptr<platform::physics::World> world;
     platform::physics::Body* feederA = nullptr;
     platform::physics::Body* feederB = nullptr;

@@ -580,8 +580,8 @@ TEST_F(BirdFeedingMGTest, aDamagedRecordGivesTheBranch) {
         EXPECT_EQ(places(*mg), allOnBranch()) << c.what;
         EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
                                 [](const std::string& l) { return l.find("stored position") != std::string::npos; }),
-                  2)
-            << c.what << " (read at both openings of the record)";
+                  1)
+            << c.what;
         send(*mg, 0, L);
         fw.run(1500);
         EXPECT_EQ(mg->getBirds()[0]->position, L) << "plays on: " << c.what;
