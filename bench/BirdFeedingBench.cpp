@@ -209,7 +209,8 @@ struct Rig {
         };
         phys::Body* beam = body(bf::SCALES_X, bf::SCALES_Y, width / 2, true, 5);
         phys::Body* pivot = body(bf::SCALES_X, bf::SCALES_Y, 1, false, 0);
-        world.createRevoluteJoint(beam, pivot, {0, 0}, {0, 0}, {true, -10 * phys::kRadiansPerDegree, 10 * phys::kRadiansPerDegree});
+        world.createRevoluteJoint(beam, pivot, {0, 0}, {0, 0},
+                                  {true, -10 * phys::kRadiansPerDegree, 10 * phys::kRadiansPerDegree});
         phys::Body* a = body(bf::FEEDER1_X, bf::FEEDER_Y, 100, true, 0);
         phys::Body* b = body(bf::FEEDER2_X, bf::FEEDER_Y, 100, true, 0);
         a->setMass(14, 0, {0, 0});
