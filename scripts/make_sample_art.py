@@ -1510,7 +1510,7 @@ def book_shelf(path):
         '<child symbol="ShelfLetter" name="letterPart3" x="%g" y="%g"/>'
         '<child symbol="ShelfFinal" name="finalAnim" x="%g" y="%g"/>'
         '<child symbol="ShelfHelpHit" name="helpHit" x="%g" y="%g"/>'
-        '<child symbol="ShelfBack" name="back" x="470" y="530"/></clip>'
+        '<child symbol="ShelfBack" name="back" x="780" y="473"/></clip>'
         % (sx, sy, sx, sy - 34, sx + 30, sy + 40, sx + 230, sy + 40, sx + 130, sy + 185, sx, sy,
            fx, fy, fx - 50, fy + 3 * cell + 20, sx + 230, sy + 320, sx + 220, sy + 315, sx + 30, sy + 340))
     add('  <clip class="MgBookShelfScene"><child symbol="ShelfShade" name="shade"/><child symbol="MgBookShelfRoom" name="room" x="%g" y="%g"/></clip>'
@@ -1650,7 +1650,7 @@ def frames_minigame(path):
         '<child symbol="FramesCache" name="cache" x="0" y="0"/>'
         '<child symbol="FramesOscar" name="oscar" x="%g" y="%g"/>'
         '<child symbol="FramesFinal" name="finalAnim" x="%g" y="%g"/>'
-        '<child symbol="FramesBack" name="back" x="60" y="520"/></clip>'
+        '<child symbol="FramesBack" name="back" x="60" y="473"/></clip>'
         % (cx, cy, "".join(buttons), "".join(indicators), bx + 3 * cell + 110, by + 44, bx + 3 * cell + 150,
            by + 3 * cell - 135, bx + 3 * cell + 130, by + 3 * cell - 150))
     add('  <clip class="MgFramesScene"><child symbol="FramesShade" name="shade"/><child symbol="MgFramesRoom" name="room" x="%g" y="%g"/></clip>'
@@ -1760,7 +1760,7 @@ def brain_strips(minigames):
             '<child symbol="BrainWindow" name="stripsMask" masks="strips"/><child symbol="BrainStrips" name="strips"/>'
             '<child symbol="BrainFrame" name="frame"/>%s'
             '<child symbol="BrainFinal" name="finalAnim" x="%g" y="%g"/>'
-            '<child symbol="BrainBack" name="back" x="-10" y="560"/></clip>'
+            '<child symbol="BrainBack" name="back" x="-10" y="473"/></clip>'
             % (mg, "".join(marks), x0, top))
         add('  <clip class="%sScene"><child symbol="BrainShade" name="shade"/><child symbol="%sRoom" name="room" x="%g" y="%g"/></clip>'
             % (mg, mg, room_x, room_y))
@@ -1840,7 +1840,7 @@ def windvane(path):
     add('  <clip class="MgWindvaneRoom"><child symbol="VaneSky" name="sky"/>'
         '<child symbol="VaneMechanism" name="brokenHit" x="10" y="72"/>'
         '<child symbol="VaneLines" name="linesContent"/><child symbol="VaneField" name="gameField0"/>'
-        '<child symbol="VaneBack" name="back" x="10" y="530"/></clip>')
+        '<child symbol="VaneBack" name="back" x="10" y="473"/></clip>')
     add('  <clip class="MgWindvaneScene"><child symbol="VaneShade" name="shade"/><child symbol="MgWindvaneRoom" name="room" x="%g" y="%g"/></clip>'
         % (room_x, room_y))
     add('</package>')
@@ -2143,7 +2143,7 @@ def frogs(path):
     room.append('<child symbol="FrogsContainer" name="containerDoubleFrogs" x="%g" y="%g"/>' % (x1 - cw / 2, y1 - 50))
     room.append('<child symbol="FrogsStart" name="startAnim"/>')
     room.append('<child symbol="FrogsFinal" name="finalAnim" x="%g" y="60"/>' % (g["BOARD_CENTER_X"] - 160))
-    room.append('<child symbol="FrogsBack" name="back" x="40" y="480"/>')
+    room.append('<child symbol="FrogsBack" name="back" x="40" y="473"/>')
     add('  <clip class="MgFrogsRoom">%s</clip>' % "".join(room))
     add('  <clip class="MgFrogsScene"><child symbol="FrogsShade" name="shade"/><child symbol="MgFrogsRoom" name="room" x="%g" y="%g"/></clip>'
         % (g["ROOM_X"], g["ROOM_Y"]))
@@ -2262,7 +2262,7 @@ def bird_feeding(path):
     room.append('<child symbol="BirdContainer" name="birdFeedingContainer" x="%g" y="520"/>' % (g["SCALES_X"] - 80))
     room.append('<child symbol="BirdStart" name="startAnim"/>')
     room.append('<child symbol="BirdFinal" name="finalAnim" x="%g" y="110"/>' % (g["SCALES_X"] - 180))
-    room.append('<child symbol="BirdBack" name="back" x="40" y="480"/>')
+    room.append('<child symbol="BirdBack" name="back" x="40" y="473"/>')
     add('  <clip class="MgBirdFeedingRoom">%s</clip>' % "".join(room))
     add('  <clip class="MgBirdFeedingScene"><child symbol="BirdShade" name="shade"/><child symbol="MgBirdFeedingRoom" name="room" x="%g" y="%g"/></clip>'
         % (g["ROOM_X"], g["ROOM_Y"]))

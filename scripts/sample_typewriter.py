@@ -282,7 +282,7 @@ def typewriter(path):
         x, y = key_centre(k)
         kids.append('<child symbol="TwKey%d" name="button%d" x="%g" y="%g"/>' % (k, k, x, y))
     kids.append('<child symbol="TwEnter" name="enter" x="900" y="150"/>')
-    kids.append('<child symbol="TwBack" name="back" x="20" y="540"/>')
+    kids.append('<child symbol="TwBack" name="back" x="20" y="510"/>')
     add('  <clip class="MgTypewriterRoom">%s</clip>' % "".join(kids))
     add('  <clip class="MgTypewriterScene"><child symbol="TwShade" name="shade"/>'
         '<child symbol="MgTypewriterRoom" name="room" x="%g" y="%g"/></clip>' % (ROOM_X, ROOM_Y))

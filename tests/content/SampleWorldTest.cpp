@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <set>
 #include <sstream>
@@ -64,6 +66,37 @@ protected:
         for (const auto& e : entries)
             if (e.id == id) return &e;
         return nullptr;
+    }
+
+    /// A room of either list as the game builds it: its list entry, its room file and its scene.
+    struct BuiltRoom {
+        pugi::xml_node entry;
+        const pugi::xml_document& roomFile;
+        std::shared_ptr<platform::DisplayObjectContainer> scene;
+    };
+    /// Calls `visit` for every room of the base game's and the chapter's lists that has a package
+    /// (the test location left out); a room whose file or package does not load fails the test.
+    void forEachBuiltRoom(const std::function<void(const BuiltRoom&)>& visit) const {
+        pugi::xml_node chapter =
+            config.child("config").child("resources").child("game").child("brimwald").child("xmls");
+        pugi::xml_document chapterRooms;
+        pugi::xml_node chapterList = chapter.find_child_by_attribute("xml", "name", "gameConfig");
+        ASSERT_TRUE(chapterList && chapterRooms.load_file((kContent + chapterList.attribute("url").value()).c_str()));
+        for (const auto& [documents, list] :
+             {std::pair{game, rooms.document_element()}, std::pair{chapter, chapterRooms.document_element()}})
+            for (pugi::xml_node entry : list.children()) {
+                const std::string id = entry.attribute("id").value(), swf = entry.attribute("swfPath").value();
+                if (swf.empty() || swf == "basegame/res/rooms/testLocation.zip") continue;
+                SCOPED_TRACE(id);
+                pugi::xml_node url = documents.find_child_by_attribute("xml", "name", id.c_str());
+                pugi::xml_document roomFile;
+                ASSERT_TRUE(url && roomFile.load_file((kContent + url.attribute("url").value()).c_str()));
+                auto package = platform::AssetPackage::load(kContent + swf);
+                auto scene =
+                    package ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(package->content()) : nullptr;
+                ASSERT_TRUE(scene) << swf;
+                visit({entry, roomFile, scene});
+            }
     }
 
     pugi::xml_document config, rooms;
@@ -574,61 +607,67 @@ TEST_F(SampleWorld, theMessageBarAndTheSkipButtonCoverNoSpot) {
     } covers[] = {{"the message bar", bar->getBounds(layer.get())}, {"the skip button", skip->getBounds(layer.get())}};
     for (const auto& cover : covers) ASSERT_FALSE(cover.box.isEmpty()) << cover.name;
 
-    pugi::xml_node chapter = config.child("config").child("resources").child("game").child("brimwald").child("xmls");
-    pugi::xml_document chapterRooms;
-    pugi::xml_node chapterList = chapter.find_child_by_attribute("xml", "name", "gameConfig");
-    ASSERT_TRUE(chapterList && chapterRooms.load_file((kContent + chapterList.attribute("url").value()).c_str()));
     int checked = 0;
-    for (const auto& [documents, list] :
-         {std::pair{game, rooms.document_element()}, std::pair{chapter, chapterRooms.document_element()}})
-        for (pugi::xml_node entry : list.children()) {
-            const std::string id = entry.attribute("id").value(), swf = entry.attribute("swfPath").value();
-            if (swf.empty() || swf == "basegame/res/rooms/testLocation.zip") continue;
-            SCOPED_TRACE(id);
-            pugi::xml_node url = documents.find_child_by_attribute("xml", "name", id.c_str());
-            pugi::xml_document roomFile;
-            ASSERT_TRUE(url && roomFile.load_file((kContent + url.attribute("url").value()).c_str()));
-            auto package = platform::AssetPackage::load(kContent + swf);
-            auto scene =
-                package ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(package->content()) : nullptr;
-            ASSERT_TRUE(scene) << swf;
-            auto room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"));
-            ASSERT_TRUE(room) << swf;
-            // The scene as the location layer shows it in the layout.
-            auto toLayout = [&](platform::Rectangle r) {
-                r.x += GameFlowMgr::LAYER_X;
-                r.y += GameFlowMgr::LAYER_Y;
-                return r;
-            };
-            std::vector<std::pair<std::string, platform::Rectangle>> spots, decorations;
-            for (const pugi::xpath_node& found : roomFile.select_nodes("//item")) {
-                std::string path = found.node().attribute("movName").value();
-                if (path.empty()) path = found.node().attribute("name").value();
-                if (path == "BACK") path = "back";  // as the engine binds it
-                if (auto clip = childByPath(room, path))
-                    spots.emplace_back(path, toLayout(clip->getBounds(scene.get())));
-            }
-            // A find-list scene's objects come from its lists as well: every clip of its room is one.
-            const bool findList =
-                std::string(entry.attribute("viewClass").value()).find("HiddenObj") != std::string::npos;
-            for (int i = 0; i < room->numChildren(); ++i) {
-                auto child = room->getChildAt(i);
-                if (endsWithD(child->name()))
-                    decorations.emplace_back(child->name(), toLayout(child->getBounds(scene.get())));
-                else if (findList) spots.emplace_back(child->name(), toLayout(child->getBounds(scene.get())));
-            }
-            for (const auto& cover : covers) {
-                for (const auto& [name, box] : spots)
-                    EXPECT_FALSE(box.intersects(cover.box)) << name << " (" << describe(box) << ") lies under "
-                                                            << cover.name << " (" << describe(cover.box) << ")";
-                for (const auto& [name, box] : decorations) {
-                    if (!box.intersects(cover.box)) continue;
-                    for (const auto& [spot, at] : spots)
-                        EXPECT_FALSE(box.intersects(at))
-                            << "the decoration " << name << " under " << cover.name << " covers " << spot;
-                }
-            }
-            ++checked;
+    forEachBuiltRoom([&](const BuiltRoom& built) {
+        pugi::xml_node entry = built.entry;
+        const pugi::xml_document& roomFile = built.roomFile;
+        const auto& scene = built.scene;
+        const std::string swf = entry.attribute("swfPath").value();
+        auto room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"));
+        ASSERT_TRUE(room) << swf;
+        // The scene as the location layer shows it in the layout.
+        auto toLayout = [&](platform::Rectangle r) {
+            r.x += GameFlowMgr::LAYER_X;
+            r.y += GameFlowMgr::LAYER_Y;
+            return r;
+        };
+        std::vector<std::pair<std::string, platform::Rectangle>> spots, decorations;
+        for (const pugi::xpath_node& found : roomFile.select_nodes("//item")) {
+            std::string path = found.node().attribute("movName").value();
+            if (path.empty()) path = found.node().attribute("name").value();
+            if (path == "BACK") path = "back";  // as the engine binds it
+            if (auto clip = childByPath(room, path)) spots.emplace_back(path, toLayout(clip->getBounds(scene.get())));
         }
+        // A find-list scene's objects come from its lists as well: every clip of its room is one.
+        const bool findList = std::string(entry.attribute("viewClass").value()).find("HiddenObj") != std::string::npos;
+        for (int i = 0; i < room->numChildren(); ++i) {
+            auto child = room->getChildAt(i);
+            if (endsWithD(child->name()))
+                decorations.emplace_back(child->name(), toLayout(child->getBounds(scene.get())));
+            else if (findList) spots.emplace_back(child->name(), toLayout(child->getBounds(scene.get())));
+        }
+        for (const auto& cover : covers) {
+            for (const auto& [name, box] : spots)
+                EXPECT_FALSE(box.intersects(cover.box)) << name << " (" << describe(box) << ") lies under "
+                                                        << cover.name << " (" << describe(cover.box) << ")";
+            for (const auto& [name, box] : decorations) {
+                if (!box.intersects(cover.box)) continue;
+                for (const auto& [spot, at] : spots)
+                    EXPECT_FALSE(box.intersects(at))
+                        << "the decoration " << name << " under " << cover.name << " covers " << spot;
+            }
+        }
+        ++checked;
+    });
     EXPECT_GT(checked, 100);
+}
+
+// A minigame lowers its way back by half its height while the bar is hidden (the panel stays):
+// lowered, the arrow and its caption end above the panel, where a tap reaches all of it.
+TEST_F(SampleWorld, everyMinigamesWayBackLoweredStaysAboveThePanel) {
+    using puzzleAdventure::locations::GameFlowMgr;
+    constexpr double kPanelTop = 646;  // the panel's top edge in the layout, as the game places it
+    int checked = 0;
+    forEachBuiltRoom([&](const BuiltRoom& built) {
+        const std::string id = built.entry.attribute("id").value();
+        const std::string swf = built.entry.attribute("swfPath").value();
+        if (id.rfind("mg", 0) != 0 || id == GameFlowMgr::BOOK_ID || swf.find("standIn") != std::string::npos) return;
+        auto back = childByPath(built.scene, "room.back");
+        if (!back) return;
+        platform::Rectangle box = back->getBounds(built.scene.get());
+        box.y += GameFlowMgr::LAYER_Y + box.height / 2;
+        EXPECT_LE(box.bottom(), kPanelTop) << id << ": lowered, the way back spans " << describe(box);
+        ++checked;
+    });
+    EXPECT_GT(checked, 5);
 }
