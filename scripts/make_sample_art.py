@@ -1300,16 +1300,18 @@ def lock(path):
     add('  <shape class="LockBackFace"><polygon points="30,0 60,0 60,50 80,50 45,85 10,50 30,50" fill="#799fad" alpha="0.85" line="#101010" thickness="2"/></shape>')
     add('  <text class="LockBackCaption" font="DejaVu Sans" size="15" color="#ffffff" width="90" height="23" align="center">Back</text>')
     add('  <clip class="LockBack"><child symbol="LockBackFace" name="face"/><child symbol="LockBackCaption" name="label" y="88"/></clip>')
-    room = ['<child symbol="LockMaze" name="maze"/>',
+    # The backdrop is the room clip's own, so that a release anywhere over the scene is one on
+    # the room clip.
+    room = ['<child symbol="LockBackdrop" name="backdrop"/>', '<child symbol="LockMaze" name="maze"/>',
             '<child symbol="LockExitCaption" name="exitCaption" x="1000" y="410"/>',
             '<child symbol="LockWallRound" name="wallRound" x="%d" y="%d"/>' % LOCK_RING]
     # The lights down the left, the parts down the right, clear of the message bar above.
     room += ['<child symbol="LockHint%d" name="hint%d" x="205" y="%d"/>' % (i, i, 135 + 46 * (i - 1)) for i in range(1, 6)]
     room += ['<child symbol="LockPart%d" name="part%d" x="1082" y="%d"/>' % (i, i, 425 + 48 * (i - 1)) for i in range(1, 6)]
     room += ['<child symbol="LockKeyhole" name="doorContainer2" x="160" y="360"/>',
-             '<child symbol="LockBack" name="back" x="150" y="600"/>']
+             '<child symbol="LockBack" name="back" x="150" y="520"/>']
     add('  <clip class="MgLockRoom">%s</clip>' % "".join(room))
-    add('  <clip class="MgLockScene"><child symbol="LockBackdrop" name="backdrop"/><child symbol="MgLockRoom" name="room"/></clip>')
+    add('  <clip class="MgLockScene"><child symbol="MgLockRoom" name="room"/></clip>')
     add('</package>')
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text("\n".join(out) + "\n")

@@ -77,8 +77,9 @@ void LockMG::initGraphics() {
         aParts.push_back(part);
     }
     for (int i = 1; i <= NUM_HINT; ++i) {
-        auto hint = room ? std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName("hint" + std::to_string(i)))
-                         : nullptr;
+        auto hint =
+            room ? std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName("hint" + std::to_string(i)))
+                 : nullptr;
         if (!hint) LogError("The lock's scene has no hint light \"hint" + std::to_string(i) + "\".");
         else {
             hint->gotoAndStop(FINAL);
@@ -126,7 +127,8 @@ void LockMG::onAllContainersFilled() {
     auto part1 = aParts.empty() ? nullptr : aParts[0];
     if (part1 && atInitial(part1)) {
         setHint(0, true);
-        part1Changed_ = part1->listen(StatedItem::LABEL_CHANGED_EVENT, *this, [this](platform::Event&) { activateGame(); });
+        part1Changed_ =
+            part1->listen(StatedItem::LABEL_CHANGED_EVENT, *this, [this](platform::Event&) { activateGame(); });
         advance(part1, 1);
     }
 }
@@ -406,7 +408,9 @@ void LockMG::loadGame() {
     const auto hint = RecordList::number(position.get("numHint"));
     const auto length = RecordList::number(position.get("lengthArray"));
     // The head stays within the chain's reach of the anchor, inside the room.
-    auto inRoom = [](std::optional<double> v, double lo, double hi) { return v && std::isfinite(*v) && *v >= lo && *v <= hi; };
+    auto inRoom = [](std::optional<double> v, double lo, double hi) {
+        return v && std::isfinite(*v) && *v >= lo && *v <= hi;
+    };
     if (!inRoom(x, 0, 1280.0 / PhysVal::RATIO) || !inRoom(y, 0, 800.0 / PhysVal::RATIO) || !inRoom(angle, -1e6, 1e6))
         return refuse("the head's pose is no pose in the room");
     if (!hint || *hint != std::floor(*hint) || *hint < -1 || *hint >= NUM_HINT) return refuse("no hint light of five");

@@ -79,8 +79,7 @@ void LockMG::createArrow() {
         link.shapes.push_back(Shape::box(0.5, 0.1, material(0.01, 0.2, 0.01, 2, 4), SHAPE_OFFSET));
         Body* body = world.createBody(link);
         // An odd link carries its pivots near the ends of its box, an even one near its middle.
-        const double pivotX =
-            i == 1 ? FIXED_ARROW_X : FIXED_ARROW_X - NEXUS_STEP * i + (i % 2 ? 0.5 : 0.1) + 0.1;
+        const double pivotX = i == 1 ? FIXED_ARROW_X : FIXED_ARROW_X - NEXUS_STEP * i + (i % 2 ? 0.5 : 0.1) + 0.1;
         world.createRevoluteJointAt(previous, body, {pivotX, FIXED_ARROW_Y});
         auto picture = symbol(i % 2 ? "nexus2" : "nexus1");
         body->setClip(picture);
@@ -94,6 +93,7 @@ void LockMG::createArrow() {
         if (*it && room) room->addChild(*it);
 
     arrow = symbol("arrow");
+    if (arrow) arrow->setName("arrow");
     BodyDef head;
     head.position = {ARROW_SATRT_X / double(PhysVal::RATIO), (ARROW_SATRT_Y + PhysVal::RATIO) / double(PhysVal::RATIO)};
     head.angularDamping = 2;

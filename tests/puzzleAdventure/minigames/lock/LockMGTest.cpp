@@ -68,7 +68,8 @@ std::string hallwayPackage() {
            "<label name=\"final\" frame=\"6\"/><child symbol=\"Box\"/></clip>\n"
            "<clip class=\"Two\" frames=\"2\"><label name=\"initial\" frame=\"1\"/><label name=\"final\" frame=\"2\"/>"
            "<child symbol=\"Box\"/></clip>\n"
-           "<clip class=\"Room\" frames=\"1\"><child symbol=\"Two\" name=\"cache\"/><child symbol=\"Six\" name=\"bkgLockMg\"/>"
+           "<clip class=\"Room\" frames=\"1\"><child symbol=\"Two\" name=\"cache\"/><child symbol=\"Six\" "
+           "name=\"bkgLockMg\"/>"
            "<child symbol=\"Thing\" name=\"toLockMG\" x=\"600\" y=\"300\"/></clip>\n"
            "<clip class=\"hallwayScene\" frames=\"1\"><child symbol=\"Room\" name=\"room\"/></clip>\n</package>\n";
 }
@@ -141,8 +142,7 @@ protected:
         puzzleAdventure::minigames::registerMinigameClasses();
         probe.running = true;
         dir.write("hallway/package.xml", hallwayPackage());
-        dir.write("mgLock/package.xml",
-                  readFile(kSample + "packages/basegame/res/rooms/minigames/mgLock/package.xml"));
+        dir.write("mgLock/package.xml", readFile(kSample + "packages/basegame/res/rooms/minigames/mgLock/package.xml"));
         put("hallway", kHallway);
         put("mgLock", readFile(kSample + "basegame/xml/rooms/minigames/mgLock.xml"));
         put("inventory", R"(<inventory><i><item name="smallGoldenKey"/></i></inventory>)");
@@ -189,7 +189,8 @@ protected:
         std::vector<bool> on;
         auto roomClip = mg.getView()->getLocationMov();
         for (int i = 1; i <= 5; ++i) {
-            auto clip = std::dynamic_pointer_cast<platform::MovieClip>(roomClip->getChildByName("hint" + std::to_string(i)));
+            auto clip =
+                std::dynamic_pointer_cast<platform::MovieClip>(roomClip->getChildByName("hint" + std::to_string(i)));
             on.push_back(clip && clip->currentLabel() == "initial");
         }
         return on;
@@ -511,8 +512,14 @@ TEST_F(LockMGTest, aDamagedRecordGivesTheStartLayout) {
         std::function<void(Stored&)> damage;
     } cases[] = {
         {"a count beyond the list", [](Stored& s) { s.length = 3; }},
-        {"a code that is no set", [](Stored& s) { s.polygons = {"1", "9"}; }},
-        {"a set twice", [](Stored& s) { s.polygons = {"4", "8"}; }},
+        {"a code that is no set",
+         [](Stored& s) {
+             s.polygons = {"1", "9"};
+         }},
+        {"a set twice",
+         [](Stored& s) {
+             s.polygons = {"4", "8"};
+         }},
         {"too few links", [](Stored& s) { s.links = 42; }},
         {"a head out of the room", [](Stored& s) { s.x = 1e9; }},
         {"a light of six", [](Stored& s) { s.numHint = 5; }},
@@ -528,8 +535,9 @@ TEST_F(LockMGTest, aDamagedRecordGivesTheStartLayout) {
         EXPECT_EQ(sets(*mg), (std::vector<std::string>{"1"})) << c.what;
         EXPECT_EQ(lights(*mg), only(1)) << c.what;
         EXPECT_NEAR(mg->getArrowX(), 279, 15) << c.what;
-        EXPECT_EQ(std::count_if(fw.log.lines.begin(), fw.log.lines.end(),
-                                [](const std::string& l) { return l.find("stored position is left out") != std::string::npos; }),
+        EXPECT_EQ(std::count_if(
+                      fw.log.lines.begin(), fw.log.lines.end(),
+                      [](const std::string& l) { return l.find("stored position is left out") != std::string::npos; }),
                   1)
             << c.what;
         closeLock();
@@ -614,12 +622,12 @@ TEST_F(LockMGTest, theRoadThroughTheMazeReachesTheExit) {
     tapHead(*mg);
     ASSERT_TRUE(mg->isCarried());
     struct Milestone {
-        size_t until;            // the road's point led to
-        std::vector<bool> lit;   // the lights then
-        const char* hallway;     // the hallway's picture then
+        size_t until;           // the road's point led to
+        std::vector<bool> lit;  // the lights then
+        const char* hallway;    // the hallway's picture then
     } milestones[] = {
-        {6, only(1), "act_1"},  {15, only(2), "act_2"}, {18, only(3), "act_3"}, {24, only(4), "act_4"},
-        {27, only(5), "act_4"}, {40, only(0), "final"},
+        {6, only(1), "act_1"},  {15, only(2), "act_2"}, {18, only(3), "act_3"},
+        {24, only(4), "act_4"}, {27, only(5), "act_4"}, {40, only(0), "final"},
     };
     size_t from = 0;
     std::string lastHallway;
@@ -636,4 +644,23 @@ TEST_F(LockMGTest, theRoadThroughTheMazeReachesTheExit) {
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(part(n), "final") << n;
     fw.run(3500, kFrame);
     EXPECT_TRUE(data().isSolved());
+}
+
+// Reopened with the key used, the lock starts at once: the head is picked up where it was left.
+TEST_F(LockMGTest, reopenedTheHeadIsTakenWhereItWasLeft) {
+    auto mg = openLock();
+    startWithKey(*mg);
+    tapHead(*mg);
+    pointer(*mg, 330, 240);
+    fw.run(1500, kFrame);
+    release(*mg);
+    fw.run(1500, kFrame);
+    const double x = mg->getArrowX(), y = mg->getArrowY();
+    closeLock();
+    mg = openLock();
+    EXPECT_NEAR(mg->getArrowX(), x, 3);
+    EXPECT_NEAR(mg->getArrowY(), y, 3);
+    EXPECT_TRUE(mg->headArmed());
+    tapHead(*mg);
+    EXPECT_TRUE(mg->isCarried());
 }
