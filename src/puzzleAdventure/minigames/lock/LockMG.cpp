@@ -470,6 +470,8 @@ void LockMG::closeView() {
     bkgLockMg.reset();
     stopSounds();
     destroyMouse();
+    // Left while carried (by the panel, whose release the room never sees): nothing stays on the pointer.
+    isDragAndDrop = false;
     clearAllArray();
     destroyWorld();
     if (timer) timer->stop();

@@ -663,4 +663,12 @@ TEST_F(LockMGTest, reopenedTheHeadIsTakenWhereItWasLeft) {
     EXPECT_TRUE(mg->headArmed());
     tapHead(*mg);
     EXPECT_TRUE(mg->isCarried());
+    // Left while carried, by a way whose release the room never sees: reopened, nothing is
+    // carried and the first tap picks the head up.
+    closeLock();
+    mg = openLock();
+    EXPECT_FALSE(mg->isCarried());
+    EXPECT_FALSE(mg->isPulling());
+    tapHead(*mg);
+    EXPECT_TRUE(mg->isCarried());
 }
