@@ -672,3 +672,26 @@ TEST_F(LockMGTest, reopenedTheHeadIsTakenWhereItWasLeft) {
     tapHead(*mg);
     EXPECT_TRUE(mg->isCarried());
 }
+
+// The press's length decides on its release: under 250 ms the head is carried on, from 250 ms
+// on it is let go.
+TEST_F(LockMGTest, twoHundredFiftyMillisecondsTellATapFromAHold) {
+    struct Case {
+        double ms;
+        bool carried;
+    } cases[] = {{30, true}, {240, true}, {260, false}, {600, false}};
+    auto mg = openLock();
+    startWithKey(*mg);
+    for (const Case& c : cases) {
+        pointer(*mg, mg->getArrowX(), mg->getArrowY());
+        press(*mg);
+        EXPECT_TRUE(mg->isPulling()) << c.ms;
+        fw.run(c.ms, 10);
+        release(*mg);
+        EXPECT_EQ(mg->isCarried(), c.carried) << c.ms;
+        EXPECT_EQ(mg->isPulling(), c.carried) << c.ms;
+        if (c.carried) release(*mg);  // the next release lets it go
+        EXPECT_FALSE(mg->isPulling()) << c.ms;
+        fw.run(500, kFrame);
+    }
+}
