@@ -6,7 +6,6 @@ namespace puzzleAdventure::standIns {
 
 const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
-        {"puzzleAdventure.minigames.doorLock.DoorLockMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.birdFeeding.BirdFeedingMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.frames.FramesMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.codePage.CodePageMG", "puzzleAdventure.standIns.SampleMinigame"},
