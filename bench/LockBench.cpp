@@ -2,8 +2,8 @@
 // user data, a fake clock), the key used and the head pulled round a circle by the pointer: per
 // iteration the game's frame tick runs (the world's step, the rules, the pictures placed) and the
 // lock's scene is drawn into a layout-sized frame; beside it, the same picture with cairo alone
-// (the walls, the ring, the lights, the parts, the keyhole, the way back and the 43 links, the
-// captions laid out once beforehand). And its chain: the lock's world (anchor, 43 links, head and
+// (the walls, the ring, the lights, the parts, the keyhole, the ways out and back and the 43
+// links, the numbers laid out once beforehand). And its chain: the lock's world (anchor, 43 links, head and
 // the first wall set) stepped and its 45 pictures placed, the head pulled round the same circle,
 // against the same bodies stepped with raw Box2D and their poses read out. The target is at most
 // 1.3 times each floor.
@@ -108,9 +108,6 @@ public:
         target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
         cairo_t* cr = cairo_create(target_);
         for (int i = 1; i <= 5; ++i) numbers_.push_back(label(cr, std::to_string(i), 18, true, 36));
-        exit_ = label(cr, "EXIT", 16, false, 90);
-        keyhole_ = label(cr, "Keyhole", 14, false, 110);
-        back_ = label(cr, "Back", 15, false, 90);
         cairo_destroy(cr);
         for (const auto& q : lock::POLYGONS4) {
             Quad turned;
@@ -119,7 +116,6 @@ public:
         }
     }
     ~RawLock() {
-        for (auto* l : {&exit_, &keyhole_, &back_}) cairo_scaled_font_destroy(l->font);
         for (auto& l : numbers_) cairo_scaled_font_destroy(l.font);
         cairo_surface_destroy(target_);
     }
@@ -141,7 +137,11 @@ public:
         quads(cr, lock::POLYGONS3, 0x6aa048, 1);
         quads(cr, lock::POLYGONS5, 0xc0507a, 1);
         quads(cr, lock::POLYGONS7, 0x8a8a8a, 0.45);
-        show(cr, exit_, 1000, 410, 0xf2c14e);
+        const double exitArrow[][2] = {{0, 8}, {34, 8}, {34, 0}, {52, 14}, {34, 28}, {34, 20}, {0, 20}};
+        cairo_move_to(cr, 1000 + exitArrow[0][0], 410 + exitArrow[0][1]);
+        for (const auto& p : exitArrow) cairo_line_to(cr, 1000 + p[0], 410 + p[1]);
+        cairo_close_path(cr);
+        fill(cr, 0xf2c14e, 1);
         cairo_save(cr);
         cairo_translate(cr, 604, 399);
         for (const Quad& q : ring_) path(cr, q);
@@ -168,7 +168,6 @@ public:
         fillStroke(cr, 0xf2c14e, 0x2a1f18, 2);
         cairo_rectangle(cr, 211, 396, 8, 30);
         fillStroke(cr, 0xf2c14e, 0x2a1f18, 1);
-        show(cr, keyhole_, 160, 444, 0xffffff);
         cairo_save(cr);
         cairo_translate(cr, 150, 520);
         const double arrow[][2] = {{30, 0}, {60, 0}, {60, 50}, {80, 50}, {45, 85}, {10, 50}, {30, 50}};
@@ -178,7 +177,6 @@ public:
         setColour(cr, 0x799fad, 0.85);
         cairo_fill_preserve(cr);
         stroke(cr, 0x101010, 2);
-        show(cr, back_, 0, 88, 0xffffff);
         cairo_restore(cr);
         // The chain: the even links, then the odd ones above them, the anchor and the head.
         for (int odd = 0; odd < 2; ++odd)
@@ -283,7 +281,6 @@ private:
 
     cairo_surface_t* target_ = nullptr;
     std::vector<Label> numbers_;
-    Label exit_, keyhole_, back_;
     std::vector<Quad> ring_;
 };
 

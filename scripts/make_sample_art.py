@@ -1215,8 +1215,8 @@ def lock(path):
     "wallRound" about its centre (turning from 0 to 110 degrees over "act_1", the block of set 6
     beside it from then on), the five hint lights "hint1".."hint5" (lit at "initial", dark at
     "final", each numbered), the lock's five parts "part1".."part5" (a numbered bolt that slides
-    open over "act_1"), the keyhole "doorContainer2", the way back and the library symbols of the
-    chain: "fixedArrow", "nexus1", "nexus2" and "arrow", each drawn 30 px above its origin, where
+    open over "act_1"), the keyhole "doorContainer2", the way out (an arrow), the way back and the library
+    symbols of the chain: "fixedArrow", "nexus1", "nexus2" and "arrow", each drawn 30 px above its origin, where
     the body's shape lies."""
     walls = lock_walls()
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
@@ -1241,7 +1241,8 @@ def lock(path):
     add('  <shape class="LockWalls7">%s</shape>' % quads(walls[7], LOCK_SET_COLOURS[7], 0.45))
     add('  <clip class="LockMaze"><child symbol="LockWalls1"/><child symbol="LockWalls2"/><child symbol="LockWalls3"/>'
         '<child symbol="LockWalls5"/><child symbol="LockWalls7"/></clip>')
-    add('  <text class="LockExitCaption" font="DejaVu Sans" size="16" color="#f2c14e" width="90" height="24" align="center">EXIT</text>')
+    # The way out: an arrow at the right edge, no word to translate.
+    add('  <shape class="LockExitArrow"><polygon points="0,8 34,8 34,0 52,14 34,28 34,20 0,20" fill="#f2c14e"/></shape>')
     # The ring, drawn about its centre; set 6 stands in the room, so its block is placed back by the centre.
     add('  <shape class="LockRing">%s<circle x="0" y="0" r="6" fill="#f2c14e"/></shape>' % quads(walls[4], LOCK_SET_COLOURS[4]))
     cx, cy = LOCK_RING
@@ -1283,10 +1284,9 @@ def lock(path):
         '<circle x="55" y="30" r="9" fill="#1b1410"/><polygon points="50,34 60,34 63,60 47,60" fill="#1b1410"/></shape>')
     add('  <shape class="LockKeyholeKey"><circle x="55" y="30" r="12" fill="#f2c14e" line="#2a1f18" thickness="2"/>'
         '<rect x="51" y="36" width="8" height="30" fill="#f2c14e" line="#2a1f18" thickness="1"/></shape>')
-    add('  <text class="LockKeyholeCaption" font="DejaVu Sans" size="14" color="#ffffff" width="110" height="20" align="center">Keyhole</text>')
     add('  <clip class="LockKeyhole" frames="2"><label name="initial" frame="1"/><label name="used" frame="2"/>'
         '<child symbol="LockKeyholePlate" name="face"/><child symbol="LockKeyholeKey" name="key" from="2" to="2"/>'
-        '<child symbol="LockKeyholeCaption" name="label" y="84"/><action frame="1" do="stop"/><action frame="2" do="stop"/></clip>')
+        '<action frame="1" do="stop"/><action frame="2" do="stop"/></clip>')
     # The chain: the anchor, the two kinds of link and the head, each 30 px above its origin.
     add('  <shape class="LockAnchorFace"><circle x="0" y="-30" r="10" fill="#c8a96e" line="#2a1f18" thickness="2"/></shape>')
     add('  <clip class="fixedArrow"><child symbol="LockAnchorFace"/></clip>')
@@ -1298,12 +1298,11 @@ def lock(path):
         '<circle x="0" y="-30" r="2" fill="#ffffff"/></shape>')
     add('  <clip class="arrow"><child symbol="LockHeadFace"/></clip>')
     add('  <shape class="LockBackFace"><polygon points="30,0 60,0 60,50 80,50 45,85 10,50 30,50" fill="#799fad" alpha="0.85" line="#101010" thickness="2"/></shape>')
-    add('  <text class="LockBackCaption" font="DejaVu Sans" size="15" color="#ffffff" width="90" height="23" align="center">Back</text>')
-    add('  <clip class="LockBack"><child symbol="LockBackFace" name="face"/><child symbol="LockBackCaption" name="label" y="88"/></clip>')
+    add('  <clip class="LockBack"><child symbol="LockBackFace" name="face"/></clip>')
     # The backdrop is the room clip's own, so that a release anywhere over the scene is one on
     # the room clip.
     room = ['<child symbol="LockBackdrop" name="backdrop"/>', '<child symbol="LockMaze" name="maze"/>',
-            '<child symbol="LockExitCaption" name="exitCaption" x="1000" y="410"/>',
+            '<child symbol="LockExitArrow" name="exitArrow" x="1000" y="410"/>',
             '<child symbol="LockWallRound" name="wallRound" x="%d" y="%d"/>' % LOCK_RING]
     # The lights down the left, the parts down the right, clear of the message bar above.
     room += ['<child symbol="LockHint%d" name="hint%d" x="205" y="%d"/>' % (i, i, 135 + 46 * (i - 1)) for i in range(1, 6)]
