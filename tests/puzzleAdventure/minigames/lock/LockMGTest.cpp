@@ -435,6 +435,8 @@ TEST_F(LockMGTest, leftInTheWinDelayItWinsAnewOnReopening) {
 TEST_F(LockMGTest, aReplayInTheWinDelayCancelsTheWin) {
     auto mg = openLock();
     startWithKey(*mg);
+    headAt(*mg, 461, 300);  // the ring: part 4, light 2
+    headAt(*mg, 650, 480);  // set 2: part 2, light 3
     headAt(*mg, 980, 260);
     fw.run(1000, kFrame);
     mg->replay();
@@ -443,6 +445,12 @@ TEST_F(LockMGTest, aReplayInTheWinDelayCancelsTheWin) {
     EXPECT_TRUE(mg->isOpen());
     EXPECT_EQ(sets(*mg), (std::vector<std::string>{"1"}));
     EXPECT_TRUE(mg->headArmed());
+    EXPECT_NEAR(mg->getArrowX(), 279, 15) << "the chain is built again from its start";
+    EXPECT_EQ(lights(*mg), only(1));
+    EXPECT_EQ(part(1), "final");
+    for (int n = 2; n <= 5; ++n) EXPECT_EQ(part(n), "initial") << n;
+    EXPECT_EQ(label("mgLock", "wallRound"), "initial");
+    EXPECT_EQ(hallwayLock(), "act_1");
     headAt(*mg, 980, 260);
     fw.run(3200, kFrame);
     EXPECT_TRUE(data().isSolved()) << "the reset maze is won by its own exit";
