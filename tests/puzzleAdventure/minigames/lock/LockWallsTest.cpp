@@ -101,7 +101,7 @@ TEST(LockWallsTest, everySetStaysInItsRegion) {
     struct Region {
         int table;
         double x0, x1, y0, y1;
-    } regions[] = {{1, 264, 606, 140, 440}, {2, 607, 954, 394, 674}, {3, 269, 646, 416, 672}, {4, -145, 145, -145, 145},
+    } regions[] = {{1, 264, 606, 140, 440}, {2, 607, 954, 394, 674}, {3, 269, 646, 416, 672}, {4, -138, 132, -133, 132},
                    {5, 682, 968, 223, 315}, {6, 719, 733, 454, 473}, {7, 957, 1064, 187, 404}};
     for (const Region& r : regions)
         for (const Quad& q : table(r.table))
