@@ -418,6 +418,7 @@ TEST_F(LockMGTest, leftInTheWinDelayItWinsAnewOnReopening) {
     headAt(*mg, 980, 260);
     fw.run(1000, kFrame);
     closeLock();
+    fw.run(3000, kFrame);  // well past the delay: the call went with the closing
     EXPECT_FALSE(data().isSolved());
     EXPECT_EQ(wins, 0);
     const Value stored = data().getPosition();
