@@ -6,8 +6,13 @@
 #include "puzzleAdventure/minigames/bomb/BombMG.h"
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
+#include "puzzleAdventure/minigames/bookShelf/BookShelfMG.h"
 #include "puzzleAdventure/minigames/doorLock/DoorLockMG.h"
+#include "puzzleAdventure/minigames/frames/FramesMG.h"
 #include "puzzleAdventure/minigames/lock/LockMG.h"
+#include "puzzleAdventure/minigames/tycoonBrain/BrainVariants.h"
+#include "puzzleAdventure/minigames/typewriter/TypewriterMG.h"
+#include "puzzleAdventure/minigames/windvane/WindvaneMG.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::minigames {
@@ -18,6 +23,15 @@ void registerMinigameClasses() {
     registry.add(ActivatingMinigame::CLASS_NAME, [] { return std::make_shared<ActivatingMinigame>(); });
     registry.add(bomb::BombMG::CLASS_NAME, [] { return std::make_shared<bomb::BombMG>(); });
     registry.add(doorLock::DoorLockMG::CLASS_NAME, [] { return std::make_shared<doorLock::DoorLockMG>(); });
+    registry.add(typewriter::TypewriterMG::CLASS_NAME, [] { return std::make_shared<typewriter::TypewriterMG>(); });
+    registry.add(bookShelf::BookShelfMG::CLASS_NAME, [] { return std::make_shared<bookShelf::BookShelfMG>(); });
+    registry.add(frames::FramesMG::CLASS_NAME, [] { return std::make_shared<frames::FramesMG>(); });
+    registry.add(tycoonBrain::TycoonBrainMG::CLASS_NAME, [] { return std::make_shared<tycoonBrain::TycoonBrainMG>(); });
+    registry.add(tycoonBrain::ActressBrainMG::CLASS_NAME,
+                 [] { return std::make_shared<tycoonBrain::ActressBrainMG>(); });
+    registry.add(tycoonBrain::BoyBrainMG::CLASS_NAME, [] { return std::make_shared<tycoonBrain::BoyBrainMG>(); });
+    registry.add(tycoonBrain::PharmaBrainMG::CLASS_NAME, [] { return std::make_shared<tycoonBrain::PharmaBrainMG>(); });
+    registry.add(windvane::WindvaneMG::CLASS_NAME, [] { return std::make_shared<windvane::WindvaneMG>(); });
     registry.add(lock::LockMG::CLASS_NAME, [] { return std::make_shared<lock::LockMG>(); });
     registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });
     locations::GameFlowMgr::registerViewClass(book::BookView::CLASS_NAME, [](auto scene, auto layer) {
