@@ -3,12 +3,14 @@
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/minigames/ActivatingMinigame.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
+#include "puzzleAdventure/minigames/birdFeeding/BirdFeedingMG.h"
 #include "puzzleAdventure/minigames/bomb/BombMG.h"
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
 #include "puzzleAdventure/minigames/bookShelf/BookShelfMG.h"
 #include "puzzleAdventure/minigames/doorLock/DoorLockMG.h"
 #include "puzzleAdventure/minigames/frames/FramesMG.h"
+#include "puzzleAdventure/minigames/frogs/FrogsMG.h"
 #include "puzzleAdventure/minigames/lock/LockMG.h"
 #include "puzzleAdventure/minigames/tycoonBrain/BrainVariants.h"
 #include "puzzleAdventure/minigames/typewriter/TypewriterMG.h"
@@ -21,6 +23,7 @@ void registerMinigameClasses() {
     auto& registry = sdk::core::ClassRegistry::instance();
     registry.add(MinigameBase::CLASS_NAME, [] { return std::make_shared<MinigameBase>(); });
     registry.add(ActivatingMinigame::CLASS_NAME, [] { return std::make_shared<ActivatingMinigame>(); });
+    registry.add(birdFeeding::BirdFeedingMG::CLASS_NAME, [] { return std::make_shared<birdFeeding::BirdFeedingMG>(); });
     registry.add(bomb::BombMG::CLASS_NAME, [] { return std::make_shared<bomb::BombMG>(); });
     registry.add(doorLock::DoorLockMG::CLASS_NAME, [] { return std::make_shared<doorLock::DoorLockMG>(); });
     registry.add(typewriter::TypewriterMG::CLASS_NAME, [] { return std::make_shared<typewriter::TypewriterMG>(); });
@@ -32,6 +35,7 @@ void registerMinigameClasses() {
     registry.add(tycoonBrain::BoyBrainMG::CLASS_NAME, [] { return std::make_shared<tycoonBrain::BoyBrainMG>(); });
     registry.add(tycoonBrain::PharmaBrainMG::CLASS_NAME, [] { return std::make_shared<tycoonBrain::PharmaBrainMG>(); });
     registry.add(windvane::WindvaneMG::CLASS_NAME, [] { return std::make_shared<windvane::WindvaneMG>(); });
+    registry.add(frogs::FrogsMG::CLASS_NAME, [] { return std::make_shared<frogs::FrogsMG>(); });
     registry.add(lock::LockMG::CLASS_NAME, [] { return std::make_shared<lock::LockMG>(); });
     registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });
     locations::GameFlowMgr::registerViewClass(book::BookView::CLASS_NAME, [](auto scene, auto layer) {
