@@ -11,6 +11,7 @@
 #include "puzzleAdventure/minigames/doorLock/DoorLockMG.h"
 #include "puzzleAdventure/minigames/frames/FramesMG.h"
 #include "puzzleAdventure/minigames/frogs/FrogsMG.h"
+#include "puzzleAdventure/minigames/lock/LockMG.h"
 #include "puzzleAdventure/minigames/tycoonBrain/BrainVariants.h"
 #include "puzzleAdventure/minigames/typewriter/TypewriterMG.h"
 #include "puzzleAdventure/minigames/windvane/WindvaneMG.h"
@@ -35,6 +36,7 @@ void registerMinigameClasses() {
     registry.add(tycoonBrain::PharmaBrainMG::CLASS_NAME, [] { return std::make_shared<tycoonBrain::PharmaBrainMG>(); });
     registry.add(windvane::WindvaneMG::CLASS_NAME, [] { return std::make_shared<windvane::WindvaneMG>(); });
     registry.add(frogs::FrogsMG::CLASS_NAME, [] { return std::make_shared<frogs::FrogsMG>(); });
+    registry.add(lock::LockMG::CLASS_NAME, [] { return std::make_shared<lock::LockMG>(); });
     registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });
     locations::GameFlowMgr::registerViewClass(book::BookView::CLASS_NAME, [](auto scene, auto layer) {
         return std::make_shared<book::BookView>(scene, platform::record({{"parentContent", layer}}));

@@ -59,4 +59,9 @@ void HeldSound::release() {
     sound_.reset();
 }
 
+void HeldSound::stop() {
+    if (playing()) sdk::managers::SoundMgr::GetInstance().StopSound(sound_);
+    release();
+}
+
 }  // namespace puzzleAdventure::minigames

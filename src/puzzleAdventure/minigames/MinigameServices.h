@@ -81,6 +81,8 @@ public:
     bool play(MinigameServices& services, const std::string& id);
     bool playing() const;
     void release();
+    /// Stops the sound at once when it still plays, and releases it.
+    void stop();
 
 private:
     MinigameServices::Sound sound_;
