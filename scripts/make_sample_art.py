@@ -1171,13 +1171,15 @@ def bomb(path):
     add('  <shape class="BombBackFace"><polygon points="30,0 60,0 60,50 80,50 45,85 10,50 30,50" fill="#799fad" alpha="0.85" line="#101010" thickness="2"/></shape>')
     add('  <text class="BombBackCaption" font="DejaVu Sans" size="15" color="#ffffff" width="90" height="23" align="center">Back</text>')
     add('  <clip class="BombBack"><child symbol="BombBackFace" name="face"/><child symbol="BombBackCaption" name="label" y="88"/></clip>')
+    # The minigame lowers its way back by half its height while the bar is hidden; lowered, the
+    # arrow and its caption end above the panel (its top at y 646 of the room).
     add('  <clip class="MgBombRoom"><child symbol="BombCase" name="case"/>'
         '<child symbol="BombField" name="gameContainer" x="%g" y="%g"/>'
         '<child symbol="BombGoal" name="goal" x="%g" y="%g"/>'
         '<child symbol="BombCover" name="coverAnim" x="%g" y="%g"/>'
         '<child symbol="BombSeam" name="bombContainer" x="%g" y="%g"/>'
         '<child symbol="BombFinal" name="finalAnim" x="%g" y="%g"/>'
-        '<child symbol="BombBack" name="back" x="40" y="560"/></clip>'
+        '<child symbol="BombBack" name="back" x="40" y="440"/></clip>'
         % (fx, fy, fx + 3 * cell + 90, fy + 40, fx, fy, fx + 1.5 * cell - 80, fy + 3 * cell + 45, fx, fy + 1.5 * cell - 35))
     # The scene is drawn for 1280 x 800 like a room's; its room stands at the layout's window
     # (128, 32), inside which the field keeps the place the plates' cell offsets expect.
