@@ -104,7 +104,8 @@ void Geyzer::destroy() {
     burstDone_.reset();
     for (auto* timer : {startTimer_.get(), cycleTimer_.get(), burstTimer_.get()})
         if (timer) timer->stop();
-    if (shell_) sdk::managers::AnimationMgr::GetInstance().Stop(shell_);
+    if (shell_ && sdk::managers::AnimationMgr::IsAnimation(*shell_))
+        sdk::managers::AnimationMgr::GetInstance().Stop(shell_);
     ready_ = false;
     controller_ = nullptr;
     geyser_.reset();

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "sdk/core/BaseObject.h"
 #include "platform/display/Geometry.h"
 #include "platform/events/ListenerHandle.h"
+#include "sdk/core/BaseObject.h"
 
 namespace platform {
 class DisplayObject;

@@ -3,6 +3,7 @@
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/minigames/ActivatingMinigame.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
+#include "puzzleAdventure/minigames/aquarium/AquariumMG.h"
 #include "puzzleAdventure/minigames/bomb/BombMG.h"
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
@@ -15,6 +16,7 @@ void registerMinigameClasses() {
     registry.add(MinigameBase::CLASS_NAME, [] { return std::make_shared<MinigameBase>(); });
     registry.add(ActivatingMinigame::CLASS_NAME, [] { return std::make_shared<ActivatingMinigame>(); });
     registry.add(bomb::BombMG::CLASS_NAME, [] { return std::make_shared<bomb::BombMG>(); });
+    registry.add(aquarium::AquariumMG::CLASS_NAME, [] { return std::make_shared<aquarium::AquariumMG>(); });
     registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });
     locations::GameFlowMgr::registerViewClass(book::BookView::CLASS_NAME, [](auto scene, auto layer) {
         return std::make_shared<book::BookView>(scene, platform::record({{"parentContent", layer}}));

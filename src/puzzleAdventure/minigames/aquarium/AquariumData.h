@@ -7,6 +7,7 @@
 #include <string>
 
 #include "puzzleAdventure/data/LocationData.h"
+#include "puzzleAdventure/minigames/aquarium/AquariumLayout.h"
 
 namespace puzzleAdventure::minigames::aquarium {
 
@@ -33,7 +34,7 @@ public:
     static constexpr const char* DT_NUMBERS = "aquariumDt";
     /// Bodies stand within the world's bounds; the scene scrolls at most this far.
     static constexpr double WORLD_BOUND = 100;
-    static constexpr double MAX_ROOM_X = 2558;
+    static constexpr double MAX_ROOM_X = MAX_SCROLL;
     /// An angle beyond this many radians is no turn a body makes here.
     static constexpr double MAX_ANGLE = 1e4;
 

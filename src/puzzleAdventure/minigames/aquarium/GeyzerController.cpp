@@ -22,7 +22,8 @@ void GeyzerController::init(std::shared_ptr<platform::DisplayObjectContainer> ro
     geyzerEmitter_ = std::make_unique<particles::GeyzerParticleEffect>(assets, services);
     for (unsigned k = 1; k <= count_; ++k) {
         auto geyser = room_->getChildByName(NAME_GEYZER + std::to_string(k));
-        auto shell = std::dynamic_pointer_cast<platform::MovieClip>(room_->getChildByName(NAME_SHELL + std::to_string(k)));
+        auto shell =
+            std::dynamic_pointer_cast<platform::MovieClip>(room_->getChildByName(NAME_SHELL + std::to_string(k)));
         if (!geyser) {
             LogError("The aquarium's scene has no \"" + std::string(NAME_GEYZER) + std::to_string(k) +
                      "\"; that geyser is left out.");

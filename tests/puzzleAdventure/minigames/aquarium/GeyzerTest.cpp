@@ -136,8 +136,8 @@ TEST_F(GeyzerTest, theAreaHoldsItsLeftAndTopEdges) {
         double x, y;
         bool inside;
     } cases[] = {
-        {300, 330, true},   {330, 300, true},  {359.999, 359.999, true}, {360, 330, false},
-        {330, 360, false},  {299.9, 330, false}, {330, 299.9, false},
+        {300, 330, true},  {330, 300, true},    {359.999, 359.999, true}, {360, 330, false},
+        {330, 360, false}, {299.9, 330, false}, {330, 299.9, false},
     };
     for (const Case& c : cases) EXPECT_EQ(g.inside({c.x, c.y}), c.inside) << c.x << ", " << c.y;
     // The same through the bodies, in metres: on the left edge pushed, on the right edge not.

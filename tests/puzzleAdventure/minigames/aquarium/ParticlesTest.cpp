@@ -176,9 +176,8 @@ TEST_F(ParticlesTest, anEmitterSendsTwentyBubblesInTwoSeconds) {
 
 // The impact bubbles: a pool of 100, silent; one rises and fades after 500 frames.
 TEST_F(ParticlesTest, impactBubblesRiseSilently) {
-    particles::BubblesParticleEffect effect(container, [] {
-        return std::make_unique<particles::BubbleParticle>(std::make_shared<platform::Sprite>());
-    });
+    particles::BubblesParticleEffect effect(
+        container, [] { return std::make_unique<particles::BubbleParticle>(std::make_shared<platform::Sprite>()); });
     EXPECT_EQ(effect.cache()->size(), 100u);
     effect.addEffect(300, 400, 1);
     ASSERT_EQ(effect.particles().size(), 1u);

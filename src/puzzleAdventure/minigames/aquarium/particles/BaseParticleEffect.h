@@ -55,7 +55,6 @@ protected:
     void stopUpdate();
 
 private:
-
     std::shared_ptr<platform::DisplayObjectContainer> container_;
     MinigameServices* services_;
     std::string soundId_;
