@@ -1195,19 +1195,22 @@ AQUARIUM_LAYOUT = Path(__file__).resolve().parent.parent / "src/puzzleAdventure/
 # to 1280. The bodies' shapes are these tables: each drawn once hidden, as the "rect" and
 # "circle" clips the code reads, and once as the picture the player sees.
 AQ_LEFT, AQ_WIDTH = -2558, 3838
-AQ_GROUND = [("rect", -639, 785, 3838, 30, 0)]
+# The floor's top: what lies below it the game panel covers.
+AQ_FLOOR = 640
+AQ_GROUND = [("rect", -639, AQ_FLOOR + 15, 3838, 30, 0)]
 AQ_TERRAIN = [("rect", -2578, 400, 40, 800, 0), ("rect", 1300, 400, 40, 800, 0), ("rect", -639, -20, 3838, 40, 0),
-              ("circle", 380, 770, 45), ("rect", -350, 735, 140, 70, 0), ("rect", -600, 610, 170, 36, -6),
-              ("circle", -1000, 775, 70), ("rect", -1600, 700, 60, 140, 20), ("circle", -2150, 780, 55)]
-# The magnet: the clip "magnetto" stands at its start; its shapes around its origin.
-AQ_MAGNET_AT = (-600, 560)
+              ("circle", 380, AQ_FLOOR, 45), ("rect", -350, AQ_FLOOR - 35, 140, 70, 0), ("rect", -600, 480, 170, 36, -6),
+              ("circle", -1000, AQ_FLOOR + 5, 70), ("rect", -1600, AQ_FLOOR - 70, 60, 140, 20),
+              ("circle", -2150, AQ_FLOOR + 10, 55)]
+# The magnet: the clip "magnetto" stands at its start, on the ledge; its shapes around its origin.
+AQ_MAGNET_AT = (-600, 450)
 AQ_MAGNET = [("rect", 0, 0, 80, 20, 0), ("rect", -33, -22, 14, 24, 0), ("rect", 33, -22, 14, 24, 0)]
 # The geysers 1 to 11: the nozzle on the floor, the way the jet blows and its push area beside it.
 AQ_GEYSERS = [(900, "right"), (520, "left"), (180, "right"), (-180, "left"), (-470, "right"), (-800, "left"),
               (-1150, "right"), (-1420, "left"), (-1780, "right"), (-2000, "left"), (-2260, "right")]
-AQ_PUSH_W, AQ_PUSH_TOP = 170, 590
-AQ_WIN = (-2400, 380, 220, 390)
-AQ_BACK = (150, 600)
+AQ_PUSH_W, AQ_PUSH_TOP = 170, AQ_FLOOR - 180
+AQ_WIN = (-2400, 250, 220, AQ_FLOOR - 250)
+AQ_BACK = (150, 470)
 
 
 def aquarium_tables(header=AQUARIUM_LAYOUT):
@@ -1271,7 +1274,7 @@ def aquarium(path):
         add('  <shape class="%sHitArea"><rect x="0" y="0" width="%g" height="%g" fill="#000000" alpha="0.01"/></shape>' % (cls, w, h))
         add('  <clip class="%sHit"><child symbol="%sHitArea"/></clip>' % (cls, cls))
 
-    def stated(cls, w, h, states, caption, extra=""):
+    def stated(cls, w, h, states, caption, extra="", see_through=()):
         """A whitebox item: per state a face of its own colour and what it shows in words; a state
         that plays on by itself lasts four frames."""
         text(cls + "Caption", caption, 14, w)
@@ -1279,8 +1282,8 @@ def aquarium(path):
         frames, body, frame = 0, [], 1
         for i, (label, colour, words, slow) in enumerate(states):
             last = frame + (3 if slow else 0)
-            add('  <shape class="%sFace%d"><rect x="0" y="0" width="%g" height="%g" radius="8" fill="%s" line="#f0f0f0" thickness="2"/></shape>'
-                % (cls, i, w, h, colour))
+            add('  <shape class="%sFace%d"><rect x="0" y="0" width="%g" height="%g" radius="8" fill="%s" alpha="%g" line="#f0f0f0" thickness="2"/></shape>'
+                % (cls, i, w, h, colour, 0.2 if label in see_through else 1))
             text("%sState%d" % (cls, i), words, 12, w)
             body.append('<label name="%s" frame="%d"/><child symbol="%sFace%d" name="face%d" from="%d" to="%d"/>'
                         '<child symbol="%sState%d" name="state%d" y="%g" from="%d" to="%d"/><action frame="%d" do="stop"/>'
@@ -1305,7 +1308,7 @@ def aquarium(path):
     add('  <shape class="AqGroundArt">%s</shape>' % drawn(AQ_GROUND, "#c2a56b", "#7a6438"))
     # The geysers: a push area and a nozzle (hidden), a shell that erupts over 15 frames.
     add('  <shape class="AqPushArea"><rect x="0" y="0" width="%g" height="%g" fill="#ffffff" alpha="0.15"/></shape>'
-        % (AQ_PUSH_W, 770 - AQ_PUSH_TOP))
+        % (AQ_PUSH_W, AQ_FLOOR - AQ_PUSH_TOP))
     add('  <clip class="AqPushRect"><child symbol="AqPushArea"/></clip>')
     add('  <shape class="AqNozzleDot"><circle x="0" y="0" r="4" fill="#ffffff"/></shape>')
     add('  <clip class="AqNozzle"><child symbol="AqNozzleDot"/></clip>')
@@ -1317,7 +1320,7 @@ def aquarium(path):
         area_x = -AQ_PUSH_W if way == "left" else 0
         nozzle_x = -20 if way == "left" else 20
         add('  <clip class="AqGeyzer%d"><child symbol="AqPushRect" name="rect" x="%g" y="%g"/>'
-            '<child symbol="AqNozzle" name="%s" x="%g" y="-30"/></clip>' % (k, area_x, AQ_PUSH_TOP - 770, way, nozzle_x))
+            '<child symbol="AqNozzle" name="%s" x="%g" y="-30"/></clip>' % (k, area_x, AQ_PUSH_TOP - AQ_FLOOR, way, nozzle_x))
         arrow = "AqArrowLeft" if way == "left" else "AqArrowRight"
         add('  <clip class="AqShell%d" frames="15"><child symbol="AqShellFace" name="face"/><child symbol="%s" name="way"/>'
             '<child symbol="AqJet" name="jet" from="2" to="15"><key frame="2" scaleY="0.2" alpha="1" tween="linear"/>'
@@ -1369,7 +1372,7 @@ def aquarium(path):
     stated("AqDoor2", 160, 46, [("initial", "#3a3a44", "", False), ("act_1", "#5a5a68", "Creaks", True),
                                 ("final", "#6a6a78", "", False)], "Hinge")
     stated("AqCachePolish", 130, 100, [("initial", "#4a3a2a", "A locked box", False), ("act_1", "#6a5a3a", "Opening", True),
-                                       ("final", "#8a7a4a", "Open", False)], "Polish box")
+                                       ("final", "#8a7a4a", "", False)], "Polish box", see_through=("final",))
     stated("AqPolish", 70, 60, [("initial", "#a03a8a", "", False)], "Polish")
     stated("AqHolderString", 90, 70, [("initial", "#4a4a58", "Hook: a string?", False), ("used", "#3f7a3a", "String", False)], "Hook")
     stated("AqHolderCoin", 90, 70, [("initial", "#4a4a58", "Loop: a coin?", False), ("used", "#3f7a3a", "Coin", False)], "Loop")
@@ -1386,15 +1389,15 @@ def aquarium(path):
             '<child symbol="AqWinArea" name="winArea" x="%g" y="%g"/>' % (wx, wy),
             '<child symbol="AqCache" name="cache" x="%g" y="%g"/>' % (wx + 20, wy + wh - 150)]
     for k, (x, way) in enumerate(AQ_GEYSERS, 1):
-        kids.append('<child symbol="AqGeyzer%d" name="geyzer%d" x="%g" y="770"/>' % (k, k, x))
-        kids.append('<child symbol="AqShell%d" name="shell%d" x="%g" y="770"/>' % (k, k, x))
+        kids.append('<child symbol="AqGeyzer%d" name="geyzer%d" x="%g" y="%g"/>' % (k, k, x, AQ_FLOOR))
+        kids.append('<child symbol="AqShell%d" name="shell%d" x="%g" y="%g"/>' % (k, k, x, AQ_FLOOR))
     kids += ['<child symbol="AqFish" name="fishAnim" x="150" y="200"/>',
              '<child symbol="AqOctopus" name="octopusAnim" x="960" y="180"/>',
-             '<child symbol="AqCacheDoor" name="cacheDoor" x="300" y="560"/>',
+             '<child symbol="AqCacheDoor" name="cacheDoor" x="300" y="500"/>',
              '<child symbol="AqDoor" name="doorAnim" x="720" y="180"/>',
              '<child symbol="AqDoor2" name="doorAnim2" x="720" y="360"/>',
-             '<child symbol="AqCachePolish" name="cachePolish" x="480" y="420"/>',
              '<child symbol="AqPolish" name="polish" x="510" y="440"/>',
+             '<child symbol="AqCachePolish" name="cachePolish" x="480" y="420"/>',
              '<child symbol="AqHolderString" name="aquariumContainer2" x="470" y="150"/>',
              '<child symbol="AqHolderCoin" name="aquariumContainer" x="570" y="250"/>',
              '<child symbol="AqRopeAnim" name="ropeAnim" x="%g" y="140"/>' % (coin_x - radius),

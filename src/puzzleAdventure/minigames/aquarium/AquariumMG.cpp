@@ -77,8 +77,7 @@ void AquariumMG::initGraphics() {
         coin_->setBodyState(position->coin);
     }
     auto rope = getItem(ROPE_ANIM);
-    if (rope && rope->content() && skinCoin_)
-        rope->content()->setX(skinCoin_->x() - skinCoin_->width() / 2);
+    if (rope && rope->content() && skinCoin_) rope->content()->setX(skinCoin_->x() - skinCoin_->width() / 2);
     auto ropeState = stated(ROPE_ANIM);
     if (skinCoin_) skinCoin_->setVisible(ropeState && ropeState->getCurrentLabelName() == Constants::FINAL);
     if (position) room_->setX(position->roomX);
@@ -91,12 +90,10 @@ void AquariumMG::buildWorld(const std::shared_ptr<platform::DisplayObjectContain
     world_->init(room, *this);
     if (auto terrain = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName(NAME_TERRAIN)))
         world_->terrainBody = world_->createMultiShapesBody(*terrain, 0, 1, 0xFFFF, -5);
-    else
-        LogError("The aquarium's scene has no \"terrain\".");
+    else LogError("The aquarium's scene has no \"terrain\".");
     if (auto ground = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName(NAME_GROUND)))
         world_->groundBody = world_->createMultiShapesBody(*ground, 0);
-    else
-        LogError("The aquarium's scene has no \"ground\".");
+    else LogError("The aquarium's scene has no \"ground\".");
     if (!geysers_) geysers_ = std::make_unique<GeyzerController>(GEYZERS_COUNT);
     magnetto_ = std::make_unique<Magnetto>();
     magnetto_->init(room, *world_);

@@ -19,8 +19,8 @@ void ChinaCoin::init(const std::shared_ptr<platform::DisplayObjectContainer>& ro
     world_ = &world;
     room_ = room;
     if (!room_) return;
-    auto assets =
-        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room_->getChildByName(GeyzerController::NAME_ASSETS_CONT));
+    auto assets = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        room_->getChildByName(GeyzerController::NAME_ASSETS_CONT));
     if (assets) {
         if (auto handle = assets->getChildByName(AquariumMG::SKIN_HANDLE)) handle->setVisible(false);
         skin_ = assets->getChildByName(AquariumMG::SKIN_COIN);

@@ -19,8 +19,8 @@ void ContactListener::init(const std::shared_ptr<platform::DisplayObjectContaine
     destroy();
     world_ = &world;
     if (!room) return;
-    auto assets =
-        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName(GeyzerController::NAME_ASSETS_CONT));
+    auto assets = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        room->getChildByName(GeyzerController::NAME_ASSETS_CONT));
     bubbles_ = std::make_unique<particles::BubblesParticleEffect>(assets);
     frame_ = room->listen(platform::Event::ENTER_FRAME, *this, [this](platform::Event&) { attract(); });
 }

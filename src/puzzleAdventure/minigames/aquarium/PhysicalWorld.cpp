@@ -188,15 +188,12 @@ void PhysicalWorld::emitWinGame() {
     if (skinMagnet_) skinMagnet_->setVisible(false);
 }
 
-platform::Point PhysicalWorld::pointerInScene() const {
-    return room_ ? room_->globalToLocal(pointer_) : pointer_;
-}
+platform::Point PhysicalWorld::pointerInScene() const { return room_ ? room_->globalToLocal(pointer_) : pointer_; }
 
 void PhysicalWorld::updateWorld() {
     if (!world_ || !room_) return;
     world_->step(TIME_STEP, ITERATIONS);
-    if (game_ && game_->isStartGame() && skinCoin_)
-        room_->setX(std::clamp(CAMERA_X - skinCoin_->x(), 0.0, MAX_SCROLL));
+    if (game_ && game_->isStartGame() && skinCoin_) room_->setX(std::clamp(CAMERA_X - skinCoin_->x(), 0.0, MAX_SCROLL));
     if (lightAnim_) lightAnim_->setX(-room_->x());
     if (back_) back_->setX(-room_->x() + backX_);
     if (rope_ && skinCoin_) rope_->setHeight(skinCoin_->y() + 5);

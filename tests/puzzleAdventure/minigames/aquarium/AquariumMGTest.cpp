@@ -70,9 +70,7 @@ protected:
         if (filled) data().setContainersFilled(true);
         return open<AquariumMG>("mgAquarium");
     }
-    std::shared_ptr<platform::DisplayObjectContainer> scene() const {
-        return theTank()->getView()->getLocationMov();
-    }
+    std::shared_ptr<platform::DisplayObjectContainer> scene() const { return theTank()->getView()->getLocationMov(); }
     std::shared_ptr<platform::DisplayObject> clip(const std::string& path) const {
         return puzzleAdventure::items::ItemBase::getMovieByPath(*scene(), path);
     }
@@ -108,6 +106,9 @@ constexpr double kM = aq::METERS;
 TEST_F(AquariumMGTest, theFirstOpeningStartsFromTheScene) {
     auto mg = openTank(false);
     ASSERT_TRUE(mg && mg->physicalWorld());
+    EXPECT_EQ(mg->getContainersLeft(), 2);
+    EXPECT_FALSE(mg->areContainersFilled());
+    EXPECT_FALSE(mg->needHideInventory());
     const BodyState coin = mg->coin()->getBodyState();
     EXPECT_NEAR(coin.x, aq::COIN_START_X, 0.01) << "falls, but straight down";
     const BodyState magnet = mg->magnet()->getBodyState();
@@ -220,8 +221,8 @@ TEST_F(AquariumMGTest, theDeveloperKeyClearsTheTank) {
 TEST_F(AquariumMGTest, aReopenedTankStandsAsItWasLeft) {
     auto mg = openTank();
     // Both at rest on the floor, clear of the geysers and of each other.
-    mg->coin()->setBodyState({-1300 / kM, 740 / kM, 0});
-    mg->magnet()->setBodyState({800 / kM, 758 / kM, 0});
+    mg->coin()->setBodyState({-1300 / kM, 610 / kM, 0});
+    mg->magnet()->setBodyState({800 / kM, 629 / kM, 0});
     fw.run(2000);
     const BodyState coin = mg->coin()->getBodyState(), magnet = mg->magnet()->getBodyState();
     const double roomX = scene()->x();
@@ -305,7 +306,7 @@ TEST_F(AquariumMGTest, theCoinHangsOnThePointerWhileItIsPressed) {
     coin->dispatchEvent(press);
     EXPECT_FALSE(mg->physicalWorld()->hasMouseJoint());
 
-    mg->coin()->setBodyState({-1300 / kM, 740 / kM, 0});
+    mg->coin()->setBodyState({-1300 / kM, 610 / kM, 0});
     fw.run(200);
     mg->replay();
     EXPECT_EQ(scene()->x(), 0);
