@@ -1348,6 +1348,9 @@ def aquarium(path):
         % (-radius, -radius, -radius))
     add('  <shape class="AqHandleFace"><rect x="-10" y="-40" width="20" height="40" fill="#d9c79a"/></shape>')
     add('  <clip class="AqHandle"><child symbol="AqHandleFace"/></clip>')
+    # The jets' bubble, as the particles look it up by name in the loaded packages.
+    add('  <shape class="AqBubble"><circle x="0" y="0" r="7" fill="#ffffff" alpha="0.8"/></shape>')
+    add('  <clip class="bubble_mc"><child symbol="AqBubble"/></clip>')
     add('  <clip class="AqAssets"><child symbol="AqMagnetSkin" name="skinMagnet" x="%g" y="%g"/>'
         '<child symbol="AqCoinSkin" name="skinCoin" x="%g" y="%g"/><child symbol="AqHandle" name="skinHandle" x="%g" y="%g"/></clip>'
         % (AQ_MAGNET_AT[0], AQ_MAGNET_AT[1], coin_x, coin_y, coin_x, coin_y - radius))
