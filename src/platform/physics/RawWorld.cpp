@@ -77,7 +77,9 @@ int RawWorld::createMouseJoint(int body, Vec2 target, double maxForce, double fr
 
 void RawWorld::setTarget(int joint, Vec2 target) { joints_.at(joint)->SetTarget(v2(target)); }
 
-void RawWorld::applyForce(int body, Vec2 force, Vec2 point) { bodies_.at(body)->ApplyForce(v2(force), v2(point), true); }
+void RawWorld::applyForce(int body, Vec2 force, Vec2 point) {
+    bodies_.at(body)->ApplyForce(v2(force), v2(point), true);
+}
 
 void RawWorld::applyImpulse(int body, Vec2 impulse, Vec2 point) {
     bodies_.at(body)->ApplyLinearImpulse(v2(impulse), v2(point), true);
