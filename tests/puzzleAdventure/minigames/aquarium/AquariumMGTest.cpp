@@ -23,6 +23,7 @@
 #include "puzzleAdventure/minigames/aquarium/GeyzerController.h"
 #include "puzzleAdventure/minigames/aquarium/Magnetto.h"
 #include "puzzleAdventure/minigames/aquarium/PhysicalWorld.h"
+#include "puzzleAdventure/minigames/aquarium/particles/GeyzerParticleEffect.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
@@ -335,4 +336,42 @@ TEST_F(AquariumMGTest, theScenesChainLowersTheCoin) {
     step("ropeAnim");
     EXPECT_EQ(label("mgAquarium", "ropeAnim"), "final");
     EXPECT_TRUE(clip("assetsCont.skinCoin")->visible());
+}
+
+// Closed in the middle of a drag, with the geysers blowing: nothing stays behind, no joint, no
+// timer, no bubble; opened again, the coin hangs on nothing.
+TEST_F(AquariumMGTest, closingMidDragLeavesNothingRunning) {
+    auto mg = openTank();
+    clip("assetsCont.skinCoin")->setVisible(true);
+    mg->physicalWorld()->createMouseJoint(clip("assetsCont.skinCoin")->x(), clip("assetsCont.skinCoin")->y());
+    fw.run(2500);
+    ASSERT_FALSE(mg->geysers()->geyzerEmitter()->particles().empty());
+    close("mgAquarium");
+    EXPECT_EQ(mg->physicalWorld(), nullptr);
+    EXPECT_TRUE(mg->geysers()->geysers().empty());
+    EXPECT_EQ(mg->geysers()->geyzerEmitter(), nullptr);
+    fw.run(15000);
+    mg = open<AquariumMG>("mgAquarium");
+    EXPECT_FALSE(mg->physicalWorld()->hasMouseJoint());
+    EXPECT_EQ(mg->geysers()->geysers().size(), 11u);
+}
+
+// A closing while the lamp's door stands lit, before its lighting has played to its end, opens
+// the polish box all the same; a box already open stays open at the next closing.
+TEST_F(AquariumMGTest, closingWithTheLampLitOpensThePolishBox) {
+    openTank(false);
+    for (const char* name : {"fishAnim", "octopusAnim"}) {
+        item("mgAquarium", name)->activateNextState();
+        fw.run(1500);
+    }
+    item("mgAquarium", "doorAnim")->activateNextState();
+    ASSERT_EQ(label("mgAquarium", "doorAnim"), "act_2");
+    ASSERT_EQ(label("mgAquarium", "cachePolish"), "initial") << "the door's lighting still plays";
+    close("mgAquarium");
+    EXPECT_NE(label("mgAquarium", "cachePolish"), "initial");
+    open<AquariumMG>("mgAquarium");
+    fw.run(2000);
+    ASSERT_EQ(label("mgAquarium", "cachePolish"), "final");
+    close("mgAquarium");
+    EXPECT_EQ(label("mgAquarium", "cachePolish"), "final");
 }
