@@ -236,7 +236,8 @@ private:
             if (!tick) continue;
             for (int body : {coin_, magnet_}) {
                 const phys::Vec2 p = world_->position(body);
-                if (j.area.contains(p.x * aq::METERS, p.y * aq::METERS)) world_->applyForce(body, {-j.direct * 80.0, 0}, p);
+                if (j.area.contains(p.x * aq::METERS, p.y * aq::METERS))
+                    world_->applyForce(body, {-j.direct * 80.0, 0}, p);
             }
             startBubble(j);
         }

@@ -369,6 +369,10 @@ def minigame_help(out, shape, rect, text, button):
                      rect(76, 20, 8, 64, "#2a1f18"), rect(76, 76, 50, 8, "#2a1f18")]),
         ("mgLock", [rect(20, 60, 120, 96, "#a8842c", 1, "#2a1f18", 10),
                     '<ellipse x="40" y="4" width="80" height="100" line="#6a6a7a" thickness="12"/>']),
+        ("mgAquarium", [rect(0, 0, 160, 160, "#17506e", 1, "#2a1f18", 12), rect(78, 0, 4, 50, "#d9c79a"),
+                        '<circle x="80" y="70" r="24" fill="#c9ccd1" line="#5d6168" thickness="3"/>',
+                        rect(40, 110, 80, 20, "#c0392b", 1, "#5a1a12"), rect(40, 90, 14, 24, "#c0392b"),
+                        rect(106, 90, 14, 24, "#c0392b")]),
     ]
     image = ['<clip class="HelpMgImage" frames="%d">' % len(pictures)]
     for i, (label, prims) in enumerate(pictures):
