@@ -144,20 +144,20 @@ TEST_F(AquariumMGTest, theCameraFollowsTheCoinWithinTheScene) {
 }
 
 // The pull works only within 200 px: at exactly 200 none, at 199.9 both bodies get an impulse
-// of 2 towards each other, the magnet's first.
+// of 2 towards each other, the magnet's first. On one spot there is no way to pull: no impulse.
 TEST_F(AquariumMGTest, theCoinAndTheMagnetPullOnlyWithinTwoHundredPixels) {
     auto mg = openTank();
     auto* magnet = mg->magnet()->magnettoBody;
     auto* coin = mg->coin()->chinaCoinBody;
-    for (double distance : {200.0, 199.9}) {
+    for (double distance : {200.0, 0.0, 199.9}) {
         magnet->setTransform({-40, 5}, 0);
         coin->setTransform({-40 + distance / kM, 5}, 0);
         magnet->setLinearVelocity({0, 0});
         coin->setLinearVelocity({0, 0});
         magnet->setAngularVelocity(0);
         mg->physicalWorld()->contactListener()->attract();
-        if (distance == 200) {
-            EXPECT_EQ(magnet->linearVelocity(), (platform::physics::Vec2{0, 0}));
+        if (distance != 199.9) {
+            EXPECT_EQ(magnet->linearVelocity(), (platform::physics::Vec2{0, 0})) << distance;
             EXPECT_EQ(coin->linearVelocity(), (platform::physics::Vec2{0, 0}));
             continue;
         }
