@@ -7,7 +7,9 @@
 #include "puzzleAdventure/minigames/bomb/BombMG.h"
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
+#include "puzzleAdventure/minigames/bookShelf/BookShelfMG.h"
 #include "puzzleAdventure/minigames/doorLock/DoorLockMG.h"
+#include "puzzleAdventure/minigames/frames/FramesMG.h"
 #include "puzzleAdventure/minigames/typewriter/TypewriterMG.h"
 #include "sdk/core/ClassRegistry.h"
 
@@ -20,6 +22,8 @@ void registerMinigameClasses() {
     registry.add(bomb::BombMG::CLASS_NAME, [] { return std::make_shared<bomb::BombMG>(); });
     registry.add(doorLock::DoorLockMG::CLASS_NAME, [] { return std::make_shared<doorLock::DoorLockMG>(); });
     registry.add(typewriter::TypewriterMG::CLASS_NAME, [] { return std::make_shared<typewriter::TypewriterMG>(); });
+    registry.add(bookShelf::BookShelfMG::CLASS_NAME, [] { return std::make_shared<bookShelf::BookShelfMG>(); });
+    registry.add(frames::FramesMG::CLASS_NAME, [] { return std::make_shared<frames::FramesMG>(); });
     registry.add(aquarium::AquariumMG::CLASS_NAME, [] { return std::make_shared<aquarium::AquariumMG>(); });
     registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });
     locations::GameFlowMgr::registerViewClass(book::BookView::CLASS_NAME, [](auto scene, auto layer) {
