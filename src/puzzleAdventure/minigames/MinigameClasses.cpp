@@ -3,6 +3,7 @@
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/minigames/ActivatingMinigame.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
+#include "puzzleAdventure/minigames/aquarium/AquariumMG.h"
 #include "puzzleAdventure/minigames/birdFeeding/BirdFeedingMG.h"
 #include "puzzleAdventure/minigames/bomb/BombMG.h"
 #include "puzzleAdventure/minigames/book/BookLogic.h"
@@ -37,6 +38,7 @@ void registerMinigameClasses() {
     registry.add(windvane::WindvaneMG::CLASS_NAME, [] { return std::make_shared<windvane::WindvaneMG>(); });
     registry.add(frogs::FrogsMG::CLASS_NAME, [] { return std::make_shared<frogs::FrogsMG>(); });
     registry.add(lock::LockMG::CLASS_NAME, [] { return std::make_shared<lock::LockMG>(); });
+    registry.add(aquarium::AquariumMG::CLASS_NAME, [] { return std::make_shared<aquarium::AquariumMG>(); });
     registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });
     locations::GameFlowMgr::registerViewClass(book::BookView::CLASS_NAME, [](auto scene, auto layer) {
         return std::make_shared<book::BookView>(scene, platform::record({{"parentContent", layer}}));

@@ -1,0 +1,423 @@
+// The aquarium minigame's frame, open over the living room in the real game (sample content,
+// fresh user data, a fake clock), in its physics stage halfway along the tank: the coin hangs
+// on the pointer with the magnet beside it, and all eleven geysers blow at once, again every
+// 40 frames, so their pushes, their 30 jet bubbles and their shells all run. Per iteration the
+// game's frame tick runs (the pull, the world's step, the camera, the pictures' sync, the
+// geysers' timers and bubbles) and the scene is drawn into a layout-sized frame. Beside it,
+// the floor: the same world stepped with Box2D alone (the same bodies, joint, pull and pushes)
+// and the same picture drawn with cairo alone (the shapes filled anew, the captions laid out
+// once beforehand), with the bubbles moved in a plain loop. The target is at most 1.3 times the
+// floor. Counters: `tick_ms` and `draw_ms`, the mean of each half of the game's frame.
+
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "SampleGame.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/MovieClip.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RawWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/time/Random.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
+#include "puzzleAdventure/minigames/aquarium/AquariumData.h"
+#include "puzzleAdventure/minigames/aquarium/AquariumLayout.h"
+#include "puzzleAdventure/minigames/aquarium/AquariumMG.h"
+#include "puzzleAdventure/minigames/aquarium/ChinaCoin.h"
+#include "puzzleAdventure/minigames/aquarium/GeyzerController.h"
+#include "puzzleAdventure/minigames/aquarium/Magnetto.h"
+#include "puzzleAdventure/minigames/aquarium/PhysicalWorld.h"
+#include "puzzleAdventure/minigames/aquarium/particles/GeyzerParticleEffect.h"
+
+namespace {
+
+using bench::StartedGame;
+namespace aq = puzzleAdventure::minigames::aquarium;
+namespace phys = platform::physics;
+
+constexpr int kWidth = 1024, kHeight = 768;
+constexpr int kRefill = 40;
+// Where the coin hangs, in the scene's pixels: halfway along the tank, the magnet beside it.
+constexpr double kCoinX = -1000, kCoinY = 350, kMagnetX = -1000, kMagnetY = 420;
+
+struct OpenTank {
+    std::shared_ptr<platform::DisplayObject> scene;
+    std::shared_ptr<aq::AquariumMG> mg;
+};
+
+/// The game on the aquarium in its physics stage, the coin on the pointer halfway along.
+OpenTank openTank(StartedGame& game) {
+    if (!game.reachMenu() || !game.reachRoom()) return {};
+    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
+    auto mg = std::dynamic_pointer_cast<aq::AquariumMG>(flow.getRoom("mgAquarium"));
+    if (!mg || !mg->getSaveData()) return {};
+    static_cast<aq::AquariumData*>(mg->getSaveData())->setContainersFilled(true);
+    if (!flow.setActiveRoom("mgAquarium")) return {};
+    std::shared_ptr<platform::DisplayObjectContainer> scene, room;
+    for (int waited = 0; waited < 20000 && !room; waited += 100) {
+        game.runtime().advance(100);
+        auto top = flow.getActiveRoom();
+        scene = top && top->getId() == "mgAquarium" && top->getView() ? top->getView()->content() : nullptr;
+        if (scene && scene->stage())
+            room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"));
+    }
+    if (!room || !mg->physicalWorld()) return {};
+    mg->coin()->skin()->setVisible(true);
+    mg->coin()->setBodyState({kCoinX / aq::METERS, kCoinY / aq::METERS, 0});
+    mg->magnet()->setBodyState({kMagnetX / aq::METERS, kMagnetY / aq::METERS, 0});
+    game.runtime().runFrames(2);
+    // The pointer on the coin, which the camera keeps in the middle: the joint holds it there.
+    const platform::Point at = mg->coin()->skin()->localToGlobal({0, 0});
+    mg->physicalWorld()->setPointer(at);
+    mg->physicalWorld()->createMouseJoint(kCoinX, kCoinY);
+    game.runtime().advance(500);
+    return {scene, mg};
+}
+
+void blowAll(const aq::AquariumMG& mg) {
+    for (const auto& g : mg.geysers()->geysers()) g->start();
+}
+
+void BM_AquariumFrame_renderer(benchmark::State& state) {
+    StartedGame game(std::filesystem::temp_directory_path() / "hopa-aquarium-bench");
+    auto tank = openTank(game);
+    if (!tank.scene) {
+        state.SkipWithError("the aquarium did not open");
+        return;
+    }
+    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration ticks{}, draws{};
+    int frameNo = 0;
+    for (auto _ : state) {
+        if (frameNo++ % kRefill == 0) blowAll(*tank.mg);
+        const auto start = Clock::now();
+        game.runtime().runFrames(1);
+        const auto ticked = Clock::now();
+        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
+        platform::Renderer::draw(*tank.scene, frame, tank.scene->concatenatedMatrix());
+        benchmark::DoNotOptimize(frame.data());
+        ticks += ticked - start;
+        draws += Clock::now() - ticked;
+    }
+    const double n = double(state.iterations());
+    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
+    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    state.counters["bubbles"] = double(tank.mg->geysers()->geyzerEmitter()->particles().size());
+}
+
+// ---- the floor ----
+
+struct Piece {
+    bool circle;
+    double x, y, w, h, rotation;  // pixels and degrees; a circle's w is its diameter
+};
+
+/// The shape clips' pieces, read once from the scene (the same tables the game's bodies come from).
+std::vector<Piece> piecesOf(const platform::DisplayObjectContainer& clip) {
+    std::vector<Piece> out;
+    for (int i = 0; i < clip.numChildren(); ++i) {
+        auto c = clip.getChildAt(i);
+        const double r = c->rotation();
+        c->setRotation(0);
+        out.push_back({c->name() == "circle", c->x() + clip.x(), c->y() + clip.y(), c->width(), c->height(), r});
+        c->setRotation(r);
+    }
+    return out;
+}
+
+struct Jet {
+    platform::Rectangle area;
+    double nozzleX, nozzleY, shellX, shellY;
+    int direct;
+};
+
+struct Bubble {
+    double x, y, vx, vy, scale, alpha, acc;
+    int direct;
+    bool live = false;
+};
+
+// The same work with the engine and cairo alone: the world, the pull, the pushes, the bubbles
+// and the picture of what the screen shows.
+class RawTank {
+public:
+    explicit RawTank(const OpenTank& tank) {
+        auto room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+            std::static_pointer_cast<platform::DisplayObjectContainer>(tank.scene)->getChildByName("room"));
+        auto clip = [&](const char* name) {
+            return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName(name));
+        };
+        terrain_ = piecesOf(*clip("terrain"));
+        ground_ = piecesOf(*clip("ground"));
+        magnetShape_ = piecesOf(*clip("magnetto"));
+        for (auto& p : magnetShape_) p.x -= clip("magnetto")->x(), p.y -= clip("magnetto")->y();
+        for (const auto& g : tank.mg->geysers()->geysers()) {
+            Jet jet{g->area(), g->nozzle().x, g->nozzle().y, g->nozzle().x, g->area().bottom(), g->direct()};
+            jets_.push_back(jet);
+        }
+        // The world, from the same definitions as the game's.
+        world_ = std::make_unique<phys::RawWorld>(phys::Vec2{0, aq::PhysicalWorld::GRAVITY});
+        auto staticBody = [&](const char* name, phys::Filter filter) {
+            phys::Material m;
+            m.filter = filter;
+            phys::BodyDef def;
+            def.shapes = phys::shapesFromChildren(*clip(name), m);
+            world_->createBody(def);
+        };
+        staticBody("terrain", {1, 0xFFFF, -5});
+        staticBody("ground", {});
+        phys::Material magnetMaterial;
+        magnetMaterial.density = 1.45;
+        phys::BodyDef magnet;
+        magnet.position = {kMagnetX / aq::METERS, kMagnetY / aq::METERS};
+        magnet.linearDamping = 0.25, magnet.angularDamping = 1;
+        magnet.shapes = phys::shapesFromChildren(*clip("magnetto"), magnetMaterial);
+        magnet_ = world_->createBody(magnet);
+        phys::Material coinMaterial;
+        coinMaterial.density = 2, coinMaterial.friction = 1;
+        phys::BodyDef coin;
+        coin.position = {kCoinX / aq::METERS, kCoinY / aq::METERS};
+        coin.linearDamping = coin.angularDamping = 0.65;
+        coin.fixedRotation = true;
+        coin.shapes = {phys::Shape::circle(1, coinMaterial)};
+        coin_ = world_->createBody(coin);
+        joint_ = world_->createMouseJoint(coin_, coin.position, 200, 5, 0.8);
+        bubbles_.resize(30);
+
+        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+        cairo_t* cr = cairo_create(target_);
+        back_ = label(cr, "Back", 15, false, 90);
+        coinText_ = label(cr, "Ni", 18, false, 40);
+        magnetText_ = label(cr, "N  S", 11, false, 80);
+        cairo_destroy(cr);
+    }
+    ~RawTank() {
+        for (auto* l : {&back_, &coinText_, &magnetText_}) cairo_scaled_font_destroy(l->font);
+        cairo_surface_destroy(target_);
+    }
+    RawTank(const RawTank&) = delete;
+    RawTank& operator=(const RawTank&) = delete;
+
+    void frame() {
+        if (frameNo_ % kRefill == 0) eruption_ = 0;
+        ++frameNo_;
+        step();
+        draw();
+    }
+    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+
+private:
+    struct Label {
+        cairo_scaled_font_t* font = nullptr;
+        std::vector<cairo_glyph_t> glyphs;
+    };
+
+    void step() {
+        const double ms = 40;
+        // The pull, the step, the joint's target where the coin hangs.
+        const phys::Vec2 m = world_->position(magnet_), c = world_->position(coin_);
+        const double dx = c.x - m.x, dy = c.y - m.y, d = std::hypot(dx, dy);
+        if (d > 0 && d * aq::METERS < 200) {
+            world_->applyImpulse(magnet_, {2 * dx / d, 2 * dy / d}, m);
+            world_->applyImpulse(coin_, {-2 * dx / d, -2 * dy / d}, c);
+        }
+        // Every geyser's burst pushes each body inside every 100 ms and starts a bubble.
+        const double before = eruption_;
+        eruption_ += ms;
+        const bool tick = std::floor(before / 100) != std::floor(eruption_ / 100) && eruption_ <= 2000;
+        for (const Jet& j : jets_) {
+            if (!tick) continue;
+            for (int body : {coin_, magnet_}) {
+                const phys::Vec2 p = world_->position(body);
+                if (j.area.contains(p.x * aq::METERS, p.y * aq::METERS))
+                    world_->applyForce(body, {-j.direct * 80.0, 0}, p);
+            }
+            startBubble(j);
+        }
+        world_->step(1.0 / 30, 10);
+        world_->setTarget(joint_, {kCoinX / aq::METERS, kCoinY / aq::METERS});
+        for (Bubble& b : bubbles_) {
+            if (!b.live) continue;
+            b.x += b.vx, b.y += b.vy, b.scale += 0.04, b.alpha -= 0.02;
+            if (b.alpha <= 0) b.live = false;
+            if (b.direct > 0 ? b.vx < 0 : b.vx > 0) b.vx += b.acc;
+            else b.vx = 0;
+        }
+    }
+    void startBubble(const Jet& j) {
+        for (Bubble& b : bubbles_) {
+            if (b.live) continue;
+            b = {j.nozzleX, j.nozzleY, -j.direct * 17.0, -2, 0.5, 1, j.direct * 0.3, j.direct, true};
+            return;
+        }
+    }
+
+    void draw() {
+        const phys::Vec2 coin = world_->position(coin_), magnet = world_->position(magnet_);
+        const double roomX = std::clamp(aq::CAMERA_X - coin.x * aq::METERS, 0.0, aq::MAX_SCROLL);
+        cairo_t* cr = cairo_create(target_);
+        cairo_translate(cr, -128, -32);
+        cairo_rectangle(cr, 0, 0, 1280, 800);
+        fill(cr, 0x17506e, 1);
+        cairo_rectangle(cr, 0, 0, 1280, 140);
+        fill(cr, 0x2f7ea3, 0.5);
+        cairo_save(cr);
+        cairo_translate(cr, roomX, 0);
+        const double left = 128 - roomX, right = 1152 - roomX;
+        for (const auto* list : {&ground_, &terrain_})
+            for (const Piece& p : *list) {
+                if (p.x + p.w < left || p.x - p.w > right) continue;
+                piece(cr, p, list == &ground_ ? 0xc2a56b : 0x6b5d4a, list == &ground_ ? 0x7a6438 : 0x2e281f);
+            }
+        for (const Jet& j : jets_) {
+            if (j.shellX < left - 40 || j.shellX > right + 40) continue;
+            cairo_move_to(cr, j.shellX - 34, j.shellY);
+            cairo_line_to(cr, j.shellX + 34, j.shellY);
+            cairo_line_to(cr, j.shellX + 22, j.shellY - 26);
+            cairo_line_to(cr, j.shellX - 22, j.shellY - 26);
+            cairo_close_path(cr);
+            fillStroke(cr, 0xd8c9b0, 0x6b5d4a, 2);
+            const double f = std::min(15.0, eruption_ / 40 + 2), k = f < 8 ? (f - 2) / 6 : (f - 8) / 7;
+            const double scale = f < 8 ? 0.2 + 1.4 * k : 1.6 - 1.2 * k, alpha = f < 8 ? 1 - 0.1 * k : 0.9 - 0.9 * k;
+            cairo_rectangle(cr, j.shellX - 8, j.shellY - 120 * scale, 16, 120 * scale);
+            fill(cr, 0xe8f6ff, 0.7 * alpha);
+        }
+        for (const Bubble& b : bubbles_) {
+            if (!b.live) continue;
+            cairo_arc(cr, b.x, b.y, 7 * b.scale, 0, 2 * M_PI);
+            fill(cr, 0xffffff, 0.8 * b.alpha);
+        }
+        // The magnet, the coin with its rope.
+        cairo_save(cr);
+        cairo_translate(cr, magnet.x * aq::METERS, magnet.y * aq::METERS);
+        cairo_rotate(cr, world_->angle(magnet_));
+        for (const Piece& p : magnetShape_) piece(cr, p, 0xc0392b, 0x5a1a12);
+        show(cr, magnetText_, -40, -8);
+        cairo_restore(cr);
+        const double cx = coin.x * aq::METERS, cy = coin.y * aq::METERS;
+        cairo_rectangle(cr, cx - 2, -5, 4, cy + 5);
+        fill(cr, 0xd9c79a, 1);
+        cairo_arc(cr, cx, cy, aq::COIN_RADIUS, 0, 2 * M_PI);
+        fillStroke(cr, 0xc9ccd1, 0x5d6168, 3);
+        cairo_arc(cr, cx, cy, aq::COIN_RADIUS * 0.65, 0, 2 * M_PI);
+        fill(cr, 0xb3b7be, 1);
+        show(cr, coinText_, cx - 20, cy - 12);
+        cairo_restore(cr);
+        // The light and the way back, still on the screen.
+        polygon(cr, {{200, 0}, {320, 0}, {520, 800}, {260, 800}});
+        fill(cr, 0xffffff, 0.06);
+        polygon(cr, {{760, 0}, {840, 0}, {1060, 800}, {880, 800}});
+        fill(cr, 0xffffff, 0.05);
+        cairo_translate(cr, aq::BACK_X, 470);
+        polygon(cr, {{30, 0}, {60, 0}, {60, 50}, {80, 50}, {45, 85}, {10, 50}, {30, 50}});
+        setColour(cr, 0x799fad, 0.85);
+        cairo_fill_preserve(cr);
+        stroke(cr, 0x101010, 2);
+        show(cr, back_, 0, 88);
+        cairo_destroy(cr);
+        cairo_surface_flush(target_);
+    }
+
+    static void piece(cairo_t* cr, const Piece& p, unsigned fillRgb, unsigned lineRgb) {
+        if (p.circle) {
+            cairo_arc(cr, p.x, p.y, p.w / 2, 0, 2 * M_PI);
+        } else {
+            cairo_save(cr);
+            cairo_translate(cr, p.x, p.y);
+            cairo_rotate(cr, p.rotation * M_PI / 180);
+            cairo_rectangle(cr, -p.w / 2, -p.h / 2, p.w, p.h);
+            cairo_restore(cr);
+        }
+        fillStroke(cr, fillRgb, lineRgb, 2);
+    }
+    static void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
+        bool first = true;
+        for (const auto& [x, y] : points) {
+            if (first) cairo_move_to(cr, x, y);
+            else cairo_line_to(cr, x, y);
+            first = false;
+        }
+        cairo_close_path(cr);
+    }
+    static Label label(cairo_t* cr, const std::string& text, double size, bool bold, double width) {
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, size);
+        Label l;
+        l.font = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
+        cairo_text_extents_t te;
+        cairo_font_extents_t fe;
+        cairo_scaled_font_text_extents(l.font, text.c_str(), &te);
+        cairo_scaled_font_extents(l.font, &fe);
+        cairo_glyph_t* glyphs = nullptr;
+        int count = 0;
+        cairo_scaled_font_text_to_glyphs(l.font, (width - te.x_advance) / 2, fe.ascent, text.c_str(), -1, &glyphs,
+                                         &count, nullptr, nullptr, nullptr);
+        l.glyphs.assign(glyphs, glyphs + count);
+        cairo_glyph_free(glyphs);
+        return l;
+    }
+    static void show(cairo_t* cr, const Label& l, double x, double y) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_set_scaled_font(cr, l.font);
+        setColour(cr, 0xffffff, 1);
+        cairo_show_glyphs(cr, l.glyphs.data(), int(l.glyphs.size()));
+        cairo_restore(cr);
+    }
+    static void setColour(cairo_t* cr, unsigned rgb, double alpha) {
+        cairo_set_source_rgba(cr, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
+    }
+    static void fill(cairo_t* cr, unsigned rgb, double alpha) {
+        setColour(cr, rgb, alpha);
+        cairo_fill(cr);
+    }
+    static void stroke(cairo_t* cr, unsigned rgb, double width) {
+        setColour(cr, rgb, 1);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    }
+    static void fillStroke(cairo_t* cr, unsigned fillRgb, unsigned lineRgb, double width) {
+        setColour(cr, fillRgb, 1);
+        cairo_fill_preserve(cr);
+        stroke(cr, lineRgb, width);
+    }
+
+    std::vector<Piece> terrain_, ground_, magnetShape_;
+    std::vector<Jet> jets_;
+    std::vector<Bubble> bubbles_;
+    std::unique_ptr<phys::RawWorld> world_;
+    int magnet_ = 0, coin_ = 0, joint_ = 0;
+    int frameNo_ = 0;
+    double eruption_ = 0;
+    cairo_surface_t* target_ = nullptr;
+    Label back_, coinText_, magnetText_;
+};
+
+void BM_AquariumFrame_raw_box2d_cairo(benchmark::State& state) {
+    // The scene is read once for the tables; the game takes no part in the measured frames.
+    StartedGame game(std::filesystem::temp_directory_path() / "hopa-aquarium-bench-raw");
+    auto tank = openTank(game);
+    if (!tank.scene) {
+        state.SkipWithError("the aquarium did not open");
+        return;
+    }
+    RawTank raw(tank);
+    for (int i = 0; i < 20; ++i) raw.frame();
+    for (auto _ : state) {
+        raw.frame();
+        benchmark::DoNotOptimize(raw.pixels());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_AquariumFrame_renderer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AquariumFrame_raw_box2d_cairo)->Unit(benchmark::kMillisecond);
