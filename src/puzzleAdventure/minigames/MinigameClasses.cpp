@@ -6,6 +6,7 @@
 #include "puzzleAdventure/minigames/bomb/BombMG.h"
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
+#include "puzzleAdventure/minigames/numbers/NumbersMG.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace puzzleAdventure::minigames {
@@ -15,6 +16,7 @@ void registerMinigameClasses() {
     registry.add(MinigameBase::CLASS_NAME, [] { return std::make_shared<MinigameBase>(); });
     registry.add(ActivatingMinigame::CLASS_NAME, [] { return std::make_shared<ActivatingMinigame>(); });
     registry.add(bomb::BombMG::CLASS_NAME, [] { return std::make_shared<bomb::BombMG>(); });
+    registry.add(numbers::NumbersMG::CLASS_NAME, [] { return std::make_shared<numbers::NumbersMG>(); });
     registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });
     locations::GameFlowMgr::registerViewClass(book::BookView::CLASS_NAME, [](auto scene, auto layer) {
         return std::make_shared<book::BookView>(scene, platform::record({{"parentContent", layer}}));
