@@ -503,8 +503,18 @@ TEST_F(NumbersMGTest, theSavedLayoutComesBackAndAClosingDropsASwap) {
     const Layout after = layout(*mg);
     tap(*mg, 2, 0);
     tap(*mg, 3, 0, 300);
+    std::vector<std::shared_ptr<platform::MovieClip>> clips;
+    for (const auto& chain : mg->tiles())
+        for (const auto& t : chain) clips.push_back(t->skin());
+    auto copy = mg->animation(1)->copy();
     mg->closeView();
-    fw.run(1500);
+    std::vector<std::pair<double, double>> places;
+    for (const auto& clip : clips) places.push_back({clip->x(), clip->y()});
+    // Nothing steps, blows or lands after the closing: the clips keep their last places.
+    fw.run(15000);
+    for (size_t k = 0; k < clips.size(); ++k)
+        EXPECT_EQ((std::pair{clips[k]->x(), clips[k]->y()}), places[k]) << "tile " << k;
+    EXPECT_FALSE(copy->visible());
     restart();
     mg = openGame(false);
     EXPECT_EQ(layout(*mg), after);
