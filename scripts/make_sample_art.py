@@ -1236,10 +1236,11 @@ def numbers(path):
     add('  <shape class="NumGlassBar"><rect x="-24" y="30" width="48" height="7" radius="3" fill="#0b2a3a"/></shape>')
     frames = []
     for n in range(1, 25):
-        add('  <text class="NumGlassNumber%d" font="DejaVu Sans" size="50" color="#0b2a3a" width="%g" height="64" align="center" bold="true">%d</text>'
-            % (n, size, n))
-        add('  <clip class="NumGlassFrame%d"><child symbol="NumGlassFace"/><child symbol="NumGlassNumber%d" x="%g" y="-38"/>'
-            '<child symbol="NumGlassBar"/></clip>' % (n, n, -half))
+        # The number's box no wider than two digits: a turning tile resamples the whole box.
+        add('  <text class="NumGlassNumber%d" font="DejaVu Sans" size="50" color="#0b2a3a" width="90" height="64" align="center" bold="true">%d</text>'
+            % (n, n))
+        add('  <clip class="NumGlassFrame%d"><child symbol="NumGlassFace"/><child symbol="NumGlassNumber%d" x="-45" y="-38"/>'
+            '<child symbol="NumGlassBar"/></clip>' % (n, n))
         frames.append('<child symbol="NumGlassFrame%d" name="face" from="%d" to="%d"/>' % (n, n, n))
     frames.append('<child symbol="NumGlassFace" name="face" from="25" to="25"/>')
     add('  <clip class="NumGlass" frames="25">%s<action frame="1" do="stop"/></clip>' % "".join(frames))
