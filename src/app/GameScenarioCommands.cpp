@@ -265,7 +265,7 @@ void openItemInfo(const std::string& name) {
     if (!layer) throw std::runtime_error("no game panel is shown");
     auto parent = std::static_pointer_cast<platform::DisplayObjectContainer>(layer->self());
     panel->enableControls(false);
-    auto dlg = ItemInfoDlg::create(parent, name);
+    auto dlg = ItemInfoDlg::create(parent, name, game->rooms());
     if (!dlg) {
         panel->enableControls(true);
         throw std::runtime_error("the item information did not open (see the log)");

@@ -51,8 +51,6 @@ std::string displayName(const char* table, const std::string& id) {
 }  // namespace
 
 ItemInfoDlg::ItemInfoDlg(Content content, const Value& params) : Window(std::move(content), params) {
-    blurLocationBeneath();
-    if (auto* panel = runningPanel()) panel->setEnabled(false);
     // Unwatched: the game's end takes the dialog whatever its state.
     closeGame_ = ListenWindowEvent(
         bus(), CLOSE_GAME, [this](Event&) { Destroy(); }, false);
@@ -69,12 +67,14 @@ ItemInfoDlg::ItemInfoDlg(Content content, const Value& params) : Window(std::mov
 }
 
 std::shared_ptr<ItemInfoDlg> ItemInfoDlg::create(const std::shared_ptr<platform::DisplayObjectContainer>& parent,
-                                                 const std::string& itemName) {
+                                                 const std::string& itemName, locations::GameFlowMgr* rooms) {
     const char* symbol = tools::GameProbe::get().playingChapter() ? SYMBOL_BW : SYMBOL;
     try {
-        return CreateWindow<ItemInfoDlg>(platform::record({{"name", symbol}, {"library", LIBRARY}}),
-                                         platform::record({{"parentContent", parent}, {ITEM_NAME_PARAM, itemName}}), {},
-                                         platform::record({{"name", WINDOW_NAME}}));
+        auto dlg = CreateWindow<ItemInfoDlg>(platform::record({{"name", symbol}, {"library", LIBRARY}}),
+                                             platform::record({{"parentContent", parent}, {ITEM_NAME_PARAM, itemName}}),
+                                             {}, platform::record({{"name", WINDOW_NAME}}));
+        if (dlg) dlg->holdGame(rooms);
+        return dlg;
     } catch (const std::exception& e) {
         sdk::managers::LogMgr::GetInstance().LogError(
             "The item information of \"" + itemName + "\" can't be shown: " + e.what(), kTag);
@@ -93,13 +93,20 @@ std::shared_ptr<platform::DisplayObject> ItemInfoDlg::child(const char* name) co
     return found;
 }
 
-gamePanel::GamePanelLogic* ItemInfoDlg::runningPanel() const {
-    return locations::GameFlowMgr::exists() ? locations::GameFlowMgr::getInstance().runningPanel() : nullptr;
+void ItemInfoDlg::holdGame(locations::GameFlowMgr* rooms) {
+    rooms_ = rooms;
+    roomsAlive_ = rooms ? rooms->lifetime().watch() : std::weak_ptr<const void>();
+    blurLocationBeneath();
+    if (auto* panel = runningPanel()) panel->setEnabled(false);
 }
 
+locations::GameFlowMgr* ItemInfoDlg::rooms() const { return roomsAlive_.expired() ? nullptr : rooms_; }
+
+gamePanel::GamePanelLogic* ItemInfoDlg::runningPanel() const { return rooms() ? rooms()->runningPanel() : nullptr; }
+
 void ItemInfoDlg::blurLocationBeneath() {
-    if (!locations::GameFlowMgr::exists()) return;
-    const auto& open = locations::GameFlowMgr::getInstance().getOpenLocations();
+    if (!rooms()) return;
+    const auto& open = rooms()->getOpenLocations();
     if (open.empty() || !open.back()) return;
     location_ = open.back();
     // A close-up is left clear: it already stands over a blurred room.
@@ -193,8 +200,8 @@ void ItemInfoDlg::Destroy() {
     imageClick_.reset();
     pause_.reset();
     escape_.reset();
-    if (locations::GameFlowMgr::exists())
-        if (auto* tutorial = locations::GameFlowMgr::getInstance().tutorialDriver()) tutorial->hideMessage();
+    if (auto* registry = rooms())
+        if (auto* tutorial = registry->tutorialDriver()) tutorial->hideMessage();
     closePress_.reset();
     close2Click_.reset();
     for (auto* button : {&btnClose_, &btnClose2_})

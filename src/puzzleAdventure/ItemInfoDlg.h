@@ -6,10 +6,12 @@
 // paused); the close plays "item_picked_up_and_fly", enables the game panel and announces
 // "window_removing". "close_game" destroys it without the announcement.
 //
-//   auto dlg = ItemInfoDlg::create(panelLayer, "key");   // symbol by chapter, window name "ItemInfoDlg"
+//   auto dlg = ItemInfoDlg::create(panelLayer, "key", &rooms);  // symbol by chapter, window name "ItemInfoDlg"
 //   if (dlg) closed_ = dlg->listen(WindowEvent::REMOVE, *this, [this](Event&) { flyToSlot(); });
 //
-// While it is open the active location's view is blurred, unless it is a close-up.
+// While it is open the active location's view is blurred, unless it is a close-up. The room
+// registry it is handed (the locations, the panel, the tutorial) is watched: the game's end can
+// destroy the dialog after the registry has gone.
 
 #include <memory>
 #include <string>
@@ -29,8 +31,9 @@ namespace puzzleAdventure::gamePanel {
 class GamePanelLogic;
 }
 namespace puzzleAdventure::locations {
+class GameFlowMgr;
 class LocationBase;
-}
+}  // namespace puzzleAdventure::locations
 
 namespace puzzleAdventure {
 
@@ -59,12 +62,16 @@ public:
     ItemInfoDlg(Content content, const platform::Value& params = {});
 
     /// The dialog of `itemName` in `parent`, on the chapter's symbol while the chapter is played;
-    /// none (logged) when it can't be made, so the caller goes on without it.
+    /// none (logged) when it can't be made, so the caller goes on without it. `rooms`: the running
+    /// game's registry, whose top location is blurred and whose panel is held; none outside a game.
     static std::shared_ptr<ItemInfoDlg> create(const std::shared_ptr<platform::DisplayObjectContainer>& parent,
-                                               const std::string& itemName);
+                                               const std::string& itemName, locations::GameFlowMgr* rooms = nullptr);
 
     /// The id of the praise that `random` (in [0, 1)) draws: "message" and random × VALUE_MESSAGES, rounded.
     static std::string praiseId(double random);
+
+    /// Takes the registry, blurs the location beneath and holds the panel (`create` does this).
+    void holdGame(locations::GameFlowMgr* rooms);
 
     void Destroy() override;
     using sdk::ui::WindowBase::Destroy;
@@ -80,6 +87,8 @@ protected:
 
 private:
     std::shared_ptr<platform::DisplayObject> child(const char* name) const;
+    /// The registry while it lives.
+    locations::GameFlowMgr* rooms() const;
     void blurLocationBeneath();
     /// The running game's panel, as the room registry answers it.
     gamePanel::GamePanelLogic* runningPanel() const;
@@ -96,6 +105,8 @@ private:
     std::shared_ptr<sdk::ui::controls::ButtonBase> btnClose2_;
     std::shared_ptr<platform::MovieClip> image_;
     std::weak_ptr<locations::LocationBase> location_;
+    locations::GameFlowMgr* rooms_ = nullptr;
+    std::weak_ptr<const void> roomsAlive_;
     bool closing_ = false;
     platform::ListenerHandle closeGame_, pause_, escape_, imageClick_, closePress_, close2Click_;
 };
@@ -103,10 +114,15 @@ private:
 /// The dialog as findable items open it; the running game hands it to the room registry.
 class ItemInfoDlgOpener : public items::ItemInfoDialogs {
 public:
+    /// `rooms`: the registry that keeps this opener.
+    explicit ItemInfoDlgOpener(locations::GameFlowMgr& rooms) : rooms_(rooms) {}
     std::shared_ptr<sdk::ui::WindowBase> open(const std::shared_ptr<platform::DisplayObjectContainer>& parent,
                                               const std::string& itemName) override {
-        return ItemInfoDlg::create(parent, itemName);
+        return ItemInfoDlg::create(parent, itemName, &rooms_);
     }
+
+private:
+    locations::GameFlowMgr& rooms_;
 };
 
 }  // namespace puzzleAdventure

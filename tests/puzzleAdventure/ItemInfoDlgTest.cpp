@@ -191,7 +191,7 @@ protected:
     }
     void startFlow() {
         auto& flow = GameFlowMgr::getInstance();
-        flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>());
+        flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>(flow));
         flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
         auto& queue = puzzleAdventure::tools::OnFrameFuncCaller::getInstance();
         while (queue.size() > 0) queue.step();
@@ -204,6 +204,7 @@ protected:
             platform::record({{"name", ItemInfoDlg::SYMBOL}, {"library", ItemInfoDlg::LIBRARY}}),
             platform::record({{"parentContent", gameScreen}, {ItemInfoDlg::ITEM_NAME_PARAM, item}}), {},
             platform::record({{"name", ItemInfoDlg::WINDOW_NAME}}));
+        dlg->holdGame(&GameFlowMgr::getInstance());
         watch(*dlg);
         fw.run(500);
         return dlg;
@@ -370,6 +371,17 @@ TEST_F(ItemInfoDlgTest, theGamesEndDestroysItWithoutAnAnnouncementOrASound) {
     EXPECT_EQ(removals, 0) << "no flight follows";
     EXPECT_TRUE(dlg->sounds.empty());
     EXPECT_EQ(blurCalls()["hall"], (std::vector<std::string>{"blur", "unblur"}));
+}
+
+// The registry can go before the game's end reaches the dialog: the dialog then asks nothing of it.
+TEST_F(ItemInfoDlgTest, theGamesEndAfterTheRegistryHasGoneTouchesNothingOfIt) {
+    startFlow();
+    auto dlg = open("key");
+    GameFlowMgr::getInstance().destroy();
+    ASSERT_FALSE(GameFlowMgr::exists());
+    send(ItemInfoDlg::CLOSE_GAME);
+    EXPECT_TRUE(dlg->destroyed());
+    EXPECT_EQ(removals, 0);
 }
 
 TEST_F(ItemInfoDlgTest, theRoomBeneathIsBlurredWhileItShowsButACloseUpStaysClear) {

@@ -6,6 +6,7 @@
 #include "Brimwald/script/locations/unique/LakeBW.h"
 #include "Brimwald/script/locations/unique/SecretBW.h"
 #include "Brimwald/script/locations/unique/VillageBW.h"
+#include "Brimwald/script/minigames/lamps/LampsMG.h"
 #include "Brimwald/script/puzzleframes/BasementPF.h"
 #include "Brimwald/script/puzzleframes/BrokenBoatPF.h"
 #include "Brimwald/script/puzzleframes/StashPF.h"
@@ -40,6 +41,8 @@ void registerBrimwaldClasses() {
     add<locations::unique::IslandBW>();
     add<locations::unique::LadderBW>();
     add<locations::unique::SecretBW>();
+    // The chapter's minigames.
+    add<minigames::lamps::LampsMG>();
     // Until the final minigame is built, its stand-in ends the chapter.
     add<standIns::FinalGameStandIn>();
 }

@@ -13,6 +13,7 @@
 #include "platform/core/FileRead.h"
 #include "platform/core/LogSink.h"
 #include "platform/display/PictureChanges.h"
+#include "platform/display/PixelRuns.h"
 
 namespace platform {
 
@@ -236,8 +237,8 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb) {
     std::uint32_t p = premultiply(argb);
     int x0 = int(std::floor(c.x)), y0 = int(std::floor(c.y));
     int x1 = int(std::ceil(c.right())), y1 = int(std::ceil(c.bottom()));
-    for (int y = y0; y < y1; ++y)
-        std::fill(pixels_.begin() + size_t(y) * width_ + x0, pixels_.begin() + size_t(y) * width_ + x1, p);
+    if (x1 > x0)
+        for (int y = y0; y < y1; ++y) pixels::fillEach(pixels_.data() + size_t(y) * width_ + x0, size_t(x1 - x0), p);
     markDirty();
 }
 

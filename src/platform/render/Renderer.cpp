@@ -14,6 +14,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/PictureChanges.h"
+#include "platform/display/PixelRuns.h"
 #include "platform/display/Shape.h"
 #include "platform/render/Composite.h"
 #include "platform/render/PixelFilters.h"
@@ -759,12 +760,19 @@ void drawNode(Canvas& canvas, const DisplayObject& node, const Matrix& toDevice,
     if (clipped) canvas.popClip();
 }
 
-// Opaque bitmaps keep alpha 255 whatever was drawn into them.
-void keepOpaque(BitmapData& b) {
+// Opaque bitmaps keep alpha 255 whatever was drawn into them; only `area` (device pixels) can
+// have changed.
+void keepOpaque(BitmapData& b, const Rectangle& area) {
     if (b.transparent()) return;
-    std::uint32_t* p = b.data();
-    for (size_t i = 0, n = size_t(b.width()) * size_t(b.height()); i < n; ++i) p[i] |= 0xFF000000u;
+    const Rectangle r = area.intersection(b.rect());
+    if (r.width <= 0 || r.height <= 0) return;
+    const int x0 = int(std::floor(r.x)), x1 = int(std::ceil(r.right()));
+    const int y0 = int(std::floor(r.y)), y1 = int(std::ceil(r.bottom()));
+    for (int y = y0; y < y1; ++y)
+        pixels::orEach(b.data() + size_t(y) * size_t(b.width()) + x0, size_t(x1 - x0), 0xFF000000u);
 }
+
+void keepOpaque(BitmapData& b) { keepOpaque(b, b.rect()); }
 
 // Whether the bottom child of a frame's root is an opaque upright bitmap covering the whole
 // target, so that the frame needs no clearing first.
@@ -793,8 +801,10 @@ void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, co
               const std::function<void(BitmapData&)>* underlay = nullptr) {
     if (target.disposed()) return;
     cairo_surface_t* s = drawingSurface(target);
+    Rectangle changed;
     {
         Canvas canvas(s, clip);
+        changed = canvas.area();
         if (background && !bottomCoversTarget(root, m, target)) {
             // Pixman's fill: the clear costs as much as a good part of a frame.
             cairo_t* cr = canvas.cr();
@@ -822,7 +832,7 @@ void drawRoot(const DisplayObject& root, BitmapData& target, const Matrix& m, co
     }
     cairo_surface_flush(s);
     cairo_surface_destroy(s);
-    if (keepAlpha) keepOpaque(target);
+    if (keepAlpha) keepOpaque(target, changed);
     target.markDirty();
 }
 

@@ -95,9 +95,10 @@ void GameFlowMgr::parseParams(const std::shared_ptr<sdk::data::Xml>& roomList, s
                 LogError("Location \"" + id + "\" is skipped: its class can't be made.");
                 continue;
             }
-            location->setParams(id, entry.attribute("swfPath").value(), entry.attribute("viewClass").value());
+            // The registry first: the parameters find the location's record through it.
             location->setItemWorld(this);
             location->setRegistry(this);
+            location->setParams(id, entry.attribute("swfPath").value(), entry.attribute("viewClass").value());
             double from = Value(std::string(entry.attribute("avialableFromState").value())).asNumber(0);
             location->setAvailability(std::isfinite(from) ? from : 0);
             locations[id] = location;

@@ -3,14 +3,12 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SavePoints.h"
-#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 
 namespace puzzleAdventure::locations {
 
-void HiddenObjAwards::visitEnded(data::HiddenObjLocationData* record, int visit, int visits) {
+void HiddenObjAwards::visitEnded(data::FullSave* progress, data::HiddenObjLocationData* record, int visit, int visits) {
     const auto& probe = tools::GameProbe::get();
-    const std::shared_ptr<data::FullSave> progress = GameFlowMgr::currentProfile();
     const bool chapter = probe.playingChapter();
     if (!chapter && record && !record->getHint()) probe.addAchievement(EAGLE_EYE);
     const bool last = visit >= visits - 1;

@@ -3,8 +3,9 @@
 // scene that has them.
 
 namespace puzzleAdventure::data {
+class FullSave;
 class HiddenObjLocationData;
-}
+}  // namespace puzzleAdventure::data
 
 namespace puzzleAdventure::locations {
 
@@ -19,8 +20,9 @@ public:
     /// In the chapter the scene's record is only marked solved. Otherwise a visit without a
     /// hint in this scene earns `EAGLE_EYE`, and the last visit (`visit` ≥ `visits` − 1) counts
     /// the scene in the profile's `entry`, marks the record solved and, at the sixteenth scene
-    /// without any hint, earns `EXPERT_EAGLE_EYE`. The record is written either way.
-    static void visitEnded(data::HiddenObjLocationData* record, int visit, int visits);
+    /// without any hint, earns `EXPERT_EAGLE_EYE`. The record is written either way. `progress`:
+    /// the profile's record, if any.
+    static void visitEnded(data::FullSave* progress, data::HiddenObjLocationData* record, int visit, int visits);
 };
 
 }  // namespace puzzleAdventure::locations

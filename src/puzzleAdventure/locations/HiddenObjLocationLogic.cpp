@@ -202,7 +202,7 @@ void HiddenObjLocationLogic::readItemList() {
 
 HiddenObjLocationLogic::Visit HiddenObjLocationLogic::findVisit() const {
     Visit visit;
-    const double state = GameFlowMgr::storyState();
+    const double state = profileRecord() ? profileRecord()->getState() : 0;
     // The state groups in story order; walking them, not every state up to the story's (which a
     // save may make huge), gives the same visit.
     const std::vector<int> numbers = stateGroupNumbers(hItemByGroups);

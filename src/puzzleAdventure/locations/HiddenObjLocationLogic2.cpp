@@ -97,7 +97,7 @@ void HiddenObjLocationLogic2::readLists() {
 
 HiddenObjLocationLogic2::Visit HiddenObjLocationLogic2::findVisit() const {
     Visit visit;
-    const double state = GameFlowMgr::storyState();
+    const double state = profileRecord() ? profileRecord()->getState() : 0;
     // The state groups in story order; walking them gives the same visit as every state up to
     // the story's, which a save may make huge.
     std::vector<int> numbers;
@@ -265,7 +265,7 @@ void HiddenObjLocationLogic2::checkAchievement() {
     // Once per visit: an opening in the middle of the end sequence finds it done.
     if (record && record->getAchievedVisit() == logicType) return;
     if (record) record->setAchievedVisit(logicType);
-    HiddenObjAwards::visitEnded(record, logicType, numbersOfCalls);
+    HiddenObjAwards::visitEnded(profileRecord(), record, logicType, numbersOfCalls);
 }
 
 // --- hints ---
@@ -277,7 +277,7 @@ std::string HiddenObjLocationLogic2::hintOrder() const {
 }
 
 void HiddenObjLocationLogic2::onEnabledHintClick() {
-    if (const auto& record = GameFlowMgr::currentProfile()) record->setHint(true);
+    if (auto* record = profileRecord()) record->setHint(true);
     if (auto* own = hiddenObjSave()) own->setHint(true);
     ReverseHiddenObjScene::onEnabledHintClick();
 }

@@ -127,7 +127,7 @@ void HiddenObjLocationLogic::onCaptionEnded(platform::Event& event) {
 
 void HiddenObjLocationLogic::onItemRemoveAnimStart(items::IDynamicItem& item) {
     if (isHintObject(item)) {
-        if (const auto& record = GameFlowMgr::currentProfile()) record->setPendingZeroHint(std::nullopt);
+        if (auto* record = profileRecord()) record->setPendingZeroHint(std::nullopt);
         if (auto* panel = gamePanel()) panel->updateHintCounterVisible(hintLogic.get());
         return;
     }
@@ -274,7 +274,7 @@ void HiddenObjLocationLogic::returnToPrevLocation() {
 }
 
 void HiddenObjLocationLogic::checkAchievement() {
-    HiddenObjAwards::visitEnded(hiddenObjSave(), logicType, getNumOfCalls());
+    HiddenObjAwards::visitEnded(profileRecord(), hiddenObjSave(), logicType, getNumOfCalls());
 }
 
 // --- closing ---
@@ -318,7 +318,7 @@ std::unique_ptr<hint::HintLogic> HiddenObjLocationLogic::getNewHintLogic() {
 }
 
 void HiddenObjLocationLogic::onEnabledHintClick() {
-    if (const auto& record = GameFlowMgr::currentProfile()) record->setHint(true);
+    if (auto* record = profileRecord()) record->setHint(true);
     if (auto* own = hiddenObjSave()) own->setHint(true);
     auto* logic = dynamic_cast<hint::HiddenObjLocationHintLogic*>(hintLogic.get());
     if (!logic || logic->isHintShowed()) return;

@@ -317,7 +317,7 @@ void HiddenObjSceneControls::startPenalty() {
 
 void HiddenObjSceneControls::startPenaltyAnimation() {
     if (!scene_.isFreeMode()) {
-        if (const auto profile = GameFlowMgr::currentProfile()) profile->setPenalty(true);
+        if (auto* profile = scene_.profileRecord()) profile->setPenalty(true);
         if (auto* record = dynamic_cast<data::HiddenObjLocationData*>(scene_.getSaveData())) record->setPenalty(true);
     }
     auto request = std::make_shared<data::HintData>();

@@ -191,7 +191,7 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
     presentation_->onOpened();
     // The room document raises the story state on entry.
     const double entered = roomFile_ ? roomFile_->node().child("enteredGameState").text().as_double(0) : 0;
-    const auto profile = GameFlowMgr::currentProfile();
+    auto* profile = profileRecord();
     if (entered != 0 && profile && profile->getState() < entered) profile->setState(entered);
     work_->registerDeveloperKeys();
     if (sdk::managers::PlayerInteractionMgr::GetInstance().focusSet()) {

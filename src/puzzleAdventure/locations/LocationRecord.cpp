@@ -19,7 +19,7 @@ void LocationRecord::initLocationSave(bool freeMode) {
         save_ = freeSave_.get();
         return;
     }
-    const auto record = GameFlowMgr::currentProfile();
+    data::FullSave* record = location_.profileRecord();
     save_ = record ? record->getLocationData(location_.getId(), [this] { return location_.getNewSave(); }) : nullptr;
 }
 
@@ -29,7 +29,7 @@ void LocationRecord::read() {
 
 void LocationRecord::saveWithProfile() {
     if (location_.isFreeMode()) return;
-    const auto record = GameFlowMgr::currentProfile();
+    data::FullSave* record = location_.profileRecord();
     data::SavePoints::markOwnSave("close " + location_.getId());
     // One transaction; this location's own record too, should its view have closed at
     // once and taken it off the stack already.

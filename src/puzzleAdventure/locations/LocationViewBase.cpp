@@ -440,7 +440,9 @@ LocationBase::Items LocationViewBase::candidates() const {
     return out;
 }
 
-data::InventoryData* LocationViewBase::profileInventory() const { return GameFlowMgr::profileInventory(); }
+data::InventoryData* LocationViewBase::profileInventory() const {
+    return locationParams && locationParams->registry() ? locationParams->registry()->inventory() : nullptr;
+}
 
 LocationBase::Item LocationViewBase::onContentClick(const platform::MouseEvent& event) {
     if (!locationParams || stateType != STATE_NORMAL) return nullptr;

@@ -46,7 +46,7 @@ bool LocationWork::itemsOfferWork() const {
             open.push_back(item.get());
     // Step by step (something to take, something to use with what is held, a minigame with work,
     // a hidden-object scene with something left), each over all items.
-    const data::InventoryData* held = GameFlowMgr::profileInventory();
+    const data::InventoryData* held = location_.registry() ? location_.registry()->inventory() : nullptr;
     using Step = items::IDynamicItem::WorkStep;
     for (Step step : {Step::take, Step::use, Step::minigame, Step::hiddenObjectScene})
         for (auto* item : open)
@@ -241,7 +241,7 @@ void LocationWork::onPickerKeyUp() {
 
 bool LocationWork::addActivatorsForItem(items::IDynamicItem& item) {
     if (item.isFound()) return false;
-    data::InventoryData* held = GameFlowMgr::profileInventory();
+    data::InventoryData* held = location_.registry() ? location_.registry()->inventory() : nullptr;
     if (!held) return false;
     auto top = location_.registry() ? location_.registry()->getActiveRoom() : nullptr;
     const bool inMinigame = top && top->isMinigame();

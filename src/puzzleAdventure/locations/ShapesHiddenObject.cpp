@@ -128,7 +128,7 @@ void ShapesHiddenObject::readShapesList() {
 
 ShapesHiddenObject::Walk ShapesHiddenObject::walkStateGroups() const {
     Walk walk;
-    const double state = GameFlowMgr::storyState();
+    const double state = profileRecord() ? profileRecord()->getState() : 0;
     // The state groups in story order; walking them, not every state up to the story's (which a
     // save may make huge), gives the same visit.
     const std::vector<int> numbers = Found::stateGroupNumbers(hItemByGroups);
@@ -347,13 +347,13 @@ void ShapesHiddenObject::returnToPrevLocation() {
 }
 
 void ShapesHiddenObject::checkAchievement() {
-    HiddenObjAwards::visitEnded(hiddenObjSave(), logicType, getNumOfCalls());
+    HiddenObjAwards::visitEnded(profileRecord(), hiddenObjSave(), logicType, getNumOfCalls());
 }
 
 // --- the hint button ---
 
 void ShapesHiddenObject::onEnabledHintClick() {
-    if (const auto& record = GameFlowMgr::currentProfile()) record->setHint(true);
+    if (auto* record = profileRecord()) record->setHint(true);
     if (auto* own = hiddenObjSave()) own->setHint(true);
     auto* logic = dynamic_cast<hint::HiddenObjLocationHintLogic*>(hintLogic.get());
     if (!logic || logic->isHintShowed()) return;

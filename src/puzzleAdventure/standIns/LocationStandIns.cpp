@@ -6,17 +6,8 @@ namespace puzzleAdventure::standIns {
 
 const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
-        {"puzzleAdventure.minigames.doorLock.DoorLockMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.birdFeeding.BirdFeedingMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.frames.FramesMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.codePage.CodePageMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.frogs.FrogsMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.typewriter.TypewriterMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.tycoonBrain.TycoonBrainMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.actressBrain.ActressBrainMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.pharmaBrain.PharmaBrainMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.bulbs.BulbsMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.windvane.WindvaneMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.clock.ClockMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.minigames.plane.PlaneMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.minigames.cards.CardsMG", "puzzleAdventure.standIns.SampleMinigame"},

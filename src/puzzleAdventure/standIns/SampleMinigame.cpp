@@ -57,7 +57,7 @@ void SampleMinigame::setFinalStates() {
     // Without this a skipped minigame keeps the goal item the player never took (the clock's
     // key), and whatever waits for that item can never be done.
     const auto& goals = getItemsToFind();
-    const auto profile = locations::GameFlowMgr::currentProfile();
+    auto* profile = profileRecord();
     auto* inventory = profile ? profile->getInventoryData() : nullptr;
     if (!goals || !inventory) return;
     for (const ItemToFind& goal : *goals) {

@@ -19,6 +19,7 @@
 #include "platform/store/RecordDatabase.h"
 #include "platform/support/RecordedLog.h"
 #include "platform/support/TempDir.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "sdk/core/SingleInstance.h"
 
 namespace test {
@@ -76,6 +77,10 @@ public:
     ~StartedGame() {
         root->close();
         root.reset();
+        // A game still running when the window goes keeps its registry, as the process would
+        // until its end; the next test must not find it.
+        if (puzzleAdventure::locations::GameFlowMgr::exists())
+            puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
         runtime.reset();
         platform::NativeExtension::install(nullptr);
         sdk::core::SingleInstances::dropAllForTesting();

@@ -197,7 +197,7 @@ protected:
     /// panel is made, then the flow opens the hall.
     void start() {
         auto& flow = GameFlowMgr::getInstance();
-        flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>());
+        flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>(flow));
         flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
         auto& queue = puzzleAdventure::tools::OnFrameFuncCaller::getInstance();
         while (queue.size() > 0) queue.step();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -312,6 +313,36 @@ TEST_F(StatedItemTest, aFinalStateThatGivesAnItemRunsItsOnFoundActionsOnceAndAdd
     EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"ring", "key"}));
     EXPECT_TRUE(d->isFound());
     EXPECT_TRUE(d->getContent()->visible()) << "the drawer's own clip stays in the scene";
+}
+
+// A room that is closing lands no flight: an item found then (a container's last step ending as
+// the close-up closes) goes to the inventory at once, and only once.
+TEST_F(StatedItemTest, anItemFoundWhileItsRoomClosesReachesTheInventoryAtOnce) {
+    put("gameConfig", R"(<rooms default="hall">
+        <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+        <room id="pfBox" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
+      </rooms>)");
+    put("pfBox", roomFile(R"(<state label="initial"/><state label="final"/><addedItemName>coin</addedItemName>)"));
+    // The bar a flight lands on, and the coin's picture that flies.
+    withPanel();
+    std::filesystem::copy_file(HOPA_SAMPLE_CONTENT "/inventoryItems.zip", dir / "inventoryItems.zip");
+    sdk::managers::LibraryMgr::GetInstance().Load(
+        platform::record({{"name", "inventoryItems"}, {"url", "inventoryItems.zip"}}));
+    fw.run(50);
+    start();
+    auto box = open<puzzleAdventure::locations::LocationBase>("pfBox");
+    ASSERT_TRUE(box);
+    auto d = std::dynamic_pointer_cast<StatedItem>(box->getItem("drawer"));
+    ASSERT_TRUE(d);
+    box->getView()->close();  // its fade plays; the items go when it ends
+    ASSERT_FALSE(box->isOpen());
+    ASSERT_TRUE(d->getContent());
+    d->activateNextState();
+    EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"coin"}))
+        << "the coin waits for a flight that a closing room never lands";
+    fw.run(3000);
+    EXPECT_EQ(record->getInventoryData()->getItems(), (std::vector<std::string>{"coin"}));
+    EXPECT_TRUE(d->isFound());
 }
 
 // Sent on from inside its own segment's start, the item plays the state it was sent to before

@@ -104,7 +104,7 @@ public:
         queue.addRequest([this] { record->load(); });
         queue.addRequest([this] {
             auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-            flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>());
+            flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>(flow));
             flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
         });
         while (queue.size() > 0) queue.step();

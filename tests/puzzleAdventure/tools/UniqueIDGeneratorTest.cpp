@@ -154,6 +154,6 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                         "tycoonsMind=13", "stairs=14",       "memory=15",    "newsreel=16",
                                         "mgChest=17",     "hoStoreroom=18",  "hoCellar=19",  "hoWorkshop=20",
                                         "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",   "hoCellarFragments=24",
-                                        "key=1",          "coin=4",          "door=139",     "clockFace=157",
-                                        "door_mc=159",    "back=160",        "deskLamp=172", "portrait=175"}));
+                                        "key=1",          "coin=4",          "door=147",     "clockFace=165",
+                                        "door_mc=167",    "back=168",        "deskLamp=180", "portrait=183"}));
 }

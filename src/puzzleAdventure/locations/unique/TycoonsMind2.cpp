@@ -10,6 +10,7 @@
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
+#include "puzzleAdventure/puzzleframes/unique/TableSidePF.h"
 #include "puzzleAdventure/tools/Constants.h"
 
 namespace puzzleAdventure::locations::unique {
@@ -21,11 +22,8 @@ void TycoonsMind2::initGraphics() {
     LocationBase::initGraphics();
     glue = getItem("glue");
     if (glue)
-        glueFound_ = glue->listen(items::FindableItem::ITEM_FOUND_ANIM_START, *this, [this](platform::Event&) {
-            if (auto* save = steps_.profile()) save->setState(GAME_STATE);
-            auto agentsWard = steps_.room("agentsWard");
-            if (auto scene = agentsWard ? agentsWard->getItem("toAgentsWardHO") : nullptr) scene->setEnabled(true);
-        });
+        glueFound_ = glue->listen(items::FindableItem::ITEM_FOUND_ANIM_START, *this,
+                                  [this](platform::Event&) { puzzleframes::unique::TableSidePF::glueTaken(*this); });
     cache = steps_.stated("cache");
     if (StorySteps::isIn(cache, Constants::INITIAL))
         cacheChanged_ = cache->listen(StatedItem::LABEL_CHANGED_EVENT, *this, [this](platform::Event&) {

@@ -16,7 +16,6 @@ namespace puzzleAdventure::locations::unique {
 class TycoonsMind2 : public LocationBase {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.locations.unique.TycoonsMind2";
-    static constexpr double GAME_STATE = 2;
     static constexpr const char* WARD = "tycoonsWard";
 
     void initGraphics() override;

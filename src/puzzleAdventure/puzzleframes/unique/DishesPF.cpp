@@ -17,20 +17,19 @@ bool foundIn(const locations::LocationBase& asker, const std::string& roomId, co
 }
 }  // namespace
 
-void DishesPF::initGraphics() {
-    PuzzleFrameBase::initGraphics();
-    shuhlyada = stated(*this, "shuhlyada_anim");
-    cache = stated(*this, "cache");
-    dishesContainer3 = stated(*this, "dishesContainer3");
-    if (dishesContainer3)
-        crankActivated_ =
-            dishesContainer3->listen(StatedItem::LABEL_ACTIVATED_EVENT, *this, [this](platform::Event&) { onCrank(); });
+void DishesPF::linkItems() {
+    shuhlyada = link("shuhlyada_anim");
+    cache = link("cache");
+    dishesContainer3 = link("dishesContainer3");
+    ground_ = false;
+    hear(dishesContainer3, StatedItem::LABEL_ACTIVATED_EVENT, [this] { onCrank(); });
 }
 
 void DishesPF::onCrank() {
+    if (ground_) return;
     if (labelOf(cache) == Constants::FINAL) {
         // Beans in and handle fitted: this turn grinds.
-        crankActivated_.reset();
+        ground_ = true;
         if (dishesContainer3) dishesContainer3->activateNextState(CRANK_ACT_4);
         return;
     }
@@ -57,14 +56,8 @@ bool DishesPF::canDoAnything() const {
     return PuzzleFrameBase::canDoAnything();
 }
 
-void DishesPF::closeView() {
-    crankActivated_.reset();
-    // Left while grinding: the powder waits in the open drawer.
+void DishesPF::settle() {
     if (dishesContainer3 && dishesContainer3->getStateIndex() == CRANK_ACT_4) moveTo(shuhlyada, Constants::FINAL);
-    shuhlyada.reset();
-    cache.reset();
-    dishesContainer3.reset();
-    PuzzleFrameBase::closeView();
 }
 
 }  // namespace puzzleAdventure::puzzleframes::unique

@@ -5,8 +5,7 @@
 
 #include <memory>
 
-#include "platform/events/ListenerHandle.h"
-#include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
+#include "puzzleAdventure/puzzleframes/unique/LinkedItemsCloseUp.h"
 
 namespace puzzleAdventure::items {
 class StatedItem;
@@ -14,7 +13,7 @@ class StatedItem;
 
 namespace puzzleAdventure::puzzleframes::unique {
 
-class DishesPF : public PuzzleFrameBase {
+class DishesPF : public LinkedItemsCloseUp {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.puzzleframes.unique.DishesPF";
     /// The crank's states by index.
@@ -22,17 +21,18 @@ public:
     /// The drawer's states by index.
     static constexpr int DRAWER_ACT_1 = 1;
 
-    void initGraphics() override;
-    void closeView() override;
     /// The crank is no hint target while it turns but the beans are not in yet.
     void onEnabledHintClick() override;
     bool canDoAnything() const override;
 
 private:
+    void linkItems() override;
+    /// Left while grinding: the powder waits in the open drawer.
+    void settle() override;
     void onCrank();
 
-    std::shared_ptr<items::StatedItem> shuhlyada, cache, dishesContainer3;
-    platform::ListenerHandle crankActivated_;
+    Stated shuhlyada, cache, dishesContainer3;
+    bool ground_ = false;  // the grinding turn is heard once an opening
 };
 
 }  // namespace puzzleAdventure::puzzleframes::unique

@@ -11,20 +11,13 @@ using namespace closeUpItems;
 using items::StatedItem;
 using tools::Constants;
 
-void Door::initGraphics() {
-    PuzzleFrameBase::initGraphics();
-    doorHookContainer = std::dynamic_pointer_cast<items::unique::DoorHook>(getItem("doorHookContainer"));
+void Door::linkItems() {
+    doorHookContainer = std::dynamic_pointer_cast<items::unique::DoorHook>(link("doorHookContainer"));
     if (!doorHookContainer) LogError("Close-up \"" + id + "\": its file has no hook \"doorHookContainer\".");
-    doorContainer1 = stated(*this, "doorContainer1");
-    if (doorHookContainer)
-        hookActivated_ = doorHookContainer->listen(StatedItem::LABEL_ACTIVATED_EVENT, *this,
-                                                   [this](platform::Event&) { onHookActivated(); });
-    if (doorContainer1) {
-        plateChanged_ = doorContainer1->listen(StatedItem::LABEL_CHANGED_EVENT, *this,
-                                               [this](platform::Event&) { onPlateChanged(); });
-        plateActivated_ = doorContainer1->listen(StatedItem::LABEL_ACTIVATED_EVENT, *this,
-                                                 [this](platform::Event&) { onPlateActivated(); });
-    }
+    doorContainer1 = link("doorContainer1");
+    hear(doorHookContainer, StatedItem::LABEL_ACTIVATED_EVENT, [this] { onHookActivated(); });
+    hear(doorContainer1, StatedItem::LABEL_CHANGED_EVENT, [this] { onPlateChanged(); });
+    hear(doorContainer1, StatedItem::LABEL_ACTIVATED_EVENT, [this] { onPlateActivated(); });
 }
 
 void Door::onHookActivated() {
@@ -44,18 +37,12 @@ void Door::onPlateChanged() {
     else if (hook == Constants::ACT_2) moveTo(doorHookContainer, Constants::FINAL);
 }
 
-void Door::closeView() {
+void Door::settle() {
     if (doorHookContainer && labelOf(doorContainer1) == Constants::ACT_1 && !doorHookContainer->isFound()) {
         doorHookContainer->setIsTakeItem(true);
         moveIn(*this, HALLWAY, "lock4", Constants::FINAL);
         moveTo(doorHookContainer, Constants::FINAL);
     }
-    hookActivated_.reset();
-    plateActivated_.reset();
-    plateChanged_.reset();
-    doorHookContainer.reset();
-    doorContainer1.reset();
-    PuzzleFrameBase::closeView();
 }
 
 }  // namespace puzzleAdventure::puzzleframes::unique

@@ -5,8 +5,7 @@
 
 #include <memory>
 
-#include "platform/events/ListenerHandle.h"
-#include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
+#include "puzzleAdventure/puzzleframes/unique/LinkedItemsCloseUp.h"
 
 namespace puzzleAdventure::items {
 class StatedItem;
@@ -17,23 +16,21 @@ class DoorHook;
 
 namespace puzzleAdventure::puzzleframes::unique {
 
-class Door : public PuzzleFrameBase {
+class Door : public LinkedItemsCloseUp {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.puzzleframes.unique.Door";
     static constexpr const char* HALLWAY = "hallway";
 
-    void initGraphics() override;
-    /// Left while the screws come out: the hook is taken on the way out, without its flight.
-    void closeView() override;
-
 private:
+    void linkItems() override;
+    /// Left while the screws come out: the hook is taken on the way out, without its flight.
+    void settle() override;
     void onHookActivated();
     void onPlateActivated();
     void onPlateChanged();
 
     std::shared_ptr<items::unique::DoorHook> doorHookContainer;
-    std::shared_ptr<items::StatedItem> doorContainer1;
-    platform::ListenerHandle hookActivated_, plateActivated_, plateChanged_;
+    Stated doorContainer1;
 };
 
 }  // namespace puzzleAdventure::puzzleframes::unique

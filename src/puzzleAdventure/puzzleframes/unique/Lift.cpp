@@ -1,7 +1,7 @@
 #include "puzzleAdventure/puzzleframes/unique/Lift.h"
 
 #include "platform/display/Bitmap.h"
-#include "platform/display/BitmapData.h"
+#include "platform/render/Snapshot.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
@@ -54,9 +54,9 @@ void Lift::coverLoft() {
         return;
     }
     const platform::Rectangle area{0, 0, double(Constants::WINDOW_WIDTH), double(Constants::WINDOW_HEIGHT)};
-    auto picture = std::make_shared<platform::BitmapData>(Constants::WINDOW_WIDTH, Constants::WINDOW_HEIGHT, true, 0);
-    picture->draw(*layer, {}, nullptr, platform::BlendMode::Normal, &area);
-    auto cover = std::make_shared<platform::Bitmap>(picture);
+    const platform::Snapshot still = platform::takeSnapshot(*layer, area, false);
+    auto cover = std::make_shared<platform::Bitmap>(still.pixels);
+    cover->setPosition(still.origin.x, still.origin.y);
     cover->setName("liftRideEnd");
     loftView->content()->addChild(cover);
 }

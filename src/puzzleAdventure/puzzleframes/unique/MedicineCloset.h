@@ -4,8 +4,7 @@
 
 #include <memory>
 
-#include "platform/events/ListenerHandle.h"
-#include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
+#include "puzzleAdventure/puzzleframes/unique/LinkedItemsCloseUp.h"
 
 namespace puzzleAdventure::items {
 class StatedItem;
@@ -13,19 +12,17 @@ class StatedItem;
 
 namespace puzzleAdventure::puzzleframes::unique {
 
-class MedicineCloset : public PuzzleFrameBase {
+class MedicineCloset : public LinkedItemsCloseUp {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.puzzleframes.unique.MedicineCloset";
     static constexpr double STORY_STATE = 4;
 
-    void initGraphics() override;
-    void closeView() override;
-
 private:
+    void linkItems() override;
+    void settle() override;
     void onContainerChanged();
 
-    std::shared_ptr<items::StatedItem> medicineClosetContainer;
-    platform::ListenerHandle changed_;
+    Stated medicineClosetContainer;
 };
 
 }  // namespace puzzleAdventure::puzzleframes::unique

@@ -12,14 +12,11 @@ using namespace closeUpItems;
 using items::StatedItem;
 using tools::Constants;
 
-void Rouses::initGraphics() {
-    PuzzleFrameBase::initGraphics();
+void Rouses::linkItems() {
     auto rose = stated(*this, "rousa");
     if (labelOf(rose) == Constants::ACT_1) moveTo(rose, Constants::ACT_2);
-    rousesContainer = stated(*this, "rousesContainer");
-    if (rousesContainer)
-        bushActivated_ = rousesContainer->listen(StatedItem::LABEL_ACTIVATED_EVENT, *this,
-                                                 [this](platform::Event&) { onBushActivated(); });
+    rousesContainer = link("rousesContainer");
+    hear(rousesContainer, StatedItem::LABEL_ACTIVATED_EVENT, [this] { onBushActivated(); });
     auto* bar = gamePanel();
     const std::string text = bar ? bar->getString("Letters", "letter2") : "";
     // The letter shows inside the bush before it is taken.
@@ -37,12 +34,6 @@ void Rouses::onBushActivated() {
 bool Rouses::canDoAnything() const {
     if (labelOf(stated(*this, "rousa")) == Constants::ACT_1) return true;
     return PuzzleFrameBase::canDoAnything();
-}
-
-void Rouses::closeView() {
-    bushActivated_.reset();
-    rousesContainer.reset();
-    PuzzleFrameBase::closeView();
 }
 
 }  // namespace puzzleAdventure::puzzleframes::unique

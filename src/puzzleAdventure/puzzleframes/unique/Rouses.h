@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/events/ListenerHandle.h"
-#include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
+#include "puzzleAdventure/puzzleframes/unique/LinkedItemsCloseUp.h"
 
 namespace puzzleAdventure::items {
 class StatedItem;
@@ -14,23 +14,21 @@ class StatedItem;
 
 namespace puzzleAdventure::puzzleframes::unique {
 
-class Rouses : public PuzzleFrameBase {
+class Rouses : public LinkedItemsCloseUp {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.puzzleframes.unique.Rouses";
     static constexpr const char* ID = "pfRouses";
     static constexpr const char* TELESCOPE = "pfTelescope";
     static constexpr const char* GARDEN = "garden";
 
-    void initGraphics() override;
-    void closeView() override;
     /// True while the rose seen through the telescope waits to be visited; then the items decide.
     bool canDoAnything() const override;
 
 private:
+    void linkItems() override;
     void onBushActivated();
 
-    std::shared_ptr<items::StatedItem> rousesContainer;
-    platform::ListenerHandle bushActivated_;
+    Stated rousesContainer;
 };
 
 }  // namespace puzzleAdventure::puzzleframes::unique

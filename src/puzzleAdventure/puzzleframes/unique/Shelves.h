@@ -4,8 +4,7 @@
 
 #include <memory>
 
-#include "platform/events/ListenerHandle.h"
-#include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
+#include "puzzleAdventure/puzzleframes/unique/LinkedItemsCloseUp.h"
 
 namespace puzzleAdventure::items {
 class StatedItem;
@@ -13,19 +12,16 @@ class StatedItem;
 
 namespace puzzleAdventure::puzzleframes::unique {
 
-class Shelves : public PuzzleFrameBase {
+class Shelves : public LinkedItemsCloseUp {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.puzzleframes.unique.Shelves";
     static constexpr const char* MIND = "agentsMind";
 
-    void initGraphics() override;
-    void closeView() override;
-
 private:
+    void linkItems() override;
     void onKeyActivated();
 
-    std::shared_ptr<items::StatedItem> paperKeyContainer;
-    platform::ListenerHandle activated_;
+    Stated paperKeyContainer;
 };
 
 }  // namespace puzzleAdventure::puzzleframes::unique

@@ -36,7 +36,7 @@ void TableSidePF::initGraphics() {
     PuzzleFrameBase::initGraphics();
     if (auto glue = std::dynamic_pointer_cast<items::FindableItem>(getItem("glue")))
         glueFound_ = glue->listen(items::FindableItem::ITEM_FOUND_ANIM_START, *this,
-                                  [this](platform::Event&) { onGlueFound(); });
+                                  [this](platform::Event&) { glueTaken(*this); });
     if (rightCutMade_) return;
     if (auto bkg = stated(*this, "bkg")) bkg->activateNextState(0);
     places_.clear();
@@ -91,7 +91,7 @@ void TableSidePF::onActivatedContainer(int place) {
     const std::vector<Stated> all = places_;
     for (const Stated& other : all)
         if (other) other->activateNextState(3);
-    if (auto profile = GameFlowMgr::currentProfile())
+    if (auto* profile = profileRecord())
         if (auto* inventory = profile->getInventoryData()) inventory->removeItem(KNIFE);
     rightCutMade_ = true;
     if (auto number = statedIn(*this, MIND, "namber")) {
@@ -106,12 +106,12 @@ void TableSidePF::onClickItem() {
 
 void TableSidePF::showHint(const std::string& item) { remarkNoItemUsed(*this, item, "m1", true); }
 
-void TableSidePF::onGlueFound() {
-    raiseStoryState(*this, GLUE_STORY_STATE);  // never lowered
-    if (auto ward = roomOf(*this, "agentsWard"))
+void TableSidePF::glueTaken(const locations::LocationBase& asker) {
+    raiseStoryState(asker, GLUE_STORY_STATE);
+    if (auto ward = roomOf(asker, "agentsWard"))
         if (auto way = ward->getItem("toAgentsWardHO")) {
             way->setEnabled(true);
-            saveLater(*this, ward);
+            saveLater(asker, ward);
         }
 }
 

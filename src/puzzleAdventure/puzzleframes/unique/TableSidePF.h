@@ -30,6 +30,10 @@ public:
     void initGraphics() override;
     void closeView() override;
 
+    /// The glue taken, here or in the tycoon's second mind: the story reaches its second stage
+    /// (never lowered) and the agent's ward's scene opens, its record queued for the next save.
+    static void glueTaken(const locations::LocationBase& asker);
+
     // --- what it holds (read by tests) ---
     bool cutRunning() const { return cutRunning_; }
     bool rightCutMade() const { return rightCutMade_; }
@@ -39,7 +43,6 @@ private:
     void onActivatedContainer(int place);
     void onClickItem();
     void showHint(const std::string& item);
-    void onGlueFound();
     void watchKnife();
     void stopPlaces();
 

@@ -89,7 +89,7 @@ void WindwaneMachine::onChangedPartFace() {
 
 void WindwaneMachine::onActivatedPartFace() {
     if (labelOf(face_) != Constants::ACT_1) return;
-    if (auto profile = GameFlowMgr::currentProfile())
+    if (auto* profile = profileRecord())
         if (auto* inventory = profile->getInventoryData()) inventory->removeItem(CIRCLE);
     faceActivated_.reset();
 }

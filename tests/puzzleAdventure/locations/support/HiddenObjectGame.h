@@ -115,7 +115,7 @@ public:
         queue.addRequest([this] { record->load(); });
         queue.addRequest([this] {
             auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-            flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>());
+            flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>(flow));
             flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
         });
         // A scene that loads lists of its own pauses the queue until they are here: frames go on.

@@ -233,7 +233,7 @@ TEST_F(TycoonStoryTest, theTycoonLeadsIntoHisMindWhoseFirstOpeningPlaysItsFilm) 
 }
 
 // The glue taken raises the story to its second stage, never lowers it, and opens the agent's
-// ward's scene.
+// ward's scene, whose record is then written with the next save (as the table side's glue does).
 TEST_F(TycoonStoryTest, theGlueRaisesTheStoryStateToTwo) {
     struct Case {
         double before, after;
@@ -247,6 +247,9 @@ TEST_F(TycoonStoryTest, theGlueRaisesTheStoryStateToTwo) {
         room("tycoonsMind2")->getItem("glue")->dispatchEvent(taken);
         EXPECT_EQ(record->getState(), c.after);
         EXPECT_TRUE(enabled("agentsWard", "toAgentsWardHO"));
+        const auto& queued = puzzleAdventure::locations::GameFlowMgr::getInstance().getLocationsToSave();
+        EXPECT_TRUE(std::find(queued.begin(), queued.end(), room("agentsWard")) != queued.end())
+            << "a kill now would shut the ward's scene again";
     }
 }
 

@@ -90,7 +90,7 @@ void LoadingScreen::onLoadingComplete(Event&) {
     if (record) queue.addRequest([record] { record->load(); });
     queue.addRequest([record] {
         auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-        flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>());
+        flow.setItemInfoDialogs(std::make_shared<puzzleAdventure::ItemInfoDlgOpener>(flow));
         flow.parseParams(sdk::data::Xml::from(sdk::managers::DataMgr::GetInstance().GetData("gameConfig")), record);
     });
     queue.addRequest([this, alive = lifetime().watch()] {
