@@ -13,6 +13,7 @@
 #include "puzzleAdventure/minigames/frames/FramesMG.h"
 #include "puzzleAdventure/minigames/frogs/FrogsMG.h"
 #include "puzzleAdventure/minigames/lock/LockMG.h"
+#include "puzzleAdventure/minigames/numbers/NumbersMG.h"
 #include "puzzleAdventure/minigames/tycoonBrain/BrainVariants.h"
 #include "puzzleAdventure/minigames/typewriter/TypewriterMG.h"
 #include "puzzleAdventure/minigames/windvane/WindvaneMG.h"
@@ -26,6 +27,7 @@ void registerMinigameClasses() {
     registry.add(ActivatingMinigame::CLASS_NAME, [] { return std::make_shared<ActivatingMinigame>(); });
     registry.add(birdFeeding::BirdFeedingMG::CLASS_NAME, [] { return std::make_shared<birdFeeding::BirdFeedingMG>(); });
     registry.add(bomb::BombMG::CLASS_NAME, [] { return std::make_shared<bomb::BombMG>(); });
+    registry.add(numbers::NumbersMG::CLASS_NAME, [] { return std::make_shared<numbers::NumbersMG>(); });
     registry.add(doorLock::DoorLockMG::CLASS_NAME, [] { return std::make_shared<doorLock::DoorLockMG>(); });
     registry.add(typewriter::TypewriterMG::CLASS_NAME, [] { return std::make_shared<typewriter::TypewriterMG>(); });
     registry.add(bookShelf::BookShelfMG::CLASS_NAME, [] { return std::make_shared<bookShelf::BookShelfMG>(); });

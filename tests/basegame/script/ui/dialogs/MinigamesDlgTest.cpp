@@ -92,6 +92,15 @@ protected:
             advance(600);
         }
     }
+    /// The fourteen swaps of the glass tiles that win from their start layout.
+    void solveNumbers() {
+        const std::pair<int, int> swaps[] = {{2, 21},  {3, 17},  {5, 7},  {6, 20},  {8, 14}, {9, 22},  {0, 9},
+                                             {11, 20}, {12, 18}, {1, 12}, {13, 23}, {4, 23}, {10, 23}, {15, 16}};
+        for (auto [a, b] : swaps) {
+            for (int tile : {a, b}) tap(std::string(DLG) + ".mgNumbers.room.t" + std::to_string(tile) + ".glass");
+            advance(3500);
+        }
+    }
     void tap(const std::string& path) {
         auto target = node(path);
         ASSERT_TRUE(target) << path;
@@ -108,10 +117,13 @@ protected:
     MinigamesDlg* dialog() const {
         return dynamic_cast<MinigamesDlg*>(sdk::ui::WindowBase::holderWindowOf(node(DLG).get()));
     }
-    /// Waits up to two seconds for the minigame to show: the bomb's field, another's stand-in panel.
+    /// Waits up to two seconds for the minigame to show: the bomb's field, the glass tiles, another's
+    /// stand-in panel.
     bool runs(const std::string& id) {
-        const std::string shown =
-            std::string(DLG) + "." + id + (id == "mgBomb" ? ".room.gameContainer" : ".room.btnWin");
+        const std::string shown = std::string(DLG) + "." + id +
+                                  (id == "mgBomb"      ? ".room.gameContainer"
+                                   : id == "mgNumbers" ? ".room.t0"
+                                                       : ".room.btnWin");
         for (int i = 0; i < 200 && !node(shown); ++i) advance(10);
         advance(100);
         return dialog() && dialog()->minigame() && dialog()->minigame()->isOpen() && node(shown);
@@ -169,6 +181,7 @@ TEST_F(MinigamesDlgTest, aReplayWonOrLeftChangesNoRecordGrantsNothingAndGivesThe
         EXPECT_TRUE(node("root.dialogs.GamePanel")) << "over the free-mode panel";
         EXPECT_FALSE(menu->musicPlaying());
         if (c.win && std::string(c.id) == "mgBomb") solveBomb();
+        else if (c.win && std::string(c.id) == "mgNumbers") solveNumbers();
         else if (c.win) tap(std::string(DLG) + "." + c.id + ".room.btnWin.hit");
         else tap("root.dialogs.GamePanel.hidingContent.menu");
         advance(200);
@@ -177,7 +190,6 @@ TEST_F(MinigamesDlgTest, aReplayWonOrLeftChangesNoRecordGrantsNothingAndGivesThe
         EXPECT_FALSE(node("root.dialogs.GamePanel")) << "the panel goes with it";
         EXPECT_EQ(menu->musicPlaying(), music) << "the menu's music again";
     }
-    EXPECT_EQ(count("Minigame stand-in \"mgNumbers\" won."), 1u);
     EXPECT_EQ(count("granted"), 0u) << "no award";
 
     key(KeyCode::ESCAPE);
