@@ -6,6 +6,7 @@
 #include "puzzleAdventure/minigames/bomb/BombMG.h"
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
+#include "puzzleAdventure/minigames/clock/ClockMG.h"
 #include "puzzleAdventure/minigames/doorLock/DoorLockMG.h"
 #include "sdk/core/ClassRegistry.h"
 
@@ -16,6 +17,7 @@ void registerMinigameClasses() {
     registry.add(MinigameBase::CLASS_NAME, [] { return std::make_shared<MinigameBase>(); });
     registry.add(ActivatingMinigame::CLASS_NAME, [] { return std::make_shared<ActivatingMinigame>(); });
     registry.add(bomb::BombMG::CLASS_NAME, [] { return std::make_shared<bomb::BombMG>(); });
+    registry.add(clock::ClockMG::CLASS_NAME, [] { return std::make_shared<clock::ClockMG>(); });
     registry.add(doorLock::DoorLockMG::CLASS_NAME, [] { return std::make_shared<doorLock::DoorLockMG>(); });
     registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });
     locations::GameFlowMgr::registerViewClass(book::BookView::CLASS_NAME, [](auto scene, auto layer) {

@@ -17,7 +17,6 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"puzzleAdventure.minigames.pharmaBrain.PharmaBrainMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.bulbs.BulbsMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.windvane.WindvaneMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.clock.ClockMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.minigames.plane.PlaneMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.minigames.cards.CardsMG", "puzzleAdventure.standIns.SampleMinigame"},
     };
