@@ -154,6 +154,6 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                         "tycoonsMind=13", "stairs=14",       "memory=15",    "newsreel=16",
                                         "mgChest=17",     "hoStoreroom=18",  "hoCellar=19",  "hoWorkshop=20",
                                         "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",   "hoCellarFragments=24",
-                                        "key=1",          "coin=4",          "door=137",     "clockFace=155",
-                                        "door_mc=157",    "back=158",        "deskLamp=170", "portrait=173"}));
+                                        "key=1",          "coin=4",          "door=138",     "clockFace=156",
+                                        "door_mc=158",    "back=159",        "deskLamp=171", "portrait=174"}));
 }

@@ -13,7 +13,7 @@ inline constexpr int PARTS_VALUE = 5;
 /// The start angle in degrees (clockwise) of rings 0 to 4; only rings 3 and 4 turn.
 inline constexpr std::array<int, PARTS_VALUE> START_POSITIONS = {{0, 0, 0, -60, 150}};
 /// Each ring's radius in pixels, innermost first: the picture's circle and its grip stand on it.
-inline constexpr std::array<int, PARTS_VALUE> RING_RADII = {{40, 75, 110, 145, 180}};
+inline constexpr std::array<int, PARTS_VALUE> RING_RADII = {{36, 66, 96, 126, 156}};
 // clang-format on
 
 /// The clock's centre in the room clip (the rings' origin), the grip's side and the room clip's

@@ -46,7 +46,8 @@ void ClockMG::initGraphics() {
         return;
     }
     for (int n = 0; n < PARTS_VALUE; ++n) {
-        auto clip = std::dynamic_pointer_cast<platform::MovieClip>(clock->getChildByName(PART_PREFIX + std::to_string(n)));
+        auto clip =
+            std::dynamic_pointer_cast<platform::MovieClip>(clock->getChildByName(PART_PREFIX + std::to_string(n)));
         if (!clip) {
             LogError("The clock has no ring \"" + std::string(PART_PREFIX) + std::to_string(n) +
                      "\"; the puzzle cannot be played.");
@@ -85,8 +86,8 @@ void ClockMG::initGraphics() {
 
 void ClockMG::showRepairedParts(bool show) {
     auto room = view ? view->getLocationMov() : nullptr;
-    auto clock = room ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName(CLOCK_CLIP))
-                      : nullptr;
+    auto clock =
+        room ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName(CLOCK_CLIP)) : nullptr;
     if (auto bolt = clock ? clock->getChildByName(BOLT) : nullptr) bolt->setVisible(show);
     for (size_t n : {RING_3, RING_4})
         if (n < parts.size() && parts[n]->getContent()) parts[n]->getContent()->setVisible(show);

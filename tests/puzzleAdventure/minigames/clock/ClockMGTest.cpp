@@ -70,7 +70,8 @@ private:
 // two-frame picture "bkgPart", and the bolt; the two containers and their animations.
 std::string clockPackage() {
     std::string rings;
-    for (int n = 0; n < clockmg::PARTS_VALUE; ++n) rings += "<child symbol=\"Ring\" name=\"part" + std::to_string(n) + "\"/>";
+    for (int n = 0; n < clockmg::PARTS_VALUE; ++n)
+        rings += "<child symbol=\"Ring\" name=\"part" + std::to_string(n) + "\"/>";
     return "<package name=\"mgClock\" root=\"mgClockScene\">\n"
            "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>\n"
            "<shape class=\"Tab\"><rect x=\"-10\" y=\"-190\" width=\"20\" height=\"20\" fill=\"#00ff00\"/></shape>\n"
@@ -227,7 +228,7 @@ protected:
 TEST(ClockPart, settlesOnTheNearestThirtyDegreesTiesToTheSmaller) {
     struct Case {
         double angle, target;
-    } cases[] = {{0, 0},     {14.9, 0},    {15, 0},     {-15, 0},    {16, 30},   {45, 30},   {46, 60},
+    } cases[] = {{0, 0},      {14.9, 0},  {15, 0},    {-15, 0},     {16, 30},   {45, 30},     {46, 60},
                  {-100, -90}, {165, 150}, {166, 180}, {-170, -180}, {180, 180}, {-180, -180}, {190, -180}};
     for (const Case& c : cases) EXPECT_EQ(Part::snapTarget(c.angle), c.target) << c.angle;
     EXPECT_EQ(Part::normalize(190), -170);
@@ -416,7 +417,8 @@ TEST_F(ClockMGTest, aDamagedRecordGivesTheStartPosition) {
         {"four angles", rotations({0, 0, 0, 30})},
         {"six angles", rotations({0, 0, 0, 30, 30, 0})},
         {"out of range", rotations({0, 0, 0, 30, 400})},
-        {"not a number", [] {
+        {"not a number",
+         [] {
              Value p = rotations({0, 0, 0, 30, 30});
              p.get("rotations").list()->items()[2] = Value(std::string("twelve"));
              return p;
@@ -513,4 +515,22 @@ TEST_F(ClockMGTest, aWinInFreeModeChangesNothingOfTheProfile) {
     EXPECT_TRUE(tableItem("letter1")->isHintAvailable());
     EXPECT_FALSE(room("pfTable")->recordSolved());
     EXPECT_TRUE(probe.achievements.empty());
+}
+
+// A pointer that leaves the window lets go of the ring: it settles as at a release.
+TEST_F(ClockMGTest, thePointerLeavingTheWindowReleasesTheRing) {
+    auto mg = openClock();
+    Part& ring4 = *mg->getParts()[4];
+    const double from = ring4.gripAngle() - 90;
+    ring4.press(at(ring4, from));
+    ASSERT_TRUE(ring4.isDragging());
+    ring4.pointerAt(at(ring4, from - 100));
+    ring4.followFrame();
+    platform::MouseEvent leave(platform::MouseEvent::MOUSE_LEAVE);
+    fw.stage->dispatchEvent(leave);
+    EXPECT_FALSE(ring4.isDragging());
+    EXPECT_EQ(ring4.angle(), 60);
+    EXPECT_EQ(mg->getParts()[3]->angle(), 30);
+    fw.run(900);
+    EXPECT_TRUE(ring4.activated);
 }
