@@ -66,8 +66,8 @@ std::shared_ptr<platform::DisplayObject> openClock(StartedGame& game) {
 void runFrames(benchmark::State& state, bool turning) {
     StartedGame game(std::filesystem::temp_directory_path() / "hopa-clock-bench");
     auto scene = openClock(game);
-    auto mg = std::dynamic_pointer_cast<clk::ClockMG>(
-        puzzleAdventure::locations::GameFlowMgr::getInstance().getActiveRoom());
+    auto mg =
+        std::dynamic_pointer_cast<clk::ClockMG>(puzzleAdventure::locations::GameFlowMgr::getInstance().getActiveRoom());
     if (!scene || !mg || mg->getParts().size() != clk::PARTS_VALUE) {
         state.SkipWithError("the clock did not open");
         return;
