@@ -37,9 +37,9 @@ public:
     Tile* walk(Tile& from, int steps);
 
     struct Run {
-        Tile* end = nullptr;   // where the token stands at the end; none when eaten
-        int eatenAt = -1;      // the slot whose walk was eaten, or -1
-        int eatenTrack = -1;   // the track of the monster that ate it
+        Tile* end = nullptr;  // where the token stands at the end; none when eaten
+        int eatenAt = -1;     // the slot whose walk was eaten, or -1
+        int eatenTrack = -1;  // the track of the monster that ate it
         bool won() const { return end && end->type == Tile::TYPE_GREEN && end->index == TILES_GREEN_COUNT; }
     };
     /// A whole run from the start tile with these values in slot order.

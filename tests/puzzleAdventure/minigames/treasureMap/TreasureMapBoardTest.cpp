@@ -69,17 +69,14 @@ TEST(TreasureMapBoard, onlyTheLastTileOfAWalkJumps) {
         {{R, 8}, 2, Place{G, 17}},   // ends exactly on red 10, which jumps
         {{R, 9}, 2, std::nullopt},   // past red 10
         {{Y, 9}, 1, Place{G, 30}},   // yellow 10 jumps
-        {{Y, 9}, 2, std::nullopt},
-        {{G, 32}, 1, Place{G, 33}},
-        {{G, 33}, 1, std::nullopt},  // the green monster
-        {{Y, 2}, 2, Place{G, 33}},
-        {{R, 1}, 1, Place{Y, 6}},    // red 2 jumps to yellow 6
+        {{Y, 9}, 2, std::nullopt},  {{G, 32}, 1, Place{G, 33}}, {{G, 33}, 1, std::nullopt},  // the green monster
+        {{Y, 2}, 2, Place{G, 33}},  {{R, 1}, 1, Place{Y, 6}},                                // red 2 jumps to yellow 6
     };
     for (const Case& c : cases) {
         TreasureMapBoard board;
         Tile* end = board.walk(board.tile(c.from.type, c.from.index), c.steps);
-        const std::string what = std::to_string(c.from.type) + "/" + std::to_string(c.from.index) + "+" +
-                                 std::to_string(c.steps);
+        const std::string what =
+            std::to_string(c.from.type) + "/" + std::to_string(c.from.index) + "+" + std::to_string(c.steps);
         ASSERT_EQ(end != nullptr, c.to.has_value()) << what;
         if (end) {
             EXPECT_EQ((Place{end->type, end->index}), *c.to) << what;
