@@ -66,6 +66,9 @@ void ClockMG::initGraphics() {
             part->listen(Part::ACTIVATING_CONTENT, *this, [this](platform::Event&) { onActivatingPart(); }));
         parts.push_back(part);
     }
+    // Replayed from the extras the clock is repaired already: its case's cover is not shown.
+    if (freeMode)
+        if (auto cover = room->getChildByName(CLOCK_ANIM_1)) cover->setVisible(false);
     if (freeMode || areContainersFilled()) {
         for (const auto& part : parts) part->activated = true;
         if (!freeMode) loadGame();

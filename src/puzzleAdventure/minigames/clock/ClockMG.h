@@ -28,6 +28,7 @@ public:
     static constexpr const char* CLOCK_CLIP = "clock";
     static constexpr const char* BOLT = "bolt";
     static constexpr const char* PART_PREFIX = "part";
+    static constexpr const char* CLOCK_ANIM_1 = "clockAnim1";
     static constexpr const char* CLOCK_ANIM_2 = "clockAnim2";
     static constexpr const char* TABLE = "pfTable";
     static constexpr const char* TABLE_LETTER = "letter1";

@@ -505,6 +505,7 @@ TEST_F(ClockMGTest, aWinInFreeModeChangesNothingOfTheProfile) {
     ASSERT_TRUE(mg->isOpen());
     ASSERT_EQ(mg->getParts().size(), 5u);
     for (const auto& part : mg->getParts()) EXPECT_TRUE(part->activated);
+    EXPECT_FALSE(mg->getItem("clockAnim1")->content()->visible()) << "the repaired clock shows no cover";
     turn(*mg, 4, -120, 24);
     fw.run(900);
     turn(*mg, 3, -60, 30);
