@@ -487,7 +487,10 @@ void MinigameBase::replaceHintLogic() {
 bool MinigameBase::isFinalItem() const {
     if (!itemsToFind) return false;
     for (const ItemToFind& goal : *itemsToFind)
-        if (Item item = getItem(goal.name); item && item->getEnabled() && item->isHintAvailable()) return true;
+        // Pending: there to be found and not found yet. A goal that is never enabled (the treasure
+        // map's crown) or already found leaves the hint to the instructions.
+        if (Item item = getItem(goal.name); item && item->getEnabled() && !item->isFound() && item->isHintAvailable())
+            return true;
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
 #include "puzzleAdventure/minigames/bookShelf/BookShelfMG.h"
+#include "puzzleAdventure/minigames/clock/ClockMG.h"
 #include "puzzleAdventure/minigames/doorLock/DoorLockMG.h"
 #include "puzzleAdventure/minigames/frames/FramesMG.h"
 #include "puzzleAdventure/minigames/frogs/FrogsMG.h"
@@ -28,6 +29,7 @@ void registerMinigameClasses() {
     registry.add(birdFeeding::BirdFeedingMG::CLASS_NAME, [] { return std::make_shared<birdFeeding::BirdFeedingMG>(); });
     registry.add(bomb::BombMG::CLASS_NAME, [] { return std::make_shared<bomb::BombMG>(); });
     registry.add(numbers::NumbersMG::CLASS_NAME, [] { return std::make_shared<numbers::NumbersMG>(); });
+    registry.add(clock::ClockMG::CLASS_NAME, [] { return std::make_shared<clock::ClockMG>(); });
     registry.add(doorLock::DoorLockMG::CLASS_NAME, [] { return std::make_shared<doorLock::DoorLockMG>(); });
     registry.add(typewriter::TypewriterMG::CLASS_NAME, [] { return std::make_shared<typewriter::TypewriterMG>(); });
     registry.add(bookShelf::BookShelfMG::CLASS_NAME, [] { return std::make_shared<bookShelf::BookShelfMG>(); });

@@ -9,7 +9,6 @@
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
-#include "puzzleAdventure/standIns/OutsideWins.h"
 
 namespace puzzleAdventure::standIns {
 
@@ -36,11 +35,6 @@ void SampleMinigame::win() {
     } else {
         onFinalAnimEnd();
     }
-}
-
-void SampleMinigame::winGame() {
-    if (!freeMode) winFromOutside(id, registry());
-    ActivatingMinigame::winGame();
 }
 
 void SampleMinigame::onFinalAnimEnd() {

@@ -39,8 +39,6 @@ public:
     void closeView() override;
     /// What the win button does: the win, then the final animation (or the closing without one).
     void win();
-    /// The minigame's win, then what it wins from outside while it has no class of its own.
-    void winGame() override;
     /// Every unfound stated item of the puzzle but the final animation back to its first state.
     void replay() override;
     /// Goals reached before the final animation played: it plays first (its item may carry the

@@ -773,3 +773,25 @@ TEST_F(MinigameBaseTest, inHardcoreTheFilledPuzzleHasNoSkip) {
     EXPECT_FALSE(panel->getBtnSkip()->visible());
     EXPECT_FALSE(inventoryShown());
 }
+
+// A goal counts as pending for the hint only while it is enabled and not found: a disabled goal
+// (one that nothing ever enables) or a found one leaves the hint to the instructions, so the
+// hint never points at a hidden item.
+TEST_F(MinigameBaseTest, onlyAnEnabledUnfoundGoalIsPendingForTheHint) {
+    auto lock = open("mgLock");
+    auto latch = std::dynamic_pointer_cast<puzzleAdventure::items::ItemBase>(lock->getItem("latch"));
+    ASSERT_TRUE(latch);
+    struct Case {
+        const char* what;
+        bool enabled, found, pending;
+    } cases[] = {
+        {"enabled", true, false, true},
+        {"disabled", false, false, false},
+        {"found", true, true, false},
+    };
+    for (const Case& c : cases) {
+        latch->setEnabled(c.enabled);
+        latch->getSaveData()->setFound(c.found);
+        EXPECT_EQ(lock->isFinalItem(), c.pending) << c.what;
+    }
+}

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/events/ListenerHandle.h"
+#include "puzzleAdventure/minigames/WonFromOutside.h"
 #include "puzzleAdventure/puzzleframes/PuzzleFrameBase.h"
 
 namespace puzzleAdventure::items {
@@ -15,7 +16,7 @@ class StatedItem;
 
 namespace puzzleAdventure::puzzleframes::unique {
 
-class Table : public PuzzleFrameBase {
+class Table : public PuzzleFrameBase, public minigames::WonFromOutside {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.puzzleframes.unique.Table";
     static constexpr const char* WARD = "agentsWard";
@@ -25,7 +26,7 @@ public:
     /// True while the letter is unread; then the items decide, the letter no longer hinted.
     bool canDoAnything() const override;
     /// The win recorded without opening or closing anything; once won, a call changes nothing.
-    void closePF();
+    void closePF() override;
 
 private:
     using Stated = std::shared_ptr<items::StatedItem>;

@@ -12,13 +12,13 @@
 #include "puzzleAdventure/items/unique/DoorHook.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/minigames/MinigameClasses.h"
+#include "puzzleAdventure/minigames/clock/ClockMG.h"
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
 #include "puzzleAdventure/puzzleframes/unique/DishesPF.h"
 #include "puzzleAdventure/puzzleframes/unique/Door.h"
 #include "puzzleAdventure/puzzleframes/unique/Rouses.h"
 #include "puzzleAdventure/puzzleframes/unique/Table.h"
 #include "puzzleAdventure/puzzleframes/unique/Telescope.h"
-#include "puzzleAdventure/standIns/SampleMinigame.h"
 #include "puzzleAdventure/support/LabelledPackage.h"
 #include "puzzleAdventure/support/RoomsGame.h"
 #include "sdk/managers/LibraryMgr.h"
@@ -199,13 +199,10 @@ protected:
                                                                         {"pfDishes", DishesPF::CLASS_NAME},
                                                                         {"pfDoor", Door::CLASS_NAME}})
             rooms += "<minigame id=\"" + id + "\" swfPath=\"" + id + "\" class=\"" + cls + "\"/>";
-        // The ward's clock, while it has no class of its own: the sample stand-in, won by its button.
-        sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::SampleMinigame::CLASS_NAME, [] {
-            return std::make_shared<puzzleAdventure::standIns::SampleMinigame>();
-        });
+        // The ward's clock without its scene: only its win is played here.
         put("mgClock", withBack("<items>%BACK%<items/></items>"));
         rooms += std::string("<minigame id=\"mgClock\" swfPath=\"hall\" class=\"") +
-                 puzzleAdventure::standIns::SampleMinigame::CLASS_NAME + "\"/>";
+                 puzzleAdventure::minigames::clock::ClockMG::CLASS_NAME + "\"/>";
         put("gameConfig", rooms + "</rooms>");
         withPanel();
         start();
@@ -295,9 +292,9 @@ TEST_F(StoryCloseUpsTest, theWardsClockWinsTheTableOnlyOnceTheJugAndTheTowelAreT
         sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
         restart();
         item("pfTable", "cache2")->activateNextState(item("pfTable", "cache2")->getStateNumByName(taken));
-        auto clock = open<puzzleAdventure::standIns::SampleMinigame>("mgClock");
+        auto clock = open<puzzleAdventure::minigames::clock::ClockMG>("mgClock");
         ASSERT_TRUE(clock);
-        clock->win();
+        clock->skipGame();
         EXPECT_EQ(std::dynamic_pointer_cast<Table>(room("pfTable"))->isSolved(), std::string(taken) == "act_2");
         GameFlowMgr::getInstance().destroy();
     }
@@ -318,9 +315,9 @@ TEST_F(StoryCloseUpsTest, theClockWonFromTheWardCountsOnTheTableAndTakesTheLette
         item("pfTable", "cache2")->activateNextState(item("pfTable", "cache2")->getStateNumByName(c.before));
         GameFlowMgr::getInstance().setActiveRoom("agentsWard");
         fw.run(1000);
-        auto clock = open<puzzleAdventure::standIns::SampleMinigame>("mgClock");
+        auto clock = open<puzzleAdventure::minigames::clock::ClockMG>("mgClock");
         ASSERT_TRUE(clock);
-        clock->win();
+        clock->skipGame();
         fw.run(3000);
         EXPECT_EQ(std::dynamic_pointer_cast<Table>(room("pfTable"))->isSolved(), c.tableWon);
         EXPECT_EQ(label("pfTable", "cache2"), c.after);

@@ -19,6 +19,7 @@
 #include "platform/store/RecordDatabase.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/LibraryMgr.h"
@@ -48,6 +49,13 @@ struct Progress {
 
 class ExtrasDlgTest : public ::testing::Test {
 protected:
+    // A chapter started from the menu leaves its room registry behind the program: the next
+    // test must not find it.
+    ~ExtrasDlgTest() override {
+        started.reset();
+        if (puzzleAdventure::locations::GameFlowMgr::exists())
+            puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
+    }
     void start(const Progress& p) {
         started.emplace([&](Container::Launch& launch, platform::DesktopNativeLibrary::Options&) {
             launch.dataDir = content.dir.path().string();
