@@ -1548,5 +1548,7 @@ if __name__ == "__main__":
     lamps(root.parent / "Brimwald/res/rooms/minigames/mgLamps/package.xml")
     import sample_typewriter
     sample_typewriter.typewriter(root.parent / "basegame/res/rooms/minigames/mgTypewriter/package.xml")
+    import sample_codepage
+    sample_codepage.code_page(root.parent / "basegame/res/rooms/minigames/mgCodePage/package.xml")
     # Last: the story rooms' whitebox, which adds to packages drawn above.
     sample_rooms.main(content)

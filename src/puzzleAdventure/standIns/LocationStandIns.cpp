@@ -8,7 +8,6 @@ const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
         {"puzzleAdventure.minigames.birdFeeding.BirdFeedingMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.frames.FramesMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.codePage.CodePageMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.numbers.NumbersMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.frogs.FrogsMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.tycoonBrain.TycoonBrainMG", "puzzleAdventure.standIns.SampleMinigame"},
