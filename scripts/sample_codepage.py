@@ -146,7 +146,7 @@ def code_page(path):
         '<child symbol="CpCode" name="code" x="%g" y="%g"/>'
         '<child symbol="CpBack" name="back" x="40" y="440"/></clip>'
         % (BOARD_X, BOARD_Y, BOARD_X + span + 70, BOARD_Y + 40, BOARD_X, BOARD_Y, BOARD_X, BOARD_Y,
-           BOARD_X + span / 2 - 100, BOARD_Y + span / 2 - 35, BOARD_X + span + 70, BOARD_Y + 220))
+           BOARD_X + span + 70, BOARD_Y + 220, BOARD_X + span + 90, BOARD_Y + 330))
     add('  <clip class="MgCodePageScene"><child symbol="CpShade" name="shade"/>'
         '<child symbol="MgCodePageRoom" name="room" x="%g" y="%g"/></clip>' % (ROOM_X, ROOM_Y))
     add('</package>')

@@ -70,13 +70,17 @@ void CodePageMG::initGraphics() {
             }
             auto symbol = std::make_shared<CodeSymbol>(services());
             (*matrCodeSymbols)[static_cast<size_t>(i)][static_cast<size_t>(j)] = symbol.get();
-            symbol->init(matrCodeSymbols, i, j, s, e, l, START_SYMBOLS_STATE[static_cast<size_t>(i)][static_cast<size_t>(j)]);
+            symbol->init(matrCodeSymbols, i, j, s, e, l,
+                         START_SYMBOLS_STATE[static_cast<size_t>(i)][static_cast<size_t>(j)]);
             symbolChanges_.push_back(
                 symbol->listen(CodeSymbol::CHANGE_STATE, *this, [this](platform::Event&) { onChangeState(); }));
             codeSymbolsList.push_back(symbol);
         }
     }
-    if (labelOf(NAME_FINAL_ANIM_ITEM) == Constants::FINAL) enableSymbols(false);
+    const bool revealed = labelOf(NAME_FINAL_ANIM_ITEM) == Constants::FINAL;
+    if (revealed) enableSymbols(false);
+    // The code lies hidden under the page until the final animation has revealed it.
+    if (auto code = getItem(NAME_CODE_ITEM); code && code->content()) code->content()->setVisible(revealed);
     loadGame();
     if (finalAnimItem_)
         finalAnimChanged_ = finalAnimItem_->listen(items::StatedItem::LABEL_CHANGED_EVENT, *this,
@@ -109,6 +113,7 @@ void CodePageMG::onChangeState() {
 
 void CodePageMG::onFinalAnimLabel() {
     if (!finalAnimItem_ || finalAnimItem_->getCurrentLabelName() != Constants::FINAL) return;
+    if (auto code = getItem(NAME_CODE_ITEM); code && code->content()) code->content()->setVisible(true);
     changeBtnBack(false);
     hideBtnReplay();
     showInventory();
@@ -118,7 +123,8 @@ void CodePageMG::onFinalAnimLabel() {
 
 void CodePageMG::replay() {
     for (const auto& symbol : codeSymbolsList)
-        symbol->setState(START_SYMBOLS_STATE[static_cast<size_t>(symbol->row())][static_cast<size_t>(symbol->column())]);
+        symbol->setState(
+            START_SYMBOLS_STATE[static_cast<size_t>(symbol->row())][static_cast<size_t>(symbol->column())]);
 }
 
 void CodePageMG::skipGame() {
@@ -149,7 +155,7 @@ bool CodePageMG::isBtnReplay() const {
     const std::string fin = labelOf(NAME_FINAL_ANIM_ITEM);
     if (fin == Constants::FINAL) return false;
     if (labelOf(NAME_START_ANIM_ITEM) == Constants::FINAL && fin == Constants::INITIAL) return true;
-    return ActivatingMinigame::isBtnReplay();
+    return areContainersFilled();
 }
 
 bool CodePageMG::needHideInventory() const {

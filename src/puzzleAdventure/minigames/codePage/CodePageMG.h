@@ -30,6 +30,7 @@ public:
     static constexpr const char* NAME_GAME_CONT = "gameContainer";
     static constexpr const char* NAME_FINAL_ANIM_ITEM = "finalAnim";
     static constexpr const char* NAME_START_ANIM_ITEM = "startAnim";
+    static constexpr const char* NAME_CODE_ITEM = "code";
 
     CodePageMG();
     ~CodePageMG() override;

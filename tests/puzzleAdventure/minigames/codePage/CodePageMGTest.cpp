@@ -123,7 +123,8 @@ TEST_F(CodePageMGTest, aTapAdvancesTheSymbolAndItsNeighbours) {
     struct Case {
         int k;
         std::vector<int> changed;
-    } cases[] = {{0, {0, 1, 5}}, {24, {24, 23, 19}}, {2, {2, 1, 3, 7}}, {14, {14, 13, 9, 19}}, {12, {12, 11, 13, 7, 17}}};
+    } cases[] = {
+        {0, {0, 1, 5}}, {24, {24, 23, 19}}, {2, {2, 1, 3, 7}}, {14, {14, 13, 9, 19}}, {12, {12, 11, 13, 7, 17}}};
     filled();
     auto m = openIt();
     ASSERT_EQ(m->symbols().size(), 25u);
@@ -292,4 +293,16 @@ TEST_F(CodePageMGTest, aWinInFreeModeOnlyCloses) {
     EXPECT_FALSE(data().isSolved());
     EXPECT_FALSE(data().getPosition().isRecord()) << "no board stored";
     EXPECT_TRUE(probe.achievements.empty());
+}
+
+// Before the code paper the page is shut: the container waits, the inventory stays, no replay
+// or skip; the paper in, the page opens and the board takes taps.
+TEST_F(CodePageMGTest, thePaperOpensThePage) {
+    auto m = openIt();
+    EXPECT_FALSE(m->areContainersFilled());
+    EXPECT_EQ(m->getContainersLeft(), 1);
+    EXPECT_FALSE(m->needHideInventory());
+    EXPECT_FALSE(m->isBtnReplay());
+    EXPECT_FALSE(m->canShowSkipBtn());
+    EXPECT_EQ(label("mgCodePage", "startAnim"), "initial");
 }
