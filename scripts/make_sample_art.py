@@ -1550,5 +1550,7 @@ if __name__ == "__main__":
     sample_typewriter.typewriter(root.parent / "basegame/res/rooms/minigames/mgTypewriter/package.xml")
     import sample_codepage
     sample_codepage.code_page(root.parent / "basegame/res/rooms/minigames/mgCodePage/package.xml")
+    import sample_bulbs
+    sample_bulbs.bulbs(root.parent / "basegame/res/rooms/minigames/mgBulbs/package.xml")
     # Last: the story rooms' whitebox, which adds to packages drawn above.
     sample_rooms.main(content)

@@ -13,7 +13,6 @@ const std::vector<LocationStandIn>& locationStandIns() {
         {"puzzleAdventure.minigames.tycoonBrain.TycoonBrainMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.actressBrain.ActressBrainMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.pharmaBrain.PharmaBrainMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.bulbs.BulbsMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.windvane.WindvaneMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"puzzleAdventure.minigames.clock.ClockMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.minigames.plane.PlaneMG", "puzzleAdventure.standIns.SampleMinigame"},
