@@ -41,10 +41,14 @@ def bulbs(path):
 
     add('  <shape class="BuShade"><rect x="0" y="0" width="1280" height="800" fill="#000000" alpha="0.6"/></shape>')
     add('  <shape class="BuBack"><rect x="40" y="40" width="680" height="640" radius="16" fill="#1d2430" line="#5a6a80" thickness="4"/></shape>')
-    wires = "".join('<polygon points="%d,%d %d,%d %d,%d %d,%d" fill="#8a94a6"/>'
-                    % (places[a][0] - 2, places[a][1], places[b][0] - 2, places[b][1], places[b][0] + 2, places[b][1],
-                       places[a][0] + 2, places[a][1])
-                    for a in range(len(neighbours)) for b in neighbours[a] if a < b)
+    def wire(a, b):
+        (x1, y1), (x2, y2) = places[a], places[b]
+        length = ((x2 - x1) ** 2 + (y2 - y1) ** 2) ** 0.5 or 1
+        nx, ny = -(y2 - y1) / length * 2.5, (x2 - x1) / length * 2.5
+        return '<polygon points="%g,%g %g,%g %g,%g %g,%g" fill="#8a94a6"/>' % (
+            x1 + nx, y1 + ny, x2 + nx, y2 + ny, x2 - nx, y2 - ny, x1 - nx, y1 - ny)
+
+    wires = "".join(wire(a, b) for a in range(len(neighbours)) for b in neighbours[a] if a < b)
     add('  <shape class="BuWires">%s</shape>' % wires)
     lit = wires.replace("#8a94a6", "#f7dc6f")
     add('  <shape class="BuWiresLit">%s</shape>' % lit)

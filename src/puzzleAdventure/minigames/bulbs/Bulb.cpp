@@ -123,7 +123,8 @@ void Bulb::onClick() {
             const int to = AnimationMgr::GetAnimationFrameByLabel(*spark_, SPARK_FINAL_LABEL);
             if (from > 0 && to > 0)
                 AnimationMgr::GetInstance().Play(
-                    spark_, platform::record({{"frames", std::to_string(from) + ".." + std::to_string(to)}, {"fps", 25}}));
+                    spark_,
+                    platform::record({{"frames", std::to_string(from) + ".." + std::to_string(to)}, {"fps", 25}}));
         }
         platform::Event changed(STATE_CHANGED);
         dispatchEvent(changed);

@@ -32,7 +32,7 @@ inline constexpr std::array<bool, NUM_BULBS> START_BULBS_STATE = {true,  false, 
 /// Each bulb's centre in the room clip (x, y).
 inline constexpr std::array<std::array<int, 2>, NUM_BULBS> BULB_POSITIONS = {{
     {300, 150}, {560, 110}, {700, 200}, {250, 330}, {420, 250}, {360, 470},
-    {640, 380}, {150, 470}, {470, 380}, {120, 610}, {300, 610}, {560, 540},
+    {640, 380}, {150, 470}, {470, 380}, {190, 600}, {340, 600}, {600, 480},
 }};
 // clang-format on
 

@@ -64,7 +64,8 @@ std::vector<bool> BulbsMG::lamps() const {
 
 bool BulbsMG::reachable(const std::vector<bool>& lamps) {
     // Every set of taps, once each: 4096 moves of twelve bits.
-    const unsigned target = maskOf(lamps) ^ maskOf(std::vector<bool>(START_BULBS_STATE.begin(), START_BULBS_STATE.end()));
+    const unsigned target =
+        maskOf(lamps) ^ maskOf(std::vector<bool>(START_BULBS_STATE.begin(), START_BULBS_STATE.end()));
     std::array<unsigned, NUM_BULBS> toggles{};
     for (int n = 0; n < NUM_BULBS; ++n) {
         toggles[static_cast<size_t>(n)] = 1u << n;
@@ -135,8 +136,8 @@ void BulbsMG::initGraphics() {
             clip->setY(clip->y() + room->y());
             room->parent()->addChild(clip);
             clip->setMouseEnabled(true);
-            cacheClick_ = clip->listen(platform::MouseEvent::CLICK, *this,
-                                       [this](platform::Event&) { onCacheStartClick(); });
+            cacheClick_ =
+                clip->listen(platform::MouseEvent::CLICK, *this, [this](platform::Event&) { onCacheStartClick(); });
         }
     }
 }

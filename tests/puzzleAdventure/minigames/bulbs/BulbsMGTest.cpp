@@ -36,14 +36,15 @@ const std::vector<bool> kAllLit(12, true);
 // unless a test hands other art.
 class BulbsMGTest : public ::testing::Test, public test::StoryGame {
 protected:
-    explicit BulbsMGTest(const std::string& art = sourceFile(
-                             "content/sample/packages/basegame/res/rooms/minigames/mgBulbs/package.xml")) {
+    explicit BulbsMGTest(const std::string& art =
+                             sourceFile("content/sample/packages/basegame/res/rooms/minigames/mgBulbs/package.xml")) {
         withPanel();
         put("inventory", R"(<inventory><i><item name="chKing"/><item name="chQueen"/><item name="chPawn"/>
             <item name="chBishop"/></i></inventory>)");
-        addRoom("pharmacistsMind", "puzzleAdventure.locations.LocationBase",
-                R"(<item name="toChessMG" class="puzzleAdventure.items.MinigameButton"><target>mgBulbs</target></item>)",
-                {}, {"toChessMG"});
+        addRoom(
+            "pharmacistsMind", "puzzleAdventure.locations.LocationBase",
+            R"(<item name="toChessMG" class="puzzleAdventure.items.MinigameButton"><target>mgBulbs</target></item>)",
+            {}, {"toChessMG"});
         addRoom("mgBulbs", BulbsMG::CLASS_NAME, "", {});
         dir.write("mgBulbs/package.xml", art);
         put("mgBulbs", sourceFile("content/sample/basegame/xml/rooms/minigames/mgBulbs.xml"));
@@ -91,8 +92,8 @@ protected:
     std::vector<bool> stored() {
         std::vector<bool> out;
         const Value lamps = data().getPosition();
-        for (int n = 0; n < 12; ++n) out.push_back(lamps.get("b" + std::to_string(n)).isBool() &&
-                                                   lamps.get("b" + std::to_string(n)).asBool());
+        for (int n = 0; n < 12; ++n)
+            out.push_back(lamps.get("b" + std::to_string(n)).isBool() && lamps.get("b" + std::to_string(n)).asBool());
         return out;
     }
     static Value lampsValue(const std::vector<bool>& lamps) {
@@ -243,9 +244,12 @@ TEST_F(BulbsMGTest, aDamagedRecordGivesTheStartLamps) {
         const char* what;
         Value stored;
         std::vector<bool> want;
-    } cases[] = {{"valid", lampsValue(one), one},     {"as text", text, one},
-                 {"a missing field", missing, kStart}, {"a number", number, kStart},
-                 {"unsolvable", lampsValue(unsolvable), kStart}, {"no record", Value(3), kStart}};
+    } cases[] = {{"valid", lampsValue(one), one},
+                 {"as text", text, one},
+                 {"a missing field", missing, kStart},
+                 {"a number", number, kStart},
+                 {"unsolvable", lampsValue(unsolvable), kStart},
+                 {"no record", Value(3), kStart}};
     EXPECT_FALSE(BulbsMG::reachable(unsolvable));
     EXPECT_TRUE(BulbsMG::reachable(kAllLit));
     for (Case& c : cases) {
