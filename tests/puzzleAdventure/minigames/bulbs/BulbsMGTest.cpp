@@ -296,3 +296,30 @@ TEST_F(BulbsMGTest, aWinInFreeModeOnlyCloses) {
     EXPECT_FALSE(data().getPosition().isRecord()) << "no lamps stored";
     EXPECT_TRUE(probe.achievements.empty());
 }
+
+// A replay in the middle of a move ends it: the start lamps at once, the switches dropped
+// without their end, the bulbs live again and the start stored; a closing mid-move drops it too.
+TEST_F(BulbsMGTest, aReplayOrAClosingEndsAMove) {
+    filled();
+    auto m = openIt();
+    tap(*m, 0);
+    fw.run(80);
+    ASSERT_TRUE(m->moving());
+    m->replay();
+    EXPECT_FALSE(m->moving());
+    fw.run(800);
+    EXPECT_EQ(m->lamps(), kStart);
+    EXPECT_EQ(stored(), kStart);
+    for (const auto& bulb : m->bulbs()) EXPECT_TRUE(bulb->enabled());
+    move(*m, 1);
+    tap(*m, 0);
+    fw.run(80);
+    close("mgBulbs");
+    std::vector<bool> afterOne = kStart;
+    afterOne[1] = afterOne[2] = true;
+    EXPECT_EQ(stored(), afterOne) << "the move left unfinished is not kept";
+    again();
+    m = openIt();
+    EXPECT_EQ(m->lamps(), afterOne);
+    EXPECT_FALSE(m->moving());
+}
