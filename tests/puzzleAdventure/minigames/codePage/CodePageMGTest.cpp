@@ -306,3 +306,51 @@ TEST_F(CodePageMGTest, thePaperOpensThePage) {
     EXPECT_FALSE(m->canShowSkipBtn());
     EXPECT_EQ(label("mgCodePage", "startAnim"), "initial");
 }
+
+// One symbol on bare clips: a state outside 1 to 3 changes nothing; a disabled symbol ignores
+// taps and hover (no change, no sound, no event); the hover shows the highlight and its sound
+// does not stack while it plays.
+TEST(CodeSymbolTest, badStatesAndADisabledSymbolChangeNothing) {
+    test::Framework fw;
+    puzzleAdventure::minigames::MinigameBase owner;
+    Sounds services(owner);
+    auto clip = [] {
+        auto c = std::make_shared<platform::MovieClip>();
+        return c;
+    };
+    auto grid = std::make_shared<CodeSymbol::Grid>(1, std::vector<CodeSymbol*>(1, nullptr));
+    CodeSymbol symbol(services);
+    (*grid)[0][0] = &symbol;
+    auto s = clip(), e = clip(), l = clip();
+    symbol.init(grid, 0, 0, s, e, l, CodeSymbol::YELLOW);
+    EXPECT_EQ(symbol.state(), CodeSymbol::YELLOW);
+    EXPECT_FALSE(l->visible());
+    for (int bad : {0, 4, -1}) {
+        symbol.setState(bad);
+        EXPECT_EQ(symbol.state(), CodeSymbol::YELLOW) << bad;
+    }
+    int events = 0;
+    platform::EventDispatcher listener;
+    auto heard = symbol.listen(CodeSymbol::CHANGE_STATE, listener, [&](platform::Event&) { ++events; });
+    platform::MouseEvent over(platform::MouseEvent::ROLL_OVER), out(platform::MouseEvent::ROLL_OUT),
+        click(platform::MouseEvent::CLICK);
+    s->dispatchEvent(over);
+    EXPECT_TRUE(l->visible());
+    s->dispatchEvent(out);
+    EXPECT_FALSE(l->visible());
+    s->dispatchEvent(click);
+    EXPECT_EQ(symbol.state(), CodeSymbol::GREEN);
+    EXPECT_EQ(events, 1);
+    symbol.setEnabled(false);
+    s->dispatchEvent(over);
+    s->dispatchEvent(click);
+    EXPECT_EQ(symbol.state(), CodeSymbol::GREEN);
+    EXPECT_EQ(events, 1);
+    EXPECT_FALSE(l->visible());
+    EXPECT_EQ(services.count(CodeSymbol::CLICK_SOUND), 1u);
+    EXPECT_EQ(services.count(CodeSymbol::HOVER_SOUND), 1u);
+    symbol.setEnabled(true);
+    s->dispatchEvent(click);
+    EXPECT_EQ(symbol.state(), CodeSymbol::RED) << "green turns red";
+    symbol.destroy();
+}
