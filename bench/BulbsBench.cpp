@@ -53,7 +53,8 @@ std::shared_ptr<bu::BulbsMG> openBulbs(StartedGame& game, std::shared_ptr<platfo
     for (const char* name : {"activateChessCont", "activateChessCont2", "activateChessCont3", "activateChessCont4"})
         if (auto c = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName(name))) c->gotoAndStop("used");
     for (const char* name : {"pathSparks", "cacheStart", "cache1", "cache2", "cache3", "cache4"})
-        if (auto c = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName(name))) c->gotoAndStop("final");
+        if (auto c = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName(name)))
+            c->gotoAndStop("final");
     for (const auto& bulb : mg->bulbs()) {
         bulb->content()->setAlpha(1);
         bulb->setEnabled(true);
