@@ -2903,3 +2903,7 @@ if __name__ == "__main__":
     aquarium(root.parent / "basegame/res/rooms/minigames/mgAquarium/package.xml")
     numbers(root.parent / "basegame/res/rooms/minigames/mgNumbers/package.xml")
     clock(root.parent / "basegame/res/rooms/minigames/mgClock/package.xml")
+    import sample_codepage
+    sample_codepage.code_page(root.parent / "basegame/res/rooms/minigames/mgCodePage/package.xml")
+    import sample_bulbs
+    sample_bulbs.bulbs(root.parent / "basegame/res/rooms/minigames/mgBulbs/package.xml")

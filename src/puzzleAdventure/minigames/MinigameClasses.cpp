@@ -9,7 +9,9 @@
 #include "puzzleAdventure/minigames/book/BookLogic.h"
 #include "puzzleAdventure/minigames/book/BookView.h"
 #include "puzzleAdventure/minigames/bookShelf/BookShelfMG.h"
+#include "puzzleAdventure/minigames/bulbs/BulbsMG.h"
 #include "puzzleAdventure/minigames/clock/ClockMG.h"
+#include "puzzleAdventure/minigames/codePage/CodePageMG.h"
 #include "puzzleAdventure/minigames/doorLock/DoorLockMG.h"
 #include "puzzleAdventure/minigames/frames/FramesMG.h"
 #include "puzzleAdventure/minigames/frogs/FrogsMG.h"
@@ -43,6 +45,8 @@ void registerMinigameClasses() {
     registry.add(frogs::FrogsMG::CLASS_NAME, [] { return std::make_shared<frogs::FrogsMG>(); });
     registry.add(lock::LockMG::CLASS_NAME, [] { return std::make_shared<lock::LockMG>(); });
     registry.add(aquarium::AquariumMG::CLASS_NAME, [] { return std::make_shared<aquarium::AquariumMG>(); });
+    registry.add(bulbs::BulbsMG::CLASS_NAME, [] { return std::make_shared<bulbs::BulbsMG>(); });
+    registry.add(codePage::CodePageMG::CLASS_NAME, [] { return std::make_shared<codePage::CodePageMG>(); });
     registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });
     locations::GameFlowMgr::registerViewClass(book::BookView::CLASS_NAME, [](auto scene, auto layer) {
         return std::make_shared<book::BookView>(scene, platform::record({{"parentContent", layer}}));

@@ -6,8 +6,6 @@ namespace puzzleAdventure::standIns {
 
 const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
-        {"puzzleAdventure.minigames.codePage.CodePageMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"puzzleAdventure.minigames.bulbs.BulbsMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.minigames.plane.PlaneMG", "puzzleAdventure.standIns.SampleMinigame"},
         {"Brimwald.script.minigames.cards.CardsMG", "puzzleAdventure.standIns.SampleMinigame"},
     };
