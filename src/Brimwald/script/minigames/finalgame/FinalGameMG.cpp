@@ -225,7 +225,7 @@ void FinalGameMG::closeView() {
             secret->playVideoOnFinalGamePassed();
     }
     if (auto anim = std::dynamic_pointer_cast<platform::MovieClip>(room ? room->getChildByName(LEVEL_ANIM) : nullptr)) {
-        AnimationMgr::GetInstance().Stop(anim);
+        if (AnimationMgr::IsAnimation(*anim)) AnimationMgr::GetInstance().Stop(anim);
         anim->gotoAndStop(1);
     }
     ActivatingMinigame::closeView();
