@@ -47,8 +47,12 @@ void FinalGameMG::initGraphics() {
     auto mov = view ? view->getLocationMov() : nullptr;
     room_ = mov;
     if (!room_) return;
-    if (auto anim = std::dynamic_pointer_cast<platform::MovieClip>(room_->getChildByName(LEVEL_ANIM)))
+    if (auto anim = std::dynamic_pointer_cast<platform::MovieClip>(room_->getChildByName(LEVEL_ANIM))) {
         anim->gotoAndStop(1);
+        // The next level is played while the change shows over it.
+        anim->setMouseEnabled(false);
+        anim->setMouseChildren(false);
+    }
     const Value stored = loadGame();
     if (!stored.isNone()) level_ = static_cast<int>(*puzzleAdventure::data::RecordList::number(stored.get("level")));
     startLevel(level_);
