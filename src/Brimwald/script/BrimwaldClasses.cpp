@@ -6,6 +6,7 @@
 #include "Brimwald/script/locations/unique/LakeBW.h"
 #include "Brimwald/script/locations/unique/SecretBW.h"
 #include "Brimwald/script/locations/unique/VillageBW.h"
+#include "Brimwald/script/minigames/finalgame/FinalGameMG.h"
 #include "Brimwald/script/minigames/lamps/LampsMG.h"
 #include "Brimwald/script/puzzleframes/BasementPF.h"
 #include "Brimwald/script/puzzleframes/BrokenBoatPF.h"
@@ -13,7 +14,6 @@
 #include "Brimwald/script/puzzleframes/StupidToolsPF.h"
 #include "Brimwald/script/puzzleframes/WagonPF.h"
 #include "Brimwald/script/puzzleframes/WardrobePF.h"
-#include "Brimwald/script/standIns/FinalGameStandIn.h"
 #include "sdk/core/ClassRegistry.h"
 
 namespace Brimwald::script {
@@ -43,8 +43,7 @@ void registerBrimwaldClasses() {
     add<locations::unique::SecretBW>();
     // The chapter's minigames.
     add<minigames::lamps::LampsMG>();
-    // Until the final minigame is built, its stand-in ends the chapter.
-    add<standIns::FinalGameStandIn>();
+    add<minigames::finalgame::FinalGameMG>();
 }
 
 }  // namespace Brimwald::script

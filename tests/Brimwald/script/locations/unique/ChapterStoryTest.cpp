@@ -4,7 +4,7 @@
 
 #include "Brimwald/script/BrimwaldClasses.h"
 #include "Brimwald/script/locations/unique/SecretBW.h"
-#include "Brimwald/script/standIns/FinalGameStandIn.h"
+#include "Brimwald/script/minigames/finalgame/FinalGameMG.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
@@ -269,15 +269,14 @@ TEST_F(ChapterStoryTest, theFinalMinigameWonEndsTheChapterWithOneOutro) {
     begin("hillBW");
     go("secretBW");
     auto secret = std::dynamic_pointer_cast<Brimwald::script::locations::unique::SecretBW>(room("secretBW"));
-    auto final = std::dynamic_pointer_cast<Brimwald::script::standIns::FinalGameStandIn>(room("mgFinalgame"));
+    auto final = std::dynamic_pointer_cast<Brimwald::script::minigames::finalgame::FinalGameMG>(room("mgFinalgame"));
     ASSERT_TRUE(secret && final);
     puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom("mgFinalgame");
     fw.run(1500);
     ASSERT_EQ(top(), "mgFinalgame");
-    final->winGame();
-    EXPECT_TRUE(record->isGameComplete());
     putInto("secretBW", "theEnd", "act_1");  // the final minigame's button, finished by the win
-    final->closeView();
+    final->skipGame();                       // the win actions close it
+    EXPECT_TRUE(record->isGameComplete());
     EXPECT_EQ(storyEnds, 1);
     EXPECT_FALSE(panel->content()->visible());
     EXPECT_TRUE(secret->waitingForOutro());
@@ -312,10 +311,9 @@ TEST_F(ChapterStoryTest, theFinalMinigameWonEndsTheChapterWithOneOutro) {
 TEST_F(ChapterStoryTest, theFinalMinigameEndsNothingWhileTheGameIsTornDown) {
     begin("hillBW");
     go("secretBW");
-    auto final = std::dynamic_pointer_cast<Brimwald::script::standIns::FinalGameStandIn>(room("mgFinalgame"));
+    auto final = std::dynamic_pointer_cast<Brimwald::script::minigames::finalgame::FinalGameMG>(room("mgFinalgame"));
     ASSERT_TRUE(final);
     probe.finishing = true;
-    final->winGame();
-    final->closeView();
+    final->skipGame();
     EXPECT_EQ(storyEnds, 0);
 }
