@@ -107,7 +107,7 @@ def gears(path, room_file=ROOM_FILE):
         '<child symbol="GearsBlue" name="blueLine" y="140"/><child symbol="GearsGreen" name="greenLine" y="420"/>'
         '<child symbol="GearsHolder" name="gearsContainer"/>'
         '<child symbol="GearsSocket" name="gearsCont1" x="434" y="380"/><child symbol="GearsSound" name="gearsSound"/>'
-        '<child symbol="GearsBack" name="back" x="1185" y="370"/></clip>')
+        '<child symbol="GearsBack" name="back" x="1068" y="250"/></clip>')
     add('  <clip class="MgGearsScene"><child symbol="MgGearsRoom" name="room"/></clip>')
     out.append('</package>')
     Path(path).parent.mkdir(parents=True, exist_ok=True)

@@ -132,7 +132,8 @@ void GearsMG::initGraphics() {
     blockClick_ = false;
     nNextGearIndex_ = 1;
     rotateTimer_ = std::make_shared<GameTimer>(ROTATE_DELAY);
-    rotateTick_ = rotateTimer_->listen(platform::TimerEvent::TIMER, *this, [this](platform::Event&) { onRotateTick(); });
+    rotateTick_ =
+        rotateTimer_->listen(platform::TimerEvent::TIMER, *this, [this](platform::Event&) { onRotateTick(); });
     for (const auto& gear : gears_) gear->saveState();
     rotateTimer_->start();
     if (areContainersFilled() || freeMode) {
@@ -154,6 +155,8 @@ void GearsMG::createGears() {
         auto clip = definition ? std::dynamic_pointer_cast<platform::MovieClip>(definition.create()) : nullptr;
         if (!clip) return;
         clip->setName("gear" + std::to_string(k));
+        // Each picture has its own quadrants: the frame first, then the sectors are looked up.
+        clip->gotoAndStop(specs_[k].frame);
         auto gear = std::make_shared<Gear>(clip);
         gear->setFrameMultiplier(specs_[k].frame);
         gears_.push_back(gear);
@@ -215,12 +218,10 @@ void GearsMG::listenGear(size_t index) {
     handles.clear();
     using platform::MouseEvent;
     handles.push_back(hit->listen(MouseEvent::CLICK, *this, [this](platform::Event&) { onClickGear(); }));
-    handles.push_back(hit->listen(MouseEvent::ROLL_OVER, *this, [](platform::Event&) {
-        CursorController::setCursorByType(CursorType::HAND_TOUCH);
-    }));
-    handles.push_back(hit->listen(MouseEvent::ROLL_OUT, *this, [](platform::Event&) {
-        CursorController::setCursorByType(CursorType::DEFAULT);
-    }));
+    handles.push_back(hit->listen(MouseEvent::ROLL_OVER, *this,
+                                  [](platform::Event&) { CursorController::setCursorByType(CursorType::HAND_TOUCH); }));
+    handles.push_back(hit->listen(MouseEvent::ROLL_OUT, *this,
+                                  [](platform::Event&) { CursorController::setCursorByType(CursorType::DEFAULT); }));
 }
 
 void GearsMG::unlistenGears() {
@@ -270,7 +271,8 @@ void GearsMG::onRotateTick() {
     const int m = nNextGearIndex_ == count ? count - 1 : nNextGearIndex_ - 2;
     for (int k = 0; k <= m && k < count; ++k) gears_[static_cast<size_t>(k)]->rotate();
     // The last gears turn while they wait, the very last one twice as fast.
-    if (nNextGearIndex_ >= count - 2 && nNextGearIndex_ >= 2) gears_[static_cast<size_t>(nNextGearIndex_ - 1)]->rotate();
+    if (nNextGearIndex_ >= count - 2 && nNextGearIndex_ >= 2)
+        gears_[static_cast<size_t>(nNextGearIndex_ - 1)]->rotate();
 }
 
 // --- pushing ---
@@ -376,7 +378,8 @@ double GearsMG::moveCamera() {
     cameraDistance_ = d;
     cameraTicks_ = 0;
     cameraTimer_ = std::make_shared<GameTimer>(CAMERA_DELAY);
-    cameraTick_ = cameraTimer_->listen(platform::TimerEvent::TIMER, *this, [this](platform::Event&) { onCameraMove(); });
+    cameraTick_ =
+        cameraTimer_->listen(platform::TimerEvent::TIMER, *this, [this](platform::Event&) { onCameraMove(); });
     cameraTimer_->start();
     return d;
 }

@@ -53,7 +53,8 @@ std::string gearsPackage() {
     return "<package name=\"mgGears\" root=\"Scene\">\n"
            "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>\n"
            "<shape class=\"Quad\"><rect x=\"0\" y=\"0\" width=\"50\" height=\"50\" fill=\"#ffffff\"/></shape>\n"
-           "<shape class=\"Shade\"><rect x=\"-120.5\" y=\"-120.5\" width=\"241\" height=\"241\" fill=\"#000000\"/></shape>\n"
+           "<shape class=\"Shade\"><rect x=\"-120.5\" y=\"-120.5\" width=\"241\" height=\"241\" "
+           "fill=\"#000000\"/></shape>\n"
            "<clip class=\"Thing\" frames=\"1\"><child symbol=\"Box\"/></clip>\n"
            "<clip class=\"gear\" frames=\"13\"><child symbol=\"Shade\" name=\"shadow\"/>"
            "<child symbol=\"Quad\" name=\"sector_0\"/><child symbol=\"Quad\" name=\"sector_1\"/>"
@@ -173,8 +174,8 @@ TEST(GearModelTest, theSectorUnderADirection) {
     struct Case {
         double rotation, direction;
         int sector;
-    } cases[] = {{0, 0, 0}, {0, 360, 0}, {0, 90, 1}, {0, 89.999, 0}, {0, 270, 3}, {0, 180, 2},
-                 {-45, 0, 0}, {45, 0, 3}, {150, 31.57, 2}, {0, 211.57, 2}, {-180, 0, 2}, {180, 0, 2}};
+    } cases[] = {{0, 0, 0},   {0, 360, 0}, {0, 90, 1},      {0, 89.999, 0}, {0, 270, 3},  {0, 180, 2},
+                 {-45, 0, 0}, {45, 0, 3},  {150, 31.57, 2}, {0, 211.57, 2}, {-180, 0, 2}, {180, 0, 2}};
     for (const Case& c : cases) {
         Gear gear(bareGear());
         gear.content()->setRotation(c.rotation);
