@@ -8,6 +8,7 @@
 #include "Brimwald/script/locations/unique/VillageBW.h"
 #include "Brimwald/script/minigames/gears/GearsMG.h"
 #include "Brimwald/script/minigames/lamps/LampsMG.h"
+#include "Brimwald/script/minigames/shedDoor/ShedDoorMG.h"
 #include "Brimwald/script/puzzleframes/BasementPF.h"
 #include "Brimwald/script/puzzleframes/BrokenBoatPF.h"
 #include "Brimwald/script/puzzleframes/StashPF.h"
@@ -45,6 +46,7 @@ void registerBrimwaldClasses() {
     // The chapter's minigames.
     add<minigames::lamps::LampsMG>();
     add<minigames::gears::GearsMG>();
+    add<minigames::shedDoor::ShedDoorMG>();
     // Until the final minigame is built, its stand-in ends the chapter.
     add<standIns::FinalGameStandIn>();
 }
