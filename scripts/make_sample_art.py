@@ -2306,6 +2306,7 @@ if __name__ == "__main__":
     door_lock(root.parent / "basegame/res/rooms/minigames/mgDoorLock/package.xml")
     lamps(root.parent / "Brimwald/res/rooms/minigames/mgLamps/package.xml")
     __import__("sample_gears").gears(root.parent / "Brimwald/res/rooms/minigames/mgGears/package.xml")
+    __import__("sample_shed_door").shed_door(root.parent / "Brimwald/res/rooms/minigames/mgShedDoor/package.xml")
     import sample_typewriter
     sample_typewriter.typewriter(root.parent / "basegame/res/rooms/minigames/mgTypewriter/package.xml")
     book_shelf(root.parent / "basegame/res/rooms/minigames/mgBookShelf/package.xml")

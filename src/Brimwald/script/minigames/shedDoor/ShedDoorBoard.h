@@ -29,7 +29,8 @@ constexpr Board turnRing(Board board, int ring) {
     const auto& tiles = RELATIONSHIP[static_cast<size_t>(ring)];
     const int last = board[static_cast<size_t>(tiles[RING - 1])];
     for (int k = RING - 1; k > 0; --k)
-        board[static_cast<size_t>(tiles[static_cast<size_t>(k)])] = board[static_cast<size_t>(tiles[static_cast<size_t>(k - 1)])];
+        board[static_cast<size_t>(tiles[static_cast<size_t>(k)])] =
+            board[static_cast<size_t>(tiles[static_cast<size_t>(k - 1)])];
     board[static_cast<size_t>(tiles[0])] = last;
     return board;
 }

@@ -36,7 +36,8 @@ void ShedDoorMG::initGraphics() {
     won_ = false;
     auto room = view ? view->getLocationMov() : nullptr;
     if (!room) return;
-    rotator_ = std::make_shared<AnimRotate>(std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName(ROTATOR)));
+    rotator_ =
+        std::make_shared<AnimRotate>(std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName(ROTATOR)));
     if (!rotator_->clip()) LogError("The shed door's scene has no \"animRotate\"; a turn shows no motion.");
     const Board board = loadBoard();
     tiles_.clear();
@@ -106,7 +107,8 @@ void ShedDoorMG::watchStartItem(const char* name) {
     *handle = item->listen(StatedItem::LABEL_CHANGED_EVENT, *this, [this, handle](platform::Event&) {
         handle->reset();
         if (!opening_) return;
-        services().callLater(HIDE_DELAY, [this] { hideStartAnimElements(); }, *opening_);
+        services().callLater(
+            HIDE_DELAY, [this] { hideStartAnimElements(); }, *opening_);
     });
     labelListeners_.push_back(handle);
 }
@@ -144,11 +146,10 @@ void ShedDoorMG::updateListenersTile(bool on) {
     if (!tileListeners_.empty() || tiles_.empty()) return;
     for (const auto& tile : tiles_)
         if (tile->centreIndex() >= 0)
-            tileListeners_.push_back(
-                tile->listen(TileShedDoor::CLICK_SHED_DOOR, *this, [this](platform::Event& e) {
-                    auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e);
-                    if (trans) onClickTile(trans->data().asInt(-1));
-                }));
+            tileListeners_.push_back(tile->listen(TileShedDoor::CLICK_SHED_DOOR, *this, [this](platform::Event& e) {
+                auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e);
+                if (trans) onClickTile(trans->data().asInt(-1));
+            }));
     if (rotator_)
         tileListeners_.push_back(
             rotator_->listen(AnimRotate::STOP_ANIMATION, *this, [this](platform::Event&) { stopAnimation(); }));

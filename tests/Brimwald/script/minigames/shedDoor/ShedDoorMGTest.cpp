@@ -58,8 +58,8 @@ std::optional<std::vector<int>> shortestWin(int maxDepth) {
 std::string shedPackage() {
     std::string tiles, copies;
     for (int i = 0; i < shed::TILES_VLUE; ++i)
-        tiles += "<child symbol=\"Tile\" name=\"tile" + std::to_string(i) + "\" x=\"" + std::to_string(300 + 100 * (i % 4)) +
-                 "\" y=\"" + std::to_string(100 + 100 * (i / 4)) + "\"/>";
+        tiles += "<child symbol=\"Tile\" name=\"tile" + std::to_string(i) + "\" x=\"" +
+                 std::to_string(300 + 100 * (i % 4)) + "\" y=\"" + std::to_string(100 + 100 * (i / 4)) + "\"/>";
     for (int k = 0; k < 8; ++k) copies += "<child symbol=\"Tile\" name=\"tile" + std::to_string(k) + "\"/>";
     return "<package name=\"mgShedDoor\" root=\"Scene\">\n"
            "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"90\" height=\"90\" fill=\"#ff0000\"/></shape>\n"
@@ -67,8 +67,11 @@ std::string shedPackage() {
            "<clip class=\"Tile\" frames=\"10\"><child symbol=\"Box\"/></clip>\n"
            "<clip class=\"Anim\" frames=\"8\"><label name=\"initial\" frame=\"1\"/><label name=\"act_1\" frame=\"2\"/>"
            "<label name=\"final\" frame=\"7\"/><child symbol=\"Box\"/></clip>\n"
-           "<clip class=\"Rotator\" frames=\"6\">" + copies + "</clip>\n"
-           "<clip class=\"Room\" frames=\"1\">" + tiles +
+           "<clip class=\"Rotator\" frames=\"6\">" +
+           copies +
+           "</clip>\n"
+           "<clip class=\"Room\" frames=\"1\">" +
+           tiles +
            "<child symbol=\"Rotator\" name=\"animRotate\" x=\"10\" y=\"10\"/>"
            "<child symbol=\"Thing\" name=\"back\"/><child symbol=\"Thing\" name=\"shedContainer\"/>"
            "<child symbol=\"Anim\" name=\"startAnimation\"/><child symbol=\"Anim\" name=\"startAnimation1\"/>"
@@ -125,7 +128,8 @@ protected:
     /// A click on a centre tile (0..3) as the pointer gives it, and the turn's time.
     void turn(ShedDoorMG& mg, int centre, double wait = 1000) {
         platform::MouseEvent click(platform::MouseEvent::CLICK);
-        mg.getTiles()[static_cast<size_t>(shed::ACTIVE_TILES[static_cast<size_t>(centre)])]->clip()->dispatchEvent(click);
+        mg.getTiles()[static_cast<size_t>(shed::ACTIVE_TILES[static_cast<size_t>(centre)])]->clip()->dispatchEvent(
+            click);
         fw.run(wait);
     }
     std::optional<Board> stored() {
@@ -275,16 +279,35 @@ TEST_F(ShedDoorMGTest, aDamagedBoardStartsAgain) {
     } cases[] = {
         {"the numbers as text", list(good), true},
         {"fifteen tiles", list(std::vector<Value>(good.begin(), good.end() - 1)), false},
-        {"a picture twice", [&] { auto v = good; v[0] = v[1]; return list(v); }(), false},
-        {"a picture out of range", [&] { auto v = good; v[3] = Value(11.0); return list(v); }(), false},
-        {"no list", [] { Value p = Value::newRecord(); p.set(ShedDoorMG::SAVE_KEY, Value(3.0)); return p; }(), false},
+        {"a picture twice",
+         [&] {
+             auto v = good;
+             v[0] = v[1];
+             return list(v);
+         }(),
+         false},
+        {"a picture out of range",
+         [&] {
+             auto v = good;
+             v[3] = Value(11.0);
+             return list(v);
+         }(),
+         false},
+        {"no list",
+         [] {
+             Value p = Value::newRecord();
+             p.set(ShedDoorMG::SAVE_KEY, Value(3.0));
+             return p;
+         }(),
+         false},
     };
     for (const Case& c : cases) {
         data().setPosition(c.stored);
         test::RecordedLog log;
         auto mg = openDoor();
-        const long lines = std::count_if(log.lines.begin(), log.lines.end(),
-                                         [](const std::string& l) { return l.find("stored board") != std::string::npos; });
+        const long lines = std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& l) {
+            return l.find("stored board") != std::string::npos;
+        });
         EXPECT_EQ(lines, c.taken ? 0 : 1) << c.what;
         EXPECT_EQ(mg->board(), c.taken ? shed::turnRing(shed::START_POSITION, 2) : shed::START_POSITION) << c.what;
         close("mgShedDoor");
