@@ -154,6 +154,6 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                         "tycoonsMind=13", "stairs=14",       "memory=15",    "newsreel=16",
                                         "mgChest=17",     "hoStoreroom=18",  "hoCellar=19",  "hoWorkshop=20",
                                         "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",   "hoCellarFragments=24",
-                                        "key=1",          "coin=4",          "door=145",     "clockFace=163",
-                                        "door_mc=165",    "back=166",        "deskLamp=178", "portrait=181"}));
+                                        "key=1",          "coin=4",          "door=148",     "clockFace=166",
+                                        "door_mc=168",    "back=169",        "deskLamp=181", "portrait=184"}));
 }

@@ -313,3 +313,21 @@ TEST_F(ShedDoorMGTest, aDamagedBoardStartsAgain) {
         close("mgShedDoor");
     }
 }
+
+// From the extras the door starts live on the start board; its win only closes it: nothing
+// solved, no award, no game complete.
+TEST_F(ShedDoorMGTest, aWinInFreeModeChangesNothing) {
+    probe.free = true;
+    probe.running = false;
+    restart();
+    auto mg = openDoor(false);
+    ASSERT_EQ(mg->board(), shed::START_POSITION);
+    const auto six = shortestWin(6);
+    ASSERT_TRUE(six);
+    for (int ring : *six) turn(*mg, ring);
+    fw.run(1000);
+    EXPECT_FALSE(mg->isOpen());
+    EXPECT_FALSE(data().isSolved());
+    EXPECT_FALSE(record->isGameComplete());
+    EXPECT_TRUE(probe.achievements.empty());
+}
