@@ -462,3 +462,37 @@ TEST_F(GearsMGTest, theLastMeshAndTheSkipWin) {
     EXPECT_FALSE(mg->isOpen());
     EXPECT_TRUE(data().isSolved());
 }
+
+// Closed during a push, the push's end never runs after the close: reopened, nothing meshed,
+// nothing stored, gear 1 waiting where it was and taking clicks.
+TEST_F(GearsMGTest, closingDuringAPush) {
+    auto mg = openGears();
+    freeze(*mg);
+    aim(*mg);
+    click(*mg);
+    fw.run(100);
+    ASSERT_TRUE(mg->clicksBlocked());
+    close("mgGears");
+    EXPECT_TRUE(data().getPosition().isNone());
+    mg = openGears();
+    EXPECT_EQ(mg->nextGearIndex(), 2);
+    EXPECT_DOUBLE_EQ(mg->getGears()[1]->x(), 519);
+    EXPECT_FALSE(mg->clicksBlocked());
+    EXPECT_TRUE(mg->takesClicks(1));
+}
+
+// From the extras the chain starts at once; the last mesh only closes it: nothing solved, no
+// award, the game not complete.
+TEST_F(GearsMGTest, aWinInFreeModeChangesNothing) {
+    probe.free = true;
+    probe.running = false;
+    restart();
+    auto mg = openGears(false);
+    ASSERT_EQ(mg->nextGearIndex(), 2);
+    freeze(*mg);
+    for (int k = 1; k <= 12; ++k) push(*mg, true, 1500);
+    EXPECT_FALSE(mg->isOpen());
+    EXPECT_FALSE(data().isSolved());
+    EXPECT_FALSE(record->isGameComplete());
+    EXPECT_TRUE(probe.achievements.empty());
+}
