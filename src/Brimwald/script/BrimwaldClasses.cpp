@@ -7,7 +7,9 @@
 #include "Brimwald/script/locations/unique/SecretBW.h"
 #include "Brimwald/script/locations/unique/VillageBW.h"
 #include "Brimwald/script/minigames/finalgame/FinalGameMG.h"
+#include "Brimwald/script/minigames/gears/GearsMG.h"
 #include "Brimwald/script/minigames/lamps/LampsMG.h"
+#include "Brimwald/script/minigames/shedDoor/ShedDoorMG.h"
 #include "Brimwald/script/puzzleframes/BasementPF.h"
 #include "Brimwald/script/puzzleframes/BrokenBoatPF.h"
 #include "Brimwald/script/puzzleframes/StashPF.h"
@@ -44,6 +46,8 @@ void registerBrimwaldClasses() {
     // The chapter's minigames.
     add<minigames::lamps::LampsMG>();
     add<minigames::finalgame::FinalGameMG>();
+    add<minigames::gears::GearsMG>();
+    add<minigames::shedDoor::ShedDoorMG>();
 }
 
 }  // namespace Brimwald::script
