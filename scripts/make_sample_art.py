@@ -1461,7 +1461,7 @@ MAP_FLAG = Path(__file__).resolve().parent.parent / "src/Brimwald/script/minigam
 # Where the holes lie on the map (room coordinates); the pairs of the drawing-order table stand
 # close, the second of each pair lower, nearer the eye.
 MAP_HOLES = [(120, 150), (300, 120), (470, 160), (620, 130), (160, 300), (380, 260), (320, 175),
-             (520, 300), (560, 340), (250, 420), (450, 430), (130, 470), (620, 460), (170, 520), (380, 560)]
+             (520, 300), (560, 340), (250, 420), (450, 430), (130, 470), (620, 460), (170, 520), (290, 555)]
 MAP_COLOURS = ["#c0392b", "#d68910", "#b7950b", "#229954", "#17a589", "#2471a3", "#7d3c98", "#b03a6e",
                "#6e2c00", "#1abc9c", "#5d6d7e", "#e67e22", "#3498db", "#8e44ad", "#27ae60"]
 
@@ -1498,7 +1498,9 @@ def map_minigame(path):
     add('  <shape class="MapFlagShape"><rect x="-2" y="-62" width="4" height="62" fill="#4a3b2a"/></shape>')
     add('  <shape class="MapFlagFoot"><rect x="-6" y="-6" width="12" height="12" fill="#4a3b2a" alpha="0.01"/></shape>')
     add('  <shape class="MapFlagLight"><circle x="0" y="0" r="24" fill="#f9e79f" alpha="0.75" line="#f1c40f" thickness="3"/></shape>')
-    add('  <shape class="MapFlagHit"><rect x="-8" y="-66" width="52" height="70" fill="#ffffff" alpha="0.01"/></shape>')
+    # The part that takes the pointer is a clip of its own: a bare shape takes none.
+    add('  <shape class="MapFlagHitArea"><rect x="-8" y="-66" width="52" height="70" fill="#ffffff" alpha="0.01"/></shape>')
+    add('  <clip class="MapFlagHit"><child symbol="MapFlagHitArea"/></clip>')
     add('  <text class="MapFlagName" font="DejaVu Sans" size="11" color="#1a1410" width="72" height="16" align="center" bold="true"> </text>')
     add('  <shape class="MapNameBack"><rect x="-36" y="6" width="72" height="16" radius="4" fill="#fdfefe" alpha="0.85"/></shape>')
     for n in range(1, 16):
@@ -1511,7 +1513,7 @@ def map_minigame(path):
             '<child symbol="MapBanner%d" name="banner"/><child symbol="MapNumber%d" name="number" x="3" y="-60"/>'
             '<child symbol="MapNameBack" name="nameBack"/><child symbol="MapFlagName" name="txt" x="-36" y="6"/>'
             '<child symbol="MapFlagFoot" name="hitFlags"/><child symbol="MapFlagHit" name="hit"/></clip>' % (n, n, n))
-    flags = "".join('<child symbol="MapFlag%d" name="flag_%d" x="%d" y="%d"/>' % (n, n, 760 + 80 * ((n - 1) % 3), 150 + 105 * ((n - 1) // 3))
+    flags = "".join('<child symbol="MapFlag%d" name="flag_%d" x="%d" y="%d"/>' % (n, n, 734 + 72 * ((n - 1) % 3), 150 + 105 * ((n - 1) // 3))
                     for n in range(1, 16))
     add('  <clip class="MapFlags">%s</clip>' % flags)
     holes = "".join('<child symbol="MapHole%d" name="hole_%d" x="%d" y="%d"/>' % (n, n, 30 + x, 20 + y) for n, (x, y) in enumerate(MAP_HOLES, start=1))
@@ -1520,7 +1522,11 @@ def map_minigame(path):
         '<child symbol="MapAnimFace" name="face"/><action frame="1" do="stop"/><action frame="8" do="stop"/></clip>')
     add('  <shape class="MapBackFace"><polygon points="30,0 60,0 60,50 80,50 45,85 10,50 30,50" fill="#799fad" alpha="0.85" line="#101010" thickness="2"/></shape>')
     add('  <clip class="MapBack"><child symbol="MapBackFace" name="face"/></clip>')
-    add('  <clip class="MgMapRoom"><child symbol="MapSheet" name="mapContainer" x="30" y="20"/>%s'
+    # An untouched backdrop under everything: the room takes the pointer's moves and releases
+    # wherever the carried flag goes, the used map included.
+    add('  <shape class="MapBackdropArea"><rect x="0" y="0" width="1024" height="646" fill="#000000" alpha="0.01"/></shape>')
+    add('  <clip class="MapBackdrop"><child symbol="MapBackdropArea"/></clip>')
+    add('  <clip class="MgMapRoom"><child symbol="MapBackdrop" name="backdrop"/><child symbol="MapSheet" name="mapContainer" x="30" y="20"/>%s'
         '<child symbol="MapAnim" name="startAnimation1" x="40" y="40"/><child symbol="MapAnim" name="startAnimation2" x="60" y="40"/>'
         '<child symbol="MapAnim" name="finalAnim" x="80" y="40"/><child symbol="MapBack" name="back" x="40" y="440"/>'
         '<child symbol="MapFlags" name="flagsContainer"/></clip>' % holes)
