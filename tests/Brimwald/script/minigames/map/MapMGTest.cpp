@@ -348,3 +348,47 @@ TEST_F(MapMGTest, aDamagedPlacementGivesTheStartLayout) {
         close("mgMap");
     }
 }
+
+// Closed while a flag is carried: no flag stays stuck, the carried one counts as in no hole, and
+// the next opening shows it at its start.
+TEST_F(MapMGTest, closingWhileCarryingDropsTheFlag) {
+    auto mg = openMap();
+    carry(*mg, 1, 5);
+    carry(*mg, 2, 2);
+    take(*mg, 1);
+    moveTo(*mg, 400, 380);
+    ASSERT_EQ(mg->movedFlag(), &flag(*mg, 1));
+    close("mgMap");
+    EXPECT_EQ(stored(), (std::vector<int>{-1, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    mg = openMap();
+    EXPECT_EQ(mg->movedFlag(), nullptr);
+    EXPECT_EQ(holeOf(*mg, 1), 0);
+    EXPECT_DOUBLE_EQ(flag(*mg, 1).mc->x(), holeX(1));
+    EXPECT_EQ(holeOf(*mg, 2), 2);
+    // While one flag is carried a press on another is ignored.
+    take(*mg, 3);
+    take(*mg, 4);
+    EXPECT_EQ(mg->movedFlag(), &flag(*mg, 3));
+    releaseAt(*mg, holeX(3), kHoleY);
+    EXPECT_EQ(holeOf(*mg, 3), 3);
+    EXPECT_EQ(holeOf(*mg, 4), 0);
+}
+
+// Replayed from the extras, the map is armed at once; its win closes it and leaves the profile's
+// map record as it was.
+TEST_F(MapMGTest, aWinInFreeModeOnlyCloses) {
+    probe.free = true;
+    probe.running = false;
+    restart();
+    auto mg = open<MapMG>("mgMap");
+    ASSERT_TRUE(mg && mg->isOpen());
+    EXPECT_EQ(flag(*mg, 15).mc->alpha(), 1);
+    for (int n = 1; n <= 15; ++n) carry(*mg, n, n);
+    fw.run(1500);
+    EXPECT_FALSE(mg->isOpen());
+    probe.free = false;
+    probe.running = true;
+    restart();
+    EXPECT_FALSE(data().isSolved());
+    EXPECT_TRUE(data().getPosition().isNone());
+}

@@ -321,3 +321,39 @@ TEST_F(PlaneMGTest, aDamagedTableGivesTheStartTable) {
         close("mgPlane");
     }
 }
+
+// Replayed from the extras, the plane is armed at once and starts from the start table; its win
+// closes it and leaves the profile's plane record as it was.
+TEST_F(PlaneMGTest, aWinInFreeModeOnlyCloses) {
+    probe.free = true;
+    probe.running = false;
+    restart();
+    auto mg = open<PlaneMG>("mgPlane");
+    ASSERT_TRUE(mg && mg->isOpen());
+    EXPECT_EQ(positions(*mg), (std::vector<int>{1, 1, 1, 0, 3, 1, 4, 0}));
+    EXPECT_EQ(alpha(*mg, "slider0"), 1);
+    solve(*mg);
+    fw.run(1500);
+    EXPECT_FALSE(mg->isOpen());
+    probe.free = false;
+    probe.running = true;
+    restart();
+    EXPECT_FALSE(data().isSolved());
+    EXPECT_TRUE(data().getPosition().isNone());
+}
+
+// Closed while a knob is held: the kit goes down with the drag, and the table stored is the one
+// before that drag.
+TEST_F(PlaneMGTest, closingWhileAKnobIsHeld) {
+    auto mg = openPlane();
+    solve(*mg, 1);
+    press(*mg, 5);
+    send(*fw.stage, platform::MouseEvent::MOUSE_MOVE, slider(*mg, 5).getContent()->localToGlobal({kTrack, 5}));
+    close("mgPlane");
+    EXPECT_EQ(mg->getGameLogic(), nullptr);
+    EXPECT_EQ(storedPositions(), (std::vector<int>{3, 2, 1, 0, 3, 1, 4, 1}));
+    send(*fw.stage, platform::MouseEvent::MOUSE_UP, {0, 0});
+    mg = openPlane();
+    EXPECT_EQ(positions(*mg), (std::vector<int>{3, 2, 1, 0, 3, 1, 4, 1}));
+    EXPECT_FALSE(slider(*mg, 5).getView()->isDraged());
+}
