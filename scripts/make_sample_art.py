@@ -1487,10 +1487,11 @@ def map_minigame(path):
            '<package name="mgMap" root="MgMapScene">']
     add = out.append
     add('  <shape class="MapShade"><rect x="0" y="0" width="1280" height="800" fill="#000000" alpha="0.6"/></shape>')
-    add('  <shape class="MapPaper"><rect x="0" y="0" width="700" height="620" radius="14" fill="#e8d9b0" line="#7a5c2e" thickness="5"/>'
-        '<polygon points="40,560 200,380 330,470 520,250 680,420 680,600 40,600" fill="#c9b98a" alpha="0.6"/></shape>')
-    add('  <shape class="MapPaperUsed"><rect x="0" y="0" width="700" height="620" radius="14" fill="#efe2bd" line="#3f7a3a" thickness="5"/>'
-        '<polygon points="40,560 200,380 330,470 520,250 680,420 680,600 40,600" fill="#c9b98a" alpha="0.6"/></shape>')
+    # The sheet starts below the message bar's band at the window's top.
+    add('  <shape class="MapPaper"><rect x="0" y="0" width="700" height="560" radius="14" fill="#e8d9b0" line="#7a5c2e" thickness="5"/>'
+        '<polygon points="40,500 200,320 330,410 520,190 680,360 680,540 40,540" fill="#c9b98a" alpha="0.6"/></shape>')
+    add('  <shape class="MapPaperUsed"><rect x="0" y="0" width="700" height="560" radius="14" fill="#efe2bd" line="#3f7a3a" thickness="5"/>'
+        '<polygon points="40,500 200,320 330,410 520,190 680,360 680,540 40,540" fill="#c9b98a" alpha="0.6"/></shape>')
     add('  <clip class="MapSheet" frames="2"><label name="initial" frame="1"/><label name="used" frame="2"/>'
         '<child symbol="MapPaper" name="face" from="1" to="1"/><child symbol="MapPaperUsed" name="faceUsed" from="2" to="2"/>'
         '<action frame="1" do="stop"/><action frame="2" do="stop"/></clip>')
@@ -1526,7 +1527,7 @@ def map_minigame(path):
     # wherever the carried flag goes, the used map included.
     add('  <shape class="MapBackdropArea"><rect x="0" y="0" width="1024" height="646" fill="#000000" alpha="0.01"/></shape>')
     add('  <clip class="MapBackdrop"><child symbol="MapBackdropArea"/></clip>')
-    add('  <clip class="MgMapRoom"><child symbol="MapBackdrop" name="backdrop"/><child symbol="MapSheet" name="mapContainer" x="30" y="20"/>%s'
+    add('  <clip class="MgMapRoom"><child symbol="MapBackdrop" name="backdrop"/><child symbol="MapSheet" name="mapContainer" x="30" y="64"/>%s'
         '<child symbol="MapAnim" name="startAnimation1" x="40" y="40"/><child symbol="MapAnim" name="startAnimation2" x="60" y="40"/>'
         '<child symbol="MapAnim" name="finalAnim" x="80" y="40"/><child symbol="MapBack" name="back" x="40" y="440"/>'
         '<child symbol="MapFlags" name="flagsContainer"/></clip>' % holes)

@@ -7,7 +7,6 @@
 #include "Brimwald/script/locations/unique/SecretBW.h"
 #include "Brimwald/script/locations/unique/VillageBW.h"
 #include "Brimwald/script/minigames/lamps/LampsMG.h"
-#include "Brimwald/script/minigames/map/MapMG.h"
 #include "Brimwald/script/puzzleframes/BasementPF.h"
 #include "Brimwald/script/puzzleframes/BrokenBoatPF.h"
 #include "Brimwald/script/puzzleframes/StashPF.h"
@@ -44,7 +43,6 @@ void registerBrimwaldClasses() {
     add<locations::unique::SecretBW>();
     // The chapter's minigames.
     add<minigames::lamps::LampsMG>();
-    add<minigames::map::MapMG>();
     // Until the final minigame is built, its stand-in ends the chapter.
     add<standIns::FinalGameStandIn>();
 }
