@@ -80,8 +80,8 @@ std::string cardsPackage() {
     const char* prefixes[] = {"r", "g", "y"};
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 10; ++i)
-            children += std::string("<child symbol=\"Card\" name=\"") + prefixes[row] + std::to_string(i) +
-                        "\" x=\"" + std::to_string(100 * i) + "\" y=\"" + std::to_string(200 * row) + "\"/>";
+            children += std::string("<child symbol=\"Card\" name=\"") + prefixes[row] + std::to_string(i) + "\" x=\"" +
+                        std::to_string(100 * i) + "\" y=\"" + std::to_string(200 * row) + "\"/>";
     for (const char* item : {"back", "mgContainer1", "mgContainer2", "mgContainer3", "cache", "ropeLump", "bkg",
                              "startAnim1", "startAnim2", "startAnim3"})
         children += std::string("<child symbol=\"Anim\" name=\"") + item + "\"/>";
@@ -218,8 +218,9 @@ protected:
         restart();
     }
     static long dealtAgain(const test::RecordedLog& log) {
-        return std::count_if(log.lines.begin(), log.lines.end(),
-                             [](const std::string& l) { return l.find("the cards are dealt again") != std::string::npos; });
+        return std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& l) {
+            return l.find("the cards are dealt again") != std::string::npos;
+        });
     }
     std::shared_ptr<CardsMG> theCards() const { return std::dynamic_pointer_cast<CardsMG>(room("mgCards")); }
     cards::CardsData& data() const { return dynamic_cast<cards::CardsData&>(*theCards()->getSaveData()); }
@@ -455,7 +456,8 @@ TEST_F(CardsMGTest, aDamagedRecordGivesTheStartDeal) {
         {"a face twice in a row", [](Value& s) { s.get("r0").set("number", Value(3.0)); }},
         {"a count out of range", [](Value& s) { s.set("numUn", Value(12.0)); }},
         {"a count beside the matched cards", [](Value& s) { s.set("numUn", Value(4.0)); }},
-        {"matched cards of other numbers", [](Value& s) { s.get("r" + std::to_string(indexOf(0, 9))).set("enable", Value(false)); }},
+        {"matched cards of other numbers",
+         [](Value& s) { s.get("r" + std::to_string(indexOf(0, 9))).set("enable", Value(false)); }},
         {"an open index out of range", [](Value& s) { s.set("indG", Value(10.0)); }},
         {"an open index on a face-down card", [](Value& s) { s.set("indG", Value(4.0)); }},
         {"no record", [](Value& s) { s = Value(std::string("cards")); }},
@@ -595,4 +597,33 @@ TEST_F(CardsMGTest, theRopeLeavesAnOpenMinigameWhenTheLadderMovedOn) {
     EXPECT_TRUE(mg->isOpen());
     EXPECT_EQ(label("ladderBW", "ledderContainer"), "act_1");
     EXPECT_TRUE(record->getInventoryData()->isItemInInventory("rope1"));
+}
+
+// From the extras the ten trios win and close the minigame, and nothing of the game changes:
+// no record, no award, no page, and the ladder's chain is left alone.
+TEST_F(CardsMGTest, aWinInFreeModeOnlyCloses) {
+    probe.free = true;
+    probe.running = false;
+    restart();
+    stated("ladderBW", "ledderContainer")->activateNextState();
+    stated("pfSupport", "coilContainer")->activateNextState();
+    fw.run(100);
+    auto mg = openCards(false);
+    ASSERT_TRUE(mg->isOpen());
+    ASSERT_TRUE(mg->controller() && mg->controller()->card(0, 0)) << "free mode plays the cards at once";
+    EXPECT_EQ(label("mgCards", "cache"), "initial");
+    EXPECT_EQ(label("mgCards", "ropeLump"), "initial");
+    for (unsigned n = 1; n <= 10; ++n) {
+        tapFace(0, n);
+        tapFace(1, n);
+        tapFace(2, n);
+        fw.run(600);
+    }
+    fw.run(100);
+    EXPECT_FALSE(mg->isOpen());
+    EXPECT_TRUE(probe.achievements.empty());
+    EXPECT_EQ(pages, 0);
+    EXPECT_FALSE(mg->isSolved());
+    EXPECT_TRUE(data().getPosition().isNone());
+    EXPECT_EQ(label("ladderBW", "ledderContainer"), "act_1");
 }
