@@ -18,9 +18,7 @@ using puzzleAdventure::data::AbstractSave;
 using puzzleAdventure::data::RecordList;
 
 namespace {
-std::string cardKey(unsigned row, unsigned index) {
-    return CardController::PREFIXES[row] + std::to_string(index);
-}
+std::string cardKey(unsigned row, unsigned index) { return CardController::PREFIXES[row] + std::to_string(index); }
 
 std::optional<long> wholeNumber(const Value& v) {
     const auto n = RecordList::number(v);
@@ -75,8 +73,8 @@ void CardController::addListeners() {
         for (size_t i = 0; i < rows_[row].size(); ++i) {
             if (handlers_[row][i].connected()) continue;
             Card* card = rows_[row][i].get();
-            handlers_[row][i] =
-                card->listen(Card::CHANGE_STATE, *this, [this, row, card](platform::Event&) { onCardClick(row, *card); });
+            handlers_[row][i] = card->listen(Card::CHANGE_STATE, *this,
+                                             [this, row, card](platform::Event&) { onCardClick(row, *card); });
             card->setBackSide(true);
             card->setSelection(false);
             card->setEnabled(true);
@@ -155,10 +153,8 @@ void CardController::startDelay(bool match) {
         // The win may close the minigame and tear the timer down while it still reports.
         auto keep = timer_;
         delayEnd_.reset();
-        if (match)
-            onCompleteDelayUnravel();
-        else
-            onCompleteNotUnravel();
+        if (match) onCompleteDelayUnravel();
+        else onCompleteNotUnravel();
     });
     timer_->reset();
     timer_->start();

@@ -1,12 +1,12 @@
 #include "Brimwald/script/minigames/cards/CardsMG.h"
 
+#include "Brimwald/script/minigames/cards/CardsData.h"
 #include "platform/display/MovieClip.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/tools/Constants.h"
-#include "Brimwald/script/minigames/cards/CardsData.h"
 
 namespace Brimwald::script::minigames::cards {
 
@@ -57,8 +57,8 @@ void CardsMG::initGraphics() {
     // A replay from the extras leaves the story's rooms as they are.
     if (!freeMode) {
         if (auto cache = ownStated(CACHE))
-            cacheChanged_ = cache->listen(StatedItem::LABEL_CHANGED_EVENT, *this,
-                                          [this](platform::Event&) { onChangedCache(); });
+            cacheChanged_ =
+                cache->listen(StatedItem::LABEL_CHANGED_EVENT, *this, [this](platform::Event&) { onChangedCache(); });
         applyCacheRule();
         applyRopeLumpRule();
     }
@@ -96,10 +96,8 @@ void CardsMG::startCards() {
 }
 
 void CardsMG::listenController() {
-    winGame_ =
-        controller_->listen(CardController::WIN_GAME, *this, [this](platform::Event&) { makeWinActions(); });
-    scipBtn_ =
-        controller_->listen(CardController::SCIP_BTN, *this, [this](platform::Event&) { unblockMainGame(); });
+    winGame_ = controller_->listen(CardController::WIN_GAME, *this, [this](platform::Event&) { makeWinActions(); });
+    scipBtn_ = controller_->listen(CardController::SCIP_BTN, *this, [this](platform::Event&) { unblockMainGame(); });
 }
 
 void CardsMG::onAllContainersFilled() {
