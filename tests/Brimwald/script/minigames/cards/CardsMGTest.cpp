@@ -627,3 +627,19 @@ TEST_F(CardsMGTest, aWinInFreeModeOnlyCloses) {
     EXPECT_TRUE(data().getPosition().isNone());
     EXPECT_EQ(label("ladderBW", "ledderContainer"), "act_1");
 }
+
+// The hint's search puts the cache right first once the ladder and the coil have moved on while
+// the minigame stood open.
+TEST_F(CardsMGTest, theHintsRepairReadiesTheCache) {
+    auto mg = openCards(false);
+    mg->repairBeforeHint();
+    EXPECT_EQ(label("mgCards", "cache"), "initial");
+    stated("ladderBW", "ledderContainer")->activateNextState();
+    stated("pfSupport", "coilContainer")->activateNextState();
+    fw.run(100);
+    ASSERT_EQ(label("mgCards", "cache"), "initial");
+    mg->repairBeforeHint();
+    fw.run(100);
+    EXPECT_EQ(label("mgCards", "cache"), "final");
+    EXPECT_TRUE(room("mgCards")->getItem("mgContainer3")->getEnabled());
+}
