@@ -167,21 +167,6 @@ void GameFlowMgr::align() {
     locationLayer->setPosition(LAYER_X, LAYER_Y);
 }
 
-const std::shared_ptr<data::FullSave>& GameFlowMgr::currentProfile() {
-    static const std::shared_ptr<data::FullSave> none;
-    return exists() ? getInstance().profileRecord() : none;
-}
-
-double GameFlowMgr::storyState() {
-    const auto& record = currentProfile();
-    return record ? record->getState() : 0;
-}
-
-data::InventoryData* GameFlowMgr::profileInventory() {
-    if (!exists() || !getInstance().profileRecord()) return nullptr;
-    return getInstance().profileRecord()->getInventoryData();
-}
-
 bool GameFlowMgr::setActiveRoom(const std::string& id) {
     Location location = getRoom(id);
     if (!location) {

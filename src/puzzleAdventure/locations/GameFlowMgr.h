@@ -72,12 +72,6 @@ public:
     /// entry), queuing their item building; `record` is the profile's, whose records they keep.
     void parseParams(const std::shared_ptr<sdk::data::Xml>& roomList, std::shared_ptr<data::FullSave> record = nullptr);
     const std::shared_ptr<data::FullSave>& profileRecord() const { return record_; }
-    /// The running game's profile record: none without a flow.
-    static const std::shared_ptr<data::FullSave>& currentProfile();
-    /// The running game's story state: 0 without a flow or a profile's record.
-    static double storyState();
-    /// The running game's inventory model: none without a flow or a profile's record.
-    static data::InventoryData* profileInventory();
     /// Makes the location layer over the running game's location clip and opens the start location.
     void startFlow(const std::shared_ptr<platform::DisplayObjectContainer>& clip);
     /// Pushes the location and opens it; false (logged) for an id that is not registered.

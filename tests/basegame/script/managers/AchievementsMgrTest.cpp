@@ -96,7 +96,7 @@ protected:
     /// The running record's ids and flags, "9:1,4:0".
     static std::string running() {
         std::string out;
-        const auto& record = GameFlowMgr::currentProfile();
+        const auto& record = GameFlowMgr::getInstance().profileRecord();
         if (!record) return "(none)";
         const platform::Value list = record->getAchievements();
         for (const platform::Value& e : list.list()->items())
