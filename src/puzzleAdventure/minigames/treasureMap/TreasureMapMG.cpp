@@ -90,8 +90,8 @@ void TreasureMapMG::initGraphics() {
             break;
         }
         dicesXY[slot] = {clip->x(), clip->y()};
-        diceOwned_.push_back(
-            std::make_unique<Dice>(DICES_START[slot][0], DICES_START[slot][1], clip, slot, static_cast<DiceHost&>(*this)));
+        diceOwned_.push_back(std::make_unique<Dice>(DICES_START[slot][0], DICES_START[slot][1], clip, slot,
+                                                    static_cast<DiceHost&>(*this)));
         dices.push_back(diceOwned_.back().get());
     }
 
@@ -157,7 +157,8 @@ void TreasureMapMG::startGame() {
 }
 
 void TreasureMapMG::setCaption() {
-    auto field = startButton ? std::dynamic_pointer_cast<platform::TextField>(startButton->getChildByName("txt")) : nullptr;
+    auto field =
+        startButton ? std::dynamic_pointer_cast<platform::TextField>(startButton->getChildByName("txt")) : nullptr;
     if (!field) return;
     field->setMouseEnabled(false);
     if (auto* panel = gamePanel()) tools::Auxx::setText(*field, panel->getString("MinigamesButtons", "btnTreasureMap"));
@@ -339,7 +340,8 @@ void TreasureMapMG::onChangeBook(bool open) {
         showInventory();
         hideSkipButton();
         hideQuestionMark();
-        services().callLater(500, [this] { playVideo(VIDEO_ID_1); }, lifetime());
+        services().callLater(
+            500, [this] { playVideo(VIDEO_ID_1); }, lifetime());
         return;
     }
     if (checkPending_) winCheck();
@@ -414,6 +416,8 @@ void TreasureMapMG::placeDice(const TreasureMapData::Row& row) {
     if (diceOwned_.size() != static_cast<size_t>(DICES)) return;
     for (int slot = 0; slot < DICES; ++slot) {
         Dice* d = diceOwned_[row[slot][0]].get();
+        // A swap's slide still under way would carry the die off its new slot.
+        if (d->getContent()) services().tweens().stopAnimation(d->getContent());
         d->setState(row[slot][1]);
         d->setStartXYAndMove(dicesXY[slot][0], dicesXY[slot][1]);
         dices[slot] = d;

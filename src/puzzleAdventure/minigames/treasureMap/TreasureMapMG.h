@@ -27,7 +27,6 @@ class StatedItem;
 
 namespace puzzleAdventure::minigames::treasureMap {
 
-
 class TreasureMapMG : public ActivatingMinigame, public DiceHost {
 public:
     static constexpr const char* CLASS_NAME = "puzzleAdventure.minigames.treasureMap.TreasureMapMG";

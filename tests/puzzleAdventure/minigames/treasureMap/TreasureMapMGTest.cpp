@@ -196,8 +196,8 @@ TEST_F(TreasureMapMGTest, theStartArrangementEndsOnGreenThirteenAndResets) {
     EXPECT_TRUE(mg->isRunning());
     EXPECT_EQ(frame(mg->getStartButton()), 10);
     const auto stood = runToEnd(*mg);
-    const std::vector<std::pair<int, int>> path = {G(1), G(2), G(3), G(4), G(5), G(6), G(7), R(3), R(4), R(5),
-                                                   R(6), G(11), G(12), G(13)};
+    const std::vector<std::pair<int, int>> path = {G(1), G(2), G(3), G(4), G(5),  G(6),  G(7),
+                                                   R(3), R(4), R(5), R(6), G(11), G(12), G(13)};
     EXPECT_EQ(stood, path);
     EXPECT_TRUE(mg->isOpen());
     EXPECT_FALSE(data().isSolved());
