@@ -17,6 +17,7 @@
 #include "puzzleAdventure/minigames/frogs/FrogsMG.h"
 #include "puzzleAdventure/minigames/lock/LockMG.h"
 #include "puzzleAdventure/minigames/numbers/NumbersMG.h"
+#include "puzzleAdventure/minigames/treasureMap/TreasureMapMG.h"
 #include "puzzleAdventure/minigames/tycoonBrain/BrainVariants.h"
 #include "puzzleAdventure/minigames/typewriter/TypewriterMG.h"
 #include "puzzleAdventure/minigames/windvane/WindvaneMG.h"
@@ -32,6 +33,7 @@ void registerMinigameClasses() {
     registry.add(bomb::BombMG::CLASS_NAME, [] { return std::make_shared<bomb::BombMG>(); });
     registry.add(numbers::NumbersMG::CLASS_NAME, [] { return std::make_shared<numbers::NumbersMG>(); });
     registry.add(clock::ClockMG::CLASS_NAME, [] { return std::make_shared<clock::ClockMG>(); });
+    registry.add(treasureMap::TreasureMapMG::CLASS_NAME, [] { return std::make_shared<treasureMap::TreasureMapMG>(); });
     registry.add(doorLock::DoorLockMG::CLASS_NAME, [] { return std::make_shared<doorLock::DoorLockMG>(); });
     registry.add(typewriter::TypewriterMG::CLASS_NAME, [] { return std::make_shared<typewriter::TypewriterMG>(); });
     registry.add(bookShelf::BookShelfMG::CLASS_NAME, [] { return std::make_shared<bookShelf::BookShelfMG>(); });
