@@ -501,9 +501,10 @@ TEST_F(InventoryDataTest, everySampleItemHasASourceAndEveryTargetOfItsRulesWaits
     Set sources;
     std::map<std::string, Set> waitsFor;  // target -> the items one of its states waits for
     std::vector<std::string> rooms;
-    // The base game's rooms, scenes, minigames and close-ups, and the bonus chapter's rooms and close-ups.
-    for (const char* folder : {"rooms", "rooms/hiddenObj", "rooms/minigames", "rooms/puzzleFrames",
-                               "../../Brimwald/xml/rooms", "../../Brimwald/xml/rooms/puzzleFrames"})
+    // The base game's rooms, scenes, minigames and close-ups, and the bonus chapter's rooms, minigames and close-ups.
+    for (const char* folder :
+         {"rooms", "rooms/hiddenObj", "rooms/minigames", "rooms/puzzleFrames", "../../Brimwald/xml/rooms",
+          "../../Brimwald/xml/rooms/minigames", "../../Brimwald/xml/rooms/puzzleFrames"})
         for (const auto& entry : std::filesystem::directory_iterator(kSample + folder))
             if (entry.path().extension() == ".xml")
                 rooms.push_back(std::string(folder) + "/" + entry.path().filename().string());

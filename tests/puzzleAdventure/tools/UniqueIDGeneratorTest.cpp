@@ -154,6 +154,6 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                         "tycoonsMind=13", "stairs=14",       "memory=15",    "newsreel=16",
                                         "mgChest=17",     "hoStoreroom=18",  "hoCellar=19",  "hoWorkshop=20",
                                         "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",   "hoCellarFragments=24",
-                                        "key=1",          "coin=4",          "door=149",     "clockFace=170",
-                                        "door_mc=172",    "back=173",        "deskLamp=184", "portrait=187"}));
+                                        "key=1",          "coin=4",          "door=152",     "clockFace=173",
+                                        "door_mc=175",    "back=176",        "deskLamp=187", "portrait=190"}));
 }
