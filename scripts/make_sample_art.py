@@ -1636,19 +1636,21 @@ def faces(path):
     add('  <text class="FacesBackCaption" font="DejaVu Sans" size="15" color="#ffffff" width="90" height="23" align="center">Back</text>')
     add('  <clip class="FacesBack"><child symbol="FacesBackFace" name="face"/><child symbol="FacesBackCaption" name="label" y="88"/></clip>')
     # Lowered by half its height while the bar is hidden, the way back ends above the panel (y 646).
+    # The portrait lies behind the screen, seen once the screen goes; the replay button's panel
+    # stands under the containers.
     add('  <clip class="MgFacesRoom"><child symbol="FacesDesk" name="desk"/>'
         '<child symbol="FacesGoal" name="goal" x="60" y="80"/>'
         '<child symbol="FacesHintNote" name="facesHint" x="40" y="300"/>'
+        '<child symbol="FacesProFace" name="proFace" x="390" y="150"/>'
         '<child symbol="FacesScreen" name="screen" x="300" y="50"/>'
         '<child symbol="FacesControlPanel" name="controlPanel" x="660" y="50"/>'
-        '<child symbol="FacesSlotfacesContainer" name="facesContainer" x="300" y="480"/>'
-        '<child symbol="FacesSloteyeContainer" name="eyeContainer" x="405" y="480"/>'
-        '<child symbol="FacesSlotnoseContainer" name="noseContainer" x="510" y="480"/>'
-        '<child symbol="FacesPieceHead" name="head" x="300" y="405"/>'
-        '<child symbol="FacesPieceEye" name="eye" x="405" y="405"/>'
-        '<child symbol="FacesPieceNose" name="nose" x="510" y="405"/>'
-        '<child symbol="FacesFinal" name="finalAnim" x="300" y="180"/>'
-        '<child symbol="FacesProFace" name="proFace" x="390" y="140"/>'
+        '<child symbol="FacesSlotfacesContainer" name="facesContainer" x="300" y="460"/>'
+        '<child symbol="FacesSloteyeContainer" name="eyeContainer" x="405" y="460"/>'
+        '<child symbol="FacesSlotnoseContainer" name="noseContainer" x="510" y="460"/>'
+        '<child symbol="FacesPieceHead" name="head" x="300" y="395"/>'
+        '<child symbol="FacesPieceEye" name="eye" x="405" y="395"/>'
+        '<child symbol="FacesPieceNose" name="nose" x="510" y="395"/>'
+        '<child symbol="FacesFinal" name="finalAnim" x="300" y="60"/>'
         '<child symbol="FacesBack" name="back" x="40" y="440"/></clip>')
     add('  <clip class="MgFacesScene"><child symbol="FacesShade" name="shade"/><child symbol="MgFacesRoom" name="room" x="128" y="32"/></clip>')
     add('</package>')

@@ -57,9 +57,10 @@ void FacesMG::initGraphics() {
     auto screenClip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName(SCREEN));
     if (!screenClip) LogError("The faces' room has no \"" + std::string(SCREEN) + "\"; no face is shown.");
     screen_ = std::make_unique<Screen>(screenClip);
-    auto controlPanel = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName(CONTROL_PANEL));
+    auto controlPanel =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName(CONTROL_PANEL));
     if (!controlPanel) LogError("The faces' room has no \"" + std::string(CONTROL_PANEL) + "\"; no part can be set.");
-    panels_ = {std::make_shared<Hair>(), std::make_shared<Eyes>(), std::make_shared<Ears>(),
+    panels_ = {std::make_shared<Hair>(),  std::make_shared<Eyes>(), std::make_shared<Ears>(),
                std::make_shared<Beard>(), std::make_shared<Nose>(), std::make_shared<Head>()};
     if (controlPanel)
         for (const auto& panel : panels_) panel->initPartPanel(*controlPanel, false);
@@ -133,7 +134,8 @@ void FacesMG::listenPanels() {
         panelListeners_.push_back(
             panel->listen(AbstractClass::CLICK_PART_PANEL, *this, [this, raw](platform::Event& e) {
                 auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e);
-                if (trans && trans->data().isNumber()) onClickPanelPart(*raw, static_cast<int>(trans->data().asNumber()));
+                if (trans && trans->data().isNumber())
+                    onClickPanelPart(*raw, static_cast<int>(trans->data().asNumber()));
             }));
     }
 }

@@ -88,8 +88,8 @@ private:
 };
 
 // Panel order and the option of each that makes the target face.
-const std::vector<std::pair<std::string, int>> kWinningClicks = {{"hair", 2}, {"ears", 6}, {"beard", 6},
-                                                                 {"nose", 2}, {"head", 7}};
+const std::vector<std::pair<std::string, int>> kWinningClicks = {
+    {"hair", 2}, {"ears", 6}, {"beard", 6}, {"nose", 2}, {"head", 7}};
 
 class FacesMGTest : public ::testing::Test, public test::RoomsGame {
 protected:
@@ -260,7 +260,8 @@ TEST_F(FacesMGTest, clicksSetTheirOwnPartAndStoreTheFace) {
 // "proFace"; the bookkeeping runs once, at the win, and the portrait's click closes it.
 TEST_F(FacesMGTest, theTargetFaceWinsOnceAndThePortraitCloses) {
     auto mg = openGame();
-    for (size_t i = 0; i + 1 < kWinningClicks.size(); ++i) choose(*mg, kWinningClicks[i].first, kWinningClicks[i].second);
+    for (size_t i = 0; i + 1 < kWinningClicks.size(); ++i)
+        choose(*mg, kWinningClicks[i].first, kWinningClicks[i].second);
     EXPECT_EQ(label("mgFaces", "finalAnim"), "initial");
     choose(*mg, "head", 6);
     EXPECT_EQ(label("mgFaces", "finalAnim"), "initial") << "a near miss";
