@@ -110,7 +110,8 @@ public:
         // Text laid out once: a program drawing this by hand would not measure it every frame.
         cairo_t* cr = cairo_create(target_);
         for (int k = 1; k <= 8; ++k) numbers_.push_back(label(cr, std::to_string(k), 16, 34));
-        for (const char* word : {"Hair", "Eyes", "Ears", "Beard", "Nose", "Head"}) captions_.push_back(label(cr, word, 14, 60));
+        for (const char* word : {"Hair", "Eyes", "Ears", "Beard", "Nose", "Head"})
+            captions_.push_back(label(cr, word, 14, 60));
         for (const char* word : {"Photo", "Eye", "Nose", "Back", "Suspect", "The photo is in"})
             words_.push_back(label(cr, word, 14, 90));
         cairo_destroy(cr);

@@ -270,6 +270,9 @@ TEST_F(FacesMGTest, theTargetFaceWinsOnceAndThePortraitCloses) {
     EXPECT_EQ(mg->getScreen()->getScreen()->alpha(), 0);
     EXPECT_TRUE(data().isSolved());
     EXPECT_EQ(changes, 1);
+    // The bookkeeping asked again on the solved record (as a goal click would) sends nothing.
+    mg->winGame();
+    EXPECT_EQ(changes, 1);
     fw.run(2000);
     EXPECT_EQ(label("mgFaces", "finalAnim"), "final");
     EXPECT_TRUE(mg->getItem("proFace")->getEnabled());
