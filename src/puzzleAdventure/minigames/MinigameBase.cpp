@@ -214,7 +214,8 @@ void MinigameBase::playEntranceSound() {
 // --- winning ---
 
 void MinigameBase::winGame() {
-    if (freeMode) return;
+    // A solved record has had its bookkeeping: a second win step or goal click sends nothing twice.
+    if (freeMode || isSolved()) return;
     if (canShowSkipBtn()) hideSkipButton();
     auto* profile = profileRecord();
     if (auto* inventory = profile ? profile->getInventoryData() : nullptr)
