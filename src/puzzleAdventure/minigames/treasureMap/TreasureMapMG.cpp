@@ -26,7 +26,6 @@ constexpr int USE_BOTH_FADE_EFFECTS = 3;
 constexpr int BUTTON_NORMAL = 1, BUTTON_OVER = 2, BUTTON_PRESSED = 10;
 /// Where the token goes into each track's monster, from the monster animation's position.
 constexpr std::array<std::array<double, 2>, TRACKS> MONSTER_OFFSETS = {{{86, 85}, {204, 45}, {170, 70}}};
-constexpr const char* FINAL_ANIM = "finalAnim";
 constexpr const char* DICE_ANIM = "diceAnim";
 constexpr const char* MAP_ANIM = "mapAnim";
 
@@ -111,7 +110,6 @@ void TreasureMapMG::initGraphics() {
 
     mapAnim = std::dynamic_pointer_cast<items::StatedItem>(getItem(MAP_ANIM));
     diceAnim = std::dynamic_pointer_cast<items::StatedItem>(getItem(DICE_ANIM));
-    (void)getItem(FINAL_ANIM);
     if (freeMode || atFinal(mapAnim)) {
         showBoard(true);
     } else {
