@@ -82,6 +82,8 @@ void DragHelper::onEnterFrame() {
 
 void DragHelper::onMouseUp() {
     if (locked) return;
+    // The drop may destroy this manager's level, and with it the last other hold on it.
+    auto keep = shared_from_this();
     if (count_ < SENSITIVITY_TRESHOLD && !dragging_) {
         if (target_.lock()) {
             startDragging();
