@@ -65,7 +65,7 @@ GearsData* GearsMG::gearsRecord() const { return dynamic_cast<GearsData*>(getSav
 // --- the data block ---
 
 void GearsMG::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, bool readRecord) {
-    specs_.clear();
+    layouts_.clear();
     if (roomFile) {
         pugi::xml_node root = roomFile->node();
         pugi::xml_node data = root.child("data");
@@ -80,24 +80,24 @@ void GearsMG::initializeItems(std::shared_ptr<sdk::data::Xml> roomFile, bool rea
         retreatTime_ = attr(data.child("moveAnimTime"), "retreat", retreatTime_);
         cameraThresholdX_ = GAME_WIDTH / 2 + attr(data.child("cameraThresholdX_Offset"), "value", 300);
         for (pugi::xml_node g : data.child("gears").children("g")) {
-            if (specs_.size() >= MAX_GEARS) {
+            if (layouts_.size() >= MAX_GEARS) {
                 LogError("The gears' room file names more than " + std::to_string(MAX_GEARS) +
                          " gears; the rest are left out.");
                 break;
             }
-            GearSpec spec;
-            spec.startRotation = static_cast<int>(attr(g, "startRotation", 0));
-            spec.fieldY = static_cast<int>(attr(g, "fieldY", 0));
-            spec.size = attr(g, "size", 0);
-            spec.frame = static_cast<int>(attr(g, "frame", 1));
-            spec.shelfY = static_cast<int>(attr(g, "shelfY", 0));
-            for (pugi::xml_node row : g.child("fill").children("x")) spec.fill += row.text().as_string();
-            if (spec.size <= 0 || spec.fill.size() != static_cast<size_t>(Gear::SECTORS))
-                LogError("Gear " + std::to_string(specs_.size()) +
+            GearLayout layout;
+            layout.startRotation = static_cast<int>(attr(g, "startRotation", 0));
+            layout.fieldY = static_cast<int>(attr(g, "fieldY", 0));
+            layout.size = attr(g, "size", 0);
+            layout.frame = static_cast<int>(attr(g, "frame", 1));
+            layout.shelfY = static_cast<int>(attr(g, "shelfY", 0));
+            for (pugi::xml_node row : g.child("fill").children("x")) layout.fill += row.text().as_string();
+            if (layout.size <= 0 || layout.fill.size() != static_cast<size_t>(Gear::SECTORS))
+                LogError("Gear " + std::to_string(layouts_.size()) +
                          " of the gears' room file has no size or not four colours.");
-            specs_.push_back(spec);
+            layouts_.push_back(layout);
         }
-        if (specs_.size() < 2) LogError("The gears' room file names fewer than two gears; there is nothing to play.");
+        if (layouts_.size() < 2) LogError("The gears' room file names fewer than two gears; there is nothing to play.");
     }
     ActivatingMinigame::initializeItems(std::move(roomFile), readRecord);
 }
@@ -114,7 +114,7 @@ void GearsMG::initGraphics() {
     gearsContainer_ =
         room ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName(GEARS_CONTAINER))
              : nullptr;
-    if (!gearsContainer_ || specs_.size() < 2) {
+    if (!gearsContainer_ || layouts_.size() < 2) {
         if (!gearsContainer_) LogError("The gears' scene has no \"gearsContainer\"; the gears stay away.");
         return;
     }
@@ -123,7 +123,7 @@ void GearsMG::initGraphics() {
         services().tweens().registerEvents(*tweenRoot_);
     }
     createGears();
-    if (gears_.size() != specs_.size()) {
+    if (gears_.size() != layouts_.size()) {
         LogError("The gears' library has no symbol \"gear\"; the gears stay away.");
         gears_.clear();
         return;
@@ -150,15 +150,15 @@ void GearsMG::initGraphics() {
 void GearsMG::createGears() {
     gears_.clear();
     gearListeners_.clear();
-    for (size_t k = 0; k < specs_.size(); ++k) {
+    for (size_t k = 0; k < layouts_.size(); ++k) {
         auto definition = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(GEAR_SYMBOL);
         auto clip = definition ? std::dynamic_pointer_cast<platform::MovieClip>(definition.create()) : nullptr;
         if (!clip) return;
         clip->setName("gear" + std::to_string(k));
         // Each picture has its own quadrants: the frame first, then the sectors are looked up.
-        clip->gotoAndStop(specs_[k].frame);
+        clip->gotoAndStop(layouts_[k].frame);
         auto gear = std::make_shared<Gear>(clip);
-        gear->setFrameMultiplier(specs_[k].frame);
+        gear->setFrameMultiplier(layouts_[k].frame);
         gears_.push_back(gear);
     }
     gearListeners_.resize(gears_.size());
@@ -167,12 +167,12 @@ void GearsMG::createGears() {
 void GearsMG::contentStartPosition() {
     for (size_t k = 0; k < gears_.size(); ++k) {
         const auto& clip = gears_[k]->content();
-        clip->setRotation(specs_[k].startRotation);
+        clip->setRotation(layouts_[k].startRotation);
         if (auto blick = gears_[k]->child("blick")) {
-            blick->setRotation(-specs_[k].startRotation);
+            blick->setRotation(-layouts_[k].startRotation);
             blick->setAlpha(BLICK_ALPHA);
         }
-        if (auto nail = gears_[k]->child("nail")) nail->setRotation(-specs_[k].startRotation);
+        if (auto nail = gears_[k]->child("nail")) nail->setRotation(-layouts_[k].startRotation);
         if (auto shadow = gears_[k]->child("shadow")) shadow->setRotation(0);
     }
 }
@@ -182,16 +182,16 @@ void GearsMG::initGears() {
     double s = lowerPanelStartX_;
     for (size_t k = 0; k < gears_.size(); ++k) {
         Gear& gear = *gears_[k];
-        const GearSpec& spec = specs_[k];
-        gear.content()->setRotation(spec.startRotation);
-        gear.setFieldY(spec.fieldY);
-        gear.setSizeMultiplier(spec.size);
-        gear.setSectorColors(spec.fill);
+        const GearLayout& layout = layouts_[k];
+        gear.content()->setRotation(layout.startRotation);
+        gear.setFieldY(layout.fieldY);
+        gear.setSizeMultiplier(layout.size);
+        gear.setSectorColors(layout.fill);
         if (k == 0) {
-            gear.content()->setPosition(firstGearX_, spec.fieldY);
+            gear.content()->setPosition(firstGearX_, layout.fieldY);
         } else {
-            gear.content()->setPosition((s + spec.size) / 2, spec.shelfY);
-            s += 2 * spec.size;
+            gear.content()->setPosition((s + layout.size) / 2, layout.shelfY);
+            s += 2 * layout.size;
         }
         gearsContainer_->addChild(gear.content());
     }

@@ -26,7 +26,7 @@ class Gear;
 class GearsData;
 
 /// One `g` element of the room file's `<data>` block.
-struct GearSpec {
+struct GearLayout {
     int startRotation = 0;
     int fieldY = 0;
     double size = 0;
@@ -71,7 +71,7 @@ public:
 
     // What it holds, for tests.
     const std::vector<std::shared_ptr<Gear>>& getGears() const { return gears_; }
-    const std::vector<GearSpec>& specs() const { return specs_; }
+    const std::vector<GearLayout>& layouts() const { return layouts_; }
     int nextGearIndex() const { return nNextGearIndex_; }
     bool clicksBlocked() const { return blockClick_; }
     bool scrolling() const { return cameraTimer_ != nullptr; }
@@ -110,7 +110,7 @@ private:
     GearsData* gearsRecord() const;
     std::shared_ptr<platform::DisplayObject> background(const char* name) const;
 
-    std::vector<GearSpec> specs_;
+    std::vector<GearLayout> layouts_;
     double firstGearSpeed_ = 4.5;
     double lowerPanelStartX_ = 200;
     double currentGearOffset_ = 200;
