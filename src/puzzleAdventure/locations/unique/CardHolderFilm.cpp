@@ -12,7 +12,8 @@ void CardHolderFilm::open(Setup setup, bool replayUnseen) {
     setup_ = std::move(setup);
     holder_ = steps_.stated(setup_.holder);
     if (!holder_) return;
-    activated_ = holder_->listen(StatedItem::LABEL_ACTIVATED_EVENT, owner_, [this](platform::Event&) { onActivated(); });
+    activated_ =
+        holder_->listen(StatedItem::LABEL_ACTIVATED_EVENT, owner_, [this](platform::Event&) { onActivated(); });
     if (!setup_.docKey.empty() || setup_.afterPageChanged)
         changed_ = holder_->listen(StatedItem::LABEL_CHANGED_EVENT, owner_, [this](platform::Event&) { onChanged(); });
     if (replayUnseen && filmDue()) playFilm();
@@ -42,7 +43,8 @@ void CardHolderFilm::playFilm() {
     activated_.reset();
     // The holder's own actions and journal page come as it is finished, while the film plays.
     if (setup_.finalBeforeFilm) StorySteps::ensure(holder_, Constants::FINAL);
-    steps_.playVideo(setup_.videoId, setup_.afterFilm ? setup_.afterFilm : [] {});
+    steps_.playVideo(
+        setup_.videoId, setup_.afterFilm ? setup_.afterFilm : [] {});
     StorySteps::ensure(holder_, Constants::FINAL);
 }
 
