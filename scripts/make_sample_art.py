@@ -3052,7 +3052,9 @@ def plane(path):
         + "".join('<action frame="%d" do="stop"/>' % f for f in range(1, 6)) + '</clip>')
     add('  <shape class="PlaneBackFace"><polygon points="30,0 60,0 60,50 80,50 45,85 10,50 30,50" fill="#799fad" alpha="0.85" line="#101010" thickness="2"/></shape>')
     add('  <clip class="PlaneBack"><child symbol="PlaneBackFace" name="face"/></clip>')
-    sliders = "".join('<child symbol="PlaneSlider%d" name="slider%d" x="200" y="%d"/>' % (k, k, 90 + 66 * k) for k in range(8))
+    # The rows stay above the panel's replay button, which rises into the room's bottom middle
+    # once the plane is armed.
+    sliders = "".join('<child symbol="PlaneSlider%d" name="slider%d" x="200" y="%d"/>' % (k, k, 90 + 58 * k) for k in range(8))
     add('  <clip class="MgPlaneRoom"><child symbol="PlaneBoard" name="board"/>%s%s'
         '<child symbol="PlaneHint" name="planeHint" x="740" y="560"/><child symbol="PlaneBack" name="back" x="40" y="440"/></clip>'
         % (sliders, "".join(parts)))

@@ -10,6 +10,7 @@
 #include "Brimwald/script/minigames/finalgame/FinalGameMG.h"
 #include "Brimwald/script/minigames/gears/GearsMG.h"
 #include "Brimwald/script/minigames/lamps/LampsMG.h"
+#include "Brimwald/script/minigames/plane/PlaneMG.h"
 #include "Brimwald/script/minigames/shedDoor/ShedDoorMG.h"
 #include "Brimwald/script/puzzleframes/BasementPF.h"
 #include "Brimwald/script/puzzleframes/BrokenBoatPF.h"
@@ -50,6 +51,7 @@ void registerBrimwaldClasses() {
     add<minigames::gears::GearsMG>();
     add<minigames::shedDoor::ShedDoorMG>();
     add<minigames::faces::FacesMG>();
+    add<minigames::plane::PlaneMG>();
 }
 
 }  // namespace Brimwald::script
