@@ -185,18 +185,21 @@ public:
         static constexpr unsigned kSlots[4] = {0xecf0f1, kColours[0], kColours[7], kColours[3]};
         for (int i = 0; i < 4; ++i) {
             const double y = 120 + 110 * i;
-            roundRect(cr, 740, y, 230, 80, 10);
-            fillStroke(cr, 0x263238, kSlots[i], 3);
+            // Used, its part in it.
+            roundRect(cr, 680, y, 230, 80, 10);
+            fillStroke(cr, 0x2e4a36, kSlots[i], 3);
+            cairo_arc(cr, 680 + 195, y + 40, 18, 0, 2 * M_PI);
+            fillStroke(cr, kSlots[i], 0xffffff, 3);
             if (i == 0) {
                 const double star[][2] = {{115, 8},  {123, 30}, {145, 38}, {123, 46},
                                           {115, 68}, {107, 46}, {85, 38},  {107, 30}};
-                path(cr, star, 8, 740, y);
+                path(cr, star, 8, 680, y);
                 fillStroke(cr, kSlots[i], 0x101010, 2);
             } else {
-                show(cr, captions_[i - 1], 740, y + 6, kSlots[i]);
+                show(cr, captions_[i - 1], 680, y + 6, kSlots[i]);
             }
         }
-        roundRect(cr, 740, 560, 230, 30, 6);
+        roundRect(cr, 680, 560, 230, 30, 6);
         fill(cr, 0x263238, 0.5);
         const double arrow[][2] = {{30, 0}, {60, 0}, {60, 50}, {80, 50}, {45, 85}, {10, 50}, {30, 50}};
         path(cr, arrow, 7, 40, 440);
