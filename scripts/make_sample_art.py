@@ -3026,7 +3026,8 @@ def plane(path):
             '<child symbol="PlaneTrack" name="limiter"/><child symbol="PlaneTicks" name="ticks"/>%s<child symbol="PlaneKnob%d" name="gadget" x="%d"/></clip>'
             % (k, k, places, k, starts[k] * place))
     # Words stay off the picture: a cylinder's slot shows its slider's number and colour, the
-    # propeller's a drawn propeller.
+    # propeller's a drawn propeller. The slots keep clear of the panel's map button at the
+    # room's right edge.
     slots = [("propellerContainer1", "propeller", "", "#ecf0f1")] + [
         ("CylContainer%d" % (i + 1), name, str(k), PLANE_COLOURS[k]) for i, (name, k) in enumerate(cylinders)]
     parts = []
@@ -3044,7 +3045,7 @@ def plane(path):
         add('  <clip class="PlanePart%d" frames="8"><label name="initial" frame="1"/><label name="act_1" frame="2"/><label name="final" frame="8"/>'
             '<child symbol="PlanePartFace%d" name="face" from="2" to="8"><key frame="2" alpha="0" tween="linear"/><key frame="7" alpha="1"/></child>'
             '<action frame="1" do="stop"/><action frame="8" do="stop"/></clip>' % (i, i))
-        parts.append('<child symbol="PlaneSlot%d" name="%s" x="740" y="%d"/><child symbol="PlanePart%d" name="%s" x="740" y="%d"/>'
+        parts.append('<child symbol="PlaneSlot%d" name="%s" x="680" y="%d"/><child symbol="PlanePart%d" name="%s" x="680" y="%d"/>'
                      % (i, box, 120 + 110 * i, i, item, 120 + 110 * i))
     add('  <shape class="PlaneHintFace"><rect x="0" y="0" width="230" height="30" radius="6" fill="#263238" alpha="0.5"/></shape>')
     add('  <clip class="PlaneHint" frames="5"><label name="initial" frame="1"/><label name="act_1" frame="2"/><label name="act_2" frame="3"/>'
@@ -3052,9 +3053,11 @@ def plane(path):
         + "".join('<action frame="%d" do="stop"/>' % f for f in range(1, 6)) + '</clip>')
     add('  <shape class="PlaneBackFace"><polygon points="30,0 60,0 60,50 80,50 45,85 10,50 30,50" fill="#799fad" alpha="0.85" line="#101010" thickness="2"/></shape>')
     add('  <clip class="PlaneBack"><child symbol="PlaneBackFace" name="face"/></clip>')
-    sliders = "".join('<child symbol="PlaneSlider%d" name="slider%d" x="200" y="%d"/>' % (k, k, 90 + 66 * k) for k in range(8))
+    # The rows stay above the panel's replay button, which rises into the room's bottom middle
+    # once the plane is armed.
+    sliders = "".join('<child symbol="PlaneSlider%d" name="slider%d" x="200" y="%d"/>' % (k, k, 90 + 58 * k) for k in range(8))
     add('  <clip class="MgPlaneRoom"><child symbol="PlaneBoard" name="board"/>%s%s'
-        '<child symbol="PlaneHint" name="planeHint" x="740" y="560"/><child symbol="PlaneBack" name="back" x="40" y="440"/></clip>'
+        '<child symbol="PlaneHint" name="planeHint" x="680" y="560"/><child symbol="PlaneBack" name="back" x="40" y="440"/></clip>'
         % (sliders, "".join(parts)))
     add('  <clip class="MgPlaneScene"><child symbol="PlaneShade" name="shade"/><child symbol="MgPlaneRoom" name="room" x="128" y="32"/></clip>')
     add('</package>')

@@ -26,7 +26,6 @@
 #include "puzzleAdventure/minigames/quiz/QuizMG.h"
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
-#include "puzzleAdventure/standIns/LocationStandIns.h"
 #include "puzzleAdventure/standIns/MinigameHelp.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/standIns/SampleMinigame.h"
@@ -104,7 +103,6 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     puzzleAdventure::locations::unique::registerStoryClasses();
     Brimwald::script::registerBrimwaldClasses();
     puzzleAdventure::standIns::installMinigameHelp();
-    puzzleAdventure::standIns::registerLocationStandIns();
     puzzleAdventure::items::registerItemClasses();
     puzzleAdventure::items::ItemDrag::install();
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::minigames::quiz::QuizMG::CLASS_NAME, [] {

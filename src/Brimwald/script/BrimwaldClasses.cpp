@@ -11,6 +11,8 @@
 #include "Brimwald/script/minigames/finalgame/FinalGameMG.h"
 #include "Brimwald/script/minigames/gears/GearsMG.h"
 #include "Brimwald/script/minigames/lamps/LampsMG.h"
+#include "Brimwald/script/minigames/map/MapMG.h"
+#include "Brimwald/script/minigames/plane/PlaneMG.h"
 #include "Brimwald/script/minigames/shedDoor/ShedDoorMG.h"
 #include "Brimwald/script/puzzleframes/BasementPF.h"
 #include "Brimwald/script/puzzleframes/BrokenBoatPF.h"
@@ -52,6 +54,8 @@ void registerBrimwaldClasses() {
     add<minigames::shedDoor::ShedDoorMG>();
     add<minigames::faces::FacesMG>();
     add<minigames::cards::CardsMG>();
+    add<minigames::plane::PlaneMG>();
+    add<minigames::map::MapMG>();
 }
 
 }  // namespace Brimwald::script

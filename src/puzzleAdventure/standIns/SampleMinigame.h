@@ -1,6 +1,5 @@
 #pragma once
-// Stand-in: the one sample minigame that serves every minigame and close-up of the room list
-// until its own class is built (the table of LocationStandIns.cpp names it for each). It is a
+// Stand-in: the sample minigame of the older rooms' room list. It is a
 // two-stage minigame on the minigame base, so its room file decides everything: goal items
 // (`itemToFind`), containers to fill first, rewards, the story state, the final animation.
 // Its panel names it; the panel's win button ("btnWin", not an item) stands for the puzzle's

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/support/RecordedLog.h"
+#include "puzzleAdventure/data/ItemHintData.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/MinigameClasses.h"
@@ -356,4 +358,21 @@ TEST_F(PlaneMGTest, closingWhileAKnobIsHeld) {
     mg = openPlane();
     EXPECT_EQ(positions(*mg), (std::vector<int>{3, 2, 1, 0, 3, 1, 4, 1}));
     EXPECT_FALSE(slider(*mg, 5).getView()->isDraged());
+}
+
+// The sample's hint holder: a part used on it says nothing, whatever part and however many are
+// in; another item is not answered with that silence.
+TEST(PlaneSampleRoom, aPartUsedOnTheHintGivesAnEmptyRemark) {
+    pugi::xml_document room;
+    ASSERT_TRUE(room.load_file(
+        (std::string(HOPA_TEST_DATA) + "/../../content/sample/Brimwald/xml/rooms/minigames/plane.xml").c_str()));
+    pugi::xml_node messages = room.select_node("//item[@name='planeHint']/messages").node();
+    ASSERT_TRUE(messages);
+    puzzleAdventure::data::ItemHintData hints;
+    hints.parseParams(messages);
+    for (const char* state : {"initial", "act_1", "act_2", "act_3"}) {
+        for (const char* part : {"propeller", "cyl1", "cyl2", "cyl3"})
+            EXPECT_EQ(hints.peekWrongItemUsedMsg(state, part), std::optional<std::string>("")) << state << " " << part;
+        EXPECT_NE(hints.peekWrongItemUsedMsg(state, "canister"), std::optional<std::string>("")) << state;
+    }
 }
