@@ -94,8 +94,8 @@ protected:
             <room id="secretBW" swfPath="secretBW" class="Brimwald.script.locations.unique.SecretBW"/>
             <minigame id="mgFinalgame" swfPath="mgFinalgame" class="Brimwald.script.minigames.finalGame.FinalGameMG"/>
           </rooms>)");
-        pages_ = sdk::managers::GlobalEventMgr::GetInstance().listen(
-            "add_book_page", owner_, [this](platform::Event& e) {
+        pages_ =
+            sdk::managers::GlobalEventMgr::GetInstance().listen("add_book_page", owner_, [this](platform::Event& e) {
                 auto* sent = dynamic_cast<sdk::events::EventTrans*>(&e);
                 pages.push_back(sent && sent->data().isString() ? sent->data().asString() : "?");
             });
@@ -143,7 +143,8 @@ protected:
             const Value cell = position.get(row.key);
             int area = -1;
             for (int k = 0; k < DraggedBarrier::AREAS; ++k)
-                if (DraggedBarrier::calcPosByIndex(k) == fg::Vector2D{cell.get("x").asNumber(-1), cell.get("y").asNumber(-1)})
+                if (DraggedBarrier::calcPosByIndex(k) ==
+                    fg::Vector2D{cell.get("x").asNumber(-1), cell.get("y").asNumber(-1)})
                     area = k;
             out.second.push_back(area);
         }
@@ -214,10 +215,8 @@ TEST_F(FinalGameMGTest, theWinAndEverySkipEndTheChapterOnce) {
         auto mg = openGame();
         ASSERT_EQ(logic().number(), c.level);
         ASSERT_FALSE(data().isSolved());
-        if (c.solve)
-            logic().setGameState(byAreas(3, SOLUTIONS[2]));
-        else
-            mg->skipGame();
+        if (c.solve) logic().setGameState(byAreas(3, SOLUTIONS[2]));
+        else mg->skipGame();
         fw.run(1500);
         expectWon(c.what);
         mg->skipGame();
