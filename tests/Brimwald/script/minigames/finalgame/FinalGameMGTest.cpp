@@ -198,11 +198,13 @@ TEST_F(FinalGameMGTest, theWinAndEverySkipEndTheChapterOnce) {
         const char* what;
         int level;
         bool solve;
+        bool changePending;
     };
     const Case cases[] = {
-        {"level 3 solved", 3, true},
-        {"a skip in level 1", 1, false},
-        {"a skip in level 2", 2, false},
+        {"level 3 solved", 3, true, false},
+        {"a skip in level 1", 1, false, false},
+        {"a skip in level 2", 2, false, false},
+        {"a skip while level 2 is on its way", 1, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,6 +217,10 @@ TEST_F(FinalGameMGTest, theWinAndEverySkipEndTheChapterOnce) {
         auto mg = openGame();
         ASSERT_EQ(logic().number(), c.level);
         ASSERT_FALSE(data().isSolved());
+        if (c.changePending) {
+            logic().setGameState(byAreas(1, SOLUTIONS[0]));
+            fw.run(200);
+        }
         if (c.solve) logic().setGameState(byAreas(3, SOLUTIONS[2]));
         else mg->skipGame();
         fw.run(1500);
@@ -224,6 +230,7 @@ TEST_F(FinalGameMGTest, theWinAndEverySkipEndTheChapterOnce) {
         fw.run(1500);
         EXPECT_EQ(pages.size(), 1u);
         EXPECT_EQ(storyEnds, 1);
+        EXPECT_EQ(mg->level(), c.level) << "no level comes after the end";
     }
 }
 
