@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
         app::addOptionsScenarioCommands(*runner);
         app::addSoundScenarioCommands(*runner);
         app::addRandomPlayScenarioCommands(*runner);
+        app::addMinigameControlScenarioCommands(*runner);
 #if HOPA_DEVELOPER_KEYS
         app::addMinigameScenarioCommands(*runner, cl.dataDir);
 #endif

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -15,13 +17,17 @@
 #include "platform/scenario/ScenarioRunner.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/InventoryData.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/IDynamicItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/minigames/ActivatingMinigame.h"
+#include "puzzleAdventure/minigames/MinigameBase.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
+#include "sdk/ui/controls/ButtonBase.h"
+#include "sdk/ui/controls/ButtonInscribed.h"
 
 namespace app {
 
@@ -103,6 +109,34 @@ void fillBarForContainers(GameFlowMgr& rooms, const std::string& id) {
     }
 }
 
+const char* flag(bool on) { return on ? "true" : "false"; }
+
+/// What the top minigame's controls answer now: "true", "false", "(none)" without such a control,
+/// "(mixed)" when the panel's journal and guide buttons differ.
+std::string controlState(const std::string& key) {
+    if (!GameFlowMgr::exists()) throw std::runtime_error("expect-minigame-controls: no game runs");
+    auto top = GameFlowMgr::getInstance().getActiveRoom();
+    auto minigame = std::dynamic_pointer_cast<puzzleAdventure::minigames::MinigameBase>(top);
+    if (!minigame) throw std::runtime_error("expect-minigame-controls: the top location is no minigame");
+    auto* panel = GameFlowMgr::getInstance().runningPanel();
+    if (key == "skip") {
+        auto* skip = panel ? panel->getBtnSkip() : nullptr;
+        return skip ? flag(skip->enabled()) : "(none)";
+    }
+    if (key == "back") {
+        auto back = minigame->getItem("back");
+        return back ? flag(back->getEnabled()) : "(none)";
+    }
+    if (key == "replay") {
+        const auto& replay = minigame->getBtnReplay();
+        return replay ? flag(replay->enabled()) : "(none)";
+    }
+    auto* book = panel ? panel->getBookButton() : nullptr;
+    auto* guide = panel ? panel->getFolderButton() : nullptr;
+    if (!book || !guide) return "(none)";
+    return book->enabled() == guide->enabled() ? flag(book->enabled()) : "(mixed)";
+}
+
 }  // namespace
 
 void addMinigameScenarioCommands(ScenarioRunner& runner, const std::string& dataDir) {
@@ -133,6 +167,28 @@ void addMinigameScenarioCommands(ScenarioRunner& runner, const std::string& data
             std::string room = rooms->getActiveRoom()->getId();
             if (!rooms->setActiveRoom(id)) throw std::runtime_error("open-minigame: '" + id + "' did not open");
             platform::LogSink::write("Scenario > open-minigame: \"" + id + "\" opens over \"" + room + "\"");
+        };
+    });
+}
+
+void addMinigameControlScenarioCommands(ScenarioRunner& runner) {
+    runner.addCommand("expect-minigame-controls", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.empty()) throw std::invalid_argument("usage: expect-minigame-controls KEY=true|false...");
+        std::vector<std::pair<std::string, std::string>> checks;
+        for (const std::string& arg : l.args) {
+            const size_t eq = arg.find('=');
+            const std::string key = arg.substr(0, eq);
+            if (eq == std::string::npos || (key != "skip" && key != "back" && key != "replay" && key != "panel"))
+                throw std::invalid_argument("expect-minigame-controls: '" + arg +
+                                            "' is not skip, back, replay or panel =true|false");
+            checks.emplace_back(key, arg.substr(eq + 1));
+        }
+        return [checks](ScenarioRunner&) {
+            for (const auto& [key, want] : checks) {
+                const std::string got = controlState(key);
+                if (got != want)
+                    throw std::runtime_error("expect-minigame-controls: " + key + " is " + got + ", expected " + want);
+            }
         };
     });
 }

@@ -219,6 +219,9 @@ void FinalGameMG::makeWinActions() {
 
 void FinalGameMG::closeView() {
     saveGame();
+    // A drag cut short by the closing ends as a drop would: the way back is this minigame's own
+    // item and would stay disabled at the next opening.
+    if (gameLogic_ && gameLogic_->dragMgr() && gameLogic_->dragMgr()->getIsDragging()) updatePanel(true);
     // The level may be the one whose trace won: it stays alive until its handler returns.
     if (auto logic = std::move(gameLogic_)) logic->destroy();
     logicListeners_.clear();
