@@ -127,8 +127,25 @@ struct Case {
     std::function<void(LocationBase&, test::StoryGame&)> play;
     std::function<std::string(LocationBase&)> state;
     std::function<Value(LocationBase&)> stored;
-    const char* shape;  // the value's shape as the store gives it back
+    const char* shape;           // the value's shape as the store gives it back
+    bool writtenByPlay = false;  // written as it is played, not only at closing
 };
+
+// The record's keys that are neither its bases' nor an item's record (stored under the item's
+// number): a logic minigame's record has one of its own.
+std::vector<std::string> ownKeys(const Value& record) {
+    static const std::vector<std::string> bases = {
+        "visited",  "musikParam",        "achievedVisit",   "hallucinationTimer",   "hint", "penalty", "solved", "skip",
+        "skipTime", "containers_filled", "shouldShowGoals", "result_item_available"};
+    std::vector<std::string> out;
+    if (!record.isRecord()) return out;
+    for (const auto& [key, value] : record.record()->entries()) {
+        const bool number =
+            !key.empty() && std::all_of(key.begin(), key.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+        if (!number && std::find(bases.begin(), bases.end(), key) == bases.end()) out.push_back(key);
+    }
+    return out;
+}
 
 template <class Data>
 std::function<Value(LocationBase&)> position() {
@@ -166,8 +183,10 @@ std::string stripYs(LocationBase& room) {
 }
 
 Case brainCase(const char* id, const char* className, const char* file, const char* key) {
-    return {id,       className,
-            file,     key,
+    return {id,
+            className,
+            file,
+            key,
             [id](test::StoryGame& g) { fill(g, id, {}); },
             dragStrip,
             stripYs,
@@ -203,7 +222,9 @@ const std::vector<Case>& cases() {
              auto& typewriter = dynamic_cast<mg::typewriter::TypewriterMG&>(room);
              return joined(typewriter.getText()) + "@" + std::to_string(typewriter.getCurrentPosition());
          },
-         [](LocationBase& room) { return dynamic_cast<mg::typewriter::TypewriterData&>(*room.getSaveData()).getText(); },
+         [](LocationBase& room) {
+             return dynamic_cast<mg::typewriter::TypewriterData&>(*room.getSaveData()).getText();
+         },
          "{currentPositionReserve:num,cursorPosition:num,isLastClick:flag,saveBackText:[12*[]],"
          "saveBackTextReserve:[12*[]],saveButton:[5*text],saveText:[12*text],saveTextReserve:[12*text]}"},
         brainCase("mgTycoonBrain", mg::tycoonBrain::TycoonBrainMG::CLASS_NAME, "tycoonBrain.xml", "tycoonBrainDt"),
@@ -250,12 +271,15 @@ const std::vector<Case>& cases() {
          },
          [](LocationBase& room) {
              std::vector<double> angles;
-             for (const auto& part : dynamic_cast<mg::clock::ClockMG&>(room).getParts()) angles.push_back(part->angle());
+             for (const auto& part : dynamic_cast<mg::clock::ClockMG&>(room).getParts())
+                 angles.push_back(part->angle());
              return joined(angles);
          },
-         position<mg::clock::ClockData>(), "{rotations:[5*num]}"},
+         position<mg::clock::ClockData>(), "{rotations:[5*num]}", true},
         {"mgCodePage", mg::codePage::CodePageMG::CLASS_NAME, "codePage.xml", "codePagesDt",
-         [](test::StoryGame& g) { fill(g, "mgCodePage", {{"startAnim", "final"}}); },
+         [](test::StoryGame& g) {
+             fill(g, "mgCodePage", {{"startAnim", "final"}});
+         },
          [](LocationBase& room, test::StoryGame& g) {
              auto& page = dynamic_cast<mg::codePage::CodePageMG&>(room);
              ASSERT_EQ(page.symbols().size(), 25u);
@@ -283,8 +307,10 @@ const std::vector<Case>& cases() {
              g.fw.run(1500);  // the move's end writes
          },
          [](LocationBase& room) { return joined(dynamic_cast<mg::bulbs::BulbsMG&>(room).lamps()); },
-         position<mg::bulbs::BulbsData>(), "{b0:flag,b1:flag,b10:flag,b11:flag,b2:flag,b3:flag,b4:flag,b5:flag,"
-                                           "b6:flag,b7:flag,b8:flag,b9:flag}"},
+         position<mg::bulbs::BulbsData>(),
+         "{b0:flag,b1:flag,b10:flag,b11:flag,b2:flag,b3:flag,b4:flag,b5:flag,"
+         "b6:flag,b7:flag,b8:flag,b9:flag}",
+         true},
         // The fountain's row comes here once it is built.
     };
     return all;
@@ -323,6 +349,9 @@ TEST_F(LogicRecordsTest, eachRecordComesBackInItsShapeAfterARestart) {
         if (::testing::Test::HasFatalFailure()) return;
         const std::string played = c.state(*room);
         EXPECT_NE(played, start) << "the play changed nothing";
+        if (c.writtenByPlay) {
+            EXPECT_EQ(shapeOf(c.stored(*room)), c.shape) << "written before the closing";
+        }
         room->closeView();
         game.fw.run(1500);
         const std::string written = shapeOf(c.stored(*room));
@@ -334,6 +363,7 @@ TEST_F(LogicRecordsTest, eachRecordComesBackInItsShapeAfterARestart) {
         const Value stored = c.stored(*room);
         EXPECT_EQ(shapeOf(stored), c.shape) << "as the store gives it back";
         EXPECT_EQ(shapeOf(room->getSaveData()->getSaveData().get(c.key)), c.shape) << "under its own key";
+        EXPECT_EQ(ownKeys(room->getSaveData()->getSaveData()), std::vector<std::string>{c.key});
         EXPECT_EQ(written, c.shape) << "as written";
         room = open();
         if (!room) continue;
