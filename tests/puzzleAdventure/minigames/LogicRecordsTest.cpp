@@ -1,5 +1,6 @@
-// Every logic minigame's record over the sample's own room files and art: a state played as a
-// player plays it, the game started again over the same store, and the record read back in the
+// Every logic minigame's record over the sample's own room files and art (the treasure map,
+// which the sample has no room for yet, over a scene of its own): a state played as a player
+// plays it, the game started again over the same store, and the record read back in the
 // store's form (a list comes back keyed "0", "1", ..., a number as its decimal text) with exactly
 // the keys its minigame writes; reopened, the minigame shows the state it had.
 
@@ -14,6 +15,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/MovieClip.h"
@@ -30,6 +32,9 @@
 #include "puzzleAdventure/minigames/codePage/CodePageData.h"
 #include "puzzleAdventure/minigames/codePage/CodePageMG.h"
 #include "puzzleAdventure/minigames/codePage/CodeSymbol.h"
+#include "puzzleAdventure/minigames/treasureMap/Dice.h"
+#include "puzzleAdventure/minigames/treasureMap/TreasureMapData.h"
+#include "puzzleAdventure/minigames/treasureMap/TreasureMapMG.h"
 #include "puzzleAdventure/minigames/tycoonBrain/BrainData.h"
 #include "puzzleAdventure/minigames/tycoonBrain/Image.h"
 #include "puzzleAdventure/minigames/tycoonBrain/TycoonBrainMG.h"
@@ -121,7 +126,7 @@ std::string joined(const std::vector<T>& values) {
 struct Case {
     const char* id;
     const char* className;
-    const char* roomFile;  // under the sample's basegame/xml/rooms/minigames/
+    const char* roomFile;  // under the sample's basegame/xml/rooms/minigames/, unless `room` is given
     const char* key;       // the record's own key
     std::function<void(test::StoryGame&)> ready;
     std::function<void(LocationBase&, test::StoryGame&)> play;
@@ -129,7 +134,56 @@ struct Case {
     std::function<Value(LocationBase&)> stored;
     const char* shape;           // the value's shape as the store gives it back
     bool writtenByPlay = false;  // written as it is played, not only at closing
+    // Where the sample has no room for the minigame yet: its art and room file.
+    std::function<std::string()> art = nullptr;
+    const char* room = nullptr;
 };
+
+// The treasure map's scene until the sample has its room: the three tracks, the dice, the token,
+// the start button, the monsters and the two room animations already at their end.
+std::string mapArt() {
+    std::string children;
+    auto child = [&children](const std::string& symbol, const std::string& name, int x, int y) {
+        children += "<child symbol=\"" + symbol + "\" name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"" +
+                    std::to_string(y) + "\"/>";
+    };
+    const std::pair<const char*, int> tracks[] = {{"tileGreen_", 33}, {"tileRed_", 10}, {"tileYellow_", 10}};
+    int row = 0;
+    for (const auto& [prefix, count] : tracks) {
+        for (int k = 1; k <= count; ++k) child("TwoFrames", prefix + std::to_string(k), 30 * k, 100 + 100 * row);
+        ++row;
+    }
+    for (int n = 1; n <= 5; ++n) child("Die", "dice_" + std::to_string(n), 100 * n, 600);
+    child("Thing", "player", 0, 0);
+    child("Button", "startButton", 900, 600);
+    for (int n = 1; n <= 3; ++n) {
+        child("Thing", "monster_" + std::to_string(n), 1100, 100 * n);
+        child("TwoFrames", "monsterAnim_" + std::to_string(n), 1100, 100 * n);
+    }
+    child("Anim", "mapAnim", 0, 0);
+    child("Anim", "diceAnim", 0, 0);
+    child("Thing", "back", 0, 0);
+    return "<package name=\"mgTreasureMap\" root=\"mgTreasureMapScene\">\n"
+           "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"20\" height=\"20\" fill=\"#ff0000\"/></shape>\n"
+           "<clip class=\"Thing\" frames=\"1\"><child symbol=\"Box\"/></clip>\n"
+           "<clip class=\"TwoFrames\" frames=\"2\"><child symbol=\"Box\"/></clip>\n"
+           "<clip class=\"Die\" frames=\"2\"><child symbol=\"Box\"/><child symbol=\"Thing\" name=\"shine\"/></clip>\n"
+           "<clip class=\"Button\" frames=\"10\"><child symbol=\"Thing\" name=\"hit\"/></clip>\n"
+           "<clip class=\"Anim\" frames=\"2\"><label name=\"final\" frame=\"2\"/><child symbol=\"Box\"/></clip>\n"
+           "<clip class=\"Room\" frames=\"1\">" +
+           children +
+           "</clip>\n"
+           "<clip class=\"mgTreasureMapScene\" frames=\"1\"><child symbol=\"Room\" name=\"room\"/></clip>\n"
+           "</package>\n";
+}
+
+constexpr const char* kMapRoom = R"(<items>
+    <buttons><item name="back" class="puzzleAdventure.items.CloseLocationButton"/></buttons>
+    <items>
+      <item name="mapAnim" class="puzzleAdventure.items.StatedItem" showHint="false"><state label="final"/></item>
+      <item name="diceAnim" class="puzzleAdventure.items.StatedItem" showHint="false"><state label="final"/></item>
+    </items>
+  </items>)";
 
 // The record's keys that are neither its bases' nor an item's record (stored under the item's
 // number): a logic minigame's record has one of its own.
@@ -253,7 +307,25 @@ const std::vector<Case>& cases() {
              return joined(places);
          },
          position<mg::windvane::WindvaneData>(), "[15*{x:num,y:num}]"},
-        // The treasure map's row comes here once its room and art are in the sample.
+        {"mgTreasureMap", mg::treasureMap::TreasureMapMG::CLASS_NAME, nullptr, "treasureMapDt",
+         [](test::StoryGame& g) { fill(g, "mgTreasureMap", {}); },
+         [](LocationBase& room, test::StoryGame& g) {
+             auto& map = dynamic_cast<mg::treasureMap::TreasureMapMG&>(room);
+             ASSERT_EQ(map.dices.size(), 5u);
+             map.dices[2]->onPress();
+             g.fw.run(20);
+             map.dices[2]->onRelease();
+             g.fw.run(500);
+         },
+         [](LocationBase& room) {
+             std::vector<int> row;
+             for (const auto* die : dynamic_cast<mg::treasureMap::TreasureMapMG&>(room).dices) {
+                 row.push_back(die->index());
+                 row.push_back(die->state());
+             }
+             return joined(row);
+         },
+         position<mg::treasureMap::TreasureMapData>(), "{savePosition:[5*[2*num]]}", false, mapArt, kMapRoom},
         {"mgClock", mg::clock::ClockMG::CLASS_NAME, "clock.xml", "clockDt",
          [](test::StoryGame& g) { fill(g, "mgClock", {}); },
          [](LocationBase& room, test::StoryGame& g) {
@@ -331,8 +403,9 @@ TEST_F(LogicRecordsTest, eachRecordComesBackInItsShapeAfterARestart) {
         game.addRoom("hall", "puzzleAdventure.locations.LocationBase", "", {});
         game.addRoom(c.id, c.className, "", {});
         const std::string package = std::string("content/sample/packages/basegame/res/rooms/minigames/") + c.id;
-        game.dir.write(std::string(c.id) + "/package.xml", sourceFile(package + "/package.xml"));
-        game.put(c.id, sourceFile(std::string("content/sample/basegame/xml/rooms/minigames/") + c.roomFile));
+        game.dir.write(std::string(c.id) + "/package.xml", c.art ? c.art() : sourceFile(package + "/package.xml"));
+        game.put(c.id, c.room ? std::string(c.room)
+                              : sourceFile(std::string("content/sample/basegame/xml/rooms/minigames/") + c.roomFile));
         game.begin("hall");
         c.ready(game);
         auto open = [&] {
