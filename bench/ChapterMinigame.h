@@ -22,7 +22,8 @@ namespace bench {
 /// `longestFrameMs`, when given, gets the longest frame from the opening's request until one
 /// second after the minigame shows.
 inline std::shared_ptr<platform::DisplayObjectContainer> openChapterMinigame(StartedGame& game, const std::string& id,
-                                                                             bool filled, double* longestFrameMs = nullptr) {
+                                                                             bool filled,
+                                                                             double* longestFrameMs = nullptr) {
     if (!game.reachMenu()) return nullptr;
     basegame::script::events::GameContainerEvent start("extra_start_game");
     sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(start);

@@ -365,8 +365,6 @@ def minigame_help(out, shape, rect, text, button):
     text("HelpMgLine", "", 18, 600, 28, "#ffffff", "left")
     pictures = [
         ("", [rect(0, 0, 160, 160, "#6a6a6a", 1, "#2a1f18", 12)]),
-        ("mgHallClock", ['<circle x="80" y="80" r="76" fill="#e8dcb8" line="#2a1f18" thickness="4"/>',
-                     rect(76, 20, 8, 64, "#2a1f18"), rect(76, 76, 50, 8, "#2a1f18")]),
         ("mgLock", [rect(20, 60, 120, 96, "#a8842c", 1, "#2a1f18", 10),
                     '<ellipse x="40" y="4" width="80" height="100" line="#6a6a7a" thickness="12"/>']),
         ("mgAquarium", [rect(0, 0, 160, 160, "#17506e", 1, "#2a1f18", 12), rect(78, 0, 4, 50, "#d9c79a"),

@@ -233,7 +233,10 @@ void HiddenObjLocationLogic::onAllBaseItemsFound(bool isCheat) {
         return;
     }
     if (!isCheat) {
-        LogError("Scene \"" + id + "\": its extra step \"" + curMinigame + "\" is no location.");
+        // An object of the scene may end the visit in place of a minigame: then the remark is all.
+        if (!getItem(curMinigame))
+            LogError("Scene \"" + id + "\": its extra step \"" + curMinigame +
+                     "\" is neither a location nor an object of the scene.");
         showAllFoundRemark();
         return;
     }
@@ -243,10 +246,18 @@ void HiddenObjLocationLogic::onAllBaseItemsFound(bool isCheat) {
 
 void HiddenObjLocationLogic::showAllFoundRemark() {
     presentation().sendRequest(data::HintData::ON_ALL_HIDDEN_OBJECTS_FOUND, "", "", platform::Value(), false);
+    auto* bar = hintBar();
+    // A remark without a text shows nothing, so no end of it would ever come and the way back
+    // would stay locked: the visit ends at once instead.
+    if (!bar || !bar->hintShowing()) {
+        LogError("Scene \"" + id + "\": no \"all found\" remark is shown; the visit ends without it.");
+        curMinigame.clear();
+        onItemsLeftCountChanged(false);
+        return;
+    }
     // Once: every later hidden remark would run the end checks again.
-    if (auto* bar = hintBar())
-        allFoundHidden_ = bar->listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this,
-                                      [this](platform::Event&) { onAllFoundRemarkHidden(); });
+    allFoundHidden_ =
+        bar->listen(gamePanel::HintMgr::HINT_WAS_HIDED, *this, [this](platform::Event&) { onAllFoundRemarkHidden(); });
     if (auto back = getItem(BACK)) back->setEnabled(false);
 }
 

@@ -8,6 +8,7 @@
 
 #include "native/Pellacord.h"
 #include "platform/native/NativeExtension.h"
+#include "platform/support/RecordedLog.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/ItemInfoDlg.h"
 #include "puzzleAdventure/data/HintData.h"
@@ -26,7 +27,9 @@
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "sdk/events/EventTrans.h"
+#include "sdk/managers/DataMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/SaveMgr.h"
 #include "sdk/ui/controls/ButtonBase.h"
 #include "sdk/ui/controls/ButtonEvent.h"
 
@@ -681,37 +684,76 @@ TEST_F(HiddenObjPlayTest, anEmptyStateGroupOpensItsExtraLocationAndItsSolutionEn
     EXPECT_EQ(analytics->events.back(), "logLevelFinished hoAttic");
 }
 
-// An extra step that names no location: the "all found" remark comes and "BACK" is disabled; the
-// remark's end runs the end checks once, and later remarks do not run them again.
-TEST_F(HiddenObjPlayTest, anExtraStepThatIsNoLocationGivesTheAllFoundRemarkOnce) {
-    std::string file = roomFile(R"(itemsInSet="2" additionalLocation="noSuchRoom")");
-    file.replace(file.find("<state_0>"), file.find("</state_0>") + 10 - file.find("<state_0>"), "<state_0/>");
-    put("hoAttic", file);
-    startWithPanel(3);
-    enter();
-    std::vector<int> kinds;
-    sdk::core::BaseObject listener;
-    auto heard = sdk::managers::GlobalEventMgr::GetInstance().listen(
-        puzzleAdventure::gamePanel::HintMgr::SHOW_HINT, listener, [&](platform::Event& e) {
-            auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e);
-            auto request = trans ? puzzleAdventure::data::HintData::from(trans->data()) : nullptr;
-            if (request) kinds.push_back(request->type);
-        });
-    findTheSet();
-    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), puzzleAdventure::data::HintData::ON_ALL_HIDDEN_OBJECTS_FOUND), 1);
-    EXPECT_FALSE(scene()->getItem("BACK")->getEnabled());
-    EXPECT_EQ(activeRoom(), "hoAttic");
-    int checks = 0;
-    auto ended = analytics->events.size();
-    platform::Event hidden(puzzleAdventure::gamePanel::HintMgr::HINT_WAS_HIDED);
-    puzzleAdventure::gamePanel::HintMgr::getInstance().dispatchEvent(hidden);
-    fw.run(1500);
-    checks = static_cast<int>(analytics->events.size() - ended);
-    EXPECT_EQ(checks, 1) << "the visit ended";
-    EXPECT_EQ(activeRoom(), "hall");
-    puzzleAdventure::gamePanel::HintMgr::getInstance().dispatchEvent(hidden);
-    fw.run(500);
-    EXPECT_EQ(analytics->events.size(), ended + 1) << "one-shot";
+// An extra step that is no location: the "all found" remark comes and "BACK" is disabled; the
+// remark's end runs the end checks once, and later remarks do not run them again. Naming an
+// object of the scene is no fault, and once that object is found the next entry has nothing to
+// do. A remark without a text would never end, so the visit ends at once instead of staying locked.
+TEST_F(HiddenObjPlayTest, anExtraStepThatIsNoLocationEndsTheVisitWithTheAllFoundRemark) {
+    struct Case {
+        const char* what;
+        const char* step;
+        bool remarkText;
+        bool faultLogged;
+    };
+    const Case cases[] = {
+        {"no such name", "noSuchRoom", true, true},
+        {"an object of the scene", "ITEM=CUP", true, false},
+        {"a remark without a text", "ITEM=CUP", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
+        sdk::managers::DataMgr::GetInstance().SetData(
+            "hintMessages", sdk::data::Xml::parse(c.remarkText ? "<hintMessages><hoAttic><clickMirror><msg "
+                                                                 "id=\"MSG_ALL_ITEMS_FOUND\"><str>All found.</str>"
+                                                                 "</msg></clickMirror></hoAttic></hintMessages>"
+                                                               : "<hintMessages/>"));
+        std::string file = roomFile(std::string(R"(itemsInSet="2" additionalLocation=")") + c.step + "\"");
+        file.replace(file.find("<state_0>"), file.find("</state_0>") + 10 - file.find("<state_0>"), "<state_0/>");
+        put("hoAttic", file);
+        startWithPanel(3);
+        enter();
+        std::vector<int> kinds;
+        sdk::core::BaseObject listener;
+        auto heard = sdk::managers::GlobalEventMgr::GetInstance().listen(
+            puzzleAdventure::gamePanel::HintMgr::SHOW_HINT, listener, [&](platform::Event& e) {
+                auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e);
+                auto request = trans ? puzzleAdventure::data::HintData::from(trans->data()) : nullptr;
+                if (request) kinds.push_back(request->type);
+            });
+        test::RecordedLog log;
+        auto ended = analytics->events.size();
+        findTheSet();
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), puzzleAdventure::data::HintData::ON_ALL_HIDDEN_OBJECTS_FOUND),
+                  1);
+        EXPECT_EQ(log.has("is neither a location nor an object of the scene"), c.faultLogged);
+        if (c.remarkText) {
+            EXPECT_FALSE(scene()->getItem("BACK")->getEnabled());
+            EXPECT_EQ(activeRoom(), "hoAttic");
+            EXPECT_EQ(analytics->events.size(), ended);
+            platform::Event hidden(puzzleAdventure::gamePanel::HintMgr::HINT_WAS_HIDED);
+            puzzleAdventure::gamePanel::HintMgr::getInstance().dispatchEvent(hidden);
+            fw.run(1500);
+            EXPECT_EQ(analytics->events.size(), ended + 1) << "the visit ended";
+            EXPECT_EQ(activeRoom(), "hall");
+            puzzleAdventure::gamePanel::HintMgr::getInstance().dispatchEvent(hidden);
+            fw.run(500);
+            EXPECT_EQ(analytics->events.size(), ended + 1) << "one-shot";
+        } else {
+            fw.run(1500);
+            EXPECT_EQ(analytics->events.size(), ended + 1) << "the visit ended";
+            EXPECT_EQ(activeRoom(), "hall");
+            EXPECT_TRUE(scene()->getItem("BACK")->getEnabled());
+        }
+        heard.reset();
+        if (c.step == std::string("ITEM=CUP")) {
+            enter();
+            EXPECT_FALSE(scene()->isSomethingToDo()) << "the cup is found: the step is done";
+        }
+        puzzleAdventure::locations::GameFlowMgr::getInstance().destroy();
+        if (panel && !panel->destroyed()) panel->Destroy();
+        fw.run(100);
+    }
 }
 
 // The awards at the end of a visit, for the scenes that end on their final item.

@@ -137,23 +137,45 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
             read("basegame/xml/rooms/" + location.id + ".xml", room);
             UniqueIDGenerator::registerRoomFileNames(room.document_element());
         }
-        for (const char* item : {"key", "coin", "door", "clockFace", "door_mc", "back", "deskLamp", "portrait"})
+        for (const char* item : {"key", "coin", "door", "keyOnFloor", "door_mc", "back", "deskLamp", "portrait"})
             ids.push_back(std::string(item) + "=" + UniqueIDGenerator::getObjectId(item, ITEM));
         return ids;
     };
     auto first = oneStart();
     EXPECT_EQ(first, oneStart());
-    // The story's world follows the older rooms, whose numbers stay: its first room is 25.
-    const auto story = std::find(first.begin(), first.end(), "cablewayCar=25");
+    // The story's world follows the older rooms, whose numbers stay: its first room is 24.
+    const auto story = std::find(first.begin(), first.end(), "cablewayCar=24");
     ASSERT_NE(story, first.end());
     first.erase(story, first.begin() + (first.size() - 8));
-    EXPECT_EQ(first,
-              (std::vector<std::string>{"MINIGAMES=1",    "PUZZLE_FRAMES=2", "VIDEOS=3",     "HIDDEN_OBJECTS=4",
-                                        "hallway=5",      "study=6",         "landing=7",    "mgClock=8",
-                                        "mgLock=9",       "mgBook=10",       "hoAttic=11",   "tycoonsWard=12",
-                                        "tycoonsMind=13", "stairs=14",       "memory=15",    "newsreel=16",
-                                        "mgChest=17",     "hoStoreroom=18",  "hoCellar=19",  "hoWorkshop=20",
-                                        "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",   "hoCellarFragments=24",
-                                        "key=1",          "coin=4",          "door=170",     "clockFace=191",
-                                        "door_mc=193",    "back=194",        "deskLamp=205", "portrait=208"}));
+    EXPECT_EQ(first, (std::vector<std::string>{"MINIGAMES=1",
+                                               "PUZZLE_FRAMES=2",
+                                               "VIDEOS=3",
+                                               "HIDDEN_OBJECTS=4",
+                                               "hallway=5",
+                                               "study=6",
+                                               "landing=7",
+                                               "mgClock=8",
+                                               "mgLock=9",
+                                               "mgBook=10",
+                                               "hoAttic=11",
+                                               "tycoonsWard=12",
+                                               "tycoonsMind=13",
+                                               "stairs=14",
+                                               "memory=15",
+                                               "newsreel=16",
+                                               "hoStoreroom=17",
+                                               "hoCellar=18",
+                                               "hoWorkshop=19",
+                                               "hoCupboard=20",
+                                               "hoGarden=21",
+                                               "hoShelf=22",
+                                               "hoCellarFragments=23",
+                                               "key=1",
+                                               "coin=4",
+                                               "door=167",
+                                               "keyOnFloor=188",
+                                               "door_mc=189",
+                                               "back=191",
+                                               "deskLamp=202",
+                                               "portrait=205"}));
 }

@@ -16,9 +16,9 @@ types() { sqlite3 "$work/user/records.db" "select type from records where store 
 run first 'wait 400\nclick-node root.dialogs.SelectModeDlg.btnAdvancedMode.hit\nwait 1500\nclick 512 384\nexpect-log "Attach video \\"vIntro\\"" 3000\nexpect-log "Unload video \\"vIntro\\"" 15000\nexpect-log "The game starts in \\"cablewayCar\\"" 2000\nwait 1500\nquit\n'
 grep -q "goal banner" "$work/first.out" && fail "the goal banner was restarted on a first play"
 # Inventory names, then rooms: after the four developer rooms and the twenty of the older world
-# the cable car is location 25, so its record is type 26.
-[[ "$(types)" == "0 1 26 " ]] || fail "after the first start the profile holds types $(types)"
-first="$(sqlite3 "$work/user/records.db" "select text from records where store = 'settings0' and type = 26")"
+# the cable car is location 24, so its record is type 25.
+[[ "$(types)" == "0 1 25 " ]] || fail "after the first start the profile holds types $(types)"
+first="$(sqlite3 "$work/user/records.db" "select text from records where store = 'settings0' and type = 25")"
 grep -q 'visited="true"' <<<"$first" || fail "the first location is not marked visited: $first"
 general="$(sqlite3 "$work/user/records.db" "select text from records where store = 'settings0' and type = 0")"
 for want in 'firstTimePlayed="false"' 'location="cablewayCar"' 'gameMode="1"'; do
@@ -27,18 +27,18 @@ done
 
 run again 'expect-log "Game started: profile \\"Guest\\", mode 1" 8000\nexpect-log "The goal banner is shown again" 100\nquit\n'
 grep -q "vIntro" "$work/again.out" && fail "the intro played again"
-[[ "$(types)" == "0 1 26 " ]] || fail "the second start wrote other numbers: $(types)"
+[[ "$(types)" == "0 1 25 " ]] || fail "the second start wrote other numbers: $(types)"
 
 # A second profile's game: the menu probes both profiles, and every record lands in the
 # player's own store; the other profile's records stay as they were.
 before="$(sqlite3 "$work/user/records.db" "select type || text from records where store = 'settings0' order by type")"
 play bob user 'expect-log "Show main menu" 8000\nprofile-add Bob\nprofile-select 1\nsend-event start_game\nwait 400\nclick-node root.dialogs.SelectModeDlg.btnCasualMode.hit\nwait 1500\nclick 512 384\nexpect-log "Attach video \\"vIntro\\"" 3000\nexpect-log "Unload video \\"vIntro\\"" 15000\nexpect-log "Game started: profile \\"Bob\\", mode 0" 2000\nwait 200\nquit\n' 
 bob="$(sqlite3 "$work/user/records.db" "select type from records where store = 'settings1' order by type" | tr '\n' ' ')"
-[[ "$bob" == "0 1 26 " ]] || fail "the second profile's store holds types $bob"
+[[ "$bob" == "0 1 25 " ]] || fail "the second profile's store holds types $bob"
 after="$(sqlite3 "$work/user/records.db" "select type || text from records where store = 'settings0' order by type")"
 [[ "$before" == "$after" ]] || fail "the first profile's records changed during another profile's game"
 
-sqlite3 "$work/user/records.db" "update records set text = '<data visited=' where store = 'settings0' and type = 26" \
+sqlite3 "$work/user/records.db" "update records set text = '<data visited=' where store = 'settings0' and type = 25" \
   || fail "sqlite3 could not damage the record"
-run damaged 'expect-log "Record 26 of \\"settings0\\" is damaged; its defaults are used" 2000\nexpect-log "The game starts in \\"cablewayCar\\"" 2000\nquit\n'
+run damaged 'expect-log "Record 25 of \\"settings0\\" is damaged; its defaults are used" 2000\nexpect-log "The game starts in \\"cablewayCar\\"" 2000\nquit\n'
 echo "game records: ok"
