@@ -161,8 +161,7 @@ bool BooksMG::takeHandOver() {
         ++handOvers_;
         return true;
     }
-    if (!overflowTold_)
-        LogError("The books of \"" + id + "\" are wider than both shelves; a shelf runs past its end.");
+    if (!overflowTold_) LogError("The books of \"" + id + "\" are wider than both shelves; a shelf runs past its end.");
     overflowTold_ = true;
     return false;
 }
@@ -304,9 +303,8 @@ void BooksMG::startFinalAnimation() {
     hideSkipButton();
     hideQuestionMark();
     finalTimer_ = std::make_shared<puzzleAdventure::tools::GameTimer>(PAUSE);
-    finalTick_ = finalTimer_->listen(platform::TimerEvent::TIMER, *this, [this](platform::Event&) {
-        finishFinalPause();
-    });
+    finalTick_ =
+        finalTimer_->listen(platform::TimerEvent::TIMER, *this, [this](platform::Event&) { finishFinalPause(); });
     finalTimer_->start();
     showFinalPosition();
 }

@@ -48,11 +48,11 @@ public:
     };
     using Arrangement = std::array<BookPlace, BOOKS_COUNT>;
     /// Per book index: the even ids rising on shelf 0, the odd ones rising on shelf 1.
-    static constexpr std::array<int, BOOKS_COUNT> START_IDS = {0, 2, 4,  6,  8,  10, 12, 14, 16, 18, 20, 22,
-                                                               1, 3, 5,  7,  9,  11, 13, 15, 17, 19, 21, 23};
+    static constexpr std::array<int, BOOKS_COUNT> START_IDS = {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22,
+                                                               1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23};
     static constexpr std::array<int, BOOKS_COUNT> START_SHELVES = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                                                    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    static constexpr std::array<int, BOOKS_COUNT> START_POSITIONS = {0, 1, 2, 3, 4,  5,  6,  7,  8,  9,  10, 11,
+    static constexpr std::array<int, BOOKS_COUNT> START_POSITIONS = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9,  10, 11,
                                                                      1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     static Arrangement booksStartPositions();
     /// The stored arrangement, or none (with the reason for a damaged one).

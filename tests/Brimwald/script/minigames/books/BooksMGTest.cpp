@@ -23,6 +23,7 @@
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/support/Packages.h"
+#include "sdk/ui/controls/ButtonInscribed.h"
 
 namespace booksmg = Brimwald::script::minigames::books;
 using booksmg::Book;
@@ -37,19 +38,20 @@ constexpr double kShelfX = 400, kShelf0Y = 200, kShelf1Y = 400, kBookHeight = 10
 // on them, each centred on its origin with a 4 px "hitTouch" in its middle and its number field.
 std::string booksPackage(int shelfWidth, const std::vector<int>& widths) {
     const std::string w = std::to_string(shelfWidth);
-    std::string out = "<package name=\"mgBooks\" root=\"mgBooksScene\">\n"
-                      "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>\n"
-                      "<shape class=\"Wide\"><rect x=\"0\" y=\"0\" width=\"1024\" height=\"768\" fill=\"#000000\"/></shape>\n"
-                      "<shape class=\"Plank\"><rect x=\"-" +
-                      std::to_string(shelfWidth / 2) + "\" y=\"-110\" width=\"" + w +
-                      "\" height=\"120\" fill=\"#8a5a2b\"/></shape>\n"
-                      "<shape class=\"Touch\"><rect x=\"-2\" y=\"-2\" width=\"4\" height=\"4\" fill=\"#ffffff\"/></shape>\n"
-                      "<text class=\"Num\" font=\"DejaVu Sans\" size=\"8\" width=\"10\" height=\"12\">0</text>\n"
-                      "<clip class=\"Thing\" frames=\"1\"><child symbol=\"Box\"/></clip>\n"
-                      "<clip class=\"Backdrop\" frames=\"1\"><child symbol=\"Wide\"/></clip>\n"
-                      "<clip class=\"Shelf\" frames=\"1\"><child symbol=\"Plank\"/></clip>\n"
-                      "<clip class=\"Anim\" frames=\"8\"><label name=\"initial\" frame=\"1\"/><label name=\"act_1\" "
-                      "frame=\"2\"/><label name=\"final\" frame=\"7\"/><child symbol=\"Box\"/></clip>\n";
+    std::string out =
+        "<package name=\"mgBooks\" root=\"mgBooksScene\">\n"
+        "<shape class=\"Box\"><rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" fill=\"#ff0000\"/></shape>\n"
+        "<shape class=\"Wide\"><rect x=\"0\" y=\"0\" width=\"1024\" height=\"768\" fill=\"#000000\"/></shape>\n"
+        "<shape class=\"Plank\"><rect x=\"-" +
+        std::to_string(shelfWidth / 2) + "\" y=\"-110\" width=\"" + w +
+        "\" height=\"120\" fill=\"#8a5a2b\"/></shape>\n"
+        "<shape class=\"Touch\"><rect x=\"-2\" y=\"-2\" width=\"4\" height=\"4\" fill=\"#ffffff\"/></shape>\n"
+        "<text class=\"Num\" font=\"DejaVu Sans\" size=\"8\" width=\"10\" height=\"12\">0</text>\n"
+        "<clip class=\"Thing\" frames=\"1\"><child symbol=\"Box\"/></clip>\n"
+        "<clip class=\"Backdrop\" frames=\"1\"><child symbol=\"Wide\"/></clip>\n"
+        "<clip class=\"Shelf\" frames=\"1\"><child symbol=\"Plank\"/></clip>\n"
+        "<clip class=\"Anim\" frames=\"8\"><label name=\"initial\" frame=\"1\"/><label name=\"act_1\" "
+        "frame=\"2\"/><label name=\"final\" frame=\"7\"/><child symbol=\"Box\"/></clip>\n";
     std::string books;
     for (int i = 0; i < 24; ++i) {
         const std::string n = std::to_string(i), bw = std::to_string(widths[i]);
@@ -60,22 +62,24 @@ std::string booksPackage(int shelfWidth, const std::vector<int>& widths) {
                "x=\"-5\" y=\"-6\"/></clip>\n";
         books += "<child symbol=\"Book" + n + "\" name=\"book" + n + "\"/>";
     }
-    out += "<clip class=\"Room\" frames=\"1\"><child symbol=\"Backdrop\" name=\"backdrop\"/>"
-           "<child symbol=\"Shelf\" name=\"shelve0\" x=\"400\" y=\"200\"/>"
-           "<child symbol=\"Shelf\" name=\"shelve1\" x=\"400\" y=\"400\"/>" +
-           books +
-           "<child symbol=\"Thing\" name=\"finalPosition\" x=\"700\" y=\"600\"/><child symbol=\"Thing\" name=\"back\" "
-           "x=\"40\" y=\"600\"/><child symbol=\"Thing\" name=\"activateCont1\" x=\"900\" y=\"500\"/>"
-           "<child symbol=\"Thing\" name=\"activateCont2\" x=\"900\" y=\"200\"/>"
-           "<child symbol=\"Anim\" name=\"bookHint\" x=\"900\" y=\"50\"/></clip>\n"
-           "<clip class=\"mgBooksScene\" frames=\"1\"><child symbol=\"Room\" name=\"room\"/></clip>\n"
-           "</package>\n";
+    out +=
+        "<clip class=\"Room\" frames=\"1\"><child symbol=\"Backdrop\" name=\"backdrop\"/>"
+        "<child symbol=\"Shelf\" name=\"shelve0\" x=\"400\" y=\"200\"/>"
+        "<child symbol=\"Shelf\" name=\"shelve1\" x=\"400\" y=\"400\"/>" +
+        books +
+        "<child symbol=\"Thing\" name=\"finalPosition\" x=\"700\" y=\"600\"/><child symbol=\"Thing\" name=\"back\" "
+        "x=\"40\" y=\"600\"/><child symbol=\"Thing\" name=\"activateCont1\" x=\"900\" y=\"500\"/>"
+        "<child symbol=\"Thing\" name=\"activateCont2\" x=\"900\" y=\"200\"/>"
+        "<child symbol=\"Anim\" name=\"bookHint\" x=\"900\" y=\"50\"/></clip>\n"
+        "<clip class=\"mgBooksScene\" frames=\"1\"><child symbol=\"Room\" name=\"room\"/></clip>\n"
+        "</package>\n";
     return out;
 }
 
 std::string container(const std::string& name, const std::string& item) {
-    return "<item name=\"" + name + "\" class=\"puzzleAdventure.items.ActivatedItem\" itemText=\"bookHint\"><activator>" +
-           item + "</activator><state label=\"initial\" activators=\"\"/><state label=\"used\" activators=\"" + item +
+    return "<item name=\"" + name +
+           "\" class=\"puzzleAdventure.items.ActivatedItem\" itemText=\"bookHint\"><activator>" + item +
+           "</activator><state label=\"initial\" activators=\"\"/><state label=\"used\" activators=\"" + item +
            "\"/></item>";
 }
 
@@ -501,6 +505,25 @@ TEST_F(BooksMGTest, closingInTheFinalPauseStillWins) {
     fw.run(2000);
     EXPECT_EQ(wins, 1);
     EXPECT_FALSE(log.has("ERROR"));
+}
+
+// The put-down that wins turns the panel back on, but the replay stays off through the final
+// pause, and a replay asked for then changes nothing.
+TEST_F(BooksMGTest, theFinalPauseKeepsTheReplayOff) {
+    data().setPosition(oneMoveFromTheEnd(12, 11));
+    auto mg = openBooks();
+    ASSERT_TRUE(mg->getBtnReplay());
+    EXPECT_TRUE(mg->getBtnReplay()->enabled());
+    carry(*mg, 11, 12, -5);
+    ASSERT_TRUE(mg->finalPauseRuns());
+    EXPECT_FALSE(mg->getBtnReplay()->enabled());
+    EXPECT_TRUE(mg->getItem("back")->getEnabled());
+    mg->replay();
+    EXPECT_FALSE(bookWithId(*mg, 0).mc()->visible());
+    EXPECT_FALSE(data().getPosition().isNone());
+    fw.run(2000);
+    EXPECT_FALSE(mg->isOpen());
+    EXPECT_TRUE(data().isSolved());
 }
 
 // The skip and the developer win key start the final sequence whatever the arrangement.
