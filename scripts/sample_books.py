@@ -126,7 +126,7 @@ def books(path):
     add('  ' + "".join(note) + '</clip>')
     # The solved shelves: the 24 books in order, at half size, in two rows.
     final = ['<clip class="BooksFinal"><child symbol="BooksFinalBack" name="back"/>']
-    add('  <shape class="BooksFinalBack"><rect x="0" y="0" width="520" height="440" radius="12" fill="#1c2b22" line="#3f7a3a" thickness="6"/></shape>')
+    add('  <shape class="BooksFinalBack"><rect x="0" y="0" width="505" height="440" radius="12" fill="#1c2b22" line="#3f7a3a" thickness="6"/></shape>')
     for k in range(count):
         spine(add, k, 0.6, "BooksFinalBook")
         add('  <text class="BooksFinalNumber%d" font="DejaVu Sans" size="13" color="#f8f1de" width="36" height="20" align="center" bold="true">%d</text>' % (k, k))
