@@ -29,6 +29,8 @@ void Shelve::deleteBookFromPosition(int position) {
 }
 
 void Shelve::checkIsBooksPlacedOnTheShelf() {
+    // Asked on its own, the check starts a hand-over count of its own.
+    const auto placement = game_.placement();
     int sum = 0;
     for (const Book* book : books_) sum = static_cast<int>(sum + book->mc()->width());
     placeSound_.play(game_.sounds(), PLACE_SOUND);
