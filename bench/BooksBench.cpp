@@ -86,9 +86,11 @@ void send(platform::DisplayObject& target, const platform::DisplayObject& room, 
 void frames(benchmark::State& state, bool carrying) {
     StartedGame game(std::filesystem::temp_directory_path() / "hopa-books-bench");
     auto scene = openBooks(game);
-    auto room = scene ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room")) : nullptr;
+    auto room =
+        scene ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room")) : nullptr;
     auto carried = room ? room->getChildByName("book23") : nullptr;
-    auto first = room ? room->getChildByName("book2") : nullptr, second = room ? room->getChildByName("book8") : nullptr;
+    auto first = room ? room->getChildByName("book2") : nullptr,
+         second = room ? room->getChildByName("book8") : nullptr;
     if (!carried || !first || !second) {
         state.SkipWithError("the books did not open");
         return;
