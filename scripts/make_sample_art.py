@@ -3358,3 +3358,4 @@ if __name__ == "__main__":
     map_minigame(root.parent / "Brimwald/res/rooms/minigames/mgMap/package.xml")
     faces(root.parent / "Brimwald/res/rooms/minigames/mgFaces/package.xml")
     __import__("sample_cards").cards(root.parent / "Brimwald/res/rooms/minigames/mgCards/package.xml")
+    __import__("sample_books").books(root.parent / "Brimwald/res/rooms/minigames/mgBooks/package.xml")

@@ -6,6 +6,7 @@
 #include "Brimwald/script/locations/unique/LakeBW.h"
 #include "Brimwald/script/locations/unique/SecretBW.h"
 #include "Brimwald/script/locations/unique/VillageBW.h"
+#include "Brimwald/script/minigames/books/BooksMG.h"
 #include "Brimwald/script/minigames/cards/CardsMG.h"
 #include "Brimwald/script/minigames/faces/FacesMG.h"
 #include "Brimwald/script/minigames/finalgame/FinalGameMG.h"
@@ -56,6 +57,7 @@ void registerBrimwaldClasses() {
     add<minigames::cards::CardsMG>();
     add<minigames::plane::PlaneMG>();
     add<minigames::map::MapMG>();
+    add<minigames::books::BooksMG>();
 }
 
 }  // namespace Brimwald::script

@@ -172,10 +172,10 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                                "hoCellarFragments=23",
                                                "key=1",
                                                "coin=4",
-                                               "door=167",
-                                               "keyOnFloor=188",
-                                               "door_mc=189",
-                                               "back=191",
-                                               "deskLamp=202",
-                                               "portrait=205"}));
+                                               "door=169",
+                                               "keyOnFloor=190",
+                                               "door_mc=191",
+                                               "back=193",
+                                               "deskLamp=204",
+                                               "portrait=207"}));
 }
