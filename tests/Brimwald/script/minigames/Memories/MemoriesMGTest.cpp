@@ -224,6 +224,10 @@ TEST_F(MemoriesMGTest, aPairClosesTheChainBehindIt) {
         EXPECT_TRUE(mg->isAnimation());
         EXPECT_EQ(mg->layout(), c.layout) << "the cells change at once";
         EXPECT_TRUE(data().getPosition().isNone()) << "not settled while moves run";
+        click(20);
+        mg->replay();
+        EXPECT_TRUE(mg->picked().empty()) << "no pick while moves run";
+        EXPECT_EQ(mg->layout(), c.layout) << "no replay while moves run";
         EXPECT_EQ(clip(c.a)->alpha(), 0);
         EXPECT_EQ(clip(c.b)->alpha(), 0);
         fw.run(600);
