@@ -1,7 +1,7 @@
 #pragma once
 // What a minigame reaches outside itself, handed to it by its base (`MinigameBase::services()`):
 // the room registry, the game panel, sounds, the profile and its awards, the analytics, delayed
-// calls and the tween engine. A minigame asks these and never a manager's single instance, so a
+// calls, the tween engine and the array animator. A minigame asks these and never a manager's single instance, so a
 // test hands it fakes (`MinigameBase::setServices`). The running game's answers are the default.
 
 #include <functional>
