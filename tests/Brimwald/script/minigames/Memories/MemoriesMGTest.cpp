@@ -20,6 +20,7 @@
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/MinigameClasses.h"
 #include "puzzleAdventure/minigames/MinigameServices.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
@@ -372,7 +373,9 @@ TEST_F(MemoriesMGTest, aDamagedRecordGivesTheFullChain) {
         storeRemovals(c.ids);
         test::RecordedLog log;
         auto mg = openGame();
-        EXPECT_TRUE(log.has("stored removals are left out"));
+        EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                                [](const std::string& l) { return l.find("stored removals are left out") != l.npos; }),
+                  1);
         EXPECT_EQ(mg->layout(), fullChain());
         EXPECT_EQ(clip(0)->alpha(), 1);
         click(0);
@@ -472,6 +475,12 @@ TEST_F(MemoriesMGTest, theLastPairSetsOutTheLever) {
     for (const auto& [a, b] : pairs) removePair(a, b);
     EXPECT_EQ(label("mgMemories", "finalAnim"), "final");
     EXPECT_TRUE(mg->getBalls().empty());
+    auto ball = mg->getView()->getLocationMov()->getChildByName("ball0");
+    ASSERT_TRUE(ball);
+    EXPECT_FALSE(std::dynamic_pointer_cast<platform::MovieClip>(ball)->mouseEnabled());
+    platform::MouseEvent press(platform::MouseEvent::CLICK);
+    ball->dispatchEvent(press);
+    EXPECT_TRUE(mg->picked().empty()) << "no ball answers after the win";
     EXPECT_TRUE(mg->getItem("lever")->getEnabled());
     EXPECT_FALSE(data().isSolved()) << "the lever's click wins";
     EXPECT_FALSE(mg->isBtnReplay());
