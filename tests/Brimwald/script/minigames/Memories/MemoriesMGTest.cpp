@@ -494,6 +494,25 @@ TEST_F(MemoriesMGTest, theLastPairSetsOutTheLever) {
     EXPECT_FALSE(mg->isOpen());
 }
 
+// The skip during a pair's pause: the chain goes at once, the pause that was due does nothing
+// to it, the final animation plays and the lever waits; no bookkeeping before the lever's click.
+TEST_F(MemoriesMGTest, aSkipDuringAPauseClearsTheChain) {
+    auto mg = openGame();
+    click(7);
+    click(9);
+    fw.run(600);
+    mg->skipGame();
+    EXPECT_TRUE(mg->getBalls().empty());
+    EXPECT_TRUE(mg->picked().empty());
+    fw.run(3000);
+    EXPECT_EQ(label("mgMemories", "finalAnim"), "final");
+    EXPECT_TRUE(mg->getItem("lever")->getEnabled());
+    EXPECT_FALSE(data().isSolved());
+    EXPECT_TRUE(data().getPosition().isNone()) << "the skipped pair was never stored";
+    mg->skipGame();
+    EXPECT_EQ(label("mgMemories", "finalAnim"), "final");
+}
+
 // Replayed from the extras, the win closes it and the profile's records stay as they were.
 TEST_F(MemoriesMGTest, aWinInFreeModeOnlyCloses) {
     probe.free = true;
