@@ -3359,3 +3359,4 @@ if __name__ == "__main__":
     faces(root.parent / "Brimwald/res/rooms/minigames/mgFaces/package.xml")
     __import__("sample_cards").cards(root.parent / "Brimwald/res/rooms/minigames/mgCards/package.xml")
     __import__("sample_books").books(root.parent / "Brimwald/res/rooms/minigames/mgBooks/package.xml")
+    __import__("sample_memories").memories(root.parent / "Brimwald/res/rooms/minigames/mgMemories/package.xml")

@@ -6,6 +6,7 @@
 #include "Brimwald/script/locations/unique/LakeBW.h"
 #include "Brimwald/script/locations/unique/SecretBW.h"
 #include "Brimwald/script/locations/unique/VillageBW.h"
+#include "Brimwald/script/minigames/Memories/MemoriesMG.h"
 #include "Brimwald/script/minigames/books/BooksMG.h"
 #include "Brimwald/script/minigames/cards/CardsMG.h"
 #include "Brimwald/script/minigames/faces/FacesMG.h"
@@ -58,6 +59,7 @@ void registerBrimwaldClasses() {
     add<minigames::plane::PlaneMG>();
     add<minigames::map::MapMG>();
     add<minigames::books::BooksMG>();
+    add<minigames::memories::MemoriesMG>();
 }
 
 }  // namespace Brimwald::script

@@ -7,6 +7,7 @@
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
+#include "puzzleAdventure/tools/PropertyChangerByArray.h"
 #include "sdk/events/SoundChannelDataEvent.h"
 #include "sdk/managers/data/SoundChannelData.h"
 
@@ -40,6 +41,8 @@ void GameMinigameServices::callLater(double delayMs, std::function<void()> fn, c
 }
 
 tools::PropertyChanger& GameMinigameServices::tweens() { return tools::PropertyChanger::getInstance(); }
+
+tools::PropertyChangerByArray& MinigameServices::arrayTweens() { return tools::PropertyChangerByArray::getInstance(); }
 
 bool HeldSound::play(MinigameServices& services, const std::string& id) {
     if (playing()) return false;

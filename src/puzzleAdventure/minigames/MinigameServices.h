@@ -1,7 +1,7 @@
 #pragma once
 // What a minigame reaches outside itself, handed to it by its base (`MinigameBase::services()`):
 // the room registry, the game panel, sounds, the profile and its awards, the analytics, delayed
-// calls and the tween engine. A minigame asks these and never a manager's single instance, so a
+// calls, the tween engine and the array animator. A minigame asks these and never a manager's single instance, so a
 // test hands it fakes (`MinigameBase::setServices`). The running game's answers are the default.
 
 #include <functional>
@@ -25,7 +25,8 @@ class LocationBase;
 }  // namespace puzzleAdventure::locations
 namespace puzzleAdventure::tools {
 class PropertyChanger;
-}
+class PropertyChangerByArray;
+}  // namespace puzzleAdventure::tools
 
 namespace puzzleAdventure::minigames {
 
@@ -52,6 +53,9 @@ public:
     virtual void callLater(double delayMs, std::function<void()> fn, const platform::Lifetime& guard) = 0;
     /// The game's tween engine (paused with the game unless a tween asks otherwise).
     virtual tools::PropertyChanger& tweens() = 0;
+    /// The game's array animator (paths of precomputed steps); the running game's unless a
+    /// test hands another.
+    virtual tools::PropertyChangerByArray& arrayTweens();
 };
 
 /// The running game's answers: the registry the minigame was made by, the game's managers.

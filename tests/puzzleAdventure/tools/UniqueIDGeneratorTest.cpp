@@ -172,10 +172,10 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                                "hoCellarFragments=23",
                                                "key=1",
                                                "coin=4",
-                                               "door=169",
-                                               "keyOnFloor=190",
-                                               "door_mc=191",
-                                               "back=193",
-                                               "deskLamp=204",
-                                               "portrait=207"}));
+                                               "door=171",
+                                               "keyOnFloor=192",
+                                               "door_mc=193",
+                                               "back=195",
+                                               "deskLamp=206",
+                                               "portrait=209"}));
 }
