@@ -619,3 +619,33 @@ TEST_F(FountainMGTest, thePiecesWaitForTheMosaic) {
     drop(*m, 1, {0, 1, 0});
     EXPECT_EQ(laid(*m), only(1, {0, 1, 0}));
 }
+
+// --- presses at the wrong time ---
+
+// While pieces blink after a refused drop no other piece takes a press; a press left pending at
+// the closing picks nothing up afterwards, and the panel is not left locked.
+TEST_F(FountainMGTest, pressesDuringABlinkOrAPendingClosingDoNothing) {
+    filled();
+    auto m = openIt();
+    drop(*m, 1, {0, 1, 0});
+    drop(*m, 9, {0, 3, 0});
+    fw.run(100);
+    ASSERT_TRUE(piece(*m, 9).blinking());
+    press(*m, 12);
+    fw.run(150);
+    EXPECT_FALSE(piece(*m, 12).IsMooving);
+    EXPECT_FALSE(piece(*m, 12).pickUpPending());
+    fw.run(1000);
+    moveTo(*m, 9, 900, 600);
+    release(*m);
+    fw.run(20);
+    ASSERT_FALSE(piece(*m, 9).IsMooving);
+
+    press(*m, 12);
+    fw.run(30);
+    auto twelve = m->mosaicParts[11];
+    closeIt();
+    EXPECT_FALSE(twelve->IsMooving) << "no pick-up after the closing";
+    EXPECT_FALSE(twelve->pickUpPending());
+    EXPECT_FALSE(m->disabled());
+}
