@@ -58,9 +58,9 @@ def fountain(path):
     def stops(*fs):
         return "".join('<action frame="%d" do="stop"/>' % f for f in fs)
 
-    add('  <shape class="FoShade">%s</shape>' % rect(0, 0, 1280, 800, "#000000", 0.6))
-    # The whole room takes the pointer, so that a release anywhere over it lets a piece go.
-    add('  <shape class="FoBack">%s%s</shape>' % (rect(0, 0, 1024, 768, "#1d2a30"),
+    # The whole scene is the room's, opaque, and takes the pointer, so that a release anywhere over
+    # it lets a piece go.
+    add('  <shape class="FoBack">%s%s</shape>' % (rect(-ROOM_X, -ROOM_Y, 1280, 800, "#1d2a30"),
                                                    rect(20, 20, 590, 330, "#33454d", radius=16)))
     # A board: exactly its 5 x 5 cells, so that its bounds are its cells.
     grid = [rect(0, 0, span, span, "#6a7a80")]
@@ -100,7 +100,6 @@ def fountain(path):
         '<child symbol="FoLidMark" name="mark" y="%d" from="1" to="1"/>%s</clip>' % (span / 2 - 45, stops(1, 10)))
     # The mosaic's place on the table.
     add('  <shape class="FoSlot">%s</shape>' % rect(0, 0, 300, 120, "#1a1210", 0.5, "#f2c14e", 3, 12))
-    add('  <shape class="FoSlotUsed">%s</shape>' % rect(0, 0, 300, 120, "#000000", 0.01))
     text("FoSlotMark", "\u25a6 \u25a6 \u25a6", 34, 300, 50, "#f2c14e")
     add('  <shape class="FoHitSlot">%s</shape>' % rect(0, 0, 300, 120, "#000000", 0.01))
     add('  <clip class="FoHitZoneSlot"><child symbol="FoHitSlot"/></clip>')
@@ -152,8 +151,8 @@ def fountain(path):
              # Lowered by half its height while the bar is hidden, it still ends above the panel.
              '<child symbol="FoBackClip" name="back" x="20" y="505"/>']
     add('  <clip class="MgFountainRoom">%s</clip>' % "".join(kids))
-    add('  <clip class="MgFountainScene"><child symbol="FoShade" name="shade"/>'
-        '<child symbol="MgFountainRoom" name="room" x="%d" y="%d"/></clip>' % (ROOM_X, ROOM_Y))
+    add('  <clip class="MgFountainScene"><child symbol="MgFountainRoom" name="room" x="%d" y="%d"/></clip>'
+        % (ROOM_X, ROOM_Y))
     add('</package>')
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text("\n".join(out) + "\n", encoding="utf-8")
