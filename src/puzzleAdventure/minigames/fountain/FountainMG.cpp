@@ -76,7 +76,8 @@ void FountainMG::initGraphics() {
     }
     clearBoards();
     for (int n = 1; n <= MOSAIC_PARTS_COUNT; ++n) {
-        auto clip = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName(PART_PREFIX + std::to_string(n)));
+        auto clip =
+            std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName(PART_PREFIX + std::to_string(n)));
         if (!clip) {
             LogError("The fountain's scene has no piece \"" + std::string(PART_PREFIX) + std::to_string(n) +
                      "\"; the mosaic cannot be played.");
@@ -87,7 +88,8 @@ void FountainMG::initGraphics() {
             std::make_shared<MosaicPart>(clip, PIECES[static_cast<size_t>(n - 1)].colour, n, shapeOf(n), *this));
     }
     for (int b = 1; b <= BOARDS_COUNT; ++b) {
-        auto clip = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName(BOARD_PREFIX + std::to_string(b)));
+        auto clip =
+            std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName(BOARD_PREFIX + std::to_string(b)));
         if (!clip) {
             LogError("The fountain's scene has no board \"" + std::string(BOARD_PREFIX) + std::to_string(b) +
                      "\"; the mosaic cannot be played.");
@@ -284,7 +286,8 @@ std::optional<std::vector<MosaicPart::Spot>> FountainMG::readLayout(const Value&
         if (board < 0 || board >= BOARDS_COUNT) return refuse(which + " is on no board");
         const int number = static_cast<int>(i) + 1;
         const MosaicPart::Shape shape = shapeOf(number);
-        if (!MosaicPart::fits(shape, cells[board], column, row)) return refuse(which + " is off its board or on another");
+        if (!MosaicPart::fits(shape, cells[board], column, row))
+            return refuse(which + " is off its board or on another");
         for (size_t r = 0; r < shape.size(); ++r)
             for (size_t c = 0; c < shape[r].size(); ++c)
                 if (shape[r][c] != 0) cells[board][row + r][column + c] = number;
@@ -294,8 +297,8 @@ std::optional<std::vector<MosaicPart::Spot>> FountainMG::readLayout(const Value&
     for (size_t i = 0; i < spots.size(); ++i) {
         if (spots[i].board < 0) continue;
         const int number = static_cast<int>(i) + 1;
-        for (int other : MosaicPart::neighbours(shapeOf(number), cells[spots[i].board], spots[i].column, spots[i].row,
-                                                number))
+        for (int other :
+             MosaicPart::neighbours(shapeOf(number), cells[spots[i].board], spots[i].column, spots[i].row, number))
             if (PIECES[static_cast<size_t>(other - 1)].colour == PIECES[i].colour)
                 return refuse("pieces " + std::to_string(number) + " and " + std::to_string(other) +
                               " of one colour touch");

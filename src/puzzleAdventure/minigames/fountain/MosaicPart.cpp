@@ -114,7 +114,8 @@ void MosaicPart::onPress() {
     trackPointer();
     pickUpTimer_ = std::make_unique<platform::Lifetime>();
     // A plain timer, on while the game is paused; the release does not stop it.
-    minigame_.services().callLater(TIMER_OF_TICK, [this] { pickUp(); }, *pickUpTimer_);
+    minigame_.services().callLater(
+        TIMER_OF_TICK, [this] { pickUp(); }, *pickUpTimer_);
     playSound();
 }
 
@@ -194,9 +195,9 @@ void MosaicPart::liveCheck() {
         if (!piece.intersects(board)) continue;
         // The first board overlapped decides alone.
         candidate_.board = static_cast<int>(b);
-        const bool inside = piece.left() >= board.left() - CELL_HALF_SIZE && piece.top() >= board.top() - CELL_HALF_SIZE &&
-                            piece.right() <= board.right() + CELL_HALF_SIZE &&
-                            piece.bottom() <= board.bottom() + CELL_HALF_SIZE;
+        const bool inside =
+            piece.left() >= board.left() - CELL_HALF_SIZE && piece.top() >= board.top() - CELL_HALF_SIZE &&
+            piece.right() <= board.right() + CELL_HALF_SIZE && piece.bottom() <= board.bottom() + CELL_HALF_SIZE;
         const int column = cellFor(mc->x(), boardClip->x()), row = cellFor(mc->y(), boardClip->y());
         if (inside && column >= 0 && row >= 0 && b < minigame_.boardsMatrix.size() &&
             fits(shape_, minigame_.boardsMatrix[b], column, row)) {
