@@ -649,3 +649,21 @@ TEST_F(FountainMGTest, pressesDuringABlinkOrAPendingClosingDoNothing) {
     EXPECT_FALSE(twelve->pickUpPending());
     EXPECT_FALSE(m->disabled());
 }
+
+// A skip that becomes ready while a piece is in hand shows disabled; the drop enables it.
+TEST_F(FountainMGTest, aSkipReadyWhileAPieceIsInHandShowsDisabled) {
+    filled();
+    auto m = openIt();
+    press(*m, 1);
+    fw.run(90);
+    ASSERT_TRUE(piece(*m, 1).IsMooving);
+    fw.run(46000);
+    auto* skip = panel->getBtnSkip();
+    ASSERT_TRUE(skip);
+    EXPECT_TRUE(skip->visible());
+    EXPECT_FALSE(skip->enabled());
+    moveTo(*m, 1, 900, 600);
+    release(*m);
+    fw.run(20);
+    EXPECT_TRUE(skip->enabled());
+}
