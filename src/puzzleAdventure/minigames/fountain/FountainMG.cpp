@@ -219,6 +219,11 @@ void FountainMG::replay() {
 
 void FountainMG::skipGame() {
     if (finalStarted_ || mosaicParts.size() != static_cast<size_t>(MOSAIC_PARTS_COUNT) || !room) return;
+    // Skipped before the start animation ended: the game starts now, so that the end is heard.
+    if (!started_) {
+        startLabel_.reset();
+        startGame();
+    }
     clearBoards();
     for (size_t i = 0; i < mosaicParts.size(); ++i) {
         const PieceRow& spot = PIECES[i];

@@ -667,3 +667,19 @@ TEST_F(FountainMGTest, aSkipReadyWhileAPieceIsInHandShowsDisabled) {
     fw.run(20);
     EXPECT_TRUE(skip->enabled());
 }
+
+// Skipped (or won by the developer's key) before the start animation has ended, the fountain still
+// ends in its finished scene with the key on top and enabled.
+TEST_F(FountainMGTest, aSkipBeforeTheStartAnimationEndsStillReadiesTheKey) {
+    data().setContainersFilled(true);
+    auto m = openIt();
+    ASSERT_EQ(label("mgFountain", "startAnim"), "initial");
+    m->onWinCheatPressed();
+    EXPECT_EQ(laid(*m), solution());
+    fw.run(3000);
+    EXPECT_EQ(label("mgFountain", "finalAnim"), "final");
+    for (const auto& p : m->mosaicParts) EXPECT_FALSE(p->mc->visible());
+    auto key = m->getItem("spareKey");
+    EXPECT_TRUE(key->getEnabled());
+    EXPECT_EQ(m->room->getChildAt(m->room->numChildren() - 1), key->content());
+}
