@@ -35,7 +35,6 @@ namespace fo = puzzleAdventure::minigames::fountain;
 
 constexpr int kWidth = 1024, kHeight = 768;
 constexpr int kCell = fo::CELL_SIZE, kSide = fo::BOARDS_CELL_COUNT;
-const unsigned kFull[4] = {0x2e6fd8, 0x2e9e4a, 0xc8342c, 0xe0b020};
 const unsigned kPale[4] = {0x9dbdf0, 0xa4dcb0, 0xf0aaa4, 0xf4e0a0};
 const char* const kInitials[4] = {"B", "G", "R", "Y"};
 
