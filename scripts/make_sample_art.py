@@ -3352,6 +3352,7 @@ if __name__ == "__main__":
     sample_codepage.code_page(root.parent / "basegame/res/rooms/minigames/mgCodePage/package.xml")
     import sample_bulbs
     sample_bulbs.bulbs(root.parent / "basegame/res/rooms/minigames/mgBulbs/package.xml")
+    __import__("sample_fountain").fountain(root.parent / "basegame/res/rooms/minigames/mgFountain/package.xml")
     __import__("sample_gears").gears(root.parent / "Brimwald/res/rooms/minigames/mgGears/package.xml")
     __import__("sample_shed_door").shed_door(root.parent / "Brimwald/res/rooms/minigames/mgShedDoor/package.xml")
     plane(root.parent / "Brimwald/res/rooms/minigames/mgPlane/package.xml")

@@ -157,7 +157,7 @@ public:
     virtual void onCloseDlgMgmHelp();
 
     // --- skip ---
-    void showSkipButton();
+    virtual void showSkipButton();
     void hideSkipButton(bool logCompletion = true);
     void removeSkipTimer();
     void onSkipTimer();

@@ -13,6 +13,7 @@
 #include "puzzleAdventure/minigames/clock/ClockMG.h"
 #include "puzzleAdventure/minigames/codePage/CodePageMG.h"
 #include "puzzleAdventure/minigames/doorLock/DoorLockMG.h"
+#include "puzzleAdventure/minigames/fountain/FountainMG.h"
 #include "puzzleAdventure/minigames/frames/FramesMG.h"
 #include "puzzleAdventure/minigames/frogs/FrogsMG.h"
 #include "puzzleAdventure/minigames/lock/LockMG.h"
@@ -49,6 +50,7 @@ void registerMinigameClasses() {
     registry.add(aquarium::AquariumMG::CLASS_NAME, [] { return std::make_shared<aquarium::AquariumMG>(); });
     registry.add(bulbs::BulbsMG::CLASS_NAME, [] { return std::make_shared<bulbs::BulbsMG>(); });
     registry.add(codePage::CodePageMG::CLASS_NAME, [] { return std::make_shared<codePage::CodePageMG>(); });
+    registry.add(fountain::FountainMG::CLASS_NAME, [] { return std::make_shared<fountain::FountainMG>(); });
     registry.add(book::BookLogic::CLASS_NAME, [] { return std::make_shared<book::BookLogic>(); });
     locations::GameFlowMgr::registerViewClass(book::BookView::CLASS_NAME, [](auto scene, auto layer) {
         return std::make_shared<book::BookView>(scene, platform::record({{"parentContent", layer}}));

@@ -172,10 +172,10 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                                "hoCellarFragments=23",
                                                "key=1",
                                                "coin=4",
-                                               "door=171",
-                                               "keyOnFloor=192",
-                                               "door_mc=193",
-                                               "back=195",
-                                               "deskLamp=206",
-                                               "portrait=209"}));
+                                               "door=172",
+                                               "keyOnFloor=193",
+                                               "door_mc=194",
+                                               "back=196",
+                                               "deskLamp=207",
+                                               "portrait=210"}));
 }
