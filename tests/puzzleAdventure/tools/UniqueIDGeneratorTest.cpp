@@ -154,6 +154,6 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                         "tycoonsMind=13", "stairs=14",       "memory=15",    "newsreel=16",
                                         "mgChest=17",     "hoStoreroom=18",  "hoCellar=19",  "hoWorkshop=20",
                                         "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",   "hoCellarFragments=24",
-                                        "key=1",          "coin=4",          "door=164",     "clockFace=185",
-                                        "door_mc=187",    "back=188",        "deskLamp=199", "portrait=202"}));
+                                        "key=1",          "coin=4",          "door=169",     "clockFace=190",
+                                        "door_mc=192",    "back=193",        "deskLamp=204", "portrait=207"}));
 }

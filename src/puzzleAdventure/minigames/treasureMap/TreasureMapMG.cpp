@@ -24,8 +24,6 @@ namespace puzzleAdventure::minigames::treasureMap {
 namespace {
 constexpr int USE_BOTH_FADE_EFFECTS = 3;
 constexpr int BUTTON_NORMAL = 1, BUTTON_OVER = 2, BUTTON_PRESSED = 10;
-/// Where the token goes into each track's monster, from the monster animation's position.
-constexpr std::array<std::array<double, 2>, TRACKS> MONSTER_OFFSETS = {{{86, 85}, {204, 45}, {170, 70}}};
 constexpr const char* DICE_ANIM = "diceAnim";
 constexpr const char* MAP_ANIM = "mapAnim";
 
