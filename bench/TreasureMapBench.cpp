@@ -60,7 +60,7 @@ std::shared_ptr<platform::DisplayObject> openMap(StartedGame& game) {
     auto* record = mg ? dynamic_cast<puzzleAdventure::data::ActivatingMinigameData*>(mg->getSaveData()) : nullptr;
     if (!record) return nullptr;
     record->setContainersFilled(true);
-    const std::pair<const char*, int> finals[] = {{"map", 1},          {"mapAnim", 2},       {"diceAnim", 2},
+    const std::pair<const char*, int> finals[] = {{"map", 1},           {"mapAnim", 2},       {"diceAnim", 2},
                                                   {"map0Container", 2}, {"map1Container", 2}, {"map2Container", 2},
                                                   {"map3Container", 2}, {"map4Container", 2}, {"cacheMaps", 5}};
     for (const auto& [name, state] : finals)
@@ -118,20 +118,21 @@ void BM_TreasureMapRunFrame_renderer(benchmark::State& state) { runFrames(state,
 class RawMap {
 public:
     RawMap() : p_(kWidth, kHeight) {
-        for (int n = 1; n <= tmap::TILES_GREEN_COUNT; ++n) numbers_.push_back(p_.label(std::to_string(n), 14, true, kTile));
+        for (int n = 1; n <= tmap::TILES_GREEN_COUNT; ++n)
+            numbers_.push_back(p_.label(std::to_string(n), 14, true, kTile));
         const char letters[] = {'G', 'R', 'Y'};
         for (const auto& j : tmap::NEXT_TILES)
             badges_.push_back(p_.label("\u2192" + std::string(1, letters[j.targetType]) + std::to_string(j.targetIndex),
                                        12, true, 44, 0x1b1d20));
         for (int i = 0; i < tmap::DICES; ++i) {
             values_.push_back(p_.label(std::to_string(tmap::DICES_START[i][0]), 34, true, kDie));
-            others_.push_back(p_.label("other side " + std::to_string(tmap::DICES_START[i][1]), 10, false, kDie, 0xe8e8e8));
+            others_.push_back(p_.label("\u21bb " + std::to_string(tmap::DICES_START[i][1]), 12, false, kDie, 0xe8e8e8));
             slots_.push_back(p_.label(std::to_string(i + 1) + ".", 12, true, 40, 0xc8a96e));
         }
         start_ = p_.label("START", 24, true, 200);
-        startMark_ = p_.label("START", 11, true, 60);
-        goal_ = p_.label("GOAL", 12, true, 60, 0x6e2c00);
-        count_ = p_.label("Map pieces: 5 / 5", 16, true, 220, 0xf2c14e);
+        startMark_ = p_.label("\u25b6", 14, true, 60, 0x1b1d20);
+        goal_ = p_.label("\u2605", 16, true, 60, 0x6e2c00);
+        count_ = p_.label("\u25a6 5 / 5", 18, true, 220, 0xf2c14e);
         back_ = p_.label("Back", 15, true, 90);
     }
 
@@ -191,7 +192,7 @@ public:
             p_.show(cr, slots_[s], x - 20, kSlotY + kDie / 2 + 2);
             P::roundRect(cr, x - kDie / 2, kSlotY - kDie / 2, kDie, kDie, 10);
             P::fillStroke(cr, kDice[s], 0xffffff, 3);
-            p_.show(cr, values_[s], x - kDie / 2, kSlotY - 28);
+            p_.show(cr, values_[s], x - kDie / 2, kSlotY - 31);
             p_.show(cr, others_[s], x - kDie / 2, kSlotY + 16);
         }
         P::roundRect(cr, 540, 446, 200, 64, 12);

@@ -1,7 +1,7 @@
 """The treasure map minigame "mgTreasureMap", drawn for 1280 x 800 from the tables of
 TreasureMapLayout.h: the three tracks "tileGreen_1".."33", "tileRed_1".."10" and
 "tileYellow_1".."10" (numbered, each jump tile with a badge naming its target; frame 2 visited),
-the five dice "dice_1".."5" (face 0 on frame 1, face 1 on frame 2, the other face written small,
+the five dice "dice_1".."5" (face 0 on frame 1, face 1 on frame 2, the other face small beside a turn mark,
 a highlight "shine"), the token "player", the start button "startButton" (frames 1 normal,
 2 pointer over, 3..10 pressed; its grip "hit" and caption "txt"), the three monsters "monster_1".."3"
 with their mouths "monsterAnim_1".."3" (frame 2 eating) at the track ends, their mouths where the
@@ -103,7 +103,7 @@ def treasure_map(path):
     states = ["initial", "act_1", "act_2", "act_3", "act_4", "final"]
     body = []
     for f, label in enumerate(states, start=1):
-        text("TmCount%d" % f, "Map pieces: %d / 5" % (f - 1), 16, 220, 24, "#f2c14e")
+        text("TmCount%d" % f, "&#9638; %d / 5" % (f - 1), 18, 220, 26, "#f2c14e")
         body.append('<label name="%s" frame="%d"/><child symbol="TmCount%d" name="txt" from="%d" to="%d"/>' % (label, f, f, f, f))
     add('  <clip class="TmCounter" frames="%d">%s%s</clip>' % (len(states), "".join(body), stops(*range(1, len(states) + 1))))
     # The map coming alive, then its loop (a faint glow).
@@ -140,7 +140,7 @@ def treasure_map(path):
             if (track, k) == (0, 1):
                 parts += '<child symbol="TmStartMark" name="mark" x="-30" y="-38"/>'
             if (track, k) == (0, lengths[0]):
-                parts += '<child symbol="TmGoalMark" name="mark" x="-30" y="22"/>'
+                parts += '<child symbol="TmGoalMark" name="mark" x="-30" y="20"/>'
             if (track, k) in targets:
                 tt, tk = targets[(track, k)]
                 add('  <shape class="TmBadge%d_%d"><rect x="-22" y="-8" width="44" height="16" radius="4" fill="%s" line="#1b1d20" thickness="1"/></shape>'
@@ -148,8 +148,8 @@ def treasure_map(path):
                 parts += ('<child symbol="TmBadge%d_%d" name="badge" y="-30"/><child symbol="TmJump%s%d" name="jump" x="-22" y="-38"/>'
                           % (track, k, TRACK_LETTERS[tt], tk))
             add('  <clip class="TmTileClip%d_%d" frames="2">%s%s</clip>' % (track, k, parts, stops(1, 2)))
-    text("TmStartMark", "START", 12, 60, 16, "#ffffff")
-    text("TmGoalMark", "GOAL", 12, 60, 16, "#6e2c00")
+    text("TmStartMark", "&#9654;", 14, 60, 18, "#1b1d20")
+    text("TmGoalMark", "&#9733;", 16, 60, 24, "#6e2c00")
     # The monsters: a body in the track's colour around the mouth, the mouth shut or open.
     for track in range(3):
         ox, oy = offsets[track]
@@ -170,10 +170,10 @@ def treasure_map(path):
         add('  <shape class="TmDieFace%d"><rect x="%d" y="%d" width="%d" height="%d" radius="10" fill="%s" line="#ffffff" thickness="3"/></shape>'
             % (i, -DIE // 2, -DIE // 2, DIE, DIE, DICE_COLOURS[i]))
         for f, (shown, other) in enumerate(((a, b), (b, a)), start=1):
-            text("TmDieValue%d_%d" % (i, f), str(shown), 34, DIE, 40)
-            text("TmDieOther%d_%d" % (i, f), "other side %d" % other, 10, DIE, 14, "#e8e8e8", False)
+            text("TmDieValue%d_%d" % (i, f), str(shown), 34, DIE, 44)
+            text("TmDieOther%d_%d" % (i, f), "&#8635; %d" % other, 12, DIE, 16, "#e8e8e8", False)
         add('  <clip class="TmDie%d" frames="2"><child symbol="TmDieFace%d" name="face"/>'
-            '<child symbol="TmDieValue%d_1" name="value" x="%d" y="-28" from="1" to="1"/><child symbol="TmDieValue%d_2" name="value" x="%d" y="-28" from="2" to="2"/>'
+            '<child symbol="TmDieValue%d_1" name="value" x="%d" y="-31" from="1" to="1"/><child symbol="TmDieValue%d_2" name="value" x="%d" y="-31" from="2" to="2"/>'
             '<child symbol="TmDieOther%d_1" name="other" x="%d" y="16" from="1" to="1"/><child symbol="TmDieOther%d_2" name="other" x="%d" y="16" from="2" to="2"/>'
             '<child symbol="TmShineClip" name="shine"/>%s</clip>'
             % (i, i, i, -DIE // 2, i, -DIE // 2, i, -DIE // 2, i, -DIE // 2, stops(1, 2)))
