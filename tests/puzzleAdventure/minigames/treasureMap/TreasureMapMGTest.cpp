@@ -196,7 +196,7 @@ TEST_F(TreasureMapMGTest, theStartArrangementEndsOnGreenThirteenAndResets) {
     EXPECT_EQ(start, tmap::TreasureMapData::startRow());
     mg->onStartClick();
     EXPECT_TRUE(mg->isRunning());
-    EXPECT_EQ(frame(mg->getStartButton()), 10);
+    EXPECT_EQ(frame(mg->getStartButton()), 3) << "the press plays from frame 3";
     const auto stood = runToEnd(*mg);
     const std::vector<std::pair<int, int>> path = {G(1), G(2), G(3), G(4), G(5),  G(6),  G(7),
                                                    R(3), R(4), R(5), R(6), G(11), G(12), G(13)};
@@ -399,6 +399,8 @@ TEST_F(TreasureMapMGTest, pressesDuringARunAndAClosingMidwayLeaveNothingBehind) 
     mg->onStartClick();
     fw.run(700);
     ASSERT_TRUE(mg->isRunning());
+    EXPECT_EQ(frame(mg->getStartButton()), 10);
+    EXPECT_FALSE(mg->getStartButton()->isPlaying()) << "the press rests on its last frame";
     const Tile* at = mg->getCurrentTile();
     auto send = [](const std::shared_ptr<platform::DisplayObject>& target, const char* type) {
         ASSERT_TRUE(target);
