@@ -3356,4 +3356,5 @@ if __name__ == "__main__":
     plane(root.parent / "Brimwald/res/rooms/minigames/mgPlane/package.xml")
     map_minigame(root.parent / "Brimwald/res/rooms/minigames/mgMap/package.xml")
     faces(root.parent / "Brimwald/res/rooms/minigames/mgFaces/package.xml")
+    __import__("sample_cards").cards(root.parent / "Brimwald/res/rooms/minigames/mgCards/package.xml")
     __import__("sample_treasure_map").treasure_map(root.parent / "basegame/res/rooms/minigames/mgTreasureMap/package.xml")

@@ -81,6 +81,14 @@ int main(int argc, char** argv) {
     // Before anything can save: a script's first command must not write to the default folder.
     sdk::managers::PlayerInteractionMgr::GetInstance().setUserDataFolder(cl.userDataDir);
 
+    // The sound device opens before the window and its first frame: on a machine without a sound
+    // card the sound system's failed open and its fallback take about 100 ms, which would stall
+    // the first frame. The sound manager keeps a device already open and probes it.
+    platform::AudioOptions audio;
+    audio.silentDevice = cl.silentSound;
+    if (!platform::AudioDevice::open(audio) && cl.silentSound)
+        std::cerr << "hopa: cannot open the silent sound device: " << platform::AudioDevice::lastError() << "\n";
+
     platform::RuntimeOptions options;
     options.fakeClock = cl.fakeClock;
     options.width = cl.width;
@@ -97,13 +105,6 @@ int main(int argc, char** argv) {
         backend = std::move(sdl);
     }
     platform::Runtime runtime(options, std::move(backend));
-    if (cl.silentSound) {
-        // Before the sound manager starts: it keeps a device already open and probes it.
-        platform::AudioOptions silent;
-        silent.silentDevice = true;
-        if (!platform::AudioDevice::open(silent))
-            std::cerr << "hopa: cannot open the silent sound device: " << platform::AudioDevice::lastError() << "\n";
-    }
     auto library = desktopLibrary(cl);
     platform::NativeExtension::install(library);
 

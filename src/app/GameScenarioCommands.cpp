@@ -77,13 +77,6 @@ double numberArg(const std::string& text) {
 
 std::string flagText(bool b) { return b ? "true" : "false"; }
 
-/// The room registry of the game the window runs; none before a game has started or after it.
-GameFlowMgr* runningRooms() {
-    GameContainer* window = GameContainer::GetInstance();
-    basegame::script::Game* game = window ? window->getGame() : nullptr;
-    return game ? game->rooms() : nullptr;
-}
-
 /// The running game's save, whose story state gates items.
 puzzleAdventure::data::FullSave& storyRecord() {
     auto* rooms = runningRooms();
@@ -291,6 +284,12 @@ void openItemInfo(const std::string& name) {
 }
 
 }  // namespace
+
+GameFlowMgr* runningRooms() {
+    GameContainer* window = GameContainer::GetInstance();
+    basegame::script::Game* game = window ? window->getGame() : nullptr;
+    return game ? game->rooms() : nullptr;
+}
 
 void addGameScenarioCommands(ScenarioRunner& runner) {
     runner.addCommand("game-set", [](const ScenarioLine& l) -> ScenarioAction {

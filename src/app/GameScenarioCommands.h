@@ -17,9 +17,15 @@
 namespace platform {
 class ScenarioRunner;
 }  // namespace platform
+namespace puzzleAdventure::locations {
+class GameFlowMgr;
+}  // namespace puzzleAdventure::locations
 
 namespace app {
 
 void addGameScenarioCommands(platform::ScenarioRunner& runner);
+
+/// The room registry of the game the window runs; none before a game has started or after it.
+puzzleAdventure::locations::GameFlowMgr* runningRooms();
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "GameContainer.h"
+#include "app/GameScenarioCommands.h"
 #include "basegame/script/events/GameContainerEvent.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "platform/core/LogSink.h"
@@ -72,8 +73,8 @@ void makeFreshProfile(const std::string& id, unsigned mode) {
 /// Waits until the game runs with a room shown.
 void waitForRoom(ScenarioRunner& runner) {
     for (int waited = 0; waited < START_WAIT_MS; waited += STEP_MS) {
-        if (GameFlowMgr::exists()) {
-            auto top = GameFlowMgr::getInstance().getActiveRoom();
+        if (GameFlowMgr* rooms = runningRooms()) {
+            auto top = rooms->getActiveRoom();
             if (top && top->getView()) return;
         }
         runner.wait(STEP_MS);
@@ -83,10 +84,10 @@ void waitForRoom(ScenarioRunner& runner) {
 }
 
 /// Puts into the inventory what the minigame's containers still take, as the developer picker does.
-void fillBarForContainers(const std::string& id) {
-    auto minigame = GameFlowMgr::getInstance().getRoom(id);
+void fillBarForContainers(GameFlowMgr& rooms, const std::string& id) {
+    auto minigame = rooms.getRoom(id);
     if (!minigame) throw std::runtime_error("open-minigame: the running game has no location '" + id + "'");
-    auto* inventory = GameFlowMgr::getInstance().profileRecord()->getInventoryData();
+    auto* inventory = rooms.profileRecord() ? rooms.profileRecord()->getInventoryData() : nullptr;
     if (!inventory) throw std::runtime_error("open-minigame: the running game has no inventory");
     const auto& groups = minigame->getHItemByGroups();
     auto group = groups.find(puzzleAdventure::minigames::ActivatingMinigame::NODE_CONTAINERS);
@@ -118,7 +119,7 @@ void addMinigameScenarioCommands(ScenarioRunner& runner, const std::string& data
         return [dataDir, id, mode](ScenarioRunner& r) {
             if (!GameContainer::GetInstance())
                 throw std::runtime_error("open-minigame: the game window is not open yet");
-            if (GameFlowMgr::exists()) throw std::runtime_error("open-minigame: a game runs already");
+            if (runningRooms()) throw std::runtime_error("open-minigame: a game runs already");
             if (!roomListNamesMinigame(dataDir, id))
                 throw std::runtime_error("open-minigame: the room list names no minigame '" + id + "'");
             makeFreshProfile(id, mode);
@@ -126,10 +127,11 @@ void addMinigameScenarioCommands(ScenarioRunner& runner, const std::string& data
                 basegame::script::events::GameContainerEvent::GAME_START);
             sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(start);
             waitForRoom(r);
-            fillBarForContainers(id);
-            std::string room = GameFlowMgr::getInstance().getActiveRoom()->getId();
-            if (!GameFlowMgr::getInstance().setActiveRoom(id))
-                throw std::runtime_error("open-minigame: '" + id + "' did not open");
+            GameFlowMgr* rooms = runningRooms();
+            if (!rooms) throw std::runtime_error("open-minigame: the game did not start");
+            fillBarForContainers(*rooms, id);
+            std::string room = rooms->getActiveRoom()->getId();
+            if (!rooms->setActiveRoom(id)) throw std::runtime_error("open-minigame: '" + id + "' did not open");
             platform::LogSink::write("Scenario > open-minigame: \"" + id + "\" opens over \"" + room + "\"");
         };
     });

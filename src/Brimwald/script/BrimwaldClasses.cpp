@@ -6,6 +6,7 @@
 #include "Brimwald/script/locations/unique/LakeBW.h"
 #include "Brimwald/script/locations/unique/SecretBW.h"
 #include "Brimwald/script/locations/unique/VillageBW.h"
+#include "Brimwald/script/minigames/cards/CardsMG.h"
 #include "Brimwald/script/minigames/faces/FacesMG.h"
 #include "Brimwald/script/minigames/finalgame/FinalGameMG.h"
 #include "Brimwald/script/minigames/gears/GearsMG.h"
@@ -50,6 +51,7 @@ void registerBrimwaldClasses() {
     add<minigames::gears::GearsMG>();
     add<minigames::shedDoor::ShedDoorMG>();
     add<minigames::faces::FacesMG>();
+    add<minigames::cards::CardsMG>();
 }
 
 }  // namespace Brimwald::script

@@ -7,7 +7,6 @@ namespace puzzleAdventure::standIns {
 const std::vector<LocationStandIn>& locationStandIns() {
     static const std::vector<LocationStandIn> table = {
         {"Brimwald.script.minigames.plane.PlaneMG", "puzzleAdventure.standIns.SampleMinigame"},
-        {"Brimwald.script.minigames.cards.CardsMG", "puzzleAdventure.standIns.SampleMinigame"},
     };
     return table;
 }

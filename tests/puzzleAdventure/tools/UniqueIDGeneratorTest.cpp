@@ -154,6 +154,6 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                         "tycoonsMind=13", "stairs=14",       "memory=15",    "newsreel=16",
                                         "mgChest=17",     "hoStoreroom=18",  "hoCellar=19",  "hoWorkshop=20",
                                         "hoCupboard=21",  "hoGarden=22",     "hoShelf=23",   "hoCellarFragments=24",
-                                        "key=1",          "coin=4",          "door=169",     "clockFace=190",
-                                        "door_mc=192",    "back=193",        "deskLamp=204", "portrait=207"}));
+                                        "key=1",          "coin=4",          "door=170",     "clockFace=191",
+                                        "door_mc=193",    "back=194",        "deskLamp=205", "portrait=208"}));
 }

@@ -38,14 +38,11 @@ void ActressesWard::initGraphics() {
             if (toBalcony) toBalcony->setEnabled(true);
         }
     }
-    cardHolder = steps_.stated("cardHolder1");
-    if (cardHolder) {
-        cardActivated_ = cardHolder->listen(StatedItem::LABEL_ACTIVATED_EVENT, *this,
-                                            [this](platform::Event&) { onCardActivated(); });
-        cardChanged_ =
-            cardHolder->listen(StatedItem::LABEL_CHANGED_EVENT, *this, [this](platform::Event&) { onCardChanged(); });
-    }
-    if (!steps_.videoShown(VIDEO_ID_1) && StorySteps::isIn(cardHolder, Constants::FINAL)) playVideo();
+    card_.open({.holder = "cardHolder1",
+                .docKey = "doc2",
+                .videoId = VIDEO_ID_1,
+                .afterFilm = [this] { steps_.remark("finishScene"); },
+                .closeOpenCard = true});
 }
 
 void ActressesWard::onStoneRopeChanged() {
@@ -58,27 +55,6 @@ void ActressesWard::onStoneRopeChanged() {
     });
 }
 
-void ActressesWard::fillText() { steps_.writeDocument(cardHolder, "doc2"); }
-
-void ActressesWard::onCardActivated() {
-    const std::string label = StorySteps::labelOf(cardHolder);
-    if (label == Constants::ACT_2) {
-        fillText();
-        cardActivated_.reset();
-        playVideo();
-    } else if (label == Constants::ACT_3 || label == Constants::ACT_1) {
-        fillText();
-    }
-    if (cardHolder && !cardHolder->isFound()) fillText();
-}
-
-void ActressesWard::onCardChanged() { steps_.documentOnChanged(cardHolder, "doc2"); }
-
-void ActressesWard::playVideo() {
-    steps_.playVideo(VIDEO_ID_1, [this] { steps_.remark("finishScene"); });
-    StorySteps::ensure(cardHolder, Constants::FINAL);
-}
-
 void ActressesWard::showHintEnded() {
     steps_.later(0, TIMING, [this] { steps_.remark("finishScene2"); });
 }
@@ -88,10 +64,7 @@ void ActressesWard::closeView() {
     steps_.stopVideoListening();
     stoneRopeChanged_.reset();
     arms_.stop();
-    if (StorySteps::isIn(cardHolder, Constants::ACT_1)) StorySteps::putInto(cardHolder, Constants::INITIAL);
-    cardActivated_.reset();
-    cardChanged_.reset();
-    cardHolder.reset();
+    card_.close();
     stoneRope.reset();
     danger.reset();
     if (panel_.hasPanel()) panel_.setInput(true);

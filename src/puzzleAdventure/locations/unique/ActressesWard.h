@@ -6,6 +6,7 @@
 #include "platform/events/ListenerHandle.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/locations/unique/ArmsInterlude.h"
+#include "puzzleAdventure/locations/unique/CardHolderFilm.h"
 #include "puzzleAdventure/locations/unique/PanelControls.h"
 #include "puzzleAdventure/locations/unique/StorySteps.h"
 
@@ -28,15 +29,12 @@ public:
 
 private:
     void onStoneRopeChanged();
-    void onCardActivated();
-    void onCardChanged();
-    void fillText();
-    void playVideo();
     StorySteps steps_{*this};
     PanelControls panel_{*this};
     ArmsInterlude arms_{*this, steps_};
-    StorySteps::Stated stoneRope, danger, cardHolder;
-    platform::ListenerHandle stoneRopeChanged_, cardActivated_, cardChanged_;
+    CardHolderFilm card_{steps_, *this};
+    StorySteps::Stated stoneRope, danger;
+    platform::ListenerHandle stoneRopeChanged_;
 };
 
 }  // namespace puzzleAdventure::locations::unique

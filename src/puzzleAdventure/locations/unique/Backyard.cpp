@@ -15,25 +15,23 @@ void Backyard::initGraphics() {
     // The grass is set after the move to the pit, so a quit before the next close left it half way.
     if (StorySteps::isIn(wildGrass, Constants::ACT_1) && steps_.videoShown(VIDEO_ID_2))
         StorySteps::putInto(wildGrass, Constants::FINAL);
-    cardHolder = steps_.stated("cardHolder2");
     const bool pitDue = StorySteps::isIn(steps_.stated("cache2"), Constants::FINAL) && !steps_.videoShown(VIDEO_ID_2);
     if (pitDue) playPitSequence();
     cache1 = steps_.stated("cache1");
     if (StorySteps::isIn(cache1, Constants::INITIAL))
         cacheChanged_ =
             cache1->listen(StatedItem::LABEL_CHANGED_EVENT, *this, [this](platform::Event&) { onCacheChanged(); });
-    if (cardHolder) {
-        cardActivated_ = cardHolder->listen(StatedItem::LABEL_ACTIVATED_EVENT, *this,
-                                            [this](platform::Event&) { onCardActivated(); });
-        cardChanged_ = cardHolder->listen(StatedItem::LABEL_CHANGED_EVENT, *this,
-                                          [this](platform::Event&) { steps_.documentOnChanged(cardHolder, DOCUMENT); });
-    }
-    // The case file was taken but its film never ended (the game was quit while it played); the
-    // pit's film, when due, goes first and this one waits for the next opening.
-    if (!pitDue && StorySteps::isIn(cardHolder, Constants::FINAL) && !steps_.videoShown(VIDEO_ID_1)) {
-        cardActivated_.reset();
-        playCardVideo();
-    }
+    // A case file's film left unseen waits for the next opening when the pit's film is due.
+    card_.open({.holder = "cardHolder2",
+                .docKey = DOCUMENT,
+                .videoId = VIDEO_ID_1,
+                .afterFilm =
+                    [this] {
+                        if (!otherTaskDone_) return;
+                        otherTaskDone_ = false;
+                        steps_.remark("finishScene");
+                    }},
+               !pitDue);
 }
 
 void Backyard::onCacheChanged() {
@@ -41,22 +39,6 @@ void Backyard::onCacheChanged() {
     if (!StorySteps::isIn(cache1, Constants::ACT_1)) return;
     StorySteps::advance(cache1);
     otherTaskDone_ = true;
-}
-
-void Backyard::onCardActivated() {
-    steps_.documentOnActivated(cardHolder, DOCUMENT);
-    if (!StorySteps::isIn(cardHolder, Constants::ACT_2)) return;
-    cardActivated_.reset();
-    playCardVideo();
-}
-
-void Backyard::playCardVideo() {
-    steps_.playVideo(VIDEO_ID_1, [this] {
-        if (!otherTaskDone_) return;
-        otherTaskDone_ = false;
-        steps_.remark("finishScene");
-    });
-    StorySteps::ensure(cardHolder, Constants::FINAL);
 }
 
 void Backyard::playPitSequence() {
@@ -77,11 +59,9 @@ void Backyard::playPitSequence() {
 void Backyard::closeView() {
     steps_.stopVideoListening();
     cacheChanged_.reset();
-    cardActivated_.reset();
-    cardChanged_.reset();
+    card_.close();
     steps_.cancel(0);
     cache1.reset();
-    cardHolder.reset();
     LocationBase::closeView();
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/events/ListenerHandle.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/unique/CardHolderFilm.h"
 #include "puzzleAdventure/locations/unique/StorySteps.h"
 
 namespace puzzleAdventure::locations::unique {
@@ -27,12 +28,11 @@ public:
 
 private:
     void onCacheChanged();
-    void onCardActivated();
-    void playCardVideo();
     void playPitSequence();
     StorySteps steps_{*this};
-    StorySteps::Stated cache1, cardHolder;
-    platform::ListenerHandle cacheChanged_, cardActivated_, cardChanged_;
+    CardHolderFilm card_{steps_, *this};
+    StorySteps::Stated cache1;
+    platform::ListenerHandle cacheChanged_;
     bool otherTaskDone_ = false;
 };
 

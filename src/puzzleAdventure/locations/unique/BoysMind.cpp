@@ -13,9 +13,7 @@ using tools::Constants;
 void BoysMind::initGraphics() {
     LocationBase::initGraphics();
     statueVideo_ = 0;
-    wildGrass = steps_.stated("wildGrass");
-    if (!steps_.visited()) playOpeningVideo();
-    else StorySteps::ensure(wildGrass, Constants::FINAL);
+    steps_.firstVisitGrassFilm(VIDEO_ID_1, [this] { steps_.remark("finishScene"); });
     door = steps_.stated("door");
     if (door)
         doorChanged_ = door->listen(StatedItem::LABEL_CHANGED_EVENT, *this, [this](platform::Event&) {
@@ -32,10 +30,7 @@ void BoysMind::initGraphics() {
 }
 
 void BoysMind::playOpeningVideo() {
-    steps_.playVideo(VIDEO_ID_1, [this] {
-        StorySteps::ensure(wildGrass, Constants::FINAL);
-        steps_.remark("finishScene");
-    });
+    steps_.playGrassFilm(VIDEO_ID_1, [this] { steps_.remark("finishScene"); });
 }
 
 void BoysMind::onStatueActivated(int index) {
@@ -66,7 +61,6 @@ void BoysMind::closeView() {
     steps_.stopVideoListening();
     for (auto& statue : statues) statue.reset();
     door.reset();
-    wildGrass.reset();
     LocationBase::closeView();
 }
 

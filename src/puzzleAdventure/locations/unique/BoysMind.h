@@ -31,7 +31,7 @@ private:
     /// The statue done, with what its film leads to; `closing` leaves out the remarks.
     void finishStatue(int index, bool closing);
     StorySteps steps_{*this};
-    StorySteps::Stated wildGrass, door;
+    StorySteps::Stated door;
     std::array<StorySteps::Stated, STATUES> statues;
     std::array<platform::ListenerHandle, STATUES> statueActivated_;
     platform::ListenerHandle doorChanged_;

@@ -4,6 +4,7 @@
 
 #include "platform/events/ListenerHandle.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/unique/CardHolderFilm.h"
 #include "puzzleAdventure/locations/unique/StorySteps.h"
 
 namespace puzzleAdventure::locations::unique {
@@ -19,10 +20,8 @@ public:
     const StorySteps& steps() const { return steps_; }
 
 private:
-    void playCardVideo();
     StorySteps steps_{*this};
-    StorySteps::Stated cardHolder;
-    platform::ListenerHandle cardActivated_, cardChanged_;
+    CardHolderFilm card_{steps_, *this};
 };
 
 }  // namespace puzzleAdventure::locations::unique

@@ -7,6 +7,7 @@
 
 #include "platform/events/ListenerHandle.h"
 #include "puzzleAdventure/locations/LocationBase.h"
+#include "puzzleAdventure/locations/unique/CardHolderFilm.h"
 #include "puzzleAdventure/locations/unique/StorySteps.h"
 
 namespace puzzleAdventure::locations::unique {
@@ -18,19 +19,16 @@ public:
 
     void initGraphics() override;
     void closeView() override;
-    void playVideo(const std::string& videoId);
     /// The remark that follows the film.
     void showHint();
     const StorySteps& steps() const { return steps_; }
 
 private:
-    /// The document's text into the card holder's picture.
-    void fillText();
-    void onCardActivated();
-    void onCardChanged();
+    void onPageChanged();
     StorySteps steps_{*this};
-    StorySteps::Stated cardHolder, stairsHint;
-    platform::ListenerHandle cardActivated_, cardChanged_, stairsClick_;
+    CardHolderFilm card_{steps_, *this};
+    StorySteps::Stated stairsHint;
+    platform::ListenerHandle stairsClick_;
 };
 
 }  // namespace puzzleAdventure::locations::unique

@@ -17,17 +17,8 @@ void PharmacistsMind::initGraphics() {
             cacheChanged_.reset();
             playSecondVideo();
         });
-    wildGrass = steps_.stated("wildGrass");
-    if (!steps_.visited()) playFirstVideo();
-    else StorySteps::ensure(wildGrass, Constants::FINAL);
+    steps_.firstVisitGrassFilm(VIDEO_ID_1, [this] { steps_.remark("finishScene"); });
     if (steps_.isSolved(BULBS_MG) && !steps_.videoShown(VIDEO_ID)) playSecondVideo();
-}
-
-void PharmacistsMind::playFirstVideo() {
-    steps_.playVideo(VIDEO_ID_1, [this] {
-        StorySteps::ensure(wildGrass, Constants::FINAL);
-        steps_.remark("finishScene");
-    });
 }
 
 void PharmacistsMind::playSecondVideo() { steps_.playVideoThenGo(VIDEO_ID, TIMING, MEADOW); }
@@ -37,7 +28,6 @@ void PharmacistsMind::closeView() {
     steps_.stopVideoListening();
     cacheChanged_.reset();
     cache.reset();
-    wildGrass.reset();
     LocationBase::closeView();
 }
 

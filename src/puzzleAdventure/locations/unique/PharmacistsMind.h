@@ -23,10 +23,9 @@ public:
     const StorySteps& steps() const { return steps_; }
 
 private:
-    void playFirstVideo();
     void playSecondVideo();
     StorySteps steps_{*this};
-    StorySteps::Stated cache, wildGrass;
+    StorySteps::Stated cache;
     platform::ListenerHandle cacheChanged_;
 };
 

@@ -85,6 +85,18 @@ void StorySteps::documentOnChanged(const Stated& holder, const std::string& docK
     if (label == tools::Constants::ACT_1 || label == tools::Constants::ACT_3) writeDocument(holder, docKey);
 }
 
+void StorySteps::playGrassFilm(const std::string& videoId, std::function<void()> after) {
+    playVideo(videoId, [this, after = std::move(after)] {
+        ensure(stated("wildGrass"), tools::Constants::FINAL);
+        if (after) after();
+    });
+}
+
+void StorySteps::firstVisitGrassFilm(const std::string& videoId, std::function<void()> after) {
+    if (visited()) ensure(stated("wildGrass"), tools::Constants::FINAL);
+    else playGrassFilm(videoId, std::move(after));
+}
+
 void StorySteps::playVideoThenGo(const std::string& videoId, double ms, const std::string& roomId,
                                  std::function<void()> onLeave) {
     playVideo(videoId, [this, ms, roomId, onLeave = std::move(onLeave)] {

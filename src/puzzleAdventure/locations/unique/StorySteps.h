@@ -104,6 +104,11 @@ public:
     /// location `roomId` opens.
     void playVideoThenGo(const std::string& videoId, double ms, const std::string& roomId,
                          std::function<void()> onLeave = {});
+    /// The film that uncovers the room: once it has ended the room's "wildGrass" is final and
+    /// `after` runs.
+    void playGrassFilm(const std::string& videoId, std::function<void()> after = {});
+    /// The grass film on the room's first visit; on a later one the grass is final at once.
+    void firstVisitGrassFilm(const std::string& videoId, std::function<void()> after = {});
 
     // --- delayed steps (real time: they do not stop while the game is paused) ---
     void later(int slot, double ms, std::function<void()> step);

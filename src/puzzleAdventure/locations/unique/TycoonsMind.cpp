@@ -11,16 +11,10 @@ using tools::Constants;
 
 void TycoonsMind::initGraphics() {
     LocationBase::initGraphics();
-    wildGrass = steps_.stated("wildGrass");
-    if (!steps_.visited()) {
-        steps_.playVideo(VIDEO_ID_1, [this] {
-            StorySteps::ensure(wildGrass, Constants::FINAL);
-            steps_.remark("finishScene");
-            steps_.award(StorySteps::MIND_TRAVELLER);
-        });
-    } else {
-        StorySteps::ensure(wildGrass, Constants::FINAL);
-    }
+    steps_.firstVisitGrassFilm(VIDEO_ID_1, [this] {
+        steps_.remark("finishScene");
+        steps_.award(StorySteps::MIND_TRAVELLER);
+    });
     typewriter = steps_.room(TYPEWRITER);
     if (typewriter)
         typewriterWon_ = typewriter->listen(minigames::MinigameBase::MINIGAME_WIN, *this, [this](platform::Event&) {
@@ -47,7 +41,6 @@ void TycoonsMind::closeView() {
     steps_.stopVideoListening();
     typewriterWon_.reset();
     typewriter.reset();
-    wildGrass.reset();
     LocationBase::closeView();
 }
 

@@ -30,7 +30,6 @@ private:
     void toWard();
     StorySteps steps_{*this};
     PanelControls panel_{*this};
-    StorySteps::Stated wildGrass;
     std::shared_ptr<LocationBase> typewriter;
     platform::ListenerHandle typewriterWon_;
 };

@@ -11,30 +11,24 @@ using namespace closeUpItems;
 using items::StatedItem;
 using tools::Constants;
 
-void VinesPF::initGraphics() {
-    PuzzleFrameBase::initGraphics();
-    vinesContainer = stated(*this, "vinesContainer");
-    if (vinesContainer)
-        activated_ = vinesContainer->listen(StatedItem::LABEL_ACTIVATED_EVENT, *this,
-                                            [this](platform::Event&) { onVinesActivated(); });
+void VinesPF::linkItems() {
+    heardOnce_ = false;
+    vinesContainer = link("vinesContainer");
+    hear(vinesContainer, StatedItem::LABEL_ACTIVATED_EVENT, [this] { onVinesActivated(); });
 }
 
 void VinesPF::onVinesActivated() {
     // Heard once, whatever the state entered.
-    activated_.reset();
+    if (heardOnce_) return;
+    heardOnce_ = true;
     if (labelOf(vinesContainer) != Constants::ACT_1) return;
     auto cache = statedIn(*this, BACKYARD, "cache1");
     if (cache && cache->getTotalStatesNumber() > CACHE_ACT_1) {
         cache->activateNextState(CACHE_ACT_1);
         saveLater(*this, roomOf(*this, BACKYARD));
     }
+    // Closing from inside the item's own event is safe: its dispatch holds the running listener.
     if (isOpen()) closeView();
-}
-
-void VinesPF::closeView() {
-    activated_.reset();
-    vinesContainer.reset();
-    PuzzleFrameBase::closeView();
 }
 
 }  // namespace puzzleAdventure::puzzleframes::unique
