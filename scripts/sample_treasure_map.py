@@ -38,6 +38,9 @@ MOUTHS = [(770, 235), (820, 320), (800, 415)]
 MAP_AREA = (30, 60, 700, 380)
 CHEST = (830, 480)
 BACK = (920, 330)
+# The room file puts every container's sparks at this point of its clip: the clips are placed so
+# that it falls on the middle of their picture.
+SPARKS = (550, 317)
 
 
 def tables(header=LAYOUT):
@@ -93,9 +96,11 @@ def treasure_map(path):
         add('  <shape class="TmPiece%d"><rect x="0" y="0" width="%g" height="%d" fill="#e8d8a8" line="#8a6a3a" thickness="2"/></shape>'
             % (k, strip - 6, h))
         text("TmPlaceCaption%d" % k, "Piece %d" % (k + 1), 16, strip - 6, 24, "#f2c14e")
+        fx, fy = SPARKS[0] - (strip - 6) / 2, SPARKS[1] - h / 2
         add('  <clip class="TmPlaceClip%d" frames="2"><label name="initial" frame="1"/><label name="used" frame="2"/>'
-            '<child symbol="TmPlace%d" name="face" from="1" to="1"/><child symbol="TmPlaceCaption%d" name="label" y="%d" from="1" to="1"/>%s</clip>'
-            % (k, k, k, h / 2 - 12, stops(1, 2)))
+            '<child symbol="TmPlace%d" name="face" x="%g" y="%g" from="1" to="1"/>'
+            '<child symbol="TmPlaceCaption%d" name="label" x="%g" y="%g" from="1" to="1"/>%s</clip>'
+            % (k, k, fx, fy, k, fx, fy + h / 2 - 12, stops(1, 2)))
         add('  <clip class="TmPieceClip%d" frames="8"><label name="initial" frame="1"/><label name="act_1" frame="2"/><label name="final" frame="8"/>'
             '<child symbol="TmPiece%d" name="face" from="2" to="8"><key frame="2" alpha="0" tween="linear"/><key frame="7" alpha="1"/></child>%s</clip>'
             % (k, k, stops(1, 8)))
@@ -115,9 +120,10 @@ def treasure_map(path):
         '<rect x="0" y="30" width="150" height="8" fill="#5a3a1b"/><rect x="65" y="30" width="20" height="26" fill="#f2c14e"/></shape>')
     add('  <shape class="TmChestOpen"><rect x="0" y="30" width="150" height="70" radius="10" fill="#5a3a1b" line="#f2c14e" thickness="3"/></shape>')
     text("TmChestCaption", "Dice", 16, 150, 24)
+    cx, cy = SPARKS[0] - 75, SPARKS[1] - 50
     add('  <clip class="TmChest" frames="2"><label name="initial" frame="1"/><label name="used" frame="2"/>'
-        '<child symbol="TmChestFace" name="face" from="1" to="1"/><child symbol="TmChestOpen" name="faceDone" from="2" to="2"/>'
-        '<child symbol="TmChestCaption" name="label" y="60" from="1" to="1"/>%s</clip>' % stops(1, 2))
+        '<child symbol="TmChestFace" name="face" x="%d" y="%d" from="1" to="1"/><child symbol="TmChestOpen" name="faceDone" x="%d" y="%d" from="2" to="2"/>'
+        '<child symbol="TmChestCaption" name="label" x="%d" y="%d" from="1" to="1"/>%s</clip>' % (cx, cy, cx, cy, cx, cy + 60, stops(1, 2)))
     pour = "".join('<rect x="%d" y="%d" width="30" height="30" radius="5" fill="%s" line="#ffffff" thickness="2"/>'
                    % (SLOT_X + SLOT_PITCH * i - 15, SLOT_Y - 15, DICE_COLOURS[i]) for i in range(5))
     add('  <shape class="TmPour">%s</shape>' % pour)
@@ -203,7 +209,8 @@ def treasure_map(path):
 
     children = ['<child symbol="TmTable" name="table"/>', '<child symbol="TmMap" name="map"/>']
     for k in range(5):
-        children.append('<child symbol="TmPlaceClip%d" name="mapContainer%d" x="%g" y="%d"/>' % (k, k + 1, x + 3 + strip * k, y))
+        children.append('<child symbol="TmPlaceClip%d" name="mapContainer%d" x="%g" y="%g"/>'
+                        % (k, k + 1, x + 3 + strip * k - SPARKS[0] + (strip - 6) / 2, y - SPARKS[1] + h / 2))
     for k in range(5):
         # The piece that shows at place k + 1: place 1 shows piece 0 (and takes the second piece).
         children.append('<child symbol="TmPieceClip%d" name="map%dContainer" x="%g" y="%d"/>' % (k, k, x + 3 + strip * k, y))
@@ -219,7 +226,7 @@ def treasure_map(path):
         ox, oy = offsets[track]
         children.append('<child symbol="TmMonster%d" name="monster_%d" x="%g" y="%g"/>' % (track, track + 1, mx - ox, my - oy))
         children.append('<child symbol="TmMouth%d" name="monsterAnim_%d" x="%g" y="%g"/>' % (track, track + 1, mx - ox, my - oy))
-    children.append('<child symbol="TmChest" name="chestContainer" x="%d" y="%d"/>' % CHEST)
+    children.append('<child symbol="TmChest" name="chestContainer" x="%d" y="%d"/>' % (CHEST[0] + 75 - SPARKS[0], CHEST[1] + 50 - SPARKS[1]))
     for s in range(5):
         children.append('<child symbol="TmSlot%d" name="slot%d" x="%d" y="%d"/>' % (s, s + 1, SLOT_X + SLOT_PITCH * s - 20, SLOT_Y + DIE // 2 + 2))
     children.append('<child symbol="TmDiceAnim" name="diceAnim"/>')
