@@ -3361,3 +3361,4 @@ if __name__ == "__main__":
     __import__("sample_cards").cards(root.parent / "Brimwald/res/rooms/minigames/mgCards/package.xml")
     __import__("sample_books").books(root.parent / "Brimwald/res/rooms/minigames/mgBooks/package.xml")
     __import__("sample_memories").memories(root.parent / "Brimwald/res/rooms/minigames/mgMemories/package.xml")
+    __import__("sample_treasure_map").treasure_map(root.parent / "basegame/res/rooms/minigames/mgTreasureMap/package.xml")

@@ -172,10 +172,10 @@ TEST(UniqueIDGeneratorTest, theSampleDocumentsGiveStableNumbers) {
                                                "hoCellarFragments=23",
                                                "key=1",
                                                "coin=4",
-                                               "door=172",
-                                               "keyOnFloor=193",
-                                               "door_mc=194",
-                                               "back=196",
-                                               "deskLamp=207",
-                                               "portrait=210"}));
+                                               "door=177",
+                                               "keyOnFloor=198",
+                                               "door_mc=199",
+                                               "back=201",
+                                               "deskLamp=212",
+                                               "portrait=215"}));
 }

@@ -30,6 +30,8 @@ inline constexpr std::array<Jump, 15> NEXT_TILES = {{
 }};
 /// The two faces of each die, by die number: face 0 first.
 inline constexpr std::array<std::array<int, 2>, DICES> DICES_START = {{{1, 6}, {4, 6}, {1, 5}, {3, 5}, {2, 4}}};
+/// Where the token goes into each track's monster, from the monster animation's position.
+inline constexpr std::array<std::array<double, 2>, TRACKS> MONSTER_OFFSETS = {{{86, 85}, {204, 45}, {170, 70}}};
 // clang-format on
 
 }  // namespace puzzleAdventure::minigames::treasureMap

@@ -23,9 +23,8 @@ namespace puzzleAdventure::minigames::treasureMap {
 
 namespace {
 constexpr int USE_BOTH_FADE_EFFECTS = 3;
-constexpr int BUTTON_NORMAL = 1, BUTTON_OVER = 2, BUTTON_PRESSED = 10;
-/// Where the token goes into each track's monster, from the monster animation's position.
-constexpr std::array<std::array<double, 2>, TRACKS> MONSTER_OFFSETS = {{{86, 85}, {204, 45}, {170, 70}}};
+/// The start button's frames: at rest, under the pointer, and its press played from 3 to 10.
+constexpr int BUTTON_NORMAL = 1, BUTTON_OVER = 2, BUTTON_PRESS = 3, BUTTON_PRESSED = 10;
 constexpr const char* DICE_ANIM = "diceAnim";
 constexpr const char* MAP_ANIM = "mapAnim";
 
@@ -101,7 +100,13 @@ void TreasureMapMG::initGraphics() {
     }
     player = clipIn(mov, PLAYER_NAME);
     startButton = clipIn(mov, START_BUTTON_NAME);
-    if (startButton) startButton->gotoAndStop(BUTTON_NORMAL);
+    if (startButton) {
+        startButton->gotoAndStop(BUTTON_NORMAL);
+        // The press plays once and rests on its last frame.
+        startButton->addFrameScript(BUTTON_PRESSED, [clip = std::weak_ptr<platform::MovieClip>(startButton)] {
+            if (auto c = clip.lock()) c->stop();
+        });
+    }
     setCaption();
     replayGame();
     // The start button waits for the dice.
@@ -209,7 +214,7 @@ void TreasureMapMG::onStartClick() {
     countOfSteps = 0;
     removeListeners();
     updatePanel(false);
-    if (startButton) startButton->gotoAndStop(BUTTON_PRESSED);
+    if (startButton) startButton->gotoAndPlay(BUTTON_PRESS);
     walkDie();
 }
 
@@ -476,6 +481,7 @@ void TreasureMapMG::closeView() {
     monsters = {};
     monstersAnim = {};
     player.reset();
+    if (startButton) startButton->addFrameScript(BUTTON_PRESSED, nullptr);
     startButton.reset();
     mapAnim.reset();
     diceAnim.reset();

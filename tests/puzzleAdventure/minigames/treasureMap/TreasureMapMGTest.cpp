@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/display/MovieClip.h"
+#include "platform/events/InputEvents.h"
+#include "platform/support/RecordedLog.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -194,7 +196,7 @@ TEST_F(TreasureMapMGTest, theStartArrangementEndsOnGreenThirteenAndResets) {
     EXPECT_EQ(start, tmap::TreasureMapData::startRow());
     mg->onStartClick();
     EXPECT_TRUE(mg->isRunning());
-    EXPECT_EQ(frame(mg->getStartButton()), 10);
+    EXPECT_EQ(frame(mg->getStartButton()), 3) << "the press plays from frame 3";
     const auto stood = runToEnd(*mg);
     const std::vector<std::pair<int, int>> path = {G(1), G(2), G(3), G(4), G(5),  G(6),  G(7),
                                                    R(3), R(4), R(5), R(6), G(11), G(12), G(13)};
@@ -309,4 +311,130 @@ TEST_F(TreasureMapMGTest, orderAndFacesSurviveAReopenAndReplayRestoresTheStart) 
     mg->replay();
     EXPECT_EQ(row(*mg), tmap::TreasureMapData::startRow());
     EXPECT_EQ(mg->dices[4]->getContent()->x(), 500);
+}
+
+namespace {
+Value storedRow(const std::vector<std::vector<Value>>& pairs) {
+    Value list = Value::newList();
+    for (const auto& pair : pairs) {
+        Value entry = Value::newList();
+        for (const Value& v : pair) entry.list()->push(v);
+        list.list()->push(entry);
+    }
+    Value position = Value::newRecord();
+    position.set("savePosition", list);
+    return position;
+}
+}  // namespace
+
+// A damaged or foreign record lays the dice in their first order with one log line, and the
+// board plays on: the first die turned to its 6 still wins.
+TEST_F(TreasureMapMGTest, aDamagedRecordLaysTheStartRowAndPlaysOn) {
+    const Value v0(0), v1(1), v2(2), v3(3), v4(4);
+    struct Case {
+        const char* what;
+        Value position;
+    } cases[] = {
+        {"four dice", storedRow({{v4, v0}, {v3, v0}, {v2, v0}, {v1, v0}})},
+        {"six dice", storedRow({{v4, v0}, {v3, v0}, {v2, v0}, {v1, v0}, {v0, v0}, {v0, v1}})},
+        {"a die number out of range", storedRow({{v4, v0}, {v3, v0}, {v2, v0}, {v1, v0}, {Value(5), v0}})},
+        {"a negative die", storedRow({{v4, v0}, {v3, v0}, {v2, v0}, {v1, v0}, {Value(-1), v0}})},
+        {"a die in two slots", storedRow({{v4, v0}, {v4, v0}, {v2, v0}, {v1, v0}, {v0, v0}})},
+        {"a third face", storedRow({{v4, v0}, {v3, v2}, {v2, v0}, {v1, v0}, {v0, v0}})},
+        {"half a pair", storedRow({{v4}, {v3, v0}, {v2, v0}, {v1, v0}, {v0, v0}})},
+        {"a word for a die", storedRow({{v4, v0}, {v3, v0}, {Value(std::string("two")), v0}, {v1, v0}, {v0, v0}})},
+    };
+    for (const Case& c : cases) {
+        data().setPosition(c.position);
+        test::RecordedLog log;
+        auto mg = openMap();
+        EXPECT_EQ(row(*mg), tmap::TreasureMapData::startRow()) << c.what;
+        EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                                [](const std::string& l) { return l.find("stored dice") != std::string::npos; }),
+                  1)
+            << c.what;
+        turn(*mg, {0});
+        mg->onStartClick();
+        const auto stood = runToEnd(*mg);
+        ASSERT_FALSE(stood.empty()) << c.what;
+        EXPECT_EQ(stood.back(), G(33)) << "plays on: " << c.what;
+        finishFilm(*mg);
+        EXPECT_TRUE(data().isSolved()) << c.what;
+        sdk::managers::SaveMgr::GetInstance().RemoveDataStorage("settings0");
+        restart();
+    }
+}
+
+// Replayed from the extras the board is out at once; the win closes it and changes nothing of
+// the profile: no solved mark, no stored dice, no award.
+TEST_F(TreasureMapMGTest, aWinInFreeModeChangesNothingOfTheProfile) {
+    probe.free = true;
+    probe.running = false;
+    restart();
+    auto mg = theMap();
+    puzzleAdventure::locations::GameFlowMgr::getInstance().setActiveRoom("mgTreasureMap");
+    fw.run(1000);
+    ASSERT_TRUE(mg->isOpen());
+    ASSERT_EQ(mg->dices.size(), 5u);
+    EXPECT_TRUE(mg->getStartButton()->visible());
+    turn(*mg, {0});
+    mg->onStartClick();
+    const auto stood = runToEnd(*mg);
+    ASSERT_FALSE(stood.empty());
+    EXPECT_EQ(stood.back(), G(33));
+    finishFilm(*mg);
+    EXPECT_FALSE(mg->isOpen());
+    EXPECT_FALSE(data().isSolved());
+    EXPECT_FALSE(data().getPosition().isRecord()) << "free mode stores no dice";
+    EXPECT_TRUE(probe.achievements.empty());
+}
+
+// Presses during a run do nothing: the start button and the dice are deaf until the board
+// resets. Closing in the middle of a run, or with a die carried, leaves nothing behind: no
+// tween or pause fires afterwards, no die sticks to the pointer, and the reopening starts on
+// green 1 with the dice as they were.
+TEST_F(TreasureMapMGTest, pressesDuringARunAndAClosingMidwayLeaveNothingBehind) {
+    auto mg = openMap();
+    const Row start = row(*mg);
+    mg->onStartClick();
+    fw.run(700);
+    ASSERT_TRUE(mg->isRunning());
+    EXPECT_EQ(frame(mg->getStartButton()), 10);
+    EXPECT_FALSE(mg->getStartButton()->isPlaying()) << "the press rests on its last frame";
+    const Tile* at = mg->getCurrentTile();
+    auto send = [](const std::shared_ptr<platform::DisplayObject>& target, const char* type) {
+        ASSERT_TRUE(target);
+        platform::MouseEvent event(type);
+        target->dispatchEvent(event);
+    };
+    send(mg->getStartButton()->getChildByName("hit"), platform::MouseEvent::CLICK);
+    send(mg->dices[3]->getContent(), platform::MouseEvent::MOUSE_DOWN);
+    fw.run(20);
+    send(mg->dices[3]->getContent(), platform::MouseEvent::MOUSE_UP);
+    fw.run(200);
+    EXPECT_EQ(mg->selectedDice, nullptr) << "no die is picked up during a run";
+    EXPECT_EQ(row(*mg), start) << "the dice do not turn during a run";
+    EXPECT_EQ(mg->getCurrentTile(), at) << "a second start does not restart the walk";
+    fw.run(1500);
+    closeMap(*mg);
+    fw.run(15000);
+    EXPECT_FALSE(mg->isRunning());
+    EXPECT_FALSE(data().isSolved());
+
+    mg = openMap();
+    expectReset(*mg, start);
+    Dice* held = mg->dices[1];
+    held->onPress();
+    fw.run(100);
+    ASSERT_TRUE(held->isDragAndDrop);
+    ASSERT_EQ(mg->selectedDice, held);
+    closeMap(*mg);
+    EXPECT_EQ(mg->selectedDice, nullptr);
+    mg = openMap();
+    EXPECT_EQ(row(*mg), start);
+    EXPECT_EQ(mg->selectedDice, nullptr);
+    EXPECT_EQ(mg->dices[1]->getContent()->x(), 200) << "the carried die lies in its slot again";
+    turn(*mg, {0});
+    mg->onStartClick();
+    EXPECT_EQ(runToEnd(*mg).back(), G(33));
 }
