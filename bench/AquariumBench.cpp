@@ -8,6 +8,8 @@
 // and the same picture drawn with cairo alone (the shapes filled anew, the captions laid out
 // once beforehand), with the bubbles moved in a plain loop. The target is at most 1.3 times the
 // floor. Counters: `tick_ms` and `draw_ms`, the mean of each half of the game's frame.
+// And the world alone: one step of the game's world and its pictures' sync, against the same
+// bodies and joint stepped with Box2D alone and their poses read out.
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -43,6 +45,7 @@ namespace phys = platform::physics;
 
 constexpr int kWidth = 1024, kHeight = 768;
 constexpr int kRefill = 40;
+constexpr double kKick = -20;
 // Where the coin hangs, in the scene's pixels: halfway along the tank, the magnet beside it.
 constexpr double kCoinX = -1000, kCoinY = 350, kMagnetX = -1000, kMagnetY = 420;
 
@@ -212,6 +215,16 @@ public:
         draw();
     }
     const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    /// The push the world-alone benchmark gives both bodies now and then.
+    void kick() {
+        for (int body : {coin_, magnet_}) world_->applyImpulse(body, {kKick, 0}, world_->position(body));
+    }
+    /// One step of the world alone and the poses a picture would be put at.
+    double stepWorld() {
+        world_->step(1.0 / 30, 10);
+        const phys::Vec2 c = world_->position(coin_), m = world_->position(magnet_);
+        return c.x + c.y + m.x + m.y + world_->angle(magnet_);
+    }
 
 private:
     struct Label {
@@ -417,7 +430,49 @@ void BM_AquariumFrame_raw_box2d_cairo(benchmark::State& state) {
     }
 }
 
+void BM_AquariumWorld_step_sync(benchmark::State& state) {
+    StartedGame game(std::filesystem::temp_directory_path() / "hopa-aquarium-bench-world");
+    auto tank = openTank(game);
+    phys::World* world = tank.mg ? tank.mg->physicalWorld()->world() : nullptr;
+    if (!world) {
+        state.SkipWithError("the aquarium did not open");
+        return;
+    }
+    phys::Body* coin = tank.mg->coin()->chinaCoinBody;
+    phys::Body* magnet = tank.mg->magnet()->magnettoBody;
+    if (!coin || !magnet) {
+        state.SkipWithError("the aquarium has no bodies");
+        return;
+    }
+    int frameNo = 0;
+    for (auto _ : state) {
+        // A push now and then, as the geysers give, so that nothing sleeps.
+        if (frameNo++ % kRefill == 0)
+            for (phys::Body* b : {coin, magnet}) b->applyImpulse({kKick, 0}, b->position());
+        world->step(1.0 / 30, 10);
+        world->syncClips();
+        benchmark::DoNotOptimize(tank.mg->coin()->skin()->x());
+    }
+}
+
+void BM_AquariumWorld_raw_box2d(benchmark::State& state) {
+    StartedGame game(std::filesystem::temp_directory_path() / "hopa-aquarium-bench-world-raw");
+    auto tank = openTank(game);
+    if (!tank.scene) {
+        state.SkipWithError("the aquarium did not open");
+        return;
+    }
+    RawTank raw(tank);
+    int frameNo = 0;
+    for (auto _ : state) {
+        if (frameNo++ % kRefill == 0) raw.kick();
+        benchmark::DoNotOptimize(raw.stepWorld());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_AquariumFrame_renderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AquariumFrame_raw_box2d_cairo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AquariumWorld_step_sync)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AquariumWorld_raw_box2d)->Unit(benchmark::kMicrosecond);

@@ -4,12 +4,15 @@
 // frame tick runs and the scene is drawn into a layout-sized frame; beside it, the same picture
 // with cairo alone. The target is at most 1.3 times the floor.
 // The balance's own work: one step of its world (beam, pivot, two feeders, a revolute joint with
-// limits, four rods) and the pictures' sync, against the step alone.
+// limits, four rods) and the pictures' sync, against the step alone and against the same bodies
+// and joints stepped with raw Box2D, their poses read out (its floor).
 // Counters: `tick_ms` and `draw_ms`, the mean of each half of the renderer's frame.
 
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 #include <cairo.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -238,9 +241,87 @@ void BM_BirdFeedingRig_step_only(benchmark::State& state) {
     }
 }
 
+// The same balance built on Box2D directly, as a program without the layer would: the same
+// boxes, materials, masses, limits and rods, the same steps.
+class RawRig {
+public:
+    RawRig() : world_(b2Vec2(0, 10)) {
+        world_.SetAllowSleeping(true);
+        using phys::px2M;
+        const double width = std::abs(bf::FEEDER1_X - bf::FEEDER2_X);
+        const double rod = std::hypot(100 - width / 2 + (bf::SCALES_X - bf::FEEDER1_X), bf::SCALES_Y - bf::FEEDER_Y);
+        auto body = [&](double x, double y, double halfWidth, bool dynamic, double damping) {
+            b2BodyDef def;
+            def.type = dynamic ? b2_dynamicBody : b2_staticBody;
+            def.position.Set(float(px2M(x)), float(px2M(y)));
+            def.angularDamping = float(damping);
+            def.allowSleep = false;
+            b2Body* made = world_.CreateBody(&def);
+            b2PolygonShape box;
+            box.SetAsBox(float(px2M(halfWidth)), float(px2M(1)));
+            b2FixtureDef fixture;
+            fixture.shape = &box;
+            fixture.density = dynamic ? 1.0f : 0.0f;
+            fixture.friction = 0.2f;
+            made->CreateFixture(&fixture);
+            return made;
+        };
+        b2Body* beam = body(bf::SCALES_X, bf::SCALES_Y, width / 2, true, 5);
+        b2Body* pivot = body(bf::SCALES_X, bf::SCALES_Y, 1, false, 0);
+        b2RevoluteJointDef hinge;
+        hinge.bodyA = beam, hinge.bodyB = pivot;
+        hinge.enableLimit = true;
+        hinge.lowerAngle = float(-10 * phys::kRadiansPerDegree), hinge.upperAngle = float(10 * phys::kRadiansPerDegree);
+        world_.CreateJoint(&hinge);
+        b2Body* a = body(bf::FEEDER1_X, bf::FEEDER_Y, 100, true, 0);
+        b2Body* b = body(bf::FEEDER2_X, bf::FEEDER_Y, 100, true, 0);
+        for (auto [feeder, mass] : {std::pair{a, 14.0f}, std::pair{b, 13.0f}}) {
+            b2MassData md;
+            md.mass = mass, md.center.SetZero(), md.I = 0;
+            feeder->SetMassData(&md);
+        }
+        for (auto [feeder, end] : {std::pair{a, -width / 2}, std::pair{b, width / 2}})
+            for (double anchor : {-100.0, 100.0}) {
+                b2DistanceJointDef rodDef;
+                rodDef.bodyA = beam, rodDef.bodyB = feeder;
+                rodDef.localAnchorA.Set(float(px2M(end)), 0);
+                rodDef.localAnchorB.Set(float(px2M(anchor)), 0);
+                rodDef.length = rodDef.minLength = rodDef.maxLength = float(px2M(rod));
+                rodDef.stiffness = 0, rodDef.damping = 0;
+                world_.CreateJoint(&rodDef);
+            }
+        moving_ = {beam, a, b};
+    }
+
+    /// One step, then the poses a picture would be put at (x, y in pixels, rotation in degrees).
+    void step() {
+        world_.Step(1.0f / 30, 10, 10);
+        for (size_t i = 0; i < moving_.size(); ++i) {
+            const b2Vec2 p = moving_[i]->GetPosition();
+            poses_[i] = {p.x * phys::kPixelsPerMetre, p.y * phys::kPixelsPerMetre,
+                         moving_[i]->GetAngle() / phys::kRadiansPerDegree};
+        }
+    }
+    double beamRotation() const { return poses_[0][2]; }
+
+private:
+    b2World world_;
+    std::vector<b2Body*> moving_;
+    std::array<std::array<double, 3>, 3> poses_{};
+};
+
+void BM_BirdFeedingRig_raw_box2d(benchmark::State& state) {
+    RawRig rig;
+    for (auto _ : state) {
+        rig.step();
+        benchmark::DoNotOptimize(rig.beamRotation());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_BirdFeedingFrame_renderer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BirdFeedingFrame_raw_cairo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BirdFeedingRig_step_sync)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BirdFeedingRig_step_only)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BirdFeedingRig_raw_box2d)->Unit(benchmark::kMicrosecond);

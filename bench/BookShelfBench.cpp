@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "MinigamePainter.h"
+#include "MinigameRaw.h"
 #include "SampleGame.h"
 #include "platform/display/BitmapData.h"
 #include "platform/render/Renderer.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-using bench::MinigamePainter;
 using bench::StartedGame;
 namespace shelf = puzzleAdventure::minigames::bookShelf;
 
@@ -98,7 +97,7 @@ public:
     }
 
     void drawFrame() {
-        using P = MinigamePainter;
+        namespace P = bench::raw;
         cairo_t* cr = p_.begin();
         cairo_rectangle(cr, 0, 0, kWidth, kHeight);
         P::fill(cr, 0x000000, 0.6);
@@ -108,13 +107,13 @@ public:
         cairo_rectangle(cr, sx + 20, sy + 150, 340, 14);
         cairo_rectangle(cr, sx + 20, sy + 300, 340, 14);
         P::fill(cr, 0x3e2a17);
-        p_.show(cr, caption_, sx, sy - 34);
+        P::show(cr, caption_, sx, sy - 34);
         const double placeAt[][2] = {{sx + 30, sy + 40}, {sx + 230, sy + 40}, {sx + 130, sy + 185}};
         const unsigned placeFill[] = {0xc8a96e, 0x9aa0a8, 0xf4ecd8};
         for (int i = 0; i < 3; ++i) {
             P::roundRect(cr, placeAt[i][0], placeAt[i][1], 120, 90, 8);
             P::fillStroke(cr, placeFill[i], 0x2a1a0e, 3);
-            p_.show(cr, places_[i], placeAt[i][0], placeAt[i][1] + 34);
+            P::show(cr, places_[i], placeAt[i][0], placeAt[i][1] + 34);
         }
         cairo_rectangle(cr, sx + 1.5, sy + 1.5, 377, 287);
         P::fillStroke(cr, 0xffffff, 0xf2c14e, 3, 0.01);
@@ -126,16 +125,16 @@ public:
             }
         cairo_rectangle(cr, fx + 4, fy + 4, cell - 8, cell - 8);
         P::stroke(cr, 0xf2c14e, 5);
-        p_.show(cr, goal_, fx, fy + cell / 2 - 28);
-        p_.show(cr, goalCaption_, fx - 50, fy + 3 * cell + 20);
+        P::show(cr, goal_, fx, fy + cell / 2 - 28);
+        P::show(cr, goalCaption_, fx - 50, fy + 3 * cell + 20);
         const double dx = fx + 2 * cell, dy = fy + 2 * cell, half = cell / 2;
         P::roundRect(cr, dx + 1.5, dy + 1.5, cell - 3, cell - 3, 12);
         P::fillStroke(cr, 0xf4ecd8, 0x2a1f18, 3);
         P::roundRect(cr, dx + 22, dy + 22, cell - 44, cell - 44, 10);
         P::fill(cr, 0xc0392b);
-        p_.show(cr, top_, dx, dy + half - 23);
+        P::show(cr, top_, dx, dy + half - 23);
         const double sideAt[][2] = {{half - 11, 2}, {half - 11, cell - 20}, {2, half - 9}, {cell - 24, half - 9}};
-        for (int i = 0; i < 4; ++i) p_.show(cr, sides_[i], dx + sideAt[i][0], dy + sideAt[i][1]);
+        for (int i = 0; i < 4; ++i) P::show(cr, sides_[i], dx + sideAt[i][0], dy + sideAt[i][1]);
         const double arrowAt[][2] = {{fx + cell, fy + 2 * cell}, {fx + 2 * cell, fy + cell}};
         for (int i = 0; i < 2; ++i) {
             const double ax = arrowAt[i][0], ay = arrowAt[i][1];
@@ -151,24 +150,24 @@ public:
         cairo_rectangle(cr, sx + 244, sy + 338, 90, 6);
         cairo_rectangle(cr, sx + 244, sy + 356, 70, 6);
         P::fill(cr, 0x8a7a66);
-        p_.show(cr, letter_, sx + 230, sy + 404);
+        P::show(cr, letter_, sx + 230, sy + 404);
         P::roundRect(cr, sx + 221.5, sy + 316.5, 137, 117, 6);
         P::fillStroke(cr, 0x4a321c, 0x2a1a0e, 3);
         cairo_arc(cr, sx + 290, sy + 375, 8, 0, 2 * M_PI);
         P::fill(cr, 0xc8a96e);
-        p_.show(cr, locked_, sx + 220, sy + 399);
+        P::show(cr, locked_, sx + 220, sy + 399);
         P::roundRect(cr, sx + 30, sy + 340, 150, 44, 10);
         P::fillStroke(cr, 0x3f7a3a, 0xffffff, 2);
-        p_.show(cr, help_, sx + 30, sy + 350);
-        p_.back(cr, back_, 470, 530);
+        P::show(cr, help_, sx + 30, sy + 350);
+        P::back(cr, 530, back_, 470);
         p_.end(cr);
     }
     const unsigned char* pixels() const { return p_.pixels(); }
 
 private:
-    MinigamePainter p_;
-    size_t caption_ = 0, goal_ = 0, goalCaption_ = 0, top_ = 0, locked_ = 0, help_ = 0, letter_ = 0, back_ = 0;
-    std::vector<size_t> places_, sides_;
+    bench::raw::Canvas p_;
+    bench::raw::Label caption_, goal_, goalCaption_, top_, locked_, help_, letter_, back_;
+    std::vector<bench::raw::Label> places_, sides_;
 };
 
 void BM_BookShelfFrame_raw_cairo(benchmark::State& state) {

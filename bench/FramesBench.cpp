@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "MinigamePainter.h"
+#include "MinigameRaw.h"
 #include "SampleGame.h"
 #include "platform/display/BitmapData.h"
 #include "platform/render/Renderer.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-using bench::MinigamePainter;
 using bench::StartedGame;
 namespace fr = puzzleAdventure::minigames::frames;
 
@@ -85,7 +84,7 @@ public:
     }
 
     void drawFrame() {
-        using P = MinigamePainter;
+        namespace P = bench::raw;
         cairo_t* cr = p_.begin();
         cairo_rectangle(cr, 0, 0, kWidth, kHeight);
         P::fill(cr, 0x000000, 0.6);
@@ -105,7 +104,7 @@ public:
                 const double x = bx + c * cell, y = by + r * cell;
                 P::roundRect(cr, x + margin, y + margin, fr::FRAME, fr::FRAME, 8);
                 P::fillStroke(cr, kColours[(state - 1) % 3], 0xf4ecd8, 3);
-                p_.show(cr, big_[(state - 1) / 3], x, y + cell / 2 - 35);
+                P::show(cr, big_[(state - 1) / 3], x, y + cell / 2 - 35);
             }
         cairo_restore(cr);
         // The buttons beside the lines, the column signs above them.
@@ -129,35 +128,35 @@ public:
             const double x = bx + c * cell + (cell - 80) / 2, y = by - 110;
             P::roundRect(cr, x, y, 80, 36, 8);
             P::fillStroke(cr, 0x4a4250, 0x9a8fa3, 2);
-            p_.show(cr, sign_[c], x, y + 3);
+            P::show(cr, sign_[c], x, y + 3);
         }
         // The goal, the niche, the way back.
         const double gx = bx + 3 * cell + 110, gy = by + 44, small = 44;
         P::roundRect(cr, gx - 12, gy - 44, 3 * small + 20, 3 * small + 56, 8);
         P::fillStroke(cr, 0x2b2430, 0xc8a96e, 2);
-        p_.show(cr, goal_, gx, gy - 38);
+        P::show(cr, goal_, gx, gy - 38);
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c) {
                 const int state = fr::WIN_STATES[r][c];
                 P::roundRect(cr, gx + c * small, gy + r * small, small - 4, small - 4, 4);
                 P::fillStroke(cr, kColours[(state - 1) % 3], 0xf4ecd8, 1);
-                p_.show(cr, small_[(state - 1) / 3], gx + c * small, gy + r * small + 6);
+                P::show(cr, small_[(state - 1) / 3], gx + c * small, gy + r * small + 6);
             }
         const double nx = bx + 3 * cell + 130, ny = by + 3 * cell - 150;
         P::roundRect(cr, nx + 1.5, ny + 1.5, 117, 177, 8);
         P::fillStroke(cr, 0x4a3c52, 0xc8a96e, 3);
         cairo_arc(cr, nx + 60, ny + 90, 10, 0, 2 * M_PI);
         P::fill(cr, 0xc8a96e);
-        p_.show(cr, locked_, nx, ny + 120);
-        p_.back(cr, back_, 60, 520);
+        P::show(cr, locked_, nx, ny + 120);
+        P::back(cr, 520, back_, 60);
         p_.end(cr);
     }
     const unsigned char* pixels() const { return p_.pixels(); }
 
 private:
-    MinigamePainter p_;
-    std::vector<size_t> big_, small_, sign_;
-    size_t goal_ = 0, locked_ = 0, back_ = 0;
+    bench::raw::Canvas p_;
+    std::vector<bench::raw::Label> big_, small_, sign_;
+    bench::raw::Label goal_, locked_, back_;
 };
 
 void BM_FramesFrame_raw_cairo(benchmark::State& state) {

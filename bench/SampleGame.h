@@ -60,6 +60,8 @@ public:
     StartedGame& operator=(const StartedGame&) = delete;
 
     platform::Runtime& runtime() { return *runtime_; }
+    /// The application root, for the benchmarks that reach the game window itself.
+    Container& root() { return *root_; }
 
     /// Lets the logotypes and the loading pass, closes the notice that there is no sound
     /// device (Enter, as a player would), and waits for the menu's show fade; false when
@@ -113,6 +115,16 @@ public:
         return true;
     }
 
+    /// A click in the middle of the node at `path`, as a player makes it; false when it is not
+    /// on the stage.
+    bool clickNode(const std::string& path) {
+        auto node = runtime_->stage().findByPath(path);
+        if (!node || !node->stage()) return false;
+        platform::Rectangle b = node->getBounds(&runtime_->stage());
+        clickAt(b.x + b.width / 2, b.y + b.height / 2);
+        return true;
+    }
+
     /// Escape, as a player pauses, and the fades that follow.
     void pause() {
         runtime_->input().keyDown(platform::KeyCodes::ESCAPE);
@@ -122,13 +134,6 @@ public:
     }
 
 private:
-    bool clickNode(const std::string& path) {
-        auto node = runtime_->stage().findByPath(path);
-        if (!node || !node->stage()) return false;
-        platform::Rectangle b = node->getBounds(&runtime_->stage());
-        clickAt(b.x + b.width / 2, b.y + b.height / 2);
-        return true;
-    }
     void clickAt(double x, double y) {
         auto& input = runtime_->input();
         input.pointerMove(x, y);

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "MinigamePainter.h"
+#include "MinigameRaw.h"
 #include "SampleGame.h"
 #include "platform/display/BitmapData.h"
 #include "platform/render/Renderer.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-using bench::MinigamePainter;
 using bench::StartedGame;
 namespace tmap = puzzleAdventure::minigames::treasureMap;
 
@@ -137,7 +136,7 @@ public:
     }
 
     void drawFrame() {
-        using P = MinigamePainter;
+        namespace P = bench::raw;
         cairo_t* cr = p_.begin();
         cairo_translate(cr, -128, -32);
         cairo_rectangle(cr, 0, 0, 1280, 800);
@@ -154,23 +153,23 @@ public:
             cairo_rectangle(cr, x, 60, strip - 6, 380);
             P::fillStroke(cr, 0xe8d8a8, 0x8a6a3a, 2);
         }
-        p_.show(cr, count_, 750, 120);
+        P::show(cr, count_, 750, 120);
         for (int track = 0; track < tmap::TRACKS; ++track)
             for (int k = 1; k <= tmap::TRACK_LENGTHS[track]; ++k) {
                 const auto [x, y] = tilePlace(track, k);
                 P::roundRect(cr, x - kTile / 2, y - kTile / 2, kTile, kTile, 6);
                 P::fillStroke(cr, kTrack[track], 0x1b1d20, 2);
-                p_.show(cr, numbers_[k - 1], x - kTile / 2, y - 10);
+                P::show(cr, numbers_[k - 1], x - kTile / 2, y - 10);
                 for (size_t j = 0; j < tmap::NEXT_TILES.size(); ++j)
                     if (tmap::NEXT_TILES[j].type == track && tmap::NEXT_TILES[j].index == k) {
                         P::roundRect(cr, x - 22, y - 38, 44, 16, 4);
                         P::fillStroke(cr, kTrack[tmap::NEXT_TILES[j].targetType], 0x1b1d20, 1);
-                        p_.show(cr, badges_[j], x - 22, y - 38);
+                        P::show(cr, badges_[j], x - 22, y - 38);
                     }
             }
-        p_.show(cr, startMark_, kLeft - 30, kGreenY[0] - 38);
+        P::show(cr, startMark_, kLeft - 30, kGreenY[0] - 38);
         const auto [gx, gy] = tilePlace(0, tmap::TILES_GREEN_COUNT);
-        p_.show(cr, goal_, gx - 30, gy + 22);
+        P::show(cr, goal_, gx - 30, gy + 22);
         for (int t = 0; t < tmap::TRACKS; ++t) {
             const double mx = kMouths[t][0], my = kMouths[t][1];
             cairo_new_path(cr);
@@ -189,29 +188,29 @@ public:
         P::fillStroke(cr, 0x5a3a1b, 0xf2c14e, 3);
         for (int s = 0; s < tmap::DICES; ++s) {
             const double x = kSlotX + kSlotPitch * s;
-            p_.show(cr, slots_[s], x - 20, kSlotY + kDie / 2 + 2);
+            P::show(cr, slots_[s], x - 20, kSlotY + kDie / 2 + 2);
             P::roundRect(cr, x - kDie / 2, kSlotY - kDie / 2, kDie, kDie, 10);
             P::fillStroke(cr, kDice[s], 0xffffff, 3);
-            p_.show(cr, values_[s], x - kDie / 2, kSlotY - 31);
-            p_.show(cr, others_[s], x - kDie / 2, kSlotY + 16);
+            P::show(cr, values_[s], x - kDie / 2, kSlotY - 31);
+            P::show(cr, others_[s], x - kDie / 2, kSlotY + 16);
         }
         P::roundRect(cr, 540, 446, 200, 64, 12);
         P::fillStroke(cr, 0x3a6e3a, 0xf2c14e, 3);
-        p_.show(cr, start_, 540, 461);
+        P::show(cr, start_, 540, 461);
         cairo_new_path(cr);
         cairo_arc(cr, kLeft, kGreenY[0], 13, 0, 2 * M_PI);
         P::fillStroke(cr, 0xffffff, 0x1b1d20, 4);
         cairo_arc(cr, kLeft, kGreenY[0], 5, 0, 2 * M_PI);
         P::fill(cr, 0xc0392b);
-        p_.back(cr, back_, 920, 330);
+        P::back(cr, 330, back_, 920);
         p_.end(cr);
     }
     const unsigned char* pixels() const { return p_.pixels(); }
 
 private:
-    MinigamePainter p_;
-    std::vector<size_t> numbers_, badges_, values_, others_, slots_;
-    size_t start_ = 0, startMark_ = 0, goal_ = 0, count_ = 0, back_ = 0;
+    bench::raw::Canvas p_;
+    std::vector<bench::raw::Label> numbers_, badges_, values_, others_, slots_;
+    bench::raw::Label start_, startMark_, goal_, count_, back_;
 };
 
 void BM_TreasureMapFrame_raw_cairo(benchmark::State& state) {
