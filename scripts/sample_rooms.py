@@ -3,8 +3,7 @@
 
 scripts/sample_rooms.xml describes each room in a line: its title, its decorative clips and, where
 the layout will not do, where a clip stands; a room whose package is drawn elsewhere gets the clips
-of its room file that the package lacks, and a close-up or minigame not built yet ("standIn") the
-stand-in's panel with its items; "clip" names a clip that the code finds by name but the room
+of its room file that the package lacks; "clip" names a clip that the code finds by name but the room
 file does not hold, with its frame labels; "text" a clip in an item's picture holding the text
 fields that the code fills; "slow" the states of an item that play over several frames (an opening that a
 click must not close at once); "frames" the labels an item's picture has besides its states. Everything else comes from the room file that
@@ -217,46 +216,6 @@ def layout(clips, decor, places):
         at[name] = (SHOWN_X + SHOWN_W - 130, 370 + i * 70)
     at.update(places)
     return at
-
-
-STAND_IN = """  <shape class="{p}Shade"><rect x="-128" y="-32" width="1280" height="800" fill="#000000" alpha="0.55"/></shape>
-  <shape class="{p}Panel"><rect x="212" y="150" width="600" height="400" radius="14" fill="#2b2430" line="#c8a96e" thickness="3"/></shape>
-  <text class="{p}Title" font="DejaVu Sans" size="26" color="#f2c14e" width="560" height="40" align="center" bold="true"> </text>
-  <text class="{p}Note" font="DejaVu Sans" size="15" color="#d8c7a0" width="560" height="24" align="center">A stand-in until it is built: its items, its way to win and its way out.</text>
-  <shape class="{p}WinFace"><rect x="0" y="0" width="200" height="56" radius="10" fill="#3f7a3a" line="#1c2b22" thickness="2"/></shape>
-  <shape class="{p}CloseFace"><rect x="0" y="0" width="200" height="56" radius="10" fill="#7a3a3a" line="#2b1c1c" thickness="2"/></shape>
-  <shape class="{p}ButtonHitArea"><rect x="0" y="0" width="200" height="56" fill="#000000" alpha="0.01"/></shape>
-  <clip class="{p}ButtonHit"><child symbol="{p}ButtonHitArea"/></clip>
-  <text class="{p}WinCaption" font="DejaVu Sans" size="18" color="#ffffff" width="200" height="26" align="center">Win</text>
-  <text class="{p}CloseCaption" font="DejaVu Sans" size="18" color="#ffffff" width="200" height="26" align="center">Close</text>
-  <clip class="{p}Win"><child symbol="{p}WinFace" name="face"/><child symbol="{p}WinCaption" name="label" y="15"/><child symbol="{p}ButtonHit" name="hit"/></clip>
-  <clip class="{p}Close"><child symbol="{p}CloseFace" name="face"/><child symbol="{p}CloseCaption" name="label" y="15"/><child symbol="{p}ButtonHit" name="hit"/></clip>
-"""
-
-
-def stand_in_package(rid, clips):
-    """A close-up or minigame not built yet: the stand-in's panel (its title, its win and close
-    buttons) with its room file's items in a row over the buttons, at half size."""
-    prefix = rid[:1].upper() + rid[1:]
-    s = '<?xml version="1.0" encoding="UTF-8"?>\n'
-    s += (f'<!-- Written by scripts/sample_rooms.py from the room file of "{rid}": the stand-in panel of a\n'
-          f'     close-up or minigame not built yet, with a clip for each of its items. -->\n')
-    s += f'<package name="{rid}" root="{prefix}Scene">\n' + STAND_IN.replace("{p}", prefix)
-    children = f'<child symbol="{prefix}Win" name="btnWin" x="282" y="470"/>'
-    items = [c for c in clips if c[0] not in ("btnWin", "btnClose")]
-    # Up to two rows of six at half size; a busier close-up packs three rows of ten smaller.
-    columns, step, scale = (6, 95, 0.55) if len(items) <= 12 else (10, 57, 0.36)
-    for i, (name, kind, labels, automatic) in enumerate(items):
-        s += button_symbols(prefix, name, *labels) if kind == "button" else item_symbols(prefix, name, labels, automatic, FIELDS.get((rid, name), ()), SLOW.get((rid, name), ()), kind == "loop")
-        x, y = 232 + (i % columns) * step, 290 + (i // columns) * (80 if columns == 6 else 55)
-        children += f'<child symbol="{prefix}_{name}" name="{name}" x="{x}" y="{y}" scaleX="{scale}" scaleY="{scale}"/>'
-    if any(c[0] == "btnClose" for c in clips):
-        children += f'<child symbol="{prefix}Close" name="btnClose" x="542" y="470"/>'
-    s += f'  <clip class="{prefix}Room">{children}</clip>\n'
-    s += (f'  <clip class="{prefix}Scene"><child symbol="{prefix}Shade" name="shade"/><child symbol="{prefix}Panel" name="panel"/>'
-          f'<child symbol="{prefix}Title" name="txtTitle" x="232" y="170"/><child symbol="{prefix}Note" name="txtNote" x="232" y="220"/>'
-          f'<child symbol="{prefix}Room" name="room"/></clip>\n')
-    return s + "</package>\n"
 
 
 # A close-up's frame window: x 341 to 941, y 146 to 596.
@@ -518,9 +477,6 @@ def main(content):
             FIELDS.setdefault((rid, field.get("item")), []).append((field.get("clip"), field.get("fields", "txt").split()))
         if room.get("drawn") == "elsewhere":
             add_to_package(package, rid, clips, decor, places)
-        elif room.get("standIn") == "true":
-            package.parent.mkdir(parents=True, exist_ok=True)
-            package.write_text(stand_in_package(rid, clips))
         else:
             package.parent.mkdir(parents=True, exist_ok=True)
             package.write_text(whole_package(rid, room.get("title", rid), clips, decor, places, room.get("backdrop")))

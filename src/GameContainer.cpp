@@ -16,6 +16,7 @@
 #include "platform/app/Runtime.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "puzzleAdventure/MinigameHelp.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/items/ItemClasses.h"
 #include "puzzleAdventure/items/ItemDrag.h"
@@ -26,9 +27,7 @@
 #include "puzzleAdventure/minigames/quiz/QuizMG.h"
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
-#include "puzzleAdventure/standIns/MinigameHelp.h"
 #include "puzzleAdventure/standIns/RunningGameStandIns.h"
-#include "puzzleAdventure/standIns/SampleMinigame.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/core/ClassRegistry.h"
@@ -96,20 +95,17 @@ GameContainer::GameContainer(platform::Runtime& runtime, platform::Sprite& root,
     applyConfigVariables();
     registerShortcuts();
     registerFlowListeners();
-    // The stand-ins that the game creates by class name.
+    // The classes that the game creates by class name.
     puzzleAdventure::locations::registerLocationClasses();
     puzzleAdventure::minigames::registerMinigameClasses();
     puzzleAdventure::puzzleframes::registerPuzzleFrameClasses();
     puzzleAdventure::locations::unique::registerStoryClasses();
     Brimwald::script::registerBrimwaldClasses();
-    puzzleAdventure::standIns::installMinigameHelp();
+    puzzleAdventure::installMinigameHelp();
     puzzleAdventure::items::registerItemClasses();
     puzzleAdventure::items::ItemDrag::install();
     sdk::core::ClassRegistry::instance().add(puzzleAdventure::minigames::quiz::QuizMG::CLASS_NAME, [] {
         return std::make_shared<puzzleAdventure::minigames::quiz::QuizMG>();
-    });
-    sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::SampleMinigame::CLASS_NAME, [] {
-        return std::make_shared<puzzleAdventure::standIns::SampleMinigame>();
     });
     // The per-frame work queue runs from here to the teardown; the tweens with it.
     puzzleAdventure::tools::OnFrameFuncCaller::getInstance().registerEvents(root);

@@ -14,7 +14,6 @@
 
 #include "basegame/script/GameWindow.h"
 #include "basegame/script/PerformanceTest.h"
-#include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "platform/core/Value.h"
 #include "platform/events/ListenerHandle.h"
 #include "sdk/ui/WindowBase.h"
@@ -175,10 +174,6 @@ private:
     void showMessage(const std::string& key, const std::string& text, std::function<void()> onClose);
     void registerFlowListeners();
     void onFlowRequest(const std::string& type, platform::Event& event);
-    /// A dialog of the flow's table (a stand-in until its screen exists); `onClose` gets its result.
-    std::shared_ptr<sdk::ui::WindowBase> openFlowDialog(const std::string& displayName, const std::string& symbol,
-                                                        std::function<void(const platform::Value&)> onClose = nullptr,
-                                                        platform::Value result = {});
     /// A screen of the flow's table that exists; a failure is logged.
     template <class Screen>
     std::shared_ptr<Screen> openDialog(const platform::Value& symbol, const char* displayName);

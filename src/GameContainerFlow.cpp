@@ -22,7 +22,6 @@
 #include "basegame/script/ui/dialogs/OptionsDlg.h"
 #include "basegame/script/ui/dialogs/SelectModeDlg.h"
 #include "basegame/script/ui/dialogs/SelectUserDlg.h"
-#include "basegame/script/ui/dialogs/StandInDlg.h"
 #include "basegame/script/ui/dialogs/StartScreen.h"
 #include "basegame/script/ui/strategyGuide/StrategyGuideDlg.h"
 #include "basegame/script/utils/Strings.h"
@@ -50,7 +49,6 @@ using basegame::script::events::GameContainerEvent;
 using basegame::script::managers::GameSettingsMgr;
 using basegame::script::managers::GameUsersMgr;
 using basegame::script::managers::GameVersionMgr;
-using basegame::script::ui::dialogs::StandInDlg;
 using platform::Event;
 using platform::Handler;
 using platform::Value;
@@ -78,22 +76,6 @@ void GameContainer::registerFlowListeners() {
         std::string name = type;
         flowListeners_.push_back(bus.listen(name, *this, [this, name](Event& e) { onFlowRequest(name, e); }));
     }
-}
-
-std::shared_ptr<sdk::ui::WindowBase> GameContainer::openFlowDialog(const std::string& displayName,
-                                                                   const std::string& symbol,
-                                                                   std::function<void(const Value&)> onClose,
-                                                                   Value result) {
-    auto dlg = StandInDlg::open(displayName, symbol, std::move(result));
-    if (onClose)
-        dlg->addEventListener(sdk::events::WindowEvent::REMOVE, Handler::owned(*this, [this, onClose](Event& e) {
-                                  auto* removing = dynamic_cast<sdk::events::WindowEvent*>(&e);
-                                  Value data = removing ? removing->data() : Value();
-                                  // Once the closing dialog's own handlers have returned.
-                                  platform::callLater(
-                                      1, [onClose, data] { onClose(data); }, lifetime());
-                              }));
-    return dlg;
 }
 
 void GameContainer::onFlowRequest(const std::string& type, Event&) {

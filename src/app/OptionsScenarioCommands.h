@@ -10,7 +10,6 @@
 // They log "Scenario > options opened", "Scenario > options closing" (its "destroyOptions"),
 // "Scenario > help opened", "Scenario > <name> closed" once a dialog has gone, and, while
 // the commands are in use, the bus's "menu_popup_closed" and "game_difficult_changed <mode>".
-// The difficulty dialog's stand-in art is loaded when no loaded package has its screen.
 
 namespace platform {
 class ScenarioRunner;

@@ -660,8 +660,7 @@ TEST_F(SampleWorld, everyMinigamesWayBackLoweredStaysAboveThePanel) {
     int checked = 0;
     forEachBuiltRoom([&](const BuiltRoom& built) {
         const std::string id = built.entry.attribute("id").value();
-        const std::string swf = built.entry.attribute("swfPath").value();
-        if (id.rfind("mg", 0) != 0 || id == GameFlowMgr::BOOK_ID || swf.find("standIn") != std::string::npos) return;
+        if (id.rfind("mg", 0) != 0 || id == GameFlowMgr::BOOK_ID) return;
         auto back = childByPath(built.scene, "room.back");
         if (!back) return;
         platform::Rectangle box = back->getBounds(built.scene.get());

@@ -11,8 +11,6 @@
 //   ...
 //   game->setGameFinish(true);
 //   game->Destroy();
-//
-// Stand-in until its part exists: the story's end (puzzleAdventure/standIns).
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 namespace puzzleAdventure::puzzleframes {
 
-/// Adds the built close-up classes to the class registry, before the stand-ins fill the rest.
+/// Adds the close-up classes to the class registry.
 void registerPuzzleFrameClasses();
 
 }  // namespace puzzleAdventure::puzzleframes

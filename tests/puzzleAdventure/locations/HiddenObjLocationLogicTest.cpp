@@ -23,8 +23,8 @@
 #include "puzzleAdventure/locations/hint/HiddenObjLocationHintLogic.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/locations/support/HiddenObjectGame.h"
-#include "puzzleAdventure/standIns/SampleMinigame.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
+#include "puzzleAdventure/support/TwoStageMinigame.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/managers/DataMgr.h"
@@ -661,11 +661,10 @@ TEST_F(HiddenObjPlayTest, anEmptyStateGroupOpensItsExtraLocationAndItsSolutionEn
     put("gameConfig", R"(<rooms default="hall">
             <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
             <room id="hoAttic" swfPath="hoAttic" class="puzzleAdventure.locations.HiddenObjLocationLogic"/>
-            <room id="mgClock" swfPath="hall" class="puzzleAdventure.standIns.SampleMinigame"/></rooms>)");
+            <room id="mgClock" swfPath="hall" class="test.TwoStageMinigame"/></rooms>)");
     put("mgClock", "<items/>");
-    sdk::core::ClassRegistry::instance().add(puzzleAdventure::standIns::SampleMinigame::CLASS_NAME, [] {
-        return std::make_shared<puzzleAdventure::standIns::SampleMinigame>();
-    });
+    sdk::core::ClassRegistry::instance().add(test::TwoStageMinigame::CLASS_NAME,
+                                             [] { return std::make_shared<test::TwoStageMinigame>(); });
     startWithPanel(3);
     enter();
     ASSERT_EQ(scene()->getAdditionalSet().size(), 0u);

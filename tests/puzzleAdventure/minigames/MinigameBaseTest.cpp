@@ -10,6 +10,7 @@
 #include "platform/native/NativeExtension.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/MgmHintDlg.h"
+#include "puzzleAdventure/MinigameHelp.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/HintData.h"
 #include "puzzleAdventure/data/InventoryData.h"
@@ -21,10 +22,9 @@
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/locations/hint/HintLogic.h"
 #include "puzzleAdventure/minigames/MinigameClasses.h"
-#include "puzzleAdventure/standIns/MinigameHelp.h"
-#include "puzzleAdventure/standIns/SampleMinigame.h"
 #include "puzzleAdventure/support/FakeGameProbe.h"
 #include "puzzleAdventure/support/RoomsGame.h"
+#include "puzzleAdventure/support/TwoStageMinigame.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/GameTimer.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
@@ -43,8 +43,8 @@
 using puzzleAdventure::MgmHintDlg;
 using puzzleAdventure::locations::GameFlowMgr;
 using puzzleAdventure::minigames::MinigameBase;
-using puzzleAdventure::standIns::SampleMinigame;
 using puzzleAdventure::tools::GameModeMgr;
+using test::TwoStageMinigame;
 
 namespace {
 
@@ -106,10 +106,10 @@ protected:
         GameModeMgr::instance().setMode(GameModeMgr::GAME_MODE_CASUAL);
         platform::NativeExtension::install(analyticsExt);
         bridge = std::make_unique<native::Pellacord>();
-        sdk::core::ClassRegistry::instance().add(SampleMinigame::CLASS_NAME,
-                                                 [] { return std::make_shared<SampleMinigame>(); });
+        sdk::core::ClassRegistry::instance().add(TwoStageMinigame::CLASS_NAME,
+                                                 [] { return std::make_shared<TwoStageMinigame>(); });
         puzzleAdventure::minigames::registerMinigameClasses();
-        puzzleAdventure::standIns::installMinigameHelp();
+        puzzleAdventure::installMinigameHelp();
         dialogs->setName("dialogs");
         fw.stage->addChild(dialogs);
         sdk::managers::DialogMgr::GetInstance().Init(platform::record({{"dialogsContainer", dialogs}}));
@@ -138,10 +138,10 @@ protected:
         put("inventory", R"(<inventory><i><item name="coin"/><item name="key"/><item name="gem"/></i></inventory>)");
         put("gameConfig", R"(<rooms default="hall">
             <room id="hall" swfPath="hall" class="puzzleAdventure.locations.LocationBase"/>
-            <minigame id="mgClock" swfPath="mgClock" class="puzzleAdventure.standIns.SampleMinigame"/>
-            <minigame id="mgLock" swfPath="mgLock" class="puzzleAdventure.standIns.SampleMinigame"/>
-            <minigame id="pfDrawer" swfPath="pfDrawer" class="puzzleAdventure.standIns.SampleMinigame"/>
-            <minigame id="mgDial" swfPath="mgDial" class="puzzleAdventure.standIns.SampleMinigame"/>
+            <minigame id="mgClock" swfPath="mgClock" class="test.TwoStageMinigame"/>
+            <minigame id="mgLock" swfPath="mgLock" class="test.TwoStageMinigame"/>
+            <minigame id="pfDrawer" swfPath="pfDrawer" class="test.TwoStageMinigame"/>
+            <minigame id="mgDial" swfPath="mgDial" class="test.TwoStageMinigame"/>
           </rooms>)");
         put("bookEvents", R"(<events><minigameComplete><location id="mgOther" pageId="p0"/>
             <location id="mgClock" pageId="page7"/><location id="mgClock" pageId="page8"/></minigameComplete></events>)");
@@ -188,17 +188,17 @@ protected:
         panel.reset();
         start();
     }
-    std::shared_ptr<SampleMinigame> open(const std::string& id) {
+    std::shared_ptr<TwoStageMinigame> open(const std::string& id) {
         GameFlowMgr::getInstance().setActiveRoom(id);
         fw.run(1000);
-        auto minigame = std::dynamic_pointer_cast<SampleMinigame>(room(id));
+        auto minigame = std::dynamic_pointer_cast<TwoStageMinigame>(room(id));
         if (minigame && minigame->getHintLogic()) minigame->getHintLogic()->setHintsCount(5);
         wins_ = minigame->listen(MinigameBase::MINIGAME_WIN, owner_, [this](platform::Event&) { ++wins; });
         closes_ = minigame->listen(puzzleAdventure::locations::LocationBase::LOCATION_CLOSE, owner_,
                                    [this](platform::Event&) { ++closes; });
         return minigame;
     }
-    void leave(const std::shared_ptr<SampleMinigame>& minigame) {
+    void leave(const std::shared_ptr<TwoStageMinigame>& minigame) {
         minigame->closeView();
         fw.run(1500);
     }
@@ -218,15 +218,16 @@ protected:
             dlg.image()->getChildByName(MgmHintDlg::TEXT_PREFIX + std::to_string(i)));
         return field ? field->text() : "(none)";
     }
-    static puzzleAdventure::items::StatedItem& stated(const std::shared_ptr<SampleMinigame>& m, const std::string& n) {
+    static puzzleAdventure::items::StatedItem& stated(const std::shared_ptr<TwoStageMinigame>& m,
+                                                      const std::string& n) {
         return dynamic_cast<puzzleAdventure::items::StatedItem&>(*m->getItem(n));
     }
     /// A takeable item's click, and later the end of its flight, as the item tells them.
-    static void click(const std::shared_ptr<SampleMinigame>& m, const std::string& name) {
+    static void click(const std::shared_ptr<TwoStageMinigame>& m, const std::string& name) {
         platform::Event clicked(puzzleAdventure::items::ItemBase::MOUSE_CLICK);
         m->getItem(name)->dispatchEvent(clicked);
     }
-    static void landed(const std::shared_ptr<SampleMinigame>& m, const std::string& name) {
+    static void landed(const std::shared_ptr<TwoStageMinigame>& m, const std::string& name) {
         auto& item = dynamic_cast<puzzleAdventure::items::ItemBase&>(*m->getItem(name));
         item.getSaveData()->setFound(true);
         platform::Event found(puzzleAdventure::items::FindableItem::ITEM_FOUND);
@@ -272,7 +273,7 @@ protected:
 // The file's minigame elements: rewards in file order, the story state, the entrance sound,
 // the goals (one naming no item is left out); no always-open flag.
 TEST_F(MinigameBaseTest, theFileGivesRewardsGoalsAndStoryState) {
-    auto clock = std::dynamic_pointer_cast<SampleMinigame>(room("mgClock"));
+    auto clock = std::dynamic_pointer_cast<TwoStageMinigame>(room("mgClock"));
     EXPECT_EQ(clock->getInventoryItemsOnWin(), (std::vector<std::string>{"coin", "key"}));
     EXPECT_EQ(clock->getInventoryItemsOnClose(), (std::vector<std::string>{"gem"}));
     EXPECT_EQ(clock->getNewStateId(), 3u);
@@ -282,7 +283,7 @@ TEST_F(MinigameBaseTest, theFileGivesRewardsGoalsAndStoryState) {
     ASSERT_EQ(clock->getItemsToFind()->size(), 2u);
     EXPECT_EQ((*clock->getItemsToFind())[1].name, "pendulum");
     EXPECT_EQ((*clock->getItemsToFind())[1].eType, MinigameBase::FOUND_ITEM_EVENTS_TYPE_ADVANCED);
-    EXPECT_FALSE(std::dynamic_pointer_cast<SampleMinigame>(room("pfDrawer"))->getItemsToFind());
+    EXPECT_FALSE(std::dynamic_pointer_cast<TwoStageMinigame>(room("pfDrawer"))->getItemsToFind());
 }
 
 // `nextState` and `isShouldOpenAlways` as their texts read.
@@ -439,7 +440,7 @@ TEST_F(MinigameBaseTest, aSolvedMinigameStaysSolvedAfterAReload) {
     fw.run(3000);
     ASSERT_TRUE(clock->isSolved());
     restart();
-    auto again = std::dynamic_pointer_cast<SampleMinigame>(room("mgClock"));
+    auto again = std::dynamic_pointer_cast<TwoStageMinigame>(room("mgClock"));
     EXPECT_NE(again, clock);
     EXPECT_TRUE(again->isSolved());
     EXPECT_FALSE(again->isAvailable(100));

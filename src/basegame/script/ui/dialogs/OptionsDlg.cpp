@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "basegame/script/AppShell.h"
+#include "basegame/script/CutsceneVideos.h"
 #include "basegame/script/GameWindow.h"
 #include "basegame/script/events/GameEvent.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
@@ -154,6 +155,8 @@ void OptionsDlg::createControls() {
         if (btnChangeDifficult_) btnChangeDifficult_->setVisible(false);
     }
 }
+
+bool OptionsDlg::isVideoAttached() const { return cutscenePlayer().isVideoAttached(); }
 
 void OptionsDlg::onConstructed() {
     GameDialog::onConstructed();

@@ -66,8 +66,8 @@ public:
     const std::shared_ptr<GameDialog>& modeDialog() const { return modeDialog_; }
 
 protected:
-    /// Stand-in: no video player exists yet, so no cutscene is ever loaded.
-    virtual bool isVideoAttached() const { return false; }
+    /// Whether the cutscene player holds a video (a test answers for it).
+    virtual bool isVideoAttached() const;
     /// Sets up what depends on the subclass (the cutscene check), once built.
     void onConstructed() override;
 

@@ -118,12 +118,12 @@ protected:
         return dynamic_cast<MinigamesDlg*>(sdk::ui::WindowBase::holderWindowOf(node(DLG).get()));
     }
     /// Waits up to two seconds for the minigame to show: the bomb's field, the glass tiles, another's
-    /// stand-in panel.
+    /// way back.
     bool runs(const std::string& id) {
         const std::string shown = std::string(DLG) + "." + id +
                                   (id == "mgBomb"      ? ".room.gameContainer"
                                    : id == "mgNumbers" ? ".room.t0"
-                                                       : ".room.btnWin");
+                                                       : ".room.back");
         for (int i = 0; i < 200 && !node(shown); ++i) advance(10);
         advance(100);
         return dialog() && dialog()->minigame() && dialog()->minigame()->isOpen() && node(shown);
@@ -182,7 +182,6 @@ TEST_F(MinigamesDlgTest, aReplayWonOrLeftChangesNoRecordGrantsNothingAndGivesThe
         EXPECT_FALSE(menu->musicPlaying());
         if (c.win && std::string(c.id) == "mgBomb") solveBomb();
         else if (c.win && std::string(c.id) == "mgNumbers") solveNumbers();
-        else if (c.win) tap(std::string(DLG) + "." + c.id + ".room.btnWin.hit");
         else tap("root.dialogs.GamePanel.hidingContent.menu");
         advance(200);
         EXPECT_FALSE(dialog()->minigame()) << "the list is back";
@@ -273,27 +272,27 @@ TEST_F(MinigamesDlgTest, aReplayWhoseFilesFailIsToldAndTheListStaysUsable) {
          R"(xmlPath="basegame/xml/rooms/minigames/frogs.xml" class="puzzleAdventure.minigames.frogs.FrogsMG"/>)",
          true},
         {"a file that is not there",
-         R"(<minigame id="mgFrogs" swfPath="basegame/res/rooms/minigames/standIn.zip" )"
+         R"(<minigame id="mgFrogs" swfPath="basegame/res/rooms/minigames/mgFrogs.zip" )"
          R"(xmlPath="basegame/xml/rooms/minigames/none.xml" class="puzzleAdventure.minigames.frogs.FrogsMG"/>)",
          true},
         {"a class the program lacks",
-         R"(<minigame id="mgFrogs" swfPath="basegame/res/rooms/minigames/standIn.zip" )"
+         R"(<minigame id="mgFrogs" swfPath="basegame/res/rooms/minigames/mgFrogs.zip" )"
          R"(xmlPath="basegame/xml/rooms/minigames/frogs.xml" class="some.Elsewhere"/>)",
          false},
         {"a class that is no minigame",
-         R"(<minigame id="mgFrogs" swfPath="basegame/res/rooms/minigames/standIn.zip" )"
+         R"(<minigame id="mgFrogs" swfPath="basegame/res/rooms/minigames/mgFrogs.zip" )"
          R"(xmlPath="basegame/xml/rooms/minigames/frogs.xml" class="puzzleAdventure.locations.LocationBase"/>)",
          true},
         {"a path out of the game's folder",
-         R"(<minigame id="mgFrogs" swfPath="../../standIn.zip" )"
+         R"(<minigame id="mgFrogs" swfPath="../../mgFrogs.zip" )"
          R"(xmlPath="basegame/xml/rooms/minigames/frogs.xml" class="puzzleAdventure.minigames.frogs.FrogsMG"/>)",
          false},
         {"an id that names another document",
-         R"(<minigame id="strings" swfPath="basegame/res/rooms/minigames/standIn.zip" )"
+         R"(<minigame id="strings" swfPath="basegame/res/rooms/minigames/mgFrogs.zip" )"
          R"(xmlPath="basegame/xml/rooms/minigames/frogs.xml" class="puzzleAdventure.minigames.frogs.FrogsMG"/>)",
          false},
         {"an absolute file",
-         R"(<minigame id="mgFrogs" swfPath="basegame/res/rooms/minigames/standIn.zip" )"
+         R"(<minigame id="mgFrogs" swfPath="basegame/res/rooms/minigames/mgFrogs.zip" )"
          R"(xmlPath="/etc/passwd" class="puzzleAdventure.minigames.frogs.FrogsMG"/>)",
          false},
     };

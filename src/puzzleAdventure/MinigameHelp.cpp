@@ -1,11 +1,11 @@
-#include "puzzleAdventure/standIns/MinigameHelp.h"
+#include "puzzleAdventure/MinigameHelp.h"
 
 #include "puzzleAdventure/MgmHintDlg.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
 #include "sdk/managers/DialogMgr.h"
 
-namespace puzzleAdventure::standIns {
+namespace puzzleAdventure {
 
 static_assert(std::string_view(MgmHintDlg::CLOSE_DLG) == minigames::MinigameBase::HELP_DLG_CLOSED);
 
@@ -20,4 +20,4 @@ void installMinigameHelp() {
         });
 }
 
-}  // namespace puzzleAdventure::standIns
+}  // namespace puzzleAdventure

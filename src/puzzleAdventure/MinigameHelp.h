@@ -12,9 +12,9 @@ namespace puzzleAdventure::gamePanel {
 class GamePanelLogic;
 }
 
-namespace puzzleAdventure::standIns {
+namespace puzzleAdventure {
 
 /// Hands the minigame base its help dialog maker; the panel holds the game window's content.
 void installMinigameHelp();
 
-}  // namespace puzzleAdventure::standIns
+}  // namespace puzzleAdventure
