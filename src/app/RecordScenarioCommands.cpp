@@ -1,6 +1,9 @@
 #include "app/RecordScenarioCommands.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -73,9 +76,68 @@ void startCounting() {
         });
 }
 
+// Every record of a store that has a text, by type: what records-keep remembers.
+using StoreCopy = std::map<unsigned, std::string>;
+constexpr unsigned LAST_KEPT_TYPE = 511;
+
+StoreCopy copyOf(const std::string& store) {
+    auto& medium = sdk::managers::PlayerInteractionMgr::GetInstance();
+    StoreCopy copy;
+    for (unsigned type = 0; type <= LAST_KEPT_TYPE; ++type)
+        if (std::optional<std::string> text = medium.LoadData(store, type); text && !text->empty())
+            copy[type] = std::move(*text);
+    return copy;
+}
+
+std::string cut(const std::string& text) { return text.size() > 200 ? text.substr(0, 200) + "..." : text; }
+
+// "settings0 12 changed from ... to ...; settings0 40 added: ..." (empty when the same).
+std::string differences(const std::string& store, const StoreCopy& before, const StoreCopy& now) {
+    std::string out;
+    auto add = [&](unsigned type, const std::string& what) {
+        out += (out.empty() ? "" : "; ") + store + " " + std::to_string(type) + " " + what;
+    };
+    for (const auto& [type, text] : before) {
+        auto it = now.find(type);
+        if (it == now.end()) add(type, "gone (was " + cut(text) + ")");
+        else if (it->second != text) add(type, "changed from " + cut(text) + " to " + cut(it->second));
+    }
+    for (const auto& [type, text] : now)
+        if (!before.count(type)) add(type, "added: " + cut(text));
+    return out;
+}
+
+std::vector<std::string> storesOf(const ScenarioLine& l, const char* usage) {
+    if (l.args.empty()) throw std::invalid_argument(usage);
+    for (const auto& store : l.args)
+        if (store.empty()) throw std::invalid_argument(usage);
+    return l.args;
+}
+
 }  // namespace
 
 void addRecordScenarioCommands(ScenarioRunner& runner) {
+    // One copy a store, shared by the two commands of this runner.
+    auto kept = std::make_shared<std::map<std::string, StoreCopy>>();
+    runner.addCommand("records-keep", [kept](const ScenarioLine& l) -> ScenarioAction {
+        auto stores = storesOf(l, "usage: records-keep STORE...");
+        return [kept, stores](ScenarioRunner&) {
+            for (const auto& store : stores) (*kept)[store] = copyOf(store);
+        };
+    });
+    runner.addCommand("expect-records-kept", [kept](const ScenarioLine& l) -> ScenarioAction {
+        auto stores = storesOf(l, "usage: expect-records-kept STORE...");
+        return [kept, stores](ScenarioRunner&) {
+            std::string changes;
+            for (const auto& store : stores) {
+                auto it = kept->find(store);
+                if (it == kept->end()) throw std::runtime_error("no copy of " + store + ": records-keep comes first");
+                std::string d = differences(store, it->second, copyOf(store));
+                if (!d.empty()) changes += (changes.empty() ? "" : "; ") + d;
+            }
+            if (!changes.empty()) throw std::runtime_error("the records differ from the kept copy: " + changes);
+        };
+    });
     runner.addCommand("records-print", [](const ScenarioLine& l) -> ScenarioAction {
         const std::string usage = "usage: records-print STORE [LAST_TYPE]";
         if (l.args.empty() || l.args.size() > 2 || l.args[0].empty()) throw std::invalid_argument(usage);

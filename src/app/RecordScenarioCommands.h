@@ -8,6 +8,8 @@
 //                                     stores queued after each room change and each save
 //                                     made in a room, up to the next one
 //   expect-writes-per-change MAX      none of them was followed by more than MAX
+//   records-keep STORE...             remembers every record of types 0..511 of the stores
+//   expect-records-kept STORE...      the stores hold exactly the remembered records now
 
 namespace platform {
 class ScenarioRunner;

@@ -123,6 +123,7 @@ std::string actual(const DisplayObject& node, const std::string& key) {
 std::string ScenarioResult::describe() const {
     if (ok) return {};
     std::string s = "line " + std::to_string(line);
+    if (!origin.empty()) s += " (" + origin + ")";
     if (!command.empty()) s += ": " + command;
     return s + ": " + message;
 }
@@ -138,33 +139,35 @@ void ScenarioRunner::addCommand(const std::string& word, ScenarioCommand command
     commands_[word] = std::move(command);
 }
 
-std::vector<std::pair<ScenarioLine, ScenarioAction>> ScenarioRunner::compile(std::string_view text) const {
+std::vector<std::pair<ScenarioLine, ScenarioAction>> ScenarioRunner::compile(std::string_view text,
+                                                                             const std::string& folder) const {
     std::vector<std::pair<ScenarioLine, ScenarioAction>> program;
-    for (auto& line : parseScenario(text)) {
+    for (auto& line : includeScenarios(parseScenario(text), folder)) {
         auto it = commands_.find(line.command);
-        if (it == commands_.end()) throw ScenarioError(line.number, line.command, "unknown command");
+        if (it == commands_.end()) throw ScenarioError(line.number, line.command, "unknown command", line.origin);
         try {
             ScenarioAction action = it->second(line);
             program.emplace_back(std::move(line), std::move(action));
         } catch (const std::exception& e) {
-            throw ScenarioError(line.number, line.command, e.what());
+            throw ScenarioError(line.number, line.command, e.what(), line.origin);
         }
     }
     // Lines after it could never run.
     for (size_t i = 0; i + 1 < program.size(); ++i)
         if (program[i].first.command == "expect-end")
             throw ScenarioError(program[i].first.number, "expect-end",
-                                "must be the last command, the lines after it would never run");
+                                "must be the last command, the lines after it would never run",
+                                program[i].first.origin);
     return program;
 }
 
-ScenarioResult ScenarioRunner::run(std::string_view text) {
+ScenarioResult ScenarioRunner::run(std::string_view text, const std::string& folder) {
     ScenarioResult result;
     std::vector<std::pair<ScenarioLine, ScenarioAction>> program;
     try {
-        program = compile(text);
+        program = compile(text, folder);
     } catch (const ScenarioError& e) {
-        return {false, 1, e.line, e.command, e.what()};
+        return {false, 1, e.line, e.command, e.what(), e.origin};
     }
     finished_ = false;
     endExpected_ = false;
@@ -173,13 +176,14 @@ ScenarioResult ScenarioRunner::run(std::string_view text) {
     auto ended = [&](size_t next) -> ScenarioResult {
         size_t left = program.size() - next;
         if (next == 0)
-            return {false, 1, program.empty() ? 0 : program[0].first.number, "",
-                    "the game ended before the first command"};
+            return {
+                false, 1, program.empty() ? 0 : program[0].first.number, "", "the game ended before the first command",
+                {}};
         const ScenarioLine& at = program[next - 1].first;
         std::string why = "the game ended here (exit code " + std::to_string(runtime_.exitCode()) + ")";
         why +=
             left ? ", so " + std::to_string(left) + (left == 1 ? " later line" : " later lines") + " did not run" : "";
-        return {false, 1, at.number, at.command, why + "; write expect-end where the game is meant to end"};
+        return {false, 1, at.number, at.command, why + "; write expect-end where the game is meant to end", at.origin};
     };
     for (size_t i = 0; i < program.size(); ++i) {
         auto& [line, action] = program[i];
@@ -188,7 +192,7 @@ ScenarioResult ScenarioRunner::run(std::string_view text) {
         try {
             action(*this);
         } catch (const std::exception& e) {
-            return {false, 1, line.number, line.command, e.what()};
+            return {false, 1, line.number, line.command, e.what(), line.origin};
         }
     }
     if (runtime_.quitting()) {
@@ -205,7 +209,7 @@ int ScenarioRunner::runFile(const std::string& path) {
         std::cerr << "scenario " << path << ": cannot read the file: " << why << "\n";
         return 1;
     }
-    ScenarioResult r = run(*text);
+    ScenarioResult r = run(*text, std::filesystem::path(path).parent_path().string());
     if (!r.ok) std::cerr << "scenario " << path << ": " << r.describe() << "\n";
     return r.exitCode;
 }
@@ -439,6 +443,22 @@ void ScenarioRunner::addBuiltins() {
                 for (size_t i = from; i < lines.size(); ++i) msg += "\n    " + lines[i];
             }
             throw std::runtime_error(msg);
+        };
+    });
+    // The absence of a line over the whole run so far (a walk that must never use a control).
+    addCommand("expect-no-log", [](const ScenarioLine& l) -> ScenarioAction {
+        if (l.args.empty()) throw Bad("usage: expect-no-log REGEX");
+        std::string source = scenarioText(l);
+        std::shared_ptr<std::regex> re;
+        try {
+            re = std::make_shared<std::regex>(source);
+        } catch (const std::regex_error& e) {
+            throw Bad("bad pattern '" + source + "': " + e.what());
+        }
+        return [re, source](ScenarioRunner& r) {
+            for (const auto& line : r.logLines())
+                if (std::regex_search(line, *re))
+                    throw std::runtime_error("a log line matched /" + source + "/: " + line);
         };
     });
     addCommand("expect-node", [](const ScenarioLine& l) -> ScenarioAction {

@@ -5,8 +5,8 @@
 // runs, so a typo fails at once with its line number.
 //
 // Implemented: [x] wait, frames, move, down, up, click, wheel, pinch, click-node, key, type,
-//              screenshot, dump, expect-log, expect-node (text= reads a text field), expect-end,
-//              quit; [x] commands added by the game.
+//              screenshot, dump, expect-log, expect-no-log, expect-node (text= reads a text
+//              field), expect-end, quit; [x] include lines; [x] commands added by the game.
 // Missing:     [ ] right button and drag commands.
 
 #include <cstdint>
@@ -39,7 +39,8 @@ struct ScenarioResult {
     int line = 0;         // of the failed command
     std::string command;  // the failed command word
     std::string message;
-    /// "line 7: expect-log: ..." (empty when ok).
+    std::string origin;  // of an included line: "FILE line N"
+    /// "line 7: expect-log: ...", "line 7 (walk.txt line 90): ..." (empty when ok).
     std::string describe() const;
 };
 
@@ -62,12 +63,14 @@ public:
     /// Where `dump` without a file writes (default: standard output).
     void setOutput(std::ostream& out) { out_ = &out; }
 
-    /// Checks every line; raises a ScenarioError for the first bad one.
-    std::vector<std::pair<ScenarioLine, ScenarioAction>> compile(std::string_view text) const;
+    /// Checks every line; raises a ScenarioError for the first bad one. Included files are
+    /// named relative to `folder`.
+    std::vector<std::pair<ScenarioLine, ScenarioAction>> compile(std::string_view text,
+                                                                 const std::string& folder = {}) const;
     /// Checks, then runs until the end, `quit`, `expect-end` or the first failure. The runtime
     /// quitting anywhere else fails the script: its later lines would not run.
-    ScenarioResult run(std::string_view text);
-    /// Reads and runs a file; prints a failure to standard error. Answers the exit code.
+    ScenarioResult run(std::string_view text, const std::string& folder = {});
+    /// Reads and runs a file (its includes beside it); prints a failure to standard error. Answers the exit code.
     int runFile(const std::string& path);
 
     // For commands.

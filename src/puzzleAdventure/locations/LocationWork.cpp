@@ -142,6 +142,7 @@ LocationWork::Item LocationWork::getWayToNextLocation() const {
 
 void LocationWork::onHintClicked() {
     if (!location_.getEnabled()) return;
+    location_.Log("The hint button is pressed in \"" + location_.getId() + "\".");
     // A remark of the hint button's own panel ends at the click, and that is all.
     if (auto* bar = location_.hintBar()) {
         if (bar->hintShowing() && bar->currentPanelID() == gamePanel::HintMgr::PANEL_UPPER_ID) {

@@ -132,6 +132,33 @@ TEST_F(ScenarioRunnerTest, expectLogSearchesOnlyAfterThePreviousMatch) {
     EXPECT_TRUE(r.ok) << r.describe();
 }
 
+TEST_F(ScenarioRunnerTest, expectNoLogLooksAtTheWholeRunSoFar) {
+    LogSink::write("Minigame \"mgLock\": the skip is answered btnNo");
+    LogSink::write("B > later");
+    // The cursor of expect-log has passed the line: the absence is still judged over every line.
+    ScenarioResult r = runner.run("expect-log later\nexpect-no-log hint\nexpect-no-log \"skip is answered\"\n");
+    EXPECT_EQ(r.line, 3) << r.describe();
+    EXPECT_NE(r.message.find("matched /skip is answered/: Minigame \"mgLock\""), std::string::npos) << r.message;
+}
+
+// A failing line of an included file names the include and its own place there; the file is
+// found beside the script that includes it.
+TEST_F(ScenarioRunnerTest, includedLinesRunAndTheirFailuresNameTheirFile) {
+    test::TempDir dir;
+    dir.write("parts/walk.txt", "# a part\nframes 2\nexpect-node panel.box label=over\n");
+    dir.write("parts/main.txt", "frames 1\ninclude walk.txt\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runner.runFile(dir / "parts/main.txt"), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("line 2 (walk.txt line 3): expect-node: 'label' needs a clip"), std::string::npos) << err;
+    EXPECT_EQ(runtime.frameCount(), 3u);
+    // A bad included line is found before anything runs.
+    dir.write("parts/walk.txt", "fly away\n");
+    EXPECT_EQ(runner.run("frames 1\ninclude walk.txt\n", (dir.path() / "parts").string()).describe(),
+              "line 2 (walk.txt line 1): fly: unknown command");
+    EXPECT_EQ(runtime.frameCount(), 3u);
+}
+
 TEST_F(ScenarioRunnerTest, pointerCommandsGoThroughTheLayoutMapping) {
     runner.setLayoutToStage([](Point p) { return Point{p.x * 2, p.y * 2 + 1}; });
     ScenarioResult r = runner.run("move 110 55\n");

@@ -4,6 +4,7 @@
 
 #include "platform/app/Runtime.h"
 #include "platform/scenario/ScenarioRunner.h"
+#include "platform/support/TempDir.h"
 
 using namespace platform;
 
@@ -85,6 +86,9 @@ TEST(ScenarioScriptTest, commandLinesTable) {
         {"expect-log \"frames 25\"", nullptr},
         {"expect-log", "usage"},
         {"expect-log (unclosed", "bad pattern"},
+        {"expect-no-log \"skip is answered\"", nullptr},
+        {"expect-no-log", "usage: expect-no-log REGEX"},
+        {"expect-no-log [unclosed", "bad pattern"},
         {"expect-node root.button label=over frame=2 visible=true", nullptr},
         {"expect-node root.button", "usage"},
         {"expect-node root.button over", "not KEY=VALUE"},
@@ -107,5 +111,73 @@ TEST(ScenarioScriptTest, commandLinesTable) {
             EXPECT_EQ(e.line, 2);
             EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
         }
+    }
+}
+
+// An include splices the lines of another script between its anchors, each line numbered as the
+// include and naming its own place; a missing file, anchor or argument fails at the include.
+TEST(ScenarioScriptTest, includeSplicesAnotherScriptBetweenItsAnchors) {
+    test::TempDir dir;
+    dir.write("walk.txt",
+              "# the start\n"
+              "wait 1\n"
+              "# the middle part\n"
+              "frames 2\n"
+              "  wait 3\n"
+              "# the end part\n"
+              "quit\n");
+    dir.write("outer.txt", "wait 9\ninclude walk.txt from \"# the end\"\n");
+    dir.write("loop.txt", "include loop.txt\n");
+    dir.write("broken.txt", "wait 1\ntype \"open\n");
+    struct Case {
+        const char* line;
+        const char* lines;  // each included line as "command@origin", blank between; or the error
+        bool error;
+    } cases[] = {
+        {"include walk.txt", "wait@walk.txt line 2 frames@walk.txt line 4 wait@walk.txt line 5 quit@walk.txt line 7",
+         false},
+        {"include walk.txt from \"# the middle\"", "frames@walk.txt line 4 wait@walk.txt line 5 quit@walk.txt line 7",
+         false},
+        {"include walk.txt until \"# the end\"", "wait@walk.txt line 2 frames@walk.txt line 4 wait@walk.txt line 5",
+         false},
+        // The end is searched after the start only; a blank-indented line still matches.
+        {"include walk.txt from frames until wait", "frames@walk.txt line 4", false},
+        {"include walk.txt from \"# the end\" until quit", "", false},
+        {"include outer.txt", "wait@outer.txt line 1 quit@walk.txt line 7", false},
+        {"include walk.txt from \"# nowhere\"", "walk.txt has no line starting with \"# nowhere\"", true},
+        {"include walk.txt from \"# the end\" until wait", "no line starting with \"wait\" after \"# the end\"", true},
+        {"include gone.txt", "cannot read gone.txt", true},
+        {"include broken.txt", "broken.txt line 2: unclosed quote", true},
+        {"include loop.txt", "includes nest deeper than", true},
+        {"include", "usage: include FILE", true},
+        {"include walk.txt from", "usage: include FILE", true},
+        {"include walk.txt after x", "'after' is neither from nor until", true},
+        {"include walk.txt from \"\"", "from needs a text", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto script = parseScenario(std::string("wait 0\n") + c.line + "\nframes 1\n");
+        if (c.error) {
+            try {
+                includeScenarios(script, dir.path().string());
+                ADD_FAILURE() << "accepted";
+            } catch (const ScenarioError& e) {
+                EXPECT_EQ(e.line, 2);
+                EXPECT_EQ(e.command, "include");
+                EXPECT_NE(std::string(e.what()).find(c.lines), std::string::npos) << e.what();
+            }
+            continue;
+        }
+        auto lines = includeScenarios(script, dir.path().string());
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.front().origin, "");
+        EXPECT_EQ(lines.back().command, "frames");
+        EXPECT_EQ(lines.back().number, 3);
+        std::string got;
+        for (size_t i = 1; i + 1 < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].number, 2);
+            got += (got.empty() ? "" : " ") + lines[i].command + "@" + lines[i].origin;
+        }
+        EXPECT_EQ(got, c.lines);
     }
 }
