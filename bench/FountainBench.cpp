@@ -1,11 +1,12 @@
 // The fountain's frame, open over the garden in the real game (sample content, fresh user data, a
-// fake clock): the mosaic in (its container showing nothing more, as after a player's use), the two
-// boards and the twelve pieces on the table, the cache over the key, and the way back. Per iteration the game's frame
-// tick runs and the fountain's scene is drawn into a layout-sized frame; beside it, the same picture drawn with cairo
-// alone (its floor: the cells filled anew, the numbers laid out once beforehand). The target is at most 1.3 times the
-// floor. A second pair carries a piece over the boards, one pointer move a frame, so that every frame re-centres it and
-// runs its spot test: the worst frame while playing. Counters: `tick_ms` and `draw_ms`, the mean of each half of the
-// renderer's frame.
+// fake clock): the mosaic used (its container showing nothing more), the two boards and the
+// twelve pieces on the table, the cache over the key, and the way back. Per iteration the game's
+// frame tick runs and the fountain's scene is drawn into a layout-sized frame; beside it, the same
+// picture drawn with cairo alone (its floor: the cells filled anew, the numbers laid out once
+// beforehand). The target is at most 1.3 times the floor. A second pair carries a piece over the
+// boards, one pointer move a frame, so that every frame re-centres it and runs its spot test: the
+// worst frame while playing.
+// Counters: `tick_ms` and `draw_ms`, the mean of each half of the renderer's frame.
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
