@@ -1,10 +1,11 @@
 // The fountain's frame, open over the garden in the real game (sample content, fresh user data, a
-// fake clock): the mosaic in, the two boards and the twelve pieces on the table, the cache, the
-// container's place and the way back. Per iteration the game's frame tick runs and the fountain's
-// scene is drawn into a layout-sized frame; beside it, the same picture drawn with cairo alone (its
-// floor: the cells filled anew, the numbers laid out once beforehand). The target is at most 1.3
-// times the floor. A second pair carries a piece over the boards, one pointer move a frame, so that
-// every frame re-centres it and runs its spot test: the worst frame while playing.
+// fake clock): the mosaic used (its container showing nothing more), the two boards and the
+// twelve pieces on the table, the cache over the key, and the way back. Per iteration the game's
+// frame tick runs and the fountain's scene is drawn into a layout-sized frame; beside it, the same
+// picture drawn with cairo alone (its floor: the cells filled anew, the numbers laid out once
+// beforehand). The target is at most 1.3 times the floor. A second pair carries a piece over the
+// boards, one pointer move a frame, so that every frame re-centres it and runs its spot test: the
+// worst frame while playing.
 // Counters: `tick_ms` and `draw_ms`, the mean of each half of the renderer's frame.
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/InputEvents.h"
 #include "platform/render/Renderer.h"
+#include "puzzleAdventure/items/ActivatedItem.h"
 #include "puzzleAdventure/items/StatedItem.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/fountain/FountainData.h"
@@ -43,10 +45,19 @@ std::shared_ptr<fo::FountainMG> openFountain(StartedGame& game, std::shared_ptr<
     auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
     auto closed = std::dynamic_pointer_cast<fo::FountainMG>(flow.getRoom("mgFountain"));
     if (!closed) return nullptr;
-    // The mosaic in and its animation over, as a player leaves it.
+    // The mosaic in and its animation over, as a player leaves it: the container shows its used
+    // state (nothing), the start animation its end.
     if (auto* record = dynamic_cast<fo::FountainData*>(closed->getSaveData())) record->setContainersFilled(true);
-    if (auto start = std::dynamic_pointer_cast<puzzleAdventure::items::StatedItem>(closed->getItem("startAnim")))
-        start->activateNextState(start->getStateNumByName("final"));
+    auto stated = [&closed](const char* name, const char* label) {
+        if (auto item = std::dynamic_pointer_cast<puzzleAdventure::items::StatedItem>(closed->getItem(name)))
+            item->activateNextState(item->getStateNumByName(label));
+    };
+    if (auto container =
+            std::dynamic_pointer_cast<puzzleAdventure::items::ActivatedItem>(closed->getItem("fountainContainer"))) {
+        container->CheatActivateItem();
+        stated("fountainContainer", "used");
+    }
+    stated("startAnim", "final");
     if (!flow.setActiveRoom("mgFountain")) return nullptr;
     for (int waited = 0; waited < 20000 && !scene; waited += 100) {
         game.runtime().advance(100);

@@ -32,6 +32,9 @@
 #include "puzzleAdventure/minigames/codePage/CodePageData.h"
 #include "puzzleAdventure/minigames/codePage/CodePageMG.h"
 #include "puzzleAdventure/minigames/codePage/CodeSymbol.h"
+#include "puzzleAdventure/minigames/fountain/FountainData.h"
+#include "puzzleAdventure/minigames/fountain/FountainMG.h"
+#include "puzzleAdventure/minigames/fountain/MosaicPart.h"
 #include "puzzleAdventure/minigames/treasureMap/Dice.h"
 #include "puzzleAdventure/minigames/treasureMap/TreasureMapData.h"
 #include "puzzleAdventure/minigames/treasureMap/TreasureMapMG.h"
@@ -254,6 +257,40 @@ platform::Point around(const mg::clock::Part& part, double degrees) {
     return part.getContent()->localToGlobal({150 * std::cos(r), 150 * std::sin(r)});
 }
 
+// The stage point at (x, y) of the fountain's room clip.
+platform::MouseEvent fountainPointer(const mg::fountain::FountainMG& fountain, const char* type, double x, double y) {
+    const platform::Point at = fountain.room->localToGlobal({x, y});
+    platform::MouseEvent e(type);
+    e.stageX = at.x, e.stageY = at.y;
+    return e;
+}
+
+// Piece n pressed, held past its pick-up, carried so that its top-left corner comes to (x, y) and
+// let go over the room.
+void carryPiece(mg::fountain::FountainMG& fountain, test::StoryGame& game, int n, double x, double y) {
+    ASSERT_EQ(fountain.mosaicParts.size(), 12u);
+    const auto& clip = fountain.mosaicParts.at(static_cast<size_t>(n - 1))->mc;
+    auto down = fountainPointer(fountain, platform::MouseEvent::MOUSE_DOWN, clip->x() + clip->width() / 2,
+                                clip->y() + clip->height() / 2);
+    clip->dispatchEvent(down);
+    game.fw.run(90);
+    auto move =
+        fountainPointer(fountain, platform::MouseEvent::MOUSE_MOVE, x + clip->width() / 2, y + clip->height() / 2);
+    game.fw.stage->dispatchEvent(move);
+    auto up = fountainPointer(fountain, platform::MouseEvent::MOUSE_UP, x + clip->width() / 2, y + clip->height() / 2);
+    fountain.room->dispatchEvent(up);
+    game.fw.run(20);
+}
+
+// Piece n dropped on its solution's cell, a few pixels off the cell's corner.
+void dropOnItsSpot(mg::fountain::FountainMG& fountain, test::StoryGame& game, int n) {
+    const auto& spot = mg::fountain::PIECES.at(static_cast<size_t>(n - 1));
+    ASSERT_EQ(fountain.boardsMC.size(), 2u);
+    const auto& board = fountain.boardsMC.at(static_cast<size_t>(spot.board));
+    carryPiece(fountain, game, n, board->x() + mg::fountain::CELL_SIZE * spot.column + 5,
+               board->y() + mg::fountain::CELL_SIZE * spot.row + 7);
+}
+
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         {"mgTypewriter", mg::typewriter::TypewriterMG::CLASS_NAME, "mgTypewriter.xml", "typewriterDt",
@@ -383,7 +420,33 @@ const std::vector<Case>& cases() {
          "{b0:flag,b1:flag,b10:flag,b11:flag,b2:flag,b3:flag,b4:flag,b5:flag,"
          "b6:flag,b7:flag,b8:flag,b9:flag}",
          true},
-        // The fountain's row comes here once it is built.
+        // Two pieces laid, one laid and carried back to the table: what the player sees is each
+        // piece's board and cell, or the table.
+        {"mgFountain", mg::fountain::FountainMG::CLASS_NAME, "fountain.xml", "fountainDt",
+         [](test::StoryGame& g) {
+             fill(g, "mgFountain", {{"startAnim", "final"}});
+         },
+         [](LocationBase& room, test::StoryGame& g) {
+             auto& fountain = dynamic_cast<mg::fountain::FountainMG&>(room);
+             ASSERT_TRUE(fountain.started());
+             dropOnItsSpot(fountain, g, 1);
+             dropOnItsSpot(fountain, g, 2);
+             dropOnItsSpot(fountain, g, 3);
+             ASSERT_EQ(fountain.mosaicParts[1]->currentBoardNumber, mg::fountain::PIECES[1].board);
+             // Well beside the boards: back to its table place.
+             carryPiece(fountain, g, 2, 700, 600);
+             g.fw.run(500);
+         },
+         [](LocationBase& room) {
+             std::vector<int> spots;
+             for (const auto& piece : dynamic_cast<mg::fountain::FountainMG&>(room).mosaicParts) {
+                 spots.push_back(piece->currentBoardNumber);
+                 spots.push_back(piece->cellX);
+                 spots.push_back(piece->cellY);
+             }
+             return joined(spots);
+         },
+         position<mg::fountain::FountainData>(), "{savePosition:[[3*num],[num],[3*num],9*[num]]}", true},
     };
     return all;
 }
