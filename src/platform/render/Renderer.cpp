@@ -538,6 +538,20 @@ void paintLayer(Canvas& canvas, const pixels::Picture& picture, cairo_surface_t*
     if (made) cairo_pattern_destroy(made);
 }
 
+// Whether a rectangle's pixels can be counted in ints.
+bool onScreenScale(const Rectangle& r) {
+    for (double v : {r.x, r.y, r.right(), r.bottom()})
+        if (!(std::abs(v) < 1e8)) return false;
+    return true;
+}
+
+bool wraps(const FilterList& filters) {
+    for (const auto& f : filters)
+        if (const auto* d = std::get_if<DisplacementMapFilter>(&f); d && d->mode == DisplacementMapFilter::Mode::Wrap)
+            return true;
+    return false;
+}
+
 // Draws the node into an offscreen layer, filters, colours and masks it there, and
 // composites the layer into the canvas with its opacity and blend mode. The finished layer
 // is kept for the next frames while the subtree, its device transform, its colours and its
@@ -564,8 +578,14 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const DisplayObject* m
         toDevice = at.local.then(Matrix::translation(at.wx, at.wy));
         rootToDevice = rootAt.then(Matrix::translation(toDevice.tx - drawnAt.tx, toDevice.ty - drawnAt.ty));
     }
-    PixelBox box;
+    // Filters work only on what can reach the canvas, the filters' spread around it: the rest of
+    // a layer cut by the canvas cannot show. A displacement map lies at its point of the whole
+    // layer, wherever the cut falls; one that wraps reads the far side, so its layer is whole.
+    PixelBox whole, box;
+    const bool placed = onScreenScale(bounds) && wholePixels(bounds, whole);
+    if (placed && wraps(node.filters()) && std::int64_t(whole.w) * whole.h <= kMaxLayerPixels) reach = bounds;
     if (!wholePixels(bounds.intersection(reach), box)) return;
+    if (!placed) whole = box;
     const int ox = box.x, oy = box.y, w = box.w, h = box.h;
     // Colours go into the pixels, unless only the opacity changes and no mask needs them.
     const bool colour = !onlyAlpha(look.ct) || mask;
@@ -612,7 +632,15 @@ void drawLayer(Canvas& canvas, const DisplayObject& node, const DisplayObject* m
     }
     cairo_surface_flush(ls);
 
-    for (const auto& f : node.filters()) pixels::applyFilter(pixels, w, h, f, false);
+    for (const auto& f : node.filters()) {
+        if (const auto* d = std::get_if<DisplacementMapFilter>(&f); d && (ox != whole.x || oy != whole.y)) {
+            DisplacementMapFilter moved = *d;
+            moved.mapPoint.x -= ox - whole.x, moved.mapPoint.y -= oy - whole.y;
+            pixels::applyFilter(pixels, w, h, moved, false);
+        } else {
+            pixels::applyFilter(pixels, w, h, f, false);
+        }
+    }
     if (colour) pixels::applyColorTransform(pixels, w, h, w, look.ct, false);
     cairo_surface_mark_dirty(ls);
 
