@@ -255,7 +255,8 @@ void GameLogicLevel::onPostStop() {
 void GameLogicLevel::applyFilters() {
     double& alpha = glowAlphas[table_.number - 1];
     alpha = std::min(1.0, alpha + GLOW_STEP);
-    if (!canvas_) return;
+    if (!canvas_ || alpha == filteredAlpha_) return;
+    filteredAlpha_ = alpha;
     platform::GlowFilter glow;
     glow.color = 0xD23728;
     glow.alpha = alpha;

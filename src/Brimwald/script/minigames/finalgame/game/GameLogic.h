@@ -112,6 +112,9 @@ private:
     std::vector<std::shared_ptr<Lamp>> lamps_;
     std::vector<platform::ListenerHandle> listeners_;
     std::unique_ptr<platform::Lifetime> pending_;
+    /// The glow's alpha last given to the canvas: a filter set anew makes the renderer filter the
+    /// whole beam again, so the same one is not set twice.
+    double filteredAlpha_ = -1;
     bool destroyed_ = false;
 };
 
