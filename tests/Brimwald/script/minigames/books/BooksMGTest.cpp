@@ -32,7 +32,7 @@ using platform::Value;
 
 namespace {
 
-constexpr double kShelfX = 400, kShelf0Y = 200, kShelf1Y = 400, kBookHeight = 100;
+constexpr double kShelf0Y = 200, kShelf1Y = 400;
 
 // Two shelves centred at x 400 (their zone reaches 110 px above the plank) and 24 books standing
 // on them, each centred on its origin with a 4 px "hitTouch" in its middle and its number field.
