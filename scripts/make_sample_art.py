@@ -160,7 +160,11 @@ def game_panel(path):
     out.append('     "hidingContent" holds the controls; the content clip "inventoryAnim" has one show and one')
     out.append("     hide segment per kind of content; the back button lies outside the controls. -->")
     out.append('<package name="gamePanel">')
-    shape("PanelBar", [rect(0, 650, 1280, 150, "#2a2230", 0.92), rect(0, 650, 1280, 4, "#c8a96e")])
+    # The bar's middle, under the content area, belongs to the content: a minigame that hides the
+    # inventory leaves the window's bottom middle to its own picture and its replay panel there.
+    shape("PanelBar", [rect(0, 650, 350, 150, "#2a2230", 0.92), rect(0, 650, 350, 4, "#c8a96e")])
+    shape("PanelBarRight", [rect(890, 650, 390, 150, "#2a2230", 0.92), rect(890, 650, 390, 4, "#c8a96e")])
+    shape("PanelBarMiddle", [rect(0, 0, 540, 150, "#2a2230", 0.92), rect(0, 0, 540, 4, "#c8a96e")])
 
     # Journal: the button with its glow and tooltip, and the opening animation with its "hit".
     shape("BookGlow", [rect(-6, -6, 112, 92, "#f2c14e", 0.4, None, 10)])
@@ -195,8 +199,8 @@ def game_panel(path):
     button("SkipButton", 160, 50, "#3a6e3a", "SKIP", 18, '<child symbol="SkipCharge" name="skip"/>')
     out.append('  <clip class="SkipHolder"><child symbol="SkipButton" name="skip"/></clip>')
     # The minigames' replay panel "replayAnim": placed at the window's bottom edge, it slides its
-    # "inventory" (the background and the button) up over frames 1.."hide", to stand just above
-    # the panel's bar (which lies over the minigame), and down again after.
+    # "inventory" (the background and the button) up over frames 1.."hide", to stand on that edge
+    # in the bar's middle, which the hidden inventory leaves open, and down again after.
     button("ReplayButton", 160, 50, "#3a4e7a", "RESET", 18)
     shape("ReplayBkg", [rect(0, 0, 220, 80, "#2a2230", 0.9, "#c8a96e", 12)])
     out.append('  <clip class="ReplayInventory"><child symbol="ReplayBkg" name="bkg"/>'
@@ -204,8 +208,8 @@ def game_panel(path):
     out.append('  <clip class="replayAnim" frames="16"><label name="hide" frame="8"/>'
                '<action frame="8" do="stop"/><action frame="16" do="stop"/>'
                '<child symbol="ReplayInventory" name="inventory">'
-               '<key frame="1" x="40" y="0" tween="linear"/><key frame="8" x="40" y="-236" tween="linear"/>'
-               '<key frame="9" x="40" y="-236" tween="linear"/><key frame="16" x="40" y="0"/></child></clip>')
+               '<key frame="1" x="40" y="0" tween="linear"/><key frame="8" x="40" y="-80" tween="linear"/>'
+               '<key frame="9" x="40" y="-80" tween="linear"/><key frame="16" x="40" y="0"/></child></clip>')
     # A folded map drawn, not written: the button reads the same in every language, and its
     # tooltip "fieldMap" names it in the player's.
     shape("MapButtonIcon", ['<polygon points="17,22 35,16 55,22 73,16 73,60 55,66 35,60 17,66" fill="#e8d9b0" line="#2a1f18" thickness="2"/>',
@@ -284,7 +288,8 @@ def game_panel(path):
     out.append('  <clip class="InventoryHint" frames="12"><child symbol="InventoryHintGlow" name="glow">'
                '<key frame="1" alpha="1" tween="linear"/><key frame="6" alpha="0.4" tween="linear"/><key frame="12" alpha="1"/>'
                '</child></clip>')
-    bar = ['<clip class="InventoryBar"><child symbol="InventorySlots" name="slots"/>',
+    bar = ['<clip class="InventoryBar"><child symbol="PanelBarMiddle" name="barMiddle" y="-40"/>'
+           '<child symbol="InventorySlots" name="slots"/>',
            '<child symbol="InventoryCaption" name="text" x="230" y="-14"/>']
     for i in range(10):
         bar.append('<child symbol="InventorySlotPlaceholder" name="item_%d" x="%d" y="10"/>' % (i, 40 + 54 * i))
@@ -303,6 +308,7 @@ def game_panel(path):
     # Each show segment stops on its last frame; each hide segment on its own last frame.
     for frame in (9, 19, 24, 27, 30, 33, 36, 40):
         anim.append('<action frame="%d" do="stop"/>' % frame)
+    anim.append('<child symbol="PanelBarMiddle" name="barMiddle" y="-40" from="20" to="40"/>')
     anim.append('<child symbol="InventoryBar" name="inventory" from="1" to="19"/>')
     hidden_objects_list(out, shape, rect, text)
     anim.append('<child symbol="HiddenList" name="inventory" from="20" to="27"/>')
@@ -314,7 +320,7 @@ def game_panel(path):
     out.append("  " + "".join(anim))
 
     out.append('  <clip class="PanelHidingContent">'
-               '<child symbol="PanelBar" name="bar"/>'
+               '<child symbol="PanelBar" name="bar"/><child symbol="PanelBarRight" name="barRight"/>'
                '<child symbol="BookOpening" name="book_opening_anim" x="20" y="705"/>'
                '<child symbol="BookButton" name="book" x="20" y="705"/>'
                '<child symbol="FolderButton" name="folder" x="130" y="705"/>'
