@@ -63,7 +63,8 @@ Rectangle restingPanel() {
 
 Rectangle within(const Rectangle& a, const Rectangle& b) {
     const double x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-    return {x, y, std::max(0.0, std::min(a.right(), b.right()) - x), std::max(0.0, std::min(a.bottom(), b.bottom()) - y)};
+    return {x, y, std::max(0.0, std::min(a.right(), b.right()) - x),
+            std::max(0.0, std::min(a.bottom(), b.bottom()) - y)};
 }
 
 /// Every visible leaf drawn under a node, in the space of `space`, cut to the masks above it.
@@ -95,7 +96,8 @@ TEST(SampleReplayPanel, restsOnTheWindowsBottomEdgeInTheOpenMiddleOfTheBar) {
     // A minigame hides the panel's content; nothing else of the panel may lie over the replay panel.
     auto panel = make("gamePanel", "dlg_gamePanel");
     ASSERT_TRUE(panel);
-    auto hidingContent = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel->getChildByName("hidingContent"));
+    auto hidingContent =
+        std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel->getChildByName("hidingContent"));
     auto anim = hidingContent ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
                                     hidingContent->getChildByName("inventoryAnim"))
                               : nullptr;
