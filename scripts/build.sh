@@ -20,7 +20,10 @@ sanitize=0 game=0
 for opt in "$@"; do
   case "$opt" in
     --sanitize) sanitize=1 ;;
-    --clang) dir="$root/build-clang"; args+=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang) ;;
+    # The clang build only checks that everything compiles and links: no debug info keeps the
+    # folder small on a crowded disk.
+    --clang) dir="$root/build-clang"; args+=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG") ;;
     --werror) args+=(-DHOPA_WERROR=ON) ;;
     --game) game=1 ;;
     *) echo "build.sh: unknown option $opt" >&2; exit 2 ;;
