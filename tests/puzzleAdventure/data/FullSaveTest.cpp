@@ -426,7 +426,7 @@ TEST_F(FullSaveTest, theUnlockedChapterKeepsTheStorysDifficulty) {
         save.load();
         save.setGameComplete(true);
         Value chapter = stored(0, "bw_settings1");
-        ASSERT_TRUE(chapter.isRecord()) << mode;
+        EXPECT_TRUE(chapter.isRecord()) << mode;
         EXPECT_EQ(chapter.get("gameMode").asNumber(-1), mode);
         FullSave played(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, true);
         EXPECT_EQ(played.getGameMode(), mode) << "as the chapter's game reads it";
