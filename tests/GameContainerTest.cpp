@@ -33,6 +33,7 @@
 #include "puzzleAdventure/minigames/quiz/QuizLogic.h"
 #include "puzzleAdventure/minigames/quiz/QuizMG.h"
 #include "puzzleAdventure/standIns/EndGameStandIns.h"
+#include "puzzleAdventure/tools/GameModeMgr.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/GlobalEventMgr.h"
 #include "sdk/managers/PlayerInteractionMgr.h"
@@ -42,6 +43,7 @@
 using basegame::script::managers::GameSettingsMgr;
 using basegame::script::managers::GameUsersMgr;
 using basegame::script::managers::GameVersionMgr;
+using puzzleAdventure::tools::GameModeMgr;
 namespace fs = std::filesystem;
 
 namespace {
@@ -390,7 +392,9 @@ public:
                 auto db = platform::RecordDatabase::open((fs::path(launch.userDataDir) / "records.db").string());
                 ASSERT_TRUE(db);
                 for (const char* store : {"settings0", "bw_settings0"})
-                    db->write(store, 0, "<data name=\"Tester\" firstTimePlayed=\"false\" tutorMainState=\"35\"/>");
+                    db->write(store, 0,
+                              "<data name=\"Tester\" firstTimePlayed=\"false\" tutorMainState=\"35\"" +
+                                  recordAttributes[store] + "/>");
             });
         advanceUntil([this] { return started->log.has("Start version"); });
         started->runtime->advance(500);
@@ -452,6 +456,8 @@ public:
 
     PackedSample content;
     std::unique_ptr<test::StartedGame> started;
+    /// More attributes of each store's general record (" gameMode=\"3\"").
+    std::map<std::string, std::string> recordAttributes;
 };
 
 }  // namespace
@@ -851,6 +857,47 @@ INSTANTIATE_TEST_SUITE_P(Starts, GameStartRecordsTest,
                                            GameStartCase{"returning", false, false, false},
                                            GameStartCase{"chapterFirstPlay", true, true, true}),
                          [](const ::testing::TestParamInfo<GameStartCase>& info) { return info.param.name; });
+
+// --- the difficulty of a game start ------------------------------------------------
+
+namespace {
+
+struct ModeStartCase {
+    const char* name;
+    bool chapter;
+    const char* mainMode;     // the main story's record's "gameMode", nullptr: none
+    const char* chapterMode;  // the chapter's
+    unsigned expected;
+};
+
+void PrintTo(const ModeStartCase& c, std::ostream* os) { *os << c.name; }
+
+class ModeStartTest : public EndOfGameTest, public ::testing::WithParamInterface<ModeStartCase> {
+protected:
+    ~ModeStartTest() override { GameModeMgr::instance().setMode(GameModeMgr::GAME_MODE_CASUAL); }
+};
+
+}  // namespace
+
+// Each game plays in the difficulty its own record holds, whatever ran before: the chapter's
+// record keeps the one it was unlocked with, and a record without one is casual.
+TEST_P(ModeStartTest, takesTheDifficultyOfItsOwnRecord) {
+    const ModeStartCase& c = GetParam();
+    if (c.mainMode) recordAttributes["settings0"] = std::string(" gameMode=\"") + c.mainMode + "\"";
+    if (c.chapterMode) recordAttributes["bw_settings0"] = std::string(" gameMode=\"") + c.chapterMode + "\"";
+    GameModeMgr::instance().setMode(GameModeMgr::GAME_MODE_ADVANCED);
+    start(c.chapter);
+    EXPECT_EQ(GameModeMgr::instance().mode(), c.expected);
+    EXPECT_TRUE(started->log.has("Game started: profile \"Tester\", mode " + std::to_string(c.expected) + "."));
+    EXPECT_EQ(window().getCurSave()->getGameMode(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeStartTest,
+                         ::testing::Values(ModeStartCase{"storyHardcore", false, "3", "0", 3},
+                                           ModeStartCase{"chapterHardcoreAfterACasualStory", true, "0", "3", 3},
+                                           ModeStartCase{"chapterCasualAfterAHardcoreStory", true, "3", "0", 0},
+                                           ModeStartCase{"chapterWithoutAMode", true, "3", nullptr, 0}),
+                         [](const ::testing::TestParamInfo<ModeStartCase>& info) { return info.param.name; });
 
 // The map in a running game, its art with one mark more: a room the room list does not know.
 TEST_F(EndOfGameTest, theMapSkipsAMarkOfAnUnknownRoomAndReachesOnlyVisitedRooms) {

@@ -13,6 +13,7 @@
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/OpenLocations.h"
 #include "puzzleAdventure/data/StateChangedEvent.h"
+#include "puzzleAdventure/tools/GameModeMgr.h"
 #include "puzzleAdventure/tools/UniqueIDGenerator.h"
 #include "sdk/data/Xml.h"
 #include "sdk/managers/DataMgr.h"
@@ -28,6 +29,7 @@ using puzzleAdventure::data::FullSave;
 using puzzleAdventure::data::LocationData;
 using puzzleAdventure::data::OpenLocations;
 using puzzleAdventure::data::UserData;
+using puzzleAdventure::tools::GameModeMgr;
 using puzzleAdventure::tools::UniqueIDGenerator;
 using sdk::managers::PlayerInteractionMgr;
 using sdk::managers::SaveMgr;
@@ -410,6 +412,26 @@ TEST_F(FullSaveTest, completingTheStoryUnlocksTheChapterOnce) {
     PlayerInteractionMgr::GetInstance().SaveData("bw_settings1", 0, "<data name=\"kept\"/>");
     save.setGameComplete(true);
     EXPECT_EQ(stored(0, "bw_settings1").get("name").asString(), "kept");
+}
+
+// The chapter unlocked by the story's end keeps the difficulty the story was finished in.
+TEST_F(FullSaveTest, theUnlockedChapterKeepsTheStorysDifficulty) {
+    sdk::managers::DataMgr::GetInstance().SetData(
+        "version", sdk::data::Xml::parse(R"(<version><component name="brimwald" value="true"/></version>)"));
+    for (unsigned mode :
+         {GameModeMgr::GAME_MODE_CASUAL, GameModeMgr::GAME_MODE_ADVANCED, GameModeMgr::GAME_MODE_HARDCORE}) {
+        SaveMgr::GetInstance().RemoveDataStorage("bw_settings1");
+        GameModeMgr::instance().setMode(mode);
+        FullSave save(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, false);
+        save.load();
+        save.setGameComplete(true);
+        Value chapter = stored(0, "bw_settings1");
+        EXPECT_TRUE(chapter.isRecord()) << mode;
+        EXPECT_EQ(chapter.get("gameMode").asNumber(-1), mode);
+        FullSave played(FullSave::MODE_FULL, FullSave::CURRENT_SLOT, true);
+        EXPECT_EQ(played.getGameMode(), mode) << "as the chapter's game reads it";
+    }
+    GameModeMgr::instance().setMode(GameModeMgr::GAME_MODE_CASUAL);
 }
 
 TEST_F(FullSaveTest, freeModeReadsAndWritesNothing) {
