@@ -36,6 +36,10 @@ public:
     bool IsWindowInQueue(const ui::WindowBase* window) const { return GetWindowIndexInQueue(window) >= 0; }
     /// −1 when absent.
     int GetWindowIndexInQueue(const ui::WindowBase* window) const;
+    /// The window at that place of the stack (0 the bottom), or none.
+    ui::WindowBase* GetWindowAt(int index) const {
+        return index >= 0 && index < static_cast<int>(dialogsQueue_.size()) ? dialogsQueue_[index].get() : nullptr;
+    }
     /// A negative index counts from the end. Below the top the window is disabled and its content
     /// shown beneath the dialog it goes under; on top it disables the former top.
     void AddWindowToQueue(std::shared_ptr<ui::WindowBase> window, int index);

@@ -72,6 +72,7 @@ void AchievementsMgr::showPopup(unsigned id) {
 
 void AchievementsMgr::onPopupDestroyed(platform::Event&) {
     popupDestroyed_.reset();
+    if (popup_) Log("Achievement " + std::to_string(popup_->id()) + ": its pop-up has gone.");
     popup_.reset();
     while (!queue_.empty() && !popup_) {
         unsigned next = queue_.front();

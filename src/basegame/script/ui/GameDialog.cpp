@@ -9,6 +9,7 @@
 #include "puzzleAdventure/tools/Constants.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/core/ArgumentError.h"
+#include "sdk/managers/DialogMgr.h"
 #include "sdk/ui/controls/ButtonInscribed.h"
 
 namespace basegame::script::ui {
@@ -54,6 +55,9 @@ void GameDialog::show(bool force) {
     if (_state == STATE_NOT_CREATED || _state == STATE_SHOW || _state == STATE_ACTIVE) return;
     if (_state == STATE_HIDE) {
         if (!force) return;  // a closing dialog is not reopened by an ordinary show
+        // Open again, it covers the dialog beneath as before.
+        if (auto beneath = handedTo_.lock(); beneath && !beneath->destroyed()) beneath->setEnabled(false);
+        handedTo_.reset();
         stopCurrentAnimation();
     }
     double time = getShowTime();
@@ -61,6 +65,14 @@ void GameDialog::show(bool force) {
     _state = STATE_SHOW;
     if (needUseBitmapOnShow()) {
         if (placeSnapshot()) {
+            if (answersTapsEarly()) {
+                // The picture is only looked at; the content beneath it takes the taps.
+                bitmapContainer->setMouseEnabled(false);
+                bitmapContainer->setMouseChildren(false);
+                alphaUnderSnapshot_ = content()->alpha();
+                content()->setAlpha(0);
+                setVisible(true);
+            }
             fade(bitmapContainer, bitmapContainer->alpha(), time, false, false);
             return;
         }
@@ -96,6 +108,36 @@ void GameDialog::hide(bool remove, const Value& data, bool removeContentFromStag
     // From the content's opacity, whatever point a fade-in had reached.
     bitmapContainer->setAlpha(opacity);
     fade(bitmapContainer, 0, getHideTime(), true, false);
+    if (remove) handInputBeneath();
+}
+
+void GameDialog::handInputBeneath() {
+    auto& dialogs = sdk::managers::DialogMgr::GetInstance();
+    const int index = dialogs.GetWindowIndexInQueue(this);
+    if (index <= 0 || index != static_cast<int>(dialogs.queueLength()) - 1) return;
+    auto* beneath = dynamic_cast<GameDialog*>(dialogs.GetWindowAt(index - 1));
+    if (!beneath || beneath->destroyed() || beneath->closing() || !beneath->answersTapsEarly()) return;
+    // Nothing of this dialog takes a tap any more: its picture lets them through.
+    if (bitmapContainer) {
+        bitmapContainer->setMouseEnabled(false);
+        bitmapContainer->setMouseChildren(false);
+    }
+    handedTo_ = std::static_pointer_cast<sdk::ui::WindowBase>(beneath->shared_from_this());
+    beneath->setEnabled(true);
+}
+
+void GameDialog::setEnabled(bool value) {
+    if (!closing() || handedTo_.expired()) {
+        Dialog::setEnabled(value);
+        return;
+    }
+    // Closing, it stays off; the input it handed on follows the stack above it.
+    Dialog::setEnabled(false);
+    if (!value) {
+        if (auto beneath = handedTo_.lock(); beneath && !beneath->destroyed()) beneath->setEnabled(false);
+        return;
+    }
+    handInputBeneath();
 }
 
 void GameDialog::RemoveWindow(const Value& data, bool removeContentFromStage) {
@@ -170,6 +212,11 @@ bool GameDialog::placeSnapshot() {
 }
 
 void GameDialog::freeSnapshot() {
+    // The content that lay transparent under the picture shows as the fade would have ended.
+    if (alphaUnderSnapshot_) {
+        if (content()) content()->setAlpha(*alphaUnderSnapshot_);
+        alphaUnderSnapshot_.reset();
+    }
     if (bitmapContainer && bitmapContainer->parent()) bitmapContainer->parent()->removeChild(bitmapContainer.get());
     bitmapContainer.reset();
     if (contentBitmap) contentBitmap->dispose();

@@ -14,6 +14,7 @@
 // active, hiding (fading out).
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display/BitmapData.h"
@@ -59,6 +60,11 @@ public:
     using sdk::ui::WindowBase::Destroy;
 
     unsigned state() const { return _state; }
+    /// Its fade-out runs and its removal follows.
+    bool closing() const { return static_cast<bool>(removingParams); }
+    /// While closing, it keeps itself off and, having handed the input to the dialog beneath,
+    /// takes it back from there when a dialog opens above and hands it on when that one goes.
+    void setEnabled(bool value) override;
     /// The holder of the snapshot while a fade runs, or none.
     const std::shared_ptr<platform::DisplayObjectContainer>& snapshotHolder() const { return bitmapContainer; }
 
@@ -77,6 +83,12 @@ protected:
     virtual void stopCurrentAnimation();
     /// A dialog that shows and hides at once, without fades or a change of state (the in-game map).
     virtual bool showsAtOnce() const { return false; }
+    /// Its controls take taps before it stands fully shown: during its own show fade, also one
+    /// run on a snapshot (the snapshot lets the taps through to the content, drawn transparent
+    /// beneath it), and while the dialog right above it fades out to close (that dialog hands
+    /// it the input as its fade-out starts). Its own handlers then decide what a tap may do
+    /// before the dialog above has gone.
+    virtual bool answersTapsEarly() const { return false; }
     /// Full screen without a kept aspect ratio, asked each time a fade time is.
     virtual bool stretchedFullScreen() const;
 
@@ -111,9 +123,16 @@ private:
               bool onContent);
     /// Runs the framework removal that a fade-out held back.
     void removeNow(const platform::Value& data, bool removeContentFromStage);
+    /// At the start of a closing fade-out on top of the stack: the dialog beneath takes the taps
+    /// now when it answers them early.
+    void handInputBeneath();
 
     std::unique_ptr<Transition> transitionManager;
     std::unique_ptr<RemovingParams> removingParams;
+    /// The content's opacity while it lies transparent under a show fade's snapshot.
+    std::optional<double> alphaUnderSnapshot_;
+    /// The dialog beneath that took the input from this closing one.
+    std::weak_ptr<sdk::ui::WindowBase> handedTo_;
 };
 
 }  // namespace basegame::script::ui

@@ -11,6 +11,7 @@
 #include "basegame/script/ui/GameDialog.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
+#include "platform/input/InputRouter.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/WindowEvent.h"
 #include "sdk/managers/DialogMgr.h"
@@ -52,6 +53,15 @@ protected:
     bool needUseBitmapOnShow() const override { return false; }
 };
 
+// Takes taps before it stands fully shown, as the main menu does.
+class EarlyDialog : public GameDialog {
+public:
+    using GameDialog::GameDialog;
+
+protected:
+    bool answersTapsEarly() const override { return true; }
+};
+
 struct Removal {
     double at;
     Value data;
@@ -81,6 +91,11 @@ protected:
     }
     // Frames of 10 ms.
     std::shared_ptr<platform::DisplayObject> holderOnLayer() const { return layer->getChildByName("bitmapContainer"); }
+    // What a tap in the middle of a dialog's red square reaches.
+    platform::InteractiveObject* tappedAt(const GameDialog& dlg) const {
+        const platform::Point middle = dlg.content()->localToGlobal({60, 60});
+        return platform::InputRouter(*fw.stage).targetAt(middle.x, middle.y);
+    }
 
     test::Framework fw;
     std::shared_ptr<Sprite> layer = std::make_shared<Sprite>();
@@ -277,4 +292,72 @@ TEST_F(GameDialogTest, aDialogDestroyedDuringAFadeLeavesNothingBehind) {
     fw.run(500);
     EXPECT_TRUE(removals.empty());
     EXPECT_EQ(dlg->state(), GameDialog::STATE_SHOW) << "the end of the fade-in never arrives";
+}
+
+TEST_F(GameDialogTest, aDialogThatAnswersEarlyTakesTapsUnderItsFadeInPictureAndEndsWhole) {
+    struct Case {
+        const char* what;
+        double closeAt;  // -1: the fade runs to its end; else cut short by a removal then
+    };
+    for (const Case& c : {Case{"to its end", -1}, Case{"cut short", 100}}) {
+        SCOPED_TRACE(c.what);
+        removals.clear();
+        auto dlg = open<EarlyDialog>();
+        fw.run(10);
+        ASSERT_TRUE(holderOnLayer());
+        EXPECT_EQ(tappedAt(*dlg), dlg->content().get()) << "the picture takes the tap";
+        EXPECT_EQ(dlg->content()->alpha(), 0) << "drawn twice under the picture";
+        if (c.closeAt < 0) {
+            fw.run(240);
+            EXPECT_EQ(dlg->state(), GameDialog::STATE_ACTIVE);
+            EXPECT_EQ(dlg->content()->alpha(), 1);
+            dlg->Destroy();
+            continue;
+        }
+        fw.run(c.closeAt - 10);
+        dlg->RemoveWindow(Value("early"));
+        auto picture = std::dynamic_pointer_cast<platform::Bitmap>(dlg->snapshotHolder()->getChildAt(0));
+        ASSERT_TRUE(picture);
+        const platform::Point at = picture->globalToLocal(dlg->content()->localToGlobal({60, 60}));
+        EXPECT_EQ(picture->bitmapData()->getPixel32(int(at.x), int(at.y)), 0xFFFF0000u)
+            << "the fade-out starts from the whole dialog";
+        EXPECT_EQ(dlg->snapshotHolder()->alpha(), 1);
+        fw.run(450);
+        EXPECT_EQ(removals.size(), 1u);
+    }
+}
+
+TEST_F(GameDialogTest, aClosingTopHandsTheTapsToADialogBeneathThatAnswersEarly) {
+    auto beneath = open<EarlyDialog>();
+    fw.run(300);
+    auto top = open();
+    fw.run(300);
+    ASSERT_FALSE(beneath->enabled());
+    top->RemoveWindow(Value("btnClose"));
+    EXPECT_TRUE(beneath->enabled()) << "as the fade-out starts";
+    EXPECT_FALSE(top->enabled());
+    EXPECT_EQ(tappedAt(*beneath), beneath->content().get()) << "through the closing dialog's picture";
+
+    // A dialog opening above takes the input back until it goes; the closing one stays off.
+    auto third = open<AtOnceDialog>();
+    EXPECT_FALSE(beneath->enabled());
+    third->RemoveWindow();
+    EXPECT_TRUE(beneath->enabled());
+    EXPECT_FALSE(top->enabled()) << "a closing dialog is not switched on again";
+    fw.run(450);
+    ASSERT_TRUE(top->destroyed());
+    EXPECT_TRUE(beneath->enabled());
+    EXPECT_EQ(removals.back().data.asString(), "btnClose");
+}
+
+TEST_F(GameDialogTest, aClosingTopKeepsAnOrdinaryDialogBeneathOffUntilItHasGone) {
+    auto beneath = open();
+    fw.run(300);
+    auto top = open();
+    fw.run(300);
+    top->RemoveWindow();
+    EXPECT_FALSE(beneath->enabled());
+    EXPECT_NE(tappedAt(*beneath), beneath->content().get());
+    fw.run(450);
+    EXPECT_TRUE(beneath->enabled());
 }

@@ -23,6 +23,7 @@
 #include "basegame/script/utils/Strings.h"
 #include "platform/native/Capabilities.h"
 #include "platform/text/TextField.h"
+#include "platform/time/TimeSource.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -205,6 +206,38 @@ bool StartScreen::isTopDialog() const {
     return index >= 0 && index == static_cast<int>(dialogs.queueLength()) - 1;
 }
 
+bool StartScreen::onlyClosingAbove() const {
+    auto& dialogs = sdk::managers::DialogMgr::GetInstance();
+    const int index = dialogs.GetWindowIndexInQueue(this);
+    if (index < 0) return false;
+    for (int i = index + 1; i < static_cast<int>(dialogs.queueLength()); ++i) {
+        auto* above = dynamic_cast<const GameDialog*>(dialogs.GetWindowAt(i));
+        if (!above || !above->closing()) return false;
+    }
+    return true;
+}
+
+void StartScreen::setEnabled(bool value) {
+    GameDialog::setEnabled(value);
+    if (!value) {
+        startPending_ = false;
+        return;
+    }
+    if (!startPending_) return;
+    // After the game window's answer to the closing of the dialog that went (it comes 1 ms
+    // after its "window_removing"): that answer may close the menu, starting the chapter.
+    platform::callLater(
+        PENDING_START_DELAY,
+        [this] {
+            if (destroyed() || !startPending_) return;
+            if (!isTopDialog()) return;  // still waiting, or forgotten when it is switched off
+            startPending_ = false;
+            platform::Event tap(ButtonEvent::CLICK);
+            onStartClick(tap);
+        },
+        lifetime());
+}
+
 void StartScreen::initFirstLaunchState() {
     GameSettingsMgr::GetInstance().isFirstLaunch = false;
     sdk::managers::SaveMgr::Group together;  // a new profile and the list that names it
@@ -249,7 +282,15 @@ void StartScreen::onStartKey(platform::KeyboardEvent& event) {
 }
 
 void StartScreen::onStartClick(platform::Event&) {
+    if (!isTopDialog()) {
+        // The dialog fading out above has its say first (it may start the chapter).
+        if (onlyClosingAbove() && state() != STATE_HIDE) startPending_ = true;
+        return;
+    }
+    // A show fade still running ends as it would have: the menu shows whole, on and unblended.
+    const bool showing = state() == STATE_SHOW;
     stopCurrentAnimation();
+    if (showing) onWindowShow();
     GameUsersMgr& users = GameUsersMgr::GetInstance();
     if (users.usersCount() == 0) {
         sendFlow(events::GameContainerEvent::SHOW_CHANGE_USER);
@@ -284,13 +325,18 @@ void StartScreen::onReplayConfirmClosed(platform::Event& event) {
 }
 
 void StartScreen::onChangeUserClick(platform::Event&) {
+    if (!isTopDialog()) return;
     window_.shell().stopAds();
     sendFlow(events::GameContainerEvent::SHOW_CHANGE_USER);
 }
 
-void StartScreen::onMoreGamesClick(platform::Event&) { window_.shell().showMoreGames(); }
+void StartScreen::onMoreGamesClick(platform::Event&) {
+    if (isTopDialog()) window_.shell().showMoreGames();
+}
 
-void StartScreen::onExtrasClick(platform::Event&) { sendFlow(events::GameContainerEvent::SHOW_EXTRAS); }
+void StartScreen::onExtrasClick(platform::Event&) {
+    if (isTopDialog()) sendFlow(events::GameContainerEvent::SHOW_EXTRAS);
+}
 
 void StartScreen::onBackButton(platform::KeyboardEvent&) {
     // Enabled by its own show fade, the menu may lie under a dialog that owns the key.
@@ -332,6 +378,7 @@ void StartScreen::onWindowHide() {
 
 void StartScreen::RemoveWindow(const Value& data, bool removeContentFromStage) {
     if (destroyed()) return;
+    startPending_ = false;
     connectControls(false);
     for (const Button& b : {btnStart, btnChangeUser, btnExit, btnExtras, btnRate})
         if (b) b->setEnabled(false);
@@ -481,12 +528,14 @@ void StartScreen::playTapSound() {
 }
 
 void StartScreen::onNewsletterClick(platform::Event&) {
+    if (!isTopDialog()) return;
     playTapSound();
     AppShell& root = window_.shell();
     if (!root.isNewsletterSent()) root.showNewsletter();
 }
 
 void StartScreen::onRateClick(platform::Event&) {
+    if (!isTopDialog()) return;
     if (!oMainMenuRateScreen || !window_.shell().canShowMainMenuRateButton()) return;
     oMainMenuRateScreen->setVisible(true);
     window_.shell().stopAds();
@@ -535,9 +584,12 @@ void StartScreen::hideRateScreenNow() {
     window_.shell().startAds();
 }
 
-void StartScreen::onRateCloseClick(platform::Event&) { closeRateScreen(); }
+void StartScreen::onRateCloseClick(platform::Event&) {
+    if (isTopDialog()) closeRateScreen();
+}
 
 void StartScreen::onDoRateClick(platform::Event&) {
+    if (!isTopDialog()) return;
     if (!rateScreenShown()) return;
     playTapSound();
     window_.shell().mainMenuRateApp();
@@ -545,6 +597,7 @@ void StartScreen::onDoRateClick(platform::Event&) {
 }
 
 void StartScreen::onDoFeedbackClick(platform::Event&) {
+    if (!isTopDialog()) return;
     if (!rateScreenShown()) return;
     playTapSound();
     window_.shell().mainMenuGiveFeedback();
@@ -552,6 +605,7 @@ void StartScreen::onDoFeedbackClick(platform::Event&) {
 }
 
 void StartScreen::onScreenshotClick(platform::Event& event) {
+    if (!isTopDialog()) return;
     if (!rateScreenShown()) return;
     const auto* target = event.currentTarget();
     if (rateScreenshot1 && target == rateScreenshot1.get()) toggleScreenshot(1);

@@ -41,6 +41,8 @@ public:
     static constexpr const char* CLICK_SOUND = puzzleAdventure::tools::SoundConstants::SND10;
     static constexpr double PUBLISHER_UPDATE_MS = 500;
     static constexpr int SCREENSHOT_FRAMES = 10;
+    /// ms from the menu's return to the top of the stack to a play tap kept meanwhile.
+    static constexpr double PENDING_START_DELAY = 10;
 
     StartScreen(Content content, platform::Value params, GameWindow& window);
 
@@ -57,6 +59,9 @@ public:
     void RemoveWindow(const platform::Value& data = {}, bool removeContentFromStage = true) override;
     void Destroy() override;
     using sdk::ui::WindowBase::Destroy;
+    /// On as the top of the stack again, it starts the game that a tap asked for while the
+    /// dialog above it was fading out; switched off, it forgets that tap.
+    void setEnabled(bool value) override;
 
     bool isMobile() const { return isMobile_; }
     bool musicPlaying() const { return musicSChData != nullptr; }
@@ -70,6 +75,8 @@ protected:
     double getHideTime() const override { return HIDE_TIME; }
     void onWindowShow() override;
     void onWindowHide() override;
+    /// Play answers from the menu's first frame, and while a dialog over it fades out.
+    bool answersTapsEarly() const override { return true; }
 
 private:
     using Button = std::shared_ptr<sdk::ui::controls::ButtonInscribed>;
@@ -78,8 +85,10 @@ private:
     void initFirstLaunchState();
     Button createButton(const char* name, bool smoothed);
     void connectControls(bool on);
-    /// Only the top dialog of the stack hears its keys.
+    /// Only the top dialog of the stack hears its keys and its taps.
     bool isTopDialog() const;
+    /// Every dialog above it is fading out to close.
+    bool onlyClosingAbove() const;
 
     void onStartClick(platform::Event&);
     void onStartKey(platform::KeyboardEvent&);
@@ -113,6 +122,8 @@ private:
     GameWindow& window_;
     bool isMobile_ = false;
     bool enterConnected_ = false;
+    /// Play was tapped while a dialog above was fading out; it runs once that dialog has gone.
+    bool startPending_ = false;
     bool controlsConnected_ = false;
 
     std::shared_ptr<platform::DisplayObject> btnNewsletter;
