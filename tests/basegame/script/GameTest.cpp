@@ -3,16 +3,24 @@
 #include "basegame/script/Game.h"
 #include "basegame/script/managers/GameMgrContainer.h"
 #include "basegame/support/FakeGameWindow.h"
+#include "platform/app/CursorBackend.h"
 #include "platform/display/Shape.h"
+#include "platform/support/TempDir.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/ItemDrag.h"
+#include "puzzleAdventure/support/CursorsPackage.h"
+#include "puzzleAdventure/tools/CursorController.h"
+#include "puzzleAdventure/tools/CursorType.h"
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/managers/BaseCursorMgr.h"
+#include "sdk/managers/CustomCursorMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/MgrContainer.h"
+#include "sdk/managers/NativeCursorMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
 #include "sdk/support/Framework.h"
@@ -111,6 +119,73 @@ TEST_F(GameTest, thePauseScreenHearsClicksTheSceneWasDeniedAndResumeRestoresTheC
     EXPECT_TRUE(carried->visible());
     cursors->UnblockMouseEvents(Value("click"));
     cursors->StopDrag();
+}
+
+// The cursors as the sample has them: the arrow native, the hand and the rest drawn.
+TEST_F(GameTest, thePauseShowsOnePointerAndTheResumeHidesAgainOnlyWhatWasHidden) {
+    using puzzleAdventure::tools::CursorController;
+    using puzzleAdventure::tools::CursorType;
+    test::TempDir dir;
+    dir.write("cursors/package.xml", test::cursorsPackage());
+    auto& libs = sdk::managers::LibraryMgr::GetInstance();
+    libs.setPackageRoot(dir.path().string());
+    libs.Load(platform::record({{"name", "cursors"}, {"url", "cursors"}}));
+    fw.time.advance(20);
+    fw.registry().setUseNativeCursors(true);
+    auto& custom = sdk::managers::CustomCursorMgr::GetInstance();
+    auto& native = sdk::managers::NativeCursorMgr::GetInstance();
+    auto ticks = [this] {
+        for (int i = 0; i < 3; ++i) fw.stage->tickFrame();
+    };
+    auto drawnShown = [&custom] { return custom.cursorSprite() && custom.cursorSprite()->visible(); };
+    auto systemShown = [] { return platform::cursorBackend().pointerVisible(); };
+
+    struct Case {
+        const char* name;
+        void (*before)(sdk::managers::CustomCursorMgr&, sdk::managers::NativeCursorMgr&);
+        bool hiddenAfterResume;
+    };
+    const Case cases[] = {
+        // A piece taken up swapped its hand for the arrow by the managers and let it hide.
+        {"a hidden hand kept while the arrow shows",
+         [](sdk::managers::CustomCursorMgr& custom, sdk::managers::NativeCursorMgr& native) {
+             custom.SetCursor(CursorController::cursorId(CursorType::HAND_TOUCH));
+             custom.HideCursor(false);
+             native.SetCursor(CursorController::cursorId(CursorType::DEFAULT) -
+                              CursorController::NATIVE_CURSORS_ADDITION);
+         },
+         false},
+        {"the hand over a hot spot",
+         [](sdk::managers::CustomCursorMgr&, sdk::managers::NativeCursorMgr&) {
+             CursorController::setCursorByType(CursorType::HAND_TOUCH);
+         },
+         false},
+        {"hidden for a drag",
+         [](sdk::managers::CustomCursorMgr&, sdk::managers::NativeCursorMgr&) {
+             CursorController::setCursorByType(CursorType::FOUND_ITEM);
+             CursorController::hideCursor();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CursorController::initCursors();
+        CursorController::resetGameDefaultCursor();
+        ticks();
+        c.before(custom, native);
+        ticks();
+        send(Game::GAME_PAUSE, Value(true));
+        ticks();
+        EXPECT_TRUE(systemShown()) << "the arrow over the pause screen";
+        EXPECT_FALSE(drawnShown()) << "and no drawn cursor beside it";
+        EXPECT_EQ(CursorController::currentCursorType(), CursorType::DEFAULT);
+
+        send(Game::GAME_PAUSE, Value(false));
+        ticks();
+        EXPECT_EQ(CursorController::isPointerShown(), !c.hiddenAfterResume);
+        EXPECT_FALSE(systemShown() && drawnShown());
+        if (CursorController::isCursorHidden()) CursorController::showHiddenCursor();
+    }
 }
 
 // The pause drops a carried item back to its place only when the item says it must.
