@@ -225,7 +225,9 @@ void Game::onPause(Event& event) {
         // Asked of the controller, not of one manager: a drawn cursor kept hidden while the
         // native one shows is no hidden pointer, and showing it would make two.
         cursorHiddenInGame = CursorController::isCursorHidden();
-        pointerHiddenInGame = !cursorHiddenInGame && !CursorController::isPointerShown();
+        // A touch screen shows no pointer at any time.
+        pointerHiddenInGame =
+            !cursorHiddenInGame && !CursorController::isTouchDevice() && !CursorController::isPointerShown();
         // A carried item that must not stay on the cursor through a pause goes back to its place.
         if (auto* carried = puzzleAdventure::items::ItemDrag::getInstance().getMouseItem();
             carried && carried->mustDropOnPause())

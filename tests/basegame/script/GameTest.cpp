@@ -51,9 +51,18 @@ protected:
         sdk::events::EventTrans event(type, data);
         sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
     }
+    /// The "cursors" package, each picture marking itself.
+    void loadCursors() {
+        cursorArt.write("cursors/package.xml", test::cursorsPackage());
+        auto& libs = sdk::managers::LibraryMgr::GetInstance();
+        libs.setPackageRoot(cursorArt.path().string());
+        libs.Load(platform::record({{"name", "cursors"}, {"url", "cursors"}}));
+        fw.time.advance(20);
+    }
     static bool typePaused(int type) { return sdk::managers::SoundMgr::GetInstance().GetSoundType(type)->IsPaused(); }
 
     test::Framework fw;
+    test::TempDir cursorArt;
     std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
     testsupport::FakeGameWindow window;
     std::shared_ptr<Game> game;
@@ -125,12 +134,7 @@ TEST_F(GameTest, thePauseScreenHearsClicksTheSceneWasDeniedAndResumeRestoresTheC
 TEST_F(GameTest, thePauseShowsOnePointerAndTheResumeHidesAgainOnlyWhatWasHidden) {
     using puzzleAdventure::tools::CursorController;
     using puzzleAdventure::tools::CursorType;
-    test::TempDir dir;
-    dir.write("cursors/package.xml", test::cursorsPackage());
-    auto& libs = sdk::managers::LibraryMgr::GetInstance();
-    libs.setPackageRoot(dir.path().string());
-    libs.Load(platform::record({{"name", "cursors"}, {"url", "cursors"}}));
-    fw.time.advance(20);
+    loadCursors();
     fw.registry().setUseNativeCursors(true);
     auto& custom = sdk::managers::CustomCursorMgr::GetInstance();
     auto& native = sdk::managers::NativeCursorMgr::GetInstance();
@@ -186,6 +190,30 @@ TEST_F(GameTest, thePauseShowsOnePointerAndTheResumeHidesAgainOnlyWhatWasHidden)
         EXPECT_FALSE(systemShown() && drawnShown());
         if (CursorController::isCursorHidden()) CursorController::showHiddenCursor();
     }
+}
+
+TEST_F(GameTest, onATouchScreenThePauseShowsNoPointer) {
+    using puzzleAdventure::tools::CursorController;
+    using puzzleAdventure::tools::CursorType;
+    loadCursors();
+    auto& custom = sdk::managers::CustomCursorMgr::GetInstance();
+    for (sdk::managers::BaseCursorMgr* m :
+         {static_cast<sdk::managers::BaseCursorMgr*>(&custom),
+          static_cast<sdk::managers::BaseCursorMgr*>(&sdk::managers::NativeCursorMgr::GetInstance())})
+        m->Init(
+            platform::record({{"stage", fw.stage}, {"cursorContainerParent", fw.root}, {"deviceManufacturer", "iOS"}}));
+    fw.registry().setUseNativeCursors(false);
+    CursorController::initCursors();
+    CursorController::resetGameDefaultCursor();
+    CursorController::setCursorByType(CursorType::HAND_TOUCH);
+    ASSERT_TRUE(custom.cursorSprite());
+
+    send(Game::GAME_PAUSE, Value(true));
+    EXPECT_FALSE(custom.cursorSprite()->visible());
+    EXPECT_FALSE(platform::cursorBackend().pointerVisible());
+    send(Game::GAME_PAUSE, Value(false));
+    EXPECT_FALSE(custom.cursorSprite()->visible());
+    EXPECT_FALSE(platform::cursorBackend().pointerVisible());
 }
 
 // The pause drops a carried item back to its place only when the item says it must.
