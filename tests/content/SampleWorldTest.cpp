@@ -19,6 +19,8 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/input/InputRouter.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/TextField.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
@@ -286,6 +288,52 @@ TEST_P(SampleRoomArt, thePackageHoldsTheRoomFilesClips) {
             for (pugi::xml_node state : item.children("state"))
                 EXPECT_TRUE(hasLabel(*clip, state.attribute("label").value()))
                     << path << " lacks the label " << state.attribute("label").value();
+        }
+}
+
+// Items choose their cursor as the pointer rolls over them: nothing of the scene drawn over the
+// room, seen or not (a faded-out shade), may take the pointer from them once the scene shows.
+TEST_P(SampleRoomArt, thePointerReachesEveryItemOfTheSceneAtRest) {
+    const RoomArt art = GetParam();
+    const Entry* e = entry(art.id);
+    ASSERT_TRUE(e);
+    auto package = platform::AssetPackage::load(kContent + e->swfPath);
+    auto scene = std::dynamic_pointer_cast<platform::MovieClip>(package->content());
+    ASSERT_TRUE(scene);
+    int rest = 1;
+    for (const auto& label : scene->currentLabels())
+        if (label.name == "hide") rest = label.frame - 1;
+    scene->gotoAndStop(rest);
+    platform::Stage stage(1280, 800);
+    stage.addChild(scene);
+    platform::InputRouter input(stage);
+    auto room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"));
+    ASSERT_TRUE(room);
+
+    pugi::xml_document roomFile;
+    ASSERT_TRUE(read(art.id, roomFile));
+    for (pugi::xml_node group : roomFile.document_element().children())
+        for (pugi::xml_node item : group.children("item")) {
+            std::string path = item.attribute("movName").value();
+            if (path.empty()) path = item.attribute("name").value();
+            if (path == "BACK") path = "back";
+            auto clip = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(childByPath(room, path));
+            if (!clip || !clip->visible()) continue;
+            // A point the item draws, the middle of its hit zone where it has one.
+            auto hit = clip->getChildByName("hit");
+            const platform::DisplayObject& area = hit ? *hit : *clip;
+            const platform::Rectangle box = area.getBounds(&stage);
+            double x = box.x + box.width / 2, y = box.y + box.height / 2;
+            for (int step = 1; step < 16 && !area.hitTestPoint(x, y, true); ++step) {
+                x = box.x + box.width * ((step * 7) % 16 + 0.5) / 16;
+                y = box.y + box.height * ((step * 5) % 16 + 0.5) / 16;
+            }
+            if (!area.hitTestPoint(x, y, true)) continue;
+            const platform::DisplayObject* target = input.targetAt(x, y);
+            bool inRoom = false;
+            for (const platform::DisplayObject* n = target; n && !inRoom; n = n->parent()) inRoom = n == room.get();
+            EXPECT_TRUE(inRoom) << art.id << ": the pointer at the middle of \"" << path << "\" reaches \""
+                                << (target ? target->name() : std::string()) << "\" of the scene";
         }
 }
 

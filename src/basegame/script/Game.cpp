@@ -217,18 +217,25 @@ void Game::onPause(Event& event) {
         if (flag && pauseScreen) pauseScreen->show(true);
         return;
     }
+    using puzzleAdventure::tools::CursorController;
     sdk::managers::BaseCursorMgr* cursors = sdk::managers::MgrContainer::GetInstance().GetCustomCursorMgr();
     if (flag) {
         // Off for the pause; the resume gives back what the game and its dialogs had asked for.
         listenEscape(false);
-        cursorHiddenInGame = cursors && cursors->cursorHidden();
+        // Asked of the controller, not of one manager: a drawn cursor kept hidden while the
+        // native one shows is no hidden pointer, and showing it would make two.
+        cursorHiddenInGame = CursorController::isCursorHidden();
+        // A touch screen shows no pointer at any time.
+        pointerHiddenInGame =
+            !cursorHiddenInGame && !CursorController::isTouchDevice() && !CursorController::isPointerShown();
         // A carried item that must not stay on the cursor through a pause goes back to its place.
         if (auto* carried = puzzleAdventure::items::ItemDrag::getInstance().getMouseItem();
             carried && carried->mustDropOnPause())
             puzzleAdventure::items::ItemDrag::getInstance().stop();
+        if (cursorHiddenInGame) CursorController::showHiddenCursor();
         // One pointer under the pause screen: the room's cursor (a drawn hand, the close-up's
         // grid) goes with the room; the screen's own buttons set theirs.
-        puzzleAdventure::tools::CursorController::setGameDefaultCursor();
+        CursorController::setGameDefaultCursor();
         blurator->blur();
         try {
             pauseScreen = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<ui::PauseScreen>(
@@ -239,7 +246,7 @@ void Game::onPause(Event& event) {
             LogError(std::string("The pause screen can't open: ") + e.what());
         }
         if (cursors) {
-            if (cursorHiddenInGame) cursors->ShowCursor();
+            if (pointerHiddenInGame) cursors->ShowCursor();
             // The pause screen must hear the clicks the game was keeping from the scene.
             disabledMouseEvents = cursors->blockedMouseEvents();
             cursors->UnblockMouseEvents(textList(disabledMouseEvents));
@@ -247,9 +254,10 @@ void Game::onPause(Event& event) {
     } else {
         listenEscape(escapeListening);
         blurator->unblur();
+        if (cursorHiddenInGame) CursorController::hideCursor();
+        else if (!pointerHiddenInGame) CursorController::setGameDefaultCursor();
         if (cursors) {
-            if (cursorHiddenInGame) cursors->HideCursor();
-            else cursors->ShowCursor();
+            if (pointerHiddenInGame) cursors->HideCursor();
             cursors->BlockMouseEvents(textList(disabledMouseEvents));
             disabledMouseEvents.clear();
             if (auto dragged = cursors->draggedObject()) dragged->setVisible(true);

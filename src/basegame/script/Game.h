@@ -107,6 +107,8 @@ private:
     /// The mouse events the cursor manager kept from the scene when the pause began.
     std::vector<std::string> disabledMouseEvents;
     bool cursorHiddenInGame = false;
+    // No pointer showed, hidden through the cursor managers themselves rather than the controller.
+    bool pointerHiddenInGame = false;
 };
 
 }  // namespace basegame::script

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/app/CursorBackend.h"
 #include "platform/core/Value.h"
 #include "platform/events/Event.h"
 #include "platform/events/ListenerHandle.h"
@@ -108,6 +109,14 @@ void onWatchedTick(const std::weak_ptr<platform::DisplayObject>& watched) {
     }
 }
 
+/// A drawn cursor that stays current while hidden comes back with the next "show the cursor"
+/// (a pause, a dialog) beside the native one: once a native cursor takes over it is let go.
+/// A carried item is the drawn cursor of its carry and stays.
+void letDrawnCursorGo() {
+    if (custom().cursorSprite() && !CursorController::isItemCarried())
+        custom().SetCursor(sdk::managers::BaseCursorMgr::STANDARD_CURSOR);
+}
+
 void startWatching(State& s, const std::shared_ptr<platform::DisplayObject>& sprite) {
     std::weak_ptr<platform::DisplayObject> watched = sprite;
     s.watch = sprite->listen(platform::Event::ENTER_FRAME, s, [watched](platform::Event&) { onWatchedTick(watched); });
@@ -164,6 +173,7 @@ void CursorController::setCursor(int id, int kind) {
             s.isCursorChangeStarted = true;
             startWatching(s, sprite);
         } else if (!s.isCursorChangeStarted) {
+            letDrawnCursorGo();
             native().SetCursor(id - NATIVE_CURSORS_ADDITION);
         }
         s.customCursorHidden = false;
@@ -211,8 +221,13 @@ void CursorController::hideCursor() {
     if (s.isCursorChangeStarted && custom().cursorSprite()) {
         stopWatching(s);
         s.isCursorChangeStarted = s.shouldChangeCursor = false;
-        // It was about to show.
+        // It was about to show: it is put in place now and comes back with showHiddenCursor,
+        // alone.
         s.nativeCursorHidden = true;
+        if (contains(s.aNativeCursors, s.currentCursorID)) {
+            letDrawnCursorGo();
+            native().SetCursor(s.currentCursorID - NATIVE_CURSORS_ADDITION);
+        }
     }
     native().HideCursor(false);
     custom().HideCursor(false);
@@ -234,6 +249,15 @@ bool CursorController::showHiddenCursor() {
 }
 
 bool CursorController::isCursorHidden() { return state().cursorsHidden; }
+
+bool CursorController::isPointerShown() {
+    if (platform::cursorBackend().pointerVisible()) return true;
+    auto drawn = custom().cursorSprite();
+    if (!drawn || !drawn->parent() || custom().cursorHidden()) return false;
+    for (const platform::DisplayObject* node = drawn.get(); node; node = node->parent())
+        if (!node->visible()) return false;
+    return true;
+}
 
 int CursorController::currentCursorID() { return state().currentCursorID; }
 

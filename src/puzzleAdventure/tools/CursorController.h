@@ -50,6 +50,8 @@ public:
     /// Shows again what hideCursor hid; false when nothing was hidden by it.
     static bool showHiddenCursor();
     static bool isCursorHidden();
+    /// Whether the player sees a pointer: the system's (a native cursor or the arrow) or the drawn one.
+    static bool isPointerShown();
     static int currentCursorID();
 
     /// The id registered for a type, or -1.

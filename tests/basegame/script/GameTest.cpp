@@ -3,16 +3,24 @@
 #include "basegame/script/Game.h"
 #include "basegame/script/managers/GameMgrContainer.h"
 #include "basegame/support/FakeGameWindow.h"
+#include "platform/app/CursorBackend.h"
 #include "platform/display/Shape.h"
+#include "platform/support/TempDir.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/items/ItemDrag.h"
+#include "puzzleAdventure/support/CursorsPackage.h"
+#include "puzzleAdventure/tools/CursorController.h"
+#include "puzzleAdventure/tools/CursorType.h"
 #include "puzzleAdventure/tools/HiddenObjectEffect.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/events/EventTrans.h"
 #include "sdk/events/PlayerStateEvent.h"
 #include "sdk/managers/BaseCursorMgr.h"
+#include "sdk/managers/CustomCursorMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
+#include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/MgrContainer.h"
+#include "sdk/managers/NativeCursorMgr.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
 #include "sdk/support/Framework.h"
@@ -43,9 +51,18 @@ protected:
         sdk::events::EventTrans event(type, data);
         sdk::managers::GlobalEventMgr::GetInstance().dispatchEvent(event);
     }
+    /// The "cursors" package, each picture marking itself.
+    void loadCursors() {
+        cursorArt.write("cursors/package.xml", test::cursorsPackage());
+        auto& libs = sdk::managers::LibraryMgr::GetInstance();
+        libs.setPackageRoot(cursorArt.path().string());
+        libs.Load(platform::record({{"name", "cursors"}, {"url", "cursors"}}));
+        fw.time.advance(20);
+    }
     static bool typePaused(int type) { return sdk::managers::SoundMgr::GetInstance().GetSoundType(type)->IsPaused(); }
 
     test::Framework fw;
+    test::TempDir cursorArt;
     std::shared_ptr<platform::Sprite> layer = std::make_shared<platform::Sprite>();
     testsupport::FakeGameWindow window;
     std::shared_ptr<Game> game;
@@ -111,6 +128,92 @@ TEST_F(GameTest, thePauseScreenHearsClicksTheSceneWasDeniedAndResumeRestoresTheC
     EXPECT_TRUE(carried->visible());
     cursors->UnblockMouseEvents(Value("click"));
     cursors->StopDrag();
+}
+
+// The cursors as the sample has them: the arrow native, the hand and the rest drawn.
+TEST_F(GameTest, thePauseShowsOnePointerAndTheResumeHidesAgainOnlyWhatWasHidden) {
+    using puzzleAdventure::tools::CursorController;
+    using puzzleAdventure::tools::CursorType;
+    loadCursors();
+    fw.registry().setUseNativeCursors(true);
+    auto& custom = sdk::managers::CustomCursorMgr::GetInstance();
+    auto& native = sdk::managers::NativeCursorMgr::GetInstance();
+    auto ticks = [this] {
+        for (int i = 0; i < 3; ++i) fw.stage->tickFrame();
+    };
+    auto drawnShown = [&custom] { return custom.cursorSprite() && custom.cursorSprite()->visible(); };
+    auto systemShown = [] { return platform::cursorBackend().pointerVisible(); };
+
+    struct Case {
+        const char* name;
+        void (*before)(sdk::managers::CustomCursorMgr&, sdk::managers::NativeCursorMgr&);
+        bool hiddenAfterResume;
+    };
+    const Case cases[] = {
+        // A piece taken up swapped its hand for the arrow by the managers and let it hide.
+        {"a hidden hand kept while the arrow shows",
+         [](sdk::managers::CustomCursorMgr& custom, sdk::managers::NativeCursorMgr& native) {
+             custom.SetCursor(CursorController::cursorId(CursorType::HAND_TOUCH));
+             custom.HideCursor(false);
+             native.SetCursor(CursorController::cursorId(CursorType::DEFAULT) -
+                              CursorController::NATIVE_CURSORS_ADDITION);
+         },
+         false},
+        {"the hand over a hot spot",
+         [](sdk::managers::CustomCursorMgr&, sdk::managers::NativeCursorMgr&) {
+             CursorController::setCursorByType(CursorType::HAND_TOUCH);
+         },
+         false},
+        {"hidden for a drag",
+         [](sdk::managers::CustomCursorMgr&, sdk::managers::NativeCursorMgr&) {
+             CursorController::setCursorByType(CursorType::FOUND_ITEM);
+             CursorController::hideCursor();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CursorController::initCursors();
+        CursorController::resetGameDefaultCursor();
+        ticks();
+        c.before(custom, native);
+        ticks();
+        send(Game::GAME_PAUSE, Value(true));
+        ticks();
+        EXPECT_TRUE(systemShown()) << "the arrow over the pause screen";
+        EXPECT_FALSE(drawnShown()) << "and no drawn cursor beside it";
+        EXPECT_EQ(CursorController::currentCursorType(), CursorType::DEFAULT);
+
+        send(Game::GAME_PAUSE, Value(false));
+        ticks();
+        EXPECT_EQ(CursorController::isPointerShown(), !c.hiddenAfterResume);
+        EXPECT_FALSE(systemShown() && drawnShown());
+        if (CursorController::isCursorHidden()) CursorController::showHiddenCursor();
+    }
+}
+
+TEST_F(GameTest, onATouchScreenThePauseShowsNoPointer) {
+    using puzzleAdventure::tools::CursorController;
+    using puzzleAdventure::tools::CursorType;
+    loadCursors();
+    auto& custom = sdk::managers::CustomCursorMgr::GetInstance();
+    for (sdk::managers::BaseCursorMgr* m :
+         {static_cast<sdk::managers::BaseCursorMgr*>(&custom),
+          static_cast<sdk::managers::BaseCursorMgr*>(&sdk::managers::NativeCursorMgr::GetInstance())})
+        m->Init(
+            platform::record({{"stage", fw.stage}, {"cursorContainerParent", fw.root}, {"deviceManufacturer", "iOS"}}));
+    fw.registry().setUseNativeCursors(false);
+    CursorController::initCursors();
+    CursorController::resetGameDefaultCursor();
+    CursorController::setCursorByType(CursorType::HAND_TOUCH);
+    ASSERT_TRUE(custom.cursorSprite());
+
+    send(Game::GAME_PAUSE, Value(true));
+    EXPECT_FALSE(custom.cursorSprite()->visible());
+    EXPECT_FALSE(platform::cursorBackend().pointerVisible());
+    send(Game::GAME_PAUSE, Value(false));
+    EXPECT_FALSE(custom.cursorSprite()->visible());
+    EXPECT_FALSE(platform::cursorBackend().pointerVisible());
 }
 
 // The pause drops a carried item back to its place only when the item says it must.

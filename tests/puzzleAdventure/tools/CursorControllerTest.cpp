@@ -208,6 +208,73 @@ TEST_F(CursorControllerTest, afterASwitchToANativeCursorShowingTheCursorsAgainBr
     EXPECT_EQ(shownNative(), (Point{0, 0}));
 }
 
+TEST_F(CursorControllerTest, aDrawnCursorPassedOverForANativeOneNeverComesBackBesideIt) {
+    loadCursors();
+    // Each way a native cursor takes over from a drawn one that is hidden at that moment: a
+    // piece taken up (its hand swapped for the arrow, then hidden for the drag), and a hot spot
+    // whose hand was hidden before the pointer left it.
+    struct Case {
+        const char* name;
+        void (*takeOver)();
+    };
+    const Case cases[] = {
+        {"hidden during the switch",
+         [] {
+             CursorController::setCursorByType(CursorType::DEFAULT);
+             CursorController::hideCursor();
+         }},
+        {"hidden before the switch",
+         [] {
+             CursorController::hideCursor();
+             CursorController::setCursorByType(CursorType::DEFAULT);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        init(true, false);
+        CursorController::setCursorByType(CursorType::FOUND_ITEM);
+        ASSERT_EQ(shownCustom(), (Point{9, 0}));
+        c.takeOver();
+        ticks(3);
+        CursorController::showHiddenCursor();
+        EXPECT_EQ(shownNative(), (Point{0, 0})) << "the arrow that was asked for";
+        EXPECT_EQ(shownCustom(), std::nullopt);
+        // What a pause or a dialog does to the drawn cursor's manager.
+        custom().ShowCursor();
+        ticks(2);
+        EXPECT_EQ(shownCustom(), std::nullopt) << "one pointer";
+        EXPECT_TRUE(CursorController::isPointerShown());
+    }
+}
+
+TEST_F(CursorControllerTest, aCarriedItemStaysTheDrawnCursorWhenANativeCursorIsAskedFor) {
+    loadCursors();
+    init(true, false);
+    auto clip = std::make_shared<platform::Sprite>();
+    const int carried = custom().AddCursor(platform::Value(clip));
+    CursorController::setCursor(carried, CursorController::CUSTOM);
+    CursorController::setItemCarriedQuery([] { return true; });
+    // A tool hidden while its target plays, and a piece's roll-out asking for the arrow meanwhile.
+    CursorController::hideCursor();
+    CursorController::setCursorByType(CursorType::DEFAULT);
+    EXPECT_EQ(custom().cursorSprite(), clip) << "the carry keeps its picture";
+    CursorController::setItemCarriedQuery(nullptr);
+}
+
+TEST_F(CursorControllerTest, thePointerCountsAsShownWhileEitherKindShows) {
+    loadCursors();
+    init(true, false);
+    EXPECT_TRUE(CursorController::isPointerShown()) << "the native arrow";
+    CursorController::setCursorByType(CursorType::HAND_TOUCH);
+    EXPECT_TRUE(CursorController::isPointerShown()) << "the drawn hand";
+    CursorController::hideCursor();
+    EXPECT_FALSE(CursorController::isPointerShown());
+    CursorController::showHiddenCursor();
+    custom().cursorSprite()->parent()->setVisible(false);
+    EXPECT_FALSE(CursorController::isPointerShown()) << "a drawn cursor under a hidden parent";
+    custom().cursorSprite()->parent()->setVisible(true);
+}
+
 // --- hide and show ---------------------------------------------------------------
 
 TEST_F(CursorControllerTest, hiddenCursorsComeBackOnlyThroughShowingOrAnotherCursor) {
