@@ -108,6 +108,8 @@ public:
     void lendFreeModePanel(std::weak_ptr<gamePanel::GamePanelLogic> panel) { freeModePanel_ = std::move(panel); }
     /// That panel while the location holds it in free mode; none otherwise.
     gamePanel::GamePanelLogic* freeModePanel() const;
+    /// The panel the location runs over: in free mode the lent one, else the running game's.
+    gamePanel::GamePanelLogic* heldPanel() const { return freeMode ? freeModePanel() : gamePanel(); }
     /// The profile's record as that registry keeps it; none without one.
     data::FullSave* profileRecord() const;
     /// The location behind an item host (every host is one); none for none.
