@@ -26,8 +26,6 @@
 #include "puzzleAdventure/minigames/MinigameClasses.h"
 #include "puzzleAdventure/minigames/quiz/QuizMG.h"
 #include "puzzleAdventure/puzzleframes/PuzzleFrameClasses.h"
-#include "puzzleAdventure/standIns/EndGameStandIns.h"
-#include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
 #include "sdk/core/ClassRegistry.h"

@@ -37,9 +37,9 @@ class StartScreen;
 namespace puzzleAdventure::data {
 class FullSave;
 }
-namespace puzzleAdventure::standIns {
-class FreeModePanelStandIn;
-}  // namespace puzzleAdventure::standIns
+namespace puzzleAdventure::gamePanel {
+class GamePanelLogic;
+}
 namespace puzzleAdventure::minigames::quiz {
 class QuizMG;
 }
@@ -62,6 +62,8 @@ public:
     static constexpr const char* QUIZ_PACKAGE_PATH = "basegame/res/rooms/minigames/quiz";
     static constexpr const char* QUIZ_DOCUMENT_PATH = "basegame/xml/rooms/minigames/quiz.xml";
     static constexpr const char* QUIZ_CLASS_NAME = "puzzleAdventure.minigames.quiz.QuizMG";
+    /// The name of the free-mode game panel's window in the dialogs layer.
+    static constexpr const char* FREE_MODE_PANEL_NAME = "GamePanel";
     static constexpr const char* FPS_MONITOR_NAME = "txtFPS";
     static constexpr const char* START_SCREEN_ANIM_LIBRARY = "startScreenAnim";
     static constexpr const char* LOADING_LIBRARY = "loading";
@@ -125,7 +127,7 @@ public:
     /// Takes the outro away without its end.
     void stopOutro();
     void endStory() override;
-    sdk::ui::WindowBase* getGamePanelForFreeMode() override;
+    std::shared_ptr<puzzleAdventure::gamePanel::GamePanelLogic> getGamePanelForFreeMode() override;
     void destroyGamePanel() override;
     /// The quiz prompt while it is open, or none.
     basegame::script::ui::dialogs::ConfirmDlg* getQuizPrompt() const { return confirmQuizDlg.get(); }
@@ -240,7 +242,7 @@ private:
     std::shared_ptr<basegame::script::ui::dialogs::ConfirmDlg> confirmQuizDlg;
     std::unique_ptr<basegame::script::MiniGameLoader> quizLoader_;
     std::shared_ptr<puzzleAdventure::minigames::quiz::QuizMG> minigameQuiz;
-    std::shared_ptr<puzzleAdventure::standIns::FreeModePanelStandIn> gamePanel;
+    std::shared_ptr<puzzleAdventure::gamePanel::GamePanelLogic> gamePanel;
 
     // The window's listeners; each goes with its handle, all with the window.
     std::vector<platform::ListenerHandle> debugShortcuts_;

@@ -14,9 +14,8 @@
 #include "basegame/script/ui/dialogs/ConfirmDlg.h"
 #include "basegame/script/utils/Strings.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/minigames/quiz/QuizMG.h"
-#include "puzzleAdventure/standIns/EndGameStandIns.h"
-#include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/Auxx.h"
 #include "puzzleAdventure/tools/OnFrameFuncCaller.h"
 #include "puzzleAdventure/tools/PropertyChanger.h"
@@ -204,7 +203,7 @@ void GameContainer::showQuizView(const std::shared_ptr<platform::DisplayObjectCo
     };
     // The quiz runs over the free-mode panel, which it hides while its questions are up.
     services.showPanel = [this](bool visible) {
-        if (auto* panel = getGamePanelForFreeMode()) panel->setVisible(visible);
+        if (auto panel = getGamePanelForFreeMode()) panel->setVisible(visible);
     };
     minigameQuiz->setServices(std::move(services));
     quizClosed_ = minigameQuiz->listen(sdk::events::WindowEvent::REMOVE, *this, [this](Event&) { onMinigameClosed(); });

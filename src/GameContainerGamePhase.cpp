@@ -2,19 +2,19 @@
 
 #include "GameContainer.h"
 
+#include "basegame/script/AppShell.h"
 #include "basegame/script/Game.h"
 #include "basegame/script/managers/GameSettingsMgr.h"
 #include "basegame/script/managers/GameUsersMgr.h"
 #include "basegame/script/ui/dialogs/IntroScreen.h"
 #include "basegame/script/ui/dialogs/LoadingScreen.h"
+#include "basegame/script/utils/Strings.h"
 #include "platform/display/Shape.h"
 #include "platform/time/TimeSource.h"
 #include "puzzleAdventure/data/FullSave.h"
 #include "puzzleAdventure/data/SavePoints.h"
 #include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/sound/PlayersMgr.h"
-#include "puzzleAdventure/standIns/EndGameStandIns.h"
-#include "puzzleAdventure/standIns/RunningGameStandIns.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "sdk/data/Xml.h"
 #include "sdk/events/ResourceLoaderEvent.h"
@@ -158,9 +158,44 @@ void GameContainer::destroyGameScreen() {
     }
 }
 
-sdk::ui::WindowBase* GameContainer::getGamePanelForFreeMode() {
-    if (!gamePanel) gamePanel = puzzleAdventure::standIns::FreeModePanelStandIn::open();
-    return gamePanel.get();
+std::shared_ptr<puzzleAdventure::gamePanel::GamePanelLogic> GameContainer::getGamePanelForFreeMode() {
+    using puzzleAdventure::gamePanel::GamePanelLogic;
+    if (gamePanel) return gamePanel;
+    auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        sdk::managers::LibraryMgr::GetInstance()
+            .GetDefinitionFromLibrary(GamePanelLogic::SYMBOL, GamePanelLogic::LIBRARY)
+            .create());
+    if (!art) {
+        LogError(std::string("No \"") + GamePanelLogic::SYMBOL + "\" in the package \"" + GamePanelLogic::LIBRARY +
+                 "\"; the minigame runs without its panel.");
+        return nullptr;
+    }
+    // The panel of a minigame outside a game: no journal, guide, device, skip or content, and
+    // nothing it reads or writes reaches a profile (the records it is handed are throwaway ones
+    // while free mode is on).
+    GamePanelLogic::Services services;
+    services.getString = &basegame::script::utils::getString;
+    // The panel and its parts read the record they are handed for as long as they use it: in free
+    // mode one throwaway record for the panel's life, since each request of the window's makes a
+    // new one.
+    std::shared_ptr<FullSave> throwaway = GameSettingsMgr::GetInstance().isFreeMode ? getCurSave() : nullptr;
+    services.save = [this, throwaway] { return throwaway ? throwaway : getCurSave(); };
+    services.messageBarHolder = content();
+    services.freeMode = true;
+    services.extraGame = GameSettingsMgr::GetInstance().isExtraGame;
+    services.language = shell().getLocalizationPrefix();
+    services.paused = [] { return false; };
+    services.reportGameEvent = [this](const std::string& id) { shell().reportGameEvent(id); };
+    try {
+        gamePanel = sdk::managers::DialogMgr::GetInstance().CreateDialogWindow<GamePanelLogic>(
+            Value(art), {}, {}, platform::record({{"name", FREE_MODE_PANEL_NAME}}), std::move(services));
+    } catch (const std::exception& e) {
+        LogError(std::string("The free-mode game panel can't open: ") + e.what());
+        if (art->parent()) art->parent()->removeChild(art.get());
+        return nullptr;
+    }
+    Log("The free-mode game panel opened.");
+    return gamePanel;
 }
 
 void GameContainer::destroyGamePanel() {

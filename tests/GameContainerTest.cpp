@@ -27,12 +27,12 @@
 #include "platform/input/InputRouter.h"
 #include "platform/store/RecordDatabase.h"
 #include "platform/text/TextField.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
 #include "puzzleAdventure/minigames/quiz/QuizArr.h"
 #include "puzzleAdventure/minigames/quiz/QuizLogic.h"
 #include "puzzleAdventure/minigames/quiz/QuizMG.h"
-#include "puzzleAdventure/standIns/EndGameStandIns.h"
 #include "puzzleAdventure/tools/GameModeMgr.h"
 #include "sdk/data/KeyCode.h"
 #include "sdk/managers/GlobalEventMgr.h"
@@ -574,13 +574,15 @@ TEST_F(EndOfGameTest, theQuizRunsOverTheHiddenFreeModePanelAndItsCloseEndsGameAn
     EXPECT_EQ(text("root.game.mgQuiz.room.gameField.questionText"), "Who wrote the letter?");
     EXPECT_EQ(text("root.game.mgQuiz.room.gameField.closeBtn.text"), "CLOSE");
     // One panel, the one the quiz runs over, hidden while it runs.
-    auto* panel = window().getGamePanelForFreeMode();
+    auto panel = window().getGamePanelForFreeMode();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->content(), node("root.dialogs.GamePanel"));
     EXPECT_FALSE(panel->content()->visible());
+    EXPECT_EQ(panel->getPanelContent(), nullptr) << "the panel in its free mode";
+    EXPECT_FALSE(panel->getBtnSkip());
     EXPECT_EQ(
         std::count_if(started->log.lines.begin(), started->log.lines.end(),
-                      [](const std::string& l) { return l.find("game panel stand-in opened") != std::string::npos; }),
+                      [](const std::string& l) { return l.find("free-mode game panel opened") != std::string::npos; }),
         1);
     EXPECT_TRUE(window().getGame()) << "the game stays behind the quiz";
     EXPECT_FALSE(titlesShown());

@@ -18,8 +18,8 @@ class FullSave;
 namespace basegame::script::ui::dialogs {
 class StartScreen;
 }
-namespace sdk::ui {
-class WindowBase;
+namespace puzzleAdventure::gamePanel {
+class GamePanelLogic;
 }
 
 namespace basegame::script {
@@ -48,9 +48,9 @@ public:
     virtual void createStartScreen() = 0;
     /// Forgets the intro, so that its closing starts no game.
     virtual void unreferenceIntroScreen() = 0;
-    /// The game panel of minigames played outside a game, opened on first call; none (logged)
-    /// when it can't open.
-    virtual sdk::ui::WindowBase* getGamePanelForFreeMode() = 0;
+    /// The game panel of minigames played outside a game (the replays, the end quiz): the game
+    /// panel in its free mode, opened on first call; none (logged) when it can't open.
+    virtual std::shared_ptr<puzzleAdventure::gamePanel::GamePanelLogic> getGamePanelForFreeMode() = 0;
     /// Takes that panel down, if it is open.
     virtual void destroyGamePanel() = 0;
     /// The application root's services.

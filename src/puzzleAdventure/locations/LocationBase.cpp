@@ -180,6 +180,13 @@ void LocationBase::attachView(const std::shared_ptr<LocationViewBase>& newView) 
         for (const auto& item : getItemsArrInstant())
             if (item->getEnabled() && gamePanel::GamePanelLogic::isCloseLocationButton(*item))
                 panel->setCloseLocationItem(item);
+    } else if (auto* lent = freeModePanel()) {
+        // Outside a game the panel's hint button asks this location straight, with no hint
+        // logic or count between; the way back stays off.
+        lent->setPanelContentClass(getGamePanelClass());
+        freeModeHint_ = lent->listen(gamePanel::GamePanelLogic::HINT_CLICK, *this,
+                                     [this](platform::Event&) { onEnabledHintClick(); });
+        enableBtnBack(false);
     }
     viewShowed_ = view->listen(LocationViewBase::VIEW_SHOWED, *this, [this](platform::Event&) { onViewShowed(); });
     initGraphics();
@@ -250,6 +257,11 @@ void LocationBase::initGraphics() {
         panel->setMapButtonVisible(mapText_ != "false");
         panel->setVisible(true);
         if (auto* power = panel->getBtnPower(); power && !isMinigame()) power->checkBrain(id);
+    } else if (auto* lent = freeModePanel()) {
+        lent->disableMap = false;
+        lent->setMapButtonEnabled(true);
+        lent->setMapButtonVisible(false);
+        lent->setVisible(true);
     }
     initItemsOnOpen();
 }
@@ -367,6 +379,8 @@ void LocationBase::closeView() {
         presentation_->showTutorialMessageOnClose();
         presentation_->showTutorialMessageOnFinish();
     }
+    freeModeHint_.reset();
+    freeModePanel_.reset();
     if (hintLogic) hintLogic->onCloseView();
     hintClicked_.reset();
     hintLogic.reset();
@@ -413,6 +427,8 @@ void LocationBase::destroy() {
     needDropHint_.reset();
     hintClicked_.reset();
     hintLogic.reset();
+    freeModeHint_.reset();
+    freeModePanel_.reset();
     for (const auto& item : ownItems_) item->destroy();
     hItemByGroups.clear();
     hItemByNames.clear();

@@ -103,6 +103,13 @@ public:
     /// the message bar; none for a location made on its own.
     void setRegistry(GameFlowMgr* registry) { registry_ = registry; }
     GameFlowMgr* registry() const { return registry_; }
+    /// The game panel a location opened outside a game (free mode) runs over, lent by whoever
+    /// opens it there; the location lets go of it as it closes.
+    void lendFreeModePanel(std::weak_ptr<gamePanel::GamePanelLogic> panel) { freeModePanel_ = std::move(panel); }
+    /// That panel while the location holds it in free mode; none otherwise.
+    gamePanel::GamePanelLogic* freeModePanel() const;
+    /// The panel the location runs over: in free mode the lent one, else the running game's.
+    gamePanel::GamePanelLogic* heldPanel() const { return freeMode ? freeModePanel() : gamePanel(); }
     /// The profile's record as that registry keeps it; none without one.
     data::FullSave* profileRecord() const;
     /// The location behind an item host (every host is one); none for none.
@@ -329,6 +336,8 @@ private:
     GameFlowMgr* registry_ = nullptr;
     platform::ListenerHandle hintClicked_;
     platform::ListenerHandle needDropHint_;
+    std::weak_ptr<gamePanel::GamePanelLogic> freeModePanel_;
+    platform::ListenerHandle freeModeHint_;  // the lent panel's hint clicks
     /// Counts the openings, so that a deferred closing never closes a later one.
     unsigned openings_ = 0;
     /// The item list and its lookups while an opening binds its items, made once for it: each

@@ -2,6 +2,7 @@
 // message bar, as the registry that made it answers them.
 
 #include "puzzleAdventure/data/FullSave.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/items/ItemBase.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationBase.h"
@@ -10,6 +11,11 @@
 namespace puzzleAdventure::locations {
 
 gamePanel::GamePanelLogic* LocationBase::gamePanel() const { return freeMode ? nullptr : runningPanel(); }
+
+gamePanel::GamePanelLogic* LocationBase::freeModePanel() const {
+    auto panel = freeMode ? freeModePanel_.lock() : nullptr;
+    return panel && !panel->destroyed() ? panel.get() : nullptr;
+}
 
 gamePanel::GamePanelLogic* LocationBase::runningPanel() const {
     return registry_ ? registry_->runningPanel() : nullptr;

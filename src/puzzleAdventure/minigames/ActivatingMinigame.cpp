@@ -42,7 +42,7 @@ bool ActivatingMinigame::canShowSkipBtn() const {
 }
 
 void ActivatingMinigame::showQuestionMark() {
-    auto* panel = gamePanel();
+    auto* panel = heldPanel();
     if (!panel || !areContainersFilled() || isFinalItem()) return;
     panel->showQuestionMark(true);
 }

@@ -436,13 +436,13 @@ void MinigameBase::changeBtnBack(bool down) {
 }
 
 void MinigameBase::showQuestionMark() {
-    auto* panel = gamePanel();
+    auto* panel = heldPanel();
     if (!panel) return;
     panel->showQuestionMark(!isFrameOrJournal());
 }
 
 void MinigameBase::hideQuestionMark() {
-    if (auto* panel = gamePanel()) panel->showQuestionMark(false);
+    if (auto* panel = heldPanel()) panel->showQuestionMark(false);
 }
 
 void MinigameBase::setEnabled(bool flag) {

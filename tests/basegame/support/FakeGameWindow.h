@@ -49,7 +49,7 @@ public:
     std::shared_ptr<puzzleAdventure::data::FullSave> save;
     basegame::script::Game* game = nullptr;
     basegame::script::ui::dialogs::StartScreen* startScreen = nullptr;
-    sdk::ui::WindowBase* freeModePanel = nullptr;
+    std::shared_ptr<puzzleAdventure::gamePanel::GamePanelLogic> freeModePanel;
     int settingsStored = 0, storiesEnded = 0, introsForgotten = 0, startScreensBuilt = 0, panelsAsked = 0,
         panelsDestroyed = 0;
 
@@ -64,7 +64,7 @@ public:
     void endStory() override { ++storiesEnded; }
     void createStartScreen() override { ++startScreensBuilt; }
     void unreferenceIntroScreen() override { ++introsForgotten; }
-    sdk::ui::WindowBase* getGamePanelForFreeMode() override {
+    std::shared_ptr<puzzleAdventure::gamePanel::GamePanelLogic> getGamePanelForFreeMode() override {
         ++panelsAsked;
         return freeModePanel;
     }

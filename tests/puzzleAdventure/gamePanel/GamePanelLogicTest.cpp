@@ -649,8 +649,17 @@ TEST_F(GamePanelTest, theCaptionFollowsTheKindOfHintLogic) {
 }
 
 TEST_F(GamePanelTest, aFreeModePanelHasNoContentAndRaisesItsHintClicks) {
+    record->setGamePanelLocked(false);
     makePanel("FR/", true);
     EXPECT_EQ(panel->getPanelContent(), nullptr);
+    for (const auto& cls : {LocationBase().getGamePanelClass(), PanelContentClass::of<ListContent>()}) {
+        panel->setPanelContentClass(cls);
+        EXPECT_EQ(panel->getPanelContent(), nullptr) << "no content is made for any class";
+    }
+    EXPECT_FALSE(record->getGamePanelLocked()) << "the record it is handed stays as it was";
+    EXPECT_FALSE(panel->getBtnPower());
+    EXPECT_FALSE(panel->getBookButton());
+    EXPECT_FALSE(panel->getFolderButton());
     EXPECT_FALSE(node("hidingContent.inventoryAnim")->visible());
     EXPECT_FALSE(panel->getBtnSkip());
     for (const char* clip : {"book", "folder", "folder_de", "power"})
@@ -666,6 +675,16 @@ TEST_F(GamePanelTest, aFreeModePanelHasNoContentAndRaisesItsHintClicks) {
     EXPECT_EQ(clicks, 1);
     panel->enableControls(false, true);
     EXPECT_TRUE(panel->getMenuButton()->enabled()) << "free mode ignores the controls' switch";
+    // Its menu is the way out of a replay: the pause request that the replay list closes it on.
+    std::vector<bool> pauses;
+    auto paused = sdk::managers::GlobalEventMgr::GetInstance().listen(
+        GamePanelLogic::GAME_PAUSE, owner, [&pauses](platform::Event& e) {
+            if (auto* trans = dynamic_cast<sdk::events::EventTrans*>(&e)) pauses.push_back(trans->data().truthy());
+        });
+    sdk::ui::controls::ButtonEvent menuClick(sdk::ui::controls::ButtonEvent::CLICK);
+    panel->getMenuButton()->dispatchEvent(menuClick);
+    EXPECT_EQ(pauses, std::vector<bool>{true});
+    EXPECT_EQ(clicks, 1) << "the menu is no hint";
 }
 
 TEST_F(GamePanelTest, artWithoutAChildThePanelNeedsIsRefused) {

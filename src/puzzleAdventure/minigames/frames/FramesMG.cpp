@@ -207,7 +207,7 @@ bool FramesMG::needHideInventory() const { return !finalAt("final") && MinigameB
 
 void FramesMG::showQuestionMark() {
     if (!finalAt("initial") || isFinalItem()) return;
-    if (auto* panel = gamePanel()) panel->showQuestionMark(true);
+    if (auto* panel = heldPanel()) panel->showQuestionMark(true);
 }
 
 // --- closing ---

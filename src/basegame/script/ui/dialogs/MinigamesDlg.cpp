@@ -13,6 +13,7 @@
 #include "basegame/script/ui/dialogs/StartScreen.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/time/TimeSource.h"
+#include "puzzleAdventure/gamePanel/GamePanelLogic.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
 #include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
@@ -165,7 +166,9 @@ void MinigamesDlg::showMinigame(const std::shared_ptr<platform::DisplayObjectCon
     }
     placeView(view);
     view->setParams(minigame_.get());
-    window_.getGamePanelForFreeMode();
+    // The window lends its free-mode panel: the way out (its menu) and the minigame's help
+    // (its hint button).
+    minigame_->lendFreeModePanel(window_.getGamePanelForFreeMode());
     removing_ = minigame_->listen(LocationBase::WINDOW_REMOVING, *this, [this](Event&) { onMinigameRemoving(); });
     pause_ = sdk::managers::GlobalEventMgr::GetInstance().listen(events::GameEvent::PAUSE, *this, [this](Event& e) {
         auto* pause = dynamic_cast<sdk::events::EventTrans*>(&e);

@@ -199,6 +199,75 @@ TEST_F(MinigamesDlgTest, aReplayWonOrLeftChangesNoRecordGrantsNothingAndGivesThe
     EXPECT_EQ(platform::RecordDatabase::commits(), commits) << "nothing written at all";
 }
 
+// The panel under a replay is the game panel in its free mode: only its menu and its hint button
+// (with the minigame's question mark) show; the hint button opens the minigame's instructions,
+// the menu leaves it, and none of it writes a record.
+TEST_F(MinigamesDlgTest, theFreeModePanelShowsItsMenuAndHintButtonWhoseTapOpensTheMinigamesHelp) {
+    start();
+    const auto before = records();
+    const auto commits = platform::RecordDatabase::commits();
+    tap(std::string(DLG) + ".btn1.hit");
+    ASSERT_TRUE(runs("mgBomb"));
+    const std::string panel = "root.dialogs.GamePanel";
+    const struct {
+        const char* child;
+        bool shown;
+    } parts[] = {
+        {".hidingContent.menu", true},
+        {".hidingContent.hint.btnMirror", true},
+        {".hidingContent.hint.hintCounter", true},
+        {".hidingContent.book", false},
+        {".hidingContent.folder", false},
+        {".hidingContent.power", false},
+        {".hidingContent.mapBtn", false},
+        {".hidingContent.show_skip", false},
+        {".hidingContent.inventoryAnim", false},
+        {".btnIngameBacktrack", false},
+    };
+    for (const auto& part : parts) {
+        auto shown = node(panel + part.child);
+        ASSERT_TRUE(shown) << part.child;
+        EXPECT_EQ(shown->visible(), part.shown) << part.child;
+    }
+    auto counter = std::dynamic_pointer_cast<platform::MovieClip>(node(panel + ".hidingContent.hint.hintCounter"));
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->currentLabel(), "question") << "the hint button opens the minigame's help";
+
+    tap(panel + ".hidingContent.hint.btnMirror");
+    advance(600);
+    EXPECT_EQ(count("Minigame \"mgBomb\" shows its help."), 1u);
+    ASSERT_TRUE(node("root.dialogs.HelpMgScreen")) << "the instructions over the replay";
+    tap(panel + ".hidingContent.hint.btnMirror");
+    advance(600);
+    EXPECT_EQ(count("Minigame \"mgBomb\" shows its help."), 1u) << "one help at a time";
+    key(KeyCode::ENTER);  // the help's close, not the list's
+    advance(600);
+    EXPECT_FALSE(node("root.dialogs.HelpMgScreen"));
+    ASSERT_TRUE(dialog());
+    EXPECT_TRUE(dialog()->minigame() && dialog()->minigame()->isOpen()) << "the replay goes on";
+
+    tap(panel + ".hidingContent.menu");
+    advance(600);
+    EXPECT_FALSE(dialog()->minigame());
+    EXPECT_FALSE(node(panel));
+    // A second replay gets a panel of its own, whose hint button answers that minigame.
+    tap(std::string(DLG) + ".btn4.hit");
+    ASSERT_TRUE(runs("mgNumbers"));
+    tap(panel + ".hidingContent.hint.btnMirror");
+    advance(600);
+    EXPECT_EQ(count("Minigame \"mgNumbers\" shows its help."), 1u);
+    EXPECT_EQ(count("Minigame \"mgBomb\" shows its help."), 1u) << "the left replay hears no more clicks";
+    key(KeyCode::ENTER);
+    advance(600);
+    tap(panel + ".hidingContent.menu");
+    advance(600);
+    key(KeyCode::ESCAPE);
+    advance(600);
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(records() == before);
+    EXPECT_EQ(platform::RecordDatabase::commits(), commits) << "nothing written at all";
+}
+
 // The replayed bomb stands where the story's location layer puts it: the same picture as in
 // play, its field and its way back inside the window.
 TEST_F(MinigamesDlgTest, theReplayedSceneStandsWhereThePlayedOneDoes) {
