@@ -12,8 +12,8 @@
 #include "platform/display/Stage.h"
 #include "platform/scenario/ScenarioRunner.h"
 #include "puzzleAdventure/gamePanel/TutorialMgr.h"
-#include "puzzleAdventure/tools/GameProbe.h"
 #include "puzzleAdventure/tools/Constants.h"
+#include "puzzleAdventure/tools/GameProbe.h"
 #include "sdk/ui/WindowBase.h"
 #include "sdk/ui/controls/ButtonBase.h"
 
@@ -96,6 +96,22 @@ void collectControls(const DisplayObject& node, const DisplayObject* bubble, con
         if (child) collectControls(*child, bubble, stage, out, depth + 1);
 }
 
+/// The cell of the bar's drawn row of slots ("slots") that holds the slot's picture; the
+/// picture's own box without such a row.
+Rectangle slotCell(const DisplayObjectContainer& bar, const DisplayObject& slot, const platform::Stage& stage) {
+    const Rectangle picture = slot.getBounds(&stage);
+    auto row = bar.getChildByName("slots");
+    int cells = 0;
+    for (const auto& child : bar.children())
+        if (child && child->name().rfind("item_", 0) == 0) ++cells;
+    if (!row || cells == 0) return picture;
+    const Rectangle all = row->getBounds(&stage);
+    const double width = all.width / cells;
+    const double at = std::floor((picture.x + picture.width / 2 - all.x) / width);
+    if (at < 0 || at >= cells) return picture;
+    return {all.x + at * width, all.y, width, all.height};
+}
+
 Box target(ScenarioRunner& runner, const std::string& name) {
     auto& stage = runner.runtime().stage();
     std::shared_ptr<DisplayObject> node;
@@ -105,6 +121,8 @@ Box target(ScenarioRunner& runner, const std::string& name) {
         if (!bar) throw std::runtime_error("no inventory bar is shown for " + name);
         node = inventorySlotOf(*bar, item);
         if (!node) throw std::runtime_error("no slot of the bar shows '" + item + "' now");
+        if (!seen(*node, stage)) throw std::runtime_error("'" + name + "' is not shown");
+        return {name, slotCell(*bar, *node, stage)};
     } else {
         node = runner.node(name);
         if (!node) throw std::runtime_error("no node '" + name + "'");
@@ -144,8 +162,7 @@ void expectBubble(ScenarioRunner& runner, const std::vector<std::string>& names)
         for (const auto& t : targets) faults += (&t == &targets.front() ? "" : ", ") + t.what + " at " + text(t.r);
         faults += ")";
     }
-    if (!faults.empty())
-        throw std::runtime_error(id + " at " + text(faceBox) + " (stage)" + faults.substr(1));
+    if (!faults.empty()) throw std::runtime_error(id + " at " + text(faceBox) + " (stage)" + faults.substr(1));
 }
 
 }  // namespace
