@@ -34,12 +34,22 @@ public:
         auto room = loc_.lock();
         // The whole scene, backdrop included: its item clips may take no pointer input themselves.
         auto scene = room ? room->sceneClip() : nullptr;
-        if (scene && onSceneClick)
-            click_ =
-                scene->listen(platform::MouseEvent::CLICK, owner, [onSceneClick](platform::Event&) { onSceneClick(); });
+        if (scene && onSceneClick) {
+            // Only a click pressed while listening: the release of the tap that opened the view
+            // comes after the opening and must not close it again.
+            auto pressed = std::make_shared<bool>(false);
+            press_ = scene->listen(platform::MouseEvent::MOUSE_DOWN, owner,
+                                   [pressed](platform::Event&) { *pressed = true; });
+            click_ = scene->listen(platform::MouseEvent::CLICK, owner, [pressed, onSceneClick](platform::Event&) {
+                if (!*pressed) return;
+                *pressed = false;
+                onSceneClick();
+            });
+        }
     }
     void stop() {
         hover_.reset();
+        press_.reset();
         click_.reset();
         hit_.reset();
     }
@@ -48,7 +58,7 @@ public:
 private:
     std::weak_ptr<ItemHost> loc_;
     std::shared_ptr<platform::DisplayObject> hit_;
-    platform::ListenerHandle hover_, click_;
+    platform::ListenerHandle hover_, press_, click_;
 };
 
 }  // namespace puzzleAdventure::items::unique
