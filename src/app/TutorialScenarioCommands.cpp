@@ -54,18 +54,16 @@ std::string text(const Rectangle& r) {
     return n(r.x) + "," + n(r.y) + " " + n(r.width) + "x" + n(r.height);
 }
 
+std::string text(Point p) {
+    return std::to_string(static_cast<long>(std::lround(p.x))) + "," +
+           std::to_string(static_cast<long>(std::lround(p.y)));
+}
+
 Point centre(const Rectangle& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
 double gap(const Rectangle& r, Point p) {
     const double dx = std::max({r.x - p.x, 0.0, p.x - r.right()});
     const double dy = std::max({r.y - p.y, 0.0, p.y - r.bottom()});
-    return std::hypot(dx, dy);
-}
-
-/// How far apart two boxes lie; 0 when they touch or overlap.
-double apart(const Rectangle& a, const Rectangle& b) {
-    const double dx = std::max({a.x - b.right(), 0.0, b.x - a.right()});
-    const double dy = std::max({a.y - b.bottom(), 0.0, b.y - a.bottom()});
     return std::hypot(dx, dy);
 }
 
@@ -154,11 +152,17 @@ void expectBubble(ScenarioRunner& runner, const std::vector<std::string>& names)
     collectControls(stage, bubble.get(), stage, controls, 0);
     for (const auto& c : controls)
         if (faceBox.intersects(c.r)) faults += "; it covers the control " + c.what + " at " + text(c.r);
-    const bool points = std::any_of(targets.begin(), targets.end(), [&](const Box& t) {
-        return apart(t.r, tailBox) <= kReach * scale && gap(t.r, centre(tailBox)) < gap(t.r, centre(faceBox));
-    });
+    // The tail's tip: the corner of its box farthest from the face's middle.
+    const Point middle = centre(faceBox);
+    Point tip{tailBox.x, tailBox.y};
+    for (const Point corner : {Point{tailBox.x, tailBox.y}, Point{tailBox.right(), tailBox.y},
+                               Point{tailBox.x, tailBox.bottom()}, Point{tailBox.right(), tailBox.bottom()}})
+        if (std::hypot(corner.x - middle.x, corner.y - middle.y) > std::hypot(tip.x - middle.x, tip.y - middle.y))
+            tip = corner;
+    const bool points =
+        std::any_of(targets.begin(), targets.end(), [&](const Box& t) { return gap(t.r, tip) <= kReach * scale; });
     if (!points) {
-        faults += "; its tail at " + text(tailBox) + " points at none of its targets (";
+        faults += "; its tail's tip at " + text(tip) + " points at none of its targets (";
         for (const auto& t : targets) faults += (&t == &targets.front() ? "" : ", ") + t.what + " at " + text(t.r);
         faults += ")";
     }

@@ -5,7 +5,7 @@
 //                             controls shown now (every button of the game's windows: the skip
 //                             tutorial, the panel's, the pause screen's, the dialogs' close and
 //                             back, the replay panel; the ways back of the open locations), and
-//                             its tail reaches one of the targets. A target is a node path, or
+//                             the tip of its tail is on or next to one of the targets. A target is a node path, or
 //                             slot:NAME, the inventory slot that holds the item NAME now.
 //   expect-no-bubble          no bubble is up
 //   award ID                  the running game grants the achievement ID as play does (its pop-up

@@ -27,7 +27,7 @@ add_test(NAME scenario.bubble_covering_fails
 add_test(NAME scenario.bubble_pointing_away_fails
          COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DSCRIPT=${hopa_checks}/bubble_pointing_away.txt
                  -DWORK=${CMAKE_BINARY_DIR}/scenario-data/bubble_pointing_away_fails -DMODE=fail
-                 "-DEXPECT=line 18: expect-bubble: bubble 1 (mc_tutorial_07) at 591,437 323x153 (stage) its tail at 631,585 37x43 points at none of its targets"
+                 "-DEXPECT=line 18: expect-bubble: bubble 1 (mc_tutorial_07) at 591,437 323x153 (stage) its tail's tip at 631,627 points at none of its targets"
                  -P ${hopa_checks}/run.cmake)
 set_tests_properties(scenario.screenshot_repeats scenario.expect_log_fails scenario.quit_midway_fails
                      scenario.bubble_covering_fails scenario.bubble_pointing_away_fails
