@@ -638,6 +638,9 @@ BUBBLE_TAILS = {"down-left": "40,148 72,148 40,185", "down-right": "248,148 280,
                 "left-low": "2,96 2,128 -35,125", "up-left": "40,2 72,2 40,-35",
                 # Down and to the left past a neighbour: the journal's, beside the back button.
                 "down-long": "20,148 50,148 -10,230"}
+# A low bubble for a narrow gap: the journal's, between its Close and the panel's buttons.
+LOW_BUBBLE_TAILS = {"up-long": "40,2 72,2 44,-57"}
+LOW_BUBBLES = [("mc_tutorial_05", "up-long")]
 TUTORIAL_BUBBLES = [("mc_tutorial_03", "down-left"), ("mc_tutorial_04", "down-right"), ("mc_tutorial_07", "down-left"),
                     ("mc_tutorial_08", "left-low"), ("mc_tutorial_10", "down-right"), ("mc_tutorial_11", "up-left"),
                     ("mc_tutorial_12", "down-left"), ("mc_tutorial_14", "down-long")]
@@ -692,6 +695,23 @@ def goals_banner_and_tutorial(panel_out, tutorial_path):
                    '<child symbol="BubblePattern" name="_textPattern" x="15" y="12"/>'
                    '<child symbol="BubbleMain" name="text" x="15" y="12"/>'
                    '<child symbol="BubbleHelp" name="text_click" x="15" y="118"/></clip>' % (name, side))
+    out.append('  <shape class="LowBubbleFace"><rect x="0" y="0" width="280" height="84" radius="12" fill="#f7efd9" '
+               'alpha="0.97" line="#6b4f2a" thickness="3"/></shape>')
+    out.append('  <shape class="LowBubblePatternFace"><rect x="0" y="0" width="256" height="54" fill="#000000" '
+               'alpha="0"/></shape>')
+    out.append('  <clip class="LowBubblePattern"><child symbol="LowBubblePatternFace"/></clip>')
+    out.append('  <text class="LowBubbleMain" font="DejaVu Sans" size="14" color="#2a1f18" width="256" height="20" '
+               'multiline="true" wordWrap="true"> </text>')
+    out.append('  <text class="LowBubbleHelp" font="DejaVu Sans" size="12" color="#6b4f2a" width="256" height="18" '
+               'align="right" italic="true"> </text>')
+    for side, points in LOW_BUBBLE_TAILS.items():
+        out.append('  <shape class="BubbleTail_%s"><polygon points="%s" fill="#f7efd9" line="#6b4f2a" thickness="3"/>'
+                   '</shape>' % (side, points))
+    for name, side in LOW_BUBBLES:
+        out.append('  <clip class="%s"><child symbol="BubbleTail_%s" name="tail"/><child symbol="LowBubbleFace" '
+                   'name="face"/><child symbol="LowBubblePattern" name="_textPattern" x="12" y="5"/>'
+                   '<child symbol="LowBubbleMain" name="text" x="12" y="5"/>'
+                   '<child symbol="LowBubbleHelp" name="text_click" x="12" y="62"/></clip>' % (name, side))
     faces = {"up": "#7a3a3a", "over": "#a34a4a", "down": "#5a2a2a", "dis": "#5a5a5a"}
     for state, colour in faces.items():
         out.append('  <shape class="SkipTutorial_%s"><rect x="0" y="0" width="200" height="40" radius="8" fill="%s" '

@@ -16,6 +16,7 @@
 #include "app/RecordScenarioCommands.h"
 #include "app/SoundScenarioCommands.h"
 #include "app/TextScenarioCommands.h"
+#include "app/TutorialScenarioCommands.h"
 #include "platform/app/ProcessEnvironment.h"
 #include "platform/app/Runtime.h"
 #include "platform/core/LogSink.h"
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
         app::addSoundScenarioCommands(*runner);
         app::addRandomPlayScenarioCommands(*runner);
         app::addMinigameControlScenarioCommands(*runner);
+        app::addTutorialScenarioCommands(*runner);
 #if HOPA_DEVELOPER_KEYS
         app::addMinigameScenarioCommands(*runner, cl.dataDir);
 #endif

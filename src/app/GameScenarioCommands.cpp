@@ -185,6 +185,8 @@ GameContainer& gameWindow() {
     return *window;
 }
 
+}  // namespace
+
 /// The panel's inventory bar clip ("inventory" inside the panel), or none.
 std::shared_ptr<platform::DisplayObjectContainer> inventoryBar() {
     basegame::script::Game* game = gameWindow().getGame();
@@ -212,6 +214,8 @@ std::shared_ptr<platform::DisplayObject> inventorySlotOf(platform::DisplayObject
     }
     return nullptr;
 }
+
+namespace {
 
 /// As a player drags an inventory item: the bar is paged by its arrows until the item shows (back
 /// to the first page, then on), its slot is pressed, the pointer moves over and lets go at `to`.

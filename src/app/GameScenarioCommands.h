@@ -14,7 +14,12 @@
 //   send-event NAME           a screen-flow request on the bus ("show_map", "start_game", ...)
 //   sample-scene              closes the start screen and shows the framework's sample scene
 
+#include <memory>
+#include <string>
+
 namespace platform {
+class DisplayObject;
+class DisplayObjectContainer;
 class ScenarioRunner;
 }  // namespace platform
 namespace puzzleAdventure::locations {
@@ -27,5 +32,11 @@ void addGameScenarioCommands(platform::ScenarioRunner& runner);
 
 /// The room registry of the game the window runs; none before a game has started or after it.
 puzzleAdventure::locations::GameFlowMgr* runningRooms();
+
+/// The panel's inventory bar clip ("inventory" inside the panel), or none.
+std::shared_ptr<platform::DisplayObjectContainer> inventoryBar();
+/// The bar's slot that shows the item `name` now, or none.
+std::shared_ptr<platform::DisplayObject> inventorySlotOf(platform::DisplayObjectContainer& bar,
+                                                         const std::string& name);
 
 }  // namespace app

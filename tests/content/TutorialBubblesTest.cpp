@@ -209,7 +209,7 @@ TEST(SampleTutorialBubbles, standOnTheScreenBesideTheirTargetsWithTheirTailsTowa
         {20, {"the letter", roomItem("agentsWard", "letter4").box}},
         {21, {"the ward's collectable", roomItem("agentsWard", "letter4").box}},
         {22, {"the door lock's goal", roomItem("minigames/mgDoorLock", "goal").box}},
-        {23, {"the skip button", panelPart("hidingContent.show_skip").box}},
+        {23, {"the hint button, which opened the help", panelPart("hidingContent.hint").box}},
         {31, {"the map's legend", mapLegend().box}},
     };
     pugi::xml_document events;

@@ -18,7 +18,19 @@ add_test(NAME scenario.quit_midway_fails
                  -DWORK=${CMAKE_BINARY_DIR}/scenario-data/quit_midway_fails -DMODE=fail
                  "-DEXPECT=line 7: key: the game ended here (exit code 0), so 1 later line did not run"
                  -P ${hopa_checks}/run.cmake)
+# The tutorial bubble's check fails a bubble over what it is held against, and one pointing away.
+add_test(NAME scenario.bubble_covering_fails
+         COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DSCRIPT=${hopa_checks}/bubble_covering.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/scenario-data/bubble_covering_fails -DMODE=fail
+                 "-DEXPECT=line 18: expect-bubble: bubble 1 (mc_tutorial_07) at 591,437 323x153 (stage) it covers root.game.gameScreen.locations..room.toCablewayCarHO at 589,337 163x119"
+                 -P ${hopa_checks}/run.cmake)
+add_test(NAME scenario.bubble_pointing_away_fails
+         COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DSCRIPT=${hopa_checks}/bubble_pointing_away.txt
+                 -DWORK=${CMAKE_BINARY_DIR}/scenario-data/bubble_pointing_away_fails -DMODE=fail
+                 "-DEXPECT=line 18: expect-bubble: bubble 1 (mc_tutorial_07) at 591,437 323x153 (stage) its tail's tip at 631,627 points at none of its targets"
+                 -P ${hopa_checks}/run.cmake)
 set_tests_properties(scenario.screenshot_repeats scenario.expect_log_fails scenario.quit_midway_fails
+                     scenario.bubble_covering_fails scenario.bubble_pointing_away_fails
                      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 add_test(NAME scenario.framework_data
          COMMAND ${CMAKE_COMMAND} -DHOPA=$<TARGET_FILE:hopa> -DWORK=${CMAKE_BINARY_DIR}/scenario-data/framework_data

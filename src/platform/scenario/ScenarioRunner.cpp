@@ -128,6 +128,10 @@ std::string ScenarioResult::describe() const {
     return s + ": " + message;
 }
 
+std::shared_ptr<DisplayObject> ScenarioRunner::node(const std::string& path) {
+    return findNode(runtime_.stage(), path);
+}
+
 ScenarioRunner::ScenarioRunner(Runtime& runtime) : runtime_(runtime), out_(&std::cout) {
     listener_ = LogSink::addListener([this](const std::string& line) { logLines_.push_back(line); });
     addBuiltins();

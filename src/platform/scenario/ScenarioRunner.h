@@ -24,6 +24,7 @@
 
 namespace platform {
 
+class DisplayObject;
 class Runtime;
 class ScenarioRunner;
 
@@ -88,6 +89,8 @@ public:
     void setLogCursor(size_t i) { logCursor_ = i; }
     /// Ends the script successfully after the current command.
     void finish() { finished_ = true; }
+    /// The node a dotted path names, as `expect-node` finds it; none when there is none.
+    std::shared_ptr<DisplayObject> node(const std::string& path);
 
 private:
     void addBuiltins();

@@ -374,6 +374,7 @@ bool TutorialMgr::removeBubble(const std::string* item, bool saving, bool chain)
     if (!bubble_) return false;
     if (item && !isMessageItem(*item)) return false;
     skipClick_.reset();
+    if (skip_) Log("Tutorial bubble " + std::to_string(eventId_) + " \"" + messageStringId_ + "\" removed.");
     if (skip_) {
         auto clip = skip_->content();
         if (!skip_->destroyed()) skip_->Destroy(false);

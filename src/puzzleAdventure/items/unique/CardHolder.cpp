@@ -28,8 +28,9 @@ void CardHolder::onLabelChanged(platform::Event& event) {
         return;
     }
     listening_.takeRoom(world());
+    // The open card waits for a tap of its own: it is read, and the tutorial's bubble about it stays.
     listening_.listen(
-        *this, content_, [] { return !tools::CursorController::isItemCarried(); }, [this] { onSceneClick(); });
+        *this, content_, [] { return !tools::CursorController::isItemCarried(); }, [this] { onSceneClick(); }, true);
 }
 
 void CardHolder::onSceneClick() {

@@ -22,9 +22,10 @@ public:
     void takeRoom(const ItemWorld* world) {
         if (loc_.expired() && world) loc_ = world->activeRoom();
     }
-    /// Hover on `clip`'s "hit" (unless `hoverWhen` says no) and, with `onSceneClick`, scene clicks.
+    /// Hover on `clip`'s "hit" (unless `hoverWhen` says no) and, with `onSceneClick`, scene clicks;
+    /// with `ownPressOnly`, only clicks pressed while listening.
     void listen(const sdk::core::BaseObject& owner, const std::shared_ptr<platform::DisplayObjectContainer>& clip,
-                std::function<bool()> hoverWhen, std::function<void()> onSceneClick) {
+                std::function<bool()> hoverWhen, std::function<void()> onSceneClick, bool ownPressOnly = false) {
         stop();
         hit_ = clip ? clip->getChildByName("hit") : nullptr;
         if (hit_)
@@ -34,12 +35,23 @@ public:
         auto room = loc_.lock();
         // The whole scene, backdrop included: its item clips may take no pointer input themselves.
         auto scene = room ? room->sceneClip() : nullptr;
-        if (scene && onSceneClick)
-            click_ =
-                scene->listen(platform::MouseEvent::CLICK, owner, [onSceneClick](platform::Event&) { onSceneClick(); });
+        if (scene && onSceneClick) {
+            // With `ownPressOnly` the release of the tap that opened the view, which comes after a
+            // short opening, does not close it again.
+            auto pressed = std::make_shared<bool>(!ownPressOnly);
+            press_ = scene->listen(platform::MouseEvent::MOUSE_DOWN, owner,
+                                   [pressed](platform::Event&) { *pressed = true; });
+            click_ = scene->listen(platform::MouseEvent::CLICK, owner,
+                                   [pressed, onSceneClick, ownPressOnly](platform::Event&) {
+                                       if (!*pressed) return;
+                                       *pressed = !ownPressOnly;
+                                       onSceneClick();
+                                   });
+        }
     }
     void stop() {
         hover_.reset();
+        press_.reset();
         click_.reset();
         hit_.reset();
     }
@@ -48,7 +60,7 @@ public:
 private:
     std::weak_ptr<ItemHost> loc_;
     std::shared_ptr<platform::DisplayObject> hit_;
-    platform::ListenerHandle hover_, click_;
+    platform::ListenerHandle hover_, press_, click_;
 };
 
 }  // namespace puzzleAdventure::items::unique

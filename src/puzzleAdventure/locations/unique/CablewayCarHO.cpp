@@ -10,8 +10,12 @@ void CablewayCarHO::onItemRemoved(items::IDynamicItem& item) {
     auto* driver = tutorial();
     if (!steps_.tutorialOn() || getLogicType() != 0 || getItemsLeft() > ITEMS_LEFT_FOR_TUTORIAL) return;
     if (driver && driver->messageShown()) return;
-    // Each qualifying removal asks again; the tutorial shows its step once.
-    steps_.later(nextSlot_++, TUTORIAL_DELAY, [this] { steps_.tutorialEvent(id); });
+    // Each qualifying removal asks again; the tutorial shows its step once, and one already up
+    // is left as it is rather than put up anew.
+    steps_.later(nextSlot_++, TUTORIAL_DELAY, [this] {
+        if (auto* shown = tutorial(); shown && shown->messageShown()) return;
+        steps_.tutorialEvent(id);
+    });
 }
 
 void CablewayCarHO::closeView() {

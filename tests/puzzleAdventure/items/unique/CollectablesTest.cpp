@@ -105,9 +105,12 @@ protected:
     std::string tap(double x, double y, const std::string& roomId = "tycoonsWard") {
         return RoomsGame::tap(x, y, roomId);
     }
-    void clickScene(const std::string& roomId = "tycoonsWard") {
-        platform::MouseEvent click(platform::MouseEvent::CLICK);
-        room(roomId)->getView()->getLocationMov()->dispatchEvent(click);
+    /// A press and its release on the room's scene; without `pressed`, the release alone.
+    void clickScene(const std::string& roomId = "tycoonsWard", bool pressed = true) {
+        auto scene = room(roomId)->getView()->getLocationMov();
+        platform::MouseEvent down(platform::MouseEvent::MOUSE_DOWN), click(platform::MouseEvent::CLICK);
+        if (pressed) scene->dispatchEvent(down);
+        scene->dispatchEvent(click);
     }
     void go(const std::string& id) {
         GameFlowMgr::getInstance().setActiveRoom(id);
@@ -234,6 +237,10 @@ TEST_F(CollectablesTest, aCardHolderClosesOnlyOnceOpenAndCountsWhenFound) {
     clickScene();
     EXPECT_EQ(label("cardHolder"), "act_1") << "still opening";
     fw.run(500);
+    // The release of the tap that opened it, late: the card stays open.
+    clickScene("tycoonsWard", false);
+    fw.run(1000);
+    EXPECT_EQ(label("cardHolder"), "act_1") << "closed by the tap that opened it";
     clickScene();
     fw.run(1000);
     EXPECT_EQ(label("cardHolder"), "initial");

@@ -50,8 +50,14 @@ AchievementsDlg::AchievementsDlg(Content content, Value params, GameWindow& wind
     : GameDialog(std::move(content), params, needStageScale), window_(window) {
     // Above the game, its panel and any backdrop placed there.
     if (window.getGame() && window.gameLayer()) window.gameLayer()->addChild(this->content());
-    if (TutorialMgr* tutor = tutorial(); tutor && tutor->enabled)
-        tutor->showMessage(TutorialMgr::EVENT_MANUAL_EVENT, TUTORIAL_EVENT);
+    if (TutorialMgr* tutor = tutorial();
+        tutor && tutor->enabled && tutor->showMessage(TutorialMgr::EVENT_MANUAL_EVENT, TUTORIAL_EVENT))
+        // Its bubble goes on any press, as it says: the bubble itself takes none.
+        bubblePress_ = this->content()->listen(platform::MouseEvent::MOUSE_DOWN, *this, [this](Event&) {
+            bubblePress_.reset();
+            if (TutorialMgr* shown = tutorial(); shown && shown->isMessageShow() && shown->isNotNecessaryItem())
+                shown->hideMessage();
+        });
     // Ending the game takes the list at once, without its fade.
     closeGame_ = sdk::managers::GlobalEventMgr::GetInstance().listen(events::GameContainerEvent::CLOSE_GAME, *this,
                                                                      [this](Event&) { Destroy(); });
@@ -205,6 +211,7 @@ void AchievementsDlg::Destroy() {
     if (TutorialMgr* tutor = tutorial(); tutor && tutor->enabled && tutor->isMessageShow()) tutor->hideMessage();
     closeGame_.reset();
     closeClicked_.reset();
+    bubblePress_.reset();
     escape_.reset();
     enter_.reset();
     if (btnClose_) {

@@ -84,7 +84,7 @@ private:
     std::vector<unsigned> animated_;
     std::array<bool, CELLS> cellsSetUp_{};
     std::vector<platform::ListenerHandle> cellPointer_;
-    platform::ListenerHandle closeGame_, closeClicked_, escape_, enter_;
+    platform::ListenerHandle closeGame_, closeClicked_, escape_, enter_, bubblePress_;
     bool closing_ = false;
 };
 
