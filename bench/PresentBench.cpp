@@ -8,11 +8,15 @@
 // Counters, per frame: render_ms (the renderer, and the tree's note of what changed), frame_ms
 // (render and present), whole_frames (the share of frames compared pixel by pixel), and
 // their ratio, whose goal is at most 2.
+// A screen-wide change named as a rectangle every frame (a fade over a close-up), presented
+// through the window surface: present_ms per frame and longest_ms, the longest frame, which the
+// window's catching up with its surface must keep under the frame interval (goal: at most 4 ms).
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -85,5 +89,32 @@ BENCHMARK(BM_PresentFrameInWindow)
     ->ArgsProduct({{0, 1}, {int(Presenting::Automatic), int(Presenting::Renderer), int(Presenting::WindowSurface)}})
     ->ArgNames({"whole", "presenting"})
     ->Unit(benchmark::kMillisecond);
+
+void BM_PresentScreenWideRectangles(benchmark::State& state) {
+    static const bool videoKept = std::getenv("DISPLAY") && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    (void)videoKept;
+    SdlVideoBackend window(Presenting::WindowSurface);
+    if (!window.open(kWidth, kHeight, "present bench")) {
+        state.SkipWithError(("no window: " + window.error()).c_str());
+        return;
+    }
+    BitmapData frame{kWidth, kHeight, false, 0xFF000000};
+    window.present(frame);
+    const std::vector<PixelRect> screen{{0, 0, kWidth, kHeight}};
+    using Clock = std::chrono::steady_clock;
+    Clock::duration all{}, longest{};
+    std::uint32_t shade = 0;
+    for (auto _ : state) {
+        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000u | (++shade & 0xFF));
+        auto start = Clock::now();
+        window.present(frame, &screen);
+        auto took = Clock::now() - start;
+        all += took;
+        longest = std::max(longest, took);
+    }
+    state.counters["present_ms"] = std::chrono::duration<double, std::milli>(all).count() / double(state.iterations());
+    state.counters["longest_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+}
+BENCHMARK(BM_PresentScreenWideRectangles)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,6 +20,11 @@
 namespace platform {
 
 namespace {
+bool inside(const PixelRect& inner, const PixelRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 bool named(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
@@ -372,17 +377,27 @@ bool SdlVideoBackend::presentStraight(const BitmapData& frame, const std::vector
             std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch +
                             static_cast<size_t>(x0) * 4,
                         frame.data() + static_cast<size_t>(y) * frameWidth_ + x0, static_cast<size_t>(x1 - x0) * 4);
+        const PixelRect sent{x0, y0, x1 - x0, y1 - y0};
         rects.push_back({x0, y0, x1 - x0, y1 - y0});
-        behind_.push_back({x0, y0, x1 - x0, y1 - y0});
-        lastSent_.push_back({x0, y0, x1 - x0, y1 - y0});
+        lastSent_.push_back(sent);
+        // Catching up reads the surface as it is then: a rectangle inside another one behind adds
+        // nothing, and a screen-wide change every frame stays one rectangle, not hundreds of
+        // whole frames copied at once.
+        if (std::any_of(behind_.begin(), behind_.end(), [&](const PixelRect& r) { return inside(sent, r); })) continue;
+        std::erase_if(behind_, [&](const PixelRect& r) { return inside(r, sent); });
+        behind_.push_back(sent);
     }
     if (!rects.empty() && SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) != 0) {
         // The surface went with a resize not yet heard of: the next frame writes all of the new one.
         catchUp();
         surface_ = nullptr;
     }
-    // Kept short: catching up later reads no more than was written.
-    if (behind_.size() > 256) catchUp();
+    // Kept short: catching up later reads no more than was written, and never more than a
+    // frame's pixels or two at once.
+    size_t behindPixels = 0;
+    for (const PixelRect& r : behind_) behindPixels += static_cast<size_t>(r.width) * static_cast<size_t>(r.height);
+    if (behind_.size() > 256 || behindPixels > static_cast<size_t>(frameWidth_) * static_cast<size_t>(frameHeight_))
+        catchUp();
     return true;
 }
 

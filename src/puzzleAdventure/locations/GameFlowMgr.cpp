@@ -173,6 +173,10 @@ bool GameFlowMgr::setActiveRoom(const std::string& id) {
         LogError("No location \"" + id + "\" in the room list.");
         return false;
     }
+    // Opened again while its view still fades out (closed and opened in one frame): that view
+    // goes now, or its removal would go unheard once the new view is attached, leaving the
+    // location twice on the stack and its package never unloaded.
+    if (auto closing = location->getView(); closing && !location->isOpen()) closing->onCloseAnimFinished();
     if (!locationsStack.empty()) locationsStack.back()->setEnabled(false);
     locationsStack.push_back(location);
     publishOpenLocations();

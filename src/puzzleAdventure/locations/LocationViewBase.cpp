@@ -93,6 +93,14 @@ void LocationViewBase::takeTapsOn(const char* type) {
 // A fade still running holds the snapshot and calls back only while this view lives.
 LocationViewBase::~LocationViewBase() { releaseSnapshotPixels(); }
 
+void LocationViewBase::setParams(LocationBase* location) {
+    locationParams = location;
+    shownPackage_.reset();
+    if (!location) return;
+    auto package = sdk::managers::LibraryMgr::GetInstance().GetLibrary(location->getId());
+    if (package && content() && package->content() == content()) shownPackage_ = std::move(package);
+}
+
 // ---- opening ----
 
 void LocationViewBase::show(bool animate) {
@@ -291,30 +299,28 @@ void LocationViewBase::onCloseAnimFinished() {
     LocationBase* location = locationParams;
     std::shared_ptr<DisplayObject> scene = content();
     RemoveWindow();
-    if (location) releasePackage(location->getId(), scene);
+    if (location) releasePackage(location->getId(), std::move(shownPackage_), scene);
     locationParams = nullptr;
 }
 
-void LocationViewBase::releasePackage(const std::string& id, const std::shared_ptr<DisplayObject>& scene) {
+void LocationViewBase::releasePackage(const std::string& id, std::shared_ptr<platform::AssetPackage> shown,
+                                      const std::shared_ptr<DisplayObject>& scene) {
     auto& libraries = sdk::managers::LibraryMgr::GetInstance();
     std::shared_ptr<platform::AssetPackage> current = libraries.GetLibrary(id);
-    if (!current) {
-        libraries.Unload(platform::Value(id));  // says that there is none
+    if (!shown && current && current->content() == scene) shown = current;
+    if (!shown) {
+        // A copy read anew for the next view is that view's; with none at all, Unload says so.
+        if (!current) libraries.Unload(platform::Value(id));
         return;
     }
-    // A way straight back may have read the room's package anew while this view closed: that
-    // one is the next view's.
-    if (current->unloaded() || current->content() != scene) return;
+    if (shown->unloaded()) return;
     // Freeing a room's package is a frame's work of its own: queued once this frame is over,
     // since the queue may still take a step in the frame the view went on.
-    std::weak_ptr<platform::AssetPackage> shown = current;
     platform::callLater(0, [id, shown] {
         tools::OnFrameFuncCaller::getInstance().addRequest([id, shown] {
-            auto package = shown.lock();
-            if (!package) return;
             auto& libraries = sdk::managers::LibraryMgr::GetInstance();
-            if (libraries.GetLibrary(id) == package) libraries.Unload(platform::Value(id));
-            else package->unload();  // read anew meanwhile: only this view's own goes
+            if (libraries.GetLibrary(id) == shown) libraries.Unload(platform::Value(id));
+            else shown->unload();  // read anew meanwhile: only this view's own goes
         });
     });
 }

@@ -19,6 +19,7 @@
 #include "sdk/ui/WindowBase.h"
 
 namespace platform {
+class AssetPackage;
 class Bitmap;
 class BitmapData;
 class MovieClip;
@@ -63,7 +64,8 @@ public:
     LocationViewBase(Content sceneClip, const platform::Value& params = {});
     ~LocationViewBase() override;
 
-    virtual void setParams(LocationBase* location) { locationParams = location; }
+    /// Also keeps the package the scene came from, which the view frees when it has closed.
+    virtual void setParams(LocationBase* location);
     LocationBase* getParams() const { return locationParams; }
 
     /// Opens by a fade of the snapshot, or by the scene's "show" segment; VIEW_SHOWED at the end.
@@ -152,8 +154,10 @@ private:
     /// 1280 × 800 screen, cut to what the scene paints) and puts the picture where the scene lies.
     void placeSnapshot(bool smoothing);
     void releaseSnapshotPixels();
-    /// Unloads the room's package on a later frame, if it is the one whose scene this view showed.
-    static void releasePackage(const std::string& id, const std::shared_ptr<platform::DisplayObject>& scene);
+    /// Unloads, on a later frame, the package whose scene this view showed (`shown`, else the
+    /// registry's under `id` when its scene is this one); a copy read anew since is left alone.
+    static void releasePackage(const std::string& id, std::shared_ptr<platform::AssetPackage> shown,
+                               const std::shared_ptr<platform::DisplayObject>& scene);
     void stopSnapshotTween();
     void applySceneFixes();
     void hideBottomMostScene();
@@ -165,6 +169,9 @@ private:
 
     std::shared_ptr<platform::MovieClip> roomMov_;
     std::weak_ptr<LocationBase> hiddenBottomMost_;
+    /// The package the scene came from, held until the view has closed: it goes by an unload
+    /// (its clips and sounds stopped) even when the registry holds a copy read anew by then.
+    std::shared_ptr<platform::AssetPackage> shownPackage_;
 };
 
 }  // namespace puzzleAdventure::locations

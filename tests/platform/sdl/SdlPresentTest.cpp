@@ -207,4 +207,51 @@ TEST_F(SdlPresentTest, aWindowScaledOrResizedShowsAfterPartialFramesWhatAWholeRe
     }
 }
 
+// Frames sent as their rectangles (the screen-wide one many times over, then one inside another,
+// one holding others, one apart): the window's kept copy catches up with every place they
+// changed, so a frame compared pixel by pixel afterwards puts right every pixel that differs.
+TEST_F(SdlPresentTest, partialFramesNestedInOneAnotherLeaveTheWindowRightForTheNextComparedFrame) {
+    open();
+    if (!backend) return;
+    show();
+    auto send = [this](const PixelRect& changed) {
+        std::vector<PixelRect> sent{changed};
+        backend->present(runtime->renderFrame(), &sent);
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        box->setPosition(100 + frame % 7, 100);
+        send({0, 0, 400, 300});
+    }
+    show();  // compared, so the window's copy has caught up
+    struct Step {
+        const char* what;
+        std::shared_ptr<Shape> node;
+        double x, y;
+        PixelRect changed;
+    } steps[] = {
+        {"the spark, apart from all later", spark, 340, 250, {295, 195, 65, 70}},
+        {"the box", box, 60, 60, {50, 50, 100, 100}},
+        {"inside the one before", box, 70, 60, {55, 55, 60, 40}},
+        {"overlapping", box, 200, 150, {60, 55, 190, 130}},
+        {"holding the three before", box, 100, 100, {40, 40, 220, 160}},
+        {"overlapping the one before", box, 300, 20, {95, 15, 250, 120}},
+    };
+    for (const Step& step : steps) {
+        step.node->setPosition(step.x, step.y);
+        send(step.changed);
+        EXPECT_EQ(windowPixel(int(step.x) + 1, int(step.y) + 1), spark == step.node ? 0x0000FFu : 0xFF0000u)
+            << step.what;
+    }
+    // Both back where they began, compared with what the window is thought to hold.
+    box->setPosition(100, 100);
+    spark->setPosition(300, 200);
+    const BitmapData& frame = runtime->renderFrame();
+    backend->present(frame);
+    std::vector<std::uint32_t> shown = windowPixels();
+    int differing = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) differing += shown[size_t(y) * 400 + x] != (frame.getPixel32(x, y) & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace

@@ -636,3 +636,51 @@ TEST_F(GameFlowMgrPanelTest, aWayTakenByAScriptClosesWhatIsOpenOverItsRoomFirst)
     EXPECT_TRUE(room("mgLock")->isOpen());
     EXPECT_FALSE(GameFlowMgr::getInstance().takeWay(*room("hall"), "nowhere"));
 }
+
+// A room closed and opened again in one frame: it is on the stack once, its new view shows the
+// package the registry holds, and the package the closed view showed is unloaded.
+TEST_F(GameFlowMgrTest, aRoomClosedAndOpenedAgainInOneFrameIsOpenOnceOnItsNewPackage) {
+    start();
+    auto& flow = GameFlowMgr::getInstance();
+    auto& libraries = sdk::managers::LibraryMgr::GetInstance();
+    auto hall = flow.getRoom("hall");
+    std::shared_ptr<platform::AssetPackage> old = libraries.GetLibrary("hall");
+    ASSERT_TRUE(old && hall->getView());
+    hall->closeView();
+    flow.setActiveRoom("hall");
+    fw.run(1000);
+    ASSERT_EQ(flow.getOpenLocations().size(), 1u) << "the hall once";
+    auto registered = libraries.GetLibrary("hall");
+    ASSERT_TRUE(registered && hall->isOpen());
+    EXPECT_NE(registered, old) << "read anew";
+    EXPECT_EQ(hall->getView()->content(), registered->content());
+    EXPECT_FALSE(registered->unloaded());
+    EXPECT_TRUE(old->unloaded());
+
+    hall->closeView();
+    fw.run(1000);
+    EXPECT_TRUE(flow.getOpenLocations().empty()) << "one close takes it off the stack";
+    EXPECT_TRUE(registered->unloaded());
+}
+
+// A package read anew under a room's name while its view closes is the next view's and stays;
+// the one the closed view showed goes all the same.
+TEST_F(GameFlowMgrTest, aViewClosingWhileItsPackageIsReadAnewUnloadsOnlyItsOwn) {
+    start();
+    auto& flow = GameFlowMgr::getInstance();
+    auto& libraries = sdk::managers::LibraryMgr::GetInstance();
+    auto hall = flow.getRoom("hall");
+    std::shared_ptr<platform::AssetPackage> shown = libraries.GetLibrary("hall");
+    ASSERT_TRUE(shown);
+    flow.setActiveRoom("cellar");
+    fw.run(1000);
+    hall->closeView();
+    libraries.Load(platform::record({{"name", "hall"}, {"url", "hall"}}));
+    fw.run(1000);
+    ASSERT_FALSE(hall->getView()) << "the hall closed";
+    auto anew = libraries.GetLibrary("hall");
+    ASSERT_TRUE(anew);
+    EXPECT_NE(anew, shown);
+    EXPECT_FALSE(anew->unloaded());
+    EXPECT_TRUE(shown->unloaded());
+}
