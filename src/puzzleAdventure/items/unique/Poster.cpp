@@ -54,7 +54,9 @@ void Poster::onLabelChanged(platform::Event& event) {
     }
     listening_.takeRoom(world());
     const bool open = getCurrentLabelName() == Constants::ACT_1;
-    listening_.listen(*this, content_, nullptr, open ? std::function<void()>([this] { onSceneClick(); }) : nullptr);
+    // Read until a tap of its own: the release of the tap that opened it does not close it.
+    listening_.listen(*this, content_, nullptr, open ? std::function<void()>([this] { onSceneClick(); }) : nullptr,
+                      true);
 }
 
 void Poster::onSceneClick() {

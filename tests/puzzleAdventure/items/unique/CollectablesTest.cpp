@@ -227,6 +227,28 @@ TEST_F(CollectablesTest, aPosterCountsOnceAndAClickOnTheSceneClosesIt) {
     EXPECT_FALSE(item<ItemBase>("note1")->isFound());
 }
 
+// The release of the tap that opened a note or a card holder comes after its opening has
+// begun: it must not close the view before it is read.
+TEST_F(CollectablesTest, theLateReleaseOfTheOpeningTapLeavesANoteOrACardHolderOpen) {
+    struct Case {
+        const char* item;
+        double x, y;
+    };
+    for (const Case c : {Case{"note1", 320, 120}, Case{"cardHolder", 520, 120}}) {
+        SCOPED_TRACE(c.item);
+        start();
+        EXPECT_EQ(tap(c.x, c.y), c.item);
+        fw.run(500);
+        clickScene("tycoonsWard", false);
+        fw.run(1000);
+        EXPECT_EQ(label(c.item), "act_1") << "closed by the tap that opened it";
+        clickScene();
+        fw.run(1000);
+        EXPECT_EQ(label(c.item), "initial");
+        GameFlowMgr::getInstance().destroy();
+    }
+}
+
 // A click while the holder still opens leaves it open; once open, a click closes it, and a
 // tap on the holder itself takes the file, which finds it and counts it.
 TEST_F(CollectablesTest, aCardHolderClosesOnlyOnceOpenAndCountsWhenFound) {
