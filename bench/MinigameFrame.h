@@ -153,11 +153,15 @@ inline Opened openMinigame(StartedGame& game, const Opening& o) {
 }
 
 /// The renderer's frames: per iteration `play` (the player's doing of that frame), the game's
-/// frame tick, then `scene` drawn into a layout-sized frame. Counters: `tick_ms` and `draw_ms`,
+/// frame tick, then `scene` drawn into a layout-sized frame cleared to black, as the game draws
+/// its frame. Counters: `tick_ms` and `draw_ms`,
 /// the mean of each half.
 template <class Play>
 void timeFrames(benchmark::State& state, StartedGame& game, const platform::DisplayObject& scene, Play&& play) {
-    platform::BitmapData frame(kFrameWidth, kFrameHeight, false, 0xFF000000);
+    // Cleared opaque and only painted over, the frame stays opaque, as the game's does; marked
+    // transparent, the drawing makes no pass to force its alpha afterwards, which the game's frame
+    // never makes. The pixels are the same.
+    platform::BitmapData frame(kFrameWidth, kFrameHeight, true, 0xFF000000);
     using Clock = std::chrono::steady_clock;
     Clock::duration ticks{}, draws{};
     for (auto _ : state) {
