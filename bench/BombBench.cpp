@@ -111,11 +111,7 @@ public:
         fillStroke(cr, 0x3f7a3a, 0xf2c14e, 2);
         show(cr, seamCaption_, sx, sy + 14);
         // The way back.
-        cairo_save(cr);
-        cairo_translate(cr, 40, 560);
-        arrow(cr, 0, 0);
-        show(cr, backCaption_, 0, 88);
-        cairo_restore(cr);
+        back(cr, 560, backCaption_, 40);
         c_.end(cr);
     }
     const unsigned char* pixels() const { return c_.pixels(); }

@@ -149,10 +149,7 @@ public:
             show(cr, numbers_[b.id], b.x - w / 2 + 3, b.y - 10, 0x1a1410);
         }
         // The way back.
-        cairo_save(cr);
-        cairo_translate(cr, 880, 440);
-        arrow(cr, 0, 0);
-        cairo_restore(cr);
+        arrow(cr, 880, 440);
         c_.end(cr);
     }
     const unsigned char* pixels() const { return c_.pixels(); }

@@ -117,11 +117,7 @@ public:
         roundRect(cr, 60, 560, 160, 50, 10);
         fillStroke(cr, 0x4a3620, 0x2b1a0e, 4);
         show(cr, cache_, 60, 564, 0xffffff);
-        cairo_save(cr);
-        cairo_translate(cr, 920, 460);
-        arrow(cr, 0, 0);
-        show(cr, back_, 0, 88, 0xffffff);
-        cairo_restore(cr);
+        back(cr, 460, back_, 920);
         c_.end(cr);
     }
     const unsigned char* pixels() const { return c_.pixels(); }

@@ -136,11 +136,7 @@ public:
         stroke(cr, 0xf2c14e, 2);
         show(cr, screws_, 270, 113, 0xffffff);
         // The way back.
-        cairo_save(cr);
-        cairo_translate(cr, 40, 560);
-        arrow(cr, 0, 0);
-        show(cr, back_, 0, 88, 0xffffff);
-        cairo_restore(cr);
+        back(cr, 560, back_, 40);
         c_.end(cr);
     }
     const unsigned char* pixels() const { return c_.pixels(); }

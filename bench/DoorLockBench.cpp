@@ -171,10 +171,7 @@ public:
         // The bolt and the way back.
         roundRect(cr, fx + lock::COLUMNS * side + 2, fy + lock::ROWS * side / 2 - 18, 44, 36, 8);
         fillStroke(cr, 0xc9ced6, 0x2b2e33, 3);
-        cairo_save(cr);
-        cairo_translate(cr, -55, 527);
-        arrow(cr, 0, 0);
-        cairo_restore(cr);
+        arrow(cr, -55, 527);
         c_.end(cr);
     }
     const unsigned char* pixels() const { return c_.pixels(); }

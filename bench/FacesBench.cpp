@@ -116,11 +116,7 @@ public:
             show(cr, words_[i], 300 + 105 * i, 480, 0xffffff);
         }
         // The way back.
-        cairo_save(cr);
-        cairo_translate(cr, 40, 440);
-        arrow(cr, 0, 0);
-        show(cr, words_[3], 0, 88, 0xffffff);
-        cairo_restore(cr);
+        back(cr, 440, words_[3], 40);
         c_.end(cr);
     }
     const unsigned char* pixels() const { return c_.pixels(); }

@@ -95,10 +95,7 @@ public:
         fillStroke(cr, 0x1c1c22, 0xf2c14e, 5);
         cairo_arc(cr, 590, 470, 18, 0, 2 * M_PI);
         fill(cr, 0xecebe4, 0.35);
-        cairo_save(cr);
-        cairo_translate(cr, 40, 420);
-        arrow(cr, 0, 0);
-        cairo_restore(cr);
+        arrow(cr, 40, 420);
         c_.end(cr);
     }
     const unsigned char* pixels() const { return c_.pixels(); }

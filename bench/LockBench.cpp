@@ -139,10 +139,7 @@ public:
         fillStroke(cr, 0xf2c14e, 0x2a1f18, 2);
         cairo_rectangle(cr, 211, 396, 8, 30);
         fillStroke(cr, 0xf2c14e, 0x2a1f18, 1);
-        cairo_save(cr);
-        cairo_translate(cr, 150, 520);
-        arrow(cr, 0, 0);
-        cairo_restore(cr);
+        arrow(cr, 150, 520);
         // The chain: the even links, then the odd ones above them, the anchor and the head.
         for (int odd = 0; odd < 2; ++odd)
             for (size_t i = odd ? 0 : 1; i < links.size(); i += 2) {

@@ -130,11 +130,8 @@ public:
             fillStroke(cr, 0x8a5a2b, 0xf2c14e, 2);
             show(cr, words_[1 + i], 330 + 150 * i, 540, 0xffffff);
         }
-        cairo_save(cr);
-        cairo_translate(cr, 40, 440);
-        arrow(cr, 0, 0);
-        show(cr, words_[3], -20, 88, 0xffffff);
-        cairo_restore(cr);
+        arrow(cr, 40, 440);
+        show(cr, words_[3], 20, 528);
         c_.end(cr);
     }
     const unsigned char* pixels() const { return c_.pixels(); }

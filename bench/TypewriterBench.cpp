@@ -197,10 +197,7 @@ public:
         show(cr, undo_, -45, 68, 0xe8dcc0);
         cairo_restore(cr);
         // the way back
-        cairo_save(cr);
-        cairo_translate(cr, 20, 540);
-        arrow(cr, 0, 0);
-        cairo_restore(cr);
+        arrow(cr, 20, 540);
         c_.end(cr);
     }
     const unsigned char* pixels() const { return c_.pixels(); }
