@@ -14,20 +14,17 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
+#include "MinigameFrame.h"
+#include "MinigameRaw.h"
 #include "platform/display/MovieClip.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RawWorld.h"
-#include "platform/render/Renderer.h"
 #include "platform/time/Random.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/aquarium/AquariumData.h"
 #include "puzzleAdventure/minigames/aquarium/AquariumLayout.h"
 #include "puzzleAdventure/minigames/aquarium/AquariumMG.h"
@@ -39,11 +36,12 @@
 
 namespace {
 
+using namespace bench::raw;
+
 using bench::StartedGame;
 namespace aq = puzzleAdventure::minigames::aquarium;
 namespace phys = platform::physics;
 
-constexpr int kWidth = 1024, kHeight = 768;
 constexpr int kRefill = 40;
 constexpr double kKick = -20;
 // Where the coin hangs, in the scene's pixels: halfway along the tank, the magnet beside it.
@@ -56,31 +54,29 @@ struct OpenTank {
 
 /// The game on the aquarium in its physics stage, the coin on the pointer halfway along.
 OpenTank openTank(StartedGame& game) {
-    if (!game.reachMenu() || !game.reachRoom()) return {};
-    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-    auto mg = std::dynamic_pointer_cast<aq::AquariumMG>(flow.getRoom("mgAquarium"));
-    if (!mg || !mg->getSaveData()) return {};
-    static_cast<aq::AquariumData*>(mg->getSaveData())->setContainersFilled(true);
-    if (!flow.setActiveRoom("mgAquarium")) return {};
-    std::shared_ptr<platform::DisplayObjectContainer> scene, room;
-    for (int waited = 0; waited < 20000 && !room; waited += 100) {
-        game.runtime().advance(100);
-        auto top = flow.getActiveRoom();
-        scene = top && top->getId() == "mgAquarium" && top->getView() ? top->getView()->content() : nullptr;
-        if (scene && scene->stage())
-            room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"));
-    }
-    if (!room || !mg->physicalWorld()) return {};
-    mg->coin()->skin()->setVisible(true);
-    mg->coin()->setBodyState({kCoinX / aq::METERS, kCoinY / aq::METERS, 0});
-    mg->magnet()->setBodyState({kMagnetX / aq::METERS, kMagnetY / aq::METERS, 0});
-    game.runtime().runFrames(2);
-    // The pointer on the coin, which the camera keeps in the middle: the joint holds it there.
-    const platform::Point at = mg->coin()->skin()->localToGlobal({0, 0});
-    mg->physicalWorld()->setPointer(at);
-    mg->physicalWorld()->createMouseJoint(kCoinX, kCoinY);
-    game.runtime().advance(500);
-    return {scene, mg};
+    bench::Opening o;
+    o.id = "mgAquarium";
+    o.prepare = bench::containersFilled;
+    o.ready = [](const bench::Opened& open) {
+        auto mg = open.as<aq::AquariumMG>();
+        return mg && mg->physicalWorld();
+    };
+    o.settleMs = 0;
+    o.arrange = [&game](const bench::Opened& open) {
+        auto mg = open.as<aq::AquariumMG>();
+        mg->coin()->skin()->setVisible(true);
+        mg->coin()->setBodyState({kCoinX / aq::METERS, kCoinY / aq::METERS, 0});
+        mg->magnet()->setBodyState({kMagnetX / aq::METERS, kMagnetY / aq::METERS, 0});
+        game.runtime().runFrames(2);
+        // The pointer on the coin, which the camera keeps in the middle: the joint holds it there.
+        const platform::Point at = mg->coin()->skin()->localToGlobal({0, 0});
+        mg->physicalWorld()->setPointer(at);
+        mg->physicalWorld()->createMouseJoint(kCoinX, kCoinY);
+        game.runtime().advance(500);
+        return true;
+    };
+    auto open = bench::openMinigame(game, o);
+    return {open.scene, open.as<aq::AquariumMG>()};
 }
 
 void blowAll(const aq::AquariumMG& mg) {
@@ -94,24 +90,10 @@ void BM_AquariumFrame_renderer(benchmark::State& state) {
         state.SkipWithError("the aquarium did not open");
         return;
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
     int frameNo = 0;
-    for (auto _ : state) {
+    bench::timeFrames(state, game, *tank.scene, [&] {
         if (frameNo++ % kRefill == 0) blowAll(*tank.mg);
-        const auto start = Clock::now();
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*tank.scene, frame, tank.scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    });
     state.counters["bubbles"] = double(tank.mg->geysers()->geyzerEmitter()->particles().size());
 }
 
@@ -194,19 +176,10 @@ public:
         joint_ = world_->createMouseJoint(coin_, coin.position, 200, 5, 0.8);
         bubbles_.resize(30);
 
-        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        cairo_t* cr = cairo_create(target_);
-        back_ = label(cr, "Back", 15, false, 90);
-        coinText_ = label(cr, "Ni", 18, false, 40);
-        magnetText_ = label(cr, "N  S", 11, false, 80);
-        cairo_destroy(cr);
+        back_ = c_.label("Back", 15, false, 90);
+        coinText_ = c_.label("Ni", 18, false, 40);
+        magnetText_ = c_.label("N  S", 11, false, 80);
     }
-    ~RawTank() {
-        for (auto* l : {&back_, &coinText_, &magnetText_}) cairo_scaled_font_destroy(l->font);
-        cairo_surface_destroy(target_);
-    }
-    RawTank(const RawTank&) = delete;
-    RawTank& operator=(const RawTank&) = delete;
 
     void frame() {
         if (frameNo_ % kRefill == 0) eruption_ = 0;
@@ -214,7 +187,7 @@ public:
         step();
         draw();
     }
-    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    const unsigned char* pixels() const { return c_.pixels(); }
     /// The push the world-alone benchmark gives both bodies now and then.
     void kick() {
         for (int body : {coin_, magnet_}) world_->applyImpulse(body, {kKick, 0}, world_->position(body));
@@ -227,11 +200,6 @@ public:
     }
 
 private:
-    struct Label {
-        cairo_scaled_font_t* font = nullptr;
-        std::vector<cairo_glyph_t> glyphs;
-    };
-
     void step() {
         const double ms = 40;
         // The pull, the step, the joint's target where the coin hangs.
@@ -275,7 +243,7 @@ private:
     void draw() {
         const phys::Vec2 coin = world_->position(coin_), magnet = world_->position(magnet_);
         const double roomX = std::clamp(aq::CAMERA_X - coin.x * aq::METERS, 0.0, aq::MAX_SCROLL);
-        cairo_t* cr = cairo_create(target_);
+        cairo_t* cr = c_.begin(false);
         cairo_translate(cr, -128, -32);
         cairo_rectangle(cr, 0, 0, 1280, 800);
         fill(cr, 0x17506e, 1);
@@ -328,14 +296,8 @@ private:
         fill(cr, 0xffffff, 0.06);
         polygon(cr, {{760, 0}, {840, 0}, {1060, 800}, {880, 800}});
         fill(cr, 0xffffff, 0.05);
-        cairo_translate(cr, aq::BACK_X, 470);
-        polygon(cr, {{30, 0}, {60, 0}, {60, 50}, {80, 50}, {45, 85}, {10, 50}, {30, 50}});
-        setColour(cr, 0x799fad, 0.85);
-        cairo_fill_preserve(cr);
-        stroke(cr, 0x101010, 2);
-        show(cr, back_, 0, 88);
-        cairo_destroy(cr);
-        cairo_surface_flush(target_);
+        back(cr, 470, back_, aq::BACK_X);
+        c_.end(cr);
     }
 
     static void piece(cairo_t* cr, const Piece& p, unsigned fillRgb, unsigned lineRgb) {
@@ -350,58 +312,6 @@ private:
         }
         fillStroke(cr, fillRgb, lineRgb, 2);
     }
-    static void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
-        bool first = true;
-        for (const auto& [x, y] : points) {
-            if (first) cairo_move_to(cr, x, y);
-            else cairo_line_to(cr, x, y);
-            first = false;
-        }
-        cairo_close_path(cr);
-    }
-    static Label label(cairo_t* cr, const std::string& text, double size, bool bold, double width) {
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, size);
-        Label l;
-        l.font = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
-        cairo_text_extents_t te;
-        cairo_font_extents_t fe;
-        cairo_scaled_font_text_extents(l.font, text.c_str(), &te);
-        cairo_scaled_font_extents(l.font, &fe);
-        cairo_glyph_t* glyphs = nullptr;
-        int count = 0;
-        cairo_scaled_font_text_to_glyphs(l.font, (width - te.x_advance) / 2, fe.ascent, text.c_str(), -1, &glyphs,
-                                         &count, nullptr, nullptr, nullptr);
-        l.glyphs.assign(glyphs, glyphs + count);
-        cairo_glyph_free(glyphs);
-        return l;
-    }
-    static void show(cairo_t* cr, const Label& l, double x, double y) {
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_set_scaled_font(cr, l.font);
-        setColour(cr, 0xffffff, 1);
-        cairo_show_glyphs(cr, l.glyphs.data(), int(l.glyphs.size()));
-        cairo_restore(cr);
-    }
-    static void setColour(cairo_t* cr, unsigned rgb, double alpha) {
-        cairo_set_source_rgba(cr, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
-    }
-    static void fill(cairo_t* cr, unsigned rgb, double alpha) {
-        setColour(cr, rgb, alpha);
-        cairo_fill(cr);
-    }
-    static void stroke(cairo_t* cr, unsigned rgb, double width) {
-        setColour(cr, rgb, 1);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
-    }
-    static void fillStroke(cairo_t* cr, unsigned fillRgb, unsigned lineRgb, double width) {
-        setColour(cr, fillRgb, 1);
-        cairo_fill_preserve(cr);
-        stroke(cr, lineRgb, width);
-    }
 
     std::vector<Piece> terrain_, ground_, magnetShape_;
     std::vector<Jet> jets_;
@@ -410,7 +320,7 @@ private:
     int magnet_ = 0, coin_ = 0, joint_ = 0;
     int frameNo_ = 0;
     double eruption_ = 0;
-    cairo_surface_t* target_ = nullptr;
+    bench::raw::Canvas c_{bench::kFrameWidth, bench::kFrameHeight};
     Label back_, coinText_, magnetText_;
 };
 
@@ -423,11 +333,10 @@ void BM_AquariumFrame_raw_box2d_cairo(benchmark::State& state) {
         return;
     }
     RawTank raw(tank);
-    for (int i = 0; i < 20; ++i) raw.frame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         raw.frame();
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 void BM_AquariumWorld_step_sync(benchmark::State& state) {

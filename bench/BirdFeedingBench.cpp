@@ -13,49 +13,32 @@
 #include <cairo.h>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "MinigameFrame.h"
 #include "MinigameRaw.h"
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Renderer.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
 #include "puzzleAdventure/minigames/birdFeeding/BirdFeedingLayout.h"
 
 namespace {
+
+using namespace bench::raw;
 
 using bench::StartedGame;
 namespace bf = puzzleAdventure::minigames::birdFeeding;
 namespace phys = platform::physics;
 namespace raw = bench::raw;
 
-constexpr int kWidth = 1024, kHeight = 768;
-
 std::shared_ptr<platform::DisplayObject> openBirdFeeding(StartedGame& game) {
-    if (!game.reachMenu() || !game.reachRoom()) return nullptr;
-    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-    if (!flow.setActiveRoom("mgBirdFeeding")) return nullptr;
-    std::shared_ptr<platform::DisplayObjectContainer> scene;
-    for (int waited = 0; waited < 20000; waited += 100) {
-        game.runtime().advance(100);
-        auto top = flow.getActiveRoom();
-        scene = top && top->getId() == "mgBirdFeeding" && top->getView() ? top->getView()->content() : nullptr;
-        if (scene && scene->stage() && scene->getChildByName("room")) break;
-        scene.reset();
-    }
-    auto minigame = std::dynamic_pointer_cast<puzzleAdventure::minigames::MinigameBase>(flow.getActiveRoom());
-    if (!scene || !minigame) return nullptr;
-    game.runtime().advance(1000);
-    minigame->onFillContainersCheat();
-    game.runtime().advance(3000);
-    return scene;
+    bench::Opening o;
+    o.id = "mgBirdFeeding";
+    o.fillContainers = true;
+    return bench::openMinigame(game, o).scene;
 }
 
 void BM_BirdFeedingFrame_renderer(benchmark::State& state) {
@@ -65,52 +48,23 @@ void BM_BirdFeedingFrame_renderer(benchmark::State& state) {
         state.SkipWithError("the bird feeding did not open");
         return;
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    bench::timeFrames(state, game, *scene);
 }
 
 // The bird feeding's picture with cairo alone: the beam at its limit, the birds on the branch.
 class RawBirds {
 public:
     RawBirds() {
-        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        cairo_t* cr = cairo_create(target_);
-        for (int i = 1; i <= 4; ++i) weights_.push_back(raw::label(cr, std::to_string(i), 16, true, 30));
-        backCaption_ = raw::label(cr, "Back", 15, false, 90);
-        cairo_destroy(cr);
+        for (int i = 1; i <= 4; ++i) weights_.push_back(c_.label(std::to_string(i), 16, true, 30));
+        backCaption_ = c_.label("Back", 15, false, 90);
     }
-    ~RawBirds() {
-        cairo_scaled_font_destroy(backCaption_.font);
-        for (auto& l : weights_) cairo_scaled_font_destroy(l.font);
-        cairo_surface_destroy(target_);
-    }
-    RawBirds(const RawBirds&) = delete;
-    RawBirds& operator=(const RawBirds&) = delete;
 
     void drawFrame() {
         static constexpr unsigned kColours[5] = {0, 0xf1c40f, 0xe67e22, 0x3498db, 0x8e44ad};
         const double width = std::abs(bf::FEEDER1_X - bf::FEEDER2_X), angle = -10 * M_PI / 180;
-        cairo_t* cr = cairo_create(target_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        cairo_translate(cr, -128, -32);
-        cairo_rectangle(cr, 0, 0, 1280, 800);
-        raw::fill(cr, 0x000000, 0.6);
-        cairo_translate(cr, bf::ROOM_X, bf::ROOM_Y);
+        cairo_t* cr = c_.begin();
+        raw::dim(cr);
+        cairo_translate(cr, -128 + bf::ROOM_X, -32 + bf::ROOM_Y);
         raw::roundRect(cr, 20, 10, 984, 600, 16);
         raw::fillStroke(cr, 0xcfe8f3, 0x5b7f8f, 3);
         cairo_rectangle(cr, 20, bf::BRANCH_Y + 2, 984, 14);
@@ -166,24 +120,22 @@ public:
             cairo_restore(cr);
         }
         raw::back(cr, 480, backCaption_);
-        cairo_destroy(cr);
-        cairo_surface_flush(target_);
+        c_.end(cr);
     }
-    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    const unsigned char* pixels() const { return c_.pixels(); }
 
 private:
-    cairo_surface_t* target_ = nullptr;
+    bench::raw::Canvas c_{bench::kFrameWidth, bench::kFrameHeight};
     std::vector<raw::Label> weights_;
     raw::Label backCaption_;
 };
 
 void BM_BirdFeedingFrame_raw_cairo(benchmark::State& state) {
     RawBirds picture;
-    for (int i = 0; i < 20; ++i) picture.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         picture.drawFrame();
-        benchmark::DoNotOptimize(picture.pixels());
-    }
+        return picture.pixels();
+    });
 }
 
 // The balance's world as the minigame builds it, the feeders loaded 14 and 13, each picture a clip.

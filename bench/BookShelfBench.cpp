@@ -7,51 +7,37 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "MinigameFrame.h"
 #include "MinigameRaw.h"
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
-#include "platform/render/Renderer.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/StatedItem.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/bookShelf/BookShelfLayout.h"
 
 namespace {
 
+using namespace bench::raw;
+
 using bench::StartedGame;
 namespace shelf = puzzleAdventure::minigames::bookShelf;
 
-constexpr int kWidth = 1024, kHeight = 768;
-
 /// The game on the book shelf, its container filled: the scene clip, or null when it does not get there.
 std::shared_ptr<platform::DisplayObject> openShelf(StartedGame& game) {
-    if (!game.reachMenu() || !game.reachRoom()) return nullptr;
-    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-    auto mg = flow.getRoom("mgBookShelf");
-    auto* record = mg ? dynamic_cast<puzzleAdventure::data::ActivatingMinigameData*>(mg->getSaveData()) : nullptr;
-    if (!record) return nullptr;
-    record->setContainersFilled(true);
-    for (const char* placed : {"cubeAnim", "plateAnim1", "plateAnim2"})
-        if (auto item = std::dynamic_pointer_cast<puzzleAdventure::items::StatedItem>(mg->getItem(placed)))
-            if (auto* data = dynamic_cast<puzzleAdventure::data::StatedItemData*>(item->getSaveData()))
-                data->setState(2);
-    if (!flow.setActiveRoom("mgBookShelf")) return nullptr;
-    std::shared_ptr<platform::DisplayObjectContainer> scene;
-    for (int waited = 0; waited < 20000; waited += 100) {
-        game.runtime().advance(100);
-        auto top = flow.getActiveRoom();
-        scene = top && top->getId() == "mgBookShelf" && top->getView() ? top->getView()->content() : nullptr;
-        if (scene && scene->stage() && scene->getChildByName("room")) break;
-        scene.reset();
-    }
-    if (!scene) return nullptr;
-    game.runtime().advance(3000);
-    return scene;
+    bench::Opening o;
+    o.id = "mgBookShelf";
+    o.prepare = [](puzzleAdventure::locations::LocationBase& mg) {
+        if (!bench::containersFilled(mg)) return false;
+        for (const char* placed : {"cubeAnim", "plateAnim1", "plateAnim2"})
+            if (auto item = std::dynamic_pointer_cast<puzzleAdventure::items::StatedItem>(mg.getItem(placed)))
+                if (auto* data = dynamic_cast<puzzleAdventure::data::StatedItemData*>(item->getSaveData()))
+                    data->setState(2);
+        return true;
+    };
+    o.settleMs = 3000;
+    return bench::openMinigame(game, o).scene;
 }
 
 void BM_BookShelfFrame_renderer(benchmark::State& state) {
@@ -61,28 +47,13 @@ void BM_BookShelfFrame_renderer(benchmark::State& state) {
         state.SkipWithError("the book shelf did not open");
         return;
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    bench::timeFrames(state, game, *scene);
 }
 
 // The shelf's picture with cairo alone, in the scene's coordinates.
 class RawShelf {
 public:
-    RawShelf() : p_(kWidth, kHeight) {
+    RawShelf() : p_(bench::kFrameWidth, bench::kFrameHeight) {
         caption_ = p_.label("Book shelf", 20, false, 380);
         for (const char* name : {"Plate 1", "Plate 2", "Die"})
             places_.push_back(p_.label(name, 15, true, 120, 0x2a1f18));
@@ -99,8 +70,7 @@ public:
     void drawFrame() {
         namespace P = bench::raw;
         cairo_t* cr = p_.begin();
-        cairo_rectangle(cr, 0, 0, kWidth, kHeight);
-        P::fill(cr, 0x000000, 0.6);
+        P::dim(cr);
         const double sx = 60, sy = 100, fx = shelf::FIELD_X, fy = shelf::FIELD_Y, cell = shelf::CELL;
         P::roundRect(cr, sx + 2, sy + 2, 376, 456, 10);
         P::fillStroke(cr, 0x6b4a2b, 0x2a1a0e, 4);
@@ -172,11 +142,10 @@ private:
 
 void BM_BookShelfFrame_raw_cairo(benchmark::State& state) {
     RawShelf raw;
-    for (int i = 0; i < 20; ++i) raw.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         raw.drawFrame();
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 }  // namespace

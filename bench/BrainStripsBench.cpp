@@ -10,43 +10,34 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
+#include "MinigameFrame.h"
+#include "MinigameRaw.h"
 #include "platform/display/MovieClip.h"
-#include "platform/render/Renderer.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/tycoonBrain/BrainLayout.h"
 #include "puzzleAdventure/minigames/tycoonBrain/Image.h"
 #include "puzzleAdventure/minigames/tycoonBrain/TycoonBrainMG.h"
 
 namespace {
 
+using namespace bench::raw;
+
 using bench::StartedGame;
 namespace brain = puzzleAdventure::minigames::tycoonBrain;
 
-constexpr int kWidth = 1024, kHeight = 768;
-
 /// The game on the pharmacist's strips: the minigame, or null when it does not get there.
 std::shared_ptr<brain::TycoonBrainMG> openBrain(StartedGame& game) {
-    if (!game.reachMenu() || !game.reachRoom()) return nullptr;
-    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-    if (!flow.setActiveRoom("mgPharmaBrain")) return nullptr;
-    for (int waited = 0; waited < 20000; waited += 100) {
-        game.runtime().advance(100);
-        auto top = std::dynamic_pointer_cast<brain::TycoonBrainMG>(flow.getActiveRoom());
-        if (top && top->getView() && top->getView()->content() && top->getView()->content()->stage() &&
-            top->getImages().size() == 10u) {
-            game.runtime().advance(1000);
-            return top;
-        }
-    }
-    return nullptr;
+    bench::Opening o;
+    o.id = "mgPharmaBrain";
+    o.ready = [](const bench::Opened& open) {
+        auto mg = open.as<brain::TycoonBrainMG>();
+        return mg && mg->getImages().size() == 10u;
+    };
+    return bench::openMinigame(game, o).as<brain::TycoonBrainMG>();
 }
 
 void BM_BrainStripsFrame_renderer(benchmark::State& state) {
@@ -61,24 +52,8 @@ void BM_BrainStripsFrame_renderer(benchmark::State& state) {
     strip.press();
     double pointer = 300;
     strip.pointerMove(pointer);
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        strip.pointerMove(++pointer);
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
+    bench::timeFrames(state, game, *scene, [&] { strip.pointerMove(++pointer); });
     strip.release();
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
 }
 
 // The win test over the ten strips, the work of every release.
@@ -97,32 +72,18 @@ void BM_BrainStripsWinTest(benchmark::State& state) {
 class RawBrain {
 public:
     RawBrain() {
-        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        cairo_t* cr = cairo_create(target_);
-        for (int n = 1; n <= brain::STRIPS; ++n) numbers_.push_back(label(cr, std::to_string(n), 20, true, 80));
-        back_ = label(cr, "Back", 15, false, 90);
-        cairo_destroy(cr);
+        for (int n = 1; n <= brain::STRIPS; ++n) numbers_.push_back(c_.label(std::to_string(n), 20, true, 80));
+        back_ = c_.label("Back", 15, false, 90);
         for (int n = 0; n < brain::STRIPS; ++n) {
             ys_.push_back(brain::START_Y[n]);
             ys_.push_back(brain::START_Y[n] + 485 <= 645 ? brain::START_Y[n] + 485 : brain::START_Y[n] - 485);
         }
     }
-    ~RawBrain() {
-        for (auto& l : numbers_) cairo_scaled_font_destroy(l.font);
-        cairo_scaled_font_destroy(back_.font);
-        cairo_surface_destroy(target_);
-    }
-    RawBrain(const RawBrain&) = delete;
-    RawBrain& operator=(const RawBrain&) = delete;
 
     void drawFrame() {
-        cairo_t* cr = cairo_create(target_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
+        cairo_t* cr = c_.begin();
+        dim(cr);
         cairo_translate(cr, -128, -32);
-        cairo_rectangle(cr, 0, 0, 1280, 800);
-        setColour(cr, 0x000000, 0.6);
-        cairo_fill(cr);
         cairo_translate(cr, brain::ROOM_X, brain::ROOM_Y);
         const double x0 = brain::STRIPS_X, w = brain::STRIP_WIDTH, top = 160, h = 485, total = w * brain::STRIPS;
         roundRect(cr, x0 - 40, top - 80, total + 80, h + 120, 18);
@@ -158,16 +119,11 @@ public:
         stroke(cr, 0xf2c14e, 4);
         for (int n = 0; n < brain::STRIPS; ++n) show(cr, numbers_[n], x0 + n * w, top - 34);
         show(cr, back_, -10, 648);
-        cairo_destroy(cr);
-        cairo_surface_flush(target_);
+        c_.end(cr);
     }
-    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    const unsigned char* pixels() const { return c_.pixels(); }
 
 private:
-    struct Label {
-        cairo_scaled_font_t* font = nullptr;
-        std::vector<cairo_glyph_t> glyphs;
-    };
     // The part of an ellipse inside the strip that starts at `left`, as the art cuts it.
     static void slice(cairo_t* cr, double left, double ex, double ey, double rx, double ry, unsigned rgb) {
         const double lo = std::max(left, ex - rx), hi = std::min(left + 80, ex + rx);
@@ -187,50 +143,8 @@ private:
         cairo_fill_preserve(cr);
         stroke(cr, 0x7a2e52, 3);
     }
-    static Label label(cairo_t* cr, const std::string& text, double size, bool bold, double width) {
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, size);
-        Label l;
-        l.font = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
-        cairo_text_extents_t te;
-        cairo_font_extents_t fe;
-        cairo_scaled_font_text_extents(l.font, text.c_str(), &te);
-        cairo_scaled_font_extents(l.font, &fe);
-        cairo_glyph_t* glyphs = nullptr;
-        int count = 0;
-        cairo_scaled_font_text_to_glyphs(l.font, (width - te.x_advance) / 2, fe.ascent, text.c_str(), -1, &glyphs,
-                                         &count, nullptr, nullptr, nullptr);
-        l.glyphs.assign(glyphs, glyphs + count);
-        cairo_glyph_free(glyphs);
-        return l;
-    }
-    static void show(cairo_t* cr, const Label& l, double x, double y) {
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_set_scaled_font(cr, l.font);
-        setColour(cr, 0xffffff, 1);
-        cairo_show_glyphs(cr, l.glyphs.data(), int(l.glyphs.size()));
-        cairo_restore(cr);
-    }
-    static void setColour(cairo_t* cr, unsigned rgb, double alpha) {
-        cairo_set_source_rgba(cr, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
-    }
-    static void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-        cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-        cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr);
-    }
-    static void stroke(cairo_t* cr, unsigned rgb, double width) {
-        setColour(cr, rgb, 1);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
-    }
 
-    cairo_surface_t* target_ = nullptr;
+    bench::raw::Canvas c_{bench::kFrameWidth, bench::kFrameHeight};
     std::vector<Label> numbers_;
     Label back_;
     std::vector<double> ys_;
@@ -238,11 +152,10 @@ private:
 
 void BM_BrainStripsFrame_raw_cairo(benchmark::State& state) {
     RawBrain raw;
-    for (int i = 0; i < 20; ++i) raw.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         raw.drawFrame();
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 }  // namespace

@@ -10,57 +10,46 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
+#include "MinigameFrame.h"
+#include "MinigameRaw.h"
 #include "platform/display/MovieClip.h"
-#include "platform/render/Renderer.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/clock/ClockLayout.h"
 #include "puzzleAdventure/minigames/clock/ClockMG.h"
 #include "puzzleAdventure/minigames/clock/Part.h"
 
 namespace {
 
+using namespace bench::raw;
+
 using bench::StartedGame;
 namespace clk = puzzleAdventure::minigames::clock;
 
-constexpr int kWidth = 1024, kHeight = 768;
-
 /// The game on the repaired clock: its scene clip, or null when it does not get there.
 std::shared_ptr<platform::DisplayObject> openClock(StartedGame& game) {
-    if (!game.reachMenu() || !game.reachRoom()) return nullptr;
-    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-    if (!flow.setActiveRoom("mgClock")) return nullptr;
-    std::shared_ptr<platform::DisplayObjectContainer> scene, room;
-    for (int waited = 0; waited < 20000 && !room; waited += 100) {
-        game.runtime().advance(100);
-        auto top = flow.getActiveRoom();
-        scene = top && top->getId() == "mgClock" && top->getView() ? top->getView()->content() : nullptr;
-        if (scene && scene->stage())
-            room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"));
-    }
-    if (!room) return nullptr;
-    game.runtime().advance(1000);
-    auto clock = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(room->getChildByName("clock"));
-    auto cover = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName("clockAnim1"));
-    auto parts = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName("clockAnim2"));
-    auto screws = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName("clockContainer1"));
-    auto gap = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName("clockContainer2"));
-    if (!clock || !cover || !parts || !screws || !gap) return nullptr;
-    // As repaired: the cover off, the parts in, the geared rings and the bolt shown.
-    cover->gotoAndStop("final");
-    parts->gotoAndStop("final");
-    screws->gotoAndStop("used");
-    gap->gotoAndStop("used");
-    for (const char* name : {"part3", "part4", "bolt"})
-        if (auto child = clock->getChildByName(name)) child->setVisible(true);
-    return scene;
+    bench::Opening o;
+    o.id = "mgClock";
+    o.arrange = [](const bench::Opened& open) {
+        auto clock = bench::child(open.room, "clock");
+        auto cover = std::dynamic_pointer_cast<platform::MovieClip>(open.room->getChildByName("clockAnim1"));
+        auto parts = std::dynamic_pointer_cast<platform::MovieClip>(open.room->getChildByName("clockAnim2"));
+        auto screws = std::dynamic_pointer_cast<platform::MovieClip>(open.room->getChildByName("clockContainer1"));
+        auto gap = std::dynamic_pointer_cast<platform::MovieClip>(open.room->getChildByName("clockContainer2"));
+        if (!clock || !cover || !parts || !screws || !gap) return false;
+        // As repaired: the cover off, the parts in, the geared rings and the bolt shown.
+        cover->gotoAndStop("final");
+        parts->gotoAndStop("final");
+        screws->gotoAndStop("used");
+        gap->gotoAndStop("used");
+        for (const char* name : {"part3", "part4", "bolt"})
+            if (auto child = clock->getChildByName(name)) child->setVisible(true);
+        return true;
+    };
+    return bench::openMinigame(game, o).scene;
 }
 
 void runFrames(benchmark::State& state, bool turning) {
@@ -72,12 +61,8 @@ void runFrames(benchmark::State& state, bool turning) {
         state.SkipWithError("the clock did not open");
         return;
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
     double step = 1;
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    bench::timeFrames(state, game, *scene, [&] {
         if (turning) {
             // One frame of a turn of ring 4, back and forth: its picture, ring 3 geared, all refreshed.
             auto& ring4 = *mg->getParts()[4];
@@ -85,17 +70,7 @@ void runFrames(benchmark::State& state, bool turning) {
             mg->definingRelation(step, ring4);
             step = -step;
         }
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    });
 }
 
 void BM_ClockFrame_renderer(benchmark::State& state) { runFrames(state, false); }
@@ -106,29 +81,16 @@ void BM_ClockTurnFrame_renderer(benchmark::State& state) { runFrames(state, true
 class RawClock {
 public:
     RawClock() {
-        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        cairo_t* cr = cairo_create(target_);
-        for (int n = 0; n < clk::PARTS_VALUE; ++n) numbers_.push_back(label(cr, std::to_string(n), 15, true, 24));
-        twelve_ = label(cr, "12", 22, true, 60);
-        screws_ = label(cr, "Screws", 15, false, 710);
-        back_ = label(cr, "Back", 15, false, 90);
-        cairo_destroy(cr);
+        for (int n = 0; n < clk::PARTS_VALUE; ++n) numbers_.push_back(c_.label(std::to_string(n), 15, true, 24));
+        twelve_ = c_.label("12", 22, true, 60);
+        screws_ = c_.label("Screws", 15, false, 710);
+        back_ = c_.label("Back", 15, false, 90);
     }
-    ~RawClock() {
-        for (auto* l : {&twelve_, &screws_, &back_}) cairo_scaled_font_destroy(l->font);
-        for (auto& l : numbers_) cairo_scaled_font_destroy(l.font);
-        cairo_surface_destroy(target_);
-    }
-    RawClock(const RawClock&) = delete;
-    RawClock& operator=(const RawClock&) = delete;
 
     void drawFrame() {
-        cairo_t* cr = cairo_create(target_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
+        cairo_t* cr = c_.begin();
+        dim(cr);
         cairo_translate(cr, -128, -32);
-        cairo_rectangle(cr, 0, 0, 1280, 800);
-        fill(cr, 0x000000, 0.6);
         cairo_translate(cr, clk::ROOM_X, clk::ROOM_Y);
         cairo_save(cr);
         cairo_translate(cr, clk::CLOCK_X, clk::CLOCK_Y);
@@ -174,67 +136,14 @@ public:
         stroke(cr, 0xf2c14e, 2);
         show(cr, screws_, 270, 113, 0xffffff);
         // The way back.
-        cairo_save(cr);
-        cairo_translate(cr, 40, 560);
-        const double arrow[][2] = {{30, 0}, {60, 0}, {60, 50}, {80, 50}, {45, 85}, {10, 50}, {30, 50}};
-        cairo_move_to(cr, arrow[0][0], arrow[0][1]);
-        for (const auto& p : arrow) cairo_line_to(cr, p[0], p[1]);
-        cairo_close_path(cr);
-        setColour(cr, 0x799fad, 0.85);
-        cairo_fill_preserve(cr);
-        stroke(cr, 0x101010, 2);
-        show(cr, back_, 0, 88, 0xffffff);
-        cairo_restore(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(target_);
+        back(cr, 560, back_, 40);
+        c_.end(cr);
     }
-    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    const unsigned char* pixels() const { return c_.pixels(); }
 
 private:
-    struct Label {
-        cairo_scaled_font_t* font = nullptr;
-        std::vector<cairo_glyph_t> glyphs;
-    };
     static constexpr unsigned kColours[clk::PARTS_VALUE] = {0x839192, 0x7d3c98, 0x2471a3, 0xd68910, 0xc0392b};
 
-    // Glyphs centred in a box `width` wide, their baseline a line's ascent below its top.
-    static Label label(cairo_t* cr, const std::string& text, double size, bool bold, double width) {
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, size);
-        Label l;
-        l.font = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
-        cairo_text_extents_t te;
-        cairo_font_extents_t fe;
-        cairo_scaled_font_text_extents(l.font, text.c_str(), &te);
-        cairo_scaled_font_extents(l.font, &fe);
-        cairo_glyph_t* glyphs = nullptr;
-        int count = 0;
-        cairo_scaled_font_text_to_glyphs(l.font, (width - te.x_advance) / 2, fe.ascent, text.c_str(), -1, &glyphs,
-                                         &count, nullptr, nullptr, nullptr);
-        l.glyphs.assign(glyphs, glyphs + count);
-        cairo_glyph_free(glyphs);
-        return l;
-    }
-    static void show(cairo_t* cr, const Label& l, double x, double y, unsigned rgb) {
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_set_scaled_font(cr, l.font);
-        setColour(cr, rgb, 1);
-        cairo_show_glyphs(cr, l.glyphs.data(), int(l.glyphs.size()));
-        cairo_restore(cr);
-    }
-    static void setColour(cairo_t* cr, unsigned rgb, double alpha) {
-        cairo_set_source_rgba(cr, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
-    }
-    static void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-        cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-        cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr);
-    }
     // A triangle from its apex `height` down (or up, for the goal mark pointing down).
     static void triangle(cairo_t* cr, double x, double top, double halfWidth, double height, bool down) {
         cairo_new_path(cr);
@@ -249,28 +158,18 @@ private:
         }
         cairo_close_path(cr);
     }
-    static void fill(cairo_t* cr, unsigned rgb, double alpha) {
-        setColour(cr, rgb, alpha);
-        cairo_fill(cr);
-    }
-    static void stroke(cairo_t* cr, unsigned rgb, double width) {
-        setColour(cr, rgb, 1);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
-    }
 
-    cairo_surface_t* target_ = nullptr;
+    bench::raw::Canvas c_{bench::kFrameWidth, bench::kFrameHeight};
     std::vector<Label> numbers_;
     Label twelve_, screws_, back_;
 };
 
 void BM_ClockFrame_raw_cairo(benchmark::State& state) {
     RawClock raw;
-    for (int i = 0; i < 20; ++i) raw.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         raw.drawFrame();
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 }  // namespace

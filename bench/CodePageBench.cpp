@@ -10,51 +10,41 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
+#include "MinigameFrame.h"
+#include "MinigameRaw.h"
 #include "platform/display/MovieClip.h"
-#include "platform/render/Renderer.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/codePage/CodePageLayout.h"
 #include "puzzleAdventure/minigames/codePage/CodePageMG.h"
 
 namespace {
 
+using namespace bench::raw;
+
 using bench::StartedGame;
 namespace cp = puzzleAdventure::minigames::codePage;
 
-constexpr int kWidth = 1024, kHeight = 768;
 // Where the art script puts the board inside the room.
 constexpr double kBoardX = 300, kBoardY = 110;
 
 std::shared_ptr<cp::CodePageMG> openPage(StartedGame& game, std::shared_ptr<platform::DisplayObject>& scene) {
-    if (!game.reachMenu() || !game.reachRoom()) return nullptr;
-    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-    if (!flow.setActiveRoom("mgCodePage")) return nullptr;
-    std::shared_ptr<platform::DisplayObjectContainer> room;
-    for (int waited = 0; waited < 20000 && !room; waited += 100) {
-        game.runtime().advance(100);
-        auto top = flow.getActiveRoom();
-        auto content = top && top->getId() == "mgCodePage" && top->getView() ? top->getView()->content() : nullptr;
-        if (content && content->stage()) {
-            scene = content;
-            room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(content->getChildByName("room"));
-        }
-    }
-    if (!room) return nullptr;
-    game.runtime().advance(1000);
-    auto start = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName("startAnim"));
-    auto slot = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName("codePageContainer"));
-    if (!start || !slot) return nullptr;
-    start->gotoAndStop("final");
-    slot->gotoAndStop("used");
-    return std::dynamic_pointer_cast<cp::CodePageMG>(flow.getActiveRoom());
+    bench::Opening o;
+    o.id = "mgCodePage";
+    o.arrange = [](const bench::Opened& open) {
+        auto start = std::dynamic_pointer_cast<platform::MovieClip>(open.room->getChildByName("startAnim"));
+        auto slot = std::dynamic_pointer_cast<platform::MovieClip>(open.room->getChildByName("codePageContainer"));
+        if (!start || !slot) return false;
+        start->gotoAndStop("final");
+        slot->gotoAndStop("used");
+        return true;
+    };
+    auto open = bench::openMinigame(game, o);
+    scene = open.scene;
+    return open.as<cp::CodePageMG>();
 }
 
 void frames(benchmark::State& state, bool tapping) {
@@ -65,24 +55,10 @@ void frames(benchmark::State& state, bool tapping) {
         state.SkipWithError("the code page did not open");
         return;
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
     int k = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    bench::timeFrames(state, game, *scene, [&] {
         if (tapping) page->symbols()[static_cast<size_t>(6 + (k++ % 3))]->onClick();
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    });
 }
 
 void BM_CodePageFrame_renderer(benchmark::State& state) { frames(state, false); }
@@ -92,27 +68,15 @@ void BM_CodePageFrame_tapping_renderer(benchmark::State& state) { frames(state, 
 class RawPage {
 public:
     RawPage() {
-        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        cairo_t* cr = cairo_create(target_);
-        for (int k = 0; k < cp::NUM_SYMBOLS; ++k) glyphs_.push_back(label(cr, std::string(1, char('A' + k)), 34, 76));
-        for (const char* initial : {"R", "Y", "G"}) initials_.push_back(label(cr, initial, 14, 20));
-        cairo_destroy(cr);
+        for (int k = 0; k < cp::NUM_SYMBOLS; ++k)
+            glyphs_.push_back(c_.label(std::string(1, char('A' + k)), 34, true, 76));
+        for (const char* initial : {"R", "Y", "G"}) initials_.push_back(c_.label(initial, 14, true, 20));
     }
-    ~RawPage() {
-        for (auto& l : glyphs_) cairo_scaled_font_destroy(l.font);
-        for (auto& l : initials_) cairo_scaled_font_destroy(l.font);
-        cairo_surface_destroy(target_);
-    }
-    RawPage(const RawPage&) = delete;
-    RawPage& operator=(const RawPage&) = delete;
 
     void drawFrame() {
         static constexpr unsigned kColours[] = {0xc0392b, 0xd4ac0d, 0x229954};
-        cairo_t* cr = cairo_create(target_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        cairo_rectangle(cr, 0, 0, kWidth, kHeight);
-        fill(cr, 0x000000, 0.6);
+        cairo_t* cr = c_.begin();
+        dim(cr);
         const double span = cp::SYMBOL_STEP * 4 + cp::SYMBOL_SIZE;
         roundRect(cr, kBoardX - 40, kBoardY - 40, span + 80, span + 80, 14);
         fillStroke(cr, 0xefe6cf, 0x6b5a3e, 4);
@@ -137,85 +101,22 @@ public:
         }
         roundRect(cr, gx, kBoardY + 220, 200, 70, 8);
         fillStroke(cr, 0xefe6cf, 0x6b5a3e, 2);
-        const double arrow[][2] = {{30, 0}, {60, 0}, {60, 50}, {80, 50}, {45, 85}, {10, 50}, {30, 50}};
-        cairo_move_to(cr, 40 + arrow[0][0], 485 + arrow[0][1]);
-        for (const auto& p : arrow) cairo_line_to(cr, 40 + p[0], 485 + p[1]);
-        cairo_close_path(cr);
-        setColour(cr, 0x799fad, 0.85);
-        cairo_fill_preserve(cr);
-        stroke(cr, 0x101010, 2);
-        cairo_destroy(cr);
-        cairo_surface_flush(target_);
+        arrow(cr, 40, 485);
+        c_.end(cr);
     }
-    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    const unsigned char* pixels() const { return c_.pixels(); }
 
 private:
-    struct Label {
-        cairo_scaled_font_t* font = nullptr;
-        std::vector<cairo_glyph_t> glyphs;
-    };
-    static Label label(cairo_t* cr, const std::string& text, double size, double width) {
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, size);
-        Label l;
-        l.font = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
-        cairo_text_extents_t te;
-        cairo_font_extents_t fe;
-        cairo_scaled_font_text_extents(l.font, text.c_str(), &te);
-        cairo_scaled_font_extents(l.font, &fe);
-        cairo_glyph_t* glyphs = nullptr;
-        int count = 0;
-        cairo_scaled_font_text_to_glyphs(l.font, (width - te.x_advance) / 2, fe.ascent, text.c_str(), -1, &glyphs,
-                                         &count, nullptr, nullptr, nullptr);
-        l.glyphs.assign(glyphs, glyphs + count);
-        cairo_glyph_free(glyphs);
-        return l;
-    }
-    static void show(cairo_t* cr, const Label& l, double x, double y) {
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_set_scaled_font(cr, l.font);
-        setColour(cr, 0xffffff, 1);
-        cairo_show_glyphs(cr, l.glyphs.data(), int(l.glyphs.size()));
-        cairo_restore(cr);
-    }
-    static void setColour(cairo_t* cr, unsigned rgb, double alpha) {
-        cairo_set_source_rgba(cr, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
-    }
-    static void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-        cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-        cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr);
-    }
-    static void fill(cairo_t* cr, unsigned rgb, double alpha) {
-        setColour(cr, rgb, alpha);
-        cairo_fill(cr);
-    }
-    static void stroke(cairo_t* cr, unsigned rgb, double width) {
-        setColour(cr, rgb, 1);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
-    }
-    static void fillStroke(cairo_t* cr, unsigned fillRgb, unsigned lineRgb, double width) {
-        setColour(cr, fillRgb, 1);
-        cairo_fill_preserve(cr);
-        stroke(cr, lineRgb, width);
-    }
-
-    cairo_surface_t* target_ = nullptr;
+    bench::raw::Canvas c_{bench::kFrameWidth, bench::kFrameHeight};
     std::vector<Label> glyphs_, initials_;
 };
 
 void BM_CodePageFrame_raw_cairo(benchmark::State& state) {
     RawPage raw;
-    for (int i = 0; i < 20; ++i) raw.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         raw.drawFrame();
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 }  // namespace

@@ -11,27 +11,25 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
+#include "MinigameFrame.h"
+#include "MinigameRaw.h"
 #include "platform/display/MovieClip.h"
-#include "platform/render/Renderer.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/doorLock/DoorLockLayout.h"
 #include "puzzleAdventure/minigames/doorLock/DoorLockMG.h"
 #include "puzzleAdventure/minigames/doorLock/Figure.h"
 
 namespace {
 
+using namespace bench::raw;
+
 using bench::StartedGame;
 namespace lock = puzzleAdventure::minigames::doorLock;
 
-constexpr int kWidth = 1024, kHeight = 768;
 // Where the art stands the picture in its scene, and its scale.
 constexpr double kPictureX = 202, kPictureY = 40, kPictureScale = 0.8;
 
@@ -42,19 +40,10 @@ struct OpenLock {
 
 /// The game on the door lock: its scene clip and the minigame, or nulls when it does not get there.
 OpenLock openLock(StartedGame& game) {
-    if (!game.reachMenu() || !game.reachRoom()) return {};
-    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-    if (!flow.setActiveRoom("mgDoorLock")) return {};
-    for (int waited = 0; waited < 20000; waited += 100) {
-        game.runtime().advance(100);
-        auto top = flow.getActiveRoom();
-        auto scene = top && top->getId() == "mgDoorLock" && top->getView() ? top->getView()->content() : nullptr;
-        if (scene && scene->stage() && scene->getChildByName("room")) {
-            game.runtime().advance(1000);
-            return {scene, std::dynamic_pointer_cast<lock::DoorLockMG>(top)};
-        }
-    }
-    return {};
+    bench::Opening o;
+    o.id = "mgDoorLock";
+    auto open = bench::openMinigame(game, o);
+    return {open.scene, open.as<lock::DoorLockMG>()};
 }
 
 // The stage point of a piece's first square, where a player takes it.
@@ -85,28 +74,14 @@ void frames(benchmark::State& state, bool carrying) {
             return;
         }
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
     int step = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    bench::timeFrames(state, game, *open.scene, [&] {
         if (carrying) {
             const double dx = 40 * std::sin(++step * 0.1);
             input.pointerMove(at.x + 100 + dx, at.y + 60);
         }
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*open.scene, frame, open.scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
+    });
     if (carrying) input.pointerUp(at.x, at.y);
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
 }
 
 void BM_DoorLockFrame_renderer(benchmark::State& state) { frames(state, false); }
@@ -142,30 +117,16 @@ void BM_DoorLockDrop(benchmark::State& state) {
 class RawLock {
 public:
     RawLock() {
-        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        // Text laid out once: a program drawing this by hand would not measure it every frame.
-        cairo_t* cr = cairo_create(target_);
         for (int i = 0; i < lock::FIGURES; ++i) {
-            pieceNumbers_.push_back(label(cr, std::to_string(i + 1), 40, lock::SIZE_SQUARE));
-            goalNumbers_.push_back(label(cr, std::to_string(i + 1), 14, 28));
+            pieceNumbers_.push_back(c_.label(std::to_string(i + 1), 40, true, lock::SIZE_SQUARE));
+            goalNumbers_.push_back(c_.label(std::to_string(i + 1), 14, true, 28));
         }
-        cairo_destroy(cr);
     }
-    ~RawLock() {
-        for (auto& l : pieceNumbers_) cairo_scaled_font_destroy(l.font);
-        for (auto& l : goalNumbers_) cairo_scaled_font_destroy(l.font);
-        cairo_surface_destroy(target_);
-    }
-    RawLock(const RawLock&) = delete;
-    RawLock& operator=(const RawLock&) = delete;
 
     void drawFrame() {
-        cairo_t* cr = cairo_create(target_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
+        cairo_t* cr = c_.begin();
+        dim(cr);
         cairo_translate(cr, -128, -32);
-        cairo_rectangle(cr, 0, 0, 1280, 800);
-        fill(cr, 0x000000, 0.6);
         cairo_translate(cr, kPictureX, kPictureY);
         cairo_scale(cr, kPictureScale, kPictureScale);
         const double fx = lock::FIELD_X, fy = lock::FIELD_Y, side = lock::SIZE_SQUARE;
@@ -210,92 +171,25 @@ public:
         // The bolt and the way back.
         roundRect(cr, fx + lock::COLUMNS * side + 2, fy + lock::ROWS * side / 2 - 18, 44, 36, 8);
         fillStroke(cr, 0xc9ced6, 0x2b2e33, 3);
-        cairo_save(cr);
-        cairo_translate(cr, -55, 527);
-        const double arrow[][2] = {{30, 0}, {60, 0}, {60, 50}, {80, 50}, {45, 85}, {10, 50}, {30, 50}};
-        cairo_move_to(cr, arrow[0][0], arrow[0][1]);
-        for (const auto& p : arrow) cairo_line_to(cr, p[0], p[1]);
-        cairo_close_path(cr);
-        setColour(cr, 0x799fad, 0.85);
-        cairo_fill_preserve(cr);
-        stroke(cr, 0x101010, 2);
-        cairo_restore(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(target_);
+        arrow(cr, -55, 527);
+        c_.end(cr);
     }
-    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    const unsigned char* pixels() const { return c_.pixels(); }
 
 private:
-    struct Label {
-        cairo_scaled_font_t* font = nullptr;
-        std::vector<cairo_glyph_t> glyphs;
-    };
     static constexpr unsigned kColours[lock::FIGURES] = {0xc0392b, 0xd68910, 0x229954, 0x2471a3,
                                                          0x7d3c98, 0x17a589, 0xb03a6e};
 
-    // Bold glyphs centred in a box `width` wide, their baseline a line's ascent below its top.
-    static Label label(cairo_t* cr, const std::string& text, double size, double width) {
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, size);
-        Label l;
-        l.font = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
-        cairo_text_extents_t te;
-        cairo_font_extents_t fe;
-        cairo_scaled_font_text_extents(l.font, text.c_str(), &te);
-        cairo_scaled_font_extents(l.font, &fe);
-        cairo_glyph_t* glyphs = nullptr;
-        int count = 0;
-        cairo_scaled_font_text_to_glyphs(l.font, (width - te.x_advance) / 2, fe.ascent, text.c_str(), -1, &glyphs,
-                                         &count, nullptr, nullptr, nullptr);
-        l.glyphs.assign(glyphs, glyphs + count);
-        cairo_glyph_free(glyphs);
-        return l;
-    }
-    static void show(cairo_t* cr, const Label& l, double x, double y) {
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_set_scaled_font(cr, l.font);
-        setColour(cr, 0xffffff, 1);
-        cairo_show_glyphs(cr, l.glyphs.data(), int(l.glyphs.size()));
-        cairo_restore(cr);
-    }
-    static void setColour(cairo_t* cr, unsigned rgb, double alpha) {
-        cairo_set_source_rgba(cr, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
-    }
-    static void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-        cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-        cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr);
-    }
-    static void fill(cairo_t* cr, unsigned rgb, double alpha) {
-        setColour(cr, rgb, alpha);
-        cairo_fill(cr);
-    }
-    static void stroke(cairo_t* cr, unsigned rgb, double width) {
-        setColour(cr, rgb, 1);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
-    }
-    static void fillStroke(cairo_t* cr, unsigned fillRgb, unsigned lineRgb, double width) {
-        setColour(cr, fillRgb, 1);
-        cairo_fill_preserve(cr);
-        stroke(cr, lineRgb, width);
-    }
-
-    cairo_surface_t* target_ = nullptr;
+    bench::raw::Canvas c_{bench::kFrameWidth, bench::kFrameHeight};
     std::vector<Label> pieceNumbers_, goalNumbers_;
 };
 
 void BM_DoorLockFrame_raw_cairo(benchmark::State& state) {
     RawLock raw;
-    for (int i = 0; i < 20; ++i) raw.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         raw.drawFrame();
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -28,11 +27,9 @@
 #include <vector>
 
 #include "Brimwald/script/minigames/finalgame/FinalGameMG.h"
-#include "ChapterMinigame.h"
+#include "MinigameFrame.h"
 #include "MinigameRaw.h"
-#include "platform/display/BitmapData.h"
 #include "platform/display/Graphics.h"
-#include "platform/render/Renderer.h"
 
 #include "Brimwald/script/minigames/finalgame/game/FinalGameHost.h"
 #include "Brimwald/script/minigames/finalgame/game/GameLogic.h"
@@ -44,6 +41,8 @@
 #include "platform/display/Timeline.h"
 
 namespace {
+
+using namespace bench::raw;
 
 namespace fg = Brimwald::script::minigames::finalgame;
 
@@ -146,11 +145,9 @@ void BM_FinalGame_drop(benchmark::State& state) {
 }
 BENCHMARK(BM_FinalGame_drop)->Unit(benchmark::kMicrosecond);
 
-constexpr int kWidth = 1024, kHeight = 768;
-
 void frames(benchmark::State& state, bool carrying) {
     bench::StartedGame game(std::filesystem::temp_directory_path() / "hopa-finalgame-bench");
-    auto scene = bench::openChapterMinigame(game, "mgFinalgame", true);
+    auto scene = bench::openMinigame(game, bench::filledInChapter("mgFinalgame")).scene;
     auto mg = std::dynamic_pointer_cast<fg::FinalGameMG>(
         puzzleAdventure::locations::GameFlowMgr::getInstance().getRoom("mgFinalgame"));
     auto* level = mg ? mg->gameLogic() : nullptr;
@@ -164,24 +161,10 @@ void frames(benchmark::State& state, bool carrying) {
         level->dragMgr()->onMouseDown(mirror.content, at);
         level->dragMgr()->onMouseUp();
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
     size_t step = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    bench::timeFrames(state, game, *scene, [&] {
         if (carrying) level->dragMgr()->onPointerMove({at.x + double(step++ % 40), at.y});
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    });
 }
 
 void BM_FinalGameFrame_renderer(benchmark::State& state) { frames(state, false); }
@@ -192,26 +175,14 @@ void BM_FinalGameFrame_carrying(benchmark::State& state) { frames(state, true); 
 class RawFinalGame {
 public:
     explicit RawFinalGame(std::vector<std::pair<platform::Point, platform::Point>> beam) : beam_(std::move(beam)) {
-        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        cairo_t* cr = cairo_create(target_);
-        caption_ = bench::raw::label(cr, "Level 1", 20, false, 160);
-        diamonds_ = bench::raw::label(cr, "Diamonds", 14, false, 150);
-        back_ = bench::raw::label(cr, "Back", 15, false, 90);
-        cairo_destroy(cr);
+        caption_ = c_.label("Level 1", 20, false, 160);
+        diamonds_ = c_.label("Diamonds", 14, false, 150);
+        back_ = c_.label("Back", 15, false, 90);
     }
-    ~RawFinalGame() {
-        for (auto* l : {&caption_, &diamonds_, &back_}) cairo_scaled_font_destroy(l->font);
-        if (scratch_) cairo_surface_destroy(scratch_);
-        cairo_surface_destroy(target_);
-    }
-    RawFinalGame(const RawFinalGame&) = delete;
-    RawFinalGame& operator=(const RawFinalGame&) = delete;
 
     void drawFrame() {
         using namespace bench::raw;
-        cairo_t* cr = cairo_create(target_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
+        cairo_t* cr = c_.begin();
         cairo_translate(cr, -128, -32);
         cairo_rectangle(cr, 0, 0, 1280, 800);
         fill(cr, 0x000000, 0.7);
@@ -252,10 +223,9 @@ public:
         }
         show(cr, diamonds_, 24, 184);
         back(cr, 440, back_);
-        cairo_destroy(cr);
-        cairo_surface_flush(target_);
+        c_.end(cr);
     }
-    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    const unsigned char* pixels() const { return c_.pixels(); }
     double scratchPixels = 0;
 
 private:
@@ -297,8 +267,8 @@ private:
         // Only what the frame shows is worked on: the beam runs on beyond the board to the field's edge.
         const int left = std::max(int(std::floor(x0)) - margin, -margin);
         const int top = std::max(int(std::floor(y0)) - margin, -margin);
-        const int w = std::min(int(std::ceil(x1)) + margin, kWidth + margin) - left;
-        const int h = std::min(int(std::ceil(y1)) + margin, kHeight + margin) - top;
+        const int w = std::min(int(std::ceil(x1)) + margin, bench::kFrameWidth + margin) - left;
+        const int h = std::min(int(std::ceil(y1)) + margin, bench::kFrameHeight + margin) - top;
         if (w <= 0 || h <= 0) return;
         scratchPixels = double(w) * h;
         if (!scratch_ || cairo_image_surface_get_width(scratch_) != w ||
@@ -396,7 +366,7 @@ private:
     }
 
     std::vector<std::pair<platform::Point, platform::Point>> beam_;
-    cairo_surface_t* target_ = nullptr;
+    bench::raw::Canvas c_{bench::kFrameWidth, bench::kFrameHeight};
     cairo_surface_t* scratch_ = nullptr;
     std::vector<std::uint16_t> plane_, rgba_, line_, copy_;
     std::vector<std::uint32_t> sums_;
@@ -408,7 +378,7 @@ void BM_FinalGameFrame_raw_cairo(benchmark::State& state) {
     std::vector<std::pair<platform::Point, platform::Point>> beam;
     {
         bench::StartedGame game(std::filesystem::temp_directory_path() / "hopa-finalgame-bench-raw");
-        bench::openChapterMinigame(game, "mgFinalgame", true);
+        bench::openMinigame(game, bench::filledInChapter("mgFinalgame"));
         auto mg = std::dynamic_pointer_cast<fg::FinalGameMG>(
             puzzleAdventure::locations::GameFlowMgr::getInstance().getRoom("mgFinalgame"));
         auto* level = mg ? mg->gameLogic() : nullptr;
@@ -426,11 +396,10 @@ void BM_FinalGameFrame_raw_cairo(benchmark::State& state) {
     }
     state.counters["segments"] = double(beam.size());
     RawFinalGame raw(std::move(beam));
-    for (int i = 0; i < 20; ++i) raw.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         raw.drawFrame();
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
     state.counters["filtered_px"] = raw.scratchPixels;
 }
 

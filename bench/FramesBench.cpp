@@ -7,41 +7,27 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "MinigameFrame.h"
 #include "MinigameRaw.h"
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
-#include "platform/render/Renderer.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/frames/FramesLayout.h"
 
 namespace {
 
+using namespace bench::raw;
+
 using bench::StartedGame;
 namespace fr = puzzleAdventure::minigames::frames;
 
-constexpr int kWidth = 1024, kHeight = 768;
 constexpr unsigned kColours[3] = {0xc0392b, 0x229954, 0x2471a3};
 constexpr const char* kLetters[3] = {"Q", "A", "K"};
 
 std::shared_ptr<platform::DisplayObject> openFrames(StartedGame& game) {
-    if (!game.reachMenu() || !game.reachRoom()) return nullptr;
-    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-    if (!flow.setActiveRoom("mgFrames")) return nullptr;
-    std::shared_ptr<platform::DisplayObjectContainer> scene;
-    for (int waited = 0; waited < 20000; waited += 100) {
-        game.runtime().advance(100);
-        auto top = flow.getActiveRoom();
-        scene = top && top->getId() == "mgFrames" && top->getView() ? top->getView()->content() : nullptr;
-        if (scene && scene->stage() && scene->getChildByName("room")) break;
-        scene.reset();
-    }
-    if (!scene) return nullptr;
-    game.runtime().advance(1000);
-    return scene;
+    bench::Opening o;
+    o.id = "mgFrames";
+    return bench::openMinigame(game, o).scene;
 }
 
 void BM_FramesFrame_renderer(benchmark::State& state) {
@@ -51,28 +37,13 @@ void BM_FramesFrame_renderer(benchmark::State& state) {
         state.SkipWithError("the frames did not open");
         return;
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    bench::timeFrames(state, game, *scene);
 }
 
 // The frames' picture with cairo alone, in the scene's coordinates.
 class RawFrames {
 public:
-    RawFrames() : p_(kWidth, kHeight) {
+    RawFrames() : p_(bench::kFrameWidth, bench::kFrameHeight) {
         for (const char* letter : kLetters) {
             big_.push_back(p_.label(letter, 56, true, fr::CELL));
             small_.push_back(p_.label(letter, 20, true, 40));
@@ -86,8 +57,7 @@ public:
     void drawFrame() {
         namespace P = bench::raw;
         cairo_t* cr = p_.begin();
-        cairo_rectangle(cr, 0, 0, kWidth, kHeight);
-        P::fill(cr, 0x000000, 0.6);
+        P::dim(cr);
         const double cell = fr::CELL, bx = fr::CONTAINER_X + cell, by = fr::CONTAINER_Y + cell;
         const double margin = (cell - fr::FRAME) / 2;
         P::roundRect(cr, bx - 80, by - 100, 3 * cell + 160, 3 * cell + 180, 14);
@@ -161,11 +131,10 @@ private:
 
 void BM_FramesFrame_raw_cairo(benchmark::State& state) {
     RawFrames raw;
-    for (int i = 0; i < 20; ++i) raw.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         raw.drawFrame();
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 }  // namespace

@@ -8,83 +8,48 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "MinigameFrame.h"
 #include "MinigameRaw.h"
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
-#include "platform/render/Renderer.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/MinigameBase.h"
 #include "puzzleAdventure/minigames/frogs/FrogsLayout.h"
 
 namespace {
 
+using namespace bench::raw;
+
 using bench::StartedGame;
 namespace frogs = puzzleAdventure::minigames::frogs;
 namespace raw = bench::raw;
 
-constexpr int kWidth = 1024, kHeight = 768;
-
 /// The game on the frogs, their figures placed: the scene clip, or null when it does not get there.
-std::shared_ptr<platform::DisplayObject> openMinigame(StartedGame& game, const std::string& id) {
-    if (!game.reachMenu() || !game.reachRoom()) return nullptr;
-    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-    if (!flow.setActiveRoom(id)) return nullptr;
-    std::shared_ptr<platform::DisplayObjectContainer> scene;
-    for (int waited = 0; waited < 20000; waited += 100) {
-        game.runtime().advance(100);
-        auto top = flow.getActiveRoom();
-        scene = top && top->getId() == id && top->getView() ? top->getView()->content() : nullptr;
-        if (scene && scene->stage() && scene->getChildByName("room")) break;
-        scene.reset();
-    }
-    auto minigame = std::dynamic_pointer_cast<puzzleAdventure::minigames::MinigameBase>(flow.getActiveRoom());
-    if (!scene || !minigame) return nullptr;
-    game.runtime().advance(1000);
-    minigame->onFillContainersCheat();
-    game.runtime().advance(3000);
-    return scene;
+std::shared_ptr<platform::DisplayObject> openFrogs(StartedGame& game) {
+    bench::Opening o;
+    o.id = "mgFrogs";
+    o.fillContainers = true;
+    return bench::openMinigame(game, o).scene;
 }
 
 void BM_FrogsFrame_renderer(benchmark::State& state) {
     StartedGame game(std::filesystem::temp_directory_path() / "hopa-frogs-bench");
-    auto scene = openMinigame(game, "mgFrogs");
+    auto scene = openFrogs(game);
     if (!scene) {
         state.SkipWithError("the frogs did not open");
         return;
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    bench::timeFrames(state, game, *scene);
 }
 
 // The frogs' picture with cairo alone, in the scene's coordinates.
 class RawFrogs {
 public:
     RawFrogs() {
-        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        cairo_t* cr = cairo_create(target_);
-        for (int i = 1; i <= 4; ++i) numbers_.push_back(raw::label(cr, std::to_string(i), 20, true, 40));
-        backCaption_ = raw::label(cr, "Back", 15, false, 90);
-        cairo_destroy(cr);
+        for (int i = 1; i <= 4; ++i) numbers_.push_back(c_.label(std::to_string(i), 20, true, 40));
+        backCaption_ = c_.label("Back", 15, false, 90);
         double y = frogs::NEAR_ROW_Y;
         for (int r = frogs::CELL_COUNT_Y - 1; r >= 0; --r) {
             const double scale = std::pow(frogs::COEFFICIENT_OF_RESIZING, frogs::CELL_COUNT_Y - 1 - r);
@@ -93,23 +58,12 @@ public:
             y -= frogs::NEAR_ROW_GAP * scale;
         }
     }
-    ~RawFrogs() {
-        cairo_scaled_font_destroy(backCaption_.font);
-        for (auto& l : numbers_) cairo_scaled_font_destroy(l.font);
-        cairo_surface_destroy(target_);
-    }
-    RawFrogs(const RawFrogs&) = delete;
-    RawFrogs& operator=(const RawFrogs&) = delete;
 
     void drawFrame() {
         static constexpr unsigned kColours[4] = {0xd0392b, 0xe5b718, 0x2e9e4f, 0x2f6fd0};
-        cairo_t* cr = cairo_create(target_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        cairo_translate(cr, -128, -32);
-        cairo_rectangle(cr, 0, 0, 1280, 800);
-        raw::fill(cr, 0x000000, 0.6);
-        cairo_translate(cr, frogs::ROOM_X, frogs::ROOM_Y);
+        cairo_t* cr = c_.begin();
+        raw::dim(cr);
+        cairo_translate(cr, -128 + frogs::ROOM_X, -32 + frogs::ROOM_Y);
         const Row &far = rows_[0], &near = rows_[11];
         const double padFar = far.w / 22 + 14, padNear = near.w / 22 + 14;
         raw::polygon(cr, {{far.x - padFar, far.y - 30 * far.scale},
@@ -164,10 +118,9 @@ public:
             cairo_restore(cr);
         }
         raw::back(cr, 480, backCaption_);
-        cairo_destroy(cr);
-        cairo_surface_flush(target_);
+        c_.end(cr);
     }
-    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    const unsigned char* pixels() const { return c_.pixels(); }
 
 private:
     struct Row {
@@ -181,7 +134,7 @@ private:
         return {row.x + row.w / 11 * cell.column, row.y, row.scale};
     }
 
-    cairo_surface_t* target_ = nullptr;
+    bench::raw::Canvas c_{bench::kFrameWidth, bench::kFrameHeight};
     std::vector<raw::Label> numbers_;
     raw::Label backCaption_;
     Row rows_[frogs::CELL_COUNT_Y]{};
@@ -189,11 +142,10 @@ private:
 
 void BM_FrogsFrame_raw_cairo(benchmark::State& state) {
     RawFrogs picture;
-    for (int i = 0; i < 20; ++i) picture.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         picture.drawFrame();
-        benchmark::DoNotOptimize(picture.pixels());
-    }
+        return picture.pixels();
+    });
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -21,17 +20,15 @@
 #include "Brimwald/script/minigames/gears/Gear.h"
 #include "Brimwald/script/minigames/gears/GearsMG.h"
 #include "Brimwald/script/minigames/gears/Sector.h"
-#include "ChapterMinigame.h"
+#include "MinigameFrame.h"
 #include "MinigameRaw.h"
-#include "platform/display/BitmapData.h"
 #include "platform/display/MovieClip.h"
-#include "platform/render/Renderer.h"
 
 namespace {
 
-namespace gears = Brimwald::script::minigames::gears;
+using namespace bench::raw;
 
-constexpr int kWidth = 1024, kHeight = 768;
+namespace gears = Brimwald::script::minigames::gears;
 
 // What the floor draws of a gear: where the game has it, at the start of the measure.
 struct GearPicture {
@@ -61,28 +58,14 @@ std::vector<GearPicture> gearPictures() {
 
 void frames(benchmark::State& state) {
     bench::StartedGame game(std::filesystem::temp_directory_path() / "hopa-gears-bench");
-    double opening = 0;
-    auto scene = bench::openChapterMinigame(game, "mgGears", true, &opening);
+    auto open = bench::openMinigame(game, bench::filledInChapter("mgGears"));
+    auto scene = open.scene;
+    const double opening = open.longestFrameMs;
     if (!scene) {
         state.SkipWithError("the gears did not open");
         return;
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    bench::timeFrames(state, game, *scene);
     state.counters["opening_ms"] = opening;
 }
 
@@ -93,27 +76,15 @@ void BM_GearsFrame_renderer(benchmark::State& state) { frames(state); }
 class RawGears {
 public:
     explicit RawGears(std::vector<GearPicture> gears) : gears_(std::move(gears)) {
-        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        cairo_t* cr = cairo_create(target_);
-        for (const auto& g : gears_) numbers_.push_back(bench::raw::label(cr, std::to_string(g.number), 20, true, 40));
-        socket_ = bench::raw::label(cr, "Cog socket", 15, false, 170);
-        back_ = bench::raw::label(cr, "Back", 15, false, 90);
-        cairo_destroy(cr);
+        for (const auto& g : gears_) numbers_.push_back(c_.label(std::to_string(g.number), 20, true, 40));
+        socket_ = c_.label("Cog socket", 15, false, 170);
+        back_ = c_.label("Back", 15, false, 90);
     }
-    ~RawGears() {
-        for (auto& l : numbers_) cairo_scaled_font_destroy(l.font);
-        for (auto* l : {&socket_, &back_}) cairo_scaled_font_destroy(l->font);
-        cairo_surface_destroy(target_);
-    }
-    RawGears(const RawGears&) = delete;
-    RawGears& operator=(const RawGears&) = delete;
 
     void drawFrame() {
         using namespace bench::raw;
         if (!gears_.empty()) gears_[0].rotation += 2;
-        cairo_t* cr = cairo_create(target_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
+        cairo_t* cr = c_.begin();
         cairo_save(cr);
         cairo_translate(cr, -128, -32);
         cairo_rectangle(cr, 0, 0, 1280, 800);
@@ -137,10 +108,9 @@ public:
         for (size_t i = 0; i < gears_.size(); ++i) gear(cr, gears_[i], numbers_[i]);
         cairo_translate(cr, -128 + 1068 - 40, -32);
         back(cr, 250, back_);
-        cairo_destroy(cr);
-        cairo_surface_flush(target_);
+        c_.end(cr);
     }
-    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    const unsigned char* pixels() const { return c_.pixels(); }
 
 private:
     static void gear(cairo_t* cr, const GearPicture& g, const bench::raw::Label& number) {
@@ -179,7 +149,7 @@ private:
     }
 
     std::vector<GearPicture> gears_;
-    cairo_surface_t* target_ = nullptr;
+    bench::raw::Canvas c_{bench::kFrameWidth, bench::kFrameHeight};
     std::vector<bench::raw::Label> numbers_;
     bench::raw::Label socket_, back_;
 };
@@ -189,18 +159,17 @@ void BM_GearsFrame_raw_cairo(benchmark::State& state) {
     std::vector<GearPicture> pictures;
     {
         bench::StartedGame game(std::filesystem::temp_directory_path() / "hopa-gears-bench-raw");
-        if (bench::openChapterMinigame(game, "mgGears", true)) pictures = gearPictures();
+        if (bench::openMinigame(game, bench::filledInChapter("mgGears"))) pictures = gearPictures();
     }
     if (pictures.empty()) {
         state.SkipWithError("the gears did not open");
         return;
     }
     RawGears raw(std::move(pictures));
-    for (int i = 0; i < 20; ++i) raw.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         raw.drawFrame();
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 }  // namespace

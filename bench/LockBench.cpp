@@ -14,19 +14,16 @@
 #include <cairo.h>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
+#include "MinigameFrame.h"
+#include "MinigameRaw.h"
 #include "platform/display/MovieClip.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Renderer.h"
 #include "puzzleAdventure/locations/GameFlowMgr.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/lock/LockData.h"
 #include "puzzleAdventure/minigames/lock/LockMG.h"
 #include "puzzleAdventure/minigames/lock/LockWalls.h"
@@ -34,11 +31,11 @@
 
 namespace {
 
+using namespace bench::raw;
+
 using bench::StartedGame;
 namespace lock = puzzleAdventure::minigames::lock;
 using lock::LockMG;
-
-constexpr int kWidth = 1024, kHeight = 768;
 
 /// Where the pull aims at step `i`: a circle in lane A's room of the first maze, in metres.
 b2Vec2 pullTarget(long i) {
@@ -48,17 +45,16 @@ b2Vec2 pullTarget(long i) {
 
 /// The game on the lock, its key used: the lock, or null when it does not get there.
 std::shared_ptr<LockMG> openLock(StartedGame& game, std::shared_ptr<platform::DisplayObject>& scene) {
-    if (!game.reachMenu() || !game.reachRoom()) return nullptr;
-    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-    auto mg = std::dynamic_pointer_cast<LockMG>(flow.getRoom("mgLock"));
-    if (!mg) return nullptr;
-    if (auto* record = dynamic_cast<lock::LockData*>(mg->getSaveData())) record->setContainersFilled(true);
-    if (!flow.setActiveRoom("mgLock")) return nullptr;
-    for (int waited = 0; waited < 20000 && !mg->arrowClip(); waited += 100) game.runtime().advance(100);
-    if (!mg->arrowClip() || !mg->getView()) return nullptr;
-    game.runtime().advance(1000);
-    scene = mg->getView()->content();
-    return scene ? mg : nullptr;
+    bench::Opening o;
+    o.id = "mgLock";
+    o.prepare = bench::containersFilled;
+    o.ready = [](const bench::Opened& open) {
+        auto mg = open.as<LockMG>();
+        return mg && mg->arrowClip();
+    };
+    auto open = bench::openMinigame(game, o);
+    scene = open.scene;
+    return open.as<LockMG>();
 }
 
 /// A pull on the lock's head made through the layer, as a press on it makes one.
@@ -79,25 +75,11 @@ void BM_LockFrame_renderer(benchmark::State& state) {
         state.SkipWithError("the lock did not open");
         return;
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
     long i = 0;
-    for (auto _ : state) {
+    bench::timeFrames(state, game, *scene, [&] {
         const b2Vec2 t = pullTarget(i++);
         joint->setTarget({t.x, t.y});
-        const auto start = Clock::now();
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    });
 }
 
 // The lock's picture with cairo alone, in the scene's coordinates (drawn for 1280 x 800, the
@@ -105,28 +87,17 @@ void BM_LockFrame_renderer(benchmark::State& state) {
 class RawLock {
 public:
     RawLock() {
-        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        cairo_t* cr = cairo_create(target_);
-        for (int i = 1; i <= 5; ++i) numbers_.push_back(label(cr, std::to_string(i), 18, true, 36));
-        cairo_destroy(cr);
+        for (int i = 1; i <= 5; ++i) numbers_.push_back(c_.label(std::to_string(i), 18, true, 36));
         for (const auto& q : lock::POLYGONS4) {
             Quad turned;
             for (int k = 0; k < 4; ++k) turned[k] = {double(q[2 * k]), double(q[2 * k + 1])};
             ring_.push_back(turned);
         }
     }
-    ~RawLock() {
-        for (auto& l : numbers_) cairo_scaled_font_destroy(l.font);
-        cairo_surface_destroy(target_);
-    }
-    RawLock(const RawLock&) = delete;
-    RawLock& operator=(const RawLock&) = delete;
 
     /// One frame, the links and the head at these poses (pixels, radians).
     void drawFrame(const std::vector<b2Transform>& links, const b2Transform& head) {
-        cairo_t* cr = cairo_create(target_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
+        cairo_t* cr = c_.begin();
         cairo_translate(cr, -128, -32);
         cairo_rectangle(cr, 0, 0, 1280, 800);
         fill(cr, 0x1d1a22, 1);
@@ -168,16 +139,7 @@ public:
         fillStroke(cr, 0xf2c14e, 0x2a1f18, 2);
         cairo_rectangle(cr, 211, 396, 8, 30);
         fillStroke(cr, 0xf2c14e, 0x2a1f18, 1);
-        cairo_save(cr);
-        cairo_translate(cr, 150, 520);
-        const double arrow[][2] = {{30, 0}, {60, 0}, {60, 50}, {80, 50}, {45, 85}, {10, 50}, {30, 50}};
-        cairo_move_to(cr, arrow[0][0], arrow[0][1]);
-        for (const auto& p : arrow) cairo_line_to(cr, p[0], p[1]);
-        cairo_close_path(cr);
-        setColour(cr, 0x799fad, 0.85);
-        cairo_fill_preserve(cr);
-        stroke(cr, 0x101010, 2);
-        cairo_restore(cr);
+        arrow(cr, 150, 520);
         // The chain: the even links, then the odd ones above them, the anchor and the head.
         for (int odd = 0; odd < 2; ++odd)
             for (size_t i = odd ? 0 : 1; i < links.size(); i += 2) {
@@ -198,16 +160,11 @@ public:
         cairo_arc(cr, 0, -30, 2, 0, 2 * M_PI);
         fill(cr, 0xffffff, 1);
         cairo_restore(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(target_);
+        c_.end(cr);
     }
-    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    const unsigned char* pixels() const { return c_.pixels(); }
 
 private:
-    struct Label {
-        cairo_scaled_font_t* font = nullptr;
-        std::vector<cairo_glyph_t> glyphs;
-    };
     struct Point {
         double x, y;
     };
@@ -227,59 +184,8 @@ private:
         for (int k = 1; k < 4; ++k) cairo_line_to(cr, q[k].x, q[k].y);
         cairo_close_path(cr);
     }
-    static Label label(cairo_t* cr, const std::string& text, double size, bool bold, double width) {
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, size);
-        Label l;
-        l.font = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
-        cairo_text_extents_t te;
-        cairo_font_extents_t fe;
-        cairo_scaled_font_text_extents(l.font, text.c_str(), &te);
-        cairo_scaled_font_extents(l.font, &fe);
-        cairo_glyph_t* glyphs = nullptr;
-        int count = 0;
-        cairo_scaled_font_text_to_glyphs(l.font, (width - te.x_advance) / 2, fe.ascent, text.c_str(), -1, &glyphs,
-                                         &count, nullptr, nullptr, nullptr);
-        l.glyphs.assign(glyphs, glyphs + count);
-        cairo_glyph_free(glyphs);
-        return l;
-    }
-    static void show(cairo_t* cr, const Label& l, double x, double y, unsigned rgb) {
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_set_scaled_font(cr, l.font);
-        setColour(cr, rgb, 1);
-        cairo_show_glyphs(cr, l.glyphs.data(), int(l.glyphs.size()));
-        cairo_restore(cr);
-    }
-    static void setColour(cairo_t* cr, unsigned rgb, double alpha) {
-        cairo_set_source_rgba(cr, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
-    }
-    static void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-        cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-        cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr);
-    }
-    static void fill(cairo_t* cr, unsigned rgb, double alpha) {
-        setColour(cr, rgb, alpha);
-        cairo_fill(cr);
-    }
-    static void stroke(cairo_t* cr, unsigned rgb, double width) {
-        setColour(cr, rgb, 1);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
-    }
-    static void fillStroke(cairo_t* cr, unsigned fillRgb, unsigned lineRgb, double width) {
-        setColour(cr, fillRgb, 1);
-        cairo_fill_preserve(cr);
-        stroke(cr, lineRgb, width);
-    }
 
-    cairo_surface_t* target_ = nullptr;
+    bench::raw::Canvas c_{bench::kFrameWidth, bench::kFrameHeight};
     std::vector<Label> numbers_;
     std::vector<Quad> ring_;
 };
@@ -393,15 +299,11 @@ void BM_LockFrame_raw_cairo(benchmark::State& state) {
     RawChain chain;
     RawLock raw;
     long i = 0;
-    for (; i < 20; ++i) {
-        chain.step(i);
-        raw.drawFrame(chain.poses(), chain.headPose());
-    }
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         chain.step(i++);
         raw.drawFrame(chain.poses(), chain.headPose());
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 // The lock's own world: one step of the chain and its pictures placed, the head pulled round.

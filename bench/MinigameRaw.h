@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,11 @@ inline void setColour(cairo_t* cr, unsigned rgb, double alpha) {
     cairo_set_source_rgba(cr, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
 }
 
-inline void show(cairo_t* cr, const Label& l, double x, double y, unsigned rgb) {
+inline void show(cairo_t* cr, const Label& l, double x, double y, unsigned rgb, double alpha = 1) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_set_scaled_font(cr, l.font);
-    setColour(cr, rgb, 1);
+    setColour(cr, rgb, alpha);
     cairo_show_glyphs(cr, l.glyphs.data(), int(l.glyphs.size()));
     cairo_restore(cr);
 }
@@ -92,8 +93,8 @@ inline void circle(cairo_t* cr, double x, double y, double r) {
 }
 
 /// The points moved by (x, y).
-inline void polygon(cairo_t* cr, const std::vector<std::pair<double, double>>& points, double x = 0, double y = 0) {
-    cairo_move_to(cr, x + points[0].first, y + points[0].second);
+inline void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points, double x = 0, double y = 0) {
+    cairo_new_sub_path(cr);
     for (const auto& p : points) cairo_line_to(cr, x + p.first, y + p.second);
     cairo_close_path(cr);
 }
@@ -115,14 +116,23 @@ inline void fillStroke(cairo_t* cr, unsigned fillRgb, unsigned lineRgb, double w
     stroke(cr, lineRgb, width);
 }
 
-/// The whitebox's way back at (x, y) of its room: an arrow down with its caption below.
-inline void back(cairo_t* cr, double y, const Label& caption, double x = 40) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    polygon(cr, {{30, 0}, {60, 0}, {60, 50}, {80, 50}, {45, 85}, {10, 50}, {30, 50}});
+/// The minigames' dimming of the room behind them, over the whole window (1280 x 800 from
+/// (-128, -32) of the layout's frame), the frame's space being the scene's.
+inline void dim(cairo_t* cr) {
+    cairo_rectangle(cr, -128, -32, 1280, 800);
+    fill(cr, 0x000000, 0.6);
+}
+
+/// The whitebox's way back's arrow, pointing down from (x, y).
+inline void arrow(cairo_t* cr, double x, double y) {
+    polygon(cr, {{30, 0}, {60, 0}, {60, 50}, {80, 50}, {45, 85}, {10, 50}, {30, 50}}, x, y);
     fillStroke(cr, 0x799fad, 0x101010, 2, 0.85);
-    show(cr, caption, 0, 88);
-    cairo_restore(cr);
+}
+
+/// The whitebox's way back at (x, y) of its room: the arrow with its caption below.
+inline void back(cairo_t* cr, double y, const Label& caption, double x = 40) {
+    arrow(cr, x, y);
+    show(cr, caption, x, y + 88);
 }
 
 /// The frame a floor draws into, cleared to black at each `begin`; it owns the fonts of the
@@ -152,10 +162,13 @@ public:
         return l;
     }
 
-    cairo_t* begin() {
+    /// A floor that paints every pixel itself skips the clearing.
+    cairo_t* begin(bool cleared = true) {
         cairo_t* cr = cairo_create(target_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
+        if (cleared) {
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_paint(cr);
+        }
         return cr;
     }
     void end(cairo_t* cr) {

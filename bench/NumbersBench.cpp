@@ -15,31 +15,29 @@
 #include <box2d/box2d.h>
 #include <cairo.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
+#include "MinigameFrame.h"
+#include "MinigameRaw.h"
 #include "platform/display/MovieClip.h"
-#include "platform/render/Renderer.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Scheduler.h"
 #include "platform/time/TimeSource.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/numbers/NumbersMG.h"
 #include "puzzleAdventure/minigames/numbers/PhysicalWorld.h"
 #include "sdk/utils/timers/TimerContinuing.h"
 
 namespace {
 
+using namespace bench::raw;
+
 using bench::StartedGame;
 using puzzleAdventure::minigames::numbers::NumbersMG;
 using puzzleAdventure::minigames::numbers::PhysicalWorld;
 
-constexpr int kWidth = 1024, kHeight = 768;
 constexpr int kGustEvery = 100;
 
 // --- physics ---
@@ -151,27 +149,19 @@ void BM_NumbersWorld_raw_box2d(benchmark::State& state) {
 
 /// The game on the glass tiles, both sets hanging: the minigame's scene clip, or null.
 std::shared_ptr<platform::DisplayObject> openNumbers(StartedGame& game) {
-    if (!game.reachMenu() || !game.reachRoom()) return nullptr;
-    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-    if (!flow.setActiveRoom("mgNumbers")) return nullptr;
-    std::shared_ptr<platform::DisplayObjectContainer> scene, room;
-    for (int waited = 0; waited < 20000 && !room; waited += 100) {
-        game.runtime().advance(100);
-        auto top = flow.getActiveRoom();
-        scene = top && top->getId() == "mgNumbers" && top->getView() ? top->getView()->content() : nullptr;
-        if (scene && scene->stage())
-            room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"));
-    }
-    if (!room) return nullptr;
-    game.runtime().advance(1000);
-    for (int k = 0; k < NumbersMG::NUM_TILES; ++k)
-        for (const char* prefix : {NumbersMG::NAME_PREFIX_TILE, NumbersMG::NAME_PREFIX_LINK})
-            if (auto clip = room->getChildByName(prefix + std::to_string(k))) clip->setAlpha(1);
-    for (const char* name : {"activateCont", "activateCont2"})
-        if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(room->getChildByName(name)))
-            clip->gotoAndStop("used");
-    game.runtime().advance(200);
-    return scene;
+    bench::Opening o;
+    o.id = "mgNumbers";
+    o.arrange = [&game](const bench::Opened& open) {
+        for (int k = 0; k < NumbersMG::NUM_TILES; ++k)
+            for (const char* prefix : {NumbersMG::NAME_PREFIX_TILE, NumbersMG::NAME_PREFIX_LINK})
+                if (auto clip = open.room->getChildByName(prefix + std::to_string(k))) clip->setAlpha(1);
+        for (const char* name : {"activateCont", "activateCont2"})
+            if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(open.room->getChildByName(name)))
+                clip->gotoAndStop("used");
+        game.runtime().advance(200);
+        return true;
+    };
+    return bench::openMinigame(game, o).scene;
 }
 
 // Both frames swing their chains alike (range 1: a gust as the measuring starts and every 100
@@ -191,23 +181,9 @@ void BM_NumbersFrame_renderer(benchmark::State& state) {
         game.runtime().advance(20000);
     }
     int frames = 0;
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    bench::timeFrames(state, game, *scene, [&] {
         if (swinging && frames++ % kGustEvery == 0) numbers->physics()->doWind();
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    });
 }
 
 // The tiles' picture with cairo alone, in the scene's coordinates (drawn for 1280 x 800, the
@@ -216,35 +192,14 @@ void BM_NumbersFrame_renderer(benchmark::State& state) {
 class RawTiles {
 public:
     RawTiles() {
-        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        cairo_t* cr = cairo_create(target_);
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        cairo_set_font_size(cr, 50);
-        font_ = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
-        cairo_font_extents_t fe;
-        cairo_scaled_font_extents(font_, &fe);
-        for (int n = 1; n <= NumbersMG::NUM_TILES; ++n) {
-            const std::string text = std::to_string(n);
-            cairo_text_extents_t te;
-            cairo_scaled_font_text_extents(font_, text.c_str(), &te);
-            cairo_glyph_t* glyphs = nullptr;
-            int count = 0;
-            cairo_scaled_font_text_to_glyphs(font_, -te.x_advance / 2, -38 + fe.ascent, text.c_str(), -1, &glyphs,
-                                             &count, nullptr, nullptr, nullptr);
-            numbers_.emplace_back(glyphs, glyphs + count);
-            cairo_glyph_free(glyphs);
-        }
-        cairo_destroy(cr);
+        // Centred on the tile's middle, their line's top 38 above it.
+        for (int n = 1; n <= NumbersMG::NUM_TILES; ++n)
+            numbers_.push_back(c_.label(std::to_string(n), 50, true, 0, 0x0b2a3a));
     }
-    ~RawTiles() {
-        cairo_scaled_font_destroy(font_);
-        cairo_surface_destroy(target_);
-    }
-    RawTiles(const RawTiles&) = delete;
-    RawTiles& operator=(const RawTiles&) = delete;
 
     void drawFrame(const RawChains& chains) {
-        cairo_t* cr = cairo_create(target_);
+        // Its water covers the whole frame: nothing to clear.
+        cairo_t* cr = c_.begin(false);
         cairo_translate(cr, -128, -32);
         cairo_rectangle(cr, 0, 0, 1280, 800);
         fill(cr, 0x123b57, 1);
@@ -279,10 +234,7 @@ public:
             setColour(cr, 0xbfe7f5, 0.9);
             cairo_fill_preserve(cr);
             stroke(cr, 0xe9f7fc, 3);
-            cairo_set_scaled_font(cr, font_);
-            setColour(cr, 0x0b2a3a, 1);
-            const auto& glyphs = numbers_[start.number - 1];
-            cairo_show_glyphs(cr, glyphs.data(), int(glyphs.size()));
+            show(cr, numbers_[start.number - 1], 0, -38);
             roundRect(cr, -24, 30, 48, 7, 3);
             fill(cr, 0x0b2a3a, 1);
             cairo_restore(cr);
@@ -297,41 +249,13 @@ public:
         cairo_fill_preserve(cr);
         stroke(cr, 0x101010, 2);
         cairo_restore(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(target_);
+        c_.end(cr);
     }
-    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    const unsigned char* pixels() const { return c_.pixels(); }
 
 private:
-    static void setColour(cairo_t* cr, unsigned rgb, double alpha) {
-        cairo_set_source_rgba(cr, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
-    }
-    static void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-        cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-        cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr);
-    }
-    static void fill(cairo_t* cr, unsigned rgb, double alpha) {
-        setColour(cr, rgb, alpha);
-        cairo_fill(cr);
-    }
-    static void stroke(cairo_t* cr, unsigned rgb, double width) {
-        setColour(cr, rgb, 1);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
-    }
-    static void fillStroke(cairo_t* cr, unsigned fillRgb, unsigned lineRgb, double width) {
-        setColour(cr, fillRgb, 1);
-        cairo_fill_preserve(cr);
-        stroke(cr, lineRgb, width);
-    }
-
-    cairo_surface_t* target_ = nullptr;
-    cairo_scaled_font_t* font_ = nullptr;
-    std::vector<std::vector<cairo_glyph_t>> numbers_;
+    bench::raw::Canvas c_{bench::kFrameWidth, bench::kFrameHeight};
+    std::vector<Label> numbers_;
 };
 
 void BM_NumbersFrame_raw_cairo(benchmark::State& state) {
@@ -340,13 +264,12 @@ void BM_NumbersFrame_raw_cairo(benchmark::State& state) {
     RawChains chains(swinging);
     // Settled as the minigame's are when its frame is measured.
     for (int i = 1; i <= (swinging ? 30 : 500); ++i) chains.step(i);
-    for (int i = 0; i < 20; ++i) raw.drawFrame(chains);
     int frames = 0;
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         chains.step(frames++);
         raw.drawFrame(chains);
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 }  // namespace

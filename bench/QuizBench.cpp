@@ -9,16 +9,13 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "GameContainer.h"
+#include "MinigameFrame.h"
 #include "MinigameRaw.h"
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
-#include "platform/render/Renderer.h"
 #include "puzzleAdventure/minigames/quiz/QuizMG.h"
 #include "sdk/ui/WindowBase.h"
 
@@ -27,7 +24,6 @@ namespace {
 using bench::StartedGame;
 using puzzleAdventure::minigames::quiz::QuizMG;
 
-constexpr int kWidth = 1024, kHeight = 768;
 // The package's places (content/sample/packages/.../quiz/package.xml), in the picture "room".
 constexpr double kFieldX = 240, kFieldY = 140;
 
@@ -65,29 +61,14 @@ void BM_QuizFrame_renderer(benchmark::State& state) {
         state.SkipWithError("the quiz did not open");
         return;
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    bench::timeFrames(state, game, *scene);
 }
 
 // The quiz's picture with cairo alone, in the scene's coordinates (the picture moved 128 to the
 // left from the art space into the layout).
 class RawQuiz {
 public:
-    RawQuiz() : c_(kWidth, kHeight) {
+    RawQuiz() : c_(bench::kFrameWidth, bench::kFrameHeight) {
         caption_ = c_.label("Story quiz", 32, true, 760, 0xf2c14e);
         question_ = c_.label("Who wrote the letter?", 24, false, 760);
         left_ = c_.leftLabel("The gardener", 20, false);
@@ -133,11 +114,10 @@ private:
 
 void BM_QuizFrame_raw_cairo(benchmark::State& state) {
     RawQuiz raw;
-    for (int i = 0; i < 20; ++i) raw.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         raw.drawFrame();
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 }  // namespace

@@ -11,34 +11,29 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Brimwald/script/minigames/shedDoor/ShedDoorBoard.h"
-#include "ChapterMinigame.h"
+#include "MinigameFrame.h"
 #include "MinigameRaw.h"
-#include "platform/display/BitmapData.h"
 #include "platform/events/InputEvents.h"
-#include "platform/render/Renderer.h"
 
 namespace {
 
-constexpr int kWidth = 1024, kHeight = 768;
+using bench::child;
+using namespace bench::raw;
+
 constexpr int kCell = 100, kTile = 96, kBoardX = 440, kBoardY = 130;
 constexpr unsigned kColours[10] = {0xc0392b, 0xd68910, 0x229954, 0x2471a3, 0x7d3c98,
                                    0x17a589, 0xf1c40f, 0xe67e22, 0xecf0f1, 0x95a5a6};
 
-std::shared_ptr<platform::DisplayObjectContainer> child(const std::shared_ptr<platform::DisplayObjectContainer>& holder,
-                                                        const std::string& name) {
-    return holder ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(holder->getChildByName(name)) : nullptr;
-}
-
 void frames(benchmark::State& state, bool turning) {
     bench::StartedGame game(std::filesystem::temp_directory_path() / "hopa-shed-door-bench");
-    double opening = 0;
-    auto scene = bench::openChapterMinigame(game, "mgShedDoor", true, &opening);
+    auto open = bench::openMinigame(game, bench::filledInChapter("mgShedDoor"));
+    auto scene = open.scene;
+    const double opening = open.longestFrameMs;
     auto room = child(scene, "room");
     // Tile 5 is a centre tile: a click turns its ring.
     auto tile = room ? room->getChildByName("tile5") : nullptr;
@@ -46,28 +41,14 @@ void frames(benchmark::State& state, bool turning) {
         state.SkipWithError("the shed door did not open");
         return;
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
     size_t step = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    bench::timeFrames(state, game, *scene, [&] {
         // A turn lasts the rotator's eight frames; a click every ten frames starts the next.
         if (turning && step++ % 10 == 0) {
             platform::MouseEvent click(platform::MouseEvent::CLICK);
             tile->dispatchEvent(click);
         }
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    });
     state.counters["opening_ms"] = opening;
 }
 
@@ -79,30 +60,17 @@ void BM_ShedDoorFrame_turning(benchmark::State& state) { frames(state, true); }
 class RawShedDoor {
 public:
     RawShedDoor() {
-        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        cairo_t* cr = cairo_create(target_);
-        for (int p = 1; p <= 10; ++p) numbers_.push_back(bench::raw::label(cr, std::to_string(p), 40, true, kTile));
-        key_ = bench::raw::label(cr, "KEY", 14, true, kTile);
-        lock_ = bench::raw::label(cr, "Lock: two plates", 15, false, 170);
-        back_ = bench::raw::label(cr, "Back", 15, false, 90);
-        cairo_destroy(cr);
+        for (int p = 1; p <= 10; ++p) numbers_.push_back(c_.label(std::to_string(p), 40, true, kTile));
+        key_ = c_.label("KEY", 14, true, kTile);
+        lock_ = c_.label("Lock: two plates", 15, false, 170);
+        back_ = c_.label("Back", 15, false, 90);
     }
-    ~RawShedDoor() {
-        for (auto& l : numbers_) cairo_scaled_font_destroy(l.font);
-        for (auto* l : {&key_, &lock_, &back_}) cairo_scaled_font_destroy(l->font);
-        cairo_surface_destroy(target_);
-    }
-    RawShedDoor(const RawShedDoor&) = delete;
-    RawShedDoor& operator=(const RawShedDoor&) = delete;
 
     void drawFrame() {
         using namespace bench::raw;
-        cairo_t* cr = cairo_create(target_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
+        cairo_t* cr = c_.begin();
+        dim(cr);
         cairo_translate(cr, -128, -32);
-        cairo_rectangle(cr, 0, 0, 1280, 800);
-        fill(cr, 0x000000, 0.6);
         roundRect(cr, kBoardX - 30, kBoardY - 30, 4 * kCell + 60, 4 * kCell + 60, 14);
         fillStroke(cr, 0x6b4a2b, 0x2b1a0e, 5);
         using Brimwald::script::minigames::shedDoor::FIN_POSITION;
@@ -132,24 +100,22 @@ public:
         cairo_translate(cr, kBoardX - 180 - 40, 0);
         back(cr, 300, back_);
         cairo_restore(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(target_);
+        c_.end(cr);
     }
-    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    const unsigned char* pixels() const { return c_.pixels(); }
 
 private:
-    cairo_surface_t* target_ = nullptr;
+    bench::raw::Canvas c_{bench::kFrameWidth, bench::kFrameHeight};
     std::vector<bench::raw::Label> numbers_;
     bench::raw::Label key_, lock_, back_;
 };
 
 void BM_ShedDoorFrame_raw_cairo(benchmark::State& state) {
     RawShedDoor raw;
-    for (int i = 0; i < 20; ++i) raw.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         raw.drawFrame();
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 }  // namespace

@@ -9,28 +9,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "MinigameFrame.h"
 #include "MinigameRaw.h"
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
-#include "platform/render/Renderer.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/data/SerializeableData.h"
 #include "puzzleAdventure/items/StatedItem.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/treasureMap/TreasureMapLayout.h"
 #include "puzzleAdventure/minigames/treasureMap/TreasureMapMG.h"
 
 namespace {
 
+using namespace bench::raw;
+
 using bench::StartedGame;
 namespace tmap = puzzleAdventure::minigames::treasureMap;
-
-constexpr int kWidth = 1024, kHeight = 768;
 
 // The art's places (scripts/sample_treasure_map.py): the tiles' rows, the dice's slots, the
 // monsters' mouths, the start button, the chest and the way back, in the room clip.
@@ -53,31 +49,20 @@ std::pair<double, double> tilePlace(int track, int k) {
 
 /// The game on the treasure map in play: its scene clip, or null when it does not get there.
 std::shared_ptr<platform::DisplayObject> openMap(StartedGame& game) {
-    if (!game.reachMenu() || !game.reachRoom()) return nullptr;
-    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-    auto mg = flow.getRoom("mgTreasureMap");
-    auto* record = mg ? dynamic_cast<puzzleAdventure::data::ActivatingMinigameData*>(mg->getSaveData()) : nullptr;
-    if (!record) return nullptr;
-    record->setContainersFilled(true);
-    const std::pair<const char*, int> finals[] = {{"map", 1},           {"mapAnim", 2},       {"diceAnim", 2},
-                                                  {"map0Container", 2}, {"map1Container", 2}, {"map2Container", 2},
-                                                  {"map3Container", 2}, {"map4Container", 2}, {"cacheMaps", 5}};
-    for (const auto& [name, state] : finals)
-        if (auto item = std::dynamic_pointer_cast<puzzleAdventure::items::StatedItem>(mg->getItem(name)))
-            if (auto* data = dynamic_cast<puzzleAdventure::data::StatedItemData*>(item->getSaveData()))
-                data->setState(state);
-    if (!flow.setActiveRoom("mgTreasureMap")) return nullptr;
-    std::shared_ptr<platform::DisplayObjectContainer> scene;
-    for (int waited = 0; waited < 20000; waited += 100) {
-        game.runtime().advance(100);
-        auto top = flow.getActiveRoom();
-        scene = top && top->getId() == "mgTreasureMap" && top->getView() ? top->getView()->content() : nullptr;
-        if (scene && scene->stage() && scene->getChildByName("room")) break;
-        scene.reset();
-    }
-    if (!scene) return nullptr;
-    game.runtime().advance(1000);
-    return scene;
+    bench::Opening o;
+    o.id = "mgTreasureMap";
+    o.prepare = [](puzzleAdventure::locations::LocationBase& mg) {
+        if (!bench::containersFilled(mg)) return false;
+        const std::pair<const char*, int> finals[] = {{"map", 1},           {"mapAnim", 2},       {"diceAnim", 2},
+                                                      {"map0Container", 2}, {"map1Container", 2}, {"map2Container", 2},
+                                                      {"map3Container", 2}, {"map4Container", 2}, {"cacheMaps", 5}};
+        for (const auto& [name, state] : finals)
+            if (auto item = std::dynamic_pointer_cast<puzzleAdventure::items::StatedItem>(mg.getItem(name)))
+                if (auto* data = dynamic_cast<puzzleAdventure::data::StatedItemData*>(item->getSaveData()))
+                    data->setState(state);
+        return true;
+    };
+    return bench::openMinigame(game, o).scene;
 }
 
 void runFrames(benchmark::State& state, bool running) {
@@ -89,24 +74,10 @@ void runFrames(benchmark::State& state, bool running) {
         state.SkipWithError("the treasure map did not open in play");
         return;
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
-    for (auto _ : state) {
+    bench::timeFrames(state, game, *scene, [&] {
         // A run lasts about eight seconds; a new one starts once the board has reset.
         if (running && !mg->isRunning()) mg->onStartClick();
-        const auto start = Clock::now();
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    });
 }
 
 void BM_TreasureMapFrame_renderer(benchmark::State& state) { runFrames(state, false); }
@@ -116,7 +87,7 @@ void BM_TreasureMapRunFrame_renderer(benchmark::State& state) { runFrames(state,
 // layout's window starting at 128, 32, where its room stands).
 class RawMap {
 public:
-    RawMap() : p_(kWidth, kHeight) {
+    RawMap() : p_(bench::kFrameWidth, bench::kFrameHeight) {
         for (int n = 1; n <= tmap::TILES_GREEN_COUNT; ++n)
             numbers_.push_back(p_.label(std::to_string(n), 14, true, kTile));
         const char letters[] = {'G', 'R', 'Y'};
@@ -138,10 +109,7 @@ public:
     void drawFrame() {
         namespace P = bench::raw;
         cairo_t* cr = p_.begin();
-        cairo_translate(cr, -128, -32);
-        cairo_rectangle(cr, 0, 0, 1280, 800);
-        P::fill(cr, 0x000000, 0.6);
-        cairo_translate(cr, 128, 32);
+        P::dim(cr);
         P::roundRect(cr, 10, 10, 1004, 610, 16);
         P::fillStroke(cr, 0x3b2f25, 0xc8a96e, 4);
         P::roundRect(cr, 30, 60, 700, 380, 10);
@@ -215,11 +183,10 @@ private:
 
 void BM_TreasureMapFrame_raw_cairo(benchmark::State& state) {
     RawMap raw;
-    for (int i = 0; i < 20; ++i) raw.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         raw.drawFrame();
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 }  // namespace

@@ -10,28 +10,26 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "SampleGame.h"
-#include "platform/display/BitmapData.h"
+#include "MinigameFrame.h"
+#include "MinigameRaw.h"
 #include "platform/display/MovieClip.h"
-#include "platform/render/Renderer.h"
 #include "puzzleAdventure/data/LocationData.h"
 #include "puzzleAdventure/items/StatedItem.h"
-#include "puzzleAdventure/locations/LocationViewBase.h"
 #include "puzzleAdventure/minigames/typewriter/TypewriterLayout.h"
 #include "sdk/managers/LibraryMgr.h"
 
 namespace {
 
+using namespace bench::raw;
+
 using bench::StartedGame;
 namespace tw = puzzleAdventure::minigames::typewriter;
 
-constexpr int kWidth = 1024, kHeight = 768;
 constexpr int kTyped = 6;  // "Rupert" on the paper
 constexpr double kKey = 70, kSlotW = 56, kSlotH = 64;
 constexpr double kValveX = 160, kValveY = 120, kPaperX = 20, kPaperY = 14;
@@ -53,50 +51,39 @@ std::string shown(std::string_view label) {
 /// The game on the typewriter, its machine started and the paper half typed: the scene clip, or
 /// null when it does not get there.
 std::shared_ptr<platform::DisplayObject> openTypewriter(StartedGame& game) {
-    if (!game.reachMenu() || !game.reachRoom()) return nullptr;
-    auto& flow = puzzleAdventure::locations::GameFlowMgr::getInstance();
-    auto typewriter = flow.getRoom("mgTypewriter");
-    auto* record =
-        typewriter ? dynamic_cast<puzzleAdventure::data::ActivatingMinigameData*>(typewriter->getSaveData()) : nullptr;
-    auto cache = typewriter
-                     ? std::dynamic_pointer_cast<puzzleAdventure::items::StatedItem>(typewriter->getItem("cache"))
-                     : nullptr;
-    if (!record || !cache) return nullptr;
-    record->setContainersFilled(true);
-    cache->activateNextState(cache->getStateNumByName("final"));
-    if (!flow.setActiveRoom("mgTypewriter")) return nullptr;
-    std::shared_ptr<platform::DisplayObjectContainer> scene, room;
-    for (int waited = 0; waited < 20000 && !room; waited += 100) {
-        game.runtime().advance(100);
-        auto top = flow.getActiveRoom();
-        scene = top && top->getId() == "mgTypewriter" && top->getView() ? top->getView()->content() : nullptr;
-        if (scene && scene->stage())
-            room = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(scene->getChildByName("room"));
-    }
-    if (!room) return nullptr;
-    game.runtime().advance(1000);
-    auto clip = [&](const std::shared_ptr<platform::DisplayObjectContainer>& in, const std::string& name) {
-        return in ? std::dynamic_pointer_cast<platform::MovieClip>(in->getChildByName(name)) : nullptr;
+    bench::Opening o;
+    o.id = "mgTypewriter";
+    o.prepare = [](puzzleAdventure::locations::LocationBase& typewriter) {
+        auto cache = std::dynamic_pointer_cast<puzzleAdventure::items::StatedItem>(typewriter.getItem("cache"));
+        if (!cache || !bench::containersFilled(typewriter)) return false;
+        cache->activateNextState(cache->getStateNumByName("final"));
+        return true;
     };
-    auto valve = clip(room, "valve");
-    auto enter = clip(room, "enter");
-    if (!valve || !enter) return nullptr;
-    for (int k = 1; k <= tw::NUMBER_BUTTONS; ++k)
-        if (auto key = clip(room, "button" + std::to_string(k))) key->gotoAndStop("act_1");
-    for (int i = 0; i < kTyped; ++i) {
-        auto slot = clip(valve, "text" + std::to_string(i + 1));
-        if (!slot) return nullptr;
-        slot->gotoAndStop(std::string(tw::WIN_TEXT[i]));
-        auto made = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary("textBack").create();
-        if (auto imprint = std::dynamic_pointer_cast<platform::MovieClip>(made)) {
-            imprint->gotoAndStop(std::string(tw::WIN_TEXT[i]));
-            slot->addChild(imprint);
+    o.arrange = [](const bench::Opened& open) {
+        auto clip = [&](const std::shared_ptr<platform::DisplayObjectContainer>& in, const std::string& name) {
+            return in ? std::dynamic_pointer_cast<platform::MovieClip>(in->getChildByName(name)) : nullptr;
+        };
+        auto valve = clip(open.room, "valve");
+        auto enter = clip(open.room, "enter");
+        if (!valve || !enter) return false;
+        for (int k = 1; k <= tw::NUMBER_BUTTONS; ++k)
+            if (auto key = clip(open.room, "button" + std::to_string(k))) key->gotoAndStop("act_1");
+        for (int i = 0; i < kTyped; ++i) {
+            auto slot = clip(valve, "text" + std::to_string(i + 1));
+            if (!slot) return false;
+            slot->gotoAndStop(std::string(tw::WIN_TEXT[i]));
+            auto made = sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary("textBack").create();
+            if (auto imprint = std::dynamic_pointer_cast<platform::MovieClip>(made)) {
+                imprint->gotoAndStop(std::string(tw::WIN_TEXT[i]));
+                slot->addChild(imprint);
+            }
         }
-    }
-    valve->gotoAndStop(tw::valveFrame(kTyped + 1));
-    enter->gotoAndStop("act_2");
-    if (auto bars = clip(room, "mechanism")) bars->gotoAndStop("act_6");
-    return scene;
+        valve->gotoAndStop(tw::valveFrame(kTyped + 1));
+        enter->gotoAndStop("act_2");
+        if (auto bars = clip(open.room, "mechanism")) bars->gotoAndStop("act_6");
+        return true;
+    };
+    return bench::openMinigame(game, o).scene;
 }
 
 void BM_TypewriterFrame_renderer(benchmark::State& state) {
@@ -106,22 +93,7 @@ void BM_TypewriterFrame_renderer(benchmark::State& state) {
         state.SkipWithError("the typewriter did not open");
         return;
     }
-    platform::BitmapData frame(kWidth, kHeight, false, 0xFF000000);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration ticks{}, draws{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        game.runtime().runFrames(1);
-        const auto ticked = Clock::now();
-        frame.fillRect({0, 0, double(kWidth), double(kHeight)}, 0xFF000000);
-        platform::Renderer::draw(*scene, frame, scene->concatenatedMatrix());
-        benchmark::DoNotOptimize(frame.data());
-        ticks += ticked - start;
-        draws += Clock::now() - ticked;
-    }
-    const double n = double(state.iterations());
-    state.counters["tick_ms"] = std::chrono::duration<double, std::milli>(ticks).count() / n;
-    state.counters["draw_ms"] = std::chrono::duration<double, std::milli>(draws).count() / n;
+    bench::timeFrames(state, game, *scene);
 }
 
 // The typewriter's picture with cairo alone, in the room's coordinates (the scene drawn for
@@ -129,8 +101,6 @@ void BM_TypewriterFrame_renderer(benchmark::State& state) {
 class RawTypewriter {
 public:
     RawTypewriter() {
-        target_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-        cairo_t* cr = cairo_create(target_);
         for (int k = 1; k <= tw::NUMBER_BUTTONS; ++k) {
             const int index = tw::BUTTON_POSITION[k - 1];
             static const char* forms[] = {"\u25c0", "\u25b6", "\u25cf"};
@@ -139,31 +109,17 @@ public:
             const unsigned colour = index <= 9 ? kKeyColours[(index - 1) % 3] : kLetterKeyColours[index - 10];
             const unsigned ink = colour == 0xece6d6 ? 0x2a1f18 : 0xffffff;
             keys_.push_back(
-                {label(cr, sign, 30, true, kKey), label(cr, std::to_string(k), 13, false, kKey), colour, ink});
+                {c_.label(sign, 30, true, kKey), c_.label(std::to_string(k), 13, false, kKey), colour, ink});
         }
-        for (int i = 0; i < kTyped; ++i) letters_.push_back(label(cr, shown(tw::WIN_TEXT[i]), 34, true, kSlotW));
-        goal_ = label(cr, "Rupert Brads", 26, true, 700);
-        undo_ = label(cr, "\u21b6", 22, true, 90);
-        bar_ = label(cr, "t", 34, true, 120);
-        ready_ = label(cr, "\u2713", 24, true, 150);
-        cairo_destroy(cr);
+        for (int i = 0; i < kTyped; ++i) letters_.push_back(c_.label(shown(tw::WIN_TEXT[i]), 34, true, kSlotW));
+        goal_ = c_.label("Rupert Brads", 26, true, 700);
+        undo_ = c_.label("\u21b6", 22, true, 90);
+        bar_ = c_.label("t", 34, true, 120);
+        ready_ = c_.label("\u2713", 24, true, 150);
     }
-    ~RawTypewriter() {
-        for (auto& k : keys_) {
-            cairo_scaled_font_destroy(k.sign.font);
-            cairo_scaled_font_destroy(k.number.font);
-        }
-        for (auto& l : letters_) cairo_scaled_font_destroy(l.font);
-        for (auto* l : {&goal_, &undo_, &bar_, &ready_}) cairo_scaled_font_destroy(l->font);
-        cairo_surface_destroy(target_);
-    }
-    RawTypewriter(const RawTypewriter&) = delete;
-    RawTypewriter& operator=(const RawTypewriter&) = delete;
 
     void drawFrame() {
-        cairo_t* cr = cairo_create(target_);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
+        cairo_t* cr = c_.begin();
         cairo_translate(cr, -128, -32);
         cairo_rectangle(cr, 0, 0, 1280, 800);
         fill(cr, 0x000000, 0.65);
@@ -241,26 +197,12 @@ public:
         show(cr, undo_, -45, 68, 0xe8dcc0);
         cairo_restore(cr);
         // the way back
-        cairo_save(cr);
-        cairo_translate(cr, 20, 540);
-        const double arrow[][2] = {{30, 0}, {60, 0}, {60, 50}, {80, 50}, {45, 85}, {10, 50}, {30, 50}};
-        cairo_move_to(cr, arrow[0][0], arrow[0][1]);
-        for (const auto& p : arrow) cairo_line_to(cr, p[0], p[1]);
-        cairo_close_path(cr);
-        setColour(cr, 0x799fad, 0.85);
-        cairo_fill_preserve(cr);
-        stroke(cr, 0x101010, 2);
-        cairo_restore(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(target_);
+        arrow(cr, 20, 540);
+        c_.end(cr);
     }
-    const unsigned char* pixels() const { return cairo_image_surface_get_data(target_); }
+    const unsigned char* pixels() const { return c_.pixels(); }
 
 private:
-    struct Label {
-        cairo_scaled_font_t* font = nullptr;
-        std::vector<cairo_glyph_t> glyphs;
-    };
     struct Key {
         Label sign, number;
         unsigned colour, ink;
@@ -268,60 +210,7 @@ private:
     static constexpr unsigned kKeyColours[3] = {0x2f6fb5, 0xb03a2e, 0xece6d6};
     static constexpr unsigned kLetterKeyColours[5] = {0xece6d6, 0x2f6fb5, 0xb03a2e, 0xb03a2e, 0xb03a2e};
 
-    // Glyphs centred in a box `width` wide, their baseline a line's ascent below its top.
-    static Label label(cairo_t* cr, const std::string& text, double size, bool bold, double width) {
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, size);
-        Label l;
-        l.font = cairo_scaled_font_reference(cairo_get_scaled_font(cr));
-        cairo_text_extents_t te;
-        cairo_font_extents_t fe;
-        cairo_scaled_font_text_extents(l.font, text.c_str(), &te);
-        cairo_scaled_font_extents(l.font, &fe);
-        cairo_glyph_t* glyphs = nullptr;
-        int count = 0;
-        cairo_scaled_font_text_to_glyphs(l.font, (width - te.x_advance) / 2, fe.ascent, text.c_str(), -1, &glyphs,
-                                         &count, nullptr, nullptr, nullptr);
-        l.glyphs.assign(glyphs, glyphs + count);
-        cairo_glyph_free(glyphs);
-        return l;
-    }
-    static void show(cairo_t* cr, const Label& l, double x, double y, unsigned rgb, double alpha = 1) {
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_set_scaled_font(cr, l.font);
-        setColour(cr, rgb, alpha);
-        cairo_show_glyphs(cr, l.glyphs.data(), int(l.glyphs.size()));
-        cairo_restore(cr);
-    }
-    static void setColour(cairo_t* cr, unsigned rgb, double alpha) {
-        cairo_set_source_rgba(cr, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
-    }
-    static void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-        cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-        cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr);
-    }
-    static void fill(cairo_t* cr, unsigned rgb, double alpha) {
-        setColour(cr, rgb, alpha);
-        cairo_fill(cr);
-    }
-    static void stroke(cairo_t* cr, unsigned rgb, double width) {
-        setColour(cr, rgb, 1);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
-    }
-    static void fillStroke(cairo_t* cr, unsigned fillRgb, unsigned lineRgb, double width) {
-        setColour(cr, fillRgb, 1);
-        cairo_fill_preserve(cr);
-        stroke(cr, lineRgb, width);
-    }
-
-    cairo_surface_t* target_ = nullptr;
+    bench::raw::Canvas c_{bench::kFrameWidth, bench::kFrameHeight};
     std::vector<Key> keys_;
     std::vector<Label> letters_;
     Label goal_, undo_, bar_, ready_;
@@ -329,11 +218,10 @@ private:
 
 void BM_TypewriterFrame_raw_cairo(benchmark::State& state) {
     RawTypewriter raw;
-    for (int i = 0; i < 20; ++i) raw.drawFrame();
-    for (auto _ : state) {
+    bench::timeFloor(state, [&] {
         raw.drawFrame();
-        benchmark::DoNotOptimize(raw.pixels());
-    }
+        return raw.pixels();
+    });
 }
 
 }  // namespace
