@@ -161,15 +161,8 @@ void GameContainer::destroyGameScreen() {
 std::shared_ptr<puzzleAdventure::gamePanel::GamePanelLogic> GameContainer::getGamePanelForFreeMode() {
     using puzzleAdventure::gamePanel::GamePanelLogic;
     if (gamePanel) return gamePanel;
-    auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-        sdk::managers::LibraryMgr::GetInstance()
-            .GetDefinitionFromLibrary(GamePanelLogic::SYMBOL, GamePanelLogic::LIBRARY)
-            .create());
-    if (!art) {
-        LogError(std::string("No \"") + GamePanelLogic::SYMBOL + "\" in the package \"" + GamePanelLogic::LIBRARY +
-                 "\"; the minigame runs without its panel.");
-        return nullptr;
-    }
+    auto art = GamePanelLogic::createArt(*this, "the minigame runs without its panel");
+    if (!art) return nullptr;
     // The panel of a minigame outside a game: no journal, guide, device, skip or content, and
     // nothing it reads or writes reaches a profile (the records it is handed are throwaway ones
     // while free mode is on).

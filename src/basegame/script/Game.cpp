@@ -43,7 +43,6 @@
 #include "sdk/managers/BaseCursorMgr.h"
 #include "sdk/managers/DialogMgr.h"
 #include "sdk/managers/GlobalEventMgr.h"
-#include "sdk/managers/LibraryMgr.h"
 #include "sdk/managers/MgrContainer.h"
 #include "sdk/managers/SoundMgr.h"
 #include "sdk/managers/data/SoundType.h"
@@ -139,15 +138,8 @@ void Game::initialize() {
 
 void Game::createGamePanel() {
     using puzzleAdventure::gamePanel::GamePanelLogic;
-    auto art = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
-        sdk::managers::LibraryMgr::GetInstance()
-            .GetDefinitionFromLibrary(GamePanelLogic::SYMBOL, GamePanelLogic::LIBRARY)
-            .create());
-    if (!art) {
-        LogError(std::string("No \"") + GamePanelLogic::SYMBOL + "\" in the package \"" + GamePanelLogic::LIBRARY +
-                 "\"; the game runs without its panel.");
-        return;
-    }
+    auto art = GamePanelLogic::createArt(*this, "the game runs without its panel");
+    if (!art) return;
     art->setName("gamePanel");
     art->setVisible(false);  // the first location to open shows it
     GamePanelLogic::Services services;

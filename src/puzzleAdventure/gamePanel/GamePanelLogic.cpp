@@ -49,6 +49,15 @@ using sdk::ui::controls::ButtonEvent;
 using sdk::ui::controls::CheckboxBase;
 using tools::GameModeMgr;
 
+std::shared_ptr<DisplayObjectContainer> GamePanelLogic::createArt(const sdk::core::BaseObject& owner,
+                                                                  const std::string& withoutIt) {
+    auto art = std::dynamic_pointer_cast<DisplayObjectContainer>(
+        sdk::managers::LibraryMgr::GetInstance().GetDefinitionFromLibrary(SYMBOL, LIBRARY).create());
+    if (!art)
+        owner.LogError(std::string("No \"") + SYMBOL + "\" in the package \"" + LIBRARY + "\"; " + withoutIt + ".");
+    return art;
+}
+
 namespace {
 std::function<bool(const items::IDynamicItem&)>& closeButtonTest() {
     static std::function<bool(const items::IDynamicItem&)> test;

@@ -92,6 +92,11 @@ public:
     static constexpr const char* SHOW_STRATEGY_GUIDE = "show_strategy_guide";
     static constexpr double BOOK_FPS = 25;
 
+    /// The panel's clip from its package; none, with a line in `owner`'s log saying how the game
+    /// goes on (`withoutIt`), when the package lacks it.
+    static std::shared_ptr<platform::DisplayObjectContainer> createArt(const sdk::core::BaseObject& owner,
+                                                                       const std::string& withoutIt);
+
     /// What the running game hands the panel.
     struct Services {
         /// The text of a key of a section of the active string table.
