@@ -224,7 +224,7 @@ void Game::onPause(Event& event) {
         if (auto* carried = puzzleAdventure::items::ItemDrag::getInstance().getMouseItem();
             carried && carried->mustDropOnPause())
             puzzleAdventure::items::ItemDrag::getInstance().stop();
-        if (cursorHiddenInGame) CursorController::showHiddenCursor();
+        if (cursorHiddenInGame) CursorController::suspendHiding();
         // One pointer under the pause screen: the room's cursor (a drawn hand, the close-up's
         // grid) goes with the room; the screen's own buttons set theirs.
         CursorController::setGameDefaultCursor();
@@ -246,8 +246,9 @@ void Game::onPause(Event& event) {
     } else {
         listenEscape(escapeListening);
         blurator->unblur();
-        if (cursorHiddenInGame) CursorController::hideCursor();
-        else if (!pointerHiddenInGame) CursorController::setGameDefaultCursor();
+        // Hidden again only while what hid it goes on: a drag let go over the pause screen ended.
+        const bool hiddenAgain = cursorHiddenInGame && CursorController::resumeHiding();
+        if (!hiddenAgain && !pointerHiddenInGame) CursorController::setGameDefaultCursor();
         if (cursors) {
             if (pointerHiddenInGame) cursors->HideCursor();
             cursors->BlockMouseEvents(textList(disabledMouseEvents));

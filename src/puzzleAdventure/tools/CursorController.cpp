@@ -39,6 +39,8 @@ struct State : platform::Trackable {
     bool customCursorHidden = false;
     bool isCursorChangeStarted = false;
     bool shouldChangeCursor = false;
+    // Shown by a pause while a hide is in force; the resume hides again.
+    bool hidingSuspended = false;
     // The frame ticks of the drawn cursor while a switch to a native cursor waits for it to vanish.
     platform::ListenerHandle watch;
     std::function<bool()> itemCarried;
@@ -134,6 +136,7 @@ void CursorController::initCursors() {
     s.aNativeCursors.clear();
     s.cursorsHidden = s.nativeCursorHidden = s.customCursorHidden = false;
     s.isCursorChangeStarted = false;
+    s.hidingSuspended = false;
 
     if (auto table = hiddenTable()) {
         auto entries = table->node().children("cursor");
@@ -210,6 +213,7 @@ void CursorController::resetGameDefaultCursor() {
 
 void CursorController::hideCursor() {
     State& s = state();
+    s.hidingSuspended = false;
     if (s.cursorsHidden) {
         if (!s.nativeCursorHidden && !native().cursorHidden()) s.nativeCursorHidden = true;
         else if (!s.customCursorHidden && !custom().cursorHidden()) s.customCursorHidden = true;
@@ -235,7 +239,11 @@ void CursorController::hideCursor() {
 
 bool CursorController::showHiddenCursor() {
     State& s = state();
-    if (!s.cursorsHidden) return false;
+    if (!s.cursorsHidden) {
+        // What hid the cursors is over, also when a pause showed them first.
+        s.hidingSuspended = false;
+        return false;
+    }
     s.cursorsHidden = false;
     if (s.nativeCursorHidden) {
         native().ShowCursor();
@@ -249,6 +257,18 @@ bool CursorController::showHiddenCursor() {
 }
 
 bool CursorController::isCursorHidden() { return state().cursorsHidden; }
+
+bool CursorController::suspendHiding() {
+    if (!showHiddenCursor()) return false;
+    state().hidingSuspended = true;
+    return true;
+}
+
+bool CursorController::resumeHiding() {
+    if (!state().hidingSuspended) return false;
+    hideCursor();
+    return true;
+}
 
 bool CursorController::isPointerShown() {
     if (platform::cursorBackend().pointerVisible()) return true;

@@ -50,6 +50,11 @@ public:
     /// Shows again what hideCursor hid; false when nothing was hidden by it.
     static bool showHiddenCursor();
     static bool isCursorHidden();
+    /// A pause shows what hideCursor hid for the time being; false when nothing was hidden.
+    static bool suspendHiding();
+    /// Hides again what suspendHiding showed, unless a showHiddenCursor meanwhile ended that
+    /// hide (a drag let go over the pause screen); answers whether it hid.
+    static bool resumeHiding();
     /// Whether the player sees a pointer: the system's (a native cursor or the arrow) or the drawn one.
     static bool isPointerShown();
     static int currentCursorID();

@@ -148,6 +148,8 @@ TEST_F(GameTest, thePauseShowsOnePointerAndTheResumeHidesAgainOnlyWhatWasHidden)
         const char* name;
         void (*before)(sdk::managers::CustomCursorMgr&, sdk::managers::NativeCursorMgr&);
         bool hiddenAfterResume;
+        /// What the game does while the pause screen shows.
+        void (*during)() = nullptr;
     };
     const Case cases[] = {
         // A piece taken up swapped its hand for the arrow by the managers and let it hide.
@@ -170,6 +172,13 @@ TEST_F(GameTest, thePauseShowsOnePointerAndTheResumeHidesAgainOnlyWhatWasHidden)
              CursorController::hideCursor();
          },
          true},
+        // The button let go over the pause screen: the drag ends and shows what it hid.
+        {"hidden for a drag that ends during the pause",
+         [](sdk::managers::CustomCursorMgr&, sdk::managers::NativeCursorMgr&) {
+             CursorController::setCursorByType(CursorType::FOUND_ITEM);
+             CursorController::hideCursor();
+         },
+         false, [] { CursorController::showHiddenCursor(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,6 +192,7 @@ TEST_F(GameTest, thePauseShowsOnePointerAndTheResumeHidesAgainOnlyWhatWasHidden)
         EXPECT_TRUE(systemShown()) << "the arrow over the pause screen";
         EXPECT_FALSE(drawnShown()) << "and no drawn cursor beside it";
         EXPECT_EQ(CursorController::currentCursorType(), CursorType::DEFAULT);
+        if (c.during) c.during();
 
         send(Game::GAME_PAUSE, Value(false));
         ticks();
