@@ -49,15 +49,11 @@ std::string pathOf(const DisplayObject& node) {
     return path;
 }
 
-std::string text(const Rectangle& r) {
-    auto n = [](double v) { return std::to_string(static_cast<long>(std::lround(v))); };
-    return n(r.x) + "," + n(r.y) + " " + n(r.width) + "x" + n(r.height);
-}
+std::string whole(double v) { return std::to_string(static_cast<long>(std::lround(v))); }
 
-std::string text(Point p) {
-    return std::to_string(static_cast<long>(std::lround(p.x))) + "," +
-           std::to_string(static_cast<long>(std::lround(p.y)));
-}
+std::string text(Point p) { return whole(p.x) + "," + whole(p.y); }
+
+std::string text(const Rectangle& r) { return text(Point{r.x, r.y}) + " " + whole(r.width) + "x" + whole(r.height); }
 
 Point centre(const Rectangle& r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
 
@@ -112,19 +108,17 @@ Rectangle slotCell(const DisplayObjectContainer& bar, const DisplayObject& slot,
 
 Box target(ScenarioRunner& runner, const std::string& name) {
     auto& stage = runner.runtime().stage();
-    std::shared_ptr<DisplayObject> node;
     if (name.rfind("slot:", 0) == 0) {
         const std::string item = name.substr(5);
         auto bar = inventoryBar();
         if (!bar) throw std::runtime_error("no inventory bar is shown for " + name);
-        node = inventorySlotOf(*bar, item);
-        if (!node) throw std::runtime_error("no slot of the bar shows '" + item + "' now");
-        if (!seen(*node, stage)) throw std::runtime_error("'" + name + "' is not shown");
-        return {name, slotCell(*bar, *node, stage)};
-    } else {
-        node = runner.node(name);
-        if (!node) throw std::runtime_error("no node '" + name + "'");
+        auto slot = inventorySlotOf(*bar, item);
+        if (!slot) throw std::runtime_error("no slot of the bar shows '" + item + "' now");
+        if (!seen(*slot, stage)) throw std::runtime_error("'" + name + "' is not shown");
+        return {name, slotCell(*bar, *slot, stage)};
     }
+    auto node = runner.node(name);
+    if (!node) throw std::runtime_error("no node '" + name + "'");
     if (!seen(*node, stage)) throw std::runtime_error("'" + name + "' is not shown");
     return {name, node->getBounds(&stage)};
 }
